@@ -1,0 +1,52 @@
+# Build helpers shared by every folder: one object library per subsystem folder,
+# one test program per test folder, one benchmark program per file.
+
+set(KRV_WARNINGS -Wall -Wextra -Werror)
+set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
+
+# krv_object_library(<name> [LINK <libs>...])
+# Compiles every .cpp of the calling folder into an object library that the
+# shared library krv takes in whole.
+function(krv_object_library name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  if(ARG_LINK)
+    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KRV_OBJECT_LIBRARIES ${name})
+endfunction()
+
+# krv_test(<name> [LINK <libs>...])
+# One test program from every *_test.cpp of the calling folder, run by CTest.
+function(krv_test name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  if(ARG_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  else()
+    target_link_libraries(${name} PRIVATE krv krv_testsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "KRV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+endfunction()
+
+# krv_benchmark(<name> <source> [LINK <libs>...])
+function(krv_benchmark name source)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  if(ARG_LINK)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  else()
+    target_link_libraries(${name} PRIVATE krv)
+  endif()
+  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+endfunction()

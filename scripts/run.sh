@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the optimised libraries and tools and runs the module's main job on the
+# bundled sample data.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRV_TESTS=OFF >/dev/null
+cmake --build build/release
+echo "Built build/release/src/libkrv.so, build/release/src/cipher/libciphra.so and the tools."
+echo "The host program that starts the module is not built yet: nothing more to run."
