@@ -4,12 +4,17 @@
 set(KRV_WARNINGS -Wall -Wextra -Werror)
 set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
 
-# krv_object_library(<name> [LINK <libs>...])
-# Compiles every .cpp of the calling folder into an object library that the
-# shared library krv takes in whole.
+# krv_object_library(<name> [RECURSIVE] [LINK <libs>...])
+# Compiles every .cpp of the calling folder (with RECURSIVE, of its source
+# directories below too) into an object library that the shared library krv
+# takes in whole.
 function(krv_object_library name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSIVE" "" "LINK" ${ARGN})
+  if(ARG_RECURSIVE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -27,6 +32,9 @@ endfunction()
 function(krv_test name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
