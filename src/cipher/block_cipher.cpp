@@ -1,0 +1,269 @@
+#include "cipher/block_cipher.h"
+
+#include <bit>
+#include <cstring>
+
+#include "cipher/des_tables.h"
+#include "cipher/round_layout.h"
+
+namespace ciphra {
+namespace {
+
+// The eight S-boxes merged with the permutation P and the halves' rotation:
+// table t, indexed by the byte of slot t, gives the S-box output already
+// permuted and rotated, ready to be XORed into the other half.
+using SpTables = std::array<std::array<uint32_t, 256>, 8>;
+
+constexpr uint32_t permute_p(uint32_t s_out) {
+    uint32_t out = 0;
+    for (const uint8_t bit : des_tables::permutation_p)
+        out = out << 1 | ((s_out >> (32 - bit)) & 1);
+    return out;
+}
+
+constexpr SpTables make_sp_tables() {
+    SpTables tables{};
+    for (int box = 0; box < 8; ++box) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const int six = byte >> 2;
+            const int row = ((six >> 4) & 2) | (six & 1);
+            const int column = (six >> 1) & 0xF;
+            const uint32_t s_out = uint32_t{des_tables::s_boxes[box][16 * row + column]}
+                                   << (28 - 4 * box);
+            tables[round_layout::table_of(box)][byte] =
+                std::rotr(permute_p(s_out), round_layout::half_rotation);
+        }
+    }
+    return tables;
+}
+
+alignas(64) constexpr SpTables sp = make_sp_tables();
+
+// Blocks are big-endian: byte 0 holds the standard's bits 1 to 8.
+inline uint64_t from_big_endian(uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) return __builtin_bswap64(v);
+    return v;
+}
+
+inline uint64_t load_block(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return from_big_endian(v);
+}
+
+inline void store_block(uint8_t* p, uint64_t v) {
+    v = from_big_endian(v);
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Exchanges the bits of `b` selected by `mask` with those of `a` selected by
+// mask << shift: five such exchanges make up the initial permutation.
+inline void swap_bits(uint32_t& a, uint32_t& b, int shift, uint32_t mask) {
+    const uint32_t t = ((a >> shift) ^ b) & mask;
+    b ^= t;
+    a ^= t << shift;
+}
+
+inline void initial_permutation(uint32_t& l, uint32_t& r) {
+    swap_bits(l, r, 4, 0x0F0F0F0F);
+    swap_bits(l, r, 16, 0x0000FFFF);
+    swap_bits(r, l, 2, 0x33333333);
+    swap_bits(r, l, 8, 0x00FF00FF);
+    swap_bits(l, r, 1, 0x55555555);
+    l = std::rotr(l, round_layout::half_rotation);
+    r = std::rotr(r, round_layout::half_rotation);
+}
+
+inline void final_permutation(uint32_t& l, uint32_t& r) {
+    l = std::rotl(l, round_layout::half_rotation);
+    r = std::rotl(r, round_layout::half_rotation);
+    swap_bits(l, r, 1, 0x55555555);
+    swap_bits(r, l, 8, 0x00FF00FF);
+    swap_bits(r, l, 2, 0x33333333);
+    swap_bits(l, r, 16, 0x0000FFFF);
+    swap_bits(l, r, 4, 0x0F0F0F0F);
+}
+
+// Hides two values from the optimiser so that it cannot fold them back into a
+// longer chain of operations.
+inline void keep_apart(uint32_t& a, uint32_t& b) {
+#if defined(__GNUC__)
+    asm("" : "+r"(a), "+r"(b));
+#endif
+}
+
+// The eight lookups are summed as a tree: in CBC encryption every round waits
+// for the one before, so the depth of the sum sets the speed, and GCC would
+// otherwise turn the tree into one chain of eight.
+inline uint32_t round_function(uint32_t half, const uint32_t* key) {
+    const uint32_t u = half ^ key[0];
+    const uint32_t t = std::rotl(half, 4) ^ key[1];
+    const uint32_t a = sp[0][u & 0xFF] ^ sp[1][(u >> 8) & 0xFF];
+    const uint32_t b = sp[2][(u >> 16) & 0xFF] ^ sp[3][u >> 24];
+    const uint32_t c = sp[4][t & 0xFF] ^ sp[5][(t >> 8) & 0xFF];
+    const uint32_t d = sp[6][(t >> 16) & 0xFF] ^ sp[7][t >> 24];
+    uint32_t ab = a ^ b;
+    uint32_t cd = c ^ d;
+    keep_apart(ab, cd);
+    return ab ^ cd;
+}
+
+// Sixteen rounds on halves already through the initial permutation. The halves
+// come out unswapped (l = L16, r = R16); the standard's final swap is left to
+// the caller, which for triple DES cancels against the next stage's swap.
+template <Direction D>
+inline void sixteen_rounds(uint32_t& l, uint32_t& r, const RoundKeys& keys) {
+    const uint32_t* k = keys.words.data();
+#pragma GCC unroll 8
+    for (int i = 0; i < 16; i += 2) {
+        const int first = D == Direction::encrypt ? i : 15 - i;
+        const int second = D == Direction::encrypt ? i + 1 : 14 - i;
+        l ^= round_function(r, k + 2 * first);
+        r ^= round_function(l, k + 2 * second);
+    }
+}
+
+constexpr Direction opposite(Direction d) {
+    return d == Direction::encrypt ? Direction::decrypt : Direction::encrypt;
+}
+
+template <Direction D>
+inline uint64_t des_block(uint64_t block, const RoundKeys& keys) {
+    auto l = static_cast<uint32_t>(block >> 32);
+    auto r = static_cast<uint32_t>(block);
+    initial_permutation(l, r);
+    sixteen_rounds<D>(l, r, keys);
+    final_permutation(r, l);
+    return uint64_t{r} << 32 | l;
+}
+
+// The final permutation of one stage and the initial permutation of the next
+// cancel, so the three stages run back to back on the halves; the swap between
+// stages is made by passing the halves the other way round.
+template <Direction D>
+inline uint64_t triple_des_block(uint64_t block, const std::array<RoundKeys, 3>& keys) {
+    const RoundKeys& first = D == Direction::encrypt ? keys[0] : keys[2];
+    const RoundKeys& last = D == Direction::encrypt ? keys[2] : keys[0];
+    auto l = static_cast<uint32_t>(block >> 32);
+    auto r = static_cast<uint32_t>(block);
+    initial_permutation(l, r);
+    sixteen_rounds<D>(l, r, first);
+    sixteen_rounds<opposite(D)>(r, l, keys[1]);
+    sixteen_rounds<D>(l, r, last);
+    final_permutation(r, l);
+    return uint64_t{r} << 32 | l;
+}
+
+struct EcbMode {
+    const uint8_t* input;
+    std::size_t length;
+    uint8_t* output;
+
+    template <class Transform>
+    void operator()(Direction, const Transform& transform) const {
+        for (std::size_t at = 0; at < length; at += 8) {
+            store_block(output + at, transform(load_block(input + at)));
+        }
+    }
+};
+
+struct CbcMode {
+    const uint8_t* input;
+    std::size_t length;
+    uint8_t* output;
+    const uint8_t* iv;
+
+    // Each block is read before its output is written, so in-place runs work.
+    template <class Transform>
+    void operator()(Direction direction, const Transform& transform) const {
+        uint64_t chain = load_block(iv);
+        if (direction == Direction::encrypt) {
+            for (std::size_t at = 0; at < length; at += 8) {
+                chain = transform(load_block(input + at) ^ chain);
+                store_block(output + at, chain);
+            }
+        } else {
+            for (std::size_t at = 0; at < length; at += 8) {
+                const uint64_t cipher_text = load_block(input + at);
+                store_block(output + at, transform(cipher_text) ^ chain);
+                chain = cipher_text;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+BlockCipher BlockCipher::des(const uint8_t* key) {
+    BlockCipher cipher(Kind::des);
+    cipher.keys_[0] = des_round_keys(key);
+    return cipher;
+}
+
+BlockCipher BlockCipher::triple_des(const uint8_t* k1, const uint8_t* k2, const uint8_t* k3) {
+    BlockCipher cipher(Kind::triple_des);
+    cipher.keys_[0] = des_round_keys(k1);
+    cipher.keys_[1] = des_round_keys(k2);
+    cipher.keys_[2] = des_round_keys(k3);
+    return cipher;
+}
+
+BlockCipher BlockCipher::desx(const uint8_t* key, const uint8_t* whitening,
+                              std::size_t whitening_length) {
+    BlockCipher cipher(Kind::desx);
+    cipher.keys_[0] = des_round_keys(key);
+    cipher.pre_whitening_ = load_block(whitening);
+    cipher.post_whitening_ = load_block(whitening + (whitening_length == 16 ? 8 : 0));
+    return cipher;
+}
+
+template <class Mode>
+void BlockCipher::run(Direction direction, const Mode& mode) const {
+    const auto& keys = keys_;
+    const uint64_t pre = pre_whitening_;
+    const uint64_t post = post_whitening_;
+    const bool encrypt = direction == Direction::encrypt;
+    switch (kind_) {
+        case Kind::des:
+            if (encrypt) {
+                mode(direction,
+                     [&](uint64_t b) { return des_block<Direction::encrypt>(b, keys[0]); });
+            } else {
+                mode(direction,
+                     [&](uint64_t b) { return des_block<Direction::decrypt>(b, keys[0]); });
+            }
+            break;
+        case Kind::triple_des:
+            if (encrypt) {
+                mode(direction,
+                     [&](uint64_t b) { return triple_des_block<Direction::encrypt>(b, keys); });
+            } else {
+                mode(direction,
+                     [&](uint64_t b) { return triple_des_block<Direction::decrypt>(b, keys); });
+            }
+            break;
+        case Kind::desx:
+            if (encrypt) {
+                mode(direction, [&](uint64_t b) {
+                    return des_block<Direction::encrypt>(b ^ pre, keys[0]) ^ post;
+                });
+            } else {
+                mode(direction, [&](uint64_t b) {
+                    return des_block<Direction::decrypt>(b ^ post, keys[0]) ^ pre;
+                });
+            }
+            break;
+    }
+}
+
+void BlockCipher::ecb(Direction direction, const uint8_t* input, std::size_t length,
+                      uint8_t* output) const {
+    run(direction, EcbMode{input, length, output});
+}
+
+void BlockCipher::cbc(Direction direction, const uint8_t* input, std::size_t length,
+                      uint8_t* output, const uint8_t* iv) const {
+    run(direction, CbcMode{input, length, output, iv});
+}
+
+}  // namespace ciphra

@@ -1,0 +1,10 @@
+#include "cipher/module_state.h"
+
+namespace ciphra {
+
+ModuleState& module_state() {
+    static ModuleState state;
+    return state;
+}
+
+}  // namespace ciphra
