@@ -2,6 +2,11 @@
 # one test program per test folder, one benchmark program per file.
 
 set(KRV_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 reports -Wrestrict inside inlined std::string copies at -O2 and above
+# where there is no overlap (a known false positive of that release).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KRV_WARNINGS -Wno-restrict)
+endif()
 set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
 
 # krv_object_library(<name> [RECURSIVE] [LINK <libs>...])

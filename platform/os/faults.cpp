@@ -1,0 +1,56 @@
+#include "platform/os/faults.h"
+
+#include <array>
+#include <cerrno>
+
+#include "platform/os/errors.h"
+
+namespace os {
+namespace {
+
+struct PlannedFault {
+    int countdown = 0;  // calls left until the failing one; 0 when none is planned
+    int error_code = 0;
+    bool sticky = false;
+    bool failing = false;  // a sticky fault has begun
+};
+
+// The one plan of the process, one entry per kind of call.
+struct FaultPlan {
+    std::array<PlannedFault, 3> faults;
+};
+
+FaultPlan& fault_plan() {
+    static FaultPlan plan;
+    return plan;
+}
+
+PlannedFault& fault_of(FaultedCall call) { return fault_plan().faults[static_cast<std::size_t>(call)]; }
+
+}  // namespace
+
+void inject_fault(FaultedCall call, int nth, int error_code, bool sticky) {
+    PlannedFault& fault = fault_of(call);
+    fault = PlannedFault{};
+    if (nth < 1) return;
+    fault.countdown = nth;
+    fault.error_code = error_code;
+    fault.sticky = sticky;
+}
+
+void clear_faults() { fault_plan() = FaultPlan{}; }
+
+bool fault_due(FaultedCall call) {
+    PlannedFault& fault = fault_of(call);
+    bool fails = fault.failing;
+    if (!fails && fault.countdown > 0 && --fault.countdown == 0) {
+        fails = true;
+        fault.failing = fault.sticky;
+    }
+    if (!fails) return false;
+    errno = fault.error_code;
+    set_last_error(fault.error_code);
+    return true;
+}
+
+}  // namespace os

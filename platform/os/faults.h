@@ -1,0 +1,20 @@
+#pragma once
+// Fault injection for tests: the platform layer can be told to fail a chosen
+// later read, write or sync with a chosen error (ENOSPC for a full disk,
+// EDQUOT for a full quota, EIO for an I/O error), so that the layers above
+// are tried on the paths that real disks rarely take.
+namespace os {
+
+enum class FaultedCall { read, write, sync };
+
+// The nth later call of that kind (1: the very next one) fails with
+// error_code and transfers nothing. With sticky, every later call of the kind
+// fails too, the way a full disk stays full, until the faults are cleared.
+void inject_fault(FaultedCall call, int nth, int error_code, bool sticky = false);
+void clear_faults();
+
+// Asked by the platform layer before each call of the kind: true, with errno
+// and last_error() set, when this call is to fail.
+bool fault_due(FaultedCall call);
+
+}  // namespace os

@@ -1,0 +1,61 @@
+#pragma once
+// Processes: starting a program from split arguments, waiting for it, its exit
+// code, the priority of this process, its processor times and its id.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// The descriptors a started program gets as its standard input, output and error.
+struct StandardStreams {
+    int input = 0;
+    int output = 1;
+    int error = 2;
+};
+
+// Splits a command line into arguments without a shell: blanks and tabs
+// separate; text in single quotes is taken as it stands; in double quotes a
+// backslash takes a following double quote or backslash literally; elsewhere a
+// backslash takes the next character as it is.
+std::vector<std::string> split_arguments(std::string_view command_line);
+
+// Starts arguments[0] (looked up along PATH when it holds no "/") with the
+// arguments; the program gets streams as its standard descriptors. Answers the
+// process id, or -1 with last_error() set.
+int spawn(std::span<const std::string> arguments, const StandardStreams& streams = {});
+
+// Runs a command line through "/bin/sh -c", the way system commands are run.
+// Answers the process id, or -1 with last_error() set.
+int spawn_shell(std::string_view command_line, const StandardStreams& streams = {});
+
+enum class WaitOutcome { exited, timed_out, failed };
+
+struct WaitResult {
+    WaitOutcome outcome = WaitOutcome::failed;
+    // The program's exit status; 128 + the signal number when a signal ended it.
+    int exit_code = -1;
+};
+
+// Waits for a started process; without a time-out it waits as long as it takes.
+// A process that is still running after the time-out stays running.
+WaitResult wait_process(int pid, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+// Raises this process's scheduling priority. False with last_error() set when
+// the system refuses (an unprivileged process may not raise it).
+bool raise_priority();
+
+// Processor time used by this process so far, in 100-nanosecond units.
+struct CpuTimes {
+    int64_t user = 0;
+    int64_t system = 0;
+};
+CpuTimes process_cpu_times();
+
+int process_id();
+
+}  // namespace os

@@ -1,0 +1,13 @@
+// Stand-in for the kernel's current-element layer until the kernel is built:
+// no database is open, so there is never a current element.
+#include "database/kernel/current_element/current_element.h"
+
+namespace krv {
+
+bool db4_get_ce_extref(std::span<int32_t, 2> reference) {
+    reference[0] = 0;
+    reference[1] = 0;
+    return true;
+}
+
+}  // namespace krv

@@ -1,0 +1,93 @@
+#pragma once
+// The kernel's error state as its callers see it: the error code, its detail
+// text, the ring of the last five interface calls and one saved copy of all
+// three. This is the only home of the kernel's error code and text: kernel
+// functions set them through db_set_error, and the kernel's control record
+// reads them here rather than keeping its own.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+inline constexpr int32_t kDbRingSlots = 5;
+inline constexpr std::size_t kDbErrorTextSize = 512;  // zero-terminated
+inline constexpr std::size_t kDbSavedTextSize = 128;
+
+// One recorded interface call.
+struct DbCallSlot {
+    int32_t operation = 0;               // index in db_operation_names
+    std::array<int32_t, 2> reference{};  // current element when the call began; 0/0 none
+};
+
+struct DbCallRing {
+    std::array<DbCallSlot, kDbRingSlots> slots{};
+    int32_t position = -1;  // the newest slot; -1 before the first call
+
+    // The slot of the call j calls before the newest (0: the newest itself).
+    // Before the first call this walks the untouched zero slots.
+    const DbCallSlot& back(int32_t j) const {
+        const int32_t index = ((position + kDbRingSlots - j) % kDbRingSlots + kDbRingSlots) %
+                              kDbRingSlots;
+        return slots[static_cast<std::size_t>(index)];
+    }
+
+    // Moves the position on to the slot that the next call overwrites: the
+    // step modulo 5, as a compare, since every kernel call pays it.
+    DbCallSlot& advance() {
+        position = position + 1 < kDbRingSlots ? position + 1 : 0;
+        return slots[static_cast<std::size_t>(position)];
+    }
+};
+
+// The copy that DSVERR writes and DRSERR reads back; one level only.
+struct DbSavedError {
+    int32_t code = 0;
+    std::array<char, kDbSavedTextSize> text{};  // the first bytes of the detail text
+    DbCallRing ring;
+};
+
+struct DbErrorState {
+    int32_t db_error_code = 0;  // 0: no error pending
+    std::array<char, kDbErrorTextSize> db_error_text{};
+    DbCallRing db_call_ring;
+    DbSavedError saved;
+};
+
+// Constant-initialised, so every call of the process, however early, finds it
+// ready and pays one address load for it.
+inline DbErrorState& db_error_state() {
+    static constinit DbErrorState record{};
+    return record;
+}
+
+// The error code: 0 when no error is pending.
+inline int32_t db_last_error() { return db_error_state().db_error_code; }
+
+// The detail text, empty when there is none.
+std::string_view db_error_detail();
+
+// Sets the error code; the detail text stays as it is.
+void db_set_error(int32_t code);
+
+// Sets the error code and writes the detail text in the printf manner, cut to
+// the field (511 characters).
+[[gnu::format(printf, 2, 3)]] void db_set_error(int32_t code, const char* format, ...);
+
+// Clears the error: code 0, detail text empty, and the error callback told with
+// code 0, " ", length 1 and the reference -1/-1, so that the routine layer's
+// error word follows. No trace call, no ring step, no pending-error test.
+void db_clear_error();
+
+// The detail text into a caller's field: as much of it as fits, the rest blank.
+void DGTERS(std::span<char> text);
+
+// Moves the error code, the first 128 bytes of the detail text and the ring
+// aside and clears the error (DSVERR), and brings them back (DRSERR). The error
+// and trace callbacks bracket their own interface calls with the pair.
+void DSVERR();
+void DRSERR();
+
+}  // namespace krv

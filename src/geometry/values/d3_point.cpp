@@ -1,0 +1,21 @@
+#include <cmath>
+#include <ostream>
+
+#include "geometry/values/d3_point_vector.h"
+
+double D3_Point::distance(const D3_Point& q) const { return (q - *this).length(); }
+
+bool D3_Point::isNear(const D3_Point& q, double tolerance) const { return distance(q) <= std::abs(tolerance); }
+
+bool D3_Point::closeTo(const D3_Point& q, double tolerance) const {
+    const D3_Vector d = q - *this;
+    // The axis tests turn most distant points away before any multiplication.
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::abs(d[i]) < tolerance)) return false;
+    }
+    return d.dot(d) < tolerance * tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, const D3_Point& p) {
+    return os << "D3_Point[" << p.x() << ", " << p.y() << ", " << p.z() << "]";
+}

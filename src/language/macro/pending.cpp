@@ -1,0 +1,202 @@
+// Stand-in for the macro-language engine's variable store until the engine
+// itself is built: string variables and arrays of strings by name, enough for
+// the routine-layer code that reads and writes macro variables.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "language/macro/macro_variables.h"
+#include "system/text/fixed_text.h"
+
+namespace krv {
+namespace {
+
+struct Variable {
+    std::string name;                     // "NAME", or "NAME[3]" for an element
+    std::string value;
+    bool is_array = false;
+    std::map<int32_t, int32_t> elements;  // index -> token
+    std::optional<int32_t> last_given;    // ZEKNAI's place
+};
+
+struct PendingVariables {
+    std::vector<Variable> variables;      // token = position + 1
+};
+
+PendingVariables& pending_variables() {
+    static PendingVariables record;
+    return record;
+}
+
+Variable* variable(int32_t token) {
+    auto& all = pending_variables().variables;
+    if (token < 1 || static_cast<std::size_t>(token) > all.size()) return nullptr;
+    return &all[static_cast<std::size_t>(token) - 1];
+}
+
+int32_t add_variable(std::string name, bool is_array) {
+    auto& all = pending_variables().variables;
+    all.emplace_back();
+    all.back().name = std::move(name);
+    all.back().is_array = is_array;
+    return static_cast<int32_t>(all.size());
+}
+
+// "NAME[3]" gives NAME and 3; "NAME" gives NAME alone. False for anything else.
+bool parse_descriptor(std::string_view text, std::string& name, std::optional<int32_t>& index) {
+    text = trim_left(trim_right(text));
+    index.reset();
+    const std::size_t open = text.find('[');
+    if (open == std::string_view::npos) {
+        name = text;
+        return !name.empty();
+    }
+    if (open == 0 || text.back() != ']') return false;
+    const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+    if (digits.empty() || digits.size() > 9) return false;
+    int32_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1) return false;
+    name = text.substr(0, open);
+    index = value;
+    return true;
+}
+
+}  // namespace
+
+int32_t zek_variable_token(std::string_view name) {
+    const auto& all = pending_variables().variables;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].name == trim_right(name)) return static_cast<int32_t>(i + 1);
+    }
+    return 0;
+}
+
+int32_t ZEKGET(int32_t array, int32_t index) {
+    const Variable* a = variable(array);
+    if (a == nullptr || !a->is_array) return 0;
+    const auto it = a->elements.find(index);
+    return it == a->elements.end() ? 0 : it->second;
+}
+
+void ZEKGTY(int32_t token, std::span<char> type) {
+    const Variable* v = variable(token);
+    put_padded(type, v == nullptr ? "" : v->is_array ? "ARRAY" : "STRING");
+}
+
+bool ZEKGSV(int32_t token, std::span<char> value, int32_t& length) {
+    const Variable* v = variable(token);
+    if (v == nullptr || v->is_array) {
+        length = 0;
+        return false;
+    }
+    put_padded(value, v->value);
+    length = static_cast<int32_t>(std::min(v->value.size(), value.size()));
+    return true;
+}
+
+bool ZEKNAI(int32_t array, bool reset, int32_t& index, int32_t& element) {
+    Variable* a = variable(array);
+    if (a == nullptr || !a->is_array) return false;
+    if (reset) a->last_given.reset();
+    const auto it = a->last_given ? a->elements.upper_bound(*a->last_given) : a->elements.begin();
+    if (it == a->elements.end()) return false;
+    a->last_given = it->first;
+    index = it->first;
+    element = it->second;
+    return true;
+}
+
+void ZEKSNV(std::string_view descriptor, std::string_view text, int32_t& status) {
+    std::string name;
+    std::optional<int32_t> index;
+    status = 1;
+    if (!parse_descriptor(descriptor, name, index)) return;
+    int32_t token = zek_variable_token(name);
+    if (!index) {
+        if (token == 0) token = add_variable(name, false);
+        if (variable(token)->is_array) return;
+        variable(token)->value = text;
+        status = 0;
+        return;
+    }
+    if (token == 0) token = add_variable(name, true);
+    if (!variable(token)->is_array) return;
+    int32_t element = ZEKGET(token, *index);
+    if (element == 0) {
+        element = add_variable(name + '[' + std::to_string(*index) + ']', false);
+        variable(token)->elements[*index] = element;
+    }
+    variable(element)->value = text;
+    status = 0;
+}
+
+}  // namespace krv
+
+// ---- Pending error ----------------------------------------------------------
+// Until the engine runs macros there is no handle to catch an error: the
+// pending error waits for the next error or a flush and is then put out on
+// the channel "ERROR", one channel line per line of its text.
+#include <cstdio>
+
+#include "language/macro/macro_errors.h"
+#include "runtime/output/channels.h"
+#include "runtime/trace/mtr_entry.h"
+
+namespace krv {
+namespace {
+
+struct PendingError {
+    bool pending = false;
+    int32_t module = 0;
+    int32_t number = 0;
+    std::string line;
+};
+
+PendingError& pending_error() {
+    static PendingError record;
+    return record;
+}
+
+void put_out(std::string_view text) {
+    OCPUSH();
+    OCSEL("ERROR");
+    while (true) {
+        const std::size_t end = text.find('\n');
+        OCTEXT(text.substr(0, end));
+        OCFLSH();
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    OCPOP();
+}
+
+}  // namespace
+
+void ZEKSFT(int32_t module, int32_t number, std::string_view line) {
+    zek_flush_pending_error();
+    if ((MTR_Entry::flagControlBlock[27] & 2) != 0) {
+        std::printf(".(ZEKSFT %d %d %.*s)\n", module, number, static_cast<int>(line.size()), line.data());
+        std::fflush(stdout);
+    }
+    PendingError& error = pending_error();
+    error.pending = true;
+    error.module = module;
+    error.number = number;
+    error.line = line;
+}
+
+void zek_flush_pending_error() {
+    PendingError& error = pending_error();
+    if (!error.pending) return;
+    error.pending = false;
+    put_out(error.line);
+}
+
+}  // namespace krv

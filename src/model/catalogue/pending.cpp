@@ -1,0 +1,18 @@
+// The unit settings until the catalogue is built: a plain record that the
+// UNITS settings of the catalogue will own, read here as the catalogue's
+// routines read it.
+#include "model/catalogue/unit_settings.h"
+
+namespace krv {
+
+UnitSettingsRecord& unit_settings() {
+    static UnitSettingsRecord record;
+    return record;
+}
+
+int32_t QDISUN() { return unit_settings().distance_unit; }
+int32_t QBORUN() { return unit_settings().bore_unit; }
+int32_t QDISTY() { return unit_settings().distance_style; }
+void QDISTY(int32_t style) { unit_settings().distance_style = style; }
+
+}  // namespace krv

@@ -1,0 +1,116 @@
+// Services of the module start-up that the system layer calls before the
+// start-up itself is built. The start-up will keep the arguments the host
+// hands it; until then they are this process's own command line.
+#include "module/program_arguments.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "system/text/fixed_text.h"
+
+namespace krv {
+namespace {
+
+std::vector<std::string> read_command_line() {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\0', start);
+        if (end == std::string::npos) end = all.size();
+        arguments.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+}  // namespace
+
+void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
+    const std::vector<std::string> arguments = read_command_line();
+    if (index < 0 || static_cast<std::size_t>(index) >= arguments.size()) {
+        length = 0;
+        return;
+    }
+    const std::string& argument = arguments[static_cast<std::size_t>(index)];
+    put_padded(text, argument);
+    length = static_cast<int32_t>(std::min(argument.size(), text.size()));
+}
+
+}  // namespace krv
+
+// ---- Fatal memory-area error handler ---------------------------------------
+// The start-up will close the module's pending work, log the message and may
+// end only the module; until it exists a memory-area failure ends the program.
+#include <cstdio>
+#include <cstdlib>
+
+#include "module/fatal_handler.h"
+#include "system/process/process_exit.h"
+
+namespace krv {
+
+void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
+    std::fprintf(stderr, "Fatal Kestro Error\n%.*s\n", static_cast<int>(message.size()),
+                 message.data());
+    std::fflush(stderr);
+    SYEXIT("ERROR");
+    // SYEXIT returns in no-exit mode, but the failing routine cannot go on.
+    std::_Exit(3);
+}
+
+}  // namespace krv
+
+// ---- Trace-flag side effects -----------------------------------------------
+// The command scanner will switch the file layer's debug output and list open
+// files and memory use for the flags that ask for it; until it exists a flag
+// brings nothing beyond its own value.
+#include "module/trace_action.h"
+
+namespace krv {
+
+void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
+
+}  // namespace krv
+
+// ---- Start-up work files -------------------------------------------------
+// The start-up does not open its junk file and second work file yet, so the
+// fatal exit finds nothing of them to delete.
+#include "module/startup_files.h"
+
+namespace krv {
+
+void JNKDEL() {}
+void WK2DEL() {}
+
+}  // namespace krv
+
+// ---- Build text ------------------------------------------------------------
+// The start-up will carry the product build's own text; until then it is the
+// platform and the date and time at which this file was compiled.
+#include <string>
+
+#include "module/build_text.h"
+
+namespace krv {
+
+void BLDTXT(std::span<int32_t> words, int32_t& count) {
+#if defined(__x86_64__)
+    constexpr std::string_view platform = "Linux AMD64";
+#elif defined(__aarch64__)
+    constexpr std::string_view platform = "Linux ARM64";
+#else
+    constexpr std::string_view platform = "Linux      ";
+#endif
+    std::string text = "(" + std::string(platform) + ")  (" + __DATE__ + " : " + __TIME__ + ")";
+    text.resize(static_cast<std::size_t>(kBuildTextLength), ' ');
+    const std::size_t n = std::min(words.size(), text.size());
+    for (std::size_t i = 0; i < n; ++i) words[i] = static_cast<unsigned char>(text[i]);
+    count = static_cast<int32_t>(n);
+}
+
+}  // namespace krv

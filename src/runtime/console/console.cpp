@@ -1,0 +1,154 @@
+#include "runtime/console/console.h"
+
+#include "platform/os/standard_handles.h"
+#include "system/text/fixed_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace krv {
+namespace {
+
+constexpr std::size_t kLongestMessage = 999;
+
+// An empty view may carry a null pointer, which fwrite must not be given.
+void put_text(std::string_view text, std::FILE* stream) {
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// A control text for the console program, framed by two bytes 0x01 on the
+// standard error stream. Without a console program there is no one to read it.
+void send_control(std::string_view text) {
+    if (!console_state().program_attached) return;
+    std::fputc(0x01, stderr);
+    put_text(text, stderr);
+    std::fputc(0x01, stderr);
+    std::fflush(stderr);
+}
+
+// Each control text goes out once per real change of the echo state. A
+// terminal on the standard input stands in for the console program's echo: it
+// reads keys without echo while echo is off, and gets its settings back after.
+void set_echo(bool on) {
+    ConsoleRecord& console = console_state();
+    if (console.echo != on) {
+        console.echo = on;
+        send_control(on ? "MUVO_ECHO" : "MUVO_NOECHO");
+    }
+    if (console.reading_keys == on) {
+        os::set_terminal_echo(on);
+        console.reading_keys = !on;
+    }
+}
+
+std::string_view without_line_end(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+ConsoleRecord& console_state() {
+    static ConsoleRecord record;
+    return record;
+}
+
+void CONSTA() {
+    if (os::standard_handles_valid()) return;
+    // A host without a terminal: the standard streams go to the null device
+    // rather than leaving their numbers free for the next file opened.
+    os::fill_missing_standard_handles();
+}
+
+void CONNOC() { send_control("MUVO_NOCONSOLE"); }
+
+void CONLOG(std::string_view file_name) {
+    if (file_name == " ") {
+        send_control("MUVO_NLOG");
+    } else {
+        send_control("MUVO_LOGF" + std::string(file_name));
+    }
+}
+
+void CONTTL(std::string_view title) { send_control("MUVO_TITL" + std::string(title)); }
+
+void CONEND(int32_t keep) { send_control((keep & 1) != 0 ? "MUVO_KEEP" : "MUVO_EXIT"); }
+
+void CONOUT(std::string_view text) {
+    set_echo(true);
+    put_text(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void CONTXT(std::string_view text) {
+    put_text(text, stdout);
+    std::fflush(stdout);
+}
+
+void CONIAR(std::span<const int32_t> words) {
+    for (int32_t word : words) std::fputc(word & 0xFF, stdout);
+    std::fflush(stdout);
+}
+
+int32_t CONLIN(std::span<char> buffer) {
+    set_echo(true);
+    std::fill(buffer.begin(), buffer.end(), ' ');
+    if (buffer.empty()) return -2;
+    // At most size - 1 characters: the rest of a longer line stays for the next read.
+    std::size_t room = buffer.size() - 1;
+    std::size_t count = 0;
+    int c = 0;
+    while (count < room && (c = std::fgetc(stdin)) != EOF) {
+        buffer[count++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    if (c == EOF && (count == 0 || std::ferror(stdin))) return -2;
+    std::size_t length = without_line_end({buffer.data(), count}).size();
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.end(), ' ');
+    return static_cast<int32_t>(length);
+}
+
+int32_t CONPRL(std::string_view prompt, std::span<char> buffer) {
+    set_echo(true);
+    CONTXT(prompt);
+    return CONLIN(buffer);
+}
+
+int32_t CONKEY(int32_t& status) {
+    set_echo(false);
+    std::fflush(stdout);
+    int c = std::fgetc(stdin);
+    switch (c) {
+        case EOF: status = -1; return 0;
+        case 8: status = 2; return c;
+        case 27: status = 1; return c;
+        case 26: status = -1; return c;
+        case '\n': status = 0; return 13;
+        default: status = 0; return c;
+    }
+}
+
+bool CONNOE() {
+    set_echo(false);
+    return true;
+}
+
+void CONECH() { set_echo(true); }
+
+int32_t CONMSG(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), kLongestMessage));
+    std::fflush(stdout);
+    std::fputs("ZOVAN console message\n", stderr);
+    put_text(text, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    return 1;
+}
+
+int32_t RETONE() { return 1; }
+
+bool RETTRU() { return true; }
+
+}  // namespace krv

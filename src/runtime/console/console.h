@@ -1,0 +1,62 @@
+#pragma once
+// The module's console: terminal-style output on the standard output, line and
+// key input from the standard input, and the echo state. There is no console
+// window program on this platform; control texts for one are written only when
+// a console program is attached, which is never the case here.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+struct ConsoleRecord {
+    bool echo = false;              // the console was last told to echo typed characters
+    bool program_attached = false;  // a console program reads the control texts
+    bool reading_keys = false;      // a terminal on the standard input reads keys without echo
+};
+ConsoleRecord& console_state();
+
+// Console start: with the three standard descriptors open nothing changes;
+// a missing one is opened on the null device.
+void CONSTA();
+
+// Control texts for a console program (sent only when one is attached):
+// no console wanted; log the window's output to a file (a one-blank name stops
+// it); the window title; keep (bit 0 set) or close the window at the end.
+void CONNOC();
+void CONLOG(std::string_view file_name);
+void CONTTL(std::string_view title);
+void CONEND(int32_t keep);
+
+// Echo on; the text and a new line to the standard output, flushed.
+void CONOUT(std::string_view text);
+// The text without a new line, flushed; the echo state is left alone.
+void CONTXT(std::string_view text);
+// A text held one character per word (the low byte of each), without a new line.
+void CONIAR(std::span<const int32_t> words);
+
+// Echo on; reads one line of at most size - 1 characters into buffer (the rest
+// blank-filled). Answers its length without trailing new-line, carriage-return
+// and blank characters, or -2 at the end of input or on a read error.
+int32_t CONLIN(std::span<char> buffer);
+// The prompt without a new line, then as CONLIN.
+int32_t CONPRL(std::string_view prompt, std::span<char> buffer);
+
+// Echo off; reads one byte and answers its code. status: -1 end of input (code
+// 0) or Ctrl-Z, 2 backspace, 1 escape, 0 otherwise; a new line comes back as
+// carriage return (13).
+int32_t CONKEY(int32_t& status);
+
+// Echo off (answers true) and echo on.
+bool CONNOE();
+void CONECH();
+
+// The message box of this platform: the text (at most 999 characters) under the
+// caption "ZOVAN console message" on the standard error. Answers the button, 1 (OK).
+int32_t CONMSG(std::string_view text);
+
+// Constant answers: 1, and true (the console is in use).
+int32_t RETONE();
+bool RETTRU();
+
+}  // namespace krv

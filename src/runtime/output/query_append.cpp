@@ -1,0 +1,44 @@
+// Appending at the end of the current level.
+#include "runtime/output/query_append.h"
+
+#include <algorithm>
+#include <array>
+
+#include "runtime/output/query_record.h"
+#include "runtime/output/query_routines.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+
+int32_t query_current_level() {
+    QueryBufferRecord& record = query_buffer_record();
+    // Object-layer buffers may be made before the start-up has set the area up.
+    if (record.first_setup_pending) [[unlikely]] QUSETU();
+    return record.current;
+}
+
+int32_t query_mode() {
+    query_current_level();
+    return query_buffer_record().mode;
+}
+
+void query_append_codes(std::span<const int32_t> codes) {
+    if (codes.empty()) return;
+    HADDIA(query_current_level(), 0, codes, static_cast<int32_t>(codes.size()));
+}
+
+void query_append_bytes(std::string_view text) {
+    std::array<int32_t, 256> codes;
+    while (!text.empty()) {
+        const std::size_t n = std::min(text.size(), codes.size());
+        for (std::size_t i = 0; i < n; ++i) codes[i] = static_cast<unsigned char>(text[i]);
+        query_append_codes(std::span<const int32_t>(codes.data(), n));
+        text.remove_prefix(n);
+    }
+}
+
+void query_append_code(int32_t code) { HADDI1(query_current_level(), 0, code); }
+
+std::span<const int32_t> query_level_codes() { return HQIXIR(query_current_level()); }
+
+}  // namespace krv

@@ -1,0 +1,544 @@
+// QU_Buffer: every operation is a routine of the query buffer run on the
+// object's own text, which a detached object makes current only for the
+// length of the operation (the bracket).
+#include "runtime/output/query_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "geometry/values/d3_matrix.h"
+#include "geometry/values/d3_point_vector.h"
+#include "runtime/output/query_append.h"
+#include "runtime/output/query_lines.h"
+#include "runtime/output/query_numbers.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/output/streams.h"
+
+using namespace krv;
+
+namespace {
+
+std::span<const int32_t> int_span(const int* values, int n) {
+    if (values == nullptr || n <= 0) return {};
+    return {values, static_cast<std::size_t>(n)};
+}
+
+// A C text with a length: never read past its terminator.
+std::string_view c_text(const char* text, int n) {
+    if (text == nullptr || n <= 0) return {};
+    return {text, strnlen(text, static_cast<std::size_t>(n))};
+}
+
+std::string_view c_text(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
+
+std::vector<float> narrowed(const double* values, int n) {
+    std::vector<float> reals;
+    if (values == nullptr || n <= 0) return reals;
+    reals.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) reals.push_back(static_cast<float>(values[i]));
+    return reals;
+}
+
+}  // namespace
+
+// The object's text is the current level between construction and destruction
+// of the bracket; the level current before resumes afterwards.
+class QU_Buffer::Bracket {
+public:
+    explicit Bracket(const QU_Buffer& buffer) : buffer_(buffer), detached_(buffer.saved_ != 0) {
+        if (detached_) QUSRST(buffer_.saved_);
+    }
+    ~Bracket() {
+        if (detached_) buffer_.saved_ = QUSAVE();
+    }
+    Bracket(const Bracket&) = delete;
+    Bracket& operator=(const Bracket&) = delete;
+
+private:
+    const QU_Buffer& buffer_;
+    bool detached_;
+};
+
+// ---- Construction and copying -----------------------------------------------
+
+QU_Buffer::QU_Buffer(bool adopt) {
+    if (adopt) return;
+    QUINI();
+    saved_ = QUSAVE();
+}
+
+QU_Buffer::QU_Buffer() : QU_Buffer(false) {}
+
+QU_Buffer::QU_Buffer(const QU_Buffer& other) {
+    if (other.saved_ != 0) {
+        QUINI();
+        QADSAV(other.saved_);
+        saved_ = QUSAVE();
+        return;
+    }
+    saved_ = QUSAVE();
+    QUINI();
+    QADSAV(saved_);
+}
+
+QU_Buffer::~QU_Buffer() {
+    if (saved_ != 0) QUSRST(saved_);
+    QUFIN();
+}
+
+QU_Buffer& QU_Buffer::operator=(const QU_Buffer& other) {
+    if (&other != this) CopySavedBuffer(other.saved_);
+    return *this;
+}
+
+void QU_Buffer::CopySavedBuffer(int handle) {
+    if (saved_ != 0) {
+        if (handle == saved_) return;  // already this text
+        QUSDEL(saved_);
+        if (handle != 0) {
+            QUINI();
+            QADSAV(handle);
+            saved_ = QUSAVE();
+        } else {
+            saved_ = QUSAVE();
+            QUINI();
+            QADSAV(saved_);
+        }
+        return;
+    }
+    if (handle == 0) return;
+    QUREST(0);
+    QADSAV(handle);
+}
+
+void QU_Buffer::Save() {
+    if (saved_ == 0) saved_ = QUSAVE();
+}
+
+void QU_Buffer::Restore() {
+    if (saved_ != 0) QUSRST(saved_);
+}
+
+// ---- Text -------------------------------------------------------------------
+
+void QU_Buffer::Append(char c) { Append(static_cast<unsigned char>(c)); }
+
+void QU_Buffer::Append(unsigned char c) {
+    const Bracket bracket(*this);
+    QADAS1(c);
+}
+
+void QU_Buffer::Append(char c, int n) {
+    const Bracket bracket(*this);
+    QADNC(static_cast<unsigned char>(c), n);
+}
+
+void QU_Buffer::Append() {
+    const Bracket bracket(*this);
+    QADNL();
+}
+
+void QU_Buffer::Append(const char* text) {
+    const Bracket bracket(*this);
+    QADCHN(c_text(text));
+}
+
+void QU_Buffer::Append(const char* text, int n) {
+    const Bracket bracket(*this);
+    QADCHL(c_text(text, n), n);
+}
+
+void QU_Buffer::Append(const std::string& text) {
+    const Bracket bracket(*this);
+    QADCHN(text);
+}
+
+void QU_Buffer::Append(const QU_Buffer& other) {
+    if (saved_ != 0 && other.saved_ != 0) {
+        const int other_handle = other.saved_;  // read before the bracket: other may be this
+        const Bracket bracket(*this);
+        QADSAV(other_handle);
+    } else if (saved_ != 0) {
+        // Other's text is the current level: detach it for the copy, then
+        // make it current again.
+        int text = QUSAVE();
+        {
+            const Bracket bracket(*this);
+            QADSAV(text);
+        }
+        QUSRST(text);
+    } else if (other.saved_ != 0) {
+        QADSAV(other.saved_);
+    } else {
+        int text = QUSAVE();
+        QUINI();
+        QADSAV(text);
+        QADSAV(text);
+        QUSDEL(text);
+    }
+}
+
+void QU_Buffer::Append(int n, const int* codes) {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> text = int_span(codes, n);
+    QADASC(text, static_cast<int32_t>(text.size()));
+}
+
+void QU_Buffer::AppendForReinput(const int* codes, int n) {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> text = int_span(codes, n);
+    QADASR(text, static_cast<int32_t>(text.size()));
+}
+
+// ---- Numbers ----------------------------------------------------------------
+
+void QU_Buffer::Append(int value) {
+    const Bracket bracket(*this);
+    QADI1(value);
+}
+
+void QU_Buffer::Append(int value, int width) {
+    const Bracket bracket(*this);
+    QADIW(value, width);
+}
+
+void QU_Buffer::Append(const int* values, int n) {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> list = int_span(values, n);
+    QADIA(list, static_cast<int32_t>(list.size()));
+}
+
+void QU_Buffer::Append(int value, const char* format) {
+    const Bracket bracket(*this);
+    QADIJ1(value, c_text(format));
+}
+
+void QU_Buffer::Append(int value, const char* format, int format_length) {
+    const Bracket bracket(*this);
+    QADIJ1(value, c_text(format, format_length));
+}
+
+void QU_Buffer::Append(int value, const std::string& format) {
+    const Bracket bracket(*this);
+    QADIJ1(value, format);
+}
+
+void QU_Buffer::Append(double value) { AppendReal(static_cast<float>(value)); }
+
+void QU_Buffer::Append(double value, int decimals, bool trim) {
+    AppendReal(static_cast<float>(value), decimals, trim);
+}
+
+void QU_Buffer::Append(double value, int decimals, int width, bool /*unused*/) {
+    AppendReal(static_cast<float>(value), decimals, width);
+}
+
+void QU_Buffer::Append(const double* values, int n) {
+    const std::vector<float> reals = narrowed(values, n);
+    AppendReals(reals.data(), static_cast<int>(reals.size()));
+}
+
+void QU_Buffer::Append(double value, const char* format) {
+    const std::string_view word = c_text(format);
+    AppendReal(static_cast<float>(value), word.data(), static_cast<int>(word.size()));
+}
+
+void QU_Buffer::Append(double value, const char* format, int format_length) {
+    const std::string_view word = c_text(format, format_length);
+    AppendReal(static_cast<float>(value), word.data(), static_cast<int>(word.size()));
+}
+
+void QU_Buffer::Append(double value, const std::string& format) {
+    AppendReal(static_cast<float>(value), format.data(), static_cast<int>(format.size()));
+}
+
+void QU_Buffer::AppendReal(float value) {
+    const Bracket bracket(*this);
+    QADR1(value);
+}
+
+void QU_Buffer::AppendReal(float value, int decimals, bool trim) {
+    const Bracket bracket(*this);
+    if (trim) QADRM(value, decimals);
+    else QADRMX(value, decimals);
+}
+
+void QU_Buffer::AppendReal(float value, int decimals, int width) {
+    const Bracket bracket(*this);
+    QADRW(value, decimals, width);
+}
+
+void QU_Buffer::AppendReals(const float* values, int n) {
+    const Bracket bracket(*this);
+    if (values == nullptr || n <= 0) return;
+    QADRA(std::span<const float>(values, static_cast<std::size_t>(n)), n);
+}
+
+void QU_Buffer::AppendReal(float value, const char* format, int format_length) {
+    const Bracket bracket(*this);
+    QADRJ1(value, std::string_view(format == nullptr ? "" : format,
+                                   format == nullptr ? 0 : static_cast<std::size_t>(format_length)));
+}
+
+// ---- Lengths ----------------------------------------------------------------
+
+void QU_Buffer::AppendWithUnits(double value, int unit) {
+    const Bracket bracket(*this);
+    QADR1U(static_cast<float>(value), unit);
+}
+
+void QU_Buffer::AppendWithUnits(double value, int unit, int precision, bool suffix) {
+    const Bracket bracket(*this);
+    QADR1D(static_cast<float>(value), unit, precision, suffix);
+}
+
+void QU_Buffer::AppendWithUnits(const double* values, int n, int unit) {
+    const std::vector<float> reals = narrowed(values, n);
+    const Bracket bracket(*this);
+    QADRAU(reals, static_cast<int32_t>(reals.size()), unit);
+}
+
+void QU_Buffer::AppendFeetAndInches(double value) { AppendWithUnits(value, kUnitFeetInches); }
+
+void QU_Buffer::AppendFeetAndInches(double value, int denominator) {
+    const Bracket bracket(*this);
+    QADFIN(static_cast<float>(value), denominator, kStyleDefault);
+}
+
+void QU_Buffer::AppendInches(double value) { AppendWithUnits(value, kUnitInches); }
+
+void QU_Buffer::AppendInches(double value, int decimals, bool suffix) {
+    const Bracket bracket(*this);
+    QADINC(static_cast<float>(value), decimals, suffix);
+}
+
+void QU_Buffer::AppendMillimetres(double value) { AppendWithUnits(value, kUnitMillimetres); }
+
+void QU_Buffer::AppendMillimetres(double value, int decimals, bool suffix) {
+    const Bracket bracket(*this);
+    QADMM(static_cast<float>(value), decimals, suffix);
+}
+
+void QU_Buffer::AppendDistance(double value) {
+    const Bracket bracket(*this);
+    QADDST(static_cast<float>(value));
+}
+
+void QU_Buffer::AppendDistance(double value, int millimetre_decimals, int inch_decimals, int denominator,
+                               bool suffix) {
+    const Bracket bracket(*this);
+    QADDSD(static_cast<float>(value), millimetre_decimals, inch_decimals, denominator, suffix);
+}
+
+void QU_Buffer::AppendBore(double value) {
+    const Bracket bracket(*this);
+    QADBOR(static_cast<float>(value));
+}
+
+// ---- Geometry and names -------------------------------------------------------
+
+void QU_Buffer::Append(const D3_Point& position) {
+    const float reals[3] = {static_cast<float>(position.x()), static_cast<float>(position.y()),
+                            static_cast<float>(position.z())};
+    Append3DPos(reals);
+}
+
+void QU_Buffer::Append(const D3_Point& position, int millimetre_decimals, int inch_decimals, int denominator,
+                       bool suffix) {
+    const float reals[3] = {static_cast<float>(position.x()), static_cast<float>(position.y()),
+                            static_cast<float>(position.z())};
+    const Bracket bracket(*this);
+    QADPSD(reals, millimetre_decimals, inch_decimals, denominator, suffix);
+}
+
+void QU_Buffer::Append2DPos(const double* position) {
+    if (position == nullptr) return;
+    const float reals[2] = {static_cast<float>(position[0]), static_cast<float>(position[1])};
+    const Bracket bracket(*this);
+    QAD2PS(reals);
+}
+
+void QU_Buffer::Append(const D3_Vector& direction, int word_set) {
+    const float reals[3] = {static_cast<float>(direction.x()), static_cast<float>(direction.y()),
+                            static_cast<float>(direction.z())};
+    AppendDirection(reals, word_set);
+}
+
+void QU_Buffer::Append(const D3_Vector& direction, int word_set, int decimals) {
+    const float reals[3] = {static_cast<float>(direction.x()), static_cast<float>(direction.y()),
+                            static_cast<float>(direction.z())};
+    const Bracket bracket(*this);
+    QADDRD(reals, word_set, decimals);
+}
+
+void QU_Buffer::Append(const D3_Matrix& orientation) {
+    // Column by column: the X, Y and Z axis directions.
+    float axes[9];
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) axes[3 * column + row] = static_cast<float>(orientation(row, column));
+    }
+    AppendOrientation(axes);
+}
+
+void QU_Buffer::Append3DPos(const float* position) {
+    const Bracket bracket(*this);
+    QADPOS(std::span<const float, 3>(position, 3));
+}
+
+void QU_Buffer::AppendDirection(const float* direction, int word_set) {
+    const Bracket bracket(*this);
+    QADDIR(std::span<const float, 3>(direction, 3), word_set);
+}
+
+void QU_Buffer::AppendOrientation(const float* axes) {
+    const Bracket bracket(*this);
+    QADORI(std::span<const float, 9>(axes, 9));
+}
+
+void QU_Buffer::AppendHash(int code) {
+    const Bracket bracket(*this);
+    QADHS1(code);
+}
+
+void QU_Buffer::AppendHash(const int* codes, int n) {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> list = int_span(codes, n);
+    QADHSH(list, static_cast<int32_t>(list.size()));
+}
+
+// ---- Reading and control ------------------------------------------------------
+
+int QU_Buffer::Mode(int mode) {
+    const Bracket bracket(*this);
+    int32_t previous = 0;
+    QUXMOD(previous);
+    QUMODE(mode);
+    return previous;
+}
+
+int QU_Buffer::Mode() const {
+    const Bracket bracket(*this);
+    int32_t mode = 0;
+    QUXMOD(mode);
+    return mode;
+}
+
+int QU_Buffer::Length() const {
+    const Bracket bracket(*this);
+    int32_t length = 0;
+    QULENG(length);
+    return length;
+}
+
+int QU_Buffer::Truncate(int n) {
+    const Bracket bracket(*this);
+    QUREST(n);
+    int32_t length = 0;
+    QULENG(length);
+    return length;
+}
+
+void QU_Buffer::Reset() { Truncate(0); }
+
+void QU_Buffer::RemoveLF() {
+    const Bracket bracket(*this);
+    QURMLF();
+}
+
+int QU_Buffer::GetColumn() const {
+    const Bracket bracket(*this);
+    return QUNQPS();
+}
+
+int QU_Buffer::MoveOn(int column) {
+    const Bracket bracket(*this);
+    QUCOL(column);
+    return QUNQPS();
+}
+
+std::string QU_Buffer::c_str() const {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> codes = query_level_codes();
+    std::string text(codes.size(), ' ');
+    std::transform(codes.begin(), codes.end(), text.begin(), [](int32_t c) { return static_cast<char>(c); });
+    return text;
+}
+
+void QU_Buffer::asAscii(int* codes, int capacity, int& length) const {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> text = query_level_codes();
+    length = static_cast<int>(text.size());
+    if (codes != nullptr && length <= capacity) std::copy(text.begin(), text.end(), codes);
+}
+
+bool QU_Buffer::GetNextLine(std::string& line, int& position) const {
+    const Bracket bracket(*this);
+    const std::span<const int32_t> text = query_level_codes();
+    const QueryLine next = query_next_line(text, static_cast<int32_t>(text.size()), query_mode(), position);
+    if (next.blank) {
+        line.assign(1, ' ');
+    } else {
+        line.resize(static_cast<std::size_t>(next.count));
+        const auto from = text.begin() + next.start;
+        std::transform(from, from + next.count, line.begin(), [](int32_t c) { return static_cast<char>(c); });
+    }
+    return next.count > 0;
+}
+
+// ---- Flushing ---------------------------------------------------------------------
+
+void QU_Buffer::Flush(bool clear) { Flush(std::string("REQUESTSTREAM"), clear); }
+
+void QU_Buffer::Flush(const std::string& stream_name, bool clear) {
+    RIO_StreamManager* stream = RIO_StreamRegistry::find(stream_name);
+    if (stream == nullptr) {
+        // The text stays for a caller that can send it elsewhere.
+        report_unknown_stream(stream_name);
+        return;
+    }
+    Flush(*stream, clear);
+}
+
+void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
+    const Bracket bracket(*this);
+    int32_t length = 0;
+    QULENG(length);
+    if (length == 0) {
+        stream.writeLine(std::string());
+    } else {
+        // The text is read afresh for every line: a stream may compose
+        // through the query buffer while it writes.
+        std::string line;
+        int position = 0;
+        while (position < length) {
+            const std::span<const int32_t> text = query_level_codes();
+            const QueryLine next = query_next_line(text, length, query_mode(), position);
+            if (next.count == 0) break;
+            if (next.blank) {
+                line.assign(1, ' ');
+            } else {
+                line.resize(static_cast<std::size_t>(next.count));
+                const auto from = text.begin() + next.start;
+                std::transform(from, from + next.count, line.begin(),
+                               [](int32_t c) { return static_cast<char>(c); });
+            }
+            stream.writeLine(line);
+        }
+    }
+    if (clear) QUREST(0);
+}
+
+std::string QU_Buffer::Convert(int value) {
+    QU_Buffer buffer(false);
+    buffer.Append(value);
+    return buffer.c_str();
+}
+
+std::string QU_Buffer::Convert(double value) {
+    QU_Buffer buffer(false);
+    buffer.Append(value);
+    return buffer.c_str();
+}

@@ -1,0 +1,193 @@
+// The levels of the query buffer: set-up, suspending and resuming, saved
+// buffers, the mode and cutting back.
+#include <algorithm>
+#include <vector>
+
+#include "module/fatal_handler.h"
+#include "runtime/output/query_append.h"
+#include "runtime/output/query_numbers.h"
+#include "runtime/output/query_record.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+using Trace = RoutineTrace<3>;
+
+// A suspended or saved level becomes current again: its mode is its last word.
+void resume_level(int32_t handle) {
+    QueryBufferRecord& record = query_buffer_record();
+    record.current = handle;
+    const std::span<const int32_t> words = HQIXIR(handle);
+    if (words.empty()) {
+        // Not a level that was ever suspended; it has no mode of its own.
+        record.mode = 1;
+        return;
+    }
+    record.mode = words.back();
+    HLENIR(handle, static_cast<int32_t>(words.size()) - 1);
+}
+
+// A new empty level, with room for a usual line so that composing it does
+// not grow the element again and again.
+int32_t new_level() {
+    constexpr int32_t kUsualLine = 128;
+    QueryBufferRecord& record = query_buffer_record();
+    int32_t level = 0;
+    HCRTEL(record.area, 0, 0, level);
+    HLENIR(level, kUsualLine);
+    HLENIR(level, 0);
+    return level;
+}
+
+// The current level is suspended or detached: it carries its mode with it.
+void keep_mode_with_level() {
+    QueryBufferRecord& record = query_buffer_record();
+    HADDI1(query_current_level(), 0, record.mode);
+}
+
+// Resumes the last suspended level, or starts a new empty one when nothing is
+// suspended.
+void resume_previous_level() {
+    QueryBufferRecord& record = query_buffer_record();
+    const std::span<const int32_t> stack = HQIXIR(record.level_stack);
+    if (stack.empty()) {
+        record.current = new_level();
+        record.mode = 1;
+        return;
+    }
+    const int32_t handle = stack.back();
+    HLENIR(record.level_stack, static_cast<int32_t>(stack.size()) - 1);
+    resume_level(handle);
+}
+
+}  // namespace
+
+QueryBufferRecord& query_buffer_record() {
+    // Plain words only: built before any code runs and never torn down.
+    constinit static QueryBufferRecord record;
+    return record;
+}
+
+void QUSETU() {
+    const Trace trace("qulib/QUSETU");
+    QUACIN(0);
+    QueryBufferRecord& record = query_buffer_record();
+    if (!record.first_setup_pending) return;
+    record.first_setup_pending = false;
+    HCRTAR(" ", record.area);
+    HPLGER(record.area, FATKST);
+    HTAGAR(record.area, "Query Area");
+    HCRTEL(record.area, 0, 0, record.current);
+    record.mode = 1;
+    HCRTEL(record.area, 0, 0, record.level_stack);
+    QUPDEF(3);
+}
+
+void QUINI() {
+    const Trace trace("qulib/QUINI");
+    QueryBufferRecord& record = query_buffer_record();
+    keep_mode_with_level();
+    HADDI1(record.level_stack, 0, record.current);
+    record.current = new_level();
+    record.mode = 1;
+}
+
+void QUFIN() {
+    const Trace trace("qulib/QUFIN");
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t current = query_current_level();
+    if (HQLNIR(record.level_stack) == 0) {
+        HLENIR(current, 0);
+        record.mode = 1;
+        return;
+    }
+    HDLTEL(current);
+    resume_previous_level();
+}
+
+int32_t QUSAVE() {
+    const Trace trace("qulib/QUSAVE");
+    keep_mode_with_level();
+    const int32_t saved = query_buffer_record().current;
+    resume_previous_level();
+    return saved;
+}
+
+void QUSRST(int32_t& handle) {
+    const Trace trace("qulib/QUSRST");
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t current = query_current_level();
+    if (!HQEXST(handle)) {
+        // Reported by the memory-area layer to the area's handler before any
+        // level has moved.
+        HQLNIR(handle);
+        return;
+    }
+    keep_mode_with_level();
+    HADDI1(record.level_stack, 0, current);
+    resume_level(handle);
+    handle = 0;
+}
+
+void QUSDEL(int32_t& handle) {
+    const Trace trace("qulib/QUSDEL");
+    // The current level is not a saved buffer: deleting it would leave the
+    // buffer without a level.
+    if (handle != query_current_level()) HDLTEL(handle);
+    handle = 0;
+}
+
+void QUMODE(int32_t mode) {
+    const Trace trace("qulib/QUMODE");
+    query_current_level();
+    query_buffer_record().mode = mode;
+}
+
+void QUXMOD(int32_t& mode) {
+    const Trace trace("qulib/QUXMOD");
+    mode = query_mode();
+}
+
+void QULENG(int32_t& length) {
+    const Trace trace("qulib/QULENG");
+    length = HQLNIR(query_current_level());
+}
+
+void QUREST(int32_t n) {
+    const Trace trace("qulib/QUREST");
+    const int32_t current = query_current_level();
+    if (n < HQLNIR(current)) HLENIR(current, std::max(n, 0));
+}
+
+void QADSAV(int32_t handle) {
+    const Trace trace("qulib/QADSAV");
+    const int32_t current = query_current_level();
+    if (handle == current) {
+        // The current level carries no mode word, and appending to the
+        // element read from would move its words.
+        const std::span<const int32_t> text = query_level_codes();
+        const std::vector<int32_t> copy(text.begin(), text.end());
+        query_append_codes(copy);
+        return;
+    }
+    const int32_t length = HQLNIR(handle);
+    if (length <= 1) return;  // nothing but the mode word
+    query_append_codes(HQIXIR(handle).first(static_cast<std::size_t>(length - 1)));
+}
+
+void QUACIN(int32_t handle) {
+    const Trace trace("qulib/QUACIN");
+    QueryBufferRecord& record = query_buffer_record();
+    if (record.active_element != 0 && HQEXST(record.active_element)) HDLTEL(record.active_element);
+    record.active_element = handle;
+}
+
+void QUACRT(int32_t& handle) {
+    const Trace trace("qulib/QUACRT");
+    handle = query_buffer_record().active_element;
+}
+
+}  // namespace krv

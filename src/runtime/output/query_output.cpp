@@ -1,0 +1,33 @@
+// Writing the current level out to the current channel, line by line.
+#include <array>
+
+#include "runtime/output/channels.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+
+void QUOUT(int32_t flag) {
+    const RoutineTrace<3> trace("qulib/QUOUT");
+    // Lines are taken by position: the channel's own buffer becomes the
+    // current level while a line is appended to it, and this level resumes
+    // unchanged afterwards.
+    std::array<int32_t, 256> line;
+    int32_t position = 0;
+    for (;;) {
+        int32_t count = 0;
+        QUGTLN(static_cast<int32_t>(line.size()), line, count, position);
+        if (count == 0) break;
+        OCIARR(line, count);
+        OCFLSH();
+    }
+    if ((flag & 1) != 0) QUFIN();
+}
+
+void QUFLSH() {
+    const RoutineTrace<3> trace("qulib/QUFLSH");
+    QUOUT(0);
+    QUREST(0);
+}
+
+}  // namespace krv

@@ -1,0 +1,359 @@
+// Record input and output through tokens: text lines, sequential words and
+// direct-access blocks.
+#include "system/files/file_records.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <initializer_list>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/os/files.h"
+#include "system/files/file_tokens.h"
+#include "system/files/token_modes.h"
+#include "system/text/fixed_text.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kLineFlushAt = 511;
+constexpr int64_t kDirectTransferAt = 1024;
+constexpr std::size_t kWorkAreaBytes = 16384;
+constexpr int64_t kLockBytesStart = 2147483632;
+
+bool fail(std::string_view code) {
+    FHSETS(code);
+    return false;
+}
+
+bool one_of(AccessMode mode, std::initializer_list<AccessMode> modes) {
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+// The checks every transfer begins with: a valid token of the type, in one of the modes.
+bool usable(int32_t token, FileType type, std::initializer_list<AccessMode> modes, std::string_view refused) {
+    if (!token_valid(token)) return false;
+    if (token_entry(token).type != type) return fail("FWT");
+    if (!one_of(token_entry(token).mode, modes)) return fail(refused);
+    return true;
+}
+
+bool writable_text_or_words(int32_t token, FileType type) {
+    return usable(token, type, {AccessMode::write, AccessMode::append}, "NWA");
+}
+
+bool readable_text_or_words(int32_t token, FileType type) { return usable(token, type, {AccessMode::read}, "NRA"); }
+
+TransferBuffer& buffer_of(int32_t token) { return token_extras(token).buffer; }
+
+// Refills an emptied buffer: the bytes read, 0 at the end, -1 after an error.
+int32_t refill(int32_t token) {
+    TransferBuffer& buffer = buffer_of(token);
+    buffer.fill = 0;
+    buffer.position = 0;
+    auto room = std::as_writable_bytes(std::span<char>(buffer.data));
+    int32_t n = FHRRAW(token, room, static_cast<int32_t>(room.size()));
+    if (n > 0) buffer.fill = n;
+    return n;
+}
+
+bool put_buffered(int32_t token, const char* bytes, std::size_t count, int32_t flush_at) {
+    TransferBuffer& buffer = buffer_of(token);
+    while (count > 0) {
+        std::size_t room = static_cast<std::size_t>(flush_at - buffer.fill);
+        std::size_t n = std::min(room, count);
+        std::memcpy(buffer.data.data() + buffer.fill, bytes, n);
+        buffer.fill += static_cast<int32_t>(n);
+        bytes += n;
+        count -= n;
+        if (buffer.fill >= flush_at && !write_out_buffer(token)) return false;
+    }
+    return true;
+}
+
+// Whether a block lies within the highest usable block, (2147483632 div b)
+// div 4, beyond which the lock bytes lie: the same test as 4 b k <= 2147483632,
+// without the divisions.
+bool usable_block(int32_t block_size, int32_t block) {
+    return int64_t{4} * block_size * block <= kLockBytesStart;
+}
+
+int64_t block_offset(int32_t block_size, int32_t block) {
+    return int64_t{4} * block_size * (static_cast<int64_t>(block) - 1);
+}
+
+// FILE-permanence DB files hold every word most significant byte first.
+bool words_swapped(const FileTokenEntry& entry) {
+    return entry.permanence == Permanence::file && std::endian::native == std::endian::little;
+}
+
+// Reverses the bytes of each word (from and to may be the same words). The
+// compiler's vector code for a byte swap needs SSSE3; the swap of bytes in
+// 16-bit lanes and of lanes in words below needs only SSE2, which every
+// x86-64 has.
+void swap_words(const uint32_t* from, uint32_t* to, std::size_t count) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        words = _mm_or_si128(_mm_slli_epi16(words, 8), _mm_srli_epi16(words, 8));
+        words = _mm_shufflehi_epi16(_mm_shufflelo_epi16(words, 0xB1), 0xB1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), words);
+    }
+#endif
+    for (; i < count; ++i) to[i] = __builtin_bswap32(from[i]);
+}
+
+bool write_bytes(int32_t token, const std::byte* bytes, std::size_t available, int64_t count) {
+    if (!writable_text_or_words(token, FileType::sb)) return false;
+    if (count < 1) return fail("NPC");
+    if (static_cast<std::size_t>(count) > available) return fail("BTS");
+    TransferBuffer& buffer = buffer_of(token);
+    auto size = static_cast<std::size_t>(count);
+    if (count >= kDirectTransferAt - buffer.fill || token_extras(token).pipe) {
+        if (!write_out_buffer(token)) return false;
+        return FHWRAW(token, std::span<const std::byte>(bytes, size), static_cast<int32_t>(count)) == count;
+    }
+    return put_buffered(token, reinterpret_cast<const char*>(bytes), size, static_cast<int32_t>(kTransferBufferSize));
+}
+
+bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t count) {
+    if (!readable_text_or_words(token, FileType::sb)) return false;
+    if (count < 1) return fail("NPC");
+    if (static_cast<std::size_t>(count) > available) return fail("BTS");
+    TransferBuffer& buffer = buffer_of(token);
+    int64_t unread = buffer.fill - buffer.position;
+    int64_t done = 0;
+    auto take_buffered = [&](int64_t wanted) {
+        int64_t n = std::min<int64_t>(wanted, buffer.fill - buffer.position);
+        std::memcpy(bytes + done, buffer.data.data() + buffer.position, static_cast<std::size_t>(n));
+        buffer.position += static_cast<int32_t>(n);
+        done += n;
+    };
+    if (count < unread + static_cast<int64_t>(kTransferBufferSize)) {
+        while (done < count) {
+            if (buffer.position >= buffer.fill) {
+                int32_t n = refill(token);
+                if (n < 0) return false;
+                if (n == 0) return fail("EOF");
+            }
+            take_buffered(count - done);
+        }
+        return true;
+    }
+    take_buffered(unread);
+    buffer.fill = 0;
+    buffer.position = 0;
+    bool pipe = token_extras(token).pipe;
+    while (done < count) {
+        auto rest = std::span<std::byte>(bytes + done, static_cast<std::size_t>(count - done));
+        int32_t n = FHRRAW(token, rest, static_cast<int32_t>(rest.size()));
+        if (n < 0) return false;
+        if (n == 0) return fail("EOF");
+        done += n;
+        if (!pipe && done < count) return fail("EOF");
+    }
+    return true;
+}
+
+bool text_position_usable(int32_t token, std::string_view pipe_refusal) {
+    if (!token_valid(token)) return false;
+    if (token_entry(token).type != FileType::st) return fail("FWT");
+    if (token_extras(token).pipe) return fail(pipe_refusal);
+    if (token_entry(token).mode != AccessMode::read) return fail("NRA");
+    return true;
+}
+
+}  // namespace
+
+int32_t FHRRAW(int32_t token, std::span<std::byte> bytes, int32_t count) {
+    std::size_t size = std::min(bytes.size(), static_cast<std::size_t>(std::max(count, 0)));
+    FileTokenExtras& extras = token_extras(token);
+    int64_t n = extras.pipe ? extras.pipe_end.read(bytes.data(), size)
+                            : os::read_file(token_entry(token).handle, bytes.data(), size);
+    if (n < 0) {
+        FHSYSE();
+        return -1;
+    }
+    return static_cast<int32_t>(n);
+}
+
+int32_t FHWRAW(int32_t token, std::span<const std::byte> bytes, int32_t count) {
+    std::size_t size = std::min(bytes.size(), static_cast<std::size_t>(std::max(count, 0)));
+    FileTokenExtras& extras = token_extras(token);
+    int64_t n = extras.pipe ? extras.pipe_end.write(bytes.data(), size)
+                            : os::write_file(token_entry(token).handle, bytes.data(), size);
+    if (n < 0) {
+        FHSYSE();
+        return -1;
+    }
+    return static_cast<int32_t>(n);
+}
+
+bool FHWLIN(int32_t token, std::string_view text) {
+    if (!writable_text_or_words(token, FileType::st)) return false;
+    std::string_view line = trim_right(text);
+    if (static_cast<int64_t>(line.size()) > token_entry(token).record_length) return fail("RSE");
+    constexpr char kLineEnd[] = {'\r', '\n'};
+    if (!put_buffered(token, line.data(), line.size(), kLineFlushAt) ||
+        !put_buffered(token, kLineEnd, sizeof kLineEnd, kLineFlushAt)) {
+        return false;
+    }
+    return !token_extras(token).pipe || write_out_buffer(token);
+}
+
+bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
+    if (!readable_text_or_words(token, FileType::st)) return false;
+    TransferBuffer& buffer = buffer_of(token);
+    std::size_t stored = 0;
+    bool consumed = false;  // any byte of this line
+    bool too_long = false;
+    for (;;) {
+        if (buffer.position >= buffer.fill) {
+            int32_t n = refill(token);
+            if (n < 0) return false;
+            if (n == 0) {
+                if (!consumed) return fail("EOF");
+                break;
+            }
+        }
+        char c = buffer.data[static_cast<std::size_t>(buffer.position++)];
+        consumed = true;
+        if (c == '\n') break;
+        if (c == '\r') continue;
+        if (stored < text.size()) {
+            text[stored++] = c;
+        } else {
+            too_long = true;
+        }
+    }
+    if (!token_entry(token).marked(mark::no_blank_pad)) std::fill(text.begin() + static_cast<std::ptrdiff_t>(stored), text.end(), ' ');
+    length = static_cast<int32_t>(trim_right(std::string_view(text.data(), stored)).size());
+    return too_long ? fail("RSE") : true;
+}
+
+bool FHQPOS(int32_t token, int32_t& offset) {
+    if (!text_position_usable(token, "MCD:Cannot ask position of a pipe")) return false;
+    int64_t position = os::seek(token_entry(token).handle, 0, os::Whence::current);
+    if (position < 0) {
+        FHSYSE();
+        return false;
+    }
+    const TransferBuffer& buffer = buffer_of(token);
+    offset = static_cast<int32_t>(position - (buffer.fill - buffer.position));
+    return true;
+}
+
+bool FHSPOS(int32_t token, int32_t offset) {
+    if (!text_position_usable(token, "MCD:Cannot reposition a pipe")) return false;
+    TransferBuffer& buffer = buffer_of(token);
+    buffer.fill = 0;
+    buffer.position = 0;
+    if (os::seek(token_entry(token).handle, offset, os::Whence::start) < 0) {
+        FHSYSE();
+        return false;
+    }
+    return true;
+}
+
+bool FHWBUF(int32_t token, std::span<const std::byte> bytes, int32_t count) {
+    return write_bytes(token, bytes.data(), bytes.size(), count);
+}
+
+bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count) {
+    return read_bytes(token, bytes.data(), bytes.size(), count);
+}
+
+bool FHWSEQ(int32_t token, std::span<const int32_t> words, int32_t count) {
+    auto bytes = std::as_bytes(words);
+    return write_bytes(token, bytes.data(), bytes.size(), int64_t{4} * count);
+}
+
+bool FHWSQN(int32_t token, std::span<const int32_t> words, int32_t count) { return FHWSEQ(token, words, count); }
+
+bool FHWSQ1(int32_t token, int32_t word) { return FHWSEQ(token, std::span<const int32_t>(&word, 1), 1); }
+
+bool FHRSEQ(int32_t token, std::span<int32_t> words, int32_t count) {
+    auto bytes = std::as_writable_bytes(words);
+    return read_bytes(token, bytes.data(), bytes.size(), int64_t{4} * count);
+}
+
+bool FHRSQN(int32_t token, std::span<int32_t> words, int32_t count) { return FHRSEQ(token, words, count); }
+
+bool FHRSQ1(int32_t token, int32_t& word) { return FHRSEQ(token, std::span<int32_t>(&word, 1), 1); }
+
+bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count) {
+    if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
+    FileTokenEntry& entry = token_entry(token);
+    if (block < 1) return fail("BBN");
+    if (count != entry.record_length) return fail("BSE");
+    if (!usable_block(entry.record_length, block)) return fail("FIF");
+    if (static_cast<std::size_t>(count) > words.size()) return fail("BTS");
+    FileTokenExtras& extras = token_extras(token);
+    if (entry.concurrency == Concurrency::free && entry.mode == AccessMode::modify && extras.held_record == 0) {
+        extras.held_record = block;
+    }
+    auto size = static_cast<std::size_t>(count) * 4;
+    int64_t offset = block_offset(entry.record_length, block);
+    int64_t written;
+    if (words_swapped(entry)) {
+        if (size > kWorkAreaBytes) return fail("BSE");
+        std::array<uint32_t, kWorkAreaBytes / 4> work;
+        swap_words(reinterpret_cast<const uint32_t*>(words.data()), work.data(), static_cast<std::size_t>(count));
+        written = os::write_at(entry.handle, work.data(), size, offset);
+    } else {
+        written = os::write_at(entry.handle, words.data(), size, offset);
+    }
+    if (written < 0) {
+        FHSYSE();
+        return false;
+    }
+    return written == static_cast<int64_t>(size);
+}
+
+bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count) {
+    if (!token_valid(token)) return false;
+    FileTokenEntry& entry = token_entry(token);
+    if (entry.type != FileType::db) return fail("FWT");
+    if (entry.mode == AccessMode::closed) return fail("NRA");
+    if (block < 1) return fail("BBN");
+    if (count < 1) return fail("NPC");
+    if (count > entry.record_length) return fail("BSE");
+    if (!usable_block(entry.record_length, block)) return fail("EOF");
+    if (static_cast<std::size_t>(count) > words.size()) return fail("BTS");
+    auto size = static_cast<std::size_t>(count) * 4;
+    bool swapped = words_swapped(entry);
+    if (swapped && size > kWorkAreaBytes) return fail("BSE");
+    int64_t n = os::read_at(entry.handle, words.data(), size, block_offset(entry.record_length, block));
+    if (n < 0) {
+        FHSYSE();
+        return false;
+    }
+    // The words read are the caller's even when the block ends early.
+    if (swapped) {
+        auto* read_words = reinterpret_cast<uint32_t*>(words.data());
+        swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
+    }
+    return n == static_cast<int64_t>(size) || fail("EOF");
+}
+
+bool FHFLSH(int32_t token) {
+    if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
+    token_extras(token).held_record = 0;
+    if (os::flush_file(token_entry(token).handle)) return true;
+    FHSYSE();
+    return false;
+}
+
+bool FHRFSH(int32_t token) {
+    if (!token_valid(token)) return false;
+    if (token_entry(token).type != FileType::db) return fail("FWT");
+    if (token_entry(token).mode == AccessMode::closed) return fail("NRA");
+    return brief_lock_check(token);
+}
+
+}  // namespace krv

@@ -1,0 +1,45 @@
+#pragma once
+// Reading and writing through file tokens: text lines (ST files), streams of
+// 32-bit words (SB files) and numbered blocks of words (DB files). Text and
+// word transfers go through the token's 512-byte transfer buffer.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+// Text lines.
+bool FHWLIN(int32_t token, std::string_view text);
+// Reads a line into text; length is the number of characters up to the last non-blank.
+bool FHRLIN(int32_t token, std::span<char> text, int32_t& length);
+// The byte offset of the next character that FHRLIN reads; FHSPOS moves it.
+bool FHQPOS(int32_t token, int32_t& offset);
+bool FHSPOS(int32_t token, int32_t offset);
+
+// Sequential words: count words of words (a count beyond the words given is BTS).
+bool FHWSEQ(int32_t token, std::span<const int32_t> words, int32_t count);
+bool FHWSQN(int32_t token, std::span<const int32_t> words, int32_t count);
+bool FHWSQ1(int32_t token, int32_t word);
+bool FHRSEQ(int32_t token, std::span<int32_t> words, int32_t count);
+bool FHRSQN(int32_t token, std::span<int32_t> words, int32_t count);
+bool FHRSQ1(int32_t token, int32_t& word);
+// The byte transfers behind the word routines.
+bool FHWBUF(int32_t token, std::span<const std::byte> bytes, int32_t count);
+bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count);
+
+// Direct-access blocks, counted from 1.
+bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);
+bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count);
+// Forces written blocks onto the disk and releases a held block.
+bool FHFLSH(int32_t token);
+// Makes sure a DB file may be read afresh (the brief lock check).
+bool FHRFSH(int32_t token);
+
+// One read from the token's file or pipe: the bytes read, 0 at the end, -1
+// after an error (status set).
+int32_t FHRRAW(int32_t token, std::span<std::byte> bytes, int32_t count);
+// Writes every byte: the number written or -1 (status set).
+int32_t FHWRAW(int32_t token, std::span<const std::byte> bytes, int32_t count);
+
+}  // namespace krv

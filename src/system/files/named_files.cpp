@@ -1,0 +1,75 @@
+// The file utilities that open and delete files named by counted texts.
+#include "system/files/file_utilities.h"
+
+#include <string>
+
+#include "runtime/trace/routine_trace.h"
+#include "system/files/file_error_reports.h"
+#include "system/files/file_tokens.h"
+#include "system/files/typed_files.h"
+#include "system/text/file_errors.h"
+
+namespace krv {
+namespace {
+
+constexpr std::size_t kNameBytes = 120;
+constexpr std::size_t kReadNameBytes = 128;
+constexpr int32_t kReadFileType = 54;
+constexpr int32_t kReadAccess = 1;
+constexpr int32_t kSharedModify = 306;
+constexpr int32_t kReadOnlyAccess = 7;
+
+// The open of a named file with "NEW," or "OLD," before the access and
+// sharing words.
+void open_named(std::span<const int32_t> name, int32_t mode, int32_t type, std::string_view existence,
+                std::string_view retry, std::string_view type_extra, int32_t& token, int32_t& status) {
+    const std::string local = local_file_name(name, kNameBytes);
+    const std::string words = access_word(mode, 8) + sharing_word(mode);
+    const std::string status_words = std::string(existence) + words;
+    const std::string retry_words = retry.empty() ? std::string() : std::string(retry) + words;
+    const std::string type_words = layout_words(type) + std::string(type_extra);
+    open_typed({local, status_words, retry_words, type_words, mode, type}, token, status);
+}
+
+}  // namespace
+
+void FIOPEN(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
+    const RoutineTrace<-11> trace("filelib/FIOPEN");
+    token = 0;
+    if (!open_allowed(mode, type, {2, 3}, status)) return;
+    open_named(name, mode, type, "NEW,", "OLD,", {}, token, status);
+}
+
+void FIONEW(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
+    const RoutineTrace<-11> trace("filelib/FIONEW");
+    token = 0;
+    if (!open_allowed(mode, type, {2, 3, 5}, status)) return;
+    open_named(name, mode, type, "NEW,", {}, {}, token, status);
+}
+
+void FIOXST(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
+    const RoutineTrace<-11> trace("filelib/FIOXST");
+    token = 0;
+    if (!open_allowed(mode, type, {}, status)) return;
+    const bool read_only = mode == kSharedModify || mode % 100 == kReadOnlyAccess;
+    open_named(name, mode, type, "OLD,", {}, read_only ? ",READONLY" : "         ", token, status);
+}
+
+void GETFIL(int32_t& token, std::span<const int32_t> name) {
+    const RoutineTrace<-11> trace("filelib/GETFIL");
+    const std::string local = local_file_name(name, kReadNameBytes);
+    int32_t status = 0;
+    open_typed({local, "OLD,READ", {}, layout_words(kReadFileType), kReadAccess, kReadFileType}, token, status);
+    if (status == 0) return;
+    FLERRM(status);
+}
+
+void FIDEL(std::span<const int32_t> name, int32_t& status) {
+    const RoutineTrace<-11> trace("filelib/FIDEL");
+    status = 0;
+    const std::string local = local_file_name(name, kNameBytes);
+    if (FHDELT(local)) return;
+    status = FLERRN(local.empty() ? std::string_view(" ") : std::string_view(local), 0, 0, 0);
+}
+
+}  // namespace krv

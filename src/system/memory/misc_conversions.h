@@ -1,0 +1,26 @@
+#pragma once
+// Small numeric and text conversions shared by the routine layer.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// Greatest common divisor by Euclid with truncating remainders; its sign
+// follows from the remainders (gcd of 4 and -6 is -2).
+void IGCD(int32_t a, int32_t b, int32_t& result);
+
+// A real from a packed value: 2 to the power exponent times
+// (high / 32768 + low / 1073741824).
+void MKREAL(float& result, int32_t high, int32_t low, int32_t exponent);
+
+// Nearest integer, halves away from zero, clamped to -2000000000..2000000000;
+// 0 for a value that is not a number.
+int32_t NINTCL(float value);
+
+// An element-name token held one character per word (word 0 its character
+// count n with the leading "/", then the characters) into the byte text
+// without the "/", in the language's character mode; length = n - 1. The text
+// is blanked first.
+void TXTLOC(std::span<const int32_t> token, std::span<char> text, int32_t& length);
+
+}  // namespace krv

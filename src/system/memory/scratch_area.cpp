@@ -1,0 +1,35 @@
+// The scratch area and its work elements.
+#include "system/memory/scratch_area.h"
+
+#include "module/fatal_handler.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/misc_trace.h"
+
+namespace krv {
+
+ScratchAreaRecord& scratch_area() {
+    static constinit ScratchAreaRecord record{};
+    return record;
+}
+
+void PCRTAR() {
+    const MiscTrace trace("misc/PCRTAR");
+    ScratchAreaRecord& scratch = scratch_area();
+    if (scratch.area != 0) return;
+    int32_t area = 0;
+    HCRTAR("TREE", area);
+    scratch.area = area;
+    if (area == 0) return;
+    HPLGER(area, FATKST);
+    HTAGAR(area, "MUVO Scratch Area");
+}
+
+void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt) {
+    const MiscTrace trace("misc/PCRTEL");
+    elmnt = 0;
+    const int32_t area = scratch_area().area;
+    if (area == 0) return;
+    HCRTEL(area, nwds, ns, elmnt);
+}
+
+}  // namespace krv

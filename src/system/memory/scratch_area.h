@@ -1,0 +1,22 @@
+#pragma once
+// The scratch area: one tree area per process from which routine-layer code
+// takes short-lived work elements (and deletes them with HDLTEL).
+#include <cstdint>
+
+namespace krv {
+
+// The scratch area's number (a shared record); 0 until PCRTAR created it.
+struct ScratchAreaRecord {
+    int32_t area = 0;
+};
+ScratchAreaRecord& scratch_area();
+
+// Creates the scratch area when it does not exist yet: a tree area with the
+// module's fatal handler, tagged "MUVO Scratch Are" (tags keep 16 characters).
+void PCRTAR();
+
+// Creates an element of nwds words and ns strings in the scratch area; elmnt
+// is 0 when the scratch area does not exist yet (without a report).
+void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt);
+
+}  // namespace krv

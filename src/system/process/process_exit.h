@@ -1,0 +1,96 @@
+#pragma once
+// The one way the routine layer ends the process: the exit routine, the exit
+// procedure with its handlers, the fatal-signal handler, and the keyboard
+// interrupt flag that long operations poll.
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+using ExitHandler = std::function<void()>;
+
+inline constexpr int32_t kExitHandlerCount = 10;
+
+// Exit handlers, exit state and interrupt state of the process.
+struct ExitRecord {
+    // Handler entries 1 to 10 (index 0 unused), linked into the active list
+    // (newest first) or the free list; 0 ends a list.
+    struct Entry {
+        ExitHandler routine;
+        int32_t previous = 0;
+        int32_t next = 0;
+        bool linked = false;
+    };
+    std::array<Entry, kExitHandlerCount + 1> entries;
+    int32_t active_head = 0;
+    int32_t free_head = 0;
+
+    bool in_exit_handling = false;   // set once an exit began; refuses FLEXIT and SYCANX
+    bool procedure_running = false;  // an exit procedure is under way right now
+    volatile std::sig_atomic_t pending_signal = 0;  // a termination request held until it ends
+    bool no_exit = false;            // SYEXIT returns instead of ending the process
+    std::string message = "Not in an exit handler";
+    int32_t status = 0;
+    std::string status_text = "AOK";  // the exit status text, at most 64 characters
+
+    volatile std::sig_atomic_t interrupted = 0;  // a keyboard interrupt came while trapping
+    bool trapping = false;
+    int32_t hold_off = 0;                        // 0: interrupts act normally
+};
+ExitRecord& exit_record();
+
+// Exit status "AOK", empty handler list, flags cleared, fatal-signal handler
+// installed. Called by the file layer's configuration.
+void sy_configure_exit();
+
+// Ends the process with a status chosen from the severity: "OK" 0, "COMMENT" 1,
+// "WARNING" 2, "STATUS n" n, anything else 3; "ABORT" aborts. Returns only in
+// no-exit mode.
+void SYEXIT(std::string_view severity);
+void SYEXOK();
+void SYNOEX();
+
+// The exit procedure with the message "MNABRT entered", then the abnormal end.
+[[noreturn]] void MNABRT();
+
+// The exit procedure: handlers last-registered-first, every file closed, the
+// console's echo back; manner 0 ends the process with status, 1 aborts, 2 returns.
+void SYEXPR(std::string_view message, int32_t manner, int32_t status);
+
+// Registers an exit handler; identifier receives 1 to 10. False with TME when
+// all ten are in use, IWE during exit handling.
+bool FLEXIT(ExitHandler routine, int32_t& identifier);
+
+// Cancels a handler. False with ENV when the identifier names no registered
+// handler, IWE during exit handling.
+bool SYCANX(int32_t identifier);
+
+// The exit message (blank-padded; "Not in an exit handler" outside an exit)
+// and the exit status.
+void SYEXMS(std::span<char> text, int32_t& status);
+
+// The 32-character message of the exit status code; the status text itself
+// when its code is not in the table.
+void SYEXTX(std::span<char> text);
+
+// Sets the exit status text (a code such as "TME", or an "MCD:" text).
+void set_exit_status_text(std::string_view text);
+
+// Keyboard interrupts: trapping into the flag, stopping it, polling (the flag
+// is cleared), and holding interrupts off around critical work (calls nest).
+void SYTRPI();
+void SYUTRI();
+bool SYINTR();
+void SYDFRI();
+void SYALWI();
+
+// The process exit code for a status: the system keeps only its low byte, so
+// a non-zero status whose low byte is 0 becomes 255 rather than success.
+int exit_code_for_status(int32_t status);
+
+}  // namespace krv

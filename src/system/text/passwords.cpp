@@ -1,0 +1,60 @@
+// Passwords kept as libsodium password hashes (Argon2id, with a random salt
+// and the cost settings inside the stored text), so that the system database
+// never holds anything from which a password can be read back.
+#include "system/text/passwords.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+
+#include "system/text/fixed_text.h"
+
+namespace krv {
+
+static_assert(password_stored_length == crypto_pwhash_STRBYTES);
+
+namespace {
+
+bool sodium_ready() {
+    // sodium_init is safe to repeat; it answers 1 once already done.
+    return sodium_init() >= 0;
+}
+
+bool store(std::string_view password, std::span<char> stored) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        return false;
+    }
+    const std::string_view text(hash.data());
+    if (text.size() > stored.size()) return false;
+    put_padded(stored, text);
+    return true;
+}
+
+bool verify(std::string_view password, std::span<const char> stored) {
+    const std::string_view text = trim_right(view_of(stored));
+    // The stored text must reach libsodium with its terminator; one that
+    // cannot be a stored form matches nothing.
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (text.empty() || text.size() >= hash.size()) return false;
+    std::copy(text.begin(), text.end(), hash.begin());
+    return crypto_pwhash_str_verify(hash.data(), password.data(), password.size()) == 0;
+}
+
+}  // namespace
+
+bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored) {
+    if (!sodium_ready()) return false;
+    // Passwords arrive in blank-padded fields: the padding is not part of them.
+    const std::string_view plain = trim_right(password);
+    switch (action) {
+        case PasswordAction::store: return store(plain, stored);
+        case PasswordAction::verify: return verify(plain, stored);
+    }
+    return false;
+}
+
+}  // namespace krv

@@ -1,0 +1,24 @@
+#pragma once
+// Passwords as the system database keeps them: a salted one-way hash, made
+// when a password is stored and checked when one is given. There is no way
+// back from the stored form to the password.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+// The field a stored form needs (trailing blanks pad it).
+inline constexpr std::size_t password_stored_length = 128;
+
+enum class PasswordAction {
+    store,   // hash the password into the stored field
+    verify,  // true when the password matches the stored field
+};
+
+// store: writes the stored form of password (trailing blanks ignored) into
+// stored, blank-padded; false when the field is too short or hashing fails.
+// verify: true only when password matches the stored form in stored.
+bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored);
+
+}  // namespace krv

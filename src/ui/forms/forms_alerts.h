@@ -1,0 +1,11 @@
+#pragma once
+// Error reports of the forms layer.
+#include <string_view>
+
+namespace krv {
+
+// Reports an error text: in graphics mode as an alert titled "ERROR",
+// otherwise on the channel "ERROR" (ERROR2).
+void ERROR3(std::string_view text);
+
+}  // namespace krv

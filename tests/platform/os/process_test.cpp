@@ -1,0 +1,104 @@
+#include "platform/os/errors.h"
+#include "platform/os/process.h"
+
+#include "support/temp_dir.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using krv::testing::TempDir;
+using namespace std::chrono_literals;
+
+TEST(SplitArguments, SplitsWithoutAShell) {
+    struct Case {
+        std::string_view line;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"prog", {"prog"}},
+        {"  prog  a\tb  ", {"prog", "a", "b"}},
+        {"prog 'a b' \"c d\"", {"prog", "a b", "c d"}},
+        {"prog \"say \\\"hi\\\"\" 'it''s'", {"prog", "say \"hi\"", "its"}},
+        {"prog a\\ b $HOME;ls", {"prog", "a b", "$HOME;ls"}},
+        {"prog \"\" x", {"prog", "", "x"}},
+        {"prog 'unclosed", {"prog", "unclosed"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(os::split_arguments(c.line), c.expected) << c.line;
+}
+
+TEST(PlatformSpawn, RunsAProgramAndAnswersItsExitCode) {
+    std::vector<std::string> arguments{"sh", "-c", "exit 7"};
+    int pid = os::spawn(arguments);
+    ASSERT_GT(pid, 0);
+    os::WaitResult result = os::wait_process(pid);
+    EXPECT_EQ(result.outcome, os::WaitOutcome::exited);
+    EXPECT_EQ(result.exit_code, 7);
+}
+
+TEST(PlatformSpawn, AMissingProgramFailsWithTheSystemsError) {
+    std::vector<std::string> arguments{"/no/such/program-krv"};
+    EXPECT_EQ(os::spawn(arguments), -1);
+    EXPECT_EQ(os::last_error(), ENOENT);
+    EXPECT_EQ(os::spawn(std::vector<std::string>{}), -1);
+}
+
+TEST(PlatformSpawn, GivesTheProgramTheChosenStreams) {
+    TempDir dir;
+    std::string out = dir.file("out.txt");
+    int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    int pid = os::spawn_shell("echo hello; echo oops >&2", {0, file, file});
+    ::close(file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(os::wait_process(pid).exit_code, 0);
+    EXPECT_EQ(krv::testing::read_whole_file(out), "hello\noops\n");
+}
+
+TEST(PlatformSpawn, ShellArgumentsAreNotExpandedWhenSplit) {
+    TempDir dir;
+    std::string out = dir.file("args.txt");
+    int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    int pid = os::spawn(os::split_arguments("printf %s| '$HOME;x' *"), {0, file, 2});
+    ::close(file);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(os::wait_process(pid).exit_code, 0);
+    EXPECT_EQ(krv::testing::read_whole_file(out), "$HOME;x|*|");
+}
+
+TEST(PlatformWait, ASignalledProgramAnswers128PlusTheSignal) {
+    int pid = os::spawn_shell("kill -TERM $$");
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(os::wait_process(pid).exit_code, 128 + SIGTERM);
+}
+
+TEST(PlatformWait, TimesOutAndLeavesTheProgramRunning) {
+    int pid = os::spawn_shell("sleep 5");
+    ASSERT_GT(pid, 0);
+    os::WaitResult result = os::wait_process(pid, 50ms);
+    EXPECT_EQ(result.outcome, os::WaitOutcome::timed_out);
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    result = os::wait_process(pid, 5000ms);
+    EXPECT_EQ(result.outcome, os::WaitOutcome::exited);
+    EXPECT_EQ(result.exit_code, 128 + SIGKILL);
+    EXPECT_EQ(os::wait_process(pid).outcome, os::WaitOutcome::failed);
+}
+
+TEST(PlatformProcessFacts, IdAndCpuTimes) {
+    EXPECT_EQ(os::process_id(), ::getpid());
+    os::CpuTimes before = os::process_cpu_times();
+    volatile uint64_t sink = 0;
+    for (uint64_t i = 0; i < 30'000'000; ++i) sink = sink + i;
+    os::CpuTimes after = os::process_cpu_times();
+    EXPECT_GT(after.user + after.system, before.user + before.system);
+    EXPECT_GE(after.user, before.user);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// QU_Buffer: many buffers over the routine layer's one current level.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/values/d3_matrix.h"
+#include "geometry/values/d3_point_vector.h"
+#include "runtime/output/query_buffer.h"
+#include "runtime/output/query_fixture.h"
+#include "runtime/output/query_numbers.h"
+#include "runtime/output/query_record.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/output/streams.h"
+
+namespace krv::testing {
+namespace {
+
+using QueryBuffer = QueryTest;
+
+// A line driver that keeps what it is given.
+class LineCatcher : public RIO_GUIDriver {
+public:
+    void write(const char* bytes, int32_t length) override { lines.emplace_back(bytes, static_cast<std::size_t>(length)); }
+    std::vector<std::string> lines;
+};
+
+// A stream whose only destination is a catcher.
+class CaughtStream {
+public:
+    explicit CaughtStream(std::string name) : name_(std::move(name)) {
+        stream_ = RIO_StreamRegistry::create(name_);
+        code_ = RIO_DriverTable::registerDriver(&catcher_);
+        stream_->addDestination(RIO_Destination{code_, kEncodingLocal});
+    }
+    ~CaughtStream() {
+        RIO_StreamRegistry::erase(name_);
+        RIO_DriverTable::unregisterDriver(code_);
+    }
+    RIO_StreamManager& stream() { return *stream_; }
+    const std::vector<std::string>& lines() const { return catcher_.lines; }
+
+private:
+    std::string name_;
+    LineCatcher catcher_;
+    RIO_StreamManager* stream_ = nullptr;
+    int32_t code_ = 0;
+};
+
+TEST_F(QueryBuffer, EveryOperationOnADetachedBufferLeavesTheRoutineLayerAsItWas) {
+    QADCHN("caller's text");
+    QUINI();
+    QADCHN("inner");
+    QUMODE(3);
+    QU_Buffer buffer;
+    QU_Buffer other;
+    other.Append("other");
+    CaughtStream caught("QTEST_INVARIANT");
+    const int handle = buffer.savedHandle();
+    const QueryLevelState before = query_level_state();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"char", [&] { buffer.Append('c'); }},
+        {"chars", [&] { buffer.Append('-', 3); }},
+        {"new line", [&] { buffer.Append(); }},
+        {"text", [&] { buffer.Append("text "); }},
+        {"string", [&] { buffer.Append(std::string("string")); }},
+        {"other", [&] { buffer.Append(other); }},
+        {"int", [&] { buffer.Append(42); }},
+        {"int width", [&] { buffer.Append(42, 6); }},
+        {"double", [&] { buffer.Append(2.5); }},
+        {"double decimals", [&] { buffer.Append(2.5, 2, false); }},
+        {"double format", [&] { buffer.Append(2.5, "F1"); }},
+        {"length", [&] { buffer.AppendWithUnits(1611.3, kUnitFeetInches); }},
+        {"distance", [&] { buffer.AppendDistance(10.0); }},
+        {"point", [&] { buffer.Append(D3_Point(1, 2, 3)); }},
+        {"vector", [&] { buffer.Append(D3_Vector(0, 0, 1), 0); }},
+        {"matrix", [&] { buffer.Append(D3_Matrix()); }},
+        {"hash", [&] { buffer.AppendHash(name_code("PIPE")); }},
+        {"mode", [&] { buffer.Mode(2); }},
+        {"length query", [&] { (void)buffer.Length(); }},
+        {"column", [&] { buffer.MoveOn(40); }},
+        {"text query", [&] { (void)buffer.c_str(); }},
+        {"line", [&] { std::string line; int position = 0; buffer.GetNextLine(line, position); }},
+        {"flush", [&] { buffer.Flush(caught.stream(), false); }},
+        {"truncate", [&] { buffer.Truncate(3); }},
+        {"copy in", [&] { buffer = other; }},
+        {"reset", [&] { buffer.Reset(); }},
+    };
+    for (const auto& [what, operation] : operations) {
+        operation();
+        EXPECT_EQ(query_level_state(), before) << what;
+        EXPECT_EQ(buffer.savedHandle() != 0, true) << what;
+    }
+    EXPECT_NE(handle, 0);
+    QUFIN();
+    EXPECT_EQ(current_level_text(), "caller's text");
+}
+
+TEST_F(QueryBuffer, DetachedBuffersKeepTheirOwnTextsAndModes) {
+    QADCHN("current");
+    const QueryLevelState before = query_level_state();
+    QU_Buffer first;
+    QU_Buffer second;
+    first.Mode(2);
+    for (int i = 0; i < 3; ++i) {
+        first.AppendMillimetres(1234.5);
+        first.Append(' ');
+        second.AppendMillimetres(1234.5);
+        second.Append(' ');
+    }
+    EXPECT_EQ(first.c_str(), "1234.5 1234.5 1234.5 ");
+    EXPECT_EQ(second.c_str(), "1235mm 1235mm 1235mm ");
+    EXPECT_EQ(first.Mode(), 2);
+    EXPECT_EQ(second.Mode(), 1);
+    EXPECT_EQ(query_level_state(), before);
+}
+
+TEST_F(QueryBuffer, AnAdoptedLevelIsFinishedByItsDestructor) {
+    QADCHN("before");
+    QUMODE(2);
+    const QueryLevelState before = query_level_state();
+    QUINI();
+    QADCHN("adopted");
+    {
+        QU_Buffer adopted(true);
+        EXPECT_TRUE(adopted.isDirect());
+        EXPECT_EQ(adopted.c_str(), "adopted");
+        adopted.Append("!");
+        EXPECT_EQ(current_level_text(), "adopted!");
+    }
+    EXPECT_EQ(query_level_state(), before);
+}
+
+TEST_F(QueryBuffer, SaveAndRestoreMoveTheTextOffAndOntoTheLevel) {
+    QADCHN("base");
+    QUINI();
+    QADCHN("mine");
+    QU_Buffer buffer(true);
+    buffer.Save();
+    EXPECT_FALSE(buffer.isDirect());
+    EXPECT_EQ(current_level_text(), "base");
+    buffer.Append(" more");
+    EXPECT_EQ(current_level_text(), "base");
+    buffer.Restore();
+    EXPECT_TRUE(buffer.isDirect());
+    EXPECT_EQ(current_level_text(), "mine more");
+    buffer.Save();  // its destructor then brings the text back and finishes it
+}
+
+TEST_F(QueryBuffer, CopyingADirectBufferLeavesTwoEqualTextsInMode1) {
+    QUINI();
+    QADCHN("shared");
+    QUMODE(2);
+    {
+        QU_Buffer direct(true);
+        QU_Buffer copy(direct);
+        EXPECT_FALSE(copy.isDirect());
+        EXPECT_EQ(copy.c_str(), "shared");
+        EXPECT_EQ(copy.Mode(), 2);
+        EXPECT_EQ(current_level_text(), "shared");
+        EXPECT_EQ(query_buffer_record().mode, 1);
+        copy.Append("!");
+        EXPECT_EQ(direct.c_str(), "shared");
+        direct.Save();
+    }
+    EXPECT_EQ(current_level_text(), "");
+}
+
+TEST_F(QueryBuffer, CopiesAndAssignmentsOfDetachedBuffers) {
+    const QueryLevelState before = query_level_state();
+    QU_Buffer source;
+    source.Append("source");
+    QU_Buffer copy(source);
+    copy.Append("+");
+    EXPECT_EQ(source.c_str(), "source");
+    EXPECT_EQ(copy.c_str(), "source+");
+    QU_Buffer assigned;
+    assigned.Append("old");
+    assigned = copy;
+    EXPECT_EQ(assigned.c_str(), "source+");
+    assigned = assigned;
+    EXPECT_EQ(assigned.c_str(), "source+");
+    assigned.CopySavedBuffer(source.savedHandle());
+    EXPECT_EQ(assigned.c_str(), "source");
+    EXPECT_EQ(query_level_state(), before);
+}
+
+TEST_F(QueryBuffer, AppendingBuffersInEveryPairing) {
+    QU_Buffer detached;
+    detached.Append("D");
+    detached.Append(detached);  // both detached, the same text
+    EXPECT_EQ(detached.c_str(), "DD");
+
+    QUINI();
+    QADCHN("C");
+    {
+        QU_Buffer direct(true);
+        detached.Append(direct);
+        EXPECT_EQ(detached.c_str(), "DDC");
+        EXPECT_EQ(current_level_text(), "C");
+        direct.Append(detached);
+        EXPECT_EQ(current_level_text(), "CDDC");
+        direct.Append(direct);  // both direct: doubled
+        EXPECT_EQ(current_level_text(), "CDDCCDDC");
+        direct.Save();
+    }
+}
+
+TEST_F(QueryBuffer, ReadingBack) {
+    QU_Buffer buffer;
+    buffer.Append("ab\n\ncd");
+    std::vector<std::string> lines;
+    std::string line;
+    int position = 0;
+    while (buffer.GetNextLine(line, position)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ab", " ", "cd"}));
+
+    int codes[8] = {};
+    int length = 0;
+    buffer.asAscii(codes, 8, length);
+    EXPECT_EQ(length, 6);
+    EXPECT_EQ(codes[5], 'd');
+    int few[2] = {-1, -1};
+    buffer.asAscii(few, 2, length);
+    EXPECT_EQ(length, 6);
+    EXPECT_EQ(few[0], -1);
+
+    EXPECT_EQ(buffer.GetColumn(), 3);
+    EXPECT_EQ(buffer.MoveOn(6), 6);
+    EXPECT_EQ(buffer.Truncate(99), 9);
+    buffer.Append('\n');
+    buffer.RemoveLF();
+    EXPECT_EQ(buffer.c_str(), "ab\n\ncd    ");
+    EXPECT_EQ(buffer.Mode(3), 1);
+    EXPECT_EQ(buffer.Mode(), 3);
+}
+
+TEST_F(QueryBuffer, ConversionsAndFourByteReals) {
+    EXPECT_EQ(QU_Buffer::Convert(2.5), "2.5");
+    EXPECT_EQ(QU_Buffer::Convert(-7), "-7");
+    // 1000.005 is below the half as a double but above it as a 4-byte real.
+    EXPECT_EQ(QU_Buffer::Convert(1000.005), "1000.01");
+}
+
+TEST_F(QueryBuffer, GeometryAndLists) {
+    QU_Buffer buffer;
+    buffer.Append(D3_Point(100, 2500, -30));
+    EXPECT_EQ(buffer.c_str(), "E 100mm N 2500mm D 30mm");
+    buffer.Reset();
+    buffer.Append(D3_Point(100.4, 0, 0), 1, 2, 16, false);
+    EXPECT_EQ(buffer.c_str(), "E 100.4 N 0 U 0");
+    buffer.Reset();
+    buffer.Append(D3_Vector(1, 1, 0), 1);
+    EXPECT_EQ(buffer.c_str(), "X 45 Y");
+    buffer.Reset();
+    // The axes are the matrix's columns.
+    D3_Matrix turned(std::vector<double>{0, 1, 0, -1, 0, 0, 0, 0, 1});
+    buffer.Append(turned);
+    EXPECT_EQ(buffer.c_str(), "Y is W and Z is U");
+    buffer.Reset();
+    const double pair[2] = {1, -2};
+    buffer.Append2DPos(pair);
+    EXPECT_EQ(buffer.c_str(), "X 1mm Y -2mm");
+    buffer.Reset();
+    const double reals[3] = {1.5, 2, -0.25};
+    buffer.Append(reals, 3);
+    buffer.Append(' ');
+    const int ints[2] = {3, 4};
+    buffer.Append(ints, 2);
+    buffer.Append(' ');
+    buffer.AppendWithUnits(reals, 2, kUnitMillimetres);
+    EXPECT_EQ(buffer.c_str(), "1.5 2 -0.25 3 4 2mm 2mm");
+    buffer.Reset();
+    buffer.AppendFeetAndInches(1524.0);
+    buffer.Append(' ');
+    buffer.AppendFeetAndInches(1611.3, 16);
+    buffer.Append(' ');
+    buffer.AppendInches(38.1);
+    buffer.Append(' ');
+    buffer.AppendInches(38.1, 2, false);
+    EXPECT_EQ(buffer.c_str(), "5' 5'3.7/16 1.5in 1.5");
+}
+
+TEST_F(QueryBuffer, FlushingToAStream) {
+    CaughtStream caught("QTEST_FLUSH");
+    QU_Buffer buffer;
+    buffer.Flush(caught.stream(), true);
+    EXPECT_EQ(caught.lines(), (std::vector<std::string>{""}));
+
+    buffer.Append("one\n\ttwo");
+    buffer.Flush(std::string("QTEST_FLUSH"), false);
+    EXPECT_EQ(caught.lines(), (std::vector<std::string>{"", "one", "    two"}));
+    EXPECT_EQ(buffer.c_str(), "one\n\ttwo");
+    buffer.Flush(caught.stream(), true);
+    EXPECT_EQ(buffer.Length(), 0);
+    EXPECT_EQ(caught.lines().size(), 5u);
+}
+
+TEST_F(QueryBuffer, FlushingToAStreamThatIsNotRegisteredKeepsTheText) {
+    QU_Buffer buffer;
+    buffer.Append("kept");
+    buffer.Flush(std::string("NO_SUCH_STREAM_HERE"), true);
+    EXPECT_EQ(buffer.c_str(), "kept");
+}
+
+}  // namespace
+}  // namespace krv::testing

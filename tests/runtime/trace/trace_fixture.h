@@ -1,0 +1,28 @@
+#pragma once
+// Trace state is process-wide: each test starts with every flag at 0 and the
+// tracer keeping its lines in the saved-line ring only, and reads back the
+// lines written since it started.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace krv::testing {
+
+class TraceTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Lines saved since the test began (or since the last mark()).
+    std::vector<std::string> lines() const;
+    void mark();
+
+private:
+    std::string marker_;
+};
+
+// Every flag back to 0.
+void clear_trace_flags();
+
+}  // namespace krv::testing

@@ -1,0 +1,366 @@
+#include "system/files/file_records.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "file_layer_fixture.h"
+#include "platform/os/faults.h"
+#include "platform/os/pipes.h"
+#include "support/child_process.h"
+
+namespace krv {
+namespace {
+
+using testing::FileLayerTest;
+using testing::read_whole_file;
+using testing::write_whole_file;
+
+using TextLines = FileLayerTest;
+using SequentialWords = FileLayerTest;
+using DirectBlocks = FileLayerTest;
+using FullDisk = FileLayerTest;
+using Pipes = FileLayerTest;
+
+// A line read with FHRLIN, its status code and its length.
+struct LineRead {
+    bool ok;
+    std::string text;
+    int32_t length;
+};
+
+LineRead read_line(int32_t token, std::size_t field = 40, char fill = '#') {
+    std::string text(field, fill);
+    int32_t length = -1;
+    bool ok = FHRLIN(token, std::span<char>(text), length);
+    return {ok, text, length};
+}
+
+TEST_F(TextLines, WriteAndReadBackWithLineEnds) {
+    int32_t token = open(path("t"), "NEW,WRITE", "ST,VAR 10");
+    ASSERT_NE(token, 0);
+    EXPECT_TRUE(FHWLIN(token, "exactly 10"));
+    EXPECT_FALSE(FHWLIN(token, "eleven char"));
+    EXPECT_EQ(code(), "RSE");
+    EXPECT_TRUE(FHWLIN(token, "   "));
+    EXPECT_TRUE(FHWLIN(token, "AB   "));
+    EXPECT_EQ(read_whole_file(path("t")), "");  // still in the buffer
+    ASSERT_TRUE(FHSWIT(token, "READ"));
+    EXPECT_EQ(read_whole_file(path("t")), "exactly 10\r\n\r\nAB\r\n");
+
+    LineRead line = read_line(token, 12);
+    EXPECT_TRUE(line.ok);
+    EXPECT_EQ(line.text, "exactly 10  ");
+    EXPECT_EQ(line.length, 10);
+    line = read_line(token, 4);
+    EXPECT_TRUE(line.ok);
+    EXPECT_EQ(line.text, "    ");
+    EXPECT_EQ(line.length, 0);
+    EXPECT_EQ(read_line(token, 4).length, 2);
+    EXPECT_FALSE(read_line(token).ok);
+    EXPECT_EQ(code(), "EOF");
+
+    EXPECT_FALSE(FHWLIN(token, "x"));
+    EXPECT_EQ(code(), "NWA");
+    int32_t words = open(path("w"), "NEW,WRITE", "SB");
+    EXPECT_FALSE(FHWLIN(words, "x"));
+    EXPECT_EQ(code(), "FWT");
+    EXPECT_FALSE(FHWLIN(600, "x"));
+    EXPECT_EQ(code(), "TNV");
+}
+
+TEST_F(TextLines, ReadingEdgeCases) {
+    write_whole_file(path("r"), "AB\r\nthis line is long\nlast");
+    int32_t token = open(path("r"), "OLD,READ", "ST");
+    ASSERT_NE(token, 0);
+    EXPECT_EQ(read_line(token).text.substr(0, 3), "AB ");
+    int32_t offset = -1;
+    ASSERT_TRUE(FHQPOS(token, offset));
+    EXPECT_EQ(offset, 4);
+
+    LineRead cut = read_line(token, 4);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(code(), "RSE");
+    EXPECT_EQ(cut.text, "this");
+    LineRead last = read_line(token, 6);
+    EXPECT_TRUE(last.ok);  // no line feed needed at the end
+    EXPECT_EQ(last.text, "last  ");
+    EXPECT_FALSE(read_line(token).ok);
+    EXPECT_EQ(code(), "EOF");
+
+    ASSERT_TRUE(FHSPOS(token, 4));
+    EXPECT_EQ(read_line(token, 4).text, "this");
+    EXPECT_FALSE(FHSPOS(token, -1));
+    EXPECT_EQ(status(), "MCD: Before start of file");
+
+    int32_t raw = open(path("r"), "OLD,READ", "ST,NOBLANKPAD");
+    LineRead kept = read_line(raw, 6, '#');
+    EXPECT_TRUE(kept.ok);
+    EXPECT_EQ(kept.text, "AB####");
+    EXPECT_EQ(kept.length, 2);
+}
+
+TEST_F(TextLines, LongLinesCrossTheBuffer) {
+    int32_t token = open(path("long"), "NEW,WRITE", "ST,VAR 2000");
+    std::vector<std::string> lines;
+    for (int n : {1500, 510, 511, 512, 1}) lines.push_back(std::string(static_cast<std::size_t>(n), 'a' + n % 26));
+    for (const std::string& line : lines) ASSERT_TRUE(FHWLIN(token, line));
+    ASSERT_TRUE(FHSWIT(token, "READ"));
+    for (const std::string& line : lines) {
+        LineRead read = read_line(token, 2000);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.text.substr(0, line.size()), line);
+        EXPECT_EQ(read.length, static_cast<int32_t>(line.size()));
+    }
+    EXPECT_FALSE(read_line(token).ok);
+}
+
+TEST_F(SequentialWords, RoundTripInTheMachinesOrder) {
+    int32_t token = open(path("s"), "NEW,WRITE", "SB");
+    ASSERT_NE(token, 0);
+    std::vector<int32_t> words(700);
+    std::iota(words.begin(), words.end(), -300);
+    // Small transfers through the buffer, then one that bypasses it.
+    ASSERT_TRUE(FHWSQ1(token, 0x01020304));
+    ASSERT_TRUE(FHWSEQ(token, words, 100));
+    ASSERT_TRUE(FHWSQN(token, std::span<const int32_t>(words).subspan(100), 600));
+    EXPECT_FALSE(FHWSEQ(token, words, 0));
+    EXPECT_EQ(code(), "NPC");
+    EXPECT_FALSE(FHWSEQ(token, words, 701));
+    EXPECT_EQ(code(), "BTS");
+    ASSERT_TRUE(FHSWIT(token, "READ"));
+
+    std::string bytes = read_whole_file(path("s"));
+    ASSERT_EQ(bytes.size(), 4u * 701);
+    int32_t first;
+    std::memcpy(&first, bytes.data(), 4);
+    EXPECT_EQ(first, 0x01020304);
+
+    int32_t word = 0;
+    ASSERT_TRUE(FHRSQ1(token, word));
+    EXPECT_EQ(word, 0x01020304);
+    std::vector<int32_t> back(700, 0);
+    ASSERT_TRUE(FHRSEQ(token, back, 3));
+    ASSERT_TRUE(FHRSQN(token, std::span<int32_t>(back).subspan(3), 697));
+    EXPECT_EQ(back, words);
+    EXPECT_FALSE(FHRSQ1(token, word));
+    EXPECT_EQ(code(), "EOF");
+    EXPECT_FALSE(FHWSQ1(token, 1));
+    EXPECT_EQ(code(), "NWA");
+}
+
+TEST_F(SequentialWords, ShortFileIsEndOfFileWithTheWordsThatCame) {
+    write_whole_file(path("short"), std::string("\x01\0\0\0\x02\0\0\0", 8));
+    int32_t token = open(path("short"), "OLD,READ", "SB");
+    std::vector<int32_t> words(400, -1);
+    EXPECT_FALSE(FHRSEQ(token, words, 400));  // direct read
+    EXPECT_EQ(code(), "EOF");
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[1], 2);
+
+    int32_t bytes_token = open(path("short"), "OLD,READ", "SB");
+    std::array<std::byte, 6> bytes{};
+    ASSERT_TRUE(FHRBUF(bytes_token, bytes, 6));
+    EXPECT_EQ(bytes[4], std::byte{2});
+    EXPECT_FALSE(FHRBUF(bytes_token, bytes, 4));
+    EXPECT_EQ(code(), "EOF");
+    EXPECT_FALSE(FHRBUF(open(path("t"), "NEW,READ", "ST"), bytes, 4));
+    EXPECT_EQ(code(), "FWT");
+}
+
+TEST_F(DirectBlocks, ByteOrderFollowsThePermanence) {
+    int32_t file = open(path("file.db"), "NEW,MODIFY", "DB,BL 2");
+    int32_t work = open(path("work.db"), "NEW,MODIFY,WORK", "DB,BL 2");
+    ASSERT_TRUE(file && work);
+    std::array<int32_t, 2> words{1, 0x0A0B0C0D};
+    ASSERT_TRUE(FHWREC(file, 2, words, 2));
+    ASSERT_TRUE(FHWREC(work, 1, words, 2));
+    std::string work_name = query(work, "NAME");
+    ASSERT_TRUE(FHSWIT(file, "CLOSED"));
+    ASSERT_TRUE(FHSWIT(work, "READ"));
+
+    EXPECT_EQ(read_whole_file(path("file.db")),
+              std::string("\0\0\0\0\0\0\0\0\0\0\0\1\x0A\x0B\x0C\x0D", 16));
+    EXPECT_EQ(read_whole_file(work_name), std::string("\1\0\0\0\x0D\x0C\x0B\x0A", 8));
+
+    ASSERT_TRUE(FHSWIT(file, "READ"));
+    std::array<int32_t, 2> back{};
+    ASSERT_TRUE(FHRREC(file, 2, back, 2));
+    EXPECT_EQ(back, words);
+    ASSERT_TRUE(FHRREC(work, 1, back, 1));
+    EXPECT_EQ(back[0], 1);
+}
+
+TEST_F(DirectBlocks, ChecksOfBlockTransfers) {
+    int32_t token = open(path("d"), "NEW,MODIFY", "DB,BL 4");
+    std::array<int32_t, 4> words{1, 2, 3, 4};
+    struct Refusal {
+        int32_t block;
+        int32_t count;
+        const char* code;
+    };
+    for (Refusal r : {Refusal{0, 4, "BBN"}, Refusal{1, 3, "BSE"}, Refusal{134217728, 4, "FIF"}}) {
+        EXPECT_FALSE(FHWREC(token, r.block, words, r.count));
+        EXPECT_EQ(code(), r.code);
+    }
+    EXPECT_TRUE(FHWREC(token, 1, words, 4));
+    EXPECT_TRUE(FHFLSH(token));
+    EXPECT_TRUE(FHRFSH(token));
+    for (Refusal r : {Refusal{0, 4, "BBN"}, Refusal{1, 0, "NPC"}, Refusal{1, 5, "BSE"},
+                      Refusal{134217728, 4, "EOF"}, Refusal{3, 4, "EOF"}}) {
+        EXPECT_FALSE(FHRREC(token, r.block, words, r.count));
+        EXPECT_EQ(code(), r.code);
+    }
+    std::array<int32_t, 2> small{};
+    EXPECT_FALSE(FHRREC(token, 1, small, 4));
+    EXPECT_EQ(code(), "BTS");
+
+    ASSERT_TRUE(FHSWIT(token, "READ"));
+    EXPECT_FALSE(FHWREC(token, 1, words, 4));
+    EXPECT_EQ(code(), "NWA");
+    EXPECT_FALSE(FHFLSH(token));
+    EXPECT_EQ(code(), "NWA");
+    ASSERT_TRUE(FHSWIT(token, "CLOSED"));
+    EXPECT_FALSE(FHRREC(token, 1, words, 4));
+    EXPECT_EQ(code(), "NRA");
+    EXPECT_FALSE(FHRFSH(token));
+    EXPECT_EQ(code(), "NRA");
+
+    // The highest usable block ends just before the lock bytes.
+    int32_t sparse = open(path("sparse"), "NEW,MODIFY", "DB,BL 4");
+    EXPECT_TRUE(FHWREC(sparse, 134217727, words, 4));
+    EXPECT_TRUE(FHRREC(sparse, 134217727, words, 4));
+    EXPECT_EQ(query(sparse, "SIZE"), "2147483632");
+
+    // A FILE block is turned around in a work area of 16384 bytes at most.
+    int32_t big = open(path("big"), "NEW,MODIFY", "DB,BL 4097");
+    std::vector<int32_t> many(4097);
+    EXPECT_FALSE(FHWREC(big, 1, many, 4097));
+    EXPECT_EQ(code(), "BSE");
+    int32_t big_work = open(path("bigw"), "NEW,MODIFY,WORK", "DB,BL 4097");
+    EXPECT_TRUE(FHWREC(big_work, 1, many, 4097));
+}
+
+TEST_F(FullDisk, DiskFullIsReportedAndEarlierDataStays) {
+    int32_t token = open(path("blocks"), "NEW,MODIFY", "DB,BL 512");
+    std::vector<int32_t> block(512, 7);
+    ASSERT_TRUE(FHWREC(token, 1, block, 512));
+    ASSERT_TRUE(FHWREC(token, 2, block, 512));
+    os::inject_fault(os::FaultedCall::write, 1, ENOSPC, true);
+    std::vector<int32_t> other(512, 9);
+    EXPECT_FALSE(FHWREC(token, 2, other, 512));
+    EXPECT_EQ(code(), "DIF");
+    EXPECT_FALSE(FHWREC(token, 3, other, 512));
+    os::clear_faults();
+    std::vector<int32_t> back(512, 0);
+    ASSERT_TRUE(FHRREC(token, 2, back, 512));
+    EXPECT_EQ(back, block);
+    EXPECT_FALSE(FHRREC(token, 3, back, 512));
+
+    os::inject_fault(os::FaultedCall::sync, 1, EIO);
+    EXPECT_FALSE(FHFLSH(token));
+    EXPECT_EQ(code(), "MCD");
+    EXPECT_EQ(status().rfind("MCD:5 ", 0), 0u) << status();
+}
+
+TEST_F(FullDisk, BufferedLinesThatCannotBeWrittenAreReportedAtClose) {
+    int32_t token = open(path("log"), "NEW,WRITE", "ST");
+    ASSERT_TRUE(FHWLIN(token, "kept line"));
+    ASSERT_TRUE(FHSWIT(token, "APPEND"));
+    os::inject_fault(os::FaultedCall::write, 1, ENOSPC, true);
+    EXPECT_TRUE(FHWLIN(token, "waits in the buffer"));
+    EXPECT_FALSE(FHLOSE(token, "KEEP"));
+    EXPECT_EQ(code(), "DIF");
+    EXPECT_EQ(token, 0);
+    os::clear_faults();
+    EXPECT_EQ(read_whole_file(path("log")), "kept line\r\n");
+
+    int32_t words = open(path("words"), "NEW,WRITE", "SB");
+    std::vector<int32_t> many(300, 1);
+    os::inject_fault(os::FaultedCall::write, 1, EDQUOT);
+    EXPECT_FALSE(FHWSEQ(words, many, 300));
+    EXPECT_EQ(code(), "QIF");
+    EXPECT_TRUE(FHWSEQ(words, many, 300));
+}
+
+TEST_F(FullDisk, ReadErrorsAreReported) {
+    write_whole_file(path("r"), "line\r\n");
+    int32_t token = open(path("r"), "OLD,READ", "ST");
+    os::inject_fault(os::FaultedCall::read, 1, EIO);
+    EXPECT_FALSE(read_line(token).ok);
+    EXPECT_EQ(code(), "MCD");
+    EXPECT_TRUE(read_line(token).ok);
+}
+
+std::string pipe_name(std::string_view what) {
+    return "krvtest-" + std::string(what) + "-" + std::to_string(::getpid());
+}
+
+TEST_F(Pipes, LinesAndWordsBetweenProcesses) {
+    std::string lines = pipe_name("lines");
+    std::string words = pipe_name("words");
+    int32_t line_reader = open(lines, "NEW,READ", "ST,PIPE");
+    int32_t word_writer = open(words, "NEW,WRITE", "SB,PIPE");
+    ASSERT_TRUE(line_reader && word_writer) << status();
+    EXPECT_EQ(query(line_reader, "NAME"), "\\\\.\\pipe\\" + lines);
+
+    testing::Child peer([&] {
+        // However the child ends, a writer and a reader that come and go
+        // release the parent from waiting on either pipe.
+        struct WakeParent {
+            std::string lines, words;
+            ~WakeParent() {
+                os::PipeEnd::connect(lines, os::PipeDirection::outbound);
+                os::PipeEnd::connect(words, os::PipeDirection::inbound);
+            }
+        } wake{lines, words};
+        int32_t out = 0;
+        int32_t in = 0;
+        if (!FHFIND(lines, "OLD,WRITE", "ST,PIPE", out) || !FHFIND(words, "OLD,READ", "SB,PIPE", in)) return 2;
+        if (!FHWLIN(out, "first line") || !FHWLIN(out, "second")) return 3;
+        std::vector<int32_t> got(2000, 0);
+        if (!FHRSEQ(in, got, 2000)) return 4;
+        for (int i = 0; i < 2000; ++i) {
+            if (got[static_cast<std::size_t>(i)] != i) return 5;
+        }
+        return FHLOSE(out, "") && FHLOSE(in, "") ? 0 : 6;
+    });
+    EXPECT_EQ(trim_right(read_line(line_reader).text), "first line");
+    std::vector<int32_t> sent(2000);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_TRUE(FHWSEQ(word_writer, sent, 2000));
+    EXPECT_EQ(trim_right(read_line(line_reader).text), "second");
+    EXPECT_FALSE(read_line(line_reader).ok);
+    EXPECT_EQ(code(), "EOF");
+    EXPECT_EQ(peer.wait(), 0);
+
+    int32_t offset = 0;
+    EXPECT_FALSE(FHQPOS(line_reader, offset));
+    EXPECT_EQ(status(), "MCD:Cannot ask position of a pipe");
+    EXPECT_FALSE(FHSPOS(line_reader, 0));
+    EXPECT_EQ(status(), "MCD:Cannot reposition a pipe");
+    EXPECT_FALSE(FHSWIT(line_reader, "WRITE"));
+    EXPECT_EQ(status(), "MCD: PIPEs may not be FHSWITed under NT");
+    EXPECT_TRUE(FHLOSE(word_writer, "KEEP"));
+}
+
+TEST_F(Pipes, OpeningRules) {
+    std::string name = pipe_name("rules");
+    EXPECT_EQ(open(name, "OLD,APPEND", "ST,PIPE"), 0);
+    EXPECT_EQ(status(), "MCD: PIPE must be READ or WRITE under NT");
+    EXPECT_EQ(open(name, "UNK,READ", "ST,PIPE"), 0);
+    EXPECT_EQ(status(), "MCD: PIPE must not be UNKNOWN under NT");
+    EXPECT_EQ(open(name, "OLD,READ", "ST,PIPE"), 0);
+    EXPECT_EQ(code(), "FNF");
+    EXPECT_EQ(open("a/b", "NEW,READ", "ST,PIPE"), 0);
+    EXPECT_EQ(code(), "BFN");
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,70 @@
+// The trace lines of the file routines on the debug output.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "file_layer_fixture.h"
+#include "platform/os/environment.h"
+#include "system/files/debug_output.h"
+
+namespace krv {
+namespace {
+
+using testing::FileLayerTest;
+
+using FileTrace = FileLayerTest;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(FileTrace, RoutinesAndLockStepsWriteTheirLines) {
+    ASSERT_TRUE(os::set_environment("MNDEBUGF", path("debug.log")));
+    MNDSET("FHFINDFHSWITFHLOSEFHLOCK");
+    int32_t debug_token = mn_debug_token();
+    ASSERT_GT(debug_token, 0);
+
+    std::string name = path("f");
+    int32_t token = open(name, "NEW,LOCKED,WRITE", "ST");
+    ASSERT_NE(token, 0);
+    std::string t = std::to_string(token);
+    EXPECT_TRUE(FHSWIT(token, "READ"));
+    EXPECT_FALSE(FHSWIT(token, "MODIFY"));
+    EXPECT_TRUE(FHLOSE(token, "KEEP"));
+    EXPECT_EQ(open(path("absent"), "OLD", "ST"), 0);
+    MNDSET("");
+    os::unset_environment("MNDEBUGF");
+
+    std::vector<std::string> lines = lines_of(testing::read_whole_file(path("debug.log")));
+    std::vector<std::string> expected = {
+        "FHFIND Name " + name + "; Status NEW,LOCKED,WRITE; Type ST",
+        "FHLOCK (LOCK R/W, SHAR W), Write, token " + t + ", Start 2147483636, Length 1",
+        "FHFIND OK; Token is " + t,
+        "FHSWIT Token " + t + " to READ",
+        "FHUNLK (LOCK R/W, SHAR W), Write, token " + t + ", Start 2147483636, Length 1",
+        "FHLOCK (LOCK R/W, SHAR W), Read, token " + t + ", Start 2147483636, Length 1",
+        "FHSWIT OK",
+        "FHSWIT Token " + t + " to MODIFY",
+        "FHUNLK (LOCK R/W, SHAR W), Read, token " + t + ", Start 2147483636, Length 1",
+        "FHSWIT Failed: AMI:Access mode illegal",
+        "FHLOSE Token " + t + "; Status KEEP",
+        "FHLOSE OK",
+        "FHFIND Name " + path("absent") + "; Status OLD; Type ST",
+        "FHFIND Failed: FNF:File not found",
+    };
+    auto first = std::find(lines.begin(), lines.end(), expected.front());
+    ASSERT_NE(first, lines.end()) << testing::read_whole_file(path("debug.log"));
+    std::vector<std::string> traced(first, std::min(first + static_cast<std::ptrdiff_t>(expected.size()), lines.end()));
+    EXPECT_EQ(traced, expected);
+}
+
+}  // namespace
+}  // namespace krv

@@ -1,0 +1,183 @@
+// Strings of an element: storing, inserting, removing, sorted searches,
+// in-place access, and strings used as word vectors.
+#include <array>
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "system/memory/kestro_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+using namespace kestro_error;
+namespace routine = kestro_routine;
+
+class MemoryStrings : public KestroTest {
+protected:
+    void SetUp() override {
+        KestroTest::SetUp();
+        e_ = element(area(), 0, 0);
+    }
+    std::vector<std::string> all() {
+        std::vector<std::string> strings;
+        for (int32_t i = 1; i <= HQLNSA(e_); ++i) strings.push_back(string_at(e_, i));
+        return strings;
+    }
+    using Strings = std::vector<std::string>;
+    int32_t e_ = 0;
+};
+
+TEST_F(MemoryStrings, PutPadsToNcharsAndAppendsAtZeroOrCountPlusOne) {
+    HPUTS1(e_, 0, "abc", 10);
+    HPUTS1(e_, 2, "second", 3);
+    HPUTS1(e_, 1, "x", 1);
+    HPUTS1(e_, 0, "", 0);
+    expect_no_report();
+    EXPECT_EQ(all(), (Strings{"x", "sec", ""}));
+    HPUTS1(e_, 1, "abc", 10);
+    EXPECT_EQ(string_at(e_, 1), "abc       ");
+    HPUTS1(e_, 5, "a", 1);
+    expect_report(routine::HPUTS1, EOD);
+    HPUTS1(e_, -4, "a", 1);
+    expect_report(routine::HPUTS1, BOD);
+    HPUTS1(e_, 1, "a", -1);
+    expect_report(routine::HPUTS1, NCH);
+    HPUTS1(e_, 1, "a", 65536);
+    expect_report(routine::HPUTS1, SVL);
+    HPUTS1(e_, 1, std::string(65535, 'z'), 65535);
+    expect_no_report();
+    EXPECT_EQ(HQNCS1(e_, 1), 65535);
+}
+
+TEST_F(MemoryStrings, GetCopiesAtMostTheTextsLengthAndLeavesTheRest) {
+    HPUTS1(e_, 0, "abcdef", 6);
+    std::array<char, 4> narrow = {'-', '-', '-', '-'};
+    int32_t n = -1;
+    HGETS1(e_, 1, narrow, n);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(std::string(narrow.data(), 4), "abcd");
+    std::array<char, 8> wide = {'-', '-', '-', '-', '-', '-', '-', '-'};
+    HGETS1(e_, -1, wide, n);
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(std::string(wide.data(), 8), "abcdef--");
+    HGETS1(e_, 2, wide, n);
+    EXPECT_EQ(n, 0);
+    expect_report(routine::HGETS1, EOD);
+    EXPECT_EQ(HQNCS1(e_, 0), 0);
+    expect_report(routine::HQNCS1, EOD);
+}
+
+TEST_F(MemoryStrings, InsertRemoveAndResizeTheArray) {
+    for (const char* text : {"a", "b", "c"}) HPUTS1(e_, 0, text, 1);
+    HADDS1(e_, 2, "x", 1);
+    HADDS1(e_, 0, "end", 3);
+    HADDS1(e_, 1, "first", 5);
+    EXPECT_EQ(all(), (Strings{"first", "a", "x", "b", "c", "end"}));
+    HEXTSA(e_, 2, -2);
+    EXPECT_EQ(all(), (Strings{"first", "b", "c", "end"}));
+    HEXTSA(e_, -1, 2);
+    EXPECT_EQ(all(), (Strings{"first", "b", "c", "", "", "end"}));
+    HLENSA(e_, 2);
+    EXPECT_EQ(all(), (Strings{"first", "b"}));
+    HLENSA(e_, 4);
+    EXPECT_EQ(all(), (Strings{"first", "b", "", ""}));
+    expect_no_report();
+    HEXTSA(e_, 3, -3);
+    expect_report(routine::HEXTSA, EOD);
+    HLENSA(e_, -1);
+    expect_report(routine::HLENSA, NS);
+    HADDS1(e_, 7, "x", 1);
+    expect_report(routine::HADDS1, EOD);
+    EXPECT_EQ(HQLNSA(e_), 4);
+}
+
+TEST_F(MemoryStrings, SortedSearchOrdersByLengthThenSignedBytes) {
+    std::setlocale(LC_CTYPE, "C");
+    for (const char* text : {"B", "aa", "AB"}) HPUTS1(e_, 0, text, static_cast<int32_t>(std::strlen(text)));
+    struct Case {
+        std::string_view key;
+        int32_t nchars;
+        bool ignore_case;
+        bool found;
+        int32_t pos;
+    };
+    for (const Case c : {Case{"ab", 2, true, true, 3}, Case{"c", 1, true, false, 2},
+                         Case{"b", 1, true, true, 1}, Case{"abc", 3, true, false, 4},
+                         Case{"a", 2, true, false, 2}}) {
+        int32_t pos = -1;
+        const bool found = c.ignore_case ? HCHIS1(e_, c.key, c.nchars, pos)
+                                         : HCHPS1(e_, c.key, c.nchars, pos);
+        EXPECT_EQ(found, c.found) << c.key;
+        EXPECT_EQ(pos, c.pos) << c.key;
+    }
+    const int32_t exact = element(1);
+    for (const char* text : {"B", "AB", "aa"}) HPUTS1(exact, 0, text, static_cast<int32_t>(std::strlen(text)));
+    for (const Case c : {Case{"AB", 2, false, true, 2}, Case{"ab", 2, false, false, 4},
+                         Case{"Ab", 2, false, false, 3}, Case{"A", 1, false, false, 1}}) {
+        int32_t pos = -1;
+        EXPECT_EQ(HCHPS1(exact, c.key, c.nchars, pos), c.found) << c.key;
+        EXPECT_EQ(pos, c.pos) << c.key;
+    }
+    // Bytes 128-255 order before 0-127.
+    const int32_t high = element(1);
+    HPUTS1(high, 0, "\xE9", 1);
+    HPUTS1(high, 0, "a", 1);
+    int32_t pos = 0;
+    EXPECT_TRUE(HCHPS1(high, "a", 1, pos));
+    EXPECT_EQ(pos, 2);
+    expect_no_report();
+    HCHIS1(e_, "a", -1, pos);
+    expect_report(routine::HCHIS1, NCH);
+}
+
+TEST_F(MemoryStrings, InPlaceAccessViewsTheCharactersAndRefusesAnEmptyString) {
+    HPUTS1(e_, 0, "hello", 5);
+    HPUTS1(e_, 0, "", 0);
+    int32_t n = -1;
+    std::span<char> chars = HQCXS1(e_, 1, n);
+    EXPECT_EQ(n, 5);
+    ASSERT_EQ(chars.size(), 5U);
+    chars[0] = 'j';
+    EXPECT_EQ(string_at(e_, 1), "jello");
+    chars = HQCXS1(e_, 2, n);
+    EXPECT_TRUE(chars.empty());
+    EXPECT_EQ(n, 0);
+    expect_report(routine::HQCXS1, NCR);
+    HQCXS1(e_, 3, n);
+    expect_report(routine::HQCXS1, EOD);
+    // Replacing a string from a view of itself keeps the text.
+    chars = HQCXS1(e_, 1, n);
+    HPUTS1(e_, 1, std::string_view(chars.data(), chars.size()), 40);
+    EXPECT_EQ(string_at(e_, 1), "jello" + std::string(35, ' '));
+}
+
+TEST_F(MemoryStrings, VectorsAddressWholeWordsOfAString) {
+    HPUTS1(e_, 0, "abcdefghij", 10);  // two whole words and two bytes
+    EXPECT_EQ(HQSIZV(e_, 1), 2);
+    const std::array<int32_t, 3> values = {7, -8, 9};
+    HPUTIV(e_, 1, 3, values, 3);  // starts just after the last whole word
+    EXPECT_EQ(HQNCS1(e_, 1), 20);
+    EXPECT_EQ(HQSIZV(e_, 1), 5);
+    std::array<int32_t, 3> back{};
+    HGETIV(e_, 1, -3, back, 3);
+    EXPECT_EQ(back, values);
+    EXPECT_EQ(string_at(e_, 1).substr(0, 8), "abcdefgh");
+    expect_no_report();
+    HGETIV(e_, 1, 4, back, 3);
+    expect_report(routine::HGETIV, EOV);
+    HGETIV(e_, 1, -6, back, 1);
+    expect_report(routine::HGETIV, BOV);
+    HPUTIV(e_, 1, 7, values, 1);
+    expect_report(routine::HPUTIV, EOV);
+    HPUTIV(e_, 2, 1, values, 1);
+    expect_report(routine::HPUTIV, EOD);
+    HGETIV(e_, 1, 1, back, 4);
+    expect_report(routine::HGETIV, NWD);
+    std::vector<int32_t> many(16384, 1);
+    HPUTIV(e_, 1, 1, many, 16384);
+    expect_report(routine::HPUTIV, SVL);
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,360 @@
+#include "system/process/process_exit.h"
+
+#include "platform/os/signals.h"
+#include "system/files/configuration.h"
+#include "system/files/file_records.h"
+#include "system/files/file_tokens.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using krv::testing::read_whole_file;
+using krv::testing::run_in_child;
+using krv::testing::TempDir;
+
+std::string padded(std::string_view text, std::size_t length) {
+    std::string field(text);
+    field.resize(length, ' ');
+    return field;
+}
+
+// In a child: the exit machinery configured, the standard output going to a file.
+void start_child(const std::string& output) {
+    krv::MNINIT();
+    std::fflush(stdout);
+    int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(file, STDOUT_FILENO);
+    ::close(file);
+}
+
+// An exit handler that appends its letter to a file, so the parent sees the order.
+krv::ExitHandler writes(const std::string& path, char letter) {
+    return [path, letter] {
+        int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (file >= 0) {
+            [[maybe_unused]] auto written = ::write(file, &letter, 1);
+            ::close(file);
+        }
+    };
+}
+
+TEST(ExitStatus, ChosenFromTheSeverity) {
+    struct Case {
+        std::string_view severity;
+        int status;
+    };
+    const Case cases[] = {
+        {"OK", 0},          {"OK      ", 0},   {"COMMENT", 1},      {"WARNING", 2},
+        {"STATUS 17", 17},  {"STATUS  5", 5},  {"STATUS X", 3},     {"STATUS ", 3},
+        {"STATUS 1Z", 3},   {"ERROR", 3},      {"ok", 3},           {"", 3},
+        // The system keeps only the low byte: a failure status must not become 0.
+        {"STATUS 256", 255}, {"STATUS 512", 255}, {"STATUS -256", 255}, {"STATUS 257", 1},
+        {"STATUS -1", 255},  {"STATUS 99999999999", 3},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        int status = run_in_child([&] {
+            start_child(dir.file("out.txt"));
+            krv::SYEXIT(c.severity);
+            return 100;
+        });
+        EXPECT_EQ(status, c.status) << "severity \"" << c.severity << "\"";
+    }
+}
+
+TEST(ExitStatus, ExitCodeForStatusKeepsFailuresNonZero) {
+    EXPECT_EQ(krv::exit_code_for_status(0), 0);
+    EXPECT_EQ(krv::exit_code_for_status(17), 17);
+    EXPECT_EQ(krv::exit_code_for_status(256), 255);
+    EXPECT_EQ(krv::exit_code_for_status(-256), 255);
+    EXPECT_EQ(krv::exit_code_for_status(300), 44);
+}
+
+TEST(ExitHandlers, RunLastRegisteredFirstAndSeeTheExitMessage) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    std::string seen = dir.file("seen.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        int32_t id = 0;
+        krv::FLEXIT(writes(order, 'A'), id);
+        krv::FLEXIT(writes(order, 'B'), id);
+        krv::FLEXIT(
+            [&] {
+                char text[30];
+                int32_t exit_status = -1;
+                krv::SYEXMS(text, exit_status);
+                // Registering during the exit is refused.
+                int32_t late = 0;
+                bool refused = !krv::FLEXIT([] {}, late) && !krv::SYCANX(1);
+                char code[32];
+                krv::SYEXTX(code);
+                krv::testing::write_whole_file(seen, std::string(text, sizeof text) + "|" +
+                                                         std::to_string(exit_status) + "|" +
+                                                         (refused ? "refused " : "accepted ") +
+                                                         std::string(code, sizeof code));
+                writes(order, 'C')();
+            },
+            id);
+        krv::SYEXIT("WARNING");
+        return 100;
+    });
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(read_whole_file(order), "CBA");
+    EXPECT_EQ(read_whole_file(seen), padded("", 30) + "|2|refused " + padded("IWE:Illegal when exit handling", 32));
+    EXPECT_EQ(read_whole_file(dir.file("out.txt")), "");
+}
+
+TEST(ExitHandlers, TenAtMostAndCancelling) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        char text[32];
+        int32_t ids[10] = {};
+        for (int i = 0; i < 10; ++i) {
+            if (!krv::FLEXIT(writes(order, static_cast<char>('0' + i)), ids[i]) || ids[i] < 1 || ids[i] > 10) return 1;
+        }
+        int32_t eleventh = -1;
+        if (krv::FLEXIT([] {}, eleventh) || eleventh != 0) return 2;
+        krv::SYEXTX(text);
+        if (std::string(text, 32) != padded("TME:Too many exit handlers", 32)) return 3;
+        if (krv::SYCANX(11) || krv::SYCANX(0)) return 4;
+        krv::SYEXTX(text);
+        if (std::string(text, 32) != padded("ENV:Exit handler not valid", 32)) return 5;
+        // Cancel handlers 3 and 7 (registered fourth and eighth); a second cancel is ENV.
+        if (!krv::SYCANX(ids[3]) || !krv::SYCANX(ids[7]) || krv::SYCANX(ids[3])) return 6;
+        // A freed entry takes a new handler.
+        int32_t again = 0;
+        if (!krv::FLEXIT(writes(order, 'X'), again) || (again != ids[3] && again != ids[7])) return 7;
+        if (krv::FLEXIT(krv::ExitHandler{}, again)) return 8;
+        krv::SYEXOK();
+        return 100;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_whole_file(order), "X98654210");
+}
+
+TEST(ExitHandlers, AFailingHandlerDoesNotStopTheExit) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        int32_t id = 0;
+        krv::FLEXIT(writes(order, 'A'), id);
+        krv::FLEXIT([] { throw std::runtime_error("handler fails"); }, id);
+        krv::FLEXIT([] { krv::SYEXIT("STATUS 9"); }, id);  // a nested exit changes nothing
+        krv::SYEXIT("COMMENT");
+        return 100;
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(read_whole_file(order), "A");
+}
+
+TEST(ExitState, MessagesAndTextsOutsideAnExit) {
+    int status = run_in_child([] {
+        krv::MNINIT();
+        char text[40];
+        int32_t exit_status = -1;
+        krv::SYEXMS(text, exit_status);
+        if (std::string(text, 40) != padded("Not in an exit handler", 40) || exit_status != 0) return 1;
+        char code[10];
+        krv::SYEXTX(code);
+        if (std::string(code, 10) != padded("AOK", 10)) return 2;
+        krv::set_exit_status_text("MCD: SYCMND shell status 3");
+        char long_text[64];
+        krv::SYEXTX(long_text);
+        if (std::string(long_text, 64) != padded("MCD: SYCMND shell status 3", 64)) return 3;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(ExitFiles, NonameAndOpenAutodeleteFilesGoOthersStay) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "scratch");
+    std::string scratch = (dir.path() / "scratch").string();
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        int32_t noname = 0, autodelete = 0, closed_autodelete = 0, kept = 0, closed = 0;
+        bool opened = krv::FHFIND(scratch, "NEW,WRITE,NONAME", "ST", noname) &&
+                      krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", autodelete) &&
+                      krv::FHFIND(dir.file("auto-closed.txt"), "NEW", "ST,AUTODELETE", closed_autodelete) &&
+                      krv::FHFIND(dir.file("kept.txt"), "NEW,WRITE", "ST", kept) &&
+                      krv::FHFIND(dir.file("closed.txt"), "NEW", "ST", closed);
+        if (!opened) return 1;
+        if (std::filesystem::is_empty(scratch)) return 2;
+        if (!krv::FHWLIN(noname, "scratch line") || !krv::FHWLIN(kept, "kept line")) return 3;
+        krv::SYEXIT("OK");
+        return 100;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "auto.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "auto-closed.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "closed.txt"));
+    // The line written just before the exit reached the file.
+    EXPECT_TRUE(read_whole_file(dir.path() / "kept.txt").starts_with("kept line"));
+}
+
+TEST(NoExitMode, SyexitRunsTheProcedureAndReturns) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        krv::SYNOEX();
+        int32_t id = 0, token = 0;
+        krv::FLEXIT(writes(order, 'A'), id);
+        if (!krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token)) return 1;
+        krv::SYEXIT("WARNING");
+        if (std::filesystem::exists(dir.file("auto.txt"))) return 2;
+        char text[8];
+        int32_t exit_status = 0;
+        krv::SYEXMS(text, exit_status);
+        if (exit_status != 2 || std::string(text, 8) != padded("", 8)) return 3;
+        // The exit has begun: handlers are refused until the next configuration.
+        if (krv::FLEXIT([] {}, id)) return 4;
+        krv::MNINIT();
+        if (!krv::FLEXIT([] {}, id)) return 5;
+        return 42;
+    });
+    EXPECT_EQ(status, 42);
+    EXPECT_EQ(read_whole_file(order), "A");
+}
+
+TEST(ExitAbort, MnabrtRunsTheProcedureThenAborts) {
+    for (std::string_view way : {"MNABRT", "ABORT"}) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        int status = run_in_child([&] {
+            start_child(dir.file("out.txt"));
+            int32_t id = 0;
+            krv::FLEXIT(writes(order, 'A'), id);
+            if (way == "MNABRT") krv::MNABRT();
+            krv::SYEXIT("ABORT");
+            return 100;
+        });
+        EXPECT_EQ(status, 1000 + SIGABRT) << way;
+        EXPECT_EQ(read_whole_file(order), "A") << way;
+        EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nMNABRT entered\n") << way;
+    }
+}
+
+TEST(ExitSignals, AFatalSignalRunsTheExitProcedureAndEndsTheProcess) {
+    for (int signal : os::fatal_signals()) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        int status = run_in_child([&] {
+            start_child(dir.file("out.txt"));
+            int32_t id = 0, token = 0;
+            krv::FLEXIT(writes(order, 'A'), id);
+            krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token);
+            ::raise(signal);
+            return 100;
+        });
+        EXPECT_EQ(status, 1000 + signal) << signal;
+        EXPECT_EQ(read_whole_file(order), "A") << signal;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("auto.txt"))) << signal;
+        EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal " + std::to_string(signal) + " trapped\n")
+            << signal;
+    }
+}
+
+TEST(ExitSignals, AFaultDuringTheExitEndsTheProcessWithoutReenteringIt) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        int32_t id = 0;
+        krv::FLEXIT(writes(order, 'A'), id);
+        krv::FLEXIT([&] {
+            writes(order, 'F')();
+            ::raise(SIGSEGV);
+            writes(order, 'x')();
+        }, id);
+        krv::SYEXIT("OK");
+        return 100;
+    });
+    EXPECT_EQ(status, 1000 + SIGSEGV);
+    EXPECT_EQ(read_whole_file(order), "F");
+    EXPECT_EQ(read_whole_file(dir.file("out.txt")), "");
+}
+
+TEST(ExitSignals, ATerminationRequestDuringTheExitWaitsForItsEnd) {
+    for (bool no_exit : {false, true}) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        int status = run_in_child([&] {
+            start_child(dir.file("out.txt"));
+            if (no_exit) krv::SYNOEX();
+            int32_t id = 0, token = 0;
+            krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token);
+            krv::FLEXIT(writes(order, 'A'), id);
+            krv::FLEXIT([&] {
+                ::raise(SIGTERM);
+                writes(order, 'T')();
+            }, id);
+            krv::SYEXIT("WARNING");
+            return 100;
+        });
+        // The whole procedure ran; in no-exit mode the request then ends the process.
+        EXPECT_EQ(status, no_exit ? 1000 + SIGTERM : 2) << no_exit;
+        EXPECT_EQ(read_whole_file(order), "TA") << no_exit;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("auto.txt"))) << no_exit;
+    }
+}
+
+TEST(ExitInterrupts, TrappedIntoTheFlag) {
+    TempDir dir;
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        krv::SYTRPI();
+        if (krv::SYINTR()) return 1;
+        ::raise(SIGINT);
+        ::raise(SIGINT);
+        if (!krv::SYINTR()) return 2;
+        if (krv::SYINTR()) return 3;
+        // Holding off while trapping leaves the interrupt trapped.
+        krv::SYDFRI();
+        ::raise(SIGINT);
+        if (!krv::SYINTR() || !os::is_ignored(SIGABRT)) return 4;
+        // Stopping the trap while held off: the interrupt is ignored.
+        krv::SYUTRI();
+        if (!os::is_ignored(SIGINT)) return 5;
+        krv::SYALWI();
+        if (os::is_ignored(SIGINT) || os::is_ignored(SIGABRT)) return 6;
+        ::raise(SIGINT);  // back with the fatal-signal handler
+        return 7;
+    });
+    EXPECT_EQ(status, 1000 + SIGINT);
+    EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal 2 trapped\n");
+}
+
+TEST(ExitInterrupts, HoldingOffNests) {
+    int status = run_in_child([] {
+        krv::MNINIT();
+        krv::SYDFRI();
+        krv::SYDFRI();
+        krv::SYALWI();
+        if (!os::is_ignored(SIGINT) || !os::is_ignored(SIGABRT)) return 1;
+        ::raise(SIGINT);
+        ::raise(SIGABRT);
+        krv::SYALWI();
+        if (os::is_ignored(SIGINT) || os::is_ignored(SIGABRT)) return 2;
+        krv::SYALWI();  // one too many changes nothing
+        if (os::is_ignored(SIGINT)) return 3;
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
