@@ -76,12 +76,18 @@ void IO_Channel::Append(const QU_Buffer& buffer) {
 void IO_Channel::Flush() {
     if (!record_) return;
     // Copies of the bindings: a stream that is deleted meanwhile is skipped.
-    std::vector<std::shared_ptr<RIO_StreamManager>> streams;
-    streams.reserve(record_->streams.size());
-    for (const auto& bound : record_->streams) {
-        if (auto stream = bound.lock()) streams.push_back(std::move(stream));
+    if (record_->streams.size() == 1) {
+        // The usual channel feeds one stream: held alone, without a list made
+        // for every line.
+        if (const auto stream = record_->streams.front().lock()) record_->line->Flush(*stream, false);
+    } else {
+        std::vector<std::shared_ptr<RIO_StreamManager>> streams;
+        streams.reserve(record_->streams.size());
+        for (const auto& bound : record_->streams) {
+            if (auto stream = bound.lock()) streams.push_back(std::move(stream));
+        }
+        for (const auto& stream : streams) record_->line->Flush(*stream, false);
     }
-    for (const auto& stream : streams) record_->line->Flush(*stream, false);
     record_->line->Reset();
 }
 

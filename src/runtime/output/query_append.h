@@ -13,6 +13,18 @@ int32_t query_current_level();
 // The mode of the current level.
 int32_t query_mode();
 
+// A saved buffer made current for the length of one operation of the object
+// layer, and detached again afterwards under the same handle. The level that
+// was current is set aside as it is rather than suspended on the level stack,
+// so the bracket costs no more than the mode word moving; level changes made
+// by the operation itself nest inside it as they would anywhere.
+struct SetAsideLevel {
+    int32_t level = 0;
+    int32_t mode = 1;
+};
+SetAsideLevel query_enter_saved(int32_t handle);
+int32_t query_leave_saved(const SetAsideLevel& previous);
+
 // Appends codes (0 to 255 each) or the bytes of a text at the end of the
 // current level.
 void query_append_codes(std::span<const int32_t> codes);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "geometry/values/d3_matrix.h"
@@ -45,14 +46,19 @@ std::vector<float> narrowed(const double* values, int n) {
 }  // namespace
 
 // The object's text is the current level between construction and destruction
-// of the bracket; the level current before resumes afterwards.
+// of the bracket; the level current before resumes afterwards, and the object
+// keeps its handle.
 class QU_Buffer::Bracket {
 public:
     explicit Bracket(const QU_Buffer& buffer) : buffer_(buffer), detached_(buffer.saved_ != 0) {
-        if (detached_) QUSRST(buffer_.saved_);
+        if (!detached_) return;
+        previous_ = query_enter_saved(buffer_.saved_);
+        // While its text is current the object is direct: an operation that
+        // reaches the same object again works on the current level.
+        buffer_.saved_ = 0;
     }
     ~Bracket() {
-        if (detached_) buffer_.saved_ = QUSAVE();
+        if (detached_) buffer_.saved_ = query_leave_saved(previous_);
     }
     Bracket(const Bracket&) = delete;
     Bracket& operator=(const Bracket&) = delete;
@@ -60,6 +66,7 @@ public:
 private:
     const QU_Buffer& buffer_;
     bool detached_;
+    SetAsideLevel previous_;
 };
 
 // ---- Construction and copying -----------------------------------------------
@@ -511,12 +518,14 @@ void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
     } else {
         // The text is read afresh for every line: a stream may compose
         // through the query buffer while it writes.
-        std::string line;
         int position = 0;
         while (position < length) {
             const std::span<const int32_t> text = query_level_codes();
             const QueryLine next = query_next_line(text, length, query_mode(), position);
             if (next.count == 0) break;
+            // Made for each line and handed over whole: the stream keeps what it
+            // is given, so no copy of it is made.
+            std::string line;
             if (next.blank) {
                 line.assign(1, ' ');
             } else {
@@ -525,7 +534,7 @@ void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
                 std::transform(from, from + next.count, line.begin(),
                                [](int32_t c) { return static_cast<char>(c); });
             }
-            stream.writeLine(line);
+            stream.writeLine(std::move(line));
         }
     }
     if (clear) QUREST(0);

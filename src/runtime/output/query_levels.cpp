@@ -65,10 +65,20 @@ void resume_previous_level() {
 
 }  // namespace
 
-QueryBufferRecord& query_buffer_record() {
-    // Plain words only: built before any code runs and never torn down.
-    constinit static QueryBufferRecord record;
-    return record;
+SetAsideLevel query_enter_saved(int32_t handle) {
+    QueryBufferRecord& record = query_buffer_record();
+    const SetAsideLevel previous{query_current_level(), record.mode};
+    resume_level(handle);
+    return previous;
+}
+
+int32_t query_leave_saved(const SetAsideLevel& previous) {
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t handle = record.current;
+    HADDI1(handle, 0, record.mode);
+    record.current = previous.level;
+    record.mode = previous.mode;
+    return handle;
 }
 
 void QUSETU() {

@@ -10,16 +10,6 @@
 namespace krv {
 namespace {
 
-std::string_view without_point(std::string_view text) {
-    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
-    return text;
-}
-
-std::string_view fixed_point(float value, int32_t decimals, std::span<char> text) {
-    const int32_t n = SYFMTF(value, decimals, "MINIMUM", text);
-    return {text.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, static_cast<int32_t>(text.size())))};
-}
-
 // Whole numbers below a million in size are written as their digits whatever
 // the decimals: the zeros after the point all go, and the text stays short of
 // the length at which digits are rounded away. Lengths, fractions and feet
@@ -27,6 +17,16 @@ std::string_view fixed_point(float value, int32_t decimals, std::span<char> text
 bool is_small_whole(float value) { return std::fabs(value) < 1'000'000.0F && std::trunc(value) == value; }
 
 }  // namespace
+
+std::string_view without_point(std::string_view text) {
+    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    return text;
+}
+
+std::string_view fixed_point_text(float value, int32_t decimals, std::span<char> field) {
+    const int32_t n = SYFMTF(value, std::max(decimals, 0), "MINIMUM", field);
+    return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, static_cast<int32_t>(field.size())))};
+}
 
 int32_t automatic_decimals(float value, int32_t mode) {
     const float a = std::fabs(value);
@@ -64,14 +64,14 @@ void NumberText::add_automatic(float value, int32_t mode) {
     if (is_small_whole(value)) return add_integer(static_cast<int64_t>(value));
     const int32_t decimals = automatic_decimals(value, mode);
     std::array<char, 256> text;
-    std::string_view number = fixed_point(value, decimals, text);
+    std::string_view number = fixed_point_text(value, decimals, text);
     const auto n = static_cast<int32_t>(number.size());
     if (decimals == 0 && n > 8) {
         // Digits beyond the eighth character are noise in a 4-byte real:
         // round them away.
         const double scale = std::pow(10.0, n - 8);
         const auto rounded = static_cast<float>(std::round(double{value} / scale) * scale);
-        return add(without_point(fixed_point(rounded, 0, text)));
+        return add(without_point(fixed_point_text(rounded, 0, text)));
     }
     int32_t removed = 0;
     while (removed < decimals && !number.empty() && number.back() == '0') {

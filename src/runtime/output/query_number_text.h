@@ -4,12 +4,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace krv {
 
 // The automatic decimals of a 4-byte real in a mode (QADPLC's table).
 int32_t automatic_decimals(float value, int32_t mode);
+
+// The real in fixed point with the decimals (0 at least), as few characters as
+// it takes, in the field; the whole number's text ends with its point.
+std::string_view fixed_point_text(float value, int32_t decimals, std::span<char> field);
+// The text without a final point.
+std::string_view without_point(std::string_view text);
 
 class NumberText {
 public:

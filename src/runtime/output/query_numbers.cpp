@@ -21,15 +21,6 @@ std::string_view written(const FormatField& field, int32_t n) {
     return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, field.size()))};
 }
 
-std::string_view fixed_point(float value, int32_t decimals, FormatField& field) {
-    return written(field, SYFMTF(value, std::max(decimals, 0), "MINIMUM", field));
-}
-
-std::string_view without_point(std::string_view text) {
-    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
-    return text;
-}
-
 void append_padded(std::string_view text, int32_t width) {
     const auto length = static_cast<int32_t>(text.size());
     if (width > length) QADNC(' ', width - length);
@@ -92,7 +83,7 @@ void QADRA(std::span<const float> values, int32_t n) {
 void QADRM(float value, int32_t decimals) {
     const Trace trace("qulib/QADRM");
     FormatField field;
-    std::string_view number = fixed_point(value, decimals, field);
+    std::string_view number = fixed_point_text(value, decimals, field);
     if (number.find('.') != std::string_view::npos) {
         while (!number.empty() && number.back() == '0') number.remove_suffix(1);
         number = without_point(number);
@@ -103,14 +94,14 @@ void QADRM(float value, int32_t decimals) {
 void QADRMX(float value, int32_t decimals) {
     const Trace trace("qulib/QADRMX");
     FormatField field;
-    const std::string_view number = fixed_point(value, decimals, field);
+    const std::string_view number = fixed_point_text(value, decimals, field);
     query_append_bytes(decimals <= 0 ? without_point(number) : number);
 }
 
 void QADRW(float value, int32_t decimals, int32_t width) {
     const Trace trace("qulib/QADRW");
     FormatField field;
-    const std::string_view number = fixed_point(value, decimals, field);
+    const std::string_view number = fixed_point_text(value, decimals, field);
     append_padded(decimals <= 0 ? without_point(number) : number, width);
 }
 

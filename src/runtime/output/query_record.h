@@ -37,7 +37,13 @@ struct QueryBufferRecord {
     QueryWordScan word_scan;
 };
 
-QueryBufferRecord& query_buffer_record();
+// Inline, with the record constant-initialised (plain words only: built before
+// any code runs and never torn down), because every query routine starts here,
+// several times for each piece of text appended.
+inline QueryBufferRecord& query_buffer_record() {
+    constinit static QueryBufferRecord record;
+    return record;
+}
 
 // Column of the precision table for a mode: 1 in mode 1, else 2.
 constexpr int32_t precision_column(int32_t mode) { return mode == 1 ? 1 : 2; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/files/file_tokens.h"
 #include "system/process/error_exit.h"
 #include "system/text/file_errors.h"
@@ -52,6 +53,7 @@ void FLSNAM(std::span<const int32_t> counted) {
 }
 
 void FLERRM(int32_t status) {
+    const RoutineTrace<-11> trace("filelib/FLERRM");
     if (status == 0) return;
     if (status < 0) {
         MRSNCH(1, file_status(), -1);
@@ -72,6 +74,7 @@ void FLERRM(int32_t status) {
 }
 
 void CFERRM(int32_t n) {
+    const RoutineTrace<-11> trace("filelib/CFERRM");
     if (n >= 1 && n <= static_cast<int32_t>(std::size(kCommunicationErrors))) {
         TTYLIN(kCommunicationErrors[n - 1]);
         return;

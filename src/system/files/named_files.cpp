@@ -5,6 +5,7 @@
 
 #include "runtime/trace/routine_trace.h"
 #include "system/files/file_error_reports.h"
+#include "system/files/file_names.h"
 #include "system/files/file_tokens.h"
 #include "system/files/typed_files.h"
 #include "system/text/file_errors.h"
@@ -19,11 +20,22 @@ constexpr int32_t kReadAccess = 1;
 constexpr int32_t kSharedModify = 306;
 constexpr int32_t kReadOnlyAccess = 7;
 
+// The local name of a counted name. A name too long for the field fails with
+// the file layer's FTL rather than being cut: the cut name could name another
+// file.
+bool local_name(std::span<const int32_t> name, std::size_t limit, int32_t mode, int32_t type, std::string& local,
+                int32_t& status) {
+    if (counted_local_name(name, limit, local)) return true;
+    status = FLERRN(" ", mode, 0, type);
+    return false;
+}
+
 // The open of a named file with "NEW," or "OLD," before the access and
 // sharing words.
 void open_named(std::span<const int32_t> name, int32_t mode, int32_t type, std::string_view existence,
                 std::string_view retry, std::string_view type_extra, int32_t& token, int32_t& status) {
-    const std::string local = local_file_name(name, kNameBytes);
+    std::string local;
+    if (!local_name(name, kNameBytes, mode, type, local, status)) return;
     const std::string words = access_word(mode, 8) + sharing_word(mode);
     const std::string status_words = std::string(existence) + words;
     const std::string retry_words = retry.empty() ? std::string() : std::string(retry) + words;
@@ -57,8 +69,12 @@ void FIOXST(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t
 
 void GETFIL(int32_t& token, std::span<const int32_t> name) {
     const RoutineTrace<-11> trace("filelib/GETFIL");
-    const std::string local = local_file_name(name, kReadNameBytes);
+    std::string local;
     int32_t status = 0;
+    if (!local_name(name, kReadNameBytes, kReadAccess, kReadFileType, local, status)) {
+        FLERRM(status);
+        return;
+    }
     open_typed({local, "OLD,READ", {}, layout_words(kReadFileType), kReadAccess, kReadFileType}, token, status);
     if (status == 0) return;
     FLERRM(status);
@@ -67,7 +83,8 @@ void GETFIL(int32_t& token, std::span<const int32_t> name) {
 void FIDEL(std::span<const int32_t> name, int32_t& status) {
     const RoutineTrace<-11> trace("filelib/FIDEL");
     status = 0;
-    const std::string local = local_file_name(name, kNameBytes);
+    std::string local;
+    if (!local_name(name, kNameBytes, 0, 0, local, status)) return;
     if (FHDELT(local)) return;
     status = FLERRN(local.empty() ? std::string_view(" ") : std::string_view(local), 0, 0, 0);
 }

@@ -69,13 +69,4 @@ void close_typed(int32_t token, std::string_view disposition, int32_t& status) {
     if (!FHLOSE(closing, disposition)) status = FLERRN(" ", 0, token, 0);
 }
 
-std::string local_file_name(std::span<const int32_t> counted, std::size_t limit) {
-    std::string field(limit, ' ');
-    int32_t length = 0;
-    TXTLOC(counted, field, length);
-    // A multibyte name takes more bytes than characters: the field, blanked
-    // first, ends where the converted bytes end.
-    return std::string(trim_right(field));
-}
-
 }  // namespace krv

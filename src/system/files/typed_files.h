@@ -39,9 +39,4 @@ void open_typed(const TypedOpen& open, int32_t& token, int32_t& status);
 // is left alone. status is 0 or the file error number of the failure.
 void close_typed(int32_t token, std::string_view disposition, int32_t& status);
 
-// A counted name (count word, then one character per word, the first of them
-// the "/" that marks a file name) as a byte text in the local encoding without
-// the "/", at most limit bytes.
-std::string local_file_name(std::span<const int32_t> counted, std::size_t limit);
-
 }  // namespace krv

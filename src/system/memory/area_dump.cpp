@@ -274,11 +274,15 @@ void read_block(DumpReader& in, KESTRO_Area& area) {
         const auto [words, strings, type, slot_word] = head;
         refuse_unless(words >= 0 && words <= kKestroMaxWords && strings >= 0 && slot_word >= 0);
         // The end record carries S itself, which for the largest table does
-        // not fit in a slot's 24 bits.
+        // not fit in a slot's 24 bits. It is known before the order of slots
+        // is checked: the block of an area that never had a slot ends at 0.
         const int32_t slot = slot_word == slot_count ? slot_count : slot_word & kSlotMask;
-        refuse_unless(slot > previous && slot <= slot_count);
+        if (slot == slot_count) {
+            free_slots_up_to(area, slot_count);
+            break;
+        }
+        refuse_unless(slot > previous && slot < slot_count);
         free_slots_up_to(area, slot);
-        if (slot == slot_count) break;
         read_element(in, area.slots.emplace_back(), words, strings, type);
         previous = slot;
     }

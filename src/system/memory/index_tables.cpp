@@ -12,6 +12,21 @@
 namespace krv {
 namespace {
 
+enum class Sorted { any, required };
+
+// The header of a valid table (sorted, where that is required); otherwise the
+// status says why and there is none.
+std::optional<ix::Header> checked_header(std::span<const int32_t> table, Sorted sorted, int32_t& status) {
+    std::optional<ix::Header> h = ix::read_header(table);
+    if (!h) {
+        status = ix::kInvalid;
+    } else if (sorted == Sorted::required && !ix::marked_sorted(table)) {
+        status = ix::kNotSorted;
+        h.reset();
+    }
+    return h;
+}
+
 bool holds(std::span<const int32_t> words, int32_t count) {
     return words.size() >= static_cast<std::size_t>(count);
 }
@@ -93,11 +108,8 @@ void IXINIT(std::span<int32_t> table, int32_t nmax, int32_t nkey, int32_t ndata,
 void IXQIND(std::span<const int32_t> table, int32_t& nrec, int32_t& nmax, int32_t& nkey,
             int32_t& ndata, bool& sorted, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXQIND");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     nrec = h->nrec;
     nmax = h->nmax;
     nkey = h->nkey;
@@ -109,11 +121,8 @@ void IXQIND(std::span<const int32_t> table, int32_t& nrec, int32_t& nmax, int32_
 void IXADD(std::span<int32_t> table, std::span<const int32_t> key, std::span<const int32_t> data,
            int32_t& status) {
     const IndexTableTrace trace("ixlib/IXADD");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     if (!holds(key, h->nkey) || !holds(data, h->ndata)) {
         status = ix::kBadDataRange;
         return;
@@ -135,15 +144,8 @@ void IXFIND(std::span<const int32_t> table, std::span<const int32_t> key, int32_
             int32_t& pos, std::span<int32_t> key_out, std::span<int32_t> data_out,
             int32_t& status) {
     const IndexTableTrace trace("ixlib/IXFIND");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
-    if (!ix::marked_sorted(table)) {
-        status = ix::kNotSorted;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
+    if (!h) return;
     const int32_t compared = compared_words(*h, ncmp);
     if (!holds(key, compared) || !holds(key_out, h->nkey) || !holds(data_out, h->ndata)) {
         status = ix::kBadDataRange;
@@ -167,15 +169,8 @@ void IXFNDP(std::span<const int32_t> table, std::span<const int32_t> key, int32_
             int32_t dfirst, int32_t dcnt, int32_t& pos, std::span<int32_t> key_out,
             std::span<int32_t> data_out, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXFNDP");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
-    if (!ix::marked_sorted(table)) {
-        status = ix::kNotSorted;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
+    if (!h) return;
     const int32_t compared = compared_words(*h, ncmp);
     if (!data_range_ok(*h, dfirst, dcnt, data_out.size()) || !holds(key, compared) ||
         !holds(key_out, h->nkey)) {
@@ -200,11 +195,8 @@ void IXFNDP(std::span<const int32_t> table, std::span<const int32_t> key, int32_
 void IXGRCP(std::span<const int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
             std::span<int32_t> key_out, std::span<int32_t> data_out, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXGRCP");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     if (k < 1 || k > h->nrec) {
         status = ix::kBadRecord;
         return;
@@ -221,11 +213,8 @@ void IXGRCP(std::span<const int32_t> table, int32_t k, int32_t dfirst, int32_t d
 
 void IXCHNG(std::span<int32_t> table, int32_t k, std::span<const int32_t> data, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXCHNG");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     if (k < 1 || k > h->nrec) {
         status = ix::kBadRecord;
         return;
@@ -241,11 +230,8 @@ void IXCHNG(std::span<int32_t> table, int32_t k, std::span<const int32_t> data, 
 void IXCNGP(std::span<int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
             std::span<const int32_t> data, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXCNGP");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     if (k < 1 || k > h->nrec) {
         status = ix::kBadRecord;
         return;
@@ -260,15 +246,8 @@ void IXCNGP(std::span<int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
 
 void IXDELR(std::span<int32_t> table, int32_t first, int32_t count, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXDELR");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
-    if (!ix::marked_sorted(table)) {
-        status = ix::kNotSorted;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
+    if (!h) return;
     if (first < 1 || count < 1 || int64_t{first} + count - 1 > h->nrec) {
         status = count == 0 ? ix::kOk : ix::kBadDeletion;
         return;
@@ -284,11 +263,8 @@ void IXDELR(std::span<int32_t> table, int32_t first, int32_t count, int32_t& sta
 
 void IXREKY(std::span<int32_t> table, int32_t kfirst, int32_t kcount, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXREKY");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     const int32_t width = h->width();
     if (kfirst < 1 || kcount < 1 || int64_t{kfirst} + kcount - 1 > width) {
         status = ix::kBadKeyRange;
@@ -318,11 +294,8 @@ void IXREKY(std::span<int32_t> table, int32_t kfirst, int32_t kcount, int32_t& s
 void IXNEWI(std::span<const int32_t> table, int32_t kfirst, int32_t kcount,
             std::span<int32_t> newix, int32_t& status) {
     const IndexTableTrace trace("ixlib/IXNEWI");
-    const std::optional<ix::Header> h = ix::read_header(table);
-    if (!h) {
-        status = ix::kInvalid;
-        return;
-    }
+    const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
+    if (!h) return;
     if (kfirst < 1 || kcount < 1 || int64_t{kfirst} + kcount - 1 > h->width()) {
         status = ix::kBadKeyRange;
         return;

@@ -76,13 +76,18 @@ bool grow_to(int32_t routine, const KestroRef& ref, int64_t count) {
     return kestro_reserve_words(routine, ref, static_cast<int32_t>(count));
 }
 
-// Opens a gap of count zero words at the 0-based start (the room must be reserved).
-void open_gap(KESTRO_Element& element, int32_t start, int32_t count) {
+// Opens a gap of count words at the 0-based start (the room must be reserved).
+// The gap is left as it was: an insertion overwrites it at once, so only a
+// caller that keeps it empty clears it.
+int32_t* open_gap(KESTRO_Element& element, int32_t start, int32_t count) {
     int32_t* words = element.words.get();
-    std::memmove(words + start + count, words + start,
-                 static_cast<std::size_t>(element.word_count - start) * sizeof(int32_t));
-    std::fill(words + start, words + start + count, 0);
+    // Mostly an append at the end, where nothing moves.
+    if (start < element.word_count) {
+        std::memmove(words + start + count, words + start,
+                     static_cast<std::size_t>(element.word_count - start) * sizeof(int32_t));
+    }
     element.word_count += count;
+    return words + start;
 }
 
 template <typename T>
@@ -121,8 +126,7 @@ void add_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<const T>
     if (!start || nwds == 0) return;
     KESTRO_Element& element = *ref->element;
     if (!grow_to(routine, *ref, int64_t{element.word_count} + nwds)) return;
-    open_gap(element, *start, nwds);
-    int32_t* words = element.words.get() + *start;
+    int32_t* words = open_gap(element, *start, nwds);
     for (int32_t i = 0; i < nwds; ++i) words[i] = to_word(values[static_cast<std::size_t>(i)]);
 }
 
@@ -140,8 +144,11 @@ void HLENIR(int32_t elmnt, int32_t nir) {
     if (nir < 0) return kestro_report(routine, ref->area, kestro_error::NIR);
     KESTRO_Element& element = *ref->element;
     if (nir > element.word_count) {
+        // Storage newly reserved comes cleared; only the words an earlier,
+        // longer count left behind in the old room need clearing here.
+        const int32_t stale_end = std::min(nir, element.word_capacity());
         if (!grow_to(routine, *ref, nir)) return;
-        std::fill(element.words.get() + element.word_count, element.words.get() + nir, 0);
+        std::fill(element.words.get() + element.word_count, element.words.get() + stale_end, 0);
     }
     element.word_count = nir;
 }
@@ -220,7 +227,8 @@ void HEXTIR(int32_t elmnt, int32_t iword, int32_t count) {
     const std::optional<int32_t> start = write_start(routine, *ref, iword);
     if (!start || count == 0) return;
     if (!grow_to(routine, *ref, int64_t{element.word_count} + count)) return;
-    open_gap(element, *start, count);
+    int32_t* gap = open_gap(element, *start, count);
+    std::fill(gap, gap + count, 0);
 }
 
 void HCPYIR(int32_t elmnt, int32_t iword, int32_t elmntb, int32_t iwordb, int32_t nwds) {

@@ -12,7 +12,9 @@
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/output/routing.h"
 #include "runtime/output/streams.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv::testing {
 namespace {
@@ -29,13 +31,14 @@ public:
 // A stream whose only destination is a catcher.
 class CaughtStream {
 public:
-    explicit CaughtStream(std::string name) : name_(std::move(name)) {
+    explicit CaughtStream(std::string name) : name_(std::move(name)), made_(!RIO_StreamRegistry::exists(name_)) {
         stream_ = RIO_StreamRegistry::create(name_);
         code_ = RIO_DriverTable::registerDriver(&catcher_);
         stream_->addDestination(RIO_Destination{code_, kEncodingLocal});
     }
     ~CaughtStream() {
-        RIO_StreamRegistry::erase(name_);
+        if (made_) RIO_StreamRegistry::erase(name_);
+        else stream_->removeDestination(code_);
         RIO_DriverTable::unregisterDriver(code_);
     }
     RIO_StreamManager& stream() { return *stream_; }
@@ -43,6 +46,7 @@ public:
 
 private:
     std::string name_;
+    bool made_;  // a stream that was there before stays
     LineCatcher catcher_;
     RIO_StreamManager* stream_ = nullptr;
     int32_t code_ = 0;
@@ -296,6 +300,51 @@ TEST_F(QueryBuffer, FlushingToAStream) {
     buffer.Flush(caught.stream(), true);
     EXPECT_EQ(buffer.Length(), 0);
     EXPECT_EQ(caught.lines().size(), 5u);
+}
+
+// A driver that writes back into the buffer being flushed.
+class EchoIntoBuffer : public RIO_GUIDriver {
+public:
+    explicit EchoIntoBuffer(QU_Buffer& buffer) : buffer_(buffer) {}
+    void write(const char* bytes, int32_t length) override {
+        lines.emplace_back(bytes, static_cast<std::size_t>(length));
+        buffer_.Append('x');
+    }
+    std::vector<std::string> lines;
+
+private:
+    QU_Buffer& buffer_;
+};
+
+TEST_F(QueryBuffer, AnOperationReachingTheSameBufferDuringAFlushWorksOnItsText) {
+    QADCHN("caller");
+    const QueryLevelState before = query_level_state();
+    QU_Buffer buffer;
+    buffer.Append("a\nb");
+    EchoIntoBuffer echo(buffer);
+    const int32_t code = RIO_DriverTable::registerDriver(&echo);
+    RIO_StreamManager* stream = RIO_StreamRegistry::create("QTEST_ECHO");
+    stream->addDestination(RIO_Destination{code, kEncodingLocal});
+    buffer.Flush(*stream, false);
+    RIO_StreamRegistry::erase("QTEST_ECHO");
+    RIO_DriverTable::unregisterDriver(code);
+    EXPECT_EQ(echo.lines, (std::vector<std::string>{"a", "bx"}));
+    EXPECT_EQ(buffer.c_str(), "a\nbxx");
+    EXPECT_EQ(query_level_state(), before);
+}
+
+TEST_F(QueryBuffer, TracedRoutinesReportThemselvesAndStillCompose) {
+    CaughtStream debug{std::string(kDebugStream)};
+    const int32_t previous = MTRSFL(3, 1);
+    QU_Buffer buffer;
+    buffer.AppendMillimetres(1234.5);
+    QADCHN("level");
+    MTRSFL(3, previous);
+    EXPECT_EQ(buffer.c_str(), "1235mm");
+    EXPECT_EQ(current_level_text(), "level");
+    bool reported = false;
+    for (const std::string& line : debug.lines()) reported = reported || line.find("QADMM") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(QueryBuffer, FlushingToAStreamThatIsNotRegisteredKeepsTheText) {

@@ -10,6 +10,7 @@
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
+#include "system/text/number_engine.h"
 
 namespace krv::testing {
 namespace {
@@ -64,6 +65,33 @@ TEST_F(QueryNumbers, RealsWithAutomaticDecimals) {
     });
     const std::array<float, 3> reals{1.5F, -2.0F, 0.25F};
     EXPECT_EQ(composed([&] { QADRA(reals, 3); }), "1.5 -2 0.25");
+}
+
+// Automatic decimals straight from the number engine: fixed point, then the
+// trailing zeros and the point removed (no rounding at these lengths).
+std::string engine_automatic(float value, int32_t mode) {
+    int32_t decimals = 0;
+    QUMODE(mode);
+    QADPLC(value, decimals);
+    std::array<char, 256> field;
+    std::string text(field.data(), static_cast<std::size_t>(SYFMTF(value, decimals, "MINIMUM", field)));
+    int32_t removed = 0;
+    while (removed < decimals && text.back() == '0') {
+        text.pop_back();
+        ++removed;
+    }
+    if (removed == decimals && text.back() == '.') text.pop_back();
+    return text;
+}
+
+TEST_F(QueryNumbers, WholeRealsBelowAMillionAreTheirDigitsInEveryMode) {
+    for (float value : {0.0F, -0.0F, 1.0F, -1.0F, 99.0F, 100.0F, 9999.0F, 10000.0F, 99999.0F, 100000.0F,
+                        123456.0F, -654321.0F, 999999.0F, -999999.0F}) {
+        for (int32_t mode : {1, 2}) {
+            const std::string expected = engine_automatic(value, mode);
+            EXPECT_EQ(composed([value] { QADR1(value); }, mode), expected) << value << " mode " << mode;
+        }
+    }
 }
 
 TEST_F(QueryNumbers, RealsWithGivenDecimals) {

@@ -125,8 +125,10 @@ TEST_F(TraceChannels, SavedLinesAreChannelLines) {
     MTRTXT("first", "", true);
     MTRTXT("second", "", true);
     MTROST(kChannel);
-    ASSERT_GE(own.lines.size(), 3U);
-    EXPECT_EQ(Lines(own.lines.end() - 3, own.lines.end()), (Lines{lines()[0], ".first", ".second"}));
+    const std::string saved = trace_saved_lines();
+    EXPECT_EQ(own.lines.size(), static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\n')));
+    ASSERT_GE(own.lines.size(), 2U);
+    EXPECT_EQ(Lines(own.lines.end() - 2, own.lines.end()), (Lines{".first", ".second"}));
 }
 
 TEST_F(TraceChannels, CpuReportLayoutOnAChannel) {

@@ -168,6 +168,27 @@ TEST_F(FileUtilities, ErrorMessagesTakeTheirInsertFromTheRecord) {
     EXPECT_EQ(raised(), Lines{});
 }
 
+// A name longer than the field is refused whole: cut to the field it would
+// name the file that stands at its first 120 characters.
+TEST_F(FileUtilities, OverlongNamesAreRefusedNotCut) {
+    std::string cut = path("");
+    cut += std::string(120 - cut.size(), 'n');
+    write_whole_file(cut, "kept\n");
+    const std::string longer = cut + "x";
+    int32_t token = 0;
+    int32_t status = 0;
+    FIOXST(counted(longer), 1, token, 17, status);
+    EXPECT_EQ(status, file_error_number("FTL"));
+    EXPECT_EQ(token, 0);
+    FIDEL(counted(longer), status);
+    EXPECT_EQ(status, file_error_number("FTL"));
+    EXPECT_EQ(read_whole_file(cut), "kept\n");
+    FIOXST(counted(cut), 1, token, 17, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(token, 0);
+    FICLU(token, status);
+}
+
 TEST_F(FileUtilities, ClosingAndDeleting) {
     int32_t status = -1;
     FICLU(0, status);
@@ -223,6 +244,19 @@ TEST_F(FileUtilities, CopyOfDirectAccessFileGoesRecordByRecord) {
     FICLU(from, status);
     FICLU(to, status);
     EXPECT_EQ(std::filesystem::file_size(to_name), 3u * 512 * 4);
+}
+
+TEST_F(FileUtilities, CopyOfBlocksAbove512WordsIsFatal) {
+    const std::string log = path("muvo.log");
+    const int status = run_in_child([&] {
+        ::setenv("MUVOLOG", log.c_str(), 1);
+        file_type_table().entries[63].layout = "DB,BL 1024";
+        int32_t copy_status = 0;
+        FICPY(1, 2, 64, copy_status);
+        return 0;
+    });
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(read_whole_file(log).find("Exiting : FICPY DB with BLOCK>512"), std::string::npos);
 }
 
 TEST_F(FileUtilities, CopyOfTextFileReopensBothTokens) {

@@ -118,9 +118,19 @@ struct SmallTree {
     }
 };
 
-TEST_F(AreaDumpTest, FreshPlainAreaIsHeaderAndEndRecord) {
+TEST_F(AreaDumpTest, FreshAreasAreHeaderAndEndRecordAndRestoreEmpty) {
     const int32_t a = area();
     EXPECT_EQ(dump(a), bytes_of({233961, 0, 0, 0, 0, 0, 0, 0}));
+    const int32_t tree = area("TREE");
+    EXPECT_EQ(dump(tree, "tree"), bytes_of({233961, 0, 0, 1, 0, 0, 0, 0}));
+    const int32_t used = element(tree);
+    restore(tree);
+    EXPECT_FALSE(HQEXST(used));
+    EXPECT_EQ(element(tree), tree + 128);
+    int32_t related = 0;
+    EXPECT_FALSE(HQTREE(tree + 128, 7, related));  // a plain area now, without a report
+    restore(tree, "tree");
+    EXPECT_TRUE(empty(tree));
     expect_no_report();
 }
 

@@ -127,5 +127,18 @@ TEST(MiscConversions, ElementNameTokenInAMultibyteEdition) {
     USMBYT(previous);
 }
 
+TEST(MiscConversions, ElementNameTokenInASingleByteCodePage) {
+    const int32_t previous = USSBYT(1);
+    std::array<char, 16> text{};
+    int32_t length = 0;
+    const std::vector<int32_t> name = token("/VALVE");
+    const std::vector<int32_t> kept = name;
+    TXTLOC(name, text, length);
+    EXPECT_EQ(std::string(text.data(), 5), "VALVE");
+    EXPECT_EQ(length, 5);
+    EXPECT_EQ(name, kept);
+    USSBYT(previous);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -140,13 +140,13 @@ TEST_F(UsageReportTest, AreaListingWithDetailsIndentsTheRows) {
 class CrashTest : public KestroTest {};
 
 // Every element a drawn handle can name holds -42 as its first word, so the
-// crash test ends, after reports of the handles that named nothing.
+// crash test ends, after reports of the handles that named nothing (none at
+// all when the first draw happens to name an element).
 TEST_F(CrashTest, ReturnsOnlyOnMinus42) {
     const int32_t a = area();
     ASSERT_EQ(a, 1);
     for (int i = 0; i < 8; ++i) HPUTI1(element(a), 0, -42);
     KILKST();
-    ASSERT_FALSE(kestro_reports().empty());
     for (const KestroReport& report : kestro_reports()) {
         EXPECT_EQ(report.routine, kestro_routine::HGETI1);
         EXPECT_EQ(report.error, kestro_error::ELM);
