@@ -7,6 +7,7 @@
 
 #include "runtime/output/channels.h"
 #include "runtime/output/query_buffer.h"
+#include "runtime/output/query_lines.h"
 #include "runtime/output/streams.h"
 #include "system/text/fixed_text.h"
 
@@ -89,6 +90,29 @@ void IO_Channel::Flush() {
         for (const auto& stream : streams) record_->line->Flush(*stream, false);
     }
     record_->line->Reset();
+}
+
+void IO_Channel::FlushLine(std::span<const int32_t> words) {
+    if (!record_) return;
+    constexpr int32_t kNewLine = 10;
+    // With several streams, a stream that writes to this channel while it
+    // takes the line changes what the next one reads from the channel's
+    // buffer: only the buffer itself gives them the same text as before.
+    if (words.empty() || record_->streams.size() > 1 || !record_->line->isEmpty() ||
+        std::ranges::find(words, kNewLine) != words.end()) {
+        Append(static_cast<int32_t>(words.size()), words.data());
+        return Flush();
+    }
+    // The channel's line would hold these words alone and give them back as
+    // one line: they go to the stream as they are, without the round trip
+    // through the channel's buffer.
+    if (const auto stream = record_->streams.empty() ? nullptr : record_->streams.front().lock()) {
+        stream->writeLine(
+            krv::query_line_text(words, krv::QueryLine{.start = 0, .count = static_cast<int32_t>(words.size())}));
+    }
+    // A stream that wrote to this channel meanwhile has its text dropped, as
+    // the line's end would have dropped it.
+    if (!record_->line->isEmpty()) record_->line->Reset();
 }
 
 void IO_Channel::AddStream(std::string_view stream_name) {

@@ -5,6 +5,7 @@
 // nothing (column queries answer 1).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
 
     // Ends the line: hands it to each stream of the list in order, then empties it.
     void Flush();
+    // Append(count, words) then Flush().
+    void FlushLine(std::span<const int32_t> words);
 
     // Binding streams by name; a name that is not registered does nothing.
     void AddStream(std::string_view stream_name);

@@ -17,6 +17,7 @@
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/streams.h"
+#include "system/memory/memory_areas.h"
 
 using namespace krv;
 
@@ -440,6 +441,12 @@ int QU_Buffer::Length() const {
     return length;
 }
 
+bool QU_Buffer::isEmpty() const {
+    // A detached text carries its mode as one word after its characters.
+    if (saved_ != 0) return HQLNIR(saved_) <= 1;
+    return HQLNIR(query_current_level()) == 0;
+}
+
 int QU_Buffer::Truncate(int n) {
     const Bracket bracket(*this);
     QUREST(n);
@@ -485,13 +492,7 @@ bool QU_Buffer::GetNextLine(std::string& line, int& position) const {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = query_level_codes();
     const QueryLine next = query_next_line(text, static_cast<int32_t>(text.size()), query_mode(), position);
-    if (next.blank) {
-        line.assign(1, ' ');
-    } else {
-        line.resize(static_cast<std::size_t>(next.count));
-        const auto from = text.begin() + next.start;
-        std::transform(from, from + next.count, line.begin(), [](int32_t c) { return static_cast<char>(c); });
-    }
+    line = next.count > 0 ? query_line_text(text, next) : std::string();
     return next.count > 0;
 }
 
@@ -525,16 +526,7 @@ void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
             if (next.count == 0) break;
             // Made for each line and handed over whole: the stream keeps what it
             // is given, so no copy of it is made.
-            std::string line;
-            if (next.blank) {
-                line.assign(1, ' ');
-            } else {
-                line.resize(static_cast<std::size_t>(next.count));
-                const auto from = text.begin() + next.start;
-                std::transform(from, from + next.count, line.begin(),
-                               [](int32_t c) { return static_cast<char>(c); });
-            }
-            stream.writeLine(std::move(line));
+            stream.writeLine(query_line_text(text, next));
         }
     }
     if (clear) QUREST(0);

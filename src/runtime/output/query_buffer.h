@@ -87,6 +87,8 @@ public:
     int Mode(int mode);  // answers the previous mode
     int Mode() const;
     int Length() const;
+    // Answered from the element alone, without making the text current.
+    bool isEmpty() const;
     int Truncate(int n);  // answers the new length
     void Reset();
     void RemoveLF();

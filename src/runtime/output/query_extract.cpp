@@ -72,6 +72,14 @@ QueryLine query_next_line(std::span<const int32_t> text, int32_t max, int32_t mo
     return line;
 }
 
+std::string query_line_text(std::span<const int32_t> text, const QueryLine& line) {
+    if (line.blank) return std::string(1, ' ');
+    std::string bytes(static_cast<std::size_t>(line.count), ' ');
+    const auto from = text.begin() + line.start;
+    std::transform(from, from + line.count, bytes.begin(), [](int32_t c) { return static_cast<char>(c); });
+    return bytes;
+}
+
 void QUXSTA(std::span<int32_t> text, int32_t& n) {
     const Trace trace("qulib/QUXSTA");
     const std::span<const int32_t> level = query_level_codes();

@@ -3,6 +3,7 @@
 // the object layer's buffer.
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace krv {
 
@@ -18,5 +19,9 @@ struct QueryLine {
 // that reaches max ends there; in modes 1 and 3 its last character is then
 // replaced by "$" and starts the next line instead.
 QueryLine query_next_line(std::span<const int32_t> text, int32_t max, int32_t mode, int32_t& position);
+
+// The bytes of a line of text as a stream is given them: one byte per code, a
+// blank line as one blank.
+std::string query_line_text(std::span<const int32_t> text, const QueryLine& line);
 
 }  // namespace krv

@@ -9,7 +9,7 @@ namespace krv {
 
 void QUOUT(int32_t flag) {
     const RoutineTrace<3> trace("qulib/QUOUT");
-    // Lines are taken by position: the channel's own buffer becomes the
+    // Lines are taken by position: the channel's own buffer may become the
     // current level while a line is appended to it, and this level resumes
     // unchanged afterwards.
     std::array<int32_t, 256> line;
@@ -18,8 +18,9 @@ void QUOUT(int32_t flag) {
         int32_t count = 0;
         QUGTLN(static_cast<int32_t>(line.size()), line, count, position);
         if (count == 0) break;
-        OCIARR(line, count);
-        OCFLSH();
+        // Looked up for each line: a stream may select another channel while it writes.
+        const std::span<const int32_t> taken(line.data(), static_cast<std::size_t>(count));
+        IO_Channel(channel_state().current).FlushLine(taken);
     }
     if ((flag & 1) != 0) QUFIN();
 }
