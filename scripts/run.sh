@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRV_TESTS=OFF >/dev/null
 cmake --build build/release
-echo "Built build/release/src/libkrv.so, build/release/src/cipher/libciphra.so and the tools."
+echo "Built build/release/src/libkrv.so, build/release/src/cipher/libciphra.so, the tools and the message file build/release/data/messages/krv_messages.bin."
 echo "The host program that starts the module is not built yet: nothing more to run."
