@@ -10,11 +10,22 @@
 namespace krv {
 namespace {
 
-// Whole numbers below a million in size are written as their digits whatever
-// the decimals: the zeros after the point all go, and the text stays short of
-// the length at which digits are rounded away. Lengths, fractions and feet
-// write many of them.
-bool is_small_whole(float value) { return std::fabs(value) < 1'000'000.0F && std::trunc(value) == value; }
+// Below a million in size, a 4-byte real times ten to at most six automatic
+// decimals has at most 38 significant bits, so the product is exact in a
+// double. Its integer and fraction parts then give the digits the number
+// engine gets by rounding the exact decimal half up, without building it;
+// lengths, fractions and feet write many of these numbers.
+constexpr float kExactBelow = 1'000'000.0F;
+constexpr std::array<int64_t, 7> kPowersOfTen{1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+
+// The fixed-point digits of |value| at the decimals as one integer, rounded
+// half up.
+int64_t scaled_digits(float value, int32_t decimals) {
+    const auto scale = static_cast<double>(kPowersOfTen[static_cast<std::size_t>(decimals)]);
+    const double scaled = std::fabs(double{value}) * scale;
+    const double whole = std::floor(scaled);
+    return static_cast<int64_t>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -61,8 +72,18 @@ void NumberText::add_integer(int64_t value) {
 }
 
 void NumberText::add_automatic(float value, int32_t mode) {
-    if (is_small_whole(value)) return add_integer(static_cast<int64_t>(value));
+    const bool exact = std::fabs(value) < kExactBelow;
+    // Whole numbers, most of what lengths write, are their own digits.
+    if (exact && std::trunc(value) == value) return add_integer(static_cast<int64_t>(value));
     const int32_t decimals = automatic_decimals(value, mode);
+    if (exact) {
+        const int64_t digits = scaled_digits(value, decimals);
+        // Rounded up to a million, the text may reach the length at which
+        // digits are rounded away: the general path below decides that.
+        if (digits / kPowersOfTen[static_cast<std::size_t>(decimals)] < 1'000'000) {
+            return add_fixed_digits(value < 0.0F && digits != 0, digits, decimals);
+        }
+    }
     std::array<char, 256> text;
     std::string_view number = fixed_point_text(value, decimals, text);
     const auto n = static_cast<int32_t>(number.size());
@@ -79,6 +100,26 @@ void NumberText::add_automatic(float value, int32_t mode) {
         ++removed;
     }
     add(removed == decimals ? without_point(number) : number);
+}
+
+void NumberText::add_fixed_digits(bool negative, int64_t digits, int32_t decimals) {
+    const int64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    if (negative) add('-');
+    add_integer(digits / scale);
+    int64_t fraction = digits % scale;
+    if (fraction == 0) return;
+    // The trailing zeros go, as in the general path.
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    add('.');
+    std::array<char, 8> places;
+    for (int32_t i = decimals - 1; i >= 0; --i) {
+        places[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    add(std::string_view(places.data(), static_cast<std::size_t>(decimals)));
 }
 
 void NumberText::flush() {

@@ -34,6 +34,10 @@ public:
     void flush();
 
 private:
+    // The sign, the digits with the point before the last decimals, then no
+    // trailing zeros after the point nor a point without decimals.
+    void add_fixed_digits(bool negative, int64_t digits, int32_t decimals);
+
     std::array<char, 256> chars_;
     std::size_t length_ = 0;
 };

@@ -73,6 +73,8 @@ bool grow_to(int32_t routine, const KestroRef& ref, int64_t count) {
         kestro_report(routine, ref.area, kestro_error::IRL);
         return false;
     }
+    // Mostly the room is there already: appends to a line grow it only now and then.
+    if (count <= ref.element->word_capacity()) return true;
     return kestro_reserve_words(routine, ref, static_cast<int32_t>(count));
 }
 

@@ -94,6 +94,27 @@ TEST_F(QueryNumbers, WholeRealsBelowAMillionAreTheirDigitsInEveryMode) {
     }
 }
 
+// Reals below a million take their digits from a double rather than the exact
+// decimal: every kind of value must come out as the number engine writes it,
+// ties at the last decimal included.
+TEST_F(QueryNumbers, RealsBelowAMillionAreWrittenAsTheEngineWritesThem) {
+    std::vector<float> values{0.125F, 0.3F, 2.5F, 12345.25F, 1234.5625F, 99.99999F, 0.0000005F, 0.00000049F,
+                              9999.995F, 99999.95F, 999999.56F, 999999.4F, 123456.5F, 1.0e-30F, 0.5F};
+    // Spread over every magnitude: a fixed walk of multiplicative steps.
+    for (float v = 1.0e-7F; v < 1.0e6F; v *= 1.0137F) values.push_back(v);
+    // Halves, quarters and eighths at every point of the decimals, where rounding ties.
+    for (int i = 0; i < 4000; ++i) values.push_back(static_cast<float>(i) * 0.0625F + 0.03125F);
+    for (const float value : values) {
+        for (const float signed_value : {value, -value}) {
+            for (int32_t mode : {1, 2}) {
+                const std::string expected = engine_automatic(signed_value, mode);
+                ASSERT_EQ(composed([signed_value] { QADR1(signed_value); }, mode), expected)
+                    << signed_value << " mode " << mode;
+            }
+        }
+    }
+}
+
 TEST_F(QueryNumbers, RealsWithGivenDecimals) {
     expect_all({
         {"trimmed", 1, [] { QADRM(3.14159F, 2); }, "3.14"},
