@@ -8,6 +8,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND KRV_WARNINGS -Wno-restrict)
 endif()
 set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
+# Nothing outside the library replaces its functions: calls inside it may be
+# bound and inlined directly instead of going through the procedure table.
+set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
 
 # krv_object_library(<name> [RECURSIVE] [LINK <libs>...])
 # Compiles every .cpp of the calling folder (with RECURSIVE, of its source
@@ -24,7 +27,7 @@ function(krv_object_library name)
     return()
   endif()
   add_library(${name} OBJECT ${sources})
-  target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KRV_WARNINGS} ${KRV_LIBRARY_CODE_OPTIONS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})

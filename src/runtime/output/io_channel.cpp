@@ -94,12 +94,10 @@ void IO_Channel::Flush() {
 
 void IO_Channel::FlushLine(std::span<const int32_t> words) {
     if (!record_) return;
-    constexpr int32_t kNewLine = 10;
     // With several streams, a stream that writes to this channel while it
     // takes the line changes what the next one reads from the channel's
     // buffer: only the buffer itself gives them the same text as before.
-    if (words.empty() || record_->streams.size() > 1 || !record_->line->isEmpty() ||
-        std::ranges::find(words, kNewLine) != words.end()) {
+    if (words.empty() || record_->streams.size() > 1 || !record_->line->isEmpty()) {
         Append(static_cast<int32_t>(words.size()), words.data());
         return Flush();
     }

@@ -40,7 +40,8 @@ public:
 
     // Ends the line: hands it to each stream of the list in order, then empties it.
     void Flush();
-    // Append(count, words) then Flush().
+    // Append(count, words) then Flush(), for words that hold one line (no
+    // new-line code), as the query buffer's line routine takes them.
     void FlushLine(std::span<const int32_t> words);
 
     // Binding streams by name; a name that is not registered does nothing.

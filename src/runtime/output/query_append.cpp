@@ -1,9 +1,6 @@
 // Appending at the end of the current level.
 #include "runtime/output/query_append.h"
 
-#include <algorithm>
-#include <array>
-
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "system/memory/memory_areas.h"
@@ -27,15 +24,7 @@ void query_append_codes(std::span<const int32_t> codes) {
     HADDIA(query_current_level(), 0, codes, static_cast<int32_t>(codes.size()));
 }
 
-void query_append_bytes(std::string_view text) {
-    std::array<int32_t, 256> codes;
-    while (!text.empty()) {
-        const std::size_t n = std::min(text.size(), codes.size());
-        for (std::size_t i = 0; i < n; ++i) codes[i] = static_cast<unsigned char>(text[i]);
-        query_append_codes(std::span<const int32_t>(codes.data(), n));
-        text.remove_prefix(n);
-    }
-}
+void query_append_bytes(std::string_view text) { kestro_append_bytes(query_current_level(), text); }
 
 void query_append_code(int32_t code) { HADDI1(query_current_level(), 0, code); }
 

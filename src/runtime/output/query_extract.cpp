@@ -38,6 +38,23 @@ int32_t copy_line(std::span<const int32_t> text, const QueryLine& line, std::spa
     return line.count;
 }
 
+// The offset of the first new-line code among n codes, or n. Lines are long
+// and new lines rare: codes are tested eight at a time, which the compiler
+// turns into vector compares, before the exact place is looked for.
+int32_t find_new_line(const int32_t* codes, int32_t n) {
+    constexpr int32_t kBlock = 8;
+    int32_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        int32_t found = 0;
+        for (int32_t k = 0; k < kBlock; ++k) found |= static_cast<int32_t>(codes[i + k] == kNewLine);
+        if (found != 0) break;
+    }
+    for (; i < n; ++i) {
+        if (codes[i] == kNewLine) return i;
+    }
+    return n;
+}
+
 }  // namespace
 
 QueryLine query_next_line(std::span<const int32_t> text, int32_t max, int32_t mode, int32_t& position) {
@@ -52,8 +69,7 @@ QueryLine query_next_line(std::span<const int32_t> text, int32_t max, int32_t mo
     // A new line is looked for one character beyond the limit: it ends a
     // full line without splitting it.
     const int32_t reach = static_cast<int32_t>(std::min<int64_t>(int64_t{limit} + 1, length - position));
-    const auto from = text.begin() + position;
-    const int32_t before_new_line = static_cast<int32_t>(std::find(from, from + reach, kNewLine) - from);
+    const int32_t before_new_line = find_new_line(text.data() + position, reach);
     if (before_new_line < reach) {
         line.count = before_new_line;
         position += before_new_line + 1;

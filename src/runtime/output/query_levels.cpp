@@ -1,6 +1,7 @@
 // The levels of the query buffer: set-up, suspending and resuming, saved
 // buffers, the mode and cutting back.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "module/fatal_handler.h"
@@ -30,11 +31,24 @@ void resume_level(int32_t handle) {
     HLENIR(handle, static_cast<int32_t>(words.size()) - 1);
 }
 
+// The kept element of a finished level is deleted now, as QUFIN would have
+// deleted it, before any other element of the buffer is deleted: freed slots
+// are then reused in the same order as without it.
+void release_spare_level() {
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t spare = std::exchange(record.spare_level, 0);
+    if (spare != 0 && HQEXST(spare)) HDLTEL(spare);
+}
+
 // A new empty level, with room for a usual line so that composing it does
-// not grow the element again and again.
+// not grow the element again and again. The kept element of the last
+// finished level serves when there is one: a new element would take its
+// slot, the most recently freed, anyway.
 int32_t new_level() {
     constexpr int32_t kUsualLine = 128;
     QueryBufferRecord& record = query_buffer_record();
+    const int32_t spare = std::exchange(record.spare_level, 0);
+    if (spare != 0 && HQEXST(spare)) return spare;
     int32_t level = 0;
     HCRTEL(record.area, 0, 0, level);
     HLENIR(level, kUsualLine);
@@ -114,7 +128,9 @@ void QUFIN() {
         record.mode = 1;
         return;
     }
-    HDLTEL(current);
+    release_spare_level();
+    HLENIR(current, 0);
+    record.spare_level = current;
     resume_previous_level();
 }
 
@@ -146,7 +162,10 @@ void QUSDEL(int32_t& handle) {
     const Trace trace("qulib/QUSDEL");
     // The current level is not a saved buffer: deleting it would leave the
     // buffer without a level.
-    if (handle != query_current_level()) HDLTEL(handle);
+    if (handle != query_current_level()) {
+        release_spare_level();
+        HDLTEL(handle);
+    }
     handle = 0;
 }
 
@@ -191,7 +210,10 @@ void QADSAV(int32_t handle) {
 void QUACIN(int32_t handle) {
     const Trace trace("qulib/QUACIN");
     QueryBufferRecord& record = query_buffer_record();
-    if (record.active_element != 0 && HQEXST(record.active_element)) HDLTEL(record.active_element);
+    if (record.active_element != 0 && HQEXST(record.active_element)) {
+        release_spare_level();
+        HDLTEL(record.active_element);
+    }
     record.active_element = handle;
 }
 

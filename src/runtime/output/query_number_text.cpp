@@ -61,14 +61,18 @@ void NumberText::add(std::string_view text) {
         flush();
         if (text.size() > chars_.size()) return query_append_bytes(text);
     }
-    std::copy(text.begin(), text.end(), chars_.begin() + static_cast<std::ptrdiff_t>(length_));
+    // Pieces are a few characters: a plain loop beats a library copy.
+    char* to = chars_.data() + length_;
+    for (const char c : text) *to++ = c;
     length_ += text.size();
 }
 
 void NumberText::add_integer(int64_t value) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    add(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    // The longest 64-bit integer has 20 characters.
+    constexpr std::size_t kLongest = 20;
+    if (chars_.size() - length_ < kLongest) flush();
+    char* from = chars_.data() + length_;
+    length_ = static_cast<std::size_t>(std::to_chars(from, from + kLongest, value).ptr - chars_.data());
 }
 
 void NumberText::add_automatic(float value, int32_t mode) {

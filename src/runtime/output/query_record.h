@@ -33,6 +33,10 @@ struct QueryBufferRecord {
     int32_t area = 0;         // the memory area tagged "Query Area"
     QueryPrecisionTable precision;
     int32_t active_element = 0;
+    // The emptied element of the last level QUFIN finished, kept to be the
+    // next new level: a line composed and written costs no element made and
+    // deleted. 0 when none is kept.
+    int32_t spare_level = 0;
     bool first_setup_pending = true;
     QueryWordScan word_scan;
 };

@@ -207,6 +207,16 @@ void HADDRA(int32_t elmnt, int32_t iword, std::span<const float> values, int32_t
     add_words<float>(kestro_routine::HADDRA, elmnt, iword, values, nwds);
 }
 
+void kestro_append_bytes(int32_t elmnt, std::string_view bytes) {
+    constexpr int32_t routine = kestro_routine::HADDIA;
+    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    if (!ref || bytes.empty()) return;
+    KESTRO_Element& element = *ref->element;
+    if (!grow_to(routine, *ref, int64_t{element.word_count} + static_cast<int64_t>(bytes.size()))) return;
+    int32_t* words = open_gap(element, element.word_count, static_cast<int32_t>(bytes.size()));
+    for (const char byte : bytes) *words++ = static_cast<unsigned char>(byte);
+}
+
 void HEXTIR(int32_t elmnt, int32_t iword, int32_t count) {
     constexpr int32_t routine = kestro_routine::HEXTIR;
     const std::optional<KestroRef> ref = element_or_report(routine, elmnt);

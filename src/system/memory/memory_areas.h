@@ -149,6 +149,11 @@ void HADDR1(int32_t elmnt, int32_t iword, float value);
 void HADDIA(int32_t elmnt, int32_t iword, std::span<const int32_t> values, int32_t nwds);
 void HADDRA(int32_t elmnt, int32_t iword, std::span<const float> values, int32_t nwds);
 
+// Appends the bytes of a text after the last word, one word (0 to 255) per
+// byte: HADDIA of the widened text, without the caller widening it first.
+// Errors are reported as HADDIA's.
+void kestro_append_bytes(int32_t elmnt, std::string_view bytes);
+
 // count > 0 opens a gap of zero words before iword; count < 0 removes -count
 // words from iword on; 0 only checks the position.
 void HEXTIR(int32_t elmnt, int32_t iword, int32_t count);

@@ -122,6 +122,48 @@ TEST_F(QueryLevels, ModeIsKeptPerLevel) {
     EXPECT_EQ(mode, 2);
 }
 
+TEST_F(QueryLevels, FinishedLevelsHandOutTheSameSlotsAsDeletingThem) {
+    const int32_t area = query_buffer_record().area;
+    const auto live_elements = [area] {
+        KestroUsage usage;
+        HUSAGE(area, usage);
+        return usage.live_elements;
+    };
+    // A line composed and finished again and again holds no more elements.
+    QUINI();
+    const int32_t line = query_buffer_record().current;
+    QADCHN("first");
+    QUFIN();
+    const int32_t live = live_elements();
+    for (int i = 0; i < 100; ++i) {
+        QUINI();
+        EXPECT_EQ(query_buffer_record().current, line);
+        EXPECT_EQ(current_level_text(), "");
+        EXPECT_EQ(query_buffer_record().mode, 1);
+        QADCHN("again");
+        QUFIN();
+    }
+    EXPECT_EQ(live_elements(), live);
+
+    // Deleting a saved buffer after a level was finished frees the two slots
+    // in that order: the next two levels take the saved buffer's slot, then
+    // the finished level's.
+    QUINI();
+    QUINI();
+    const int32_t saved = QUSAVE();
+    const int32_t finished = query_buffer_record().current;
+    QUFIN();
+    int32_t handle = saved;
+    QUSDEL(handle);
+    EXPECT_FALSE(HQEXST(saved));
+    QUINI();
+    EXPECT_EQ(query_buffer_record().current, saved);
+    QUINI();
+    EXPECT_EQ(query_buffer_record().current, finished);
+    QUFIN();
+    QUFIN();
+}
+
 TEST_F(QueryLevels, ActiveElementIsReplacedAndTheOldOneDeleted) {
     int32_t first = 0;
     int32_t second = 0;

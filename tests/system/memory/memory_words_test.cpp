@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "system/memory/kestro_fixture.h"
 
@@ -98,6 +100,23 @@ TEST_F(MemoryWords, InsertAndRemoveMoveTheLaterWords) {
     HADDI1(e_, -9, 1);
     expect_report(routine::HADDI1, BOD);
     EXPECT_EQ(HQLNIR(e_), 7);
+}
+
+TEST_F(MemoryWords, ByteAppendWidensEachByteToOneWordAfterTheLast) {
+    kestro_append_bytes(e_, std::string_view("A\xff\x80 ", 4));
+    expect_no_report();
+    EXPECT_EQ(words(e_), (std::vector<int32_t>{10, 20, 30, 40, 'A', 255, 128, ' '}));
+    // Longer than the room the element has: it grows and keeps every word.
+    const std::string long_text(300, 'x');
+    kestro_append_bytes(e_, long_text);
+    EXPECT_EQ(HQLNIR(e_), 308);
+    EXPECT_EQ(HGETI1(e_, 8), ' ');
+    EXPECT_EQ(HGETI1(e_, -1), 'x');
+    kestro_append_bytes(e_, "");
+    EXPECT_EQ(HQLNIR(e_), 308);
+    expect_no_report();
+    kestro_append_bytes(0, "lost");
+    expect_report(routine::HADDIA, ELM);
 }
 
 TEST_F(MemoryWords, CountsAreCheckedAgainstSignAndTheCallersArray) {
