@@ -2,6 +2,9 @@
 // the column of the next character.
 #include <algorithm>
 #include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_lines.h"
@@ -39,16 +42,19 @@ int32_t copy_line(std::span<const int32_t> text, const QueryLine& line, std::spa
 }
 
 // The offset of the first new-line code among n codes, or n. Lines are long
-// and new lines rare: codes are tested eight at a time, which the compiler
-// turns into vector compares, before the exact place is looked for.
+// and new lines rare: codes are compared eight at a time where the processor
+// has vector compares.
 int32_t find_new_line(const int32_t* codes, int32_t n) {
-    constexpr int32_t kBlock = 8;
     int32_t i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        int32_t found = 0;
-        for (int32_t k = 0; k < kBlock; ++k) found |= static_cast<int32_t>(codes[i + k] == kNewLine);
-        if (found != 0) break;
+#ifdef __SSE2__
+    const __m128i new_line = _mm_set1_epi32(kNewLine);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i + 4));
+        const __m128i found = _mm_or_si128(_mm_cmpeq_epi32(low, new_line), _mm_cmpeq_epi32(high, new_line));
+        if (_mm_movemask_epi8(found) != 0) break;
     }
+#endif
     for (; i < n; ++i) {
         if (codes[i] == kNewLine) return i;
     }

@@ -168,6 +168,20 @@ TEST_F(QueryText, LinesEndAtNewLinesAndEmptyLinesAreOneBlank) {
     EXPECT_EQ(lines_of(4), (std::vector<std::string>{"abcd", "ef"}));
 }
 
+TEST_F(QueryText, NewLinesAreFoundAtEveryPlaceInLongLines) {
+    // Lines are scanned several codes at a time: a new line in any place of a
+    // block, or in the last codes after the blocks, must end the line there.
+    for (std::size_t before = 0; before < 40; ++before) {
+        for (const std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{9}}) {
+            QUREST(0);
+            QADCHN(std::string(before, 'a') + "\n" + std::string(after, 'b'));
+            std::vector<std::string> expected{before == 0 ? " " : std::string(before, 'a')};
+            if (after > 0) expected.push_back(std::string(after, 'b'));
+            EXPECT_EQ(lines_of(256), expected) << before << " " << after;
+        }
+    }
+}
+
 TEST_F(QueryText, TinyLineLimitsStillMoveOn) {
     QADCHN("abc");
     EXPECT_EQ(lines_of(1), (std::vector<std::string>{"a", "b", "c"}));
