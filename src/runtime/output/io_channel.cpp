@@ -2,7 +2,6 @@
 // streams, tab stops and the $-code formatter.
 #include "runtime/output/io_channel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "runtime/output/channels.h"

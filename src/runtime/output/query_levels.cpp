@@ -31,13 +31,18 @@ void resume_level(int32_t handle) {
     HLENIR(handle, static_cast<int32_t>(words.size()) - 1);
 }
 
+// The kept element of the last finished level, no longer kept; 0 when none
+// is kept or it was deleted meanwhile.
+int32_t take_spare_level() {
+    const int32_t spare = std::exchange(query_buffer_record().spare_level, 0);
+    return spare != 0 && HQEXST(spare) ? spare : 0;
+}
+
 // The kept element of a finished level is deleted now, as QUFIN would have
 // deleted it, before any other element of the buffer is deleted: freed slots
 // are then reused in the same order as without it.
 void release_spare_level() {
-    QueryBufferRecord& record = query_buffer_record();
-    const int32_t spare = std::exchange(record.spare_level, 0);
-    if (spare != 0 && HQEXST(spare)) HDLTEL(spare);
+    if (const int32_t spare = take_spare_level(); spare != 0) HDLTEL(spare);
 }
 
 // A new empty level, with room for a usual line so that composing it does
@@ -47,8 +52,7 @@ void release_spare_level() {
 int32_t new_level() {
     constexpr int32_t kUsualLine = 128;
     QueryBufferRecord& record = query_buffer_record();
-    const int32_t spare = std::exchange(record.spare_level, 0);
-    if (spare != 0 && HQEXST(spare)) return spare;
+    if (const int32_t spare = take_spare_level(); spare != 0) return spare;
     int32_t level = 0;
     HCRTEL(record.area, 0, 0, level);
     HLENIR(level, kUsualLine);
