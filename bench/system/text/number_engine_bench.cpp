@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace {
 

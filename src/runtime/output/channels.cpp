@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/streams.h"
 #include "system/text/fixed_text.h"

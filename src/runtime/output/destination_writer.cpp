@@ -8,7 +8,7 @@
 #include "runtime/output/stream_classes.h"
 #include "runtime/output/streams.h"
 #include "system/files/file_records.h"
-#include "system/text/code_pages.h"
+#include "system/text/charset/code_pages.h"
 #include "system/text/text_utilities.h"
 
 namespace krv {

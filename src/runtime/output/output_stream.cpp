@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "runtime/output/stream_classes.h"
 #include "system/process/process_exit.h"
 

@@ -12,8 +12,8 @@
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/text/char_modes.h"
-#include "system/text/escape_strings.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/escape_strings.h"
 #include "system/text/int_text_routines.h"
 #include "system/text/text_utilities.h"
 

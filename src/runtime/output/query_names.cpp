@@ -13,7 +13,7 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

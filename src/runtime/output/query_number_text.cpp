@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "runtime/output/query_append.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

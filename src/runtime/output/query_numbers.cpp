@@ -8,8 +8,8 @@
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/number_engine.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_engine.h"
+#include "system/text/numbers/number_text.h"
 
 namespace krv {
 namespace {

@@ -8,8 +8,8 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/char_modes.h"
-#include "system/text/escape_strings.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/escape_strings.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {

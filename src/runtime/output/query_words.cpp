@@ -5,7 +5,7 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/escape_strings.h"
+#include "system/text/charset/escape_strings.h"
 
 namespace krv {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/streams.h"
-#include "system/text/code_pages.h"
+#include "system/text/charset/code_pages.h"
 #include "system/text/terminal_writer.h"
 #include "system/text/text_utilities.h"
 

@@ -8,7 +8,7 @@
 
 #include "runtime/output/stream_filters.h"
 #include "runtime/output/streams.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_text.h"
 
 void RIO_NLFilter::writeLine(std::string line) {
     // Most lines hold neither: two vectorised scans beat one character-set scan.

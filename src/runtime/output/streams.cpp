@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
 #include "system/text/text_utilities.h"

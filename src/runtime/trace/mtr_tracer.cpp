@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "runtime/trace/cpu_report.h"
 #include "runtime/trace/routine_table.h"
 #include "runtime/trace/traceback.h"
-#include "system/text/clock_timers.h"
+#include "system/text/dates/clock_timers.h"
 
 namespace krv {
 

@@ -6,7 +6,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

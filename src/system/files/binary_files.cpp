@@ -9,7 +9,7 @@
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/process/error_exit.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 
 namespace krv {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "system/text/block_swap.h"
+#include "system/files/block_swap.h"
 
 namespace krv {
 

@@ -12,7 +12,7 @@
 #include "system/process/system_queries.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

@@ -7,7 +7,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "system/files/file_tokens.h"
 #include "system/process/error_exit.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {

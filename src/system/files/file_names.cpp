@@ -10,7 +10,7 @@
 #include "system/files/project_id.h"
 #include "system/text/database_file_names.h"
 #include "system/text/fixed_text.h"
-#include "system/text/local_text.h"
+#include "system/text/charset/local_text.h"
 #include "system/text/path_utilities.h"
 #include "system/text/text_utilities.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {

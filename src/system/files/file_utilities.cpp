@@ -17,9 +17,9 @@
 #include "system/files/file_types.h"
 #include "system/files/typed_files.h"
 #include "system/process/error_exit.h"
-#include "system/text/char_modes.h"
-#include "system/text/code_pages.h"
-#include "system/text/file_errors.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/code_pages.h"
+#include "system/files/file_errors.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 

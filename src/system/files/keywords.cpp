@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "system/text/fixed_text.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

@@ -8,7 +8,7 @@
 #include "system/files/file_names.h"
 #include "system/files/file_tokens.h"
 #include "system/files/typed_files.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 
 namespace krv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
-#include "system/memory/misc_conversions.h"
-#include "system/text/file_errors.h"
+#include "system/text/numbers/misc_conversions.h"
+#include "system/files/file_errors.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {

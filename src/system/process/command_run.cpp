@@ -10,8 +10,8 @@
 #include "runtime/console/system_commands.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/process_exit.h"
-#include "system/text/char_modes.h"
-#include "system/text/code_pages.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/code_pages.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 

@@ -9,8 +9,8 @@
 #include "runtime/output/routing.h"
 #include "system/process/process_exit.h"
 #include "system/process/terminal_input.h"
-#include "system/text/char_modes.h"
-#include "system/text/local_text.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/local_text.h"
 
 namespace krv {
 namespace {

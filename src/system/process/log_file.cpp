@@ -9,10 +9,10 @@
 #include "system/files/project_id.h"
 #include "system/process/banner.h"
 #include "system/process/system_queries.h"
-#include "system/text/clock_timers.h"
+#include "system/text/dates/clock_timers.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_text.h"
 #include "system/text/text_utilities.h"
 
 namespace krv {

@@ -1,6 +1,6 @@
 #pragma once
 // Processor and wall-clock seconds since a timer was started (SYTIM0).
-#include "system/text/clock_timers.h"
+#include "system/text/dates/clock_timers.h"
 
 namespace krv {
 

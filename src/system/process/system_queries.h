@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "system/text/clock_timers.h"
+#include "system/text/dates/clock_timers.h"
 
 namespace krv {
 

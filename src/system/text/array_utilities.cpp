@@ -9,9 +9,9 @@
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/files/keywords.h"
-#include "system/text/clock_timers.h"
+#include "system/text/dates/clock_timers.h"
 #include "system/text/fixed_text.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {

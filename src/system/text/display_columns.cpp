@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "system/text/ascii_trace.h"
-#include "system/text/escape_strings.h"
+#include "system/text/charset/escape_strings.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
 

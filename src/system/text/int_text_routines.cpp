@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "system/text/ascii_trace.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_text.h"
 #include "system/text/text_utilities.h"
 #include "system/text/word_text.h"
 

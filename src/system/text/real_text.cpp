@@ -4,7 +4,7 @@
 #include <string>
 
 #include "system/text/ascii_trace.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_text.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
 

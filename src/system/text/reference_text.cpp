@@ -5,8 +5,8 @@
 
 #include "system/text/ascii_trace.h"
 #include "system/text/fixed_text.h"
-#include "system/text/number_engine.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_engine.h"
+#include "system/text/numbers/number_text.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "runtime/output/channels.h"
-#include "runtime/output/lasting_record.h"
+#include "support/lasting_record.h"
 #include "runtime/output/stream_classes.h"
-#include "system/text/char_modes.h"
-#include "system/text/escape_strings.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/escape_strings.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 

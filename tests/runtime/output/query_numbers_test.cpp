@@ -10,7 +10,7 @@
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
-#include "system/text/number_engine.h"
+#include "system/text/numbers/number_engine.h"
 
 namespace krv::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
-#include "system/text/number_engine.h"
-#include "system/text/number_text.h"
+#include "system/text/numbers/number_engine.h"
+#include "system/text/numbers/number_text.h"
 
 namespace krv::testing {
 namespace {

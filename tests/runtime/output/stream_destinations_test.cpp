@@ -10,8 +10,8 @@
 #include "database/project/character_set.h"
 #include "runtime/output/streams_fixture.h"
 #include "support/child_process.h"
-#include "system/text/char_modes.h"
-#include "system/text/code_pages.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/code_pages.h"
 
 namespace krv::testing {
 namespace {

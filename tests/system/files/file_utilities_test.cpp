@@ -20,7 +20,7 @@
 #include "system/files/file_types.h"
 #include "system/files/file_utilities.h"
 #include "system/files/project_id.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 
 namespace krv::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "system/files/file_utilities.h"
 #include "system/files/work_files.h"
 #include "system/process/system_queries.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 #include "work_file_fixture.h"
 
 namespace krv::testing {

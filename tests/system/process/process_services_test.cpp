@@ -10,7 +10,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
-#include "system/process/bit_allocation.h"
+#include "system/memory/bit_allocation.h"
 #include "system/process/command_run.h"
 
 namespace krv::testing {

@@ -22,7 +22,7 @@
 #include "system/files/unique_text.h"
 #include "system/process/process_exit.h"
 #include "system/process/system_queries.h"
-#include "system/text/char_modes.h"
+#include "system/text/charset/char_modes.h"
 #include "system/text/fixed_text.h"
 #include "system/text/terminal_writer.h"
 

@@ -10,7 +10,7 @@
 #include "platform/os/environment.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
-#include "system/text/file_errors.h"
+#include "system/files/file_errors.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 

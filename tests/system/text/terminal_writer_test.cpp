@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/output/streams_fixture.h"
-#include "system/text/char_modes.h"
+#include "system/text/charset/char_modes.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv::testing {

@@ -10,7 +10,7 @@
 
 #include "database/dictionary/name_codes.h"
 #include "runtime/trace/trace_flags.h"
-#include "system/text/char_modes.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "system/text/block_swap.h"
+#include "system/files/block_swap.h"
 #include "system/text/database_file_names.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
