@@ -4,6 +4,7 @@
 // to a file token, beside the same text written by std::fprintf.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,11 +57,20 @@ void compose_and_write(const LineValues& v) {
     krv::QUOUT(1);
 }
 
+// The same line from the same reals: fprintf formats them itself, as the
+// query buffer does, so both sides pay for turning reals into digits.
 void print_line(std::FILE* file, const LineValues& v) {
-    std::fprintf(file, "Item %d: length %dmm width %d.3in ratio %d.125 size ", v.item, v.millimetres,
-                 v.tenth_inches, v.ratio_whole);
-    if (v.feet != 0) std::fprintf(file, "%d'", v.feet);
-    std::fprintf(file, "%d.%d/32 ok\r\n", v.inches, v.thirty_seconds);
+    const float length = static_cast<float>(v.millimetres) + 0.25F;
+    const float width_mm = static_cast<float>(25.4 * (v.tenth_inches + 0.3));
+    const float ratio = static_cast<float>(v.ratio_whole) + 0.125F;
+    std::fprintf(file, "Item %d: length %.0fmm width %.1fin ratio %.3f size ", v.item, length, width_mm / 25.4,
+                 ratio);
+    const double inches = feet_inches_in_mm(v) / 25.4;
+    const double feet = std::floor(inches / 12.0);
+    const double rest = inches - 12.0 * feet;
+    const double whole = std::floor(rest);
+    if (feet != 0) std::fprintf(file, "%.0f'", feet);
+    std::fprintf(file, "%.0f.%.0f/32 ok\r\n", whole, std::round((rest - whole) * 32.0));
 }
 
 // The stream and channel of the report: a file destination, bound and selected.
