@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "cipher/des_tables.h"
 #include "cipher/round_layout.h"
@@ -108,18 +109,55 @@ inline uint32_t round_function(uint32_t half, const uint32_t* key) {
     return ab ^ cd;
 }
 
-// Sixteen rounds on halves already through the initial permutation. The halves
-// come out unswapped (l = L16, r = R16); the standard's final swap is left to
-// the caller, which for triple DES cancels against the next stage's swap.
-template <Direction D>
-inline void sixteen_rounds(uint32_t& l, uint32_t& r, const RoundKeys& keys) {
+// A group of blocks that go through the cipher side by side. Within one block
+// every round waits for the one before; blocks of one group do not wait for
+// each other, so their rounds overlap in the processor.
+template <std::size_t N>
+using Blocks = std::array<uint64_t, N>;
+
+// The halves of a group, after the initial permutation.
+template <std::size_t N>
+struct Halves {
+    std::array<uint32_t, N> l;
+    std::array<uint32_t, N> r;
+};
+
+template <std::size_t N>
+inline Halves<N> split(const Blocks<N>& blocks) {
+    Halves<N> h;
+    for (std::size_t j = 0; j < N; ++j) {
+        h.l[j] = static_cast<uint32_t>(blocks[j] >> 32);
+        h.r[j] = static_cast<uint32_t>(blocks[j]);
+        initial_permutation(h.l[j], h.r[j]);
+    }
+    return h;
+}
+
+// The standard's final swap of the halves is made here, by joining them the
+// other way round.
+template <std::size_t N>
+inline void join(Halves<N>& h, Blocks<N>& blocks) {
+    for (std::size_t j = 0; j < N; ++j) {
+        final_permutation(h.r[j], h.l[j]);
+        blocks[j] = uint64_t{h.r[j]} << 32 | h.l[j];
+    }
+}
+
+// Sixteen rounds on every block of the group. The halves come out unswapped
+// (l = L16, r = R16); for triple DES the swap cancels against the next
+// stage's, which is made by passing the halves the other way round.
+template <Direction D, std::size_t N>
+inline void sixteen_rounds(std::array<uint32_t, N>& l, std::array<uint32_t, N>& r,
+                           const RoundKeys& keys) {
     const uint32_t* k = keys.words.data();
-#pragma GCC unroll 8
+    // Unrolled further, the three stages of triple DES outgrow the processor's
+    // cache of decoded instructions and run slower.
+#pragma GCC unroll 2
     for (int i = 0; i < 16; i += 2) {
         const int first = D == Direction::encrypt ? i : 15 - i;
         const int second = D == Direction::encrypt ? i + 1 : 14 - i;
-        l ^= round_function(r, k + 2 * first);
-        r ^= round_function(l, k + 2 * second);
+        for (std::size_t j = 0; j < N; ++j) l[j] ^= round_function(r[j], k + 2 * first);
+        for (std::size_t j = 0; j < N; ++j) r[j] ^= round_function(l[j], k + 2 * second);
     }
 }
 
@@ -127,31 +165,57 @@ constexpr Direction opposite(Direction d) {
     return d == Direction::encrypt ? Direction::decrypt : Direction::encrypt;
 }
 
-template <Direction D>
-inline uint64_t des_block(uint64_t block, const RoundKeys& keys) {
-    auto l = static_cast<uint32_t>(block >> 32);
-    auto r = static_cast<uint32_t>(block);
-    initial_permutation(l, r);
-    sixteen_rounds<D>(l, r, keys);
-    final_permutation(r, l);
-    return uint64_t{r} << 32 | l;
+template <Direction D, std::size_t N>
+inline void des_blocks(Blocks<N>& blocks, const RoundKeys& keys) {
+    Halves<N> h = split(blocks);
+    sixteen_rounds<D>(h.l, h.r, keys);
+    join(h, blocks);
 }
 
 // The final permutation of one stage and the initial permutation of the next
-// cancel, so the three stages run back to back on the halves; the swap between
-// stages is made by passing the halves the other way round.
-template <Direction D>
-inline uint64_t triple_des_block(uint64_t block, const std::array<RoundKeys, 3>& keys) {
+// cancel, so the three stages run back to back on the halves.
+template <Direction D, std::size_t N>
+inline void triple_des_blocks(Blocks<N>& blocks, const std::array<RoundKeys, 3>& keys) {
     const RoundKeys& first = D == Direction::encrypt ? keys[0] : keys[2];
     const RoundKeys& last = D == Direction::encrypt ? keys[2] : keys[0];
-    auto l = static_cast<uint32_t>(block >> 32);
-    auto r = static_cast<uint32_t>(block);
-    initial_permutation(l, r);
-    sixteen_rounds<D>(l, r, first);
-    sixteen_rounds<opposite(D)>(r, l, keys[1]);
-    sixteen_rounds<D>(l, r, last);
-    final_permutation(r, l);
-    return uint64_t{r} << 32 | l;
+    Halves<N> h = split(blocks);
+    sixteen_rounds<D>(h.l, h.r, first);
+    sixteen_rounds<opposite(D)>(h.r, h.l, keys[1]);
+    sixteen_rounds<D>(h.l, h.r, last);
+    join(h, blocks);
+}
+
+template <std::size_t N>
+inline void whiten(Blocks<N>& blocks, uint64_t whitening) {
+    for (uint64_t& block : blocks) block ^= whitening;
+}
+
+// Blocks taken together where they are independent: ECB in both directions and
+// CBC decryption. Enough to hide the latency of a round, few enough that the
+// halves stay in registers.
+constexpr std::size_t group_size = 3;
+
+template <std::size_t N>
+inline Blocks<N> load_blocks(const uint8_t* p) {
+    Blocks<N> blocks;
+    for (std::size_t j = 0; j < N; ++j) blocks[j] = load_block(p + 8 * j);
+    return blocks;
+}
+
+template <std::size_t N>
+inline void store_blocks(uint8_t* p, const Blocks<N>& blocks) {
+    for (std::size_t j = 0; j < N; ++j) store_block(p + 8 * j, blocks[j]);
+}
+
+// Whole groups first, then the blocks left over one at a time. A group is read
+// whole before any of it is written, so in-place runs work.
+template <class Step>
+inline void in_groups(std::size_t length, const Step& step) {
+    std::size_t at = 0;
+    for (; length - at >= 8 * group_size; at += 8 * group_size) {
+        step(at, std::integral_constant<std::size_t, group_size>{});
+    }
+    for (; at < length; at += 8) step(at, std::integral_constant<std::size_t, 1>{});
 }
 
 struct EcbMode {
@@ -161,9 +225,12 @@ struct EcbMode {
 
     template <class Transform>
     void operator()(Direction, const Transform& transform) const {
-        for (std::size_t at = 0; at < length; at += 8) {
-            store_block(output + at, transform(load_block(input + at)));
-        }
+        in_groups(length, [&](std::size_t at, auto group) {
+            constexpr std::size_t n = decltype(group)::value;
+            Blocks<n> blocks = load_blocks<n>(input + at);
+            transform(blocks);
+            store_blocks(output + at, blocks);
+        });
     }
 };
 
@@ -173,22 +240,30 @@ struct CbcMode {
     uint8_t* output;
     const uint8_t* iv;
 
-    // Each block is read before its output is written, so in-place runs work.
     template <class Transform>
     void operator()(Direction direction, const Transform& transform) const {
         uint64_t chain = load_block(iv);
         if (direction == Direction::encrypt) {
             for (std::size_t at = 0; at < length; at += 8) {
-                chain = transform(load_block(input + at) ^ chain);
+                Blocks<1> block{load_block(input + at) ^ chain};
+                transform(block);
+                chain = block[0];
                 store_block(output + at, chain);
             }
-        } else {
-            for (std::size_t at = 0; at < length; at += 8) {
-                const uint64_t cipher_text = load_block(input + at);
-                store_block(output + at, transform(cipher_text) ^ chain);
-                chain = cipher_text;
-            }
+            return;
         }
+        // Each plain block needs the cipher block before it, which is kept from
+        // the input as read: the output may be the input itself.
+        in_groups(length, [&](std::size_t at, auto group) {
+            constexpr std::size_t n = decltype(group)::value;
+            const Blocks<n> cipher_text = load_blocks<n>(input + at);
+            Blocks<n> blocks = cipher_text;
+            transform(blocks);
+            blocks[0] ^= chain;
+            for (std::size_t j = 1; j < n; ++j) blocks[j] ^= cipher_text[j - 1];
+            chain = cipher_text[n - 1];
+            store_blocks(output + at, blocks);
+        });
     }
 };
 
@@ -226,30 +301,30 @@ void BlockCipher::run(Direction direction, const Mode& mode) const {
     switch (kind_) {
         case Kind::des:
             if (encrypt) {
-                mode(direction,
-                     [&](uint64_t b) { return des_block<Direction::encrypt>(b, keys[0]); });
+                mode(direction, [&](auto& b) { des_blocks<Direction::encrypt>(b, keys[0]); });
             } else {
-                mode(direction,
-                     [&](uint64_t b) { return des_block<Direction::decrypt>(b, keys[0]); });
+                mode(direction, [&](auto& b) { des_blocks<Direction::decrypt>(b, keys[0]); });
             }
             break;
         case Kind::triple_des:
             if (encrypt) {
-                mode(direction,
-                     [&](uint64_t b) { return triple_des_block<Direction::encrypt>(b, keys); });
+                mode(direction, [&](auto& b) { triple_des_blocks<Direction::encrypt>(b, keys); });
             } else {
-                mode(direction,
-                     [&](uint64_t b) { return triple_des_block<Direction::decrypt>(b, keys); });
+                mode(direction, [&](auto& b) { triple_des_blocks<Direction::decrypt>(b, keys); });
             }
             break;
         case Kind::desx:
             if (encrypt) {
-                mode(direction, [&](uint64_t b) {
-                    return des_block<Direction::encrypt>(b ^ pre, keys[0]) ^ post;
+                mode(direction, [&](auto& b) {
+                    whiten(b, pre);
+                    des_blocks<Direction::encrypt>(b, keys[0]);
+                    whiten(b, post);
                 });
             } else {
-                mode(direction, [&](uint64_t b) {
-                    return des_block<Direction::decrypt>(b ^ post, keys[0]) ^ pre;
+                mode(direction, [&](auto& b) {
+                    whiten(b, post);
+                    des_blocks<Direction::decrypt>(b, keys[0]);
+                    whiten(b, pre);
                 });
             }
             break;

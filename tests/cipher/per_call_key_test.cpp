@@ -223,6 +223,43 @@ TEST(PerCallKeyBuffers, DecryptionGivesBackThePlainTextAlsoInPlace) {
     }
 }
 
+// Independent blocks (ECB both ways, CBC decryption) are worked several at a
+// time: every block count, also those that leave a part of a group, gives what
+// one call a block gives, whether the output is the input or another buffer.
+TEST(PerCallKeyBuffers, EveryBlockCountMatchesOneBlockAtATime) {
+    using Transform = std::function<uint8_t(const uint8_t*, uint32_t, uint8_t*, uint32_t)>;
+    // A one-block CBC decryption XORs the vector; block k needs block k - 1.
+    auto one_at_a_time = [](const Transform& transform, const Bytes& text, bool chained) {
+        Bytes out(text.size());
+        for (std::size_t at = 0; at < text.size(); at += 8) {
+            transform(text.data() + at, 8, out.data() + at, 8);
+            if (!chained || at == 0) continue;
+            for (std::size_t i = 0; i < 8; ++i) out[at + i] ^= iv[i] ^ text[at - 8 + i];
+        }
+        return out;
+    };
+    std::mt19937 random(11);
+    for (const BufferFunction& f : buffer_functions()) {
+        const bool cbc = f.name.ends_with("CBC");
+        std::vector<std::pair<std::string, Transform>> transforms{{"decrypt", f.decrypt}};
+        if (!cbc) transforms.emplace_back("encrypt", f.encrypt);
+        for (const auto& [direction, transform] : transforms) {
+            for (uint32_t blocks = 0; blocks <= 13; ++blocks) {
+                SCOPED_TRACE(f.name + " " + direction + ", " + std::to_string(blocks) + " blocks");
+                const uint32_t length = 8 * blocks;
+                const Bytes text = random_bytes(random, length);
+                const Bytes expected = one_at_a_time(transform, text, cbc);
+                Bytes apart(length);
+                ASSERT_NE(transform(text.data(), length, apart.data(), length), 0);
+                EXPECT_EQ(apart, expected);
+                Bytes in_place = text;
+                ASSERT_NE(transform(in_place.data(), length, in_place.data(), length), 0);
+                EXPECT_EQ(in_place, expected);
+            }
+        }
+    }
+}
+
 TEST(PerCallKeyBuffers, CbcStartsEveryCallFromTheGivenVector) {
     const Bytes plain = bytes_of("00112233445566778899AABBCCDDEEFF");
     // One block of CBC is the block transform of input XOR vector.
