@@ -5,8 +5,9 @@
 // - the per-call-key family (names ending in _HSM) takes every key and vector as
 //   arguments and keeps nothing between calls; it may run on many threads;
 // - the byte-buffer family (B_) and the hex-text family use keys and a CBC
-//   initialisation vector set once and held for the whole process; CC_Calculate
-//   sets the same values. That state has no lock: callers serialise these three.
+//   initialisation vector set once and held for the whole process, their round
+//   keys derived when they are set; CC_Calculate sets the same values. That
+//   state has no lock: callers serialise these three.
 //
 // Bytes: a block or key byte 0 holds bits 1 to 8 of the standard's numbering,
 // bit 1 the most significant; key parity bits are ignored. Lengths and

@@ -1,15 +1,14 @@
 // The per-call-key family: every key and vector comes with the call and nothing
 // is kept, so these may run on any number of threads.
 #include <cstdint>
-#include <initializer_list>
 
 #include "cipher/block_cipher.h"
+#include "cipher/call_checks.h"
 #include "cipher/ciphra.h"
 
 namespace {
 
-using ciphra::BlockCipher;
-using ciphra::Direction;
+using namespace ciphra;
 
 // Every accepted buffer call answers the same non-zero value, whatever its
 // length: a count of bytes cut to 8 bits would read as a rejection for lengths
@@ -17,28 +16,6 @@ using ciphra::Direction;
 constexpr uint8_t block_done = 8;
 constexpr uint8_t buffer_done = 8;
 constexpr uint8_t rejected = 0;
-
-bool is_direction(int16_t direction) { return direction == 0 || direction == 1; }
-
-Direction direction_of(int16_t direction) {
-    return direction == 1 ? Direction::encrypt : Direction::decrypt;
-}
-
-bool is_whitening_length(uint32_t length) { return length == 8 || length == 16; }
-
-bool all_present(std::initializer_list<const void*> pointers) {
-    for (const void* p : pointers) {
-        if (p == nullptr) return false;
-    }
-    return true;
-}
-
-// The checks every buffer function makes before it writes anything.
-bool buffer_accepted(const uint8_t* input, uint32_t length, const uint8_t* output,
-                     uint32_t capacity) {
-    if (length % 8 != 0 || capacity < length) return false;
-    return length == 0 || all_present({input, output});
-}
 
 bool triple_keys_accepted(const uint8_t* k1, uint32_t k1_length, const uint8_t* k2,
                           uint32_t k2_length, const uint8_t* k3, uint32_t k3_length) {

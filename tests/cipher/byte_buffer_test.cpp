@@ -2,7 +2,11 @@
 // by every later call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cipher/ciphra.h"
 #include "cipher/fresh_library.h"
@@ -84,6 +88,124 @@ TEST(ByteBufferState, DesxUsesTheDesKeyAndAnEightByteWhiteningOnBothSides) {
         Bytes back(8);
         ASSERT_EQ(B_DecDESX(ours.data(), 8, back.data(), 8), 1);
         EXPECT_EQ(back, block);
+    }
+}
+
+// The round keys are derived when a key is set and kept: every way of setting
+// keys (byte buffers, hex texts, the calculator) must reach every later call,
+// and a new DES key must also reach DESX, whose inner key it is.
+struct KeySet {
+    Bytes des, k1, k2, k3, whitening, iv;
+};
+
+// Every keyed transform of the family, over a buffer that fills more than one
+// group of blocks and over single blocks, against the per-call-key functions.
+void expect_keys_in_force(const KeySet& keys) {
+    std::mt19937 random(13);
+    const Bytes text = random_bytes(random, 40);
+    const auto w_length = static_cast<uint32_t>(keys.whitening.size());
+    Bytes ours(40), theirs(40);
+    auto same = [&](int32_t ours_result, uint8_t theirs_result, const char* what) {
+        ASSERT_GT(ours_result, 0) << what;
+        ASSERT_NE(theirs_result, 0) << what;
+        EXPECT_EQ(ours, theirs) << what;
+    };
+    same(B_ECB_Encryption(text.data(), 40, ours.data(), 40),
+         ECB_Encryption_HSM(keys.des.data(), text.data(), 40, theirs.data(), 40), "DES ECB");
+    same(B_CBC_Decryption(text.data(), 40, ours.data(), 40),
+         CBC_Decryption_HSM(keys.des.data(), text.data(), 40, theirs.data(), 40, keys.iv.data()),
+         "DES CBC");
+    same(B_ECB_TripleDesDecryption(text.data(), 40, ours.data(), 40),
+         ECB_TripleDesDecryption_HSM(keys.k1.data(), 8, keys.k2.data(), 8, keys.k3.data(), 8,
+                                     text.data(), 40, theirs.data(), 40),
+         "3DES ECB");
+    same(B_CBC_TripleDesEncryption(text.data(), 40, ours.data(), 40),
+         CBC_TripleDesEncryption_HSM(keys.k1.data(), 8, keys.k2.data(), 8, keys.k3.data(), 8,
+                                     text.data(), 40, theirs.data(), 40, keys.iv.data()),
+         "3DES CBC");
+    same(B_ECB_DESX_Encryption(text.data(), 40, ours.data(), 40),
+         ECB_DESX_Encryption_HSM(keys.des.data(), keys.whitening.data(), w_length, text.data(),
+                                 40, theirs.data(), 40),
+         "DESX ECB");
+    same(B_CBC_DESX_Decryption(text.data(), 40, ours.data(), 40),
+         CBC_DESX_Decryption_HSM(keys.des.data(), keys.whitening.data(), w_length, text.data(),
+                                 40, theirs.data(), 40, keys.iv.data()),
+         "DESX CBC");
+    std::fill(theirs.begin() + 8, theirs.end(), 0);
+    std::fill(ours.begin() + 8, ours.end(), 0);
+    same(B_DecDES(text.data(), 8, ours.data(), 8),
+         DecDES_HSM(keys.des.data(), 8, text.data(), 8, theirs.data(), 8), "DES block");
+    same(B_EncTripleDES(text.data(), 8, ours.data(), 8),
+         EncTripleDES_HSM(keys.k1.data(), 8, keys.k2.data(), 8, keys.k3.data(), 8, text.data(), 8,
+                          theirs.data(), 8),
+         "3DES block");
+    same(B_EncDESX(text.data(), 8, ours.data(), 8),
+         CalDESX_HSM(1, keys.des.data(), keys.whitening.data(), w_length, text.data(),
+                     theirs.data()),
+         "DESX block");
+}
+
+TEST(ByteBufferState, KeysSetByEveryPathReachEveryLaterCall) {
+    using Setter = std::function<void(const KeySet&)>;
+    auto status_01 = [](auto&& set) {
+        char status[3] = "##";
+        set(status);
+        EXPECT_STREQ(status, "01");
+    };
+    const std::vector<std::pair<std::string, Setter>> paths = {
+        {"byte buffers",
+         [](const KeySet& k) {
+             ASSERT_EQ(B_InitDES(k.des.data(), 8), 1);
+             ASSERT_EQ(B_InitTripleDES(k.k1.data(), 8, k.k2.data(), 8, k.k3.data(), 8), 1);
+             ASSERT_EQ(B_InitDESX_KEY(k.whitening.data(),
+                                      static_cast<uint32_t>(k.whitening.size())),
+                       1);
+             ASSERT_EQ(B_CBC_Init(k.iv.data(), 8), 1);
+         }},
+        {"hex texts",
+         [&](const KeySet& k) {
+             status_01([&](char* s) { InitDES(hex_of(k.des).c_str(), s); });
+             status_01([&](char* s) {
+                 InitTripleDES(hex_of(k.k1).c_str(), hex_of(k.k2).c_str(), hex_of(k.k3).c_str(),
+                               s);
+             });
+             status_01([&](char* s) { InitDESX_KEY(hex_of(k.whitening).c_str(), s); });
+             status_01([&](char* s) { CBC_Init(hex_of(k.iv).c_str(), s); });
+         }},
+        // The calculator sets no whitening key; the hex text does.
+        {"calculator",
+         [&](const KeySet& k) {
+             std::string answer(70, '\0');
+             const std::string data = " 0123456789ABCDEF";
+             CC_Calculate("DES-CBC-Encryption",
+                          (hex_of(k.des) + " " + hex_of(k.iv) + data).c_str(), answer.data());
+             EXPECT_EQ(std::string(answer.c_str()).size(), 16u);
+             CC_Calculate("3DES-Encryption",
+                          (hex_of(k.k1) + " " + hex_of(k.k2) + " " + hex_of(k.k3) + data).c_str(),
+                          answer.data());
+             EXPECT_EQ(std::string(answer.c_str()).size(), 16u);
+             status_01([&](char* s) { InitDESX_KEY(hex_of(k.whitening).c_str(), s); });
+         }},
+    };
+    std::mt19937 random(14);
+    auto some_keys = [&](std::size_t whitening_length) {
+        return KeySet{random_bytes(random, 8), random_bytes(random, 8), random_bytes(random, 8),
+                      random_bytes(random, 8), random_bytes(random, whitening_length),
+                      random_bytes(random, 8)};
+    };
+    for (const auto& [name, set] : paths) {
+        SCOPED_TRACE(name);
+        for (const std::size_t whitening_length : {16u, 8u, 16u}) {
+            KeySet keys = some_keys(whitening_length);
+            set(keys);
+            expect_keys_in_force(keys);
+            // A new DES key alone renews DESX too; a refused one changes nothing.
+            keys.des = random_bytes(random, 8);
+            ASSERT_EQ(B_InitDES(keys.des.data(), 8), 1);
+            EXPECT_EQ(B_InitDESX_KEY(keys.k1.data(), 12), 0);
+            EXPECT_EQ(B_InitDES(keys.k1.data(), 7), 0);
+            expect_keys_in_force(keys);
+        }
     }
 }
 
