@@ -165,30 +165,41 @@ constexpr Direction opposite(Direction d) {
     return d == Direction::encrypt ? Direction::decrypt : Direction::encrypt;
 }
 
+// The three stages of triple DES. The final permutation of one stage and the
+// initial permutation of the next cancel, so the stages run back to back on the
+// halves.
 template <Direction D, std::size_t N>
-inline void des_blocks(Blocks<N>& blocks, const RoundKeys& keys) {
-    Halves<N> h = split(blocks);
-    sixteen_rounds<D>(h.l, h.r, keys);
-    join(h, blocks);
-}
-
-// The final permutation of one stage and the initial permutation of the next
-// cancel, so the three stages run back to back on the halves.
-template <Direction D, std::size_t N>
-inline void triple_des_blocks(Blocks<N>& blocks, const std::array<RoundKeys, 3>& keys) {
+inline void triple_des_rounds(Halves<N>& h, const std::array<RoundKeys, 3>& keys) {
     const RoundKeys& first = D == Direction::encrypt ? keys[0] : keys[2];
     const RoundKeys& last = D == Direction::encrypt ? keys[2] : keys[0];
-    Halves<N> h = split(blocks);
     sixteen_rounds<D>(h.l, h.r, first);
     sixteen_rounds<opposite(D)>(h.r, h.l, keys[1]);
     sixteen_rounds<D>(h.l, h.r, last);
-    join(h, blocks);
 }
 
 template <std::size_t N>
 inline void whiten(Blocks<N>& blocks, uint64_t whitening) {
     for (uint64_t& block : blocks) block ^= whitening;
 }
+
+// A cipher in one direction: its rounds, between the initial and the final
+// permutation, and the whitening that DESX adds outside them (zero for DES and
+// triple DES).
+template <class Rounds>
+struct Transform {
+    Rounds rounds;
+    uint64_t before;
+    uint64_t after;
+
+    template <std::size_t N>
+    void operator()(Blocks<N>& blocks) const {
+        whiten(blocks, before);
+        Halves<N> h = split(blocks);
+        rounds(h);
+        join(h, blocks);
+        whiten(blocks, after);
+    }
+};
 
 // Blocks taken together where they are independent: ECB in both directions and
 // CBC decryption. Enough to hide the latency of a round, few enough that the
@@ -223,8 +234,8 @@ struct EcbMode {
     std::size_t length;
     uint8_t* output;
 
-    template <class Transform>
-    void operator()(Direction, const Transform& transform) const {
+    template <class Cipher>
+    void operator()(Direction, const Cipher& transform) const {
         in_groups(length, [&](std::size_t at, auto group) {
             constexpr std::size_t n = decltype(group)::value;
             Blocks<n> blocks = load_blocks<n>(input + at);
@@ -240,18 +251,13 @@ struct CbcMode {
     uint8_t* output;
     const uint8_t* iv;
 
-    template <class Transform>
-    void operator()(Direction direction, const Transform& transform) const {
-        uint64_t chain = load_block(iv);
+    template <class Cipher>
+    void operator()(Direction direction, const Cipher& transform) const {
         if (direction == Direction::encrypt) {
-            for (std::size_t at = 0; at < length; at += 8) {
-                Blocks<1> block{load_block(input + at) ^ chain};
-                transform(block);
-                chain = block[0];
-                store_block(output + at, chain);
-            }
+            encrypt(transform);
             return;
         }
+        uint64_t chain = load_block(iv);
         // Each plain block needs the cipher block before it, which is kept from
         // the input as read: the output may be the input itself.
         in_groups(length, [&](std::size_t at, auto group) {
@@ -264,6 +270,28 @@ struct CbcMode {
             chain = cipher_text[n - 1];
             store_blocks(output + at, blocks);
         });
+    }
+
+    // Every block waits for the one before. The permutations commute with XOR
+    // (IP(a ^ b) = IP(a) ^ IP(b)), so the chain is carried in permuted form,
+    // from the rounds of one block straight into those of the next, and the
+    // permutations of the input and output blocks stay off that path. An
+    // output block before its whitening is, permuted, its rounds' halves
+    // swapped.
+    template <class Rounds>
+    void encrypt(const Transform<Rounds>& transform) const {
+        Halves<1> chain = split(Blocks<1>{load_block(iv) ^ transform.after});
+        for (std::size_t at = 0; at < length; at += 8) {
+            Halves<1> h =
+                split(Blocks<1>{load_block(input + at) ^ transform.before ^ transform.after});
+            h.l[0] ^= chain.l[0];
+            h.r[0] ^= chain.r[0];
+            transform.rounds(h);
+            chain = {h.r, h.l};
+            Blocks<1> block;
+            join(h, block);
+            store_block(output + at, block[0] ^ transform.after);
+        }
     }
 };
 
@@ -295,39 +323,26 @@ BlockCipher BlockCipher::desx(const uint8_t* key, const uint8_t* whitening,
 template <class Mode>
 void BlockCipher::run(Direction direction, const Mode& mode) const {
     const auto& keys = keys_;
+    // Zero for DES and triple DES.
     const uint64_t pre = pre_whitening_;
     const uint64_t post = post_whitening_;
-    const bool encrypt = direction == Direction::encrypt;
-    switch (kind_) {
-        case Kind::des:
-            if (encrypt) {
-                mode(direction, [&](auto& b) { des_blocks<Direction::encrypt>(b, keys[0]); });
-            } else {
-                mode(direction, [&](auto& b) { des_blocks<Direction::decrypt>(b, keys[0]); });
-            }
-            break;
-        case Kind::triple_des:
-            if (encrypt) {
-                mode(direction, [&](auto& b) { triple_des_blocks<Direction::encrypt>(b, keys); });
-            } else {
-                mode(direction, [&](auto& b) { triple_des_blocks<Direction::decrypt>(b, keys); });
-            }
-            break;
-        case Kind::desx:
-            if (encrypt) {
-                mode(direction, [&](auto& b) {
-                    whiten(b, pre);
-                    des_blocks<Direction::encrypt>(b, keys[0]);
-                    whiten(b, post);
-                });
-            } else {
-                mode(direction, [&](auto& b) {
-                    whiten(b, post);
-                    des_blocks<Direction::decrypt>(b, keys[0]);
-                    whiten(b, pre);
-                });
-            }
-            break;
+    constexpr Direction encrypt = Direction::encrypt;
+    constexpr Direction decrypt = Direction::decrypt;
+    auto with = [](auto rounds, uint64_t before, uint64_t after) {
+        return Transform<decltype(rounds)>{rounds, before, after};
+    };
+    if (kind_ == Kind::triple_des) {
+        if (direction == encrypt) {
+            mode(direction, with([&](auto& h) { triple_des_rounds<encrypt>(h, keys); }, 0, 0));
+        } else {
+            mode(direction, with([&](auto& h) { triple_des_rounds<decrypt>(h, keys); }, 0, 0));
+        }
+    } else if (direction == encrypt) {
+        mode(direction,
+             with([&](auto& h) { sixteen_rounds<encrypt>(h.l, h.r, keys[0]); }, pre, post));
+    } else {
+        mode(direction,
+             with([&](auto& h) { sixteen_rounds<decrypt>(h.l, h.r, keys[0]); }, post, pre));
     }
 }
 
