@@ -2,6 +2,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "geometry/values/axis_turn.h"
 #include "geometry/values/d3_matrix.h"
 
 namespace {
@@ -25,15 +26,9 @@ double first_column_expansion(const D3_Matrix& m, const double (&adj)[9]) {
     return m(0, 0) * adj[0] + m(1, 0) * adj[1] + m(2, 0) * adj[2];
 }
 
-// Turns the row pair (a, b) by the angle with cosine c and sine s:
-// a' = c a - s b, b' = s a + c b, both from the old rows.
-void turn_rows(double* a, double* b, double c, double s) {
-    for (int k = 0; k < 3; ++k) {
-        const double old_a = a[k];
-        const double old_b = b[k];
-        a[k] = c * old_a - s * old_b;
-        b[k] = s * old_a + c * old_b;
-    }
+// Turns the rows of the matrix as the turn says.
+void turn_rows(D3_Matrix& m, const AxisTurn& turn) {
+    for (int k = 0; k < 3; ++k) turn_pair(m.element(turn.first, k), m.element(turn.second, k), turn);
 }
 
 }  // namespace
@@ -152,21 +147,11 @@ D3_Matrix D3_Matrix::inverse() const {
 
 bool D3_Matrix::invert() { return inverseInto(*this); }
 
-void D3_Matrix::rotateX(double degrees) {
-    const double a = degrees * degrees_to_radians;
-    turn_rows(row(1), row(2), std::cos(a), std::sin(a));
-}
+void D3_Matrix::rotateX(double degrees) { turn_rows(*this, axis_turn(0, degrees)); }
 
-void D3_Matrix::rotateY(double degrees) {
-    // r0' = c r0 + s r2 and r2' = c r2 - s r0: the pair (r2, r0) turned.
-    const double a = degrees * degrees_to_radians;
-    turn_rows(row(2), row(0), std::cos(a), std::sin(a));
-}
+void D3_Matrix::rotateY(double degrees) { turn_rows(*this, axis_turn(1, degrees)); }
 
-void D3_Matrix::rotateZ(double degrees) {
-    const double a = degrees * degrees_to_radians;
-    turn_rows(row(0), row(1), std::cos(a), std::sin(a));
-}
+void D3_Matrix::rotateZ(double degrees) { turn_rows(*this, axis_turn(2, degrees)); }
 
 void D3_Matrix::rotate(double ax, double ay, double az) {
     if (ax != 0.0) rotateX(ax);

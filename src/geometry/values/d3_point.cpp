@@ -1,7 +1,10 @@
 #include <cmath>
 #include <ostream>
 
+#include "geometry/values/d2_point_vector.h"
 #include "geometry/values/d3_point_vector.h"
+
+D2_Point D3_Point::xy() const { return {c_[0], c_[1]}; }
 
 double D3_Point::distance(const D3_Point& q) const { return (q - *this).length(); }
 

@@ -7,6 +7,7 @@
 
 #include "geometry/values/geometry_numbers.h"
 
+class D2_Point;
 class D3_Point;
 
 class D3_Vector {
@@ -116,6 +117,8 @@ public:
     constexpr const double& component(int i) const { return vec3_component(c_, i); }
 
     constexpr D3_Vector asVector() const { return {c_[0], c_[1], c_[2]}; }
+    // The point (x, y) of the plane; z is dropped (needs d2_point_vector.h).
+    D2_Point xy() const;
 
     constexpr D3_Point operator+(const D3_Vector& v) const { return {c_[0] + v.x(), c_[1] + v.y(), c_[2] + v.z()}; }
     constexpr D3_Point operator-(const D3_Vector& v) const { return {c_[0] - v.x(), c_[1] - v.y(), c_[2] - v.z()}; }
