@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "geometry/values/d2_point_vector.h"
+#include "geometry/values/d3_point_vector.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+static_assert(D2_YAxis.y() == 1.0 && D2_MinusXAxis.x() == -1.0);
+static_assert(sizeof(D2_Point) == 16 && sizeof(D2_Vector) == 16);
+
+TEST(D2VectorTest, LengthIsExactAlongAnAxis) {
+    EXPECT_EQ(D2_Vector(0, -3).length(), 3.0);
+    EXPECT_EQ(D2_Vector(4, 0).length(), 4.0);
+    EXPECT_EQ(D2_Vector(3, 4).length(), 5.0);
+    EXPECT_EQ(D2_Vector(1e200, 0).length(), 1e200);  // no square to overflow
+    EXPECT_EQ(D2_Vector().unit(), D2_Vector());
+    EXPECT_EQ(D2_Vector(0, -7).unit(), D2_Vector(0, -1));
+}
+
+TEST(D2VectorTest, DirectionAngles) {
+    struct Case {
+        D2_Vector v;
+        double angle;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0.0}, {{1, 0}, 0.0}, {{0, 1}, kPi / 2}, {{-1, 0}, kPi}, {{0, -1}, 4.71238898038469}, {{1, -1e-300}, 2 * kPi},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.v.angle(), c.angle, 1e-14) << c.v;
+}
+
+TEST(D2VectorTest, SignedAnglesAndDirectionTests) {
+    const D2_Vector x(1, 0);
+    EXPECT_DOUBLE_EQ(x.angleTo({0, 1}), kPi / 2);
+    EXPECT_DOUBLE_EQ(x.angleTo({0, -1}), -kPi / 2);
+    EXPECT_DOUBLE_EQ(x.angleTo({-1, 0}), kPi);
+    EXPECT_EQ(x.angleTo({}), 0.0);
+    EXPECT_EQ(D2_Vector(-0.0, 0.0).angleTo({-1, -0.0}), 0.0);  // no pi from signed zeros
+    EXPECT_TRUE(D2_Vector().isParallel({3, 4}, 0.0));
+    EXPECT_TRUE(x.isParallel({2, 0.01}, 0.01));
+    EXPECT_FALSE(x.isParallel({-1, 0}, 0.01));
+    EXPECT_TRUE(x.isAntiParallel({-1, 0}, 0.01));
+    EXPECT_TRUE(x.isAntiParallel({-1, -0.001}, 0.01));
+    EXPECT_TRUE(x.isPerpendicular({0, -2}, 1e-12));
+    EXPECT_TRUE(x.isEqual({2, 0}, 1.0, 0.0));
+    EXPECT_FALSE(x.isEqual({2, 0}, 0.5, 0.0));
+    EXPECT_EQ(cross(x, {0, 1}), 1.0);
+    EXPECT_EQ(dot(D2_Vector(1, 2), D2_Vector(3, 4)), 11.0);
+}
+
+TEST(D2VectorTest, NearestAxis) {
+    EXPECT_EQ(D2_Vector(1, 1).nearestAxis(), D2_XAxis);
+    EXPECT_EQ(D2_Vector(-1, 1).nearestAxis(), D2_MinusXAxis);
+    EXPECT_EQ(D2_Vector(0.5, 1).nearestAxis(), D2_YAxis);
+    EXPECT_EQ(D2_Vector(0, -2).nearestAxis(), D2_MinusYAxis);
+    EXPECT_EQ(D2_Vector().nearestAxis(), D2_XAxis);
+}
+
+TEST(D2VectorTest, RotationAndPerpendicular) {
+    D2_Vector v(1, 0);
+    v.rotate(90);
+    EXPECT_NEAR(v.x(), 0.0, 1e-16);
+    EXPECT_EQ(v.y(), 1.0);
+    v.rotateRadians(kPi);
+    EXPECT_NEAR(v.x(), 0.0, 1e-15);
+    EXPECT_NEAR(v.y(), -1.0, 1e-15);
+    v.rotate(0);  // a zero angle turns by exactly nothing, whatever came before
+    EXPECT_NEAR(v.y(), -1.0, 1e-15);
+    D2_Vector p(2, 3);
+    p.makePerpendicular();
+    EXPECT_EQ(p, D2_Vector(-3, 2));
+}
+
+TEST(D2PointTest, RotationAboutOriginAndCentre) {
+    D2_Point p(1, 0);
+    p.rotate(90);
+    EXPECT_NEAR(p.x(), 6.123233995736766e-17, 1e-30);
+    EXPECT_EQ(p.y(), 1.0);
+    D2_Point q(2, 1);
+    q.rotate(180, D2_Point(1, 1));
+    EXPECT_NEAR(q.x(), 0.0, 1e-15);
+    EXPECT_NEAR(q.y(), 1.0, 1e-15);
+
+    // The cached sine and cosine must follow each new angle, in either unit.
+    D2_Point a(1, 0);
+    D2_Point b(1, 0);
+    a.rotateRadians(kPi / 2);
+    b.rotateRadians(kPi / 2);
+    EXPECT_EQ(a, b);
+    a.rotateRadians(kPi / 2);
+    EXPECT_NEAR(a.x(), -1.0, 1e-15);
+    D2_Point c(0, 1);
+    c.rotateRadians(-kPi / 2, D2_Point(0, 0));
+    EXPECT_NEAR(c.x(), 1.0, 1e-15);
+    EXPECT_NEAR(c.y(), 0.0, 1e-15);
+    D2_Point d(3, 0);
+    d.rotate(0);
+    EXPECT_EQ(d, D2_Point(3, 0));
+}
+
+TEST(D2PointTest, DistanceNearnessMirrorAndScale) {
+    const D2_Point o;
+    EXPECT_EQ(o.distance({3, 4}), 5.0);
+    EXPECT_TRUE(o.closeTo({3, 4}, -5.0));  // the tolerance's absolute value
+    EXPECT_FALSE(o.closeTo({3, 4}, 4.99));
+    EXPECT_TRUE(o.closeTo(o, 0.0));
+    EXPECT_FALSE(o.closeTo({1e-300, 0}, 0.0));
+    EXPECT_EQ(o.nearerOf({1, 0}, {0, 1}), D2_Point(1, 0));  // a tie gives the first
+    EXPECT_EQ(o.nearerOf({2, 0}, {0, 1}), D2_Point(0, 1));
+    EXPECT_EQ(midpoint(D2_Point(1, 2), D2_Point(3, 6)), D2_Point(2, 4));
+
+    D2_Point p(1, 2);
+    p.mirrorX();
+    EXPECT_EQ(p, D2_Point(-1, 2));
+    p.mirrorX(D2_Point(5, 0));
+    EXPECT_EQ(p, D2_Point(11, 2));
+    p.mirrorY(D2_Point(0, 3));
+    EXPECT_EQ(p, D2_Point(11, 4));
+    p.mirrorY();
+    EXPECT_EQ(p, D2_Point(11, -4));
+    p.scale(0.5);
+    EXPECT_EQ(p, D2_Point(5.5, -2));
+    p.scale(2, D2_Point(1, 1));
+    EXPECT_EQ(p, D2_Point(10, -5));
+    p += D2_Point(1, 1);
+    p += D2_Vector(1, 1);
+    EXPECT_EQ(p, D2_Point(12, -3));
+    EXPECT_EQ(D2_Vector(D2_Point(1, 1), D2_Point(4, 5)), D2_Vector(3, 4));
+    EXPECT_EQ(D3_Point(1, 2, 3).xy(), D2_Point(1, 2));
+}
+
+TEST(D2PointTest, PrintForms) {
+    std::ostringstream out;
+    out << D2_Point(1, 2) << "|" << D2_Vector(1, 2) << "|";
+    EXPECT_EQ(out.str(), "D2_Point[1, 2]|D2_Vector[1, 2] |");
+}
+
+}  // namespace
