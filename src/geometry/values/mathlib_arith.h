@@ -1,0 +1,71 @@
+#pragma once
+// The arithmetic under the vector and matrix routines, on local copies: the
+// routines read their arguments into these, compute, and store the result
+// last, so that an output that is also an input comes out right. 3x3 matrices
+// are in column order: element (i, j), from 0, at 3j + i.
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace krv::mathlib {
+
+using Vec3 = std::array<float, 3>;
+using Mat3 = std::array<float, 9>;
+
+inline Vec3 load(std::span<const float, 3> v) { return {v[0], v[1], v[2]}; }
+inline Mat3 load(std::span<const float, 9> m) { return {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]}; }
+inline void store(std::span<float, 3> out, const Vec3& v) {
+    out[0] = v[0];
+    out[1] = v[1];
+    out[2] = v[2];
+}
+inline void store(std::span<float, 9> out, const Mat3& m) {
+    for (int k = 0; k < 9; ++k) out[k] = m[k];
+}
+
+inline Vec3 column(const Mat3& m, int j) { return {m[3 * j], m[3 * j + 1], m[3 * j + 2]}; }
+inline void set_column(Mat3& m, int j, const Vec3& v) {
+    m[3 * j] = v[0];
+    m[3 * j + 1] = v[1];
+    m[3 * j + 2] = v[2];
+}
+
+inline constexpr Mat3 kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+inline Vec3 add(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+inline Vec3 subtract(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+inline Vec3 negate(const Vec3& a) { return {-a[0], -a[1], -a[2]}; }
+inline float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+inline Vec3 cross(const Vec3& a, const Vec3& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The length, summed in double so that no real vector overflows or
+// underflows on the way.
+inline double length(const Vec3& v) {
+    const double x = v[0];
+    const double y = v[1];
+    const double z = v[2];
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+// M v and transpose(M) v.
+inline Vec3 multiply(const Mat3& m, const Vec3& v) {
+    return {m[0] * v[0] + m[3] * v[1] + m[6] * v[2], m[1] * v[0] + m[4] * v[1] + m[7] * v[2],
+            m[2] * v[0] + m[5] * v[1] + m[8] * v[2]};
+}
+inline Vec3 multiply_transposed(const Mat3& m, const Vec3& v) {
+    return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
+            m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
+}
+
+// A B: column j of the product is A times column j of B.
+inline Mat3 multiply(const Mat3& a, const Mat3& b) {
+    Mat3 c;
+    for (int j = 0; j < 3; ++j) set_column(c, j, multiply(a, column(b, j)));
+    return c;
+}
+
+inline Mat3 transpose(const Mat3& m) { return {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]}; }
+
+}  // namespace krv::mathlib
