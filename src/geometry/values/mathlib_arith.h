@@ -3,6 +3,7 @@
 // routines read their arguments into these, compute, and store the result
 // last, so that an output that is also an input comes out right. 3x3 matrices
 // are in column order: element (i, j), from 0, at 3j + i.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -19,9 +20,7 @@ inline void store(std::span<float, 3> out, const Vec3& v) {
     out[1] = v[1];
     out[2] = v[2];
 }
-inline void store(std::span<float, 9> out, const Mat3& m) {
-    for (int k = 0; k < 9; ++k) out[k] = m[k];
-}
+inline void store(std::span<float, 9> out, const Mat3& m) { std::copy(m.begin(), m.end(), out.begin()); }
 
 inline Vec3 column(const Mat3& m, int j) { return {m[3 * j], m[3 * j + 1], m[3 * j + 2]}; }
 inline void set_column(Mat3& m, int j, const Vec3& v) {
@@ -59,11 +58,13 @@ inline Vec3 multiply_transposed(const Mat3& m, const Vec3& v) {
             m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
 }
 
-// A B: column j of the product is A times column j of B.
+// A B: column j of the product is A times column j of B. Written out, as
+// the compiler keeps a loop here and the transform routines are hot.
 inline Mat3 multiply(const Mat3& a, const Mat3& b) {
-    Mat3 c;
-    for (int j = 0; j < 3; ++j) set_column(c, j, multiply(a, column(b, j)));
-    return c;
+    const Vec3 c0 = multiply(a, column(b, 0));
+    const Vec3 c1 = multiply(a, column(b, 1));
+    const Vec3 c2 = multiply(a, column(b, 2));
+    return {c0[0], c0[1], c0[2], c1[0], c1[1], c1[2], c2[0], c2[1], c2[2]};
 }
 
 inline Mat3 transpose(const Mat3& m) { return {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]}; }

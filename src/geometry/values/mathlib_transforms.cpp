@@ -11,6 +11,8 @@
 namespace krv {
 
 using mathlib::Mat3;
+using mathlib::rotation_of;
+using mathlib::shift_of;
 using mathlib::Vec3;
 
 namespace {
@@ -18,14 +20,6 @@ namespace {
 constexpr float kTwoPi = 6.2831855F;
 constexpr float kPi = 3.1415927F;
 constexpr float kHalfPi = 1.5707964F;
-
-Mat3 rotation_of(std::span<const float, 12> t) { return mathlib::load(t.first<9>()); }
-Vec3 shift_of(std::span<const float, 12> t) { return mathlib::load(t.last<3>()); }
-
-void store(std::span<float, 12> t, const Mat3& r, const Vec3& shift) {
-    mathlib::store(t.first<9>(), r);
-    mathlib::store(t.last<3>(), shift);
-}
 
 // The cosine and sine of angle radians, exact where a turn is whole,
 // half or quarter within the angle's own rounding.
@@ -49,11 +43,6 @@ void exact_turn(float angle, float& c, float& s) {
 
 }  // namespace
 
-void TRAVEC(std::span<float, 3> c, std::span<const float, 12> t, std::span<const float, 3> p) {
-    const MathlibTrace trace("mathlib/TRAVEC");
-    mathlib::store(c, mathlib::add(mathlib::multiply(rotation_of(t), mathlib::load(p)), shift_of(t)));
-}
-
 void TRAVCI(std::span<float, 3> c, std::span<const float, 12> t, std::span<const float, 3> p) {
     const MathlibTrace trace("mathlib/TRAVCI");
     mathlib::store(c, mathlib::multiply_transposed(rotation_of(t), mathlib::subtract(mathlib::load(p), shift_of(t))));
@@ -62,13 +51,7 @@ void TRAVCI(std::span<float, 3> c, std::span<const float, 12> t, std::span<const
 void INTRAM(std::span<float, 12> t) {
     const MathlibTrace trace("mathlib/INTRAM");
     const Mat3 back = mathlib::transpose(rotation_of(t));
-    store(t, back, mathlib::negate(mathlib::multiply(back, shift_of(t))));
-}
-
-void CONCAT(std::span<float, 12> c, std::span<const float, 12> a, std::span<const float, 12> b) {
-    const MathlibTrace trace("mathlib/CONCAT");
-    const Mat3 ra = rotation_of(a);
-    store(c, mathlib::multiply(ra, rotation_of(b)), mathlib::add(mathlib::multiply(ra, shift_of(b)), shift_of(a)));
+    mathlib::store(t, back, mathlib::negate(mathlib::multiply(back, shift_of(t))));
 }
 
 void CONV(std::span<float, 16> t) {

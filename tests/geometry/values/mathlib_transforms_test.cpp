@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
@@ -121,6 +123,25 @@ TEST(MathlibTransformsTest, RotationAboutANullAxisIsRefused) {
         EXPECT_EQ(ierr, 1);
         EXPECT_EQ(t, placed());
     }
+}
+
+// TRAVEC and CONCAT are inlined into their callers; they still trace.
+TEST(MathlibTransformsTest, InlinedRoutinesTraceUnderFlagThree) {
+    V3 c{};
+    Tram t{};
+    MTRSFL(3, 1);
+    ::testing::internal::CaptureStderr();
+    TRAVEC(c, kShiftX, V3{1, 2, 3});
+    CONCAT(t, kShiftX, kTurnZ90);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    MTRSFL(3, 0);
+    EXPECT_NE(lines.find("mathlib/TRAVEC"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("mathlib/CONCAT"), std::string::npos) << lines;
+    EXPECT_EQ(c, (V3{2, 2, 3}));
+
+    ::testing::internal::CaptureStderr();
+    TRAVEC(c, kShiftX, c);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
