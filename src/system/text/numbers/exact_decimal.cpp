@@ -136,16 +136,6 @@ ExactDecimal::ExactDecimal(uint64_t mantissa, int exponent) {
     while (count_ > 0 && digits_[static_cast<std::size_t>(count_ - 1)] == '0') --count_;
 }
 
-int ExactDecimal::point_after_rounding(int keep) const {
-    if (keep >= count_ || count_ == 0) return point_;
-    if (keep < 0) return point_;
-    if (digit(keep) < '5') return point_;
-    for (int i = 0; i < keep; ++i) {
-        if (digit(i) != '9') return point_;
-    }
-    return point_ + 1;
-}
-
 void ExactDecimal::round(int keep) {
     if (keep >= count_) return;
     if (keep < 0) {

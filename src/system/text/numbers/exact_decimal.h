@@ -5,6 +5,7 @@
 // number engine writes reals.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace krv::number_detail {
 
@@ -31,9 +32,8 @@ public:
     int count() const { return count_; }
     // Digit i (0-based from the first significant digit), '0' outside the digits.
     char digit(int i) const { return i >= 0 && i < count_ ? digits_[static_cast<std::size_t>(i)] : '0'; }
+    std::string_view digits() const { return {digits_.data(), static_cast<std::size_t>(count_)}; }
 
-    // The point after round(keep), without rounding.
-    int point_after_rounding(int keep) const;
     // Keeps the first keep digits, rounding half up on the first dropped digit;
     // keep 0 or less rounds to a single 1 (one place up) or to zero.
     void round(int keep);

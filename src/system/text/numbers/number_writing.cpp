@@ -1,18 +1,21 @@
 // Writing numbers: placement, integers in any of the four bases, reals in F,
-// E and G form from their exact decimal expansion, and exact binary notation.
+// E and G form rounded half up on their exact value, and exact binary notation.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
-#include "system/text/numbers/exact_decimal.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
+#include "system/text/numbers/number_reference.h"
 #include "system/text/numbers/number_text_builder.h"
+#include "system/text/numbers/rounded_decimal.h"
 
 namespace krv {
 
 using number_detail::BinaryParts;
-using number_detail::ExactDecimal;
+using number_detail::DecimalRounding;
 using number_detail::NumberText;
+using number_detail::RoundedDecimal;
 
 namespace number_detail {
 
@@ -49,34 +52,75 @@ void write_invalid(NumberText& text) {
     text.push('/');
 }
 
-bool any_nonzero(std::string_view digits) {
-    return std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
-
-// Puts the sign in front of the number written into body: "-" for a negative
-// value showing a non-zero digit, "+" when asked for and the value is not negative.
-void finish_signed(NumberText& text, const NumberText& body, std::string_view mantissa, bool negative,
-                   bool sign) {
-    text.clear();
-    if (negative && any_nonzero(mantissa)) {
-        text.push('-');
-    } else if (sign && !negative) {
-        text.push('+');
+// The sign in front of a number: "-" for a negative value that shows a
+// non-zero digit, "+" when asked for and the value is not negative.
+char* put_sign(char* out, bool negative, bool shows_nonzero, bool sign) {
+    if (negative) {
+        if (shows_nonzero) *out++ = '-';
+    } else if (sign) {
+        *out++ = '+';
     }
-    text.append(body.view());
+    return out;
 }
 
-void write_fixed(NumberText& text, ExactDecimal& x, int decimals, bool negative, bool sign) {
-    if (decimals < 0 || decimals > kMaxDecimals) return write_invalid(text);
-    x.round(x.point() + decimals);
+// Digits from..from + count - 1 of x (from not negative), '0' beyond its digits.
+char* put_digits(char* out, const RoundedDecimal& x, int from, int count) {
+    if (count <= 0) return out;
+    int available = std::clamp(x.count() - from, 0, count);
+    if (available > 0) std::memcpy(out, x.digits().data() + from, static_cast<std::size_t>(available));
+    if (available < count) std::memset(out + available, '0', static_cast<std::size_t>(count - available));
+    return out + count;
+}
+
+char* put_zeros(char* out, int count) {
+    if (count <= 0) return out;
+    std::memset(out, '0', static_cast<std::size_t>(count));
+    return out + count;
+}
+
+// "E", the exponent's sign and at least two digits.
+char* put_exponent(char* out, int exponent) {
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    unsigned magnitude = static_cast<unsigned>(std::abs(exponent));
+    char reversed[12];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0 || n < 2);
+    while (n > 0) *out++ = reversed[--n];
+    return out;
+}
+
+bool fixed_form_allowed(int decimals) { return decimals >= 0 && decimals <= kMaxDecimals; }
+
+bool exponent_form_allowed(int decimals, int exponent_digits, int multiple) {
+    return decimals >= 0 && decimals <= kMaxDecimals && exponent_digits >= 0 && exponent_digits <= decimals &&
+           multiple >= 0 && multiple <= kMaxMultiple;
+}
+
+// x is the value rounded to the decimals, so every digit it has is written.
+void write_fixed(NumberText& text, const RoundedDecimal& x, int decimals, bool negative, bool sign) {
     int integer_digits = x.is_zero() ? 0 : std::max(x.point(), 0);
-    NumberText body;
-    if (integer_digits == 0) body.push('0');
-    for (int i = 0; i < integer_digits; ++i) body.push(x.digit(i));
-    body.push('.');
-    for (int i = 0; i < decimals; ++i) body.push(x.is_zero() ? '0' : x.digit(x.point() + i));
-    finish_signed(text, body, body.view(), negative, sign);
-    if (text.size() > kMaxFixedLength) write_invalid(text);
+    bool shows_sign = negative ? !x.is_zero() : sign;
+    std::size_t length = (shows_sign ? 1 : 0) + static_cast<std::size_t>(std::max(integer_digits, 1)) + 1 +
+                         static_cast<std::size_t>(decimals);
+    if (length > kMaxFixedLength) return write_invalid(text);
+    text.clear();
+    char* out = put_sign(text.end(), negative, !x.is_zero(), sign);
+    if (integer_digits == 0) {
+        int leading_zeros = x.is_zero() ? decimals : std::min(-x.point(), decimals);
+        *out++ = '0';
+        *out++ = '.';
+        out = put_zeros(out, leading_zeros);
+        out = put_digits(out, x, 0, decimals - leading_zeros);
+    } else {
+        out = put_digits(out, x, 0, integer_digits);
+        *out++ = '.';
+        out = put_digits(out, x, integer_digits, decimals);
+    }
+    text.set_end(out);
 }
 
 int floor_to_multiple(int value, int multiple) {
@@ -85,13 +129,11 @@ int floor_to_multiple(int value, int multiple) {
     return q * multiple;
 }
 
-void write_exponent(NumberText& text, ExactDecimal& x, int decimals, int exponent_digits, int multiple,
+// x is the value rounded to the decimals as significant digits. The text is
+// at most 105 characters: the digits before the point stay below
+// exponent digits + multiple.
+void write_exponent(NumberText& text, const RoundedDecimal& x, int decimals, int exponent_digits, int multiple,
                     bool negative, bool sign) {
-    if (decimals < 0 || decimals > kMaxDecimals || exponent_digits < 0 || exponent_digits > decimals ||
-        multiple < 0 || multiple > kMaxMultiple) {
-        return write_invalid(text);
-    }
-    x.round(decimals);
     int before_point = exponent_digits;
     int exponent = 0;
     if (multiple > 0) before_point = std::max(before_point, 1);
@@ -102,21 +144,21 @@ void write_exponent(NumberText& text, ExactDecimal& x, int decimals, int exponen
             before_point = x.point() - exponent;
         }
     }
-    NumberText body;
+    text.clear();
+    // Digits 0 to max(before_point, decimals) - 1 are written, the first of
+    // them not 0 unless the value is.
+    char* out = put_sign(text.end(), negative, !x.is_zero() && std::max(before_point, decimals) > 0, sign);
     if (x.is_zero()) {
-        body.append("0.");
-        for (int i = before_point; i < decimals; ++i) body.push('0');
+        *out++ = '0';
+        *out++ = '.';
+        out = put_zeros(out, decimals - before_point);
     } else {
-        if (before_point == 0) body.push('0');
-        for (int i = 0; i < before_point; ++i) body.push(x.digit(i));
-        body.push('.');
-        for (int i = before_point; i < decimals; ++i) body.push(x.digit(i));
+        if (before_point == 0) *out++ = '0';
+        out = put_digits(out, x, 0, before_point);
+        *out++ = '.';
+        out = put_digits(out, x, before_point, decimals - before_point);
     }
-    std::size_t mantissa_length = body.size();
-    body.push('E');
-    body.push(exponent < 0 ? '-' : '+');
-    number_detail::append_integer(body, std::abs(exponent), 10, 2, false);
-    finish_signed(text, body, body.view().substr(0, mantissa_length), negative, sign);
+    text.set_end(put_exponent(out, exponent));
 }
 
 void write_special(NumberText& text, const BinaryParts& parts) {
@@ -128,31 +170,48 @@ void write_special(NumberText& text, const BinaryParts& parts) {
     }
 }
 
-int32_t format_real(const BinaryParts& parts, char kind, int32_t decimals, int32_t exponent_digits,
+template <typename Real>
+int32_t format_real(Real value, bool exact_only, char kind, int32_t decimals, int32_t exponent_digits,
                     char placement, bool sign, int32_t multiple, std::span<char> field) {
     NumberText text;
+    const BinaryParts parts = number_detail::take_apart(value);
     if (parts.value_class != BinaryParts::Class::finite) {
         write_special(text, parts);
         return SYFPLC(text.view(), placement, field);
     }
-    ExactDecimal x(parts.mantissa, parts.exponent);
+    const DecimalRounding<Real> rounding(value, parts, exact_only);
+    RoundedDecimal x;
     switch (kind) {
     case 'F':
-        write_fixed(text, x, decimals, parts.negative, sign);
+        if (!fixed_form_allowed(decimals)) {
+            write_invalid(text);
+        } else {
+            rounding.fixed(decimals, x);
+            write_fixed(text, x, decimals, parts.negative, sign);
+        }
         break;
     case 'E':
-        write_exponent(text, x, decimals, exponent_digits, multiple, parts.negative, sign);
+        if (!exponent_form_allowed(decimals, exponent_digits, multiple)) {
+            write_invalid(text);
+        } else {
+            rounding.significant(decimals, x);
+            write_exponent(text, x, decimals, exponent_digits, multiple,
+                           parts.negative, sign);
+        }
         break;
     case 'G': {
-        if (decimals < 0 || decimals > kMaxDecimals) {
+        if (!fixed_form_allowed(decimals)) {
             write_invalid(text);
             break;
         }
-        int point = x.point_after_rounding(decimals);
-        bool zero = x.is_zero() || (decimals == 0 && x.digit(0) < '5');
-        int integer_digits = zero ? 0 : std::max(point, 0);
+        rounding.significant(decimals, x);
+        int integer_digits = x.is_zero() ? 0 : std::max(x.point(), 0);
         if (integer_digits <= decimals) {
-            write_fixed(text, x, decimals - integer_digits, parts.negative, sign);
+            int fixed_decimals = decimals - integer_digits;
+            rounding.fixed(fixed_decimals, x);
+            write_fixed(text, x, fixed_decimals, parts.negative, sign);
+        } else if (!exponent_form_allowed(decimals, exponent_digits, multiple)) {
+            write_invalid(text);
         } else {
             write_exponent(text, x, decimals, exponent_digits, multiple, parts.negative, sign);
         }
@@ -244,14 +303,12 @@ int32_t SYFINT(int32_t value, int32_t base, int32_t min_digits, char placement, 
 
 int32_t SYFREL(float value, char kind, int32_t decimals, int32_t exponent_digits, char placement, bool sign,
                int32_t multiple, std::span<char> field) {
-    return format_real(number_detail::take_apart(value), kind, decimals, exponent_digits, placement, sign,
-                       multiple, field);
+    return format_real(value, false, kind, decimals, exponent_digits, placement, sign, multiple, field);
 }
 
 int32_t SYFREL(double value, char kind, int32_t decimals, int32_t exponent_digits, char placement, bool sign,
                int32_t multiple, std::span<char> field) {
-    return format_real(number_detail::take_apart(value), kind, decimals, exponent_digits, placement, sign,
-                       multiple, field);
+    return format_real(value, false, kind, decimals, exponent_digits, placement, sign, multiple, field);
 }
 
 int32_t SYFBIN(float value, char placement, bool sign, std::span<char> field) {
@@ -272,4 +329,17 @@ int32_t SYFMTF(float value, int32_t decimals, std::string_view placement, std::s
     return short_form_result(SYFREL(value, 'F', decimals, 0, letter, false, 0, text), letter, text);
 }
 
+namespace number_detail {
+
+int32_t format_real_exactly(float value, char kind, int32_t decimals, int32_t exponent_digits, char placement,
+                            bool sign, int32_t multiple, std::span<char> field) {
+    return format_real(value, true, kind, decimals, exponent_digits, placement, sign, multiple, field);
+}
+
+int32_t format_real_exactly(double value, char kind, int32_t decimals, int32_t exponent_digits, char placement,
+                            bool sign, int32_t multiple, std::span<char> field) {
+    return format_real(value, true, kind, decimals, exponent_digits, placement, sign, multiple, field);
+}
+
+}  // namespace number_detail
 }  // namespace krv
