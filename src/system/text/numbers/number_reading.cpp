@@ -6,6 +6,7 @@
 
 #include "system/files/keywords.h"
 #include "system/text/numbers/number_engine.h"
+#include "system/text/numbers/number_reference.h"
 
 namespace krv {
 namespace {
@@ -106,7 +107,7 @@ bool decimal_value(const ScannedReal& real, Number& value) {
 }
 
 template <typename Number>
-bool read_real(std::string_view text, Number& value, int32_t& used, Number largest) {
+bool read_by_scan(std::string_view text, Number& value, int32_t& used, Number largest) {
     ScannedReal real;
     if (std::string_view failure = scan_real(text, real); !failure.empty()) return fail(failure, value, used);
     Number magnitude = 0;
@@ -127,7 +128,56 @@ bool read_real(std::string_view text, Number& value, int32_t& used, Number large
     return true;
 }
 
+// The common plain decimal ("-12.5", "1.5e+3") is handed to the standard
+// library as it stands, which reads it to the same value with the same end
+// when nothing follows that the engine would read on (an exponent letter, a
+// point), and when it is too short to hold fraction digits the engine drops
+// (after the 33rd) or integer digits it refuses (more than 50).
+constexpr std::ptrdiff_t kLongestPlainNumber = 34;
+
+bool continues_number(char c) {
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'B' || c == 'b' || c == '.';
+}
+
+template <typename Number>
+bool read_plain_decimal(std::string_view text, Number& value, int32_t& used, Number largest) {
+    std::size_t pos = skip_blanks(text, 0);
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
+    if (pos == text.size() || !(is_digit(text[pos]) || text[pos] == '.')) return false;
+    const char* first = text.data() + pos;
+    const char* last = text.data() + text.size();
+    Number magnitude = 0;
+    auto [end, error] = std::from_chars(first, last, magnitude);
+    if (error != std::errc{} || end - first > kLongestPlainNumber || !(magnitude <= largest)) return false;
+    if (end != last && continues_number(*end)) return false;
+    value = negative ? -magnitude : magnitude;
+    used = static_cast<int32_t>(end - text.data());
+    return true;
+}
+
+template <typename Number>
+bool read_real(std::string_view text, Number& value, int32_t& used, Number largest) {
+    return read_plain_decimal(text, value, used, largest) || read_by_scan(text, value, used, largest);
+}
+
+// The largest accepted single-precision result lies two steps below the
+// largest single-precision number.
+constexpr float kLargestSingle = 3.4028230607370965E+38f;
+
 }  // namespace
+
+namespace number_detail {
+
+bool read_real_scanned(std::string_view text, float& value, int32_t& used) {
+    return read_by_scan(text, value, used, kLargestSingle);
+}
+
+bool read_real_scanned(std::string_view text, double& value, int32_t& used) {
+    return read_by_scan(text, value, used, std::numeric_limits<double>::max());
+}
+
+}  // namespace number_detail
 
 bool SYRINT(std::string_view text, int32_t& value, int32_t& used) {
     std::size_t pos = skip_blanks(text, 0);
@@ -149,9 +199,7 @@ bool SYRINT(std::string_view text, int32_t& value, int32_t& used) {
 }
 
 bool SYRREL(std::string_view text, float& value, int32_t& used) {
-    // The largest accepted single-precision result lies two steps below the
-    // largest single-precision number.
-    return read_real(text, value, used, 3.4028230607370965E+38f);
+    return read_real(text, value, used, kLargestSingle);
 }
 
 bool SYRREL(std::string_view text, double& value, int32_t& used) {

@@ -1,17 +1,20 @@
 // The number engine's fast paths against its reference paths: reals written
 // from the standard library's digits must match, byte for byte, those written
 // from the exact expansion alone, above all on exact ties, where the standard
-// library rounds half to even and the engine half up.
+// library rounds half to even and the engine half up; and reals read by the
+// standard library must match those read by the engine's full scan.
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
-#include <vector>
+#include <type_traits>
 
+#include "system/files/keywords.h"
 #include "system/text/numbers/number_engine.h"
 #include "system/text/numbers/number_reference.h"
 
@@ -199,6 +202,71 @@ TEST(NumberFastPath, PowersOfTwoTenAndSubnormalsMatchTheExactPath) {
         for (int digits = 0; digits <= 32; ++digits) checker.check_roundings(value, digits);
     }
     EXPECT_GT(checker.checked(), 50000);
+}
+
+// A text in one of the shapes a reader meets: blanks, a sign, integer and
+// fraction digits of any length, exponents of every letter, and what follows.
+std::string random_number_text(std::mt19937_64& random) {
+    auto digits = [&](int most) {
+        std::string d(static_cast<std::size_t>(random() % static_cast<uint64_t>(most + 1)), '0');
+        for (char& c : d) c = static_cast<char>('0' + random() % (random() % 3 == 0 ? 2 : 10));
+        return d;
+    };
+    std::string text(random() % 3, ' ');
+    text += std::string("  +-")[random() % 4];
+    if (text.back() == ' ') text.pop_back();
+    text += digits(random() % 4 == 0 ? 55 : 8);
+    if (random() % 2 == 0) text += "." + digits(random() % 4 == 0 ? 40 : 8);
+    if (random() % 2 == 0) {
+        text += "EeDdBb"[random() % 6];
+        if (random() % 8 == 0) text += ' ';
+        if (random() % 2 == 0) text += "+-"[random() % 2];
+        text += random() % 8 == 0 ? digits(12) : std::to_string(random() % 400);
+    }
+    const char* tails[] = {"", "", " ", "x", ".", "e", "E5", "5", ".5", "d-"};
+    return text + tails[random() % 10];
+}
+
+template <typename Real>
+void expect_same_reading(const std::string& text) {
+    Real fast = -1, exact = -1;
+    int32_t fast_used = -1, exact_used = -1;
+    set_keyword_status("AOK");
+    bool fast_ok = SYRREL(text, fast, fast_used);
+    std::string fast_status(keyword_status_text());
+    set_keyword_status("AOK");
+    bool exact_ok = number_detail::read_real_scanned(text, exact, exact_used);
+    ASSERT_EQ(fast_ok, exact_ok) << '"' << text << '"';
+    using Bits = std::conditional_t<sizeof(Real) == 4, uint32_t, uint64_t>;
+    ASSERT_EQ(std::bit_cast<Bits>(fast), std::bit_cast<Bits>(exact)) << '"' << text << '"';
+    ASSERT_EQ(fast_used, exact_used) << '"' << text << '"';
+    ASSERT_EQ(fast_status, keyword_status_text()) << '"' << text << '"';
+}
+
+TEST(NumberFastPath, RealsReadMatchTheFullScan) {
+    std::mt19937_64 random(99);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            text = random_number_text(random);
+        } else {
+            // The shortest texts of arbitrary values, as a program writes them.
+            char buffer[64];
+            double value = std::bit_cast<double>(random());
+            auto end = i % 4 == 1 ? std::to_chars(buffer, buffer + sizeof buffer, value).ptr
+                                  : std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
+            text.assign(buffer, end);
+        }
+        expect_same_reading<float>(text);
+        expect_same_reading<double>(text);
+        if (HasFatalFailure()) return;
+    }
+    for (const char* text : {"1.", "1.e5", ".5", ".", "-0", "+0", "0x10", "inf", "-nan", "1e", "1e+", "1E 5",
+                             "3.4028233E38", "3.4028230E38", "1e-50", "1e-400", "1e309", "4.9e-324", "2.5e-324",
+                             "-.5e-1x", "1.5.3", "00000000000000000000000000000000001.5"}) {
+        expect_same_reading<float>(text);
+        expect_same_reading<double>(text);
+    }
 }
 
 }  // namespace
