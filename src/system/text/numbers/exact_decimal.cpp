@@ -18,16 +18,6 @@ constexpr int kMaxLimbs = 90;
 constexpr std::array<uint32_t, 14> kPowersOfFive = {
     1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
 
-// "00" to "99", for writing two digits at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 // Writes the nine digits of a limb, leading zeros included.
 void write_nine(uint32_t v, char* out) {
     for (int i = 7; i >= 1; i -= 2) {

@@ -9,6 +9,16 @@
 
 namespace krv::number_detail {
 
+// "00" to "99", for writing two digits at a time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // A real taken apart: class, sign, and for finite values |value| = mantissa x 2^exponent.
 struct BinaryParts {
     enum class Class { finite, nan, infinity } value_class = Class::finite;

@@ -170,6 +170,45 @@ void write_special(NumberText& text, const BinaryParts& parts) {
     }
 }
 
+// The layouts in which the plain text of the rounded value ("iii.fff",
+// "d.ddde+xx") is already the engine's: the fixed form, and the exponent form
+// with one digit before the point once its exponent letter is in upper case.
+// Answer the characters placed, or -1 when the value is zero, a tie that the
+// plain text would round otherwise, or too long: it is then written from its
+// digits.
+template <typename Real>
+int32_t place_fixed_text(const DecimalRounding<Real>& rounding, int32_t decimals, bool negative, bool sign,
+                         char placement, std::span<char> field) {
+    std::array<char, kMaxFixedLength + 2> buffer;
+    char* body = buffer.data() + 1;
+    char* end = rounding.fixed_text(decimals, body, buffer.data() + buffer.size() - 1);
+    if (end == nullptr) return -1;
+    if (decimals == 0) *end++ = '.';
+    char* start = body;
+    if (negative) {
+        if (std::any_of(body, end, [](char c) { return c >= '1' && c <= '9'; })) *--start = '-';
+    } else if (sign) {
+        *--start = '+';
+    }
+    if (static_cast<std::size_t>(end - start) > kMaxFixedLength) return -1;
+    return SYFPLC({start, end}, placement, field);
+}
+
+template <typename Real>
+int32_t place_scientific_text(const DecimalRounding<Real>& rounding, int32_t decimals, bool negative, bool sign,
+                              char placement, std::span<char> field) {
+    std::array<char, kMaxDecimals + 16> buffer;
+    char* body = buffer.data() + 1;
+    int point = 0;
+    char* end = decimals >= 2 ? rounding.scientific_text(decimals, body, buffer.data() + buffer.size(), point)
+                              : nullptr;
+    if (end == nullptr) return -1;
+    body[decimals + 1] = 'E';
+    char* start = body;
+    if (negative || sign) *--start = negative ? '-' : '+';
+    return SYFPLC({start, end}, placement, field);
+}
+
 template <typename Real>
 int32_t format_real(Real value, bool exact_only, char kind, int32_t decimals, int32_t exponent_digits,
                     char placement, bool sign, int32_t multiple, std::span<char> field) {
@@ -180,6 +219,13 @@ int32_t format_real(Real value, bool exact_only, char kind, int32_t decimals, in
         return SYFPLC(text.view(), placement, field);
     }
     const DecimalRounding<Real> rounding(value, parts, exact_only);
+    if (kind == 'F' && fixed_form_allowed(decimals)) {
+        int32_t placed = place_fixed_text(rounding, decimals, parts.negative, sign, placement, field);
+        if (placed >= 0) return placed;
+    } else if (kind == 'E' && exponent_digits == 1 && multiple == 0 && exponent_form_allowed(decimals, 1, 0)) {
+        int32_t placed = place_scientific_text(rounding, decimals, parts.negative, sign, placement, field);
+        if (placed >= 0) return placed;
+    }
     RoundedDecimal x;
     switch (kind) {
     case 'F':

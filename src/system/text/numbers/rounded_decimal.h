@@ -8,6 +8,9 @@
 // between two candidates. That happens only when twice the value times the
 // power of ten of the last kept digit is an odd integer, which the binary form
 // tells at once; only then are the digits taken from the exact expansion.
+// Where 128-bit integer arithmetic holds the scaled value exactly (the fixed
+// form of values up to 2^64 / 10^decimals, the significant digits of values
+// not above 10^keep), the digits come from it and need neither.
 #include <array>
 #include <string_view>
 
@@ -64,9 +67,23 @@ public:
     // The digits up to the given decimals after the point.
     void fixed(int decimals, RoundedDecimal& rounded) const;
 
+    // The text of a non-zero |value| rounded half up, written from out without
+    // the exact expansion: "iii.fff" ("iii" without decimals), or with keep
+    // significant digits "d.ddde+xx" ("de+xx" for one) and the point of the
+    // rounded value. nullptr, having written nothing useful, for an exact tie
+    // that the standard library would round otherwise, zero, exact_only or a
+    // text that does not fit before end.
+    char* fixed_text(int decimals, char* out, char* end) const;
+    char* scientific_text(int keep, char* out, char* end, int& point) const;
+
 private:
     // True when |value| x 10^scale lies exactly halfway between two integers.
     bool halfway_at(int scale) const;
+    // |value| x 10^decimals rounded half up, when it is below 2^64.
+    bool scaled_integer(int decimals, uint64_t& scaled) const;
+    // The first keep significant digits rounded half up as an integer, and
+    // the point, when 128-bit integers hold the scaling exactly.
+    bool significant_integer(int keep, uint64_t& rounded, int& point) const;
     void from_exact(int keep, bool after_point, RoundedDecimal& rounded) const;
 
     Real magnitude_;
