@@ -171,6 +171,7 @@ bool text_position_usable(int32_t token, std::string_view pipe_refusal) {
 }  // namespace
 
 int32_t FHRRAW(int32_t token, std::span<std::byte> bytes, int32_t count) {
+    if (!token_valid(token)) return -1;
     std::size_t size = std::min(bytes.size(), static_cast<std::size_t>(std::max(count, 0)));
     FileTokenExtras& extras = token_extras(token);
     int64_t n = extras.pipe ? extras.pipe_end.read(bytes.data(), size)
@@ -183,6 +184,7 @@ int32_t FHRRAW(int32_t token, std::span<std::byte> bytes, int32_t count) {
 }
 
 int32_t FHWRAW(int32_t token, std::span<const std::byte> bytes, int32_t count) {
+    if (!token_valid(token)) return -1;
     std::size_t size = std::min(bytes.size(), static_cast<std::size_t>(std::max(count, 0)));
     FileTokenExtras& extras = token_extras(token);
     int64_t n = extras.pipe ? extras.pipe_end.write(bytes.data(), size)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -104,6 +105,20 @@ TEST_F(TextLines, ReadingEdgeCases) {
     EXPECT_TRUE(kept.ok);
     EXPECT_EQ(kept.text, "AB####");
     EXPECT_EQ(kept.length, 2);
+}
+
+TEST_F(TextLines, RawTransfersCheckTheToken) {
+    int32_t closing = open(path("gone"), "NEW,WRITE", "ST");
+    const int32_t freed = closing;
+    ASSERT_TRUE(FHLOSE(closing, "DELETE"));
+    std::array<std::byte, 8> bytes{};
+    for (int32_t token : {0, -1, 513, freed}) {
+        EXPECT_EQ(FHRRAW(token, bytes, 8), -1) << token;
+        EXPECT_EQ(code(), "TNV") << token;
+        FHSETS("AOK");
+        EXPECT_EQ(FHWRAW(token, bytes, 8), -1) << token;
+        EXPECT_EQ(code(), "TNV") << token;
+    }
 }
 
 TEST_F(TextLines, LongLinesCrossTheBuffer) {
