@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -246,7 +247,10 @@ bool FHQPOS(int32_t token, int32_t& offset) {
         return false;
     }
     const TransferBuffer& buffer = buffer_of(token);
-    offset = static_cast<int32_t>(position - (buffer.fill - buffer.position));
+    position -= buffer.fill - buffer.position;
+    // A position beyond the answer's 32 bits is refused, never cut.
+    if (!std::in_range<int32_t>(position)) return fail("BTS");
+    offset = static_cast<int32_t>(position);
     return true;
 }
 

@@ -14,6 +14,7 @@ bool FHWLIN(int32_t token, std::string_view text);
 // Reads a line into text; length is the number of characters up to the last non-blank.
 bool FHRLIN(int32_t token, std::span<char> text, int32_t& length);
 // The byte offset of the next character that FHRLIN reads; FHSPOS moves it.
+// An offset beyond 2147483647 does not fit the answer: BTS, offset unchanged.
 bool FHQPOS(int32_t token, int32_t& offset);
 bool FHSPOS(int32_t token, int32_t offset);
 

@@ -13,6 +13,7 @@
 
 #include "file_layer_fixture.h"
 #include "platform/os/faults.h"
+#include "platform/os/files.h"
 #include "platform/os/pipes.h"
 #include "support/child_process.h"
 
@@ -105,6 +106,28 @@ TEST_F(TextLines, ReadingEdgeCases) {
     EXPECT_TRUE(kept.ok);
     EXPECT_EQ(kept.text, "AB####");
     EXPECT_EQ(kept.length, 2);
+}
+
+TEST_F(TextLines, APositionBeyondThirtyTwoBitsIsRefusedNotCut) {
+    // A sparse file whose two lines straddle offset 2147483647.
+    constexpr int32_t kStart = 2147483643;
+    const os::Handle handle = os::open_file(path("far"), os::Access::write, os::Existence::create_new);
+    ASSERT_NE(handle, os::invalid_handle);
+    constexpr std::string_view kLines = "ab\r\ncd\r\n";
+    ASSERT_EQ(os::write_at(handle, kLines.data(), kLines.size(), kStart), static_cast<int64_t>(kLines.size()));
+    ASSERT_TRUE(os::close_file(handle));
+
+    int32_t token = open(path("far"), "OLD,READ", "ST");
+    ASSERT_TRUE(FHSPOS(token, kStart));
+    EXPECT_EQ(read_line(token, 2).text, "ab");
+    int32_t offset = -1;
+    ASSERT_TRUE(FHQPOS(token, offset));
+    EXPECT_EQ(offset, 2147483647);
+    EXPECT_EQ(read_line(token, 2).text, "cd");
+    offset = -1;
+    EXPECT_FALSE(FHQPOS(token, offset));
+    EXPECT_EQ(code(), "BTS");
+    EXPECT_EQ(offset, -1);
 }
 
 TEST_F(TextLines, RawTransfersCheckTheToken) {
