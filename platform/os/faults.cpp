@@ -17,7 +17,7 @@ struct PlannedFault {
 
 // The one plan of the process, one entry per kind of call.
 struct FaultPlan {
-    std::array<PlannedFault, 3> faults;
+    std::array<PlannedFault, 4> faults;
 };
 
 FaultPlan& fault_plan() {

@@ -95,11 +95,12 @@ Handle open_file(std::string_view path, Access access, Existence existence) {
 }
 
 bool close_file(Handle handle) {
+    const bool faulted = fault_due(FaultedCall::close);
     if (::close(handle) != 0 && errno != EINTR) {
         set_last_error_from_errno();
         return false;
     }
-    return true;
+    return !faulted;
 }
 
 std::int64_t read_file(Handle handle, void* bytes, std::size_t count) {

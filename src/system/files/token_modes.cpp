@@ -86,17 +86,24 @@ bool open_step(int32_t token, AccessMode mode) {
     return !mode_lock_rule(entry, mode) || take_mode_lock(token, mode);
 }
 
-void close_handle(int32_t token) {
+// False when the system reports a failed close: the handle is gone all the
+// same, but data written before it may not have reached the disk.
+bool close_handle(int32_t token) {
     FileTokenEntry& entry = token_entry(token);
-    if (entry.handle >= 0) os::close_file(entry.handle);
+    const bool closed = entry.handle < 0 || os::close_file(entry.handle);
     entry.handle = -1;
+    return closed;
 }
 
 bool close_step(int32_t token, AccessMode old_mode) {
     FileTokenEntry& entry = token_entry(token);
-    bool ok = !mode_lock_rule(entry, old_mode) || release_mode_lock(token, old_mode);
-    close_handle(token);
-    return ok;
+    if (mode_lock_rule(entry, old_mode) && !release_mode_lock(token, old_mode)) {
+        close_handle(token);
+        return false;
+    }
+    if (close_handle(token)) return true;
+    FHSYSE();
+    return false;
 }
 
 bool positioned(int32_t token, int64_t offset, os::Whence whence) {

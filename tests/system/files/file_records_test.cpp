@@ -327,6 +327,29 @@ TEST_F(FullDisk, BufferedLinesThatCannotBeWrittenAreReportedAtClose) {
     EXPECT_TRUE(FHWSEQ(words, many, 300));
 }
 
+TEST_F(FullDisk, AFailedCloseIsReportedAndTheTokenReleased) {
+    // Disks on a network report a lost delayed write only when the file is closed.
+    struct Case {
+        int error;
+        std::string_view status;
+    };
+    for (const Case& c : {Case{ENOSPC, "DIF"}, Case{EDQUOT, "QIF"}, Case{EIO, "MCD:5 "}}) {
+        int32_t token = open(path("closing"), "UNKNOWN,WRITE", "ST");
+        ASSERT_TRUE(FHWLIN(token, "line"));
+        os::inject_fault(os::FaultedCall::close, 1, c.error);
+        EXPECT_FALSE(FHLOSE(token, "KEEP")) << c.error;
+        EXPECT_EQ(status().rfind(c.status, 0), 0u) << status();
+        EXPECT_EQ(token, 0);
+        EXPECT_EQ(read_whole_file(path("closing")), "line\r\n");
+    }
+    int32_t token = open(path("closing"), "OLD,READ", "ST");
+    os::inject_fault(os::FaultedCall::close, 1, EIO);
+    EXPECT_FALSE(FHSWIT(token, "CLOSED"));
+    EXPECT_EQ(code(), "MCD");
+    EXPECT_TRUE(FHSWIT(token, "READ"));
+    EXPECT_TRUE(FHLOSE(token, "DELETE"));
+}
+
 TEST_F(FullDisk, ReadErrorsAreReported) {
     write_whole_file(path("r"), "line\r\n");
     int32_t token = open(path("r"), "OLD,READ", "ST");
