@@ -3,7 +3,10 @@
 #include "runtime/messages/message_file.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <span>
+#include <utility>
 
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_buffer.h"
@@ -59,10 +62,10 @@ void move_to_front(std::array<uint8_t, kMessageCacheSlots>& order, std::size_t p
 }
 
 // The record through the cache; null after a failed read (reported with the
-// pair of the message being sought). Record numbers below 1 come only from a
-// damaged file and go to the file layer, which refuses them; an empty slot's
-// number 0 must not be taken for one.
-const Record* cached_record(int32_t record, int32_t module, int32_t number) {
+// pair of the message being sought). Record numbers below 1 or beyond 32 bits
+// come only from a damaged file and go to the file layer's refusals; an empty
+// slot's number 0 must not be taken for one.
+const Record* cached_record(int64_t record, int32_t module, int32_t number) {
     MessageFileState& state = message_file_state();
     auto& order = state.order;
     for (std::size_t position = 0; record >= 1 && position < order.size(); ++position) {
@@ -74,16 +77,29 @@ const Record* cached_record(int32_t record, int32_t module, int32_t number) {
     move_to_front(order, order.size() - 1);
     MessageCacheSlot& slot = state.slots[order[0]];
     slot.record = 0;
-    if (!FHRREC(state.token, record, slot.words, layout::kRecordWords)) {
+    if (!std::in_range<int32_t>(record)) FHSETS(record < 1 ? "BBN" : "EOF");
+    if (!std::in_range<int32_t>(record) ||
+        !FHRREC(state.token, static_cast<int32_t>(record), slot.words, layout::kRecordWords)) {
         report_file_read_error(module, number);
         return nullptr;
     }
-    slot.record = record;
+    slot.record = static_cast<int32_t>(record);
     return &slot.words;
 }
 
 int32_t module_base(int32_t module) {
     return layout::valid_module(module) ? message_file_state().module_base[static_cast<std::size_t>(module)] : 0;
+}
+
+// The number of whole records in the open file, or -1 when it cannot be told.
+int64_t record_count(int32_t token) {
+    std::array<char, 24> answer{};
+    if (!FHFKEY(token, "SIZE", answer)) return -1;
+    const std::string_view digits = trim_right(view_of(answer));
+    int64_t bytes = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bytes);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return -1;
+    return bytes / (int64_t{4} * layout::kRecordWords);
 }
 
 // The entry of message (module, number) in a module that is defined: its two
@@ -138,15 +154,16 @@ bool find_message_text(int32_t module, int32_t number, std::string& text) {
         report_message_error("Message not defined in file", module, number);
         return false;
     }
-    int32_t record = 0;
+    int32_t entry_text_record = 0;
     int32_t position = 0;
-    if (!read_entry(module, number, record, position)) return false;
+    if (!read_entry(module, number, entry_text_record, position)) return false;
     // A position outside the record would be read beyond it: such an entry
     // defines nothing, as a text record of 0 does.
-    if (record == 0 || position < 1 || position > layout::kRecordWords) {
+    if (entry_text_record == 0 || position < 1 || position > layout::kRecordWords) {
         report_message_error("Message not defined in file", module, number);
         return false;
     }
+    int64_t record = entry_text_record;  // counted on past the entry's record
     const Record* words = cached_record(record, module, number);
     if (words == nullptr) return false;
     const int32_t length = (*words)[static_cast<std::size_t>(position - 1)];
@@ -200,6 +217,12 @@ void MR_Message::Open(const std::string& file_name) {
         report_file_read_error(0, 0);
         Close();
         return;
+    }
+    // A base outside the file comes from damage: its module is taken as not
+    // defined, so no look-up counts records on from it.
+    const int64_t records = record_count(token);
+    for (int32_t& base : index) {
+        if (base < 1 || base > records) base = 0;
     }
     for (MessageCacheSlot& slot : state.slots) slot.record = 0;
     GetRoutineMessage();

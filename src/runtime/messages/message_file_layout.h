@@ -39,9 +39,10 @@ constexpr int32_t index_record(int32_t module) {
 constexpr int32_t index_word(int32_t module) { return (module - 1) % kRecordWords; }
 
 // The entry record of message number in a module with the given base record,
-// and the 0-based word of the entry's first word there.
-constexpr int32_t entry_record(int32_t base, int32_t number) {
-    return base + (number + kEntriesPerRecord - 1) / kEntriesPerRecord;
+// and the 0-based word of the entry's first word there. The sum is taken in
+// 64 bits: a damaged index may hold any base.
+constexpr int64_t entry_record(int32_t base, int32_t number) {
+    return int64_t{base} + (number + kEntriesPerRecord - 1) / kEntriesPerRecord;
 }
 constexpr int32_t entry_word(int32_t number) { return (2 * number - 2) % kRecordWords; }
 

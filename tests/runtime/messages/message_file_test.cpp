@@ -159,6 +159,7 @@ TEST_F(MessageFile, AFileCutShortOrDamagedGivesTheReadersReport) {
     };
     const Lines not_defined{"Message not defined in file", "Message number : (3:2)"};
     const Lines read_error{"Reading File:EOF:End of file", "Message number : (3:2)"};
+    const Lines module_lost{"Module not defined in file", "Message number : (3:2)"};
     const Case cases[] = {
         {"no index", [](auto& w) { w.resize(at(2, 60)); }, false,
          {"Initializing Message System", "Reading File:EOF:End of file"}},
@@ -173,9 +174,11 @@ TEST_F(MessageFile, AFileCutShortOrDamagedGivesTheReadersReport) {
          {"Reading File:BBN:Bad block number", "Message number : (3:2)"}},
         {"length negative", [](auto& w) { w[length_at(w, 3, 2)] = -130; }, true, not_defined},
         {"length huge", [](auto& w) { w[length_at(w, 3, 2)] = 2000000000; }, true, read_error},
-        {"base beyond", [](auto& w) { w[at(2, 3)] = 900000; }, true, read_error, false},
-        {"base -1", [](auto& w) { w[at(2, 3)] = -1; }, true,
-         {"Reading File:BBN:Bad block number", "Message number : (3:2)"}, false},
+        {"base beyond", [](auto& w) { w[at(2, 3)] = 900000; }, true, module_lost, false},
+        {"base -1", [](auto& w) { w[at(2, 3)] = -1; }, true, module_lost, false},
+        {"base highest", [](auto& w) { w[at(2, 3)] = 2147483647; }, true, module_lost, false},
+        {"base last record", [](auto& w) { w[at(2, 3)] = static_cast<int32_t>(w.size() / 120); }, true, read_error,
+         false},
     };
     for (const Case& c : cases) {
         MR_Message::Close();
@@ -194,6 +197,33 @@ TEST_F(MessageFile, AFileCutShortOrDamagedGivesTheReadersReport) {
             EXPECT_EQ(MR_Message::GetMessage(3, 900), "last") << c.name;
         }
     }
+}
+
+TEST_F(MessageFile, AModuleBaseBeyondTheFileDefinesNoModule) {
+    // Three records of zeros but for module 1's base, 2147483647: counting
+    // its entry records on from there would run past 32 bits.
+    const std::string file = path("damaged.bin");
+    std::vector<int32_t> words(3 * layout::kRecordWords, 0);
+    words[at(2, 1)] = 2147483647;
+    write_words(file, words);
+    MR_Message::Open(file);
+    ASSERT_TRUE(message_file_is_open());
+    EXPECT_TRUE(requests.lines.empty());
+    const Lines lost{"Module not defined in file", "Message number : (1:1)"};
+
+    EXPECT_EQ(MR_Message::GetMessage(1, 1), "");
+    EXPECT_EQ(requests.lines, lost);
+    requests.lines.clear();
+    EXPECT_EQ(MR_Message().Format(1, 1), "");
+    EXPECT_EQ(requests.lines, lost);
+    requests.lines.clear();
+    std::array<char, 8> text{};
+    EXPECT_EQ(MRMESS(1, 1, text), 0);
+    EXPECT_EQ(requests.lines, lost);
+    requests.lines.clear();
+    EXPECT_EQ(MR_Message::NextMessageNumber(1, 0), 0);
+    EXPECT_EQ(requests.lines, (Lines{"Module not defined in file", "Message number : (1:0)"}));
+    EXPECT_EQ(MR_Message::NextModuleNumber(0), 0);
 }
 
 TEST_F(MessageFile, AFileOfNoiseNeverCrashesTheReader) {
