@@ -21,11 +21,13 @@ bool sodium_ready() {
     return sodium_init() >= 0;
 }
 
+// The cost settings of every form that store writes.
+constexpr unsigned long long kOperations = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
 bool store(std::string_view password, std::span<char> stored) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), kOperations, kMemory) != 0) {
         return false;
     }
     const std::string_view text(hash.data());
@@ -41,6 +43,10 @@ bool verify(std::string_view password, std::span<const char> stored) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (text.empty() || text.size() >= hash.size()) return false;
     std::copy(text.begin(), text.end(), hash.begin());
+    // The stored form comes from the system database and carries its own cost
+    // settings: a damaged or planted one could ask for hours of work or
+    // gigabytes per try. Only the settings store writes are worth hashing for.
+    if (crypto_pwhash_str_needs_rehash(hash.data(), kOperations, kMemory) != 0) return false;
     return crypto_pwhash_str_verify(hash.data(), password.data(), password.size()) == 0;
 }
 

@@ -1,4 +1,5 @@
 #include "system/text/passwords.h"
+#include "system/text/fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,28 @@ TEST(Passwords, BadFieldsAreRefusedWithoutHarm) {
     Stored garbage{};
     garbage.fill('$');
     EXPECT_FALSE(PWCODE(PasswordAction::verify, "ABCDEF", garbage));
+}
+
+TEST(Passwords, StoredFormsWithOtherCostSettingsMatchNothing) {
+    // The settings of a genuine form swapped for others, the salt and hash
+    // kept: a planted form must cost no more than a genuine one, so these are
+    // refused before any hashing (the first would otherwise run for hours,
+    // the second take a gigabyte).
+    Stored genuine{};
+    ASSERT_TRUE(PWCODE(PasswordAction::store, "SECRET", genuine));
+    const std::string form(trim_right(text_of(genuine)));
+    const std::size_t start = form.find("$m=") + 1;
+    const std::size_t end = form.find('$', start);
+    ASSERT_LT(end, form.size());
+    for (std::string_view settings : {"m=8,t=4294967295,p=1", "m=1048576,t=2,p=1", "m=65536,t=3,p=1",
+                                      "m=65536,t=2,p=4", "m=65536,t=1,p=1"}) {
+        Stored planted{};
+        planted.fill(' ');
+        const std::string changed = form.substr(0, start) + std::string(settings) + form.substr(end);
+        ASSERT_LE(changed.size(), planted.size());
+        changed.copy(planted.data(), changed.size());
+        EXPECT_FALSE(PWCODE(PasswordAction::verify, "SECRET", planted)) << changed;
+    }
 }
 
 }  // namespace
