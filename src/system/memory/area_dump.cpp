@@ -277,10 +277,10 @@ void read_block(DumpReader& in, KESTRO_Area& area) {
         // not fit in a slot's 24 bits. It is known before the order of slots
         // is checked: the block of an area that never had a slot ends at 0.
         const int32_t slot = slot_word == slot_count ? slot_count : slot_word & kSlotMask;
-        if (slot == slot_count) {
-            free_slots_up_to(area, slot_count);
-            break;
-        }
+        // The slots after the last element stay the tail of never-used slots,
+        // as in an area that has not grown into them: the block holds nothing
+        // for them, so a count it only declares takes no memory.
+        if (slot == slot_count) break;
         refuse_unless(slot > previous && slot < slot_count);
         free_slots_up_to(area, slot);
         read_element(in, area.slots.emplace_back(), words, strings, type);
@@ -288,8 +288,8 @@ void read_block(DumpReader& in, KESTRO_Area& area) {
     }
     if (!area.tree) return;
     while (area.links.size() < area.slots.size()) area.links.emplace_back();
-    for (std::size_t s = 0; s < area.slots.size(); ++s) {
-        if (area.slots[s].is_free()) area.links[s] = KESTRO_Links{};
+    for (std::size_t s = 0; s < area.links.size(); ++s) {
+        if (s >= area.slots.size() || area.slots[s].is_free()) area.links[s] = KESTRO_Links{};
     }
     check_trees(area);
 }

@@ -186,12 +186,13 @@ TEST_F(AreaDumpTest, RestoreBringsBackHandlesWordsStringsAndLinks) {
     HQATAG(a, tag);
     EXPECT_EQ(std::string(tag.data(), 5), "forms");
 
-    // The gaps, and the slots never used, are reused from the highest down.
-    EXPECT_EQ(element(a), a + 128 * 15);
-    EXPECT_EQ(element(a), a + 128 * 14);
-    EXPECT_EQ(element(a), a + 128 * 13);
+    // The gaps are reused from the highest down, then the slots never used
+    // in order, as in an area that has not yet grown into them.
     EXPECT_EQ(element(a), a + 128 * 11);
     EXPECT_EQ(element(a), a + 128 * 9);
+    EXPECT_EQ(element(a), a + 128 * 13);
+    EXPECT_EQ(element(a), a + 128 * 14);
+    EXPECT_EQ(element(a), a + 128 * 15);
     EXPECT_EQ(element(a), a + 128 * 16);  // then the table grows
     expect_no_report();
 }
@@ -275,6 +276,40 @@ TEST_F(AreaDumpTest, TruncatedBlockLeavesTheAreaEmpty) {
         restore_bytes(a, whole.substr(0, cut));
         expect_report(kestro_routine::HRTVAR, kestro_error::FHE);
         EXPECT_TRUE(empty(a)) << "cut at " << cut;
+    }
+}
+
+// A short block that declares the largest slot count: the restore holds what
+// the block brings, not what it declares, and the slots it brought nothing
+// for are handed out later as those of an area that has not yet grown.
+TEST_F(AreaDumpTest, ADeclaredSlotCountTakesNoMemoryUntilSlotsAreUsed) {
+    for (const int32_t tree : {0, 1}) {
+        std::vector<int32_t> block = {233961, 16'777'216, 0, tree, 2, 0, 9, 2, 11, 12};
+        if (tree == 1) {  // link records for slots 0 to 3, the last one stale
+            block[2] = 4;
+            block.insert(block.begin() + 4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 1, 3});
+        }
+        block.insert(block.end(), {0, 0, 0, 16'777'216});
+        const int32_t a = area(tree == 1 ? "TREE" : " ");
+        restore_bytes(a, bytes_of(block));
+        expect_no_report();
+        KestroUsage usage;
+        HUSAGE(a, usage);
+        EXPECT_EQ(usage.live_elements, 1);
+        EXPECT_EQ(usage.dead_elements, 16'777'216 - 2);  // slot 1 and the restored slot 2 aside
+        EXPECT_LT(usage.bytes_admin, 1 << 20) << tree;
+        EXPECT_EQ(words(a + 2 * 128), (std::vector<int32_t>{11, 12}));
+
+        EXPECT_EQ(element(a), a + 1 * 128);  // the gap before the element
+        const int32_t fresh = element(a);
+        EXPECT_EQ(fresh, a + 3 * 128);
+        if (tree == 1) {
+            for (int32_t rel = 1; rel <= 7; ++rel) {
+                int32_t related = 0;
+                EXPECT_FALSE(HQTREE(fresh, rel, related)) << rel;  // nothing left of the stale links
+            }
+        }
+        expect_no_report();
     }
 }
 
