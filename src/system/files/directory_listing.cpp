@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/search_paths.h"
 #include "system/process/system_queries.h"
+#include "system/text/ascii_case.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -32,14 +32,12 @@ constexpr int32_t kFileLayerTraceFlag = 11;
 constexpr std::size_t kUniqueLength = 20;
 
 bool name_before(const std::string& a, const std::string& b) {
-    const auto fold = [](unsigned char c) { return std::tolower(c); };
+    const auto fold = [](char c) { return static_cast<unsigned char>(ascii_lower(c)); };
     const bool shorter_or_equal_folded = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [&](char x, char y) { return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y)); });
+        a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) < fold(y); });
     if (shorter_or_equal_folded) return true;
-    const bool equal_folded = std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
-        return fold(static_cast<unsigned char>(x)) == fold(static_cast<unsigned char>(y));
-    });
+    const bool equal_folded =
+        std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return fold(x) == fold(y); });
     return equal_folded && a < b;
 }
 

@@ -1,11 +1,11 @@
 // The string routines: an element's array of byte strings, each at most
 // 65,535 bytes, and strings used as vectors of 32-bit words.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "system/memory/kestro_records.h"
+#include "system/text/ascii_case.h"
 
 namespace krv {
 namespace {
@@ -103,10 +103,7 @@ bool search_strings(int32_t routine, int32_t elmnt, std::string_view text, int32
         kestro_report(routine, ref->area, kestro_error::NCH);
         return false;
     }
-    const auto fold = [fold_case](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return fold_case && std::isupper(u) ? static_cast<char>(std::tolower(u)) : c;
-    };
+    const auto fold = [fold_case](char c) { return fold_case ? ascii_lower(c) : c; };
     std::string key(text.substr(0, static_cast<std::size_t>(nchars)));
     key.resize(static_cast<std::size_t>(nchars), ' ');
     std::transform(key.begin(), key.end(), key.begin(), fold);

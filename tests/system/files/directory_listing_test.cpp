@@ -9,6 +9,7 @@
 
 #include "file_layer_fixture.h"
 #include "platform/os/environment.h"
+#include "support/latin1_locale.h"
 #include "support/temp_dir.h"
 
 namespace krv {
@@ -86,6 +87,16 @@ TEST_F(DirectoryListing, EntriesSortedByNameOfTheKindAsked) {
     EXPECT_EQ(count(path("list"), 1, status), 2);
     EXPECT_EQ(count(path("list") + "/", 2, status), 4);
     EXPECT_EQ(list_files_left(), 0U);
+}
+
+// Names sort with only A to Z folded, whatever locale the host has chosen:
+// a capital beyond them sorts by its byte.
+TEST_F(DirectoryListing, SortingFoldsOnlyAToZWhateverTheLocale) {
+    const testing::Latin1Locale latin1;
+    if (!latin1.active()) GTEST_SKIP() << "no ISO 8859-1 locale can be built here";
+    for (const char* file : {"\xE4" "a", "\xC4" "b", "B", "a"}) write_whole_file(path("list") + "/" + file, "x");
+    int32_t status = -1;
+    EXPECT_EQ(entries(path("list"), 2, status), (std::vector<std::string>{"a", "B", "\xC4" "b", "\xE4" "a"}));
 }
 
 TEST_F(DirectoryListing, AnEmptyDirectoryLeavesNothingBehind) {

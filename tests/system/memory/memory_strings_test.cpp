@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/latin1_locale.h"
 #include "system/memory/kestro_fixture.h"
 
 namespace krv::testing {
@@ -129,6 +130,22 @@ TEST_F(MemoryStrings, SortedSearchOrdersByLengthThenSignedBytes) {
     expect_no_report();
     HCHIS1(e_, "a", -1, pos);
     expect_report(routine::HCHIS1, NCH);
+}
+
+// Only A to Z fold: a host that switches to a locale of its own must not
+// change which strings a case-blind search finds.
+TEST_F(MemoryStrings, CaseBlindSearchFoldsOnlyAToZWhateverTheLocale) {
+    const Latin1Locale latin1;
+    if (!latin1.active()) GTEST_SKIP() << "no ISO 8859-1 locale can be built here";
+    HPUTS1(e_, 0, "\xE4", 1);  // a with diaeresis
+    HPUTS1(e_, 0, "b", 1);
+    int32_t pos = -1;
+    EXPECT_FALSE(HCHIS1(e_, "\xC4", 1, pos));  // its capital is another byte
+    EXPECT_TRUE(HCHIS1(e_, "\xE4", 1, pos));
+    EXPECT_EQ(pos, 1);
+    EXPECT_TRUE(HCHIS1(e_, "B", 1, pos));
+    EXPECT_EQ(pos, 2);
+    expect_no_report();
 }
 
 TEST_F(MemoryStrings, InPlaceAccessViewsTheCharactersAndRefusesAnEmptyString) {
