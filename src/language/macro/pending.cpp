@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language/macro/macro_variables.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -42,7 +43,7 @@ int32_t add_variable(std::string name, bool is_array) {
     all.emplace_back();
     all.back().name = std::move(name);
     all.back().is_array = is_array;
-    return static_cast<int32_t>(all.size());
+    return narrow<int32_t>(all.size());
 }
 
 // "NAME[3]" gives NAME and 3; "NAME" gives NAME alone. False for anything else.
@@ -97,7 +98,7 @@ bool ZEKGSV(int32_t token, std::span<char> value, int32_t& length) {
         return false;
     }
     put_padded(value, v->value);
-    length = static_cast<int32_t>(std::min(v->value.size(), value.size()));
+    length = narrow<int32_t>(std::min(v->value.size(), value.size()));
     return true;
 }
 

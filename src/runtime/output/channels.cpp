@@ -8,6 +8,7 @@
 #include "support/lasting_record.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/streams.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -96,7 +97,7 @@ void OCREMS(std::string_view channel, std::string_view stream_name) {
 }
 
 void OCTEXT(std::string_view text) {
-    current_channel().Append(text.data(), static_cast<int32_t>(text.size()));
+    current_channel().Append(text.data(), narrow<int32_t>(text.size()));
 }
 
 void OCINT(int32_t value) { current_channel().Append(value); }
@@ -112,7 +113,7 @@ void OCREAL(float value, int32_t width, int32_t decimals) {
 void OCCHAR(char character) { current_channel().Append(character); }
 
 void OCIARR(std::span<const int32_t> words, int32_t count) {
-    const int32_t n = std::clamp(count, 0, static_cast<int32_t>(words.size()));
+    const int32_t n = std::clamp(count, 0, narrow<int32_t>(words.size()));
     current_channel().Append(n, words.data());
 }
 
@@ -135,11 +136,11 @@ void OCMESR(std::string_view message, float insert, int32_t decimals) {
 }
 
 void OCMEST(std::string_view message, std::string_view insert) {
-    current_channel().Format(message, insert.data(), static_cast<int32_t>(insert.size()));
+    current_channel().Format(message, insert.data(), narrow<int32_t>(insert.size()));
 }
 
 void OCMESA(std::string_view message, std::span<const int32_t> words, int32_t count) {
-    const int32_t n = std::clamp(count, 0, static_cast<int32_t>(words.size()));
+    const int32_t n = std::clamp(count, 0, narrow<int32_t>(words.size()));
     current_channel().Format(message, n, words.data());
 }
 

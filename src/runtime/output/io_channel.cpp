@@ -8,6 +8,7 @@
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_lines.h"
 #include "runtime/output/streams.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace {
@@ -97,7 +98,7 @@ void IO_Channel::FlushLine(std::span<const int32_t> words) {
     // takes the line changes what the next one reads from the channel's
     // buffer: only the buffer itself gives them the same text as before.
     if (words.empty() || record_->streams.size() > 1 || !record_->line->isEmpty()) {
-        Append(static_cast<int32_t>(words.size()), words.data());
+        Append(krv::narrow<int32_t>(words.size()), words.data());
         return Flush();
     }
     // The channel's line would hold these words alone and give them back as
@@ -105,7 +106,7 @@ void IO_Channel::FlushLine(std::span<const int32_t> words) {
     // through the channel's buffer.
     if (const auto stream = record_->streams.empty() ? nullptr : record_->streams.front().lock()) {
         stream->writeLine(
-            krv::query_line_text(words, krv::QueryLine{.start = 0, .count = static_cast<int32_t>(words.size())}));
+            krv::query_line_text(words, krv::QueryLine{.start = 0, .count = krv::narrow<int32_t>(words.size())}));
     }
     // A stream that wrote to this channel meanwhile has its text dropped, as
     // the line's end would have dropped it.
@@ -187,7 +188,7 @@ void IO_Channel::FormatWith(std::string_view message, std::string_view insert) {
     if (!record_) return;
     const std::size_t n = message.size();
     auto append = [this](std::string_view piece) {
-        if (!piece.empty()) Append(piece.data(), static_cast<int32_t>(piece.size()));
+        if (!piece.empty()) Append(piece.data(), krv::narrow<int32_t>(piece.size()));
     };
     const bool multibyte = krv::output_state().multibyte_conversion;
     std::size_t s = 0;

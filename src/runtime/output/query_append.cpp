@@ -3,6 +3,7 @@
 
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -21,7 +22,7 @@ int32_t query_mode() {
 
 void query_append_codes(std::span<const int32_t> codes) {
     if (codes.empty()) return;
-    HADDIA(query_current_level(), 0, codes, static_cast<int32_t>(codes.size()));
+    HADDIA(query_current_level(), 0, codes, narrow<int32_t>(codes.size()));
 }
 
 void query_append_bytes(std::string_view text) { kestro_append_bytes(query_current_level(), text); }

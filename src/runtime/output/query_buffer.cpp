@@ -17,6 +17,7 @@
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/streams.h"
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 
 using namespace krv;
@@ -192,13 +193,13 @@ void QU_Buffer::Append(const QU_Buffer& other) {
 void QU_Buffer::Append(int n, const int* codes) {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = int_span(codes, n);
-    QADASC(text, static_cast<int32_t>(text.size()));
+    QADASC(text, narrow<int32_t>(text.size()));
 }
 
 void QU_Buffer::AppendForReinput(const int* codes, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = int_span(codes, n);
-    QADASR(text, static_cast<int32_t>(text.size()));
+    QADASR(text, narrow<int32_t>(text.size()));
 }
 
 // ---- Numbers ----------------------------------------------------------------
@@ -216,7 +217,7 @@ void QU_Buffer::Append(int value, int width) {
 void QU_Buffer::Append(const int* values, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> list = int_span(values, n);
-    QADIA(list, static_cast<int32_t>(list.size()));
+    QADIA(list, narrow<int32_t>(list.size()));
 }
 
 void QU_Buffer::Append(int value, const char* format) {
@@ -306,7 +307,7 @@ void QU_Buffer::AppendWithUnits(double value, int unit, int precision, bool suff
 void QU_Buffer::AppendWithUnits(const double* values, int n, int unit) {
     const std::vector<float> reals = narrowed(values, n);
     const Bracket bracket(*this);
-    QADRAU(reals, static_cast<int32_t>(reals.size()), unit);
+    QADRAU(reals, narrow<int32_t>(reals.size()), unit);
 }
 
 void QU_Buffer::AppendFeetAndInches(double value) { AppendWithUnits(value, kUnitFeetInches); }
@@ -414,7 +415,7 @@ void QU_Buffer::AppendHash(int code) {
 void QU_Buffer::AppendHash(const int* codes, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> list = int_span(codes, n);
-    QADHSH(list, static_cast<int32_t>(list.size()));
+    QADHSH(list, narrow<int32_t>(list.size()));
 }
 
 // ---- Reading and control ------------------------------------------------------
@@ -491,7 +492,7 @@ void QU_Buffer::asAscii(int* codes, int capacity, int& length) const {
 bool QU_Buffer::GetNextLine(std::string& line, int& position) const {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = query_level_codes();
-    const QueryLine next = query_next_line(text, static_cast<int32_t>(text.size()), query_mode(), position);
+    const QueryLine next = query_next_line(text, narrow<int32_t>(text.size()), query_mode(), position);
     line = next.count > 0 ? query_line_text(text, next) : std::string();
     return next.count > 0;
 }

@@ -11,6 +11,7 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
@@ -65,7 +66,7 @@ int32_t find_new_line(const int32_t* codes, int32_t n) {
 
 QueryLine query_next_line(std::span<const int32_t> text, int32_t max, int32_t mode, int32_t& position) {
     QueryLine line;
-    const auto length = static_cast<int32_t>(text.size());
+    const auto length = narrow<int32_t>(text.size());
     position = std::clamp(position, 0, length);
     line.start = position;
     if (position == length) return line;

@@ -13,6 +13,7 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/text/numbers/number_engine.h"
 
 namespace krv {
@@ -32,7 +33,7 @@ std::span<const int32_t> first_of(std::span<const int32_t> text, int32_t n) {
 void append_name_code_text(int32_t code) {
     std::array<int32_t, kPlainNameLength> text;
     int32_t length = 0;
-    HSHTXT(code, text, static_cast<int32_t>(text.size()), length);
+    HSHTXT(code, text, narrow<int32_t>(text.size()), length);
     query_append_codes(first_of(text, length));
 }
 

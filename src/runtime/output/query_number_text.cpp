@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/output/query_append.h"
+#include "support/narrow.h"
 #include "system/text/numbers/number_engine.h"
 
 namespace krv {
@@ -36,7 +37,7 @@ std::string_view without_point(std::string_view text) {
 
 std::string_view fixed_point_text(float value, int32_t decimals, std::span<char> field) {
     const int32_t n = SYFMTF(value, std::max(decimals, 0), "MINIMUM", field);
-    return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, static_cast<int32_t>(field.size())))};
+    return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, narrow<int32_t>(field.size())))};
 }
 
 int32_t automatic_decimals(float value, int32_t mode) {
@@ -90,7 +91,7 @@ void NumberText::add_automatic(float value, int32_t mode) {
     }
     std::array<char, 256> text;
     std::string_view number = fixed_point_text(value, decimals, text);
-    const auto n = static_cast<int32_t>(number.size());
+    const auto n = narrow<int32_t>(number.size());
     if (decimals == 0 && n > 8) {
         // Digits beyond the eighth character are noise in a 4-byte real:
         // round them away.

@@ -8,6 +8,7 @@
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/text/numbers/number_engine.h"
 #include "system/text/numbers/number_text.h"
 
@@ -18,11 +19,11 @@ using Trace = RoutineTrace<3>;
 using FormatField = std::array<char, 256>;
 
 std::string_view written(const FormatField& field, int32_t n) {
-    return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, field.size()))};
+    return {field.data(), static_cast<std::size_t>(std::clamp<int32_t>(n, 0, narrow<int32_t>(field.size())))};
 }
 
 void append_padded(std::string_view text, int32_t width) {
-    const auto length = static_cast<int32_t>(text.size());
+    const auto length = narrow<int32_t>(text.size());
     if (width > length) QADNC(' ', width - length);
     query_append_bytes(text);
 }

@@ -4,6 +4,7 @@
 #include "runtime/output/channels.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 
 namespace krv {
 
@@ -16,7 +17,7 @@ void QUOUT(int32_t flag) {
     int32_t position = 0;
     for (;;) {
         int32_t count = 0;
-        QUGTLN(static_cast<int32_t>(line.size()), line, count, position);
+        QUGTLN(narrow<int32_t>(line.size()), line, count, position);
         if (count == 0) break;
         // Looked up for each line: a stream may select another channel while it writes.
         const std::span<const int32_t> taken(line.data(), static_cast<std::size_t>(count));

@@ -8,6 +8,7 @@
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 #include "system/text/fixed_text.h"
@@ -118,7 +119,7 @@ void QADASR(std::span<const int32_t> text, int32_t n) {
 void QADMSG(int32_t number, int32_t module) {
     const Trace trace("qulib/QADMSG");
     std::array<char, 256> text;
-    const int32_t copied = std::clamp<int32_t>(MRMESS(module, number, text), 0, text.size());
+    const int32_t copied = std::clamp<int32_t>(MRMESS(module, number, text), 0, narrow<int32_t>(text.size()));
     const std::string_view message = trim_right(std::string_view(text.data(), static_cast<std::size_t>(copied)));
     query_append_bytes(message);
     if (message.size() < text.size()) query_append_code(kBlank);

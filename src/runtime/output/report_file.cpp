@@ -7,6 +7,7 @@
 #include "runtime/output/routing.h"
 #include "runtime/output/stream_filters.h"
 #include "runtime/output/streams.h"
+#include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
@@ -29,7 +30,7 @@ void set_report_width(int32_t width) {
 
 // The first (length) characters of a name passed with its length.
 std::string_view leading(std::string_view text, int32_t length) {
-    return text.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size()))));
+    return text.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(text.size()))));
 }
 
 // Closes the report file: the file's own destination is taken out of every
@@ -61,7 +62,7 @@ void ALGNAM(std::span<const int32_t> name, int32_t length, int32_t& status) {
         status = 1;
         return;
     }
-    const auto count = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(name.size())));
+    const auto count = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(name.size())));
     routing.alpha_name = bytes_of_words(name.first(count));
     status = 0;
 }
@@ -158,7 +159,7 @@ bool RPFQRY() { return routing_state().report_open; }
 int32_t RPFNAM(std::span<char> text) {
     const std::string& name = routing_state().report_name;
     put_padded(text, name);
-    return static_cast<int32_t>(std::min(name.size(), text.size()));
+    return narrow<int32_t>(std::min(name.size(), text.size()));
 }
 
 void RPFSWR(int32_t width, int32_t flags, char continuation) {

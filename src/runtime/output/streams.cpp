@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/lasting_record.h"
+#include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
 #include "system/text/text_utilities.h"
@@ -213,7 +214,7 @@ std::string bytes_of_words(std::span<const int32_t> words) {
 
 bool report_unknown_stream(std::string_view name) {
     const std::string text = "Output stream " + std::string(name) + " is not registered";
-    RIO_ErrorHandler::current().warning(text.data(), static_cast<int32_t>(text.size()));
+    RIO_ErrorHandler::current().warning(text.data(), narrow<int32_t>(text.size()));
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/dictionary/name_codes.h"
+#include "support/narrow.h"
 
 MUVO_Hash::MUVO_Hash(std::string_view name, bool colon_keys)
     : code_(colon_keys ? krv::pack_name_or_key(name) : krv::pack_name(name)) {}
@@ -16,7 +17,7 @@ std::string MUVO_Hash::Text(int width) const {
         text = "NULL";
     } else {
         std::array<int32_t, krv::kPlainNameLength> words{};
-        const auto generated = static_cast<int32_t>(std::min<std::size_t>(field, words.size()));
+        const auto generated = krv::narrow<int32_t>(std::min<std::size_t>(field, words.size()));
         int32_t length = 0;
         krv::HSHTXT(code_, words, generated, length);
         if (length == 0) return std::string(field, '*');

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/output/io_channel.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -85,14 +86,14 @@ std::string depth_padding(std::size_t length, std::size_t depth) {
 void put_fitted(std::string_view text, std::span<char> field, int32_t& length) {
     if (text.size() < field.size()) {
         put_padded(field, text);
-        length = static_cast<int32_t>(text.size());
+        length = narrow<int32_t>(text.size());
         return;
     }
     std::string fitted = "..";
     const std::size_t keep = field.size() > 2 ? field.size() - 2 : 0;
     fitted += text.substr(text.size() - std::min(keep, text.size()));
     put_padded(field, fitted);
-    length = static_cast<int32_t>(field.size());
+    length = narrow<int32_t>(field.size());
 }
 
 }  // namespace krv

@@ -12,6 +12,7 @@
 #include "platform/os/files.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/console/console.h"
+#include "support/narrow.h"
 #include "system/files/file_names.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -107,7 +108,7 @@ int32_t start_listing(std::string_view directory, int32_t kind) {
         return status_of::refused;
     }
     list.name = *file;
-    list.name_length = static_cast<int32_t>(file->size());
+    list.name_length = narrow<int32_t>(file->size());
     if (!write_names(*file, *names)) {
         FHSYSE();
         report_failure();

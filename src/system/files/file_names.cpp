@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/project_id.h"
 #include "system/text/database_file_names.h"
@@ -103,7 +104,7 @@ bool local_name_of(std::string_view internal, std::size_t limit, std::string& lo
 bool counted_local_name(std::span<const int32_t> counted, std::size_t limit, std::string& local) {
     std::span<const int32_t> characters;
     if (!counted.empty()) {
-        const auto count = std::clamp<int32_t>(counted[0], 0, static_cast<int32_t>(counted.size() - 1));
+        const auto count = std::clamp<int32_t>(counted[0], 0, narrow<int32_t>(counted.size() - 1));
         characters = counted.subspan(1, static_cast<std::size_t>(count));
     }
     // The first character is the "/" that marks a file name.

@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/os/files.h"
+#include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/token_modes.h"
 #include "system/text/fixed_text.h"
@@ -152,7 +153,7 @@ bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t 
     bool pipe = token_extras(token).pipe;
     while (done < count) {
         auto rest = std::span<std::byte>(bytes + done, static_cast<std::size_t>(count - done));
-        int32_t n = FHRRAW(token, rest, static_cast<int32_t>(rest.size()));
+        int32_t n = FHRRAW(token, rest, narrow<int32_t>(rest.size()));
         if (n < 0) return false;
         if (n == 0) return fail("EOF");
         done += n;
@@ -235,7 +236,7 @@ bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
         }
     }
     if (!token_entry(token).marked(mark::no_blank_pad)) std::fill(text.begin() + static_cast<std::ptrdiff_t>(stored), text.end(), ' ');
-    length = static_cast<int32_t>(trim_right(std::string_view(text.data(), stored)).size());
+    length = narrow<int32_t>(trim_right(std::string_view(text.data(), stored)).size());
     return too_long ? fail("RSE") : true;
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"
+#include "support/narrow.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
@@ -143,7 +144,7 @@ void FSIN(int32_t token, std::span<int32_t> text, int32_t& count, int32_t& statu
             return;
         }
     }
-    count = std::clamp<int32_t>(delivered, 0, static_cast<int32_t>(text.size()));
+    count = std::clamp<int32_t>(delivered, 0, narrow<int32_t>(text.size()));
 }
 
 bool FHRBYT(int32_t token, std::span<std::byte> bytes, int32_t n) { return FHRBUF(token, bytes, n); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
 
@@ -134,13 +135,13 @@ bool MNKEYS(std::string_view list, std::string_view text, int32_t& position, int
     text = trim_right(text);
     std::size_t start = position <= 0 ? 0 : static_cast<std::size_t>(position) - 1;
     if (start >= text.size()) {
-        position = static_cast<int32_t>(text.size()) + 1;
+        position = narrow<int32_t>(text.size()) + 1;
         return true;
     }
 
     std::size_t comma = text.find(',', start);
     std::size_t item_end = comma == std::string_view::npos ? text.size() : comma;
-    position = static_cast<int32_t>(comma == std::string_view::npos ? text.size() + 1 : comma + 2);
+    position = narrow<int32_t>(comma == std::string_view::npos ? text.size() + 1 : comma + 2);
     std::string_view item = text.substr(start, item_end - start);
     std::size_t word_start = skip_blanks(item, 0);
     if (word_start == item.size()) {

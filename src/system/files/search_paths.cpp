@@ -11,6 +11,7 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
+#include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/search_state.h"
 #include "system/files/token_table.h"
@@ -72,7 +73,7 @@ std::string_view stripped_name(std::string_view name) {
 bool copy_part(std::string_view part, std::span<char> out, int32_t& length) {
     if (part.size() > out.size()) return fail("BTS");
     put_padded(out, part);
-    length = static_cast<int32_t>(part.size());
+    length = narrow<int32_t>(part.size());
     return true;
 }
 
@@ -275,7 +276,7 @@ bool FHDIRL(int32_t step, int32_t exclude, std::string_view directory, std::span
     std::size_t n = std::min(found.name.size(), entry.size());
     std::copy_n(found.name.begin(), n, entry.begin());
     std::fill(entry.begin() + static_cast<std::ptrdiff_t>(n), entry.end(), '\0');
-    length = static_cast<int32_t>(found.name.size());
+    length = narrow<int32_t>(found.name.size());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/files/file_types.h"
 #include "system/files/unique_text.h"
 #include "system/files/typed_files.h"
@@ -40,7 +41,7 @@ void FWNAME(int32_t id, int32_t type, std::span<char> text, int32_t& length) {
     std::string name(file_type_prefix(type));
     if (id > 0) name += std::to_string(id);
     put_padded(text, name);
-    length = static_cast<int32_t>(std::min(name.size(), text.size()));
+    length = narrow<int32_t>(std::min(name.size(), text.size()));
 }
 
 void FWOPEN(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& status) {
@@ -84,7 +85,7 @@ void FWDEL(int32_t token, int32_t& status) {
 void UNIQIR(std::span<char> text, int32_t& length) {
     const std::string_view unique = unique_text();
     put_padded(text, unique);
-    length = static_cast<int32_t>(std::min(unique.size(), text.size()));
+    length = narrow<int32_t>(std::min(unique.size(), text.size()));
 }
 
 void UNIQTX(std::span<int32_t> text, int32_t& length) {

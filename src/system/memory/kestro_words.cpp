@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/memory/kestro_records.h"
 
 namespace krv {
@@ -213,7 +214,7 @@ void kestro_append_bytes(int32_t elmnt, std::string_view bytes) {
     if (!ref || bytes.empty()) return;
     KESTRO_Element& element = *ref->element;
     if (!grow_to(routine, *ref, int64_t{element.word_count} + static_cast<int64_t>(bytes.size()))) return;
-    int32_t* words = open_gap(element, element.word_count, static_cast<int32_t>(bytes.size()));
+    int32_t* words = open_gap(element, element.word_count, narrow<int32_t>(bytes.size()));
     for (const char byte : bytes) *words++ = static_cast<unsigned char>(byte);
 }
 

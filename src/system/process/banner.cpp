@@ -7,6 +7,7 @@
 #include "module/build_text.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 
@@ -25,7 +26,7 @@ std::string_view edition_suffix() {
     return {};
 }
 
-int32_t size_of(const std::string& text) { return static_cast<int32_t>(text.size()); }
+int32_t size_of(const std::string& text) { return narrow<int32_t>(text.size()); }
 
 void store(int32_t number, std::string text) {
     BannerRecord& banner = banner_record();
@@ -45,7 +46,7 @@ std::string_view text_of(int32_t number) {
 // Puts the text into the field; length is what the field took.
 void give(std::string_view text, std::span<char> field, int32_t& length) {
     put_padded(field, text);
-    length = static_cast<int32_t>(std::min(text.size(), field.size()));
+    length = narrow<int32_t>(std::min(text.size(), field.size()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "runtime/console/console.h"
 #include "runtime/console/system_commands.h"
 #include "runtime/trace/trace_flags.h"
+#include "support/narrow.h"
 #include "system/process/process_exit.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/code_pages.h"
@@ -24,7 +25,7 @@ constexpr int32_t kCommandTraceFlag = 11;
 }  // namespace
 
 void SYCOMX(std::span<const int32_t> command, int32_t count) {
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(command.size())));
+    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(count, 0, narrow<int32_t>(command.size())));
     const std::span<const int32_t> words = command.first(n);
     std::array<char, kCommandBytes> bytes{};
     int32_t length = 0;

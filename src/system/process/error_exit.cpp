@@ -9,6 +9,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"
+#include "support/narrow.h"
 #include "system/process/log_file.h"
 #include "system/process/process_exit.h"
 #include "system/text/fixed_text.h"
@@ -30,7 +31,7 @@ std::string traceback() {
     std::array<char, kTracebackLength> field{};
     int32_t length = 0;
     MTRGTB(field, length);
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(field.size())));
+    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(field.size())));
     return std::string(trim_right(std::string_view(field.data(), n)));
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
+#include "support/narrow.h"
 #include "system/process/process_exit.h"
 #include "system/process/terminal_input.h"
 #include "system/text/charset/char_modes.h"
@@ -66,7 +67,7 @@ public:
     void flush() { echo_.flush(); }
 
 private:
-    int32_t capacity() const { return static_cast<int32_t>(line_.size()); }
+    int32_t capacity() const { return narrow<int32_t>(line_.size()); }
     std::span<const int32_t> text(int32_t from, int32_t to) const {
         return std::span<const int32_t>(line_).subspan(static_cast<std::size_t>(from),
                                                        static_cast<std::size_t>(to - from));
@@ -178,7 +179,7 @@ void LineEditor::character(int32_t code) {
 
 // Puts a recalled line (or nothing) in place of the line on the screen.
 void LineEditor::replace_line(std::span<const int32_t> recalled) {
-    const auto n = static_cast<int32_t>(std::min(recalled.size(), line_.size()));
+    const auto n = narrow<int32_t>(std::min(recalled.size(), line_.size()));
     echo_.repeat(kBackspace, cursor_);
     std::copy_n(recalled.begin(), n, line_.begin());
     echo_.put(recalled.first(static_cast<std::size_t>(n)));
@@ -293,7 +294,7 @@ void remember(std::span<const int32_t> line) {
     }
     if (target == nullptr) return;
     std::copy(line.begin(), line.end(), target->line.begin());
-    target->count = static_cast<int32_t>(line.size());
+    target->count = narrow<int32_t>(line.size());
     target->age = 1;
 }
 
@@ -306,7 +307,7 @@ CommandHistory& command_history() {
 
 void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count) {
     const int32_t on_entry = count;
-    const auto room = static_cast<std::size_t>(std::clamp<int32_t>(capacity, 0, static_cast<int32_t>(line.size())));
+    const auto room = static_cast<std::size_t>(std::clamp<int32_t>(capacity, 0, narrow<int32_t>(line.size())));
     LineEditor editor(line.first(room), std::clamp<int32_t>(count, 0, static_cast<int32_t>(room)));
     bool input_ended = false;
     for (;;) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "module/program_arguments.h"
+#include "support/narrow.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/files/project_id.h"
@@ -27,7 +28,7 @@ std::string field_text(std::span<const char> field) { return std::string(trim_ri
 std::string formatted(int32_t value, std::string_view format) {
     std::array<char, 16> field{};
     const int32_t used = SYFMTI(value, format, field);
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(used, 0, static_cast<int32_t>(field.size())));
+    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(used, 0, narrow<int32_t>(field.size())));
     return std::string(field.data(), n);
 }
 
@@ -95,7 +96,7 @@ std::string program_name() {
     std::array<char, 256> argument{};
     int32_t length = 0;
     PRGARG(0, argument, length);
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(argument.size())));
+    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(argument.size())));
     return std::string(trim_right(std::string_view(argument.data(), n)));
 }
 
@@ -109,7 +110,7 @@ bool SYLOGQ(std::string_view category) {
         record.option_state = 0;
         if (log_set && options_set) {
             const std::string_view options = trim_right(view_of(record.options));
-            record.option_state = options == "ALL" ? -2 : static_cast<int32_t>(options.size());
+            record.option_state = options == "ALL" ? -2 : narrow<int32_t>(options.size());
         }
     }
     if (record.option_state == -2) return true;

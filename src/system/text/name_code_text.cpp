@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/dictionary/name_codes.h"
+#include "support/narrow.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/int_text_routines.h"
 #include "system/text/text_toolkit.h"
@@ -26,7 +27,7 @@ void UTHSWD(int32_t code, std::span<int32_t, 5> text) {
         return;
     }
     int32_t length = 0;
-    HSHTXT(code, text, static_cast<int32_t>(text.size()), length);
+    HSHTXT(code, text, narrow<int32_t>(text.size()), length);
     // Two four-letter codes stand for longer words, and show with the fifth
     // letter of the word.
     static_assert(name_code("DRAW") == 985369 && name_code("EXTR") == 900968);

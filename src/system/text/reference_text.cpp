@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "support/narrow.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
@@ -36,7 +37,7 @@ void UTRFCH(std::span<const int32_t, 2> reference, std::span<char> field, int32_
     AsciiTrace trace("ascii/UTRFCH");
     const std::string form = reference_form(reference);
     put_padded(field, form);
-    length = static_cast<int32_t>(std::min(form.size(), field.size()));
+    length = narrow<int32_t>(std::min(form.size(), field.size()));
 }
 
 void UTCHRF(std::string_view text, std::span<int32_t, 2> reference) {

@@ -11,6 +11,7 @@
 #include "runtime/output/channels.h"
 #include "support/lasting_record.h"
 #include "runtime/output/stream_classes.h"
+#include "support/narrow.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 #include "system/text/fixed_text.h"
@@ -110,7 +111,7 @@ void append_escape(std::span<const int32_t> text, std::size_t from, std::size_t 
 }
 
 void append_text(std::span<const int32_t> text) {
-    if (UQMBYT() == 0 || CHMBLG(text) == static_cast<int32_t>(text.size())) {
+    if (UQMBYT() == 0 || CHMBLG(text) == narrow<int32_t>(text.size())) {
         append_plain_run(text, 0, text.size());
         return;
     }
@@ -149,7 +150,7 @@ std::string whole_digits(double whole) {
 bool set_width(int32_t width) {
     if (width < kMinimumWidth || width > kTerminalLineCapacity) {
         const std::string text = "Terminal line width " + std::to_string(width) + " is outside 2 to 256";
-        RIO_ErrorHandler::current().warning(text.data(), static_cast<int32_t>(text.size()));
+        RIO_ErrorHandler::current().warning(text.data(), narrow<int32_t>(text.size()));
         return false;
     }
     terminal_line().width = width;
@@ -164,7 +165,7 @@ TerminalLine& terminal_line() {
 }
 
 void TTYIAR(std::span<const int32_t> text, int32_t length) {
-    append_text(text.first(static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size())))));
+    append_text(text.first(static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(text.size())))));
 }
 
 void TTYTXT(std::string_view text) { append_bytes(text); }
@@ -183,7 +184,7 @@ void TTYTRL(std::string_view text) {
 
 void TTYCNT(std::span<const int32_t> counted) {
     if (counted.empty()) return;
-    const int32_t count = std::clamp<int32_t>(counted[0], 0, static_cast<int32_t>(counted.size()) - 1);
+    const int32_t count = std::clamp<int32_t>(counted[0], 0, narrow<int32_t>(counted.size()) - 1);
     append_text(counted.subspan(1, static_cast<std::size_t>(count)));
 }
 
@@ -256,8 +257,8 @@ void TTYREL(float value, int32_t width, int32_t decimals) {
     float fraction = magnitude - whole;
     if (width > 0) {
         const int32_t places = width - decimals - 1 - (negative ? 1 : 0);
-        if (places < 0 || static_cast<int32_t>(digits.size()) > places) return append_stars(width);
-        append_blanks(places - static_cast<int32_t>(digits.size()));
+        if (places < 0 || narrow<int32_t>(digits.size()) > places) return append_stars(width);
+        append_blanks(places - narrow<int32_t>(digits.size()));
     }
     if (negative) {
         bool shows_digit = whole != 0.0f;
@@ -284,8 +285,8 @@ void TTYRRL(float value, int32_t width) {
     std::string text = whole_digits(std::floor(std::fabs(value) + 0.5f));
     if (negative) text.insert(text.begin(), '-');
     if (width > 0) {
-        if (static_cast<int32_t>(text.size()) > width) return append_stars(width);
-        append_blanks(width - static_cast<int32_t>(text.size()));
+        if (narrow<int32_t>(text.size()) > width) return append_stars(width);
+        append_blanks(width - narrow<int32_t>(text.size()));
     }
     append_bytes(text);
 }

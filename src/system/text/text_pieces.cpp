@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
@@ -105,7 +106,7 @@ void UTINTA(int32_t value, std::span<int32_t> field, int32_t width, int32_t& len
         return;
     }
     std::reverse_copy(digits.begin(), digits.end(), field.begin());
-    length = static_cast<int32_t>(digits.size());
+    length = narrow<int32_t>(digits.size());
 }
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
@@ -108,19 +109,19 @@ void ASFIND(Text text, Text searched, int32_t& first, int32_t& last, bool& found
             if (std::equal(searched.begin(), searched.end(),
                            text.begin() + static_cast<std::ptrdiff_t>(i))) {
                 first = static_cast<int32_t>(i + 1);
-                last = static_cast<int32_t>(i + searched.size());
+                last = narrow<int32_t>(i + searched.size());
                 found = true;
                 return;
             }
         }
     }
-    first = last = static_cast<int32_t>(text.size() + 1);
+    first = last = narrow<int32_t>(text.size() + 1);
     found = false;
 }
 
 void ASCOUN(Text text, Text searched, int32_t& count) {
     AsciiTrace trace("ascii/ASCOUN");
-    count = static_cast<int32_t>(occurrences(text, searched).size());
+    count = narrow<int32_t>(occurrences(text, searched).size());
 }
 
 void ASREPL(Text text, Text searched, Text replacement, int32_t start, int32_t count,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
@@ -57,7 +58,7 @@ std::vector<Entry> entries_of(Text text, std::optional<int32_t> separator) {
 bool append_entry(Text characters, bool closing, std::span<int32_t> list, std::size_t& used) {
     const std::size_t needed = closing ? 2 : characters.size() + 1;
     if (list.size() - used < needed) return false;
-    list[used++] = static_cast<int32_t>(characters.size());
+    list[used++] = narrow<int32_t>(characters.size());
     std::copy(characters.begin(), characters.end(), list.begin() + static_cast<std::ptrdiff_t>(used));
     used += characters.size();
     return true;

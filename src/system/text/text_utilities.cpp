@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
 
-int32_t LENTRM(std::string_view text) { return static_cast<int32_t>(trim_right(text).size()); }
+int32_t LENTRM(std::string_view text) { return narrow<int32_t>(trim_right(text).size()); }
 
 int32_t INTTXT(std::span<const int32_t> words, std::span<char> text) {
     std::size_t n = std::min(words.size(), text.size());

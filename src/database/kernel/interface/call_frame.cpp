@@ -6,6 +6,7 @@
 
 #include "database/kernel/interface/kernel_callbacks.h"
 #include "database/kernel/interface/operation_names.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -15,7 +16,7 @@ int32_t db_put_operation_name(int32_t operation, std::span<char, kDbNameFieldWid
     put_padded(field, name);
     // Some object-layer names are longer than the field; a length past its end
     // would send the callback reading beyond it.
-    return static_cast<int32_t>(std::min<std::size_t>(name.size(), field.size()));
+    return narrow<int32_t>(std::min<std::size_t>(name.size(), field.size()));
 }
 
 void db_trace_entry(int32_t operation) {

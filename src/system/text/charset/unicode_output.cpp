@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/project/character_set.h"
+#include "support/narrow.h"
 #include "system/text/charset/byte_field_writer.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/charset_diagnostics.h"
@@ -217,7 +218,7 @@ int32_t CHMBIU(std::span<const int32_t> text, std::span<char> field) {
     if (inside && !out.full()) escape_to_utf8(escape, how, out);
     const std::string_view written = out.finish();
     end_conversion_dump(kOutputLocal, written);
-    return static_cast<int32_t>(written.size());
+    return narrow<int32_t>(written.size());
 }
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "language/macro/macro_variables.h"
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/composition/composition_tree.h"
@@ -31,7 +32,7 @@ std::optional<std::vector<int32_t>> string_element(int32_t array, int32_t index)
     std::array<char, variable_text_capacity> value{};
     int32_t length = 0;
     if (!ZEKGSV(element, value, length)) return std::nullopt;
-    length = std::clamp(length, 0, static_cast<int32_t>(value.size()));
+    length = std::clamp(length, 0, narrow<int32_t>(value.size()));
     std::vector<int32_t> text(static_cast<std::size_t>(length));
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<unsigned char>(value[i]);
     return text;
@@ -142,7 +143,7 @@ void CMPNXL(int32_t column, int32_t kind, int32_t index_token, bool indexed, boo
     if (delimiter_length > 0) {
         const std::vector<int32_t> text = compose::counted_text_of(
             column, compose::column_delimiter, compose::max_delimiter_length);
-        delimiter = {static_cast<int32_t>(text.size())};
+        delimiter = {narrow<int32_t>(text.size())};
         delimiter.insert(delimiter.end(), text.begin(), text.end());
     }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/ascii_trace.h"
 #include "system/text/charset/char_modes.h"
@@ -226,7 +227,7 @@ void CMPSTL(int32_t width, Text delimiter, bool indexed, bool rules, Text text, 
     AsciiTrace trace("ascii/CMPSTL");
     const bool ruled = indexed && rules;
     if (ruled) {
-        const int32_t length = std::max(width, static_cast<int32_t>(text.size()));
+        const int32_t length = std::max(width, narrow<int32_t>(text.size()));
         const std::vector<int32_t> rule(static_cast<std::size_t>(length), '-');
         compose::append_line(area, column, compose::heading_line_type, length, rule);
     }

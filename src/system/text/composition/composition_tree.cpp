@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/composition/text_composition.h"
 
@@ -44,12 +45,12 @@ std::vector<int32_t> line_characters(int32_t line) {
 void append_line(int32_t area, int32_t column, int32_t type, int32_t width,
                  std::span<const int32_t> characters) {
     int32_t line = 0;
-    HCRTEL(area, 1 + static_cast<int32_t>(characters.size()), 0, line);
+    HCRTEL(area, 1 + narrow<int32_t>(characters.size()), 0, line);
     if (line == 0) return;
     HTYPEL(line, type);
     HPUTI1(line, line_width, width);
     if (!characters.empty()) {
-        HPUTIA(line, line_text, characters, static_cast<int32_t>(characters.size()));
+        HPUTIA(line, line_text, characters, narrow<int32_t>(characters.size()));
     }
     HINSEL(line, column, last_member);
 }

@@ -5,6 +5,7 @@
 
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/process/system_queries.h"
 #include "system/text/dates/dates.h"
 #include "system/text/fixed_text.h"
@@ -39,7 +40,7 @@ std::string current_time() {
 
 void put_text(std::span<char> text, std::string_view value, int32_t& length) {
     put_padded(text, value);
-    length = static_cast<int32_t>(std::min(value.size(), text.size()));
+    length = narrow<int32_t>(std::min(value.size(), text.size()));
 }
 
 // Day, month and year joined by "/", day or month first.

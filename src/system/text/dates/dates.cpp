@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/trace/routine_trace.h"
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 #include "system/text/int_text_routines.h"
 #include "system/text/numbers/number_text.h"
@@ -89,8 +90,8 @@ private:
 // Reads the stamp; false for a text that names no real moment.
 bool read_stamp(std::span<const int32_t> given, int32_t length, std::span<int32_t, 4> stamp) {
     std::vector<int32_t> text(given.begin(),
-                              given.begin() + std::clamp<int32_t>(length, 0, static_cast<int32_t>(given.size())));
-    int32_t squeezed = static_cast<int32_t>(text.size());
+                              given.begin() + std::clamp<int32_t>(length, 0, narrow<int32_t>(given.size())));
+    int32_t squeezed = narrow<int32_t>(text.size());
     UTSTRP(text, squeezed);
     std::span<const int32_t> rest = std::span<const int32_t>(text).first(static_cast<std::size_t>(squeezed));
     if (!rest.empty() && rest[0] == kBlank) rest = rest.subspan(1);
@@ -114,7 +115,7 @@ bool read_stamp(std::span<const int32_t> given, int32_t length, std::span<int32_
     std::vector<int32_t> word{0};
     const auto letters = reader.take_until(kBlank);
     word.insert(word.end(), letters.begin(), letters.end());
-    word[0] = static_cast<int32_t>(letters.size());
+    word[0] = narrow<int32_t>(letters.size());
     UPCASE(word);
     const int32_t month = month_of(std::span<const int32_t>(word).subspan(1));
     if (month == 0) return false;

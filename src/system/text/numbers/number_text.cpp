@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/narrow.h"
 #include "system/files/keywords.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
@@ -44,7 +45,7 @@ int32_t format_real(float value, const FormatParts& parts, std::span<char> field
     }
 }
 
-int32_t field_length(std::span<char> field) { return static_cast<int32_t>(field.size()); }
+int32_t field_length(std::span<char> field) { return narrow<int32_t>(field.size()); }
 
 }  // namespace
 

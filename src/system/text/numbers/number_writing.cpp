@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
 #include "system/text/numbers/number_reference.h"
@@ -321,7 +322,7 @@ int32_t SYFPLC(std::string_view text, char placement, std::span<char> field) {
     const std::size_t length = text.size();
     if (length > field.size()) {
         std::fill(field.begin(), field.end(), '*');
-        return static_cast<int32_t>(field.size());
+        return narrow<int32_t>(field.size());
     }
     if (placement != 'L' && placement != 'C' && placement != 'R') {
         put_padded(field, text);
@@ -331,7 +332,7 @@ int32_t SYFPLC(std::string_view text, char placement, std::span<char> field) {
     std::size_t left = placement == 'L' ? 0 : placement == 'R' ? spare : spare / 2;
     std::fill(field.begin(), field.end(), ' ');
     std::copy(text.begin(), text.end(), field.begin() + static_cast<std::ptrdiff_t>(left));
-    return static_cast<int32_t>(field.size());
+    return narrow<int32_t>(field.size());
 }
 
 int32_t SYFINT(int32_t value, int32_t base, int32_t min_digits, char placement, bool sign,
