@@ -1,7 +1,12 @@
 # Build helpers shared by every folder: one object library per subsystem folder,
 # one test program per test folder, one benchmark program per file.
 
-set(KRV_WARNINGS -Wall -Wextra -Werror)
+set(KRV_WARNINGS -Wall -Wextra)
+# Warnings stop the project's own builds (its scripts and CI turn this on), but
+# not a user's build with a newer compiler that warns about more.
+if(KRV_WERROR)
+  list(APPEND KRV_WARNINGS -Werror)
+endif()
 # g++ 12 reports -Wrestrict inside inlined std::string copies at -O2 and above
 # where there is no overlap (a known false positive of that release).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

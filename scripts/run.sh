@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRV_TESTS=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRV_TESTS=OFF -DKRV_WERROR=ON >/dev/null
 cmake --build build/release
 echo "Built build/release/src/libkrv.so, build/release/src/cipher/libciphra.so, the tools and the message file build/release/data/messages/krv_messages.bin."
 echo "The host program that starts the module is not built yet: nothing more to run."
