@@ -17,6 +17,18 @@ set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
 # bound and inlined directly instead of going through the procedure table.
 set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
 
+# krv_add_subfolders()
+# Adds every folder below the calling one that has a CMakeLists.txt, in name
+# order, so a new subsystem folder needs no line in its parent's list.
+function(krv_add_subfolders)
+  file(GLOB_RECURSE krv_folder_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT krv_folder_lists)
+  foreach(krv_list_file IN LISTS krv_folder_lists)
+    get_filename_component(krv_folder ${krv_list_file} DIRECTORY)
+    add_subdirectory(${krv_folder})
+  endforeach()
+endfunction()
+
 # krv_object_library(<name> [RECURSIVE] [LINK <libs>...])
 # Compiles every .cpp of the calling folder (with RECURSIVE, of its source
 # directories below too) into an object library that the shared library krv
