@@ -16,6 +16,13 @@ set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
 # Nothing outside the library replaces its functions: calls inside it may be
 # bound and inlined directly instead of going through the procedure table.
 set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
+# Shared libraries that must not leave a symbol open link with this. Clang
+# links the sanitizer runtime into programs only, so its sanitized shared
+# libraries keep their calls into the runtime open until they are loaded.
+set(KRV_NO_UNDEFINED -Wl,--no-undefined)
+if(KRV_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(KRV_NO_UNDEFINED "")
+endif()
 
 # krv_add_subfolders()
 # Adds every folder below the calling one that has a CMakeLists.txt, in name

@@ -16,7 +16,6 @@ namespace {
 
 using MeslibTrace = RoutineTrace<35>;
 
-constexpr int32_t kKernelModule = 41;
 constexpr std::size_t kLineLength = 256;
 constexpr std::size_t kNameField = 7;
 

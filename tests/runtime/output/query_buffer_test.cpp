@@ -184,7 +184,8 @@ TEST_F(QueryBuffer, CopiesAndAssignmentsOfDetachedBuffers) {
     assigned.Append("old");
     assigned = copy;
     EXPECT_EQ(assigned.c_str(), "source+");
-    assigned = assigned;
+    const QU_Buffer& itself = assigned;  // self-assignment, past clang's warning
+    assigned = itself;
     EXPECT_EQ(assigned.c_str(), "source+");
     assigned.CopySavedBuffer(source.savedHandle());
     EXPECT_EQ(assigned.c_str(), "source");
