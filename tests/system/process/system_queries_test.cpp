@@ -2,6 +2,7 @@
 
 #include "platform/os/environment.h"
 #include "support/child_process.h"
+#include "support/fixed_clock.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,16 +39,16 @@ TEST(DateAndClock, TextsOfKnownMoments) {
 }
 
 TEST(DateAndClock, TheRoutinesFillTheCallersField) {
+    const krv::testing::FixedClock clock({2026, 3, 5, 9, 5, 7, 250});
     char date[20];
     krv::SYDATE(date);
-    EXPECT_TRUE(std::regex_match(text_of(date), std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat), [ 0-9]{3}[A-Z][a-z]{2} [0-9]{4}    ")))
-        << text_of(date);
-    char clock[8];
-    krv::SYCLCK(clock);
-    EXPECT_TRUE(std::regex_match(text_of(clock), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"))) << text_of(clock);
+    EXPECT_EQ(text_of(date), "Thu, 5  Mar 2026    ");
+    char time[8];
+    krv::SYCLCK(time);
+    EXPECT_EQ(text_of(time), "09:05:07");
     char cut[5];
     krv::SYCLCK(cut);
-    EXPECT_EQ(text_of(cut)[2], ':');
+    EXPECT_EQ(text_of(cut), "09:05");
 }
 
 TEST(SystemNames, UserNodeAndSystem) {
