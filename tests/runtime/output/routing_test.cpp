@@ -241,7 +241,9 @@ TEST_F(Routing, FlushMakesTheReportSafeAndDeleteRemovesIt) {
 }
 
 TEST_F(Routing, AlphaLogCopiesTheScreen) {
-    const std::string log = path("alpha.log");
+    // The name comes back in a field of 100 words: relative to the test's folder it fits.
+    const WorkingFolder here(dir.path());
+    const std::string log = "alpha.log";
     open_alpha(log);
     EXPECT_TRUE(ALGQRY());
     const int32_t code = routing_state().alpha.code;
@@ -343,7 +345,10 @@ TEST_F(Routing, FileStreamFile) {
     EXPECT_EQ(codes_of(kFileStream), Codes{});
     EXPECT_EQ(lines_of(file), Lines{"isometric message"});
     FSTCLS();  // nothing open
-    EXPECT_FALSE(FSTOPN(path("none/x.txt"), 100, "NEW, WRITE"));
+    // A length beyond the name reads no further than it; relative to the
+    // test's folder the first 100 characters are the whole name.
+    const WorkingFolder here(dir.path());
+    EXPECT_FALSE(FSTOPN("none/x.txt", 100, "NEW, WRITE"));
 }
 
 TEST_F(Routing, ConversionSwitchesAnswerThePreviousValue) {

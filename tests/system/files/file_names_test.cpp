@@ -185,10 +185,10 @@ TEST_F(FileExistence, ALockedFileExists) {
 
 TEST_F(FileExistence, ANameTooLongToPassOnIsRefusedNotCut) {
     // A file whose name is the first 120 characters of a longer name: cutting
-    // the longer name would find this file.
-    std::string short_name = path("");
-    short_name += std::string(kCountedNameLength - short_name.size(), 'n');
-    ASSERT_EQ(short_name.size(), kCountedNameLength);
+    // the longer name would find this file. Relative to the test's folder the
+    // names have these lengths wherever the folder lies.
+    const testing::WorkingFolder here(dir.path());
+    const std::string short_name(kCountedNameLength, 'n');
     write_whole_file(short_name, "x");
     EXPECT_TRUE(FIQXST(counted(short_name)));
     const std::string long_name = short_name + "-other";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,13 +40,6 @@ std::string text_of(std::span<const int32_t> words, int32_t count) {
     return text;
 }
 
-// The message file the build compiles, beside the tests' temporary root.
-std::string built_message_file() {
-    const char* root = std::getenv("KRV_TEST_TMP");
-    if (root == nullptr) return {};
-    return (std::filesystem::path(root).parent_path() / "data" / "messages" / "krv_messages.bin").string();
-}
-
 class FileUtilities : public OutputTest {
 protected:
     void SetUp() override {
@@ -64,14 +56,15 @@ protected:
         OutputTest::TearDown();
     }
 
-    // Opens the message file of the build; false when there is none.
+    // Opens the message file that the build compiles; false when it cannot.
     static bool open_messages() {
-        const std::string file = built_message_file();
-        if (file.empty() || !std::filesystem::exists(file)) return false;
         int32_t status = -1;
-        MROPEN("/" + file, status);
+        MROPEN("/" KRV_MESSAGE_FILE, status);
         return status == 0;
     }
+    // The counted names of these routines hold 120 characters: the tests name
+    // their files relative to their own folder, wherever that lies.
+    std::string path(std::string_view name) const { return std::string(name); }
     // The lines raised since the last call.
     Lines raised() {
         zek_flush_pending_error();
@@ -88,6 +81,7 @@ protected:
 
     RegisteredCollector requests;
     RegisteredCollector commands;
+    WorkingFolder working_folder{dir.path()};
 };
 
 TEST_F(FileUtilities, NamedOpensCheckTheAccessAndRetryOld) {
