@@ -1,7 +1,6 @@
 // The trace lines of the file routines on the debug output.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,18 +13,9 @@ namespace krv {
 namespace {
 
 using testing::FileLayerTest;
+using testing::lines_of;
 
 using FileTrace = FileLayerTest;
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(FileTrace, RoutinesAndLockStepsWriteTheirLines) {
     // The debug file's name has a field of 120 characters: relative to the

@@ -1,6 +1,7 @@
 #include "system/process/process_exit.h"
 
 #include "platform/os/signals.h"
+#include "support/texts.h"
 #include "system/files/configuration.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
+using krv::testing::padded;
 using krv::testing::read_whole_file;
 using krv::testing::run_in_child;
 using krv::testing::TempDir;
-
-std::string padded(std::string_view text, std::size_t length) {
-    std::string field(text);
-    field.resize(length, ' ');
-    return field;
-}
 
 // In a child: the exit machinery configured, the standard output going to a file.
 void start_child(const std::string& output) {

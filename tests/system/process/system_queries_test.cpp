@@ -3,6 +3,7 @@
 #include "platform/os/environment.h"
 #include "support/child_process.h"
 #include "support/fixed_clock.h"
+#include "support/texts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -13,18 +14,9 @@
 
 namespace {
 
+using krv::testing::padded;
 using krv::testing::run_in_child;
-
-template <std::size_t N>
-std::string text_of(const char (&field)[N]) {
-    return std::string(field, N);
-}
-
-std::string padded(std::string_view text, std::size_t length) {
-    std::string field(text);
-    field.resize(length, ' ');
-    return field;
-}
+using krv::testing::text_of;
 
 krv::TimeRecord at(int year, int month, int day, int weekday, int hour, int minute, int second) {
     return {year - 1900, month, day, weekday, hour, minute, second, 0};

@@ -14,12 +14,13 @@
 #include "support/child_process.h"
 #include "support/fixed_clock.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
 namespace {
 
-std::vector<int32_t> words_of(std::string_view text) { return std::vector<int32_t>(text.begin(), text.end()); }
+using testing::words_of;
 
 // The moment the clocks stand at in the tests that read them: a Thursday.
 constexpr testing::Moment kNow{2026, 3, 5, 9, 5, 7, 250};
