@@ -76,8 +76,7 @@ function(krv_test name)
     target_link_libraries(${name} PRIVATE krv krv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "KRV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # krv_benchmark(<name> <source> [LINK <libs>...])

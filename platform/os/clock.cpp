@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/os/test_clock.h"
+
 namespace os {
 
 WallClock wall_clock() {
+    if (const TestClock* fixed = test_clock()) return fixed->moment;
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return {static_cast<int64_t>(now.tv_sec), static_cast<int32_t>(now.tv_nsec / 1'000'000)};

@@ -1,6 +1,7 @@
 #include "platform/os/process.h"
 
 #include "platform/os/errors.h"
+#include "platform/os/test_clock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -159,6 +160,7 @@ bool raise_priority() {
 }
 
 CpuTimes process_cpu_times() {
+    if (const TestClock* fixed = test_clock()) return {fixed->user_cpu, fixed->system_cpu};
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     auto units = [](const timeval& t) {

@@ -8,18 +8,30 @@
 
 namespace krv::testing {
 
+// Under the system's temporary directory, never the build tree: a checkout's
+// path can be of any length, and the names the tests hand to the product
+// must not grow with it.
 TempDir::TempDir() {
-    const char* base = std::getenv("KRV_TEST_TMP");
-    std::filesystem::path root = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(root);
-    std::string pattern = (root / "krvtest-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    const char* base = std::getenv("TMPDIR");
+    std::string root = base != nullptr && *base != '\0' ? base : "/tmp";
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    std::string pattern = root + "/krv-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory in " + root);
     path_ = pattern;
 }
 
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+WorkingFolder::WorkingFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+WorkingFolder::~WorkingFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
 }
 
 std::string read_whole_file(const std::filesystem::path& path) {

@@ -4,9 +4,8 @@
 
 namespace krv::testing {
 
-// A fresh directory for one test, removed with everything in it afterwards.
-// It lies under KRV_TEST_TMP when set (the build tree), else under the
-// system's temporary directory.
+// A fresh directory for one test under TMPDIR (or /tmp when it is unset),
+// removed with everything in it afterwards.
 class TempDir {
 public:
     TempDir();
@@ -19,6 +18,20 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// The process works in the given folder while this lives. Tests about the
+// size of a name field hand the product names relative to it, so that the
+// length of the temporary root does not decide what fits.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder);
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
 };
 
 // Whole content of a file as bytes in a string ("" when it cannot be read).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/dictionary/fortran_interface.h"
+#include "support/texts.h"
 
 namespace krv {
 namespace {
@@ -24,17 +25,15 @@ static_assert(pack_name("a1") == kNoNameCode);
 static_assert(pack_name("ABCDEFGH") == pack_name("ABCDEF"));
 static_assert(pack_name_or_key(": ") == kNoNameCode);  // would read as ZZZZZZ
 
-std::vector<int32_t> words(std::string_view text) { return {text.begin(), text.end()}; }
-
 int32_t pk4(std::string_view text, int32_t length) {
     int32_t code = -99;
-    HSHPK4(words(text), length, code);
+    HSHPK4(testing::words_of(text), length, code);
     return code;
 }
 
 int32_t pk6(std::string_view text, int32_t length) {
     int32_t code = -99;
-    HSHPK6(words(text), length, code);
+    HSHPK6(testing::words_of(text), length, code);
     return code;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/os/environment.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/configuration.h"
 
 namespace {
@@ -27,11 +28,8 @@ using krv::db_operation_index;
 constexpr int32_t kGetString = db_operation_index("DGETS");
 constexpr int32_t kGetInteger = db_operation_index("db_get_integer");
 
-std::string padded(std::string_view name) {
-    std::string field(name);
-    field.resize(32, ' ');
-    return field;
-}
+// A name in the recorded 32-character field.
+std::string name_field(std::string_view name) { return krv::testing::padded(name, 32); }
 
 // Everything the callbacks were told, in order.
 struct Recorder {
@@ -118,7 +116,7 @@ TEST_F(CallFrame, AFailingCallReachesTheErrorCallbackOnceAndStaysPending) {
     ASSERT_EQ(recorder().errors.size(), 1u);
     const Recorder::ErrorReport& report = recorder().errors[0];
     EXPECT_EQ(report.code, 23);
-    EXPECT_EQ(report.field, padded("DGETS"));
+    EXPECT_EQ(report.field, name_field("DGETS"));
     EXPECT_EQ(report.length, 5);
     EXPECT_EQ(report.reference, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(krv::db_last_error(), 23);
@@ -130,7 +128,7 @@ TEST_F(CallFrame, ValueStyleCallsAnswerOneOrZero) {
     EXPECT_EQ(krv::db_value_call(kGetInteger, [] {}), 1);
     EXPECT_EQ(krv::db_value_call(kGetInteger, [] { krv::db_set_error(17); }), 0);
     ASSERT_EQ(recorder().errors.size(), 1u);
-    EXPECT_EQ(recorder().errors[0].field, padded("db_get_integer"));
+    EXPECT_EQ(recorder().errors[0].field, name_field("db_get_integer"));
     EXPECT_EQ(recorder().errors[0].length, 14);
 }
 
@@ -191,7 +189,7 @@ TEST_F(CallFrame, ClearErrorReportsTheCleanStateWithoutTraceOrRingStep) {
     EXPECT_EQ(recorder().order, (std::vector<std::string>{"error"}));
     const Recorder::ErrorReport& report = recorder().errors[0];
     EXPECT_EQ(report.code, 0);
-    EXPECT_EQ(report.field, padded(" "));
+    EXPECT_EQ(report.field, name_field(" "));
     EXPECT_EQ(report.length, 1);
     EXPECT_EQ(report.reference, (std::array<int32_t, 2>{-1, -1}));
     EXPECT_EQ(krv::db_error_state().db_call_ring.position, ring.position);
@@ -285,8 +283,8 @@ TEST_F(CallFrame, AnErrorCallbackMayCallTheInterfaceBetweenSaveAndRestore) {
     krv::db_callbacks().db_error_callback = reentrant_error_callback;
     call(kGetString, 23);
     ASSERT_GE(recorder().errors.size(), 2u);
-    EXPECT_EQ(recorder().errors.front().field, padded("DGETS"));
-    EXPECT_EQ(recorder().errors.back().field, padded("DGETS"));
+    EXPECT_EQ(recorder().errors.front().field, name_field("DGETS"));
+    EXPECT_EQ(recorder().errors.back().field, name_field("DGETS"));
     EXPECT_EQ(recorder().errors.back().length, 5);
     EXPECT_EQ(krv::db_last_error(), 23);
     EXPECT_EQ(krv::db_error_state().db_call_ring.back(0).operation, kGetString);
@@ -312,7 +310,7 @@ TEST_F(CallFrame, ConfigurationFailureIsReportedUnderTheBlankEntry) {
     EXPECT_EQ(krv::db_last_error(), 537);
     ASSERT_EQ(recorder().errors.size(), 1u);
     EXPECT_EQ(recorder().errors[0].code, 537);
-    EXPECT_EQ(recorder().errors[0].field, padded(" "));
+    EXPECT_EQ(recorder().errors[0].field, name_field(" "));
     EXPECT_EQ(recorder().errors[0].length, 1);
     EXPECT_EQ(recorder().errors[0].reference, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(krv::db_error_state().db_call_ring.position, -1);
@@ -360,9 +358,9 @@ PendingOutcome run_pending_error(bool traced) {
 TEST_F(CallFrame, ACallWithAnErrorPendingReportsTheLastFiveCallsAndEndsTheProcess) {
     const PendingOutcome outcome = run_pending_error(false);
     EXPECT_EQ(outcome.status, 3);
-    const std::string names = padded("DGETS") + padded("db_close_template_db") +
-                              padded("db_close_db") + padded("db_clear_error") +
-                              padded("dbx_set_claim_checking");
+    const std::string names = name_field("DGETS") + name_field("db_close_template_db") +
+                              name_field("db_close_db") + name_field("db_clear_error") +
+                              name_field("dbx_set_claim_checking");
     // One error report for the failing call; the eighth call's kernel function never ran.
     EXPECT_EQ(outcome.written, "23 32 1 7\n" + names + " 0 0 0 0 0 0 0 0 0 0");
 }
@@ -384,7 +382,7 @@ TEST_F(CallFrame, ThePendingErrorReportGivesTheRecordedElementsNewestFirst) {
     });
     EXPECT_EQ(status, 3);
     const std::string names =
-        padded("DBEFOR") + padded("DAFTER") + padded("DCLOSE") + padded("DCLERR") + padded("DXSCLC");
+        name_field("DBEFOR") + name_field("DAFTER") + name_field("DCLOSE") + name_field("DCLERR") + name_field("DXSCLC");
     EXPECT_EQ(krv::testing::read_whole_file(file),
               "6 32 0 0\n" + names + " 101 201 100 200 104 204 103 203 102 202");
 }
@@ -392,7 +390,7 @@ TEST_F(CallFrame, ThePendingErrorReportGivesTheRecordedElementsNewestFirst) {
 TEST_F(CallFrame, WithInterfaceTracingAPendingErrorAborts) {
     const PendingOutcome outcome = run_pending_error(true);
     EXPECT_EQ(outcome.status, 1000 + SIGABRT);
-    EXPECT_TRUE(outcome.written.starts_with("23 32 1 7\n" + padded("DGETS"))) << outcome.written;
+    EXPECT_TRUE(outcome.written.starts_with("23 32 1 7\n" + name_field("DGETS"))) << outcome.written;
 }
 
 }  // namespace

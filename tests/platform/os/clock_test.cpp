@@ -1,5 +1,8 @@
 #include "platform/os/clock.h"
 
+#include "platform/os/process.h"
+#include "platform/os/test_clock.h"
+
 #include "support/child_process.h"
 
 #include <chrono>
@@ -32,6 +35,19 @@ TEST(PlatformClock, WallClockAgreesWithTheSystem) {
     EXPECT_GE(local.year, 2024);
     EXPECT_GE(local.month, 1);
     EXPECT_LE(local.month, 12);
+}
+
+TEST(PlatformClock, TheTestClockStandsInForTheSystemsClocks) {
+    os::set_test_clock({{1772701507, 250}, 40, 7});
+    EXPECT_EQ(os::wall_clock().seconds, 1772701507);
+    EXPECT_EQ(os::wall_clock().milliseconds, 250);
+    EXPECT_EQ(os::local_time().millisecond, 250);
+    EXPECT_EQ(os::local_time().second, os::local_time_of({1772701507, 250}).second);
+    EXPECT_EQ(os::process_cpu_times().user, 40);
+    EXPECT_EQ(os::process_cpu_times().system, 7);
+    os::clear_test_clock();
+    EXPECT_LE(std::abs(static_cast<int64_t>(std::time(nullptr)) - os::wall_clock().seconds), 1);
+    EXPECT_NE(os::process_cpu_times().user, 40);
 }
 
 TEST(PlatformClock, SleepsAtLeastAsLongAsAsked) {

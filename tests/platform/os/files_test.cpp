@@ -1,15 +1,10 @@
 #include "platform/os/files.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "platform/os/errors.h"
 #include "platform/os/faults.h"
@@ -106,13 +101,17 @@ TEST(Files, WaitingLockIsGrantedWhenAnotherProcessReleases) {
     Closing holder{os::open_file(name, os::Access::read_write, os::Existence::create_new)};
     ASSERT_TRUE(os::lock_range(holder.handle, 2147483634, 1, os::LockKind::exclusive, os::LockWait::fail_at_once));
 
+    krv::testing::Handshake tried;
     krv::testing::Child child([&] {
         os::Handle own = os::open_file(name, os::Access::read_write, os::Existence::open_existing);
         if (own == os::invalid_handle) return 2;
         if (os::lock_range(own, 2147483634, 1, os::LockKind::shared, os::LockWait::fail_at_once)) return 3;
+        if (!tried.signal()) return 5;
         return os::lock_range(own, 2147483634, 1, os::LockKind::shared, os::LockWait::wait) ? 0 : 4;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(tried.wait());
+    // The child waits for the lock instead of taking or refusing it.
+    EXPECT_TRUE(child.wait_until_blocked());
     ASSERT_TRUE(os::unlock_range(holder.handle, 2147483634, 1));
     EXPECT_EQ(child.wait(), 0);
 }

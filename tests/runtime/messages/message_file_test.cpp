@@ -39,7 +39,7 @@ std::size_t length_at(const std::vector<int32_t>& words, int32_t module, int32_t
     return at(words[entry], words[entry + 1]);
 }
 
-std::string text_of(std::size_t length, char first) {
+std::string letters(std::size_t length, char first) {
     std::string text;
     for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>(first + i % 26));
     return text;
@@ -50,8 +50,8 @@ protected:
     // Two modules; the first text fills its record up to word 119, so the
     // second text's length word is word 120.
     std::string compile_sample() {
-        const std::string source = "3 1 \"" + text_of(118, 'a') + "\"\n" +
-                                   "3 2 \"" + text_of(130, 'A') + "\"\n"
+        const std::string source = "3 1 \"" + letters(118, 'a') + "\"\n" +
+                                   "3 2 \"" + letters(130, 'A') + "\"\n"
                                    "3 900 \"last\"\n"
                                    "200 7 \"high module\"\n";
         return compile(source);
@@ -72,8 +72,8 @@ TEST_F(MessageFile, TextsRunOnAcrossRecordEnds) {
     const std::vector<int32_t> words = read_words(file);
     EXPECT_EQ(words[entry_at(words, 3, 2) + 1], 120);  // the case this test is about
     MR_Message::Open(file);
-    EXPECT_EQ(MR_Message::GetMessage(3, 1), text_of(118, 'a'));
-    EXPECT_EQ(MR_Message::GetMessage(3, 2), text_of(130, 'A'));
+    EXPECT_EQ(MR_Message::GetMessage(3, 1), letters(118, 'a'));
+    EXPECT_EQ(MR_Message::GetMessage(3, 2), letters(130, 'A'));
     EXPECT_EQ(MR_Message::GetMessage(3, 900), "last");
     EXPECT_EQ(MR_Message::GetMessage(200, 7), "high module");
     EXPECT_EQ(requests.lines, Lines{});

@@ -44,7 +44,7 @@ protected:
 
     std::vector<std::string> written() {
         close_file_destination(destination_, "KEEP");
-        return lines_of(file_);
+        return file_lines(file_);
     }
 
     std::string file_;

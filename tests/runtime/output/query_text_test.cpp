@@ -10,6 +10,7 @@
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
+#include "support/texts.h"
 
 namespace krv::testing {
 namespace {
@@ -18,12 +19,6 @@ using QueryText = QueryTest;
 
 std::vector<int32_t> codes(std::string_view text) {
     return {text.begin(), text.end()};
-}
-
-std::string text_of(std::span<const int32_t> words) {
-    std::string text;
-    for (int32_t c : words) text += static_cast<char>(c);
-    return text;
 }
 
 TEST_F(QueryText, TextAppends) {
@@ -131,7 +126,7 @@ TEST_F(QueryText, ExtractionIsBoundedByTheReceiver) {
 }
 
 // Every line of the current level by QUGTLN, "$" kept as it comes.
-std::vector<std::string> lines_of(int32_t max) {
+std::vector<std::string> query_lines(int32_t max) {
     std::vector<std::string> lines;
     std::vector<int32_t> line(static_cast<std::size_t>(std::max(max, 1)));
     int32_t position = 0;
@@ -148,12 +143,12 @@ TEST_F(QueryText, LongLinesSplitWithAMarkInTheDisplayModes) {
     const std::string long_line(300, 'x');
     QADCHN(long_line);
     QUMODE(1);
-    std::vector<std::string> lines = lines_of(256);
+    std::vector<std::string> lines = query_lines(256);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::string(255, 'x') + "$");
     EXPECT_EQ(lines[1].size(), 45u);
     QUMODE(2);
-    lines = lines_of(256);
+    lines = query_lines(256);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), 256u);
     EXPECT_EQ(lines[1].size(), 44u);
@@ -161,11 +156,11 @@ TEST_F(QueryText, LongLinesSplitWithAMarkInTheDisplayModes) {
 
 TEST_F(QueryText, LinesEndAtNewLinesAndEmptyLinesAreOneBlank) {
     QADCHN("ab\n\ncd\n");
-    EXPECT_EQ(lines_of(256), (std::vector<std::string>{"ab", " ", "cd"}));
+    EXPECT_EQ(query_lines(256), (std::vector<std::string>{"ab", " ", "cd"}));
     // A new line right at the limit still ends the line; nothing splits.
     QUREST(0);
     QADCHN("abcd\nef");
-    EXPECT_EQ(lines_of(4), (std::vector<std::string>{"abcd", "ef"}));
+    EXPECT_EQ(query_lines(4), (std::vector<std::string>{"abcd", "ef"}));
 }
 
 TEST_F(QueryText, NewLinesAreFoundAtEveryPlaceInLongLines) {
@@ -177,15 +172,15 @@ TEST_F(QueryText, NewLinesAreFoundAtEveryPlaceInLongLines) {
             QADCHN(std::string(before, 'a') + "\n" + std::string(after, 'b'));
             std::vector<std::string> expected{before == 0 ? " " : std::string(before, 'a')};
             if (after > 0) expected.push_back(std::string(after, 'b'));
-            EXPECT_EQ(lines_of(256), expected) << before << " " << after;
+            EXPECT_EQ(query_lines(256), expected) << before << " " << after;
         }
     }
 }
 
 TEST_F(QueryText, TinyLineLimitsStillMoveOn) {
     QADCHN("abc");
-    EXPECT_EQ(lines_of(1), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(lines_of(0), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(query_lines(1), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(query_lines(0), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(QueryText, CountedCopyAsItIs) {

@@ -9,6 +9,7 @@
 
 #include "runtime/output/stream_routines.h"
 #include "runtime/output/streams_fixture.h"
+#include "support/texts.h"
 
 namespace krv::testing {
 namespace {
@@ -21,12 +22,6 @@ Codes codes_of(std::string_view stream_name) {
     const RIO_StreamManager* stream = RIO_StreamRegistry::find(stream_name);
     for (int32_t i = 0; i < stream->destinationCount(); ++i) codes.push_back(stream->destination(i).code);
     return codes;
-}
-
-std::vector<int32_t> words_of(std::string_view text) {
-    std::vector<int32_t> words;
-    for (char c : text) words.push_back(static_cast<unsigned char>(c));
-    return words;
 }
 
 class Routing : public OutputTest {
@@ -112,7 +107,7 @@ TEST_F(Routing, ReportFileWithPageHeadings) {
     // Page width 30: the heading is padded to 21 characters, then "Page " and
     // the number right-justified in 5.
     const std::string heading = "1Pipework" + std::string(12, ' ') + "Page ";
-    EXPECT_EQ(lines_of(file), (Lines{heading + "    1", "", " one", " two", " three", heading + "    2", "",
+    EXPECT_EQ(file_lines(file), (Lines{heading + "    1", "", " one", " two", " three", heading + "    2", "",
                                      " four and m", " ore", ""}));
     EXPECT_EQ(codes_of(kReportStream), Codes{kStandardOutput});
     EXPECT_EQ(routing_state().report_wrap->width(), 120);
@@ -133,7 +128,7 @@ TEST_F(Routing, NarrowPageWidthPutsTheNumberRightAfterTheHeading) {
     ASSERT_TRUE(RPFPAG(5, 10, "Head"));
     for (std::string_view line : {"a", "b", "c", "d"}) report(line);
     RPFCLS();
-    EXPECT_EQ(lines_of(file),
+    EXPECT_EQ(file_lines(file),
               (Lines{"1HeadPage     1", "", " a", " b", " c", "1HeadPage     2", "", " d", ""}));
 }
 
@@ -159,8 +154,8 @@ TEST_F(Routing, ClosingClosesTheReportFileItself) {
     report("other only");
     EXPECT_TRUE(rio_close_file(other_code, "KEEP"));
     EXPECT_EQ(other_code, 0);
-    EXPECT_EQ(lines_of(file), (Lines{"both"}));
-    EXPECT_EQ(lines_of(other), (Lines{"both", "other only"}));
+    EXPECT_EQ(file_lines(file), (Lines{"both"}));
+    EXPECT_EQ(file_lines(other), (Lines{"both", "other only"}));
 }
 
 TEST_F(Routing, ModeWordChoosesTheEncoding) {
@@ -241,7 +236,9 @@ TEST_F(Routing, FlushMakesTheReportSafeAndDeleteRemovesIt) {
 }
 
 TEST_F(Routing, AlphaLogCopiesTheScreen) {
-    const std::string log = path("alpha.log");
+    // The name comes back in a field of 100 words: relative to the test's folder it fits.
+    const WorkingFolder here(dir.path());
+    const std::string log = "alpha.log";
     open_alpha(log);
     EXPECT_TRUE(ALGQRY());
     const int32_t code = routing_state().alpha.code;
@@ -270,7 +267,7 @@ TEST_F(Routing, AlphaLogCopiesTheScreen) {
     EXPECT_TRUE(ALGCLS());
     EXPECT_FALSE(ALGQRY());
     EXPECT_FALSE(ALGCLS());
-    EXPECT_EQ(lines_of(log), (Lines{"via RQUEST", "via ERROR", "via DEBUG", "via REPORT", ""}));
+    EXPECT_EQ(file_lines(log), (Lines{"via RQUEST", "via ERROR", "via DEBUG", "via REPORT", ""}));
     for (std::string_view s : {kRequestStream, kCommandStream, kDebugStream, kReportStream}) {
         for (int32_t c : codes_of(s)) EXPECT_NE(c, code) << s;
     }
@@ -313,17 +310,17 @@ TEST_F(Routing, AlphaLogOpenModes) {
     ALGCLS();
     ALGOPN(2, status);  // new refuses an existing file
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(lines_of(log), Lines{"first"});
+    EXPECT_EQ(file_lines(log), Lines{"first"});
     ALGOPN(3, status);
     EXPECT_EQ(status, 0);
     write("second");
     ALGCLS();
-    EXPECT_EQ(lines_of(log), (Lines{"first", "second"}));
+    EXPECT_EQ(file_lines(log), (Lines{"first", "second"}));
     ALGOPN(7, status);  // new or existing, written afresh
     EXPECT_EQ(status, 0);
     write("third");
     ALGCLS();
-    EXPECT_EQ(lines_of(log), Lines{"third"});
+    EXPECT_EQ(file_lines(log), Lines{"third"});
 }
 
 TEST_F(Routing, FileStreamFile) {
@@ -341,9 +338,12 @@ TEST_F(Routing, FileStreamFile) {
     OCADDS("MESSAGE", kRequestStream);
     EXPECT_EQ(routing_state().file_stream_token, 0);
     EXPECT_EQ(codes_of(kFileStream), Codes{});
-    EXPECT_EQ(lines_of(file), Lines{"isometric message"});
+    EXPECT_EQ(file_lines(file), Lines{"isometric message"});
     FSTCLS();  // nothing open
-    EXPECT_FALSE(FSTOPN(path("none/x.txt"), 100, "NEW, WRITE"));
+    // A length beyond the name reads no further than it; relative to the
+    // test's folder the first 100 characters are the whole name.
+    const WorkingFolder here(dir.path());
+    EXPECT_FALSE(FSTOPN("none/x.txt", 100, "NEW, WRITE"));
 }
 
 TEST_F(Routing, ConversionSwitchesAnswerThePreviousValue) {
@@ -374,7 +374,7 @@ TEST_F(Routing, WideReportLinesReachTheFile) {
     const std::string wide(132, 'W');
     report(wide);
     ASSERT_TRUE(RPFCLS());
-    EXPECT_EQ(lines_of(file), (Lines{wide}));
+    EXPECT_EQ(file_lines(file), (Lines{wide}));
 }
 
 }  // namespace

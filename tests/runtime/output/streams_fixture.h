@@ -16,6 +16,7 @@
 #include "runtime/output/routing.h"
 #include "runtime/output/streams.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/file_tokens.h"
 #include "system/text/terminal_writer.h"
 
@@ -82,23 +83,6 @@ protected:
         while (stream->destinationCount() > 0) stream->removeDestination(stream->destination(0));
         stream->addDestination(collector.destination());
         return *stream;
-    }
-
-    // The lines of a text file written through a file token (which ends its
-    // lines with a carriage return and a new line, and drops trailing blanks).
-    static std::vector<std::string> lines_of(const std::string& file) {
-        std::vector<std::string> lines;
-        std::string content = read_whole_file(file);
-        std::size_t start = 0;
-        while (start < content.size()) {
-            std::size_t end = content.find('\n', start);
-            if (end == std::string::npos) end = content.size();
-            std::string line = content.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
-            start = end + 1;
-        }
-        return lines;
     }
 
     std::string path(std::string_view name) const { return dir.file(name); }

@@ -12,6 +12,7 @@
 #include "platform/os/environment.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/debug_output.h"
 #include "system/files/file_tokens.h"
 #include "system/files/keywords.h"
@@ -102,13 +103,18 @@ TEST(Configuration, DebugSelectionFromTheEnvironmentTracesToTheConsole) {
         return 0;
     });
     EXPECT_EQ(status, 0);
+    // A long name continues on the next line of the console.
+    output = testing::unwrapped(output, kDebugLineLength);
     EXPECT_NE(output.find("FHFIND Name " + dir.file("traced.txt")), std::string::npos) << output;
     EXPECT_NE(output.find("FHFIND OK; Token is 1"), std::string::npos) << output;
 }
 
 TEST(Configuration, ReconfiguringEndsTheDebugFileBeforeTheTokensAreCleared) {
     testing::TempDir dir;
-    const std::string log = dir.file("debug.log");
+    // MNDEBUGF's name has a field of 120 characters: relative to the test's
+    // folder it fits wherever the folder lies.
+    const testing::WorkingFolder here(dir.path());
+    const std::string log = "debug.log";
     auto [status, output] = in_child(dir, [&] {
         os::set_environment("MNDEBUG", "FHFIND");
         os::set_environment("MNDEBUGF", log);

@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/os/environment.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/file_tokens.h"
 
 namespace krv {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();  // text files end lines with CR LF
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing::lines_of;
 
 bool starts_with(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -37,9 +29,15 @@ protected:
         os::unset_environment("MNDEBUGF");
         fh_configure();
     }
-    std::string log_path() const { return dir.file("debug.log"); }
-    std::vector<std::string> log_lines() const { return lines_of(testing::read_whole_file(log_path())); }
+    // MNDEBUGF's name has a field of 120 characters: the tests name their
+    // files relative to their own folder, so that they fit wherever it lies.
+    static std::string log_path() { return "debug.log"; }
+    // The lines of the debug file, those that a long name wrapped joined again.
+    static std::vector<std::string> log_lines() {
+        return lines_of(testing::unwrapped(testing::read_whole_file(log_path()), kDebugLineLength));
+    }
     testing::TempDir dir;
+    testing::WorkingFolder working_folder{dir.path()};
 };
 
 TEST_F(DebugOutput, DebugFileHeaderTracesAndTrailer) {
@@ -57,7 +55,7 @@ TEST_F(DebugOutput, DebugFileHeaderTracesAndTrailer) {
     MNDINT(-42);
     MNDLIN();
     int32_t token = 0;
-    ASSERT_TRUE(FHFIND(dir.file("other.txt"), "NEW, WRITE", "ST", token));
+    ASSERT_TRUE(FHFIND(dir.file("other.txt"), "NEW, WRITE", "ST", token));  // a long name is traced whole
     ASSERT_TRUE(FHLOSE(token, "KEEP"));
     MNDEND();
     EXPECT_EQ(mn_debug_token(), -1);
@@ -70,7 +68,8 @@ TEST_F(DebugOutput, DebugFileHeaderTracesAndTrailer) {
     // continues on further lines of 120 characters where it must.
     auto text_line = std::find(lines.begin(), lines.end(), "abc  def-42");
     ASSERT_NE(text_line, lines.end());
-    // Compared without blanks: a blank at a line's end may not survive the write.
+    // Compared without blanks: a blank at a line's end may not survive the
+    // write, and the line before it is then too short to be joined again.
     std::string produced;
     for (auto line = lines.begin() + 1; line != text_line; ++line) produced += *line;
     std::erase(produced, ' ');
@@ -98,7 +97,8 @@ TEST_F(DebugOutput, LongTextsContinueOnTheNextLine) {
     MNDTXT(std::string(100, 'b'));
     MNDLIN();
     MNDEND();
-    std::vector<std::string> lines = log_lines();
+    // The lines as written, not joined again.
+    std::vector<std::string> lines = lines_of(testing::read_whole_file(log_path()));
     auto first = std::find(lines.begin(), lines.end(), std::string(100, 'a') + std::string(20, 'b'));
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(*(first + 1), std::string(80, 'b'));
@@ -138,7 +138,7 @@ TEST_F(DebugOutput, WithoutADebugFileTheLinesGoToTheConsole) {
 }
 
 TEST_F(DebugOutput, AFileThatCannotBeOpenedSendsTheLinesToTheConsole) {
-    const std::string missing = dir.file("missing/debug.log");
+    const std::string missing = "missing/debug.log";
     ASSERT_TRUE(os::set_environment("MNDEBUGF", missing));
     ::testing::internal::CaptureStdout();
     MNDSET("FH");

@@ -109,8 +109,11 @@ TEST_F(DirectoryListing, AnEmptyDirectoryLeavesNothingBehind) {
 }
 
 TEST_F(DirectoryListing, ADirectoryNameRunsNoCommand) {
-    // Names that a shell would take as commands are only names here.
-    const std::string crafted = path("list") + "/x\" & touch " + path("pwned") + " & \"$(touch " + path("pwned2") + ")";
+    // Names that a shell would take as commands are only names here. The name
+    // holds three names of files: relative to the test's folder it stays
+    // within the name field wherever the folder lies.
+    const testing::WorkingFolder here(dir.path());
+    const std::string crafted = "list/x\" & touch pwned & \"$(touch pwned2)";
     std::filesystem::create_directories(crafted);
     write_whole_file(crafted + "/inside.txt", "x");
     int32_t status = -1;

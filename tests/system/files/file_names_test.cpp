@@ -16,6 +16,7 @@
 #include "file_layer_fixture.h"
 #include "platform/os/environment.h"
 #include "support/child_process.h"
+#include "support/texts.h"
 #include "system/files/configuration.h"
 #include "system/files/debug_output.h"
 #include "system/files/project_id.h"
@@ -23,6 +24,7 @@
 namespace krv {
 namespace {
 
+using testing::counted_name;
 using testing::read_whole_file;
 using testing::write_whole_file;
 
@@ -101,13 +103,6 @@ TEST_F(ProjectFileNames, MacroNames) {
     EXPECT_EQ(counted_text(small), "/%MU");
 }
 
-// A counted file name: the count, then "/" that marks a file name and the name.
-std::vector<int32_t> counted(std::string_view name) {
-    std::vector<int32_t> text{static_cast<int32_t>(name.size() + 1), '/'};
-    text.insert(text.end(), name.begin(), name.end());
-    return text;
-}
-
 class FileExistence : public testing::FileLayerTest {
 protected:
     void SetUp() override {
@@ -133,13 +128,13 @@ TEST_F(FileExistence, AlongASearchPath) {
     EXPECT_TRUE(FHEXST(path("first/both.txt")));
     EXPECT_FALSE(FHEXST(path("missing/both.txt")));
 
-    EXPECT_TRUE(FIQXST(counted("%KRVPATH%/only.txt")));
-    EXPECT_FALSE(FIQXST(counted("%KRVPATH%/none.txt")));
+    EXPECT_TRUE(FIQXST(counted_name("%KRVPATH%/only.txt")));
+    EXPECT_FALSE(FIQXST(counted_name("%KRVPATH%/none.txt")));
     EXPECT_TRUE(FHEXSC("%KRVPATH%/only.txt"));
 
     write_whole_file(path("second's/tool.exe"), "x");
-    EXPECT_TRUE(EXEXST(counted("%KRVPATH%/tool")));
-    EXPECT_FALSE(EXEXST(counted("%KRVPATH%/only.txt")));
+    EXPECT_TRUE(EXEXST(counted_name("%KRVPATH%/tool")));
+    EXPECT_FALSE(EXEXST(counted_name("%KRVPATH%/only.txt")));
 }
 
 TEST_F(FileExistence, AProjectDatabaseFileIsFoundThroughItsAreaVariable) {
@@ -185,19 +180,19 @@ TEST_F(FileExistence, ALockedFileExists) {
 
 TEST_F(FileExistence, ANameTooLongToPassOnIsRefusedNotCut) {
     // A file whose name is the first 120 characters of a longer name: cutting
-    // the longer name would find this file.
-    std::string short_name = path("");
-    short_name += std::string(kCountedNameLength - short_name.size(), 'n');
-    ASSERT_EQ(short_name.size(), kCountedNameLength);
+    // the longer name would find this file. Relative to the test's folder the
+    // names have these lengths wherever the folder lies.
+    const testing::WorkingFolder here(dir.path());
+    const std::string short_name(kCountedNameLength, 'n');
     write_whole_file(short_name, "x");
-    EXPECT_TRUE(FIQXST(counted(short_name)));
+    EXPECT_TRUE(FIQXST(counted_name(short_name)));
     const std::string long_name = short_name + "-other";
-    EXPECT_FALSE(FIQXST(counted(long_name)));
+    EXPECT_FALSE(FIQXST(counted_name(long_name)));
     EXPECT_EQ(code(), "FTL");
-    EXPECT_FALSE(EXEXST(counted(long_name)));
+    EXPECT_FALSE(EXEXST(counted_name(long_name)));
     EXPECT_EQ(code(), "FTL");
     // A count beyond the text's words reads no further than them.
-    std::vector<int32_t> overstated = counted(short_name);
+    std::vector<int32_t> overstated = counted_name(short_name);
     overstated[0] = 5000;
     EXPECT_TRUE(FIQXST(overstated));
 }
@@ -228,8 +223,8 @@ TEST_F(FileExistence, NameWrappers) {
     EXPECT_TRUE(FOINFC("%KRVPATH%/found.txt", "SIZE", full));
     EXPECT_EQ(std::string(trim_right(view_of(full))), "5");
 
-    EXPECT_TRUE(LFILOK(counted(path("first"))));
-    EXPECT_TRUE(LFILOK(counted(path("missing"))));  // missing is not badly formed
+    EXPECT_TRUE(LFILOK(counted_name(path("first"))));
+    EXPECT_TRUE(LFILOK(counted_name(path("missing"))));  // missing is not badly formed
 
     const std::string too_long(kLocalNameBuffer + 1, 'a');
     EXPECT_FALSE(FOENTC(too_long, output));

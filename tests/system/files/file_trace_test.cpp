@@ -1,33 +1,27 @@
 // The trace lines of the file routines on the debug output.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "file_layer_fixture.h"
 #include "platform/os/environment.h"
+#include "support/texts.h"
 #include "system/files/debug_output.h"
 
 namespace krv {
 namespace {
 
 using testing::FileLayerTest;
+using testing::lines_of;
 
 using FileTrace = FileLayerTest;
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 TEST_F(FileTrace, RoutinesAndLockStepsWriteTheirLines) {
-    ASSERT_TRUE(os::set_environment("MNDEBUGF", path("debug.log")));
+    // The debug file's name has a field of 120 characters: relative to the
+    // test's folder it fits wherever the folder lies.
+    const testing::WorkingFolder here(dir.path());
+    ASSERT_TRUE(os::set_environment("MNDEBUGF", "debug.log"));
     MNDSET("FHFINDFHSWITFHLOSEFHLOCK");
     int32_t debug_token = mn_debug_token();
     ASSERT_GT(debug_token, 0);
@@ -43,7 +37,9 @@ TEST_F(FileTrace, RoutinesAndLockStepsWriteTheirLines) {
     MNDSET("");
     os::unset_environment("MNDEBUGF");
 
-    std::vector<std::string> lines = lines_of(testing::read_whole_file(path("debug.log")));
+    // Lines that name a long path continue on the next line.
+    const std::string log = testing::unwrapped(testing::read_whole_file(path("debug.log")), kDebugLineLength);
+    std::vector<std::string> lines = lines_of(log);
     std::vector<std::string> expected = {
         "FHFIND Name " + name + "; Status NEW,LOCKED,WRITE; Type ST",
         "FHLOCK (LOCK R/W, SHAR W), Write, token " + t + ", Start 2147483636, Length 1",
@@ -61,7 +57,7 @@ TEST_F(FileTrace, RoutinesAndLockStepsWriteTheirLines) {
         "FHFIND Failed: FNF:File not found",
     };
     auto first = std::find(lines.begin(), lines.end(), expected.front());
-    ASSERT_NE(first, lines.end()) << testing::read_whole_file(path("debug.log"));
+    ASSERT_NE(first, lines.end()) << log;
     std::vector<std::string> traced(first, std::min(first + static_cast<std::ptrdiff_t>(expected.size()), lines.end()));
     EXPECT_EQ(traced, expected);
 }

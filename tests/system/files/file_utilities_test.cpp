@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/streams_fixture.h"
 #include "support/child_process.h"
+#include "support/texts.h"
 #include "system/files/file_error_reports.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -26,27 +26,6 @@ namespace krv::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A file name as the routine layer passes it: the count, then "/" and the
-// name one character per word.
-std::vector<int32_t> counted(std::string_view name) {
-    std::vector<int32_t> words{static_cast<int32_t>(name.size() + 1), '/'};
-    for (char c : name) words.push_back(static_cast<unsigned char>(c));
-    return words;
-}
-
-std::string text_of(std::span<const int32_t> words, int32_t count) {
-    std::string text;
-    for (int32_t i = 0; i < count; ++i) text += static_cast<char>(words[static_cast<std::size_t>(i)]);
-    return text;
-}
-
-// The message file the build compiles, beside the tests' temporary root.
-std::string built_message_file() {
-    const char* root = std::getenv("KRV_TEST_TMP");
-    if (root == nullptr) return {};
-    return (std::filesystem::path(root).parent_path() / "data" / "messages" / "krv_messages.bin").string();
-}
 
 class FileUtilities : public OutputTest {
 protected:
@@ -64,14 +43,15 @@ protected:
         OutputTest::TearDown();
     }
 
-    // Opens the message file of the build; false when there is none.
+    // Opens the message file that the build compiles; false when it cannot.
     static bool open_messages() {
-        const std::string file = built_message_file();
-        if (file.empty() || !std::filesystem::exists(file)) return false;
         int32_t status = -1;
-        MROPEN("/" + file, status);
+        MROPEN("/" KRV_MESSAGE_FILE, status);
         return status == 0;
     }
+    // The counted names of these routines hold 120 characters: the tests name
+    // their files relative to their own folder, wherever that lies.
+    std::string path(std::string_view name) const { return std::string(name); }
     // The lines raised since the last call.
     Lines raised() {
         zek_flush_pending_error();
@@ -88,32 +68,33 @@ protected:
 
     RegisteredCollector requests;
     RegisteredCollector commands;
+    WorkingFolder working_folder{dir.path()};
 };
 
 TEST_F(FileUtilities, NamedOpensCheckTheAccessAndRetryOld) {
     const std::string name = path("plain.txt");
     int32_t token = -1;
     int32_t status = -1;
-    FIOPEN(counted(name), 1, token, 17, status);  // reading is not an access of FIOPEN
+    FIOPEN(counted_name(name), 1, token, 17, status);  // reading is not an access of FIOPEN
     EXPECT_EQ(status, 4);
     EXPECT_EQ(token, 0);
     EXPECT_FALSE(std::filesystem::exists(name));
 
-    FIOXST(counted(name), 1, token, 17, status);
+    FIOXST(counted_name(name), 1, token, 17, status);
     EXPECT_EQ(status, 7);
     EXPECT_EQ(text_of(file_error_record().name, file_error_record().name_length), name);
 
-    FIOPEN(counted(name), 2, token, 17, status);
+    FIOPEN(counted_name(name), 2, token, 17, status);
     ASSERT_EQ(status, 0);
     FICLU(token, status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(std::filesystem::exists(name));
-    FIOPEN(counted(name), 2, token, 17, status);  // exists: opened OLD
+    FIOPEN(counted_name(name), 2, token, 17, status);  // exists: opened OLD
     ASSERT_EQ(status, 0);
     ASSERT_TRUE(FHWLIN(token, "first"));
     FICLU(token, status);
 
-    FIOXST(counted(name), 1, token, 17, status);
+    FIOXST(counted_name(name), 1, token, 17, status);
     ASSERT_EQ(status, 0);
     std::array<int32_t, 20> line{};
     int32_t count = 0;
@@ -122,7 +103,7 @@ TEST_F(FileUtilities, NamedOpensCheckTheAccessAndRetryOld) {
     FICLU(token, status);
 
     // Access 7 opens read-only: a write is refused.
-    FIOXST(counted(name), 7, token, 17, status);
+    FIOXST(counted_name(name), 7, token, 17, status);
     ASSERT_EQ(status, 0);
     int32_t writing = -1;
     FISWIT(token, 2, writing);
@@ -137,7 +118,7 @@ TEST_F(FileUtilities, NewFileThatExistsIsRefusedAndTheMessageNamesIt) {
     write_whole_file(name, "x\n");
     int32_t token = -1;
     int32_t status = -1;
-    FIONEW(counted(name), 2, token, 17, status);
+    FIONEW(counted_name(name), 2, token, 17, status);
     EXPECT_EQ(status, 15);
     EXPECT_EQ(token, 0);
     EXPECT_EQ(read_whole_file(name), "x\n");
@@ -154,10 +135,10 @@ TEST_F(FileUtilities, ErrorMessagesTakeTheirInsertFromTheRecord) {
     if (!open_messages()) GTEST_SKIP() << "no message file in the build";
     int32_t token = 0;
     int32_t status = -1;
-    FIOPEN(counted(path("a")), 8, token, 17, status);
+    FIOPEN(counted_name(path("a")), 8, token, 17, status);
     FLERRM(status);
     EXPECT_TRUE(has_line_with(raised(), "Access mode 8 is not valid"));
-    FIOPEN(counted(path("a")), 2, token, 2, status);
+    FIOPEN(counted_name(path("a")), 2, token, 2, status);
     FLERRM(status);
     EXPECT_TRUE(has_line_with(raised(), "File type 2 is not valid"));
 
@@ -177,13 +158,13 @@ TEST_F(FileUtilities, OverlongNamesAreRefusedNotCut) {
     const std::string longer = cut + "x";
     int32_t token = 0;
     int32_t status = 0;
-    FIOXST(counted(longer), 1, token, 17, status);
+    FIOXST(counted_name(longer), 1, token, 17, status);
     EXPECT_EQ(status, file_error_number("FTL"));
     EXPECT_EQ(token, 0);
-    FIDEL(counted(longer), status);
+    FIDEL(counted_name(longer), status);
     EXPECT_EQ(status, file_error_number("FTL"));
     EXPECT_EQ(read_whole_file(cut), "kept\n");
-    FIOXST(counted(cut), 1, token, 17, status);
+    FIOXST(counted_name(cut), 1, token, 17, status);
     EXPECT_EQ(status, 0);
     EXPECT_GT(token, 0);
     FICLU(token, status);
@@ -198,7 +179,7 @@ TEST_F(FileUtilities, ClosingAndDeleting) {
 
     const std::string name = path("gone.txt");
     int32_t token = 0;
-    FIOPEN(counted(name), 2, token, 17, status);
+    FIOPEN(counted_name(name), 2, token, 17, status);
     ASSERT_EQ(status, 0);
     FUDEL(token, status);
     EXPECT_EQ(status, 0);
@@ -208,10 +189,10 @@ TEST_F(FileUtilities, ClosingAndDeleting) {
     EXPECT_EQ(file_error_record().values[1], token);
 
     write_whole_file(name, "");
-    FIDEL(counted(name), status);
+    FIDEL(counted_name(name), status);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(std::filesystem::exists(name));
-    FIDEL(counted(name), status);
+    FIDEL(counted_name(name), status);
     EXPECT_EQ(status, 7);
 }
 
@@ -221,7 +202,7 @@ TEST_F(FileUtilities, CopyOfDirectAccessFileGoesRecordByRecord) {
     int32_t from = 0;
     int32_t to = 0;
     int32_t status = -1;
-    FIOPEN(counted(from_name), 3, from, 1, status);
+    FIOPEN(counted_name(from_name), 3, from, 1, status);
     ASSERT_EQ(status, 0);
     std::array<int32_t, 512> record{};
     for (int32_t number = 1; number <= 3; ++number) {
@@ -229,7 +210,7 @@ TEST_F(FileUtilities, CopyOfDirectAccessFileGoesRecordByRecord) {
         record[511] = -number;
         ASSERT_TRUE(FHWREC(from, number, record, 512));
     }
-    FIOPEN(counted(to_name), 3, to, 1, status);
+    FIOPEN(counted_name(to_name), 3, to, 1, status);
     ASSERT_EQ(status, 0);
     status = 0;
     FICPY(from, to, 1, status);
@@ -266,9 +247,9 @@ TEST_F(FileUtilities, CopyOfTextFileReopensBothTokens) {
     int32_t from = 0;
     int32_t to = 0;
     int32_t status = -1;
-    FIOXST(counted(from_name), 1, from, 17, status);
+    FIOXST(counted_name(from_name), 1, from, 17, status);
     ASSERT_EQ(status, 0);
-    FIOPEN(counted(to_name), 2, to, 17, status);
+    FIOPEN(counted_name(to_name), 2, to, 17, status);
     ASSERT_EQ(status, 0);
     status = 0;
     FICPY(from, to, 17, status);
@@ -280,7 +261,7 @@ TEST_F(FileUtilities, CopyOfTextFileReopensBothTokens) {
     EXPECT_EQ(text_of(line, count), "one");
     FICLU(from, status);
     FICLU(to, status);
-    EXPECT_EQ(lines_of(to_name), (Lines{"one", "two", "three"}));
+    EXPECT_EQ(file_lines(to_name), (Lines{"one", "two", "three"}));
 }
 
 TEST_F(FileUtilities, LineReadsCutLongLinesAndReportTheEnd) {
@@ -288,7 +269,7 @@ TEST_F(FileUtilities, LineReadsCutLongLinesAndReportTheEnd) {
     write_whole_file(name, "short  \n" + std::string(1200, 'L') + "\n\nlast");
     int32_t token = 0;
     int32_t status = -1;
-    FIOXST(counted(name), 1, token, 17, status);
+    FIOXST(counted_name(name), 1, token, 17, status);
     ASSERT_EQ(status, 0);
     std::vector<int32_t> line(2000, -1);
     int32_t count = -1;
@@ -316,7 +297,7 @@ TEST_F(FileUtilities, EastAsianEditionRefusesLinesAboveSevenBits) {
     write_whole_file(name, "caf\xe9\nplain\n");
     int32_t token = 0;
     int32_t status = -1;
-    FIOXST(counted(name), 1, token, 17, status);
+    FIOXST(counted_name(name), 1, token, 17, status);
     ASSERT_EQ(status, 0);
     USFMBJ(true);
     std::array<int32_t, 20> line{};
@@ -335,7 +316,7 @@ TEST_F(FileUtilities, MissingFileForReadingIsReportedAtOnce) {
     const bool messages = open_messages();
     const std::string name = path("absent.dat");
     int32_t token = -1;
-    GETFIL(token, counted(name));
+    GETFIL(token, counted_name(name));
     EXPECT_EQ(token, 0);
     const Lines lines = raised();
     EXPECT_TRUE(has_line_with(lines, messages ? "File " + name + " not found" : "(44,7)"))

@@ -18,7 +18,7 @@ namespace krv::testing {
 namespace {
 
 template <std::size_t N>
-std::string text_of(const std::array<char, N>& field) {
+std::string trimmed_text_of(const std::array<char, N>& field) {
     return std::string(trim_right(view_of(field)));
 }
 
@@ -26,8 +26,8 @@ std::string work_name(int32_t id, int32_t type) {
     std::array<char, 80> text{};
     int32_t length = -1;
     FWNAME(id, type, text, length);
-    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(length)), text_of(text));
-    return text_of(text);
+    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(length)), trimmed_text_of(text));
+    return trimmed_text_of(text);
 }
 
 TEST(FileTypes, TableTextsAndUnsetEntries) {
@@ -53,8 +53,8 @@ TEST(FileTypes, TableTextsAndUnsetEntries) {
         std::array<char, 40> prefix{};
         FITYPQ(c.type, layout);
         FWPREF(c.type, prefix);
-        EXPECT_EQ(text_of(layout), c.layout) << c.type;
-        EXPECT_EQ(text_of(prefix), c.prefix) << c.type;
+        EXPECT_EQ(trimmed_text_of(layout), c.layout) << c.type;
+        EXPECT_EQ(trimmed_text_of(prefix), c.prefix) << c.type;
     }
 }
 
@@ -75,8 +75,8 @@ TEST(FileTypes, AccessAndSharingWordsOfModes) {
         std::array<char, 7> sharing{};
         FIMODW(c.mode, access);
         FISHRW(c.mode, sharing);
-        EXPECT_EQ(text_of(access), c.access) << c.mode;
-        EXPECT_EQ(text_of(sharing), c.sharing) << c.mode;
+        EXPECT_EQ(trimmed_text_of(access), c.access) << c.mode;
+        EXPECT_EQ(trimmed_text_of(sharing), c.sharing) << c.mode;
     }
 }
 

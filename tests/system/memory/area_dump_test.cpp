@@ -10,6 +10,7 @@
 
 #include "platform/os/faults.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/memory/area_dump.h"
@@ -27,12 +28,6 @@ struct ElementView {
     std::array<int32_t, 7> related{};  // HQTREE for REL 1..7, 0 for none
     bool operator==(const ElementView&) const = default;
 };
-
-std::string bytes_of(const std::vector<int32_t>& words) {
-    std::string bytes(words.size() * 4, '\0');
-    std::memcpy(bytes.data(), words.data(), bytes.size());
-    return bytes;
-}
 
 class AreaDumpTest : public KestroTest {
 protected:
@@ -112,7 +107,7 @@ struct SmallTree {
     std::string bytes() const {
         std::string out;
         for (int32_t word : block) {
-            out += word == kCharacters ? std::string("ab") : bytes_of({word});
+            out += word == kCharacters ? std::string("ab") : bytes_of_words({word});
         }
         return out;
     }
@@ -120,9 +115,9 @@ struct SmallTree {
 
 TEST_F(AreaDumpTest, FreshAreasAreHeaderAndEndRecordAndRestoreEmpty) {
     const int32_t a = area();
-    EXPECT_EQ(dump(a), bytes_of({233961, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(dump(a), bytes_of_words({233961, 0, 0, 0, 0, 0, 0, 0}));
     const int32_t tree = area("TREE");
-    EXPECT_EQ(dump(tree, "tree"), bytes_of({233961, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(dump(tree, "tree"), bytes_of_words({233961, 0, 0, 1, 0, 0, 0, 0}));
     const int32_t used = element(tree);
     restore(tree);
     EXPECT_FALSE(HQEXST(used));

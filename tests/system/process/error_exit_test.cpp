@@ -36,7 +36,7 @@ protected:
     }
     std::string out_file() const { return dir.file("out.txt"); }
     std::string err_file() const { return dir.file("err.txt"); }
-    Lines log_lines() const { return lines_of(log_file()); }
+    Lines log_lines() const { return file_lines(log_file()); }
     // The log lines from column 21 on, without the user, process and program.
     Lines log_texts() const {
         const std::string prefix = program_name() + " ";

@@ -63,7 +63,7 @@ TEST_F(LogLines, DateTimeUserProcessProgramAndText) {
     log_to_file();
     SYLOGW("Claimed  /PIPE-1   ");
     SYLOGW("second");
-    const Lines lines = lines_of(log_file());
+    const Lines lines = file_lines(log_file());
     ASSERT_EQ(lines.size(), 2u);
     const std::string& line = lines[0];
     // "5  Mar 14:03:09.  7 " and then the rest.
@@ -77,7 +77,7 @@ TEST_F(LogLines, DateTimeUserProcessProgramAndText) {
 TEST_F(LogLines, LongTextIsCutAtTheLineLength) {
     log_to_file();
     SYLOGW(std::string(300, 'y'));
-    const Lines lines = lines_of(log_file());
+    const Lines lines = file_lines(log_file());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 256u);
     EXPECT_EQ(lines[0].back(), 'y');
@@ -113,7 +113,7 @@ TEST_F(LogLines, ExitingLinesCarryTheRestoreCountAndTheBanner) {
     SYLOGC(no_restores, 0);
     SYLOGW("Exiting : third");
     SYLOGW("exiting : not this one");
-    const Lines lines = lines_of(log_file());
+    const Lines lines = file_lines(log_file());
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[1], "  [" + text1 + "]");
     EXPECT_EQ(lines[3], "  [2 restore(s) from zudorer binary]");
@@ -140,7 +140,7 @@ TEST_F(DeadUsers, RecordNeedsSessionSlotAndProject) {
     USPROJ(project);
     SYDEAD("Killed   ");
     SYDEAD(std::string(300, 'k'));
-    const Lines lines = lines_of(file);
+    const Lines lines = file_lines(file);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(std::regex_match(lines[0].substr(0, 16), std::regex(R"([ 0-9]{3}[A-Z][a-z]{2} \d\d:\d\d:\d\d )")))
         << lines[0];

@@ -1,6 +1,7 @@
 #include "system/process/process_exit.h"
 
 #include "platform/os/signals.h"
+#include "support/texts.h"
 #include "system/files/configuration.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
+using krv::testing::padded;
 using krv::testing::read_whole_file;
 using krv::testing::run_in_child;
 using krv::testing::TempDir;
-
-std::string padded(std::string_view text, std::size_t length) {
-    std::string field(text);
-    field.resize(length, ' ');
-    return field;
-}
 
 // In a child: the exit machinery configured, the standard output going to a file.
 void start_child(const std::string& output) {
@@ -122,21 +118,21 @@ TEST(ExitHandlers, TenAtMostAndCancelling) {
         char text[32];
         int32_t ids[10] = {};
         for (int i = 0; i < 10; ++i) {
-            if (!krv::FLEXIT(writes(order, static_cast<char>('0' + i)), ids[i]) || ids[i] < 1 || ids[i] > 10) return 1;
+            FAIL_CHILD_IF(!krv::FLEXIT(writes(order, static_cast<char>('0' + i)), ids[i]) || ids[i] < 1 || ids[i] > 10, 1);
         }
         int32_t eleventh = -1;
-        if (krv::FLEXIT([] {}, eleventh) || eleventh != 0) return 2;
+        FAIL_CHILD_IF(krv::FLEXIT([] {}, eleventh) || eleventh != 0, 2);
         krv::SYEXTX(text);
-        if (std::string(text, 32) != padded("TME:Too many exit handlers", 32)) return 3;
-        if (krv::SYCANX(11) || krv::SYCANX(0)) return 4;
+        FAIL_CHILD_IF(std::string(text, 32) != padded("TME:Too many exit handlers", 32), 3);
+        FAIL_CHILD_IF(krv::SYCANX(11) || krv::SYCANX(0), 4);
         krv::SYEXTX(text);
-        if (std::string(text, 32) != padded("ENV:Exit handler not valid", 32)) return 5;
+        FAIL_CHILD_IF(std::string(text, 32) != padded("ENV:Exit handler not valid", 32), 5);
         // Cancel handlers 3 and 7 (registered fourth and eighth); a second cancel is ENV.
-        if (!krv::SYCANX(ids[3]) || !krv::SYCANX(ids[7]) || krv::SYCANX(ids[3])) return 6;
+        FAIL_CHILD_IF(!krv::SYCANX(ids[3]) || !krv::SYCANX(ids[7]) || krv::SYCANX(ids[3]), 6);
         // A freed entry takes a new handler.
         int32_t again = 0;
-        if (!krv::FLEXIT(writes(order, 'X'), again) || (again != ids[3] && again != ids[7])) return 7;
-        if (krv::FLEXIT(krv::ExitHandler{}, again)) return 8;
+        FAIL_CHILD_IF(!krv::FLEXIT(writes(order, 'X'), again) || (again != ids[3] && again != ids[7]), 7);
+        FAIL_CHILD_IF(krv::FLEXIT(krv::ExitHandler{}, again), 8);
         krv::SYEXOK();
         return 100;
     });
@@ -166,14 +162,14 @@ TEST(ExitState, MessagesAndTextsOutsideAnExit) {
         char text[40];
         int32_t exit_status = -1;
         krv::SYEXMS(text, exit_status);
-        if (std::string(text, 40) != padded("Not in an exit handler", 40) || exit_status != 0) return 1;
+        FAIL_CHILD_IF(std::string(text, 40) != padded("Not in an exit handler", 40) || exit_status != 0, 1);
         char code[10];
         krv::SYEXTX(code);
-        if (std::string(code, 10) != padded("AOK", 10)) return 2;
+        FAIL_CHILD_IF(std::string(code, 10) != padded("AOK", 10), 2);
         krv::set_exit_status_text("MCD: SYCMND shell status 3");
         char long_text[64];
         krv::SYEXTX(long_text);
-        if (std::string(long_text, 64) != padded("MCD: SYCMND shell status 3", 64)) return 3;
+        FAIL_CHILD_IF(std::string(long_text, 64) != padded("MCD: SYCMND shell status 3", 64), 3);
         return 0;
     });
     EXPECT_EQ(status, 0);
@@ -191,9 +187,9 @@ TEST(ExitFiles, NonameAndOpenAutodeleteFilesGoOthersStay) {
                       krv::FHFIND(dir.file("auto-closed.txt"), "NEW", "ST,AUTODELETE", closed_autodelete) &&
                       krv::FHFIND(dir.file("kept.txt"), "NEW,WRITE", "ST", kept) &&
                       krv::FHFIND(dir.file("closed.txt"), "NEW", "ST", closed);
-        if (!opened) return 1;
-        if (std::filesystem::is_empty(scratch)) return 2;
-        if (!krv::FHWLIN(noname, "scratch line") || !krv::FHWLIN(kept, "kept line")) return 3;
+        FAIL_CHILD_IF(!opened, 1);
+        FAIL_CHILD_IF(std::filesystem::is_empty(scratch), 2);
+        FAIL_CHILD_IF(!krv::FHWLIN(noname, "scratch line") || !krv::FHWLIN(kept, "kept line"), 3);
         krv::SYEXIT("OK");
         return 100;
     });
@@ -214,17 +210,17 @@ TEST(NoExitMode, SyexitRunsTheProcedureAndReturns) {
         krv::SYNOEX();
         int32_t id = 0, token = 0;
         krv::FLEXIT(writes(order, 'A'), id);
-        if (!krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token)) return 1;
+        FAIL_CHILD_IF(!krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token), 1);
         krv::SYEXIT("WARNING");
-        if (std::filesystem::exists(dir.file("auto.txt"))) return 2;
+        FAIL_CHILD_IF(std::filesystem::exists(dir.file("auto.txt")), 2);
         char text[8];
         int32_t exit_status = 0;
         krv::SYEXMS(text, exit_status);
-        if (exit_status != 2 || std::string(text, 8) != padded("", 8)) return 3;
+        FAIL_CHILD_IF(exit_status != 2 || std::string(text, 8) != padded("", 8), 3);
         // The exit has begun: handlers are refused until the next configuration.
-        if (krv::FLEXIT([] {}, id)) return 4;
+        FAIL_CHILD_IF(krv::FLEXIT([] {}, id), 4);
         krv::MNINIT();
-        if (!krv::FLEXIT([] {}, id)) return 5;
+        FAIL_CHILD_IF(!krv::FLEXIT([] {}, id), 5);
         return 42;
     });
     EXPECT_EQ(status, 42);
@@ -318,22 +314,22 @@ TEST(ExitInterrupts, TrappedIntoTheFlag) {
     int status = run_in_child([&] {
         start_child(dir.file("out.txt"));
         krv::SYTRPI();
-        if (krv::SYINTR()) return 1;
+        FAIL_CHILD_IF(krv::SYINTR(), 1);
         ::raise(SIGINT);
         ::raise(SIGINT);
-        if (!krv::SYINTR()) return 2;
-        if (krv::SYINTR()) return 3;
+        FAIL_CHILD_IF(!krv::SYINTR(), 2);
+        FAIL_CHILD_IF(krv::SYINTR(), 3);
         // Holding off while trapping leaves the interrupt trapped.
         krv::SYDFRI();
         ::raise(SIGINT);
-        if (!krv::SYINTR() || !os::is_ignored(SIGABRT)) return 4;
+        FAIL_CHILD_IF(!krv::SYINTR() || !os::is_ignored(SIGABRT), 4);
         // Stopping the trap while held off: the interrupt is ignored.
         krv::SYUTRI();
-        if (!os::is_ignored(SIGINT)) return 5;
+        FAIL_CHILD_IF(!os::is_ignored(SIGINT), 5);
         krv::SYALWI();
-        if (os::is_ignored(SIGINT) || os::is_ignored(SIGABRT)) return 6;
+        FAIL_CHILD_IF(os::is_ignored(SIGINT) || os::is_ignored(SIGABRT), 6);
         ::raise(SIGINT);  // back with the fatal-signal handler
-        return 7;
+        return krv::testing::child_failure(7, "the interrupt did not end the process");
     });
     EXPECT_EQ(status, 1000 + SIGINT);
     EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal 2 trapped\n");
@@ -345,13 +341,13 @@ TEST(ExitInterrupts, HoldingOffNests) {
         krv::SYDFRI();
         krv::SYDFRI();
         krv::SYALWI();
-        if (!os::is_ignored(SIGINT) || !os::is_ignored(SIGABRT)) return 1;
+        FAIL_CHILD_IF(!os::is_ignored(SIGINT) || !os::is_ignored(SIGABRT), 1);
         ::raise(SIGINT);
         ::raise(SIGABRT);
         krv::SYALWI();
-        if (os::is_ignored(SIGINT) || os::is_ignored(SIGABRT)) return 2;
+        FAIL_CHILD_IF(os::is_ignored(SIGINT) || os::is_ignored(SIGABRT), 2);
         krv::SYALWI();  // one too many changes nothing
-        if (os::is_ignored(SIGINT)) return 3;
+        FAIL_CHILD_IF(os::is_ignored(SIGINT), 3);
         return 0;
     });
     EXPECT_EQ(status, 0);

@@ -10,6 +10,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/memory/bit_allocation.h"
 #include "system/process/command_run.h"
 
@@ -37,12 +38,6 @@ TEST(BitAllocation, LowestClearBitOverAllWords) {
     EXPECT_EQ(high[0], -1);
     BITALC(5, high, number);  // a count beyond the words given stops at their end
     EXPECT_EQ(number, -1);
-}
-
-std::vector<int32_t> words_of(std::string_view text) {
-    std::vector<int32_t> words;
-    for (char c : text) words.push_back(static_cast<unsigned char>(c));
-    return words;
 }
 
 TEST(CommandRun, RunsTheCommandAndTracesOnRequest) {

@@ -2,6 +2,8 @@
 
 #include "platform/os/environment.h"
 #include "support/child_process.h"
+#include "support/fixed_clock.h"
+#include "support/texts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,18 +14,9 @@
 
 namespace {
 
+using krv::testing::padded;
 using krv::testing::run_in_child;
-
-template <std::size_t N>
-std::string text_of(const char (&field)[N]) {
-    return std::string(field, N);
-}
-
-std::string padded(std::string_view text, std::size_t length) {
-    std::string field(text);
-    field.resize(length, ' ');
-    return field;
-}
+using krv::testing::text_of;
 
 krv::TimeRecord at(int year, int month, int day, int weekday, int hour, int minute, int second) {
     return {year - 1900, month, day, weekday, hour, minute, second, 0};
@@ -38,16 +31,16 @@ TEST(DateAndClock, TextsOfKnownMoments) {
 }
 
 TEST(DateAndClock, TheRoutinesFillTheCallersField) {
+    const krv::testing::FixedClock clock({2026, 3, 5, 9, 5, 7, 250});
     char date[20];
     krv::SYDATE(date);
-    EXPECT_TRUE(std::regex_match(text_of(date), std::regex("(Sun|Mon|Tue|Wed|Thu|Fri|Sat), [ 0-9]{3}[A-Z][a-z]{2} [0-9]{4}    ")))
-        << text_of(date);
-    char clock[8];
-    krv::SYCLCK(clock);
-    EXPECT_TRUE(std::regex_match(text_of(clock), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"))) << text_of(clock);
+    EXPECT_EQ(text_of(date), "Thu, 5  Mar 2026    ");
+    char time[8];
+    krv::SYCLCK(time);
+    EXPECT_EQ(text_of(time), "09:05:07");
     char cut[5];
     krv::SYCLCK(cut);
-    EXPECT_EQ(text_of(cut)[2], ':');
+    EXPECT_EQ(text_of(cut), "09:05");
 }
 
 TEST(SystemNames, UserNodeAndSystem) {
@@ -55,27 +48,28 @@ TEST(SystemNames, UserNodeAndSystem) {
         char name[12];
         os::set_environment("USERNAME", "engineer");
         krv::SYUSER(name);
-        if (text_of(name) != padded("engineer", 12)) return 1;
+        FAIL_CHILD_IF(text_of(name) != padded("engineer", 12), 1);
         os::unset_environment("USERNAME");
         os::unset_environment("USER");
         krv::SYUSER(name);
-        if (text_of(name) != padded("unknown", 12)) return 2;
+        FAIL_CHILD_IF(text_of(name) != padded("unknown", 12), 2);
         os::set_environment("USER", "login");
         krv::SYUSER(name);
-        if (text_of(name) != padded("login", 12)) return 3;
+        FAIL_CHILD_IF(text_of(name) != padded("login", 12), 3);
 
         os::set_environment("COMPUTERNAME", std::string(40, 'n'));
-        if (krv::node_name() != std::string(32, 'n')) return 4;
+        FAIL_CHILD_IF(krv::node_name() != std::string(32, 'n'), 4);
         os::set_environment("COMPUTERNAME", "plant7");
-        if (krv::node_name() != "plant7") return 5;
+        FAIL_CHILD_IF(krv::node_name() != "plant7", 5);
         os::unset_environment("COMPUTERNAME");
         char host[256] = {};
         ::gethostname(host, sizeof host - 1);
-        if (krv::node_name() != std::string(host).substr(0, 32)) return 6;
+        FAIL_CHILD_IF(krv::node_name() != std::string(host).substr(0, 32), 6);
 
         char system[12];
         krv::SYOSNM(system);
-        return text_of(system) == padded("WINDOWS-NT", 12) ? 0 : 7;
+        FAIL_CHILD_IF(text_of(system) != padded("WINDOWS-NT", 12), 7);
+        return 0;
     });
     EXPECT_EQ(status, 0);
 }
@@ -86,22 +80,22 @@ TEST(SystemNames, SyinfoAnswersTheKeywordsAskedFor) {
         os::set_environment("USERNAME", "engineer");
         char answer[40];
         krv::SYINFO("USERNAME,NODENAME", answer);
-        if (text_of(answer) != padded("engineer plant7", 40)) return 1;
+        FAIL_CHILD_IF(text_of(answer) != padded("engineer plant7", 40), 1);
         // USERNAME is read once and kept.
         os::set_environment("USERNAME", "other");
         krv::SYINFO("USE", answer);
-        if (text_of(answer) != padded("engineer", 40)) return 2;
+        FAIL_CHILD_IF(text_of(answer) != padded("engineer", 40), 2);
         krv::SYINFO("VERSION", answer);
-        if (!std::regex_match(text_of(answer), std::regex("[0-9]+\\.[0-9]+ *"))) return 3;
+        FAIL_CHILD_IF(!std::regex_match(text_of(answer), std::regex("[0-9]+\\.[0-9]+ *")), 3);
         krv::SYINFO("NODENAME,BOGUS", answer);
-        if (text_of(answer) != padded("", 40)) return 4;
+        FAIL_CHILD_IF(text_of(answer) != padded("", 40), 4);
         // An answer that no longer fits is dropped.
         char small[10];
         krv::SYINFO("NODENAME,USERNAME,NOD", small);
-        if (text_of(small) != padded("plant7", 10)) return 5;
+        FAIL_CHILD_IF(text_of(small) != padded("plant7", 10), 5);
         char tight[15];
         krv::SYINFO("NODENAME,USERNAME", tight);
-        if (text_of(tight) != "plant7 engineer") return 6;
+        FAIL_CHILD_IF(text_of(tight) != "plant7 engineer", 6);
         return 0;
     });
     EXPECT_EQ(status, 0);
@@ -115,10 +109,10 @@ TEST(UniqueText, FromSyuniqOrTheProcessNumberAndTheNode) {
         krv::SYUNQT(text);
         char expected[32];
         std::snprintf(expected, sizeof expected, "%x-plant7", static_cast<unsigned>(::getpid()));
-        if (text_of(text) != padded(expected, 32)) return 1;
+        FAIL_CHILD_IF(text_of(text) != padded(expected, 32), 1);
         os::set_environment("SYUNIQ", "X1f");
         krv::SYUNQT(text);
-        if (text_of(text) != padded("X1f-plant7", 32)) return 2;
+        FAIL_CHILD_IF(text_of(text) != padded("X1f-plant7", 32), 2);
         return 0;
     });
     EXPECT_EQ(status, 0);

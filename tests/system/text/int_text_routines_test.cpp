@@ -8,27 +8,14 @@
 #include <vector>
 
 #include "database/dictionary/name_codes.h"
+#include "support/texts.h"
 
 namespace krv {
 namespace {
 
-std::vector<int32_t> words(std::string_view text) {
-    std::vector<int32_t> out;
-    for (char c : text) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-std::vector<int32_t> counted(std::string_view text) {
-    std::vector<int32_t> out{static_cast<int32_t>(text.size())};
-    for (char c : text) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string text_of(std::span<const int32_t> w, int32_t length) {
-    std::string out;
-    for (int32_t i = 0; i < length; ++i) out += static_cast<char>(w[static_cast<std::size_t>(i)]);
-    return out;
-}
+using testing::counted_words;
+using testing::text_of;
+using testing::words_of;
 
 TEST(IntTextRoutines, SqueezeBlanks) {
     struct Case {
@@ -38,16 +25,16 @@ TEST(IntTextRoutines, SqueezeBlanks) {
         {"  a  b ", " a b"}, {"a", "a"}, {"   ", ""}, {"ab  ", "ab"}, {"a b", "a b"},
     };
     for (const Case& c : cases) {
-        std::vector<int32_t> text = words(c.text);
+        std::vector<int32_t> text = words_of(c.text);
         int32_t length = static_cast<int32_t>(text.size());
         UTSTRP(text, length);
         EXPECT_EQ(text_of(text, length), c.expected) << "'" << c.text << "'";
     }
-    std::vector<int32_t> untouched = words("  ");
+    std::vector<int32_t> untouched = words_of("  ");
     int32_t length = 0;
     UTSTRP(untouched, length);
     EXPECT_EQ(length, 0);
-    EXPECT_EQ(untouched, words("  "));
+    EXPECT_EQ(untouched, words_of("  "));
 }
 
 TEST(IntTextRoutines, ReadInteger) {
@@ -63,15 +50,15 @@ TEST(IntTextRoutines, ReadInteger) {
     };
     for (const Case& c : cases) {
         int32_t value = -99;
-        UTATOI(words(c.text), value);
+        UTATOI(words_of(c.text), value);
         EXPECT_EQ(value, c.value) << "'" << c.text << "'";
     }
 }
 
 TEST(IntTextRoutines, UpperCaseOfACountedText) {
-    std::vector<int32_t> text = counted("aBz{1");
+    std::vector<int32_t> text = counted_words("aBz{1");
     UPCASE(text);
-    EXPECT_EQ(text, counted("ABZ{1"));
+    EXPECT_EQ(text, counted_words("ABZ{1"));
     // A count beyond the words given stops at the words given.
     std::vector<int32_t> short_text{9, 'a', 'b'};
     UPCASE(short_text);
@@ -89,13 +76,13 @@ TEST(IntTextRoutines, NameCodeOfTheFirstFourCharacters) {
 TEST(IntTextRoutines, ReferenceFromText) {
     std::array<int32_t, 2> reference{-1, -1};
     bool flag = false;
-    UTASRF(words("=12/345"), reference, flag);
+    UTASRF(words_of("=12/345"), reference, flag);
     EXPECT_TRUE(flag);
     EXPECT_EQ(reference, (std::array<int32_t, 2>{12, 345}));
 
     for (std::string_view bad : {"=12", "=/45", "12/345", "=1/x", "=a/5", "=1/"}) {
         reference = {-1, -1};
-        UTASRF(words(bad), reference, flag);
+        UTASRF(words_of(bad), reference, flag);
         EXPECT_FALSE(flag) << bad;
         EXPECT_EQ(reference, (std::array<int32_t, 2>{-1, -1})) << bad;
     }
@@ -105,26 +92,26 @@ TEST(IntTextRoutines, SplitAtACharacter) {
     std::vector<int32_t> first(10, -1);
     std::vector<int32_t> second(10, -1);
     int32_t status = -1;
-    SPLITC(counted("abc/de"), '/', first, second, status);
+    SPLITC(counted_words("abc/de"), '/', first, second, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(std::vector<int32_t>(first.begin(), first.begin() + 4), counted("abc"));
-    EXPECT_EQ(std::vector<int32_t>(second.begin(), second.begin() + 4), counted("/de"));
+    EXPECT_EQ(std::vector<int32_t>(first.begin(), first.begin() + 4), counted_words("abc"));
+    EXPECT_EQ(std::vector<int32_t>(second.begin(), second.begin() + 4), counted_words("/de"));
 
-    SPLITC(counted("abc"), '/', first, second, status);
+    SPLITC(counted_words("abc"), '/', first, second, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(first[0], 0);
     EXPECT_EQ(second[0], 0);
 
     std::vector<int32_t> tight(3);
-    SPLITC(counted("abc/de"), '/', tight, second, status);
+    SPLITC(counted_words("abc/de"), '/', tight, second, status);
     EXPECT_EQ(status, 1);
-    SPLITC(counted("abc/de"), '/', first, tight, status);
+    SPLITC(counted_words("abc/de"), '/', first, tight, status);
     EXPECT_EQ(status, 2);
     std::vector<int32_t> exact_first(4);
     std::vector<int32_t> exact_second(4);
-    SPLITC(counted("abc/de"), '/', exact_first, exact_second, status);
+    SPLITC(counted_words("abc/de"), '/', exact_first, exact_second, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(exact_second, counted("/de"));
+    EXPECT_EQ(exact_second, counted_words("/de"));
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "support/texts.h"
+
 namespace krv {
 namespace {
 
 using Stored = std::array<char, password_stored_length>;
-
-std::string_view text_of(const Stored& stored) { return {stored.data(), stored.size()}; }
+using testing::text_of;
 
 TEST(Passwords, StoredFormVerifiesOnlyItsPasswordAndHoldsNoTraceOfIt) {
     Stored stored{};

@@ -10,22 +10,14 @@
 
 #include "database/dictionary/name_codes.h"
 #include "runtime/trace/trace_flags.h"
+#include "support/texts.h"
 #include "system/text/charset/char_modes.h"
 
 namespace krv {
 namespace {
 
-std::vector<int32_t> words(std::string_view text) {
-    std::vector<int32_t> out;
-    for (char c : text) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string text_of(std::span<const int32_t> w, int32_t length) {
-    std::string out;
-    for (int32_t i = 0; i < length; ++i) out += static_cast<char>(w[static_cast<std::size_t>(i)]);
-    return out;
-}
+using testing::text_of;
+using testing::words_of;
 
 // Keeps the character mode of one test from leaking into the next.
 class TextToolkit : public ::testing::Test {
@@ -42,7 +34,7 @@ TEST_F(TextToolkit, TrimOptions) {
         {"LR", "a  b"}, {"M", " a b "}, {"LRM", "a b"}, {"lrm", "a b"}, {"L", "a  b  "},
         {"T", "  a  b"}, {"", "  a  b  "}, {"LX", "a  b  "},
     };
-    const auto source = words("  a  b  ");
+    const auto source = words_of("  a  b  ");
     for (const Case& c : cases) {
         std::vector<int32_t> result(20);
         int32_t length = -1;
@@ -52,7 +44,7 @@ TEST_F(TextToolkit, TrimOptions) {
     // Another trim character, and a result cut at the caller's room.
     std::vector<int32_t> result(3);
     int32_t length = 0;
-    ASTRIM(words("--ab--cd"), "LM", '-', result, length);
+    ASTRIM(words_of("--ab--cd"), "LM", '-', result, length);
     EXPECT_EQ(text_of(result, length), "ab-");
 }
 
@@ -61,18 +53,18 @@ TEST_F(TextToolkit, SplitAtSeparatorAndWhiteSpace) {
     int32_t used = 0;
     int32_t status = -1;
     const std::vector<int32_t> comma{1, ','};
-    ASSPLT(words("a,,b,"), comma, list, used, status);
+    ASSPLT(words_of("a,,b,"), comma, list, used, status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(used, 6);
     EXPECT_EQ(std::vector<int32_t>(list.begin(), list.begin() + 6),
               (std::vector<int32_t>{1, 'a', 0, 1, 'b', 0}));
 
     const std::vector<int32_t> white{0};
-    ASSPLT(words("a,,b,"), white, list, used, status);
+    ASSPLT(words_of("a,,b,"), white, list, used, status);
     EXPECT_EQ(used, 6);  // one entry of five characters
     EXPECT_EQ(list[0], 5);
 
-    ASSPLT(words(" a\t\n b "), white, list, used, status);
+    ASSPLT(words_of(" a\t\n b "), white, list, used, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::vector<int32_t>(list.begin(), list.begin() + used),
               (std::vector<int32_t>{1, 'a', 1, 'b'}));
@@ -84,12 +76,12 @@ TEST_F(TextToolkit, SplitIntoFullListStopsAtTheLastEntryThatFits) {
     int32_t status = 0;
     // The closing empty entry needs two free words: six words are not enough.
     std::vector<int32_t> six(6);
-    ASSPLT(words("a,,b,"), comma, six, used, status);
+    ASSPLT(words_of("a,,b,"), comma, six, used, status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(used, 5);
 
     std::vector<int32_t> three(3);
-    ASSPLT(words("ab,cd"), comma, three, used, status);
+    ASSPLT(words_of("ab,cd"), comma, three, used, status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(used, 3);
 }
@@ -97,8 +89,8 @@ TEST_F(TextToolkit, SplitIntoFullListStopsAtTheLastEntryThatFits) {
 TEST_F(TextToolkit, SplitInMultibyteEditionKeepsPairsWholeAndMaySplitAtOne) {
     USMBYT(2);
     // a, the pair 48 33, b, the pair 48 34, c: split at the pair 48 33.
-    const auto text = words("a&~0! &b&~0\" &c");
-    const auto separator_text = words("&~0! &");
+    const auto text = words_of("a&~0! &b&~0\" &c");
+    const auto separator_text = words_of("&~0! &");
     std::vector<int32_t> separator{static_cast<int32_t>(separator_text.size())};
     separator.insert(separator.end(), separator_text.begin(), separator_text.end());
     std::vector<int32_t> list(40);
@@ -136,7 +128,7 @@ TEST_F(TextToolkit, ReplaceFromFrontAndBack) {
     for (const Case& c : cases) {
         std::vector<int32_t> result(32);
         int32_t length = -1;
-        ASREPL(words(c.text), words(c.searched), words(c.replacement), c.start, c.count, result,
+        ASREPL(words_of(c.text), words_of(c.searched), words_of(c.replacement), c.start, c.count, result,
                length);
         EXPECT_EQ(text_of(result, length), c.expected)
             << c.text << " " << c.searched << " start " << c.start << " count " << c.count;
@@ -146,7 +138,7 @@ TEST_F(TextToolkit, ReplaceFromFrontAndBack) {
 TEST_F(TextToolkit, ReplaceIsCutAtItsWorkArea) {
     std::vector<int32_t> result(2000);
     int32_t length = 0;
-    ASREPL(std::vector<int32_t>(600, 'a'), words("a"), words("bb"), 0, 0, result, length);
+    ASREPL(std::vector<int32_t>(600, 'a'), words_of("a"), words_of("bb"), 0, 0, result, length);
     EXPECT_EQ(length, static_cast<int32_t>(replace_work_area));
     EXPECT_EQ(result[0], 'b');
 }
@@ -155,29 +147,29 @@ TEST_F(TextToolkit, FindAndCountDifferOnPartialMatches) {
     int32_t first = 0;
     int32_t last = 0;
     bool found = false;
-    ASFIND(words("aaab"), words("aab"), first, last, found);
+    ASFIND(words_of("aaab"), words_of("aab"), first, last, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 4);
     int32_t count = -1;
-    ASCOUN(words("aaab"), words("aab"), count);
+    ASCOUN(words_of("aaab"), words_of("aab"), count);
     EXPECT_EQ(count, 0);
 
-    ASFIND(words("abc"), {}, first, last, found);
+    ASFIND(words_of("abc"), {}, first, last, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(last, 0);
 
-    ASFIND(words("abc"), words("x"), first, last, found);
+    ASFIND(words_of("abc"), words_of("x"), first, last, found);
     EXPECT_FALSE(found);
     EXPECT_EQ(first, 4);
     EXPECT_EQ(last, 4);
 
-    ASCOUN(words("aaaa"), words("aa"), count);
+    ASCOUN(words_of("aaaa"), words_of("aa"), count);
     EXPECT_EQ(count, 2);
-    ASCOUN(words(""), words("a"), count);
+    ASCOUN(words_of(""), words_of("a"), count);
     EXPECT_EQ(count, 0);
-    ASCOUN(words("abc"), {}, count);
+    ASCOUN(words_of("abc"), {}, count);
     EXPECT_EQ(count, 0);
 }
 
@@ -196,22 +188,22 @@ TEST_F(TextToolkit, WildcardMatch) {
     for (const Case& c : cases) {
         bool matched = !c.matched;
         int32_t status = -1;
-        ASWILD(words(c.text), words(c.pattern), '*', '?', matched, status);
+        ASWILD(words_of(c.text), words_of(c.pattern), '*', '?', matched, status);
         EXPECT_EQ(matched, c.matched) << c.text << " ~ " << c.pattern;
         EXPECT_EQ(status, 0);
     }
     // Other wildcards, a character of code 0 ending the text, and the work area.
     bool matched = false;
     int32_t status = 0;
-    ASWILD(words("abc"), words("a%"), '%', '_', matched, status);
+    ASWILD(words_of("abc"), words_of("a%"), '%', '_', matched, status);
     EXPECT_TRUE(matched);
-    ASWILD(std::vector<int32_t>{'a', 0, 'b'}, words("a"), '*', '?', matched, status);
+    ASWILD(std::vector<int32_t>{'a', 0, 'b'}, words_of("a"), '*', '?', matched, status);
     EXPECT_TRUE(matched);
     std::vector<int32_t> long_text(300, 'a');
     long_text.push_back('z');
-    ASWILD(long_text, words("*z"), '*', '?', matched, status);
+    ASWILD(long_text, words_of("*z"), '*', '?', matched, status);
     EXPECT_FALSE(matched);
-    ASWILD(long_text, words("a*"), '*', '?', matched, status);
+    ASWILD(long_text, words_of("a*"), '*', '?', matched, status);
     EXPECT_TRUE(matched);
 }
 
@@ -230,7 +222,7 @@ TEST_F(TextToolkit, RealTexts) {
         std::vector<int32_t> result(30);
         int32_t length = -1;
         int32_t status = -1;
-        ASSTRG(c.value, words(c.format), result, length, status);
+        ASSTRG(c.value, words_of(c.format), result, length, status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(text_of(result, length), c.expected) << c.value << " " << c.format;
     }
@@ -238,7 +230,7 @@ TEST_F(TextToolkit, RealTexts) {
         std::vector<int32_t> result(30);
         int32_t length = -1;
         int32_t status = 0;
-        ASSTRG(1.0F, words(bad), result, length, status);
+        ASSTRG(1.0F, words_of(bad), result, length, status);
         EXPECT_EQ(status, bad_number_format_error) << bad;
         EXPECT_EQ(length, 0) << bad;
     }
@@ -258,7 +250,7 @@ TEST_F(TextToolkit, Parts) {
     for (const Case& c : cases) {
         std::vector<int32_t> result(20);
         int32_t length = -1;
-        ASPART(words(c.text), c.part, words(c.separator), result, length);
+        ASPART(words_of(c.text), c.part, words_of(c.separator), result, length);
         EXPECT_EQ(text_of(result, length), c.expected) << c.text << " part " << c.part;
     }
 }
@@ -268,7 +260,7 @@ TEST_F(TextToolkit, PartsSplitEscapesAsPlainCharactersAndKeepTheMode) {
     std::vector<int32_t> result(20);
     int32_t length = 0;
     // The blank of the closing " &" separates, as it would in single-byte text.
-    ASPART(words("&~0! &x"), 2, {}, result, length);
+    ASPART(words_of("&~0! &x"), 2, {}, result, length);
     EXPECT_EQ(text_of(result, length), "&x");
     EXPECT_EQ(UQMBYT(), 2);
 }
@@ -276,47 +268,47 @@ TEST_F(TextToolkit, PartsSplitEscapesAsPlainCharactersAndKeepTheMode) {
 TEST_F(TextToolkit, QuoteDoublesApostrophes) {
     std::vector<int32_t> result(6);
     int32_t length = -1;
-    ASQUOT(words("it's"), result, length);
+    ASQUOT(words_of("it's"), result, length);
     EXPECT_EQ(text_of(result, length), "it''s");
     std::vector<int32_t> small(4);
-    ASQUOT(words("it's"), small, length);
+    ASQUOT(words_of("it's"), small, length);
     EXPECT_EQ(length, 0);
 }
 
 TEST_F(TextToolkit, CompareExtractAndIndex) {
-    EXPECT_TRUE(ASEQUL(words("ab"), words("ab")));
-    EXPECT_FALSE(ASEQUL(words("ab "), words("ab")));
-    EXPECT_FALSE(ASCOMP(words("ab "), words("ab"), 0));
-    EXPECT_TRUE(ASCOMP(words("ab "), words("ab"), 1));
-    EXPECT_TRUE(ASCOMP(words("   "), {}, 1));
-    EXPECT_FALSE(ASCOMP(words("ab"), words("AB"), 1));
+    EXPECT_TRUE(ASEQUL(words_of("ab"), words_of("ab")));
+    EXPECT_FALSE(ASEQUL(words_of("ab "), words_of("ab")));
+    EXPECT_FALSE(ASCOMP(words_of("ab "), words_of("ab"), 0));
+    EXPECT_TRUE(ASCOMP(words_of("ab "), words_of("ab"), 1));
+    EXPECT_TRUE(ASCOMP(words_of("   "), {}, 1));
+    EXPECT_FALSE(ASCOMP(words_of("ab"), words_of("AB"), 1));
 
     std::vector<int32_t> result(10);
     int32_t length = -1;
-    ASEXTR(words("abcdef"), -3, 2, result, length);
+    ASEXTR(words_of("abcdef"), -3, 2, result, length);
     EXPECT_EQ(text_of(result, length), "ab");
-    ASEXTR(words("abcdef"), 5, 99, result, length);
+    ASEXTR(words_of("abcdef"), 5, 99, result, length);
     EXPECT_EQ(text_of(result, length), "ef");
-    ASEXTR(words("abcdef"), 4, 3, result, length);
+    ASEXTR(words_of("abcdef"), 4, 3, result, length);
     EXPECT_EQ(length, 0);
 
     int32_t position = -1;
-    ASINDX(words("abcabc"), 1, 'b', position);
+    ASINDX(words_of("abcabc"), 1, 'b', position);
     EXPECT_EQ(position, 2);
-    ASINDX(words("abcabc"), -1, 'b', position);
+    ASINDX(words_of("abcabc"), -1, 'b', position);
     EXPECT_EQ(position, 5);
-    ASINDX(words("abcabc"), 0, 'x', position);
+    ASINDX(words_of("abcabc"), 0, 'x', position);
     EXPECT_EQ(position, 0);
 }
 
 TEST_F(TextToolkit, DisplayColumnsNeverPartAPair) {
     std::vector<int32_t> result(10);
     int32_t length = -1;
-    ASEX16(words("abcdef"), 2, 4, result, length);
+    ASEX16(words_of("abcdef"), 2, 4, result, length);
     EXPECT_EQ(text_of(result, length), "bcd");
-    ASEX16(words("abc"), 0, 99, result, length);
+    ASEX16(words_of("abc"), 0, 99, result, length);
     EXPECT_EQ(text_of(result, length), "abc");
-    ASEX16(words("abc"), 3, 2, result, length);
+    ASEX16(words_of("abc"), 3, 2, result, length);
     EXPECT_EQ(length, 0);
 
     USMBYT(2);
@@ -371,7 +363,7 @@ TEST_F(TextToolkit, IntegersInAField) {
         {-2147483647, 8, "********", 0},
     };
     for (const Case& c : cases) {
-        std::vector<int32_t> field = words("........");
+        std::vector<int32_t> field = words_of("........");
         int32_t length = -1;
         UTINTA(c.value, field, c.width, length);
         EXPECT_EQ(text_of(field, 8), c.field) << c.value;
@@ -425,9 +417,9 @@ TEST_F(TextToolkit, TracedRoutinesReportUnderFlagFive) {
     const std::vector<int32_t> white{0};
     MTRSFL(5, 1);
     ::testing::internal::CaptureStderr();
-    ASTRIM(words(" a "), "LR", ' ', result, length);
-    ASSPLT(words("a b"), white, result, length, status);
-    ASQUOT(words("a"), result, length);
+    ASTRIM(words_of(" a "), "LR", ' ', result, length);
+    ASSPLT(words_of("a b"), white, result, length, status);
+    ASQUOT(words_of("a"), result, length);
     const std::string lines = ::testing::internal::GetCapturedStderr();
     MTRSFL(5, 0);
     EXPECT_NE(lines.find("ascii/ASTRIM"), std::string::npos);
@@ -435,7 +427,7 @@ TEST_F(TextToolkit, TracedRoutinesReportUnderFlagFive) {
     EXPECT_EQ(lines.find("ASQUOT"), std::string::npos);
 
     ::testing::internal::CaptureStderr();
-    ASTRIM(words(" a "), "LR", ' ', result, length);
+    ASTRIM(words_of(" a "), "LR", ' ', result, length);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/texts.h"
 #include "system/files/block_swap.h"
 #include "system/text/database_file_names.h"
 #include "system/text/environment_text.h"
@@ -15,11 +16,7 @@
 namespace krv {
 namespace {
 
-std::string text_of(std::span<const int32_t> words) {
-    std::string text;
-    for (int32_t w : words) text += static_cast<char>(w);
-    return text;
-}
+using testing::text_of;
 
 TEST(TextUtilities, TrimmedLength) {
     EXPECT_EQ(LENTRM("      "), 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charset_fixture.h"
+#include "support/texts.h"
 #include "system/text/charset/code_page_tables.h"
 #include "system/text/charset/escape_strings.h"
 
@@ -40,12 +41,6 @@ std::string utf8(int32_t value) {
     return std::string(b.data(), static_cast<std::size_t>(count));
 }
 
-std::string bytes_of(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values) out += static_cast<char>(v);
-    return out;
-}
-
 TEST_F(CodePages, JapanesePairsAndShiftJis) {
     multibyte(USFMBJ, 87);
     struct Case {
@@ -57,30 +52,30 @@ TEST_F(CodePages, JapanesePairsAndShiftJis) {
     for (Case c : {Case{48, 33, 136, 159}, {94, 33, 159, 159}, {95, 33, 224, 64}, {33, 33, 129, 64},
                    {33, 96, 129, 128}, {126, 126, 239, 252}}) {
         const std::vector<int32_t> text{'&', '~', c.row, c.cell, ' ', '&'};
-        EXPECT_EQ(local_of(text), bytes_of({c.lead, c.trail})) << c.row << "," << c.cell;
+        EXPECT_EQ(local_of(text), bytes_from({c.lead, c.trail})) << c.row << "," << c.cell;
     }
-    EXPECT_EQ(internal_of(bytes_of({'A', 136, 159, 'B'})), "A&~0! &B");
-    EXPECT_EQ(local_of(internal_text("A&~0! &B")), bytes_of({'A', 136, 159, 'B'}));
+    EXPECT_EQ(internal_of(bytes_from({'A', 136, 159, 'B'})), "A&~0! &B");
+    EXPECT_EQ(local_of(internal_text("A&~0! &B")), bytes_from({'A', 136, 159, 'B'}));
     EXPECT_EQ(utf8_of(internal_text("&~0! &")), utf8(0x4E9C));
 }
 
 TEST_F(CodePages, ChineseKoreanAndBig5) {
     multibyte(USFMBC, 58);
-    EXPECT_EQ(local_of(internal_text("&~0! &")), bytes_of({176, 161}));
+    EXPECT_EQ(local_of(internal_text("&~0! &")), bytes_from({176, 161}));
     EXPECT_EQ(utf8_of(internal_text("&~0! &")), utf8(0x554A));
-    EXPECT_EQ(internal_of(bytes_of({'x', 176, 161, 176, 161, 'y'})), "x&~0!0! &y");
+    EXPECT_EQ(internal_of(bytes_from({'x', 176, 161, 176, 161, 'y'})), "x&~0!0! &y");
     // A pair that would read as the closer, or falls outside the escape's range, is dropped.
-    EXPECT_EQ(internal_of(bytes_of({'A', 160, 166, 'B'})), "AB");
-    EXPECT_EQ(internal_of(bytes_of({'A', 0x81, 0x40, 'B'})), "AB");
+    EXPECT_EQ(internal_of(bytes_from({'A', 160, 166, 'B'})), "AB");
+    EXPECT_EQ(internal_of(bytes_from({'A', 0x81, 0x40, 'B'})), "AB");
 
     reset();
     multibyte(USFMBK, 149);
-    EXPECT_EQ(local_of(internal_text("&~0! &")), bytes_of({176, 161}));
+    EXPECT_EQ(local_of(internal_text("&~0! &")), bytes_from({176, 161}));
     EXPECT_EQ(utf8_of(internal_text("&~0! &")), utf8(0xAC00));
 
     reset();
     multibyte(USFMBT, 84);
-    const std::string big5 = bytes_of({0xA4, 0x40});  // the first ideograph
+    const std::string big5 = bytes_from({0xA4, 0x40});  // the first ideograph
     EXPECT_EQ(internal_of(big5), "&~" + big5 + " &");
     EXPECT_EQ(local_of(internal_text("&~" + big5 + " &")), big5);
     EXPECT_EQ(utf8_of(internal_text("&~" + big5 + " &")), utf8(0x4E00));
@@ -88,13 +83,13 @@ TEST_F(CodePages, ChineseKoreanAndBig5) {
 
 TEST_F(CodePages, LocalToInternalWithinCapacity) {
     multibyte(USFMBJ, 87);
-    const std::string two = bytes_of({136, 159, 136, 160});
+    const std::string two = bytes_from({136, 159, 136, 160});
     EXPECT_EQ(internal_of(two, 8), "&~0!0\" &");
     EXPECT_EQ(internal_of(two, 7), "&~0! &");  // the last pair gives way to the closer
     EXPECT_EQ(internal_of(two, 6), "&~0! &");
     EXPECT_EQ(internal_of(two, 5), "");          // an opener needs room for a pair and a closer
-    EXPECT_EQ(internal_of(bytes_of({'A', 136, 159, 'B'}), 7), "A&~0! &");
-    EXPECT_EQ(internal_of(bytes_of({'A', 136}), 8), "A");  // a lead byte without its trail
+    EXPECT_EQ(internal_of(bytes_from({'A', 136, 159, 'B'}), 7), "A&~0! &");
+    EXPECT_EQ(internal_of(bytes_from({'A', 136}), 8), "A");  // a lead byte without its trail
 }
 
 // Every double-byte character of a local code page that has a place in an
@@ -114,7 +109,7 @@ void sweep(const code_page_tables::DoubleByteTable& table, bool (*set_flag)(bool
             int32_t value = table.rows[(-entry - 1) * width + trail - table.first_trail];
             if (value == 0) continue;
             if (byte_range_only && (lead < 160 || trail < 160 || trail == 255 || (lead == 160 && trail == 166))) continue;
-            const std::string local = bytes_of({lead, trail});
+            const std::string local = bytes_from({lead, trail});
             const std::vector<int32_t> internal = internal_text(internal_of(local));
             ASSERT_EQ(internal.size(), 6u) << lead << " " << trail;
             ASSERT_EQ(local_of(internal), local) << lead << " " << trail;
@@ -139,11 +134,11 @@ TEST_F(CodePages, SingleByteLanguages) {
     std::vector<int32_t> text{'A', 173, 0xB0, 0xF0};  // soft hyphen, capital A, numero sign
     std::string local(6, '#');
     EXPECT_EQ(CHSBIL(text, local), 4);
-    EXPECT_EQ(local, bytes_of({'A', 151, 0xC0, 0xB9, ' ', ' '}));
+    EXPECT_EQ(local, bytes_from({'A', 151, 0xC0, 0xB9, ' ', ' '}));
     EXPECT_EQ(text, (std::vector<int32_t>{'A', 151, 0xC0, 0xB9}));  // mapped in place
 
     std::vector<int32_t> back(8);
-    EXPECT_EQ(CHSBLI(bytes_of({151, 152, 173, 0xC0, 'z'}), back), 5);
+    EXPECT_EQ(CHSBLI(bytes_from({151, 152, 173, 0xC0, 'z'}), back), 5);
     EXPECT_EQ(std::vector<int32_t>(back.begin(), back.begin() + 5), (std::vector<int32_t>{173, 164, 164, 0xB0, 'z'}));
     std::vector<int32_t> small(2);
     EXPECT_EQ(CHSBLI("abc", small), 2);
@@ -155,8 +150,8 @@ TEST_F(CodePages, SingleByteLanguages) {
     text = {0xA9, 0xB9, 0x8A};  // S caron, s caron in ISO 8859-2; a control code
     local.assign(3, '#');
     EXPECT_EQ(CHSBIL(text, local), 3);
-    EXPECT_EQ(local, bytes_of({0x8A, 0x9A, 0x8A}));
-    EXPECT_EQ(CHSBLI(bytes_of({0x8A, 0x9A, 0x80}), back), 3);
+    EXPECT_EQ(local, bytes_from({0x8A, 0x9A, 0x8A}));
+    EXPECT_EQ(CHSBLI(bytes_from({0x8A, 0x9A, 0x80}), back), 3);
     EXPECT_EQ(std::vector<int32_t>(back.begin(), back.begin() + 3), (std::vector<int32_t>{0xA9, 0xB9, 164}));
 
     // The default language copies.
@@ -164,7 +159,7 @@ TEST_F(CodePages, SingleByteLanguages) {
     text = {0xA9, 'b'};
     local.assign(1, '#');
     EXPECT_EQ(CHSBIL(text, local), 1);
-    EXPECT_EQ(local, bytes_of({0xA9}));
+    EXPECT_EQ(local, bytes_from({0xA9}));
 }
 
 TEST_F(CodePages, Utf8Encoding) {
@@ -267,14 +262,14 @@ TEST_F(CodePages, EucAndByteTextForms) {
     multibyte(USFMBJ, 87);
     std::string field(6, '#');
     EXPECT_EQ(CHMBIE(internal_text("A&~0! &B"), field), 4);
-    EXPECT_EQ(field, bytes_of({'A', 176, 161, 'B', ' ', ' '}));
+    EXPECT_EQ(field, bytes_from({'A', 176, 161, 'B', ' ', ' '}));
     field.assign(2, '#');
     EXPECT_EQ(CHMBIE(internal_text("A&~0! &B"), field), 1);  // a pair goes whole or not at all
     EXPECT_EQ(field, "A ");
 
     field.assign(5, '#');
     EXPECT_EQ(CHMBBL("A&~0! &B", 20, field), 4);
-    EXPECT_EQ(field, bytes_of({'A', 136, 159, 'B', ' '}));
+    EXPECT_EQ(field, bytes_from({'A', 136, 159, 'B', ' '}));
     EXPECT_EQ(CHMBBL("A&~0! &B", 1, field), 1);
     EXPECT_EQ(field, "A    ");
     field.assign(3, '#');

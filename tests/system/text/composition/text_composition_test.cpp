@@ -9,6 +9,7 @@
 
 #include "language/macro/macro_variables.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "system/files/file_tokens.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/charset/char_modes.h"
@@ -16,6 +17,10 @@
 
 namespace krv {
 namespace {
+
+using testing::counted_words;
+using testing::text_of;
+using testing::words_of;
 
 struct KestroFailure {
     int32_t routine;
@@ -27,26 +32,8 @@ void throwing_handler(int32_t routine, int32_t error, std::string_view message) 
     throw KestroFailure{routine, error, std::string(message)};
 }
 
-std::vector<int32_t> words(std::string_view text) {
-    std::vector<int32_t> out;
-    for (char c : text) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-std::vector<int32_t> counted(std::string_view text) {
-    std::vector<int32_t> out{static_cast<int32_t>(text.size())};
-    for (char c : text) out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
 const std::vector<int32_t> at_white_space{compose::white_space_delimiter};
 const std::vector<int32_t> no_delimiter{0};
-
-std::string text_of(std::span<const int32_t> w) {
-    std::string out;
-    for (int32_t c : w) out += static_cast<char>(c);
-    return out;
-}
 
 // Sets a string variable or array element of the macro language.
 void set_variable(std::string_view descriptor, std::string_view value) {
@@ -138,7 +125,7 @@ protected:
     int32_t space(int32_t count) { return add(element(compose::space_type, {count})); }
 
     int32_t literal(std::string_view text) {
-        return add(element(compose::literal_type, counted(text)));
+        return add(element(compose::literal_type, counted_words(text)));
     }
 
     void set_root(int32_t word, int32_t value) { HPUTI1(root_, word, value); }
@@ -147,11 +134,11 @@ protected:
     int32_t fixed_column(const ColumnSpec& spec, std::string_view text) {
         const int32_t c = column(spec);
         HPUTI1(c, compose::column_width_used, std::max(spec.width, 0));
-        CMPLAY(words(text), spec.width, spec.delimiter, area_, c, compose::body_line_type);
+        CMPLAY(words_of(text), spec.width, spec.delimiter, area_, c, compose::body_line_type);
         return c;
     }
 
-    std::vector<std::string> lines_of(int32_t c) {
+    std::vector<std::string> element_lines(int32_t c) {
         std::vector<std::string> lines;
         int32_t line = 0;
         for (bool more = HQTREE(c, 5, line); more; more = HQTREE(line, 4, line)) {
@@ -165,8 +152,8 @@ protected:
     std::vector<std::string> layout(std::string_view text, int32_t width,
                                     std::vector<int32_t> delimiter = {-1}) {
         const int32_t c = column({});
-        CMPLAY(words(text), width, delimiter, area_, c, compose::body_line_type);
-        return lines_of(c);
+        CMPLAY(words_of(text), width, delimiter, area_, c, compose::body_line_type);
+        return element_lines(c);
     }
 
     void output_to_array(std::string_view name) {
@@ -192,10 +179,10 @@ TEST_F(Composition, LayoutWrapsAtWhiteSpaceDelimitersAndNewLines) {
         {"the quick brown fox", 9, {-1}, {"the quick", "brown fox"}},
         {"the quick brown fox", 8, {-1}, {"the", "quick", "brown", "fox"}},
         {"abcdefghijklmn", 10, {-1}, {"abcdefghij", "klmn"}},
-        {"a,bb,ccc", 5, counted(","), {"a,bb,", "ccc"}},
+        {"a,bb,ccc", 5, counted_words(","), {"a,bb,", "ccc"}},
         {"ab\n\ncd", -1, {-1}, {"ab", "", "cd"}},
         {"abcde\nfg", 5, {-1}, {"abcde", "fg"}},
-        {"abc\nde", 3, counted(","), {"abc", "de"}},
+        {"abc\nde", 3, counted_words(","), {"abc", "de"}},
         {"  ab", 10, {-1}, {"  ab"}},
         {"ab  ", 10, {-1}, {"ab  "}},
         {"ab    cd", 4, {-1}, {"ab", "cd"}},
@@ -212,7 +199,7 @@ TEST_F(Composition, LayoutWrapsAtWhiteSpaceDelimitersAndNewLines) {
 
 TEST_F(Composition, LayoutRecordsLineWidthsAndTheWidestLine) {
     const int32_t c = column({});
-    CMPLAY(words("ab cdefg"), 6, at_white_space, area_, c, compose::heading_line_type);
+    CMPLAY(words_of("ab cdefg"), 6, at_white_space, area_, c, compose::heading_line_type);
     int32_t line = 0;
     ASSERT_TRUE(HQTREE(c, 5, line));
     EXPECT_EQ(HQTYPE(line), compose::heading_line_type);
@@ -224,15 +211,15 @@ TEST_F(Composition, LayoutInMultibyteEditionCountsPairsTwiceAndNeverCutsThem) {
     USMBYT(2);
     const int32_t c = column({});
     // Three double-byte characters, six columns, laid out in four and in one.
-    CMPLAY(words("&~0!0\"0# &"), 4, no_delimiter, area_, c, compose::body_line_type);
-    EXPECT_EQ(lines_of(c), (Lines{"&~0!0\" &", "&~0# &"}));
+    CMPLAY(words_of("&~0!0\"0# &"), 4, no_delimiter, area_, c, compose::body_line_type);
+    EXPECT_EQ(element_lines(c), (Lines{"&~0!0\" &", "&~0# &"}));
     int32_t line = 0;
     ASSERT_TRUE(HQTREE(c, 5, line));
     EXPECT_EQ(HGETI1(line, compose::line_width), 4);
 
     const int32_t narrow = column({});
-    CMPLAY(words("&~0!0\" &"), 1, no_delimiter, area_, narrow, compose::body_line_type);
-    EXPECT_EQ(lines_of(narrow), (Lines{"&~0! &", "&~0\" &"}));
+    CMPLAY(words_of("&~0!0\" &"), 1, no_delimiter, area_, narrow, compose::body_line_type);
+    EXPECT_EQ(element_lines(narrow), (Lines{"&~0! &", "&~0\" &"}));
 }
 
 TEST_F(Composition, AlignmentInAWidth) {
@@ -241,7 +228,7 @@ TEST_F(Composition, AlignmentInAWidth) {
         std::string_view expected;
     };
     const int32_t c = column({});
-    CMPLAY(words("ab"), -1, at_white_space, area_, c, compose::body_line_type);
+    CMPLAY(words_of("ab"), -1, at_white_space, area_, c, compose::body_line_type);
     int32_t line = 0;
     ASSERT_TRUE(HQTREE(c, 5, line));
     for (const Case& k : std::vector<Case>{{compose::align_left, "ab    "},
@@ -257,7 +244,7 @@ TEST_F(Composition, AlignmentInAWidth) {
     int32_t length = 250;
     CMPADS(300, row, length);
     EXPECT_EQ(length, 256);
-    CMPADA(words("more"), row, length);
+    CMPADA(words_of("more"), row, length);
     EXPECT_EQ(length, 256);
 }
 
@@ -266,7 +253,7 @@ TEST_F(Composition, FixedColumnsOfUnequalHeightGiveBlanksWhenExhausted) {
     space(1);
     literal("|");
     const int32_t right = fixed_column(ColumnSpec().of_width(3).aligned(compose::align_right), "x");
-    ASSERT_EQ(lines_of(right), Lines{"x"});
+    ASSERT_EQ(element_lines(right), Lines{"x"});
     output_to_array("FIXEDOUT");
     CMPOUT(area_, root_);
     EXPECT_EQ(array_values("FIXEDOUT"), (Lines{"one   |  x", "two   |   ", "three |   "}));
@@ -330,7 +317,7 @@ TEST_F(Composition, FailedWriteAbandonsTheComposition) {
     EXPECT_TRUE(compose_output().abandoned);
     EXPECT_FALSE(reported.empty());
     // The second row was never laid out.
-    EXPECT_EQ(lines_of(c), Lines{"first"});
+    EXPECT_EQ(element_lines(c), Lines{"first"});
     // Only the tree is left in the area: the row list is gone.
     int32_t live = 0;
     for (int32_t e = 0; HSCNAR(area_, e);) ++live;

@@ -9,23 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
 #include "support/child_process.h"
+#include "support/fixed_clock.h"
 #include "support/temp_dir.h"
-#include "system/process/system_queries.h"
-#include "system/text/dates/clock_timers.h"
+#include "support/texts.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
 namespace {
 
-std::vector<int32_t> words_of(std::string_view text) { return std::vector<int32_t>(text.begin(), text.end()); }
+using testing::words_of;
 
-int32_t current_year() {
-    TimeRecord now{};
-    SYTIME(now);
-    return now.years_since_1900 + 1900;
-}
+// The moment the clocks stand at in the tests that read them: a Thursday.
+constexpr testing::Moment kNow{2026, 3, 5, 9, 5, 7, 250};
 
 struct Reading {
     int32_t status = -1;
@@ -40,7 +38,8 @@ Reading read(std::string_view text) {
 }
 
 TEST(DateInput, TextsThatNameAMoment) {
-    const int32_t year = current_year();
+    const testing::FixedClock clock(kNow);
+    const int32_t year = kNow.year;  // a text without a year means this year
     struct Case {
         std::string_view text;
         DateStamp stamp;
@@ -158,75 +157,66 @@ TEST(DateStamps, MadeFromTheClock) {
     EXPECT_EQ(stamp, (DateStamp{1, 2, 3, 4}));
     MAKDTM(stamp, 2);
     EXPECT_EQ(stamp, (DateStamp{}));
-    TimeRecord before{};
-    SYTIME(before);
+    const testing::FixedClock clock(kNow);
     MAKDTM(stamp, 1);
-    EXPECT_EQ(stamp[0], before.years_since_1900 + 1900);
-    EXPECT_EQ(stamp[1], before.month);
-    EXPECT_GE(stamp[2], before.day * 24 + before.hour);
-    EXPECT_LT(stamp[3], 3600);
+    EXPECT_EQ(stamp, (DateStamp{2026, 3, 5 * 24 + 9, 5 * 60 + 7}));
 }
 
 TEST(DateTexts, TheCurrentMoment) {
-    std::array<char, 16> date{};
-    SYDATE(date);
+    const testing::FixedClock clock(kNow);
     std::array<char, 14> text{};
     int32_t length = 0;
     DTMNOW(text, length);
     EXPECT_EQ(length, 11);
-    EXPECT_EQ(view_of(text), std::string(view_of(date).substr(5)) + "   ");
-
+    EXPECT_EQ(view_of(text), "5  Mar 2026   ");
     TIMNOW(text, length);
     EXPECT_EQ(length, 5);
-    const std::string time(view_of(text).substr(0, 5));
-    EXPECT_EQ(time.find(' '), std::string::npos);
-    EXPECT_EQ(time[2], ':');
-
-    TimeRecord now{};
-    SYTIME(now);
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", now.day, now.month, now.years_since_1900 + 1900);
+    EXPECT_EQ(view_of(text), "09:05         ");
     DATDMY(text, length);
     EXPECT_EQ(length, 10);
-    EXPECT_EQ(view_of(text).substr(0, 10), expected);
-    std::snprintf(expected, sizeof expected, "%02d/%02d/%04d", now.month, now.day, now.years_since_1900 + 1900);
+    EXPECT_EQ(view_of(text), "05/03/2026    ");
     DATMDY(text, length);
-    EXPECT_EQ(view_of(text).substr(0, 10), expected);
+    EXPECT_EQ(length, 10);
+    EXPECT_EQ(view_of(text), "03/05/2026    ");
 
     std::array<char, 4> short_text{};
     DTMNOW(short_text, length);
     EXPECT_EQ(length, 4);  // cut to the caller's text
+    EXPECT_EQ(view_of(short_text), "5  M");
 }
 
 TEST(DateTexts, PrintedOnTheTerminalLine) {
     testing::TempDir dir;
     const std::string out = dir.file("out");
+    const testing::FixedClock clock(kNow);
     const int code = testing::run_in_child([&out] {
         const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(file, 1);
         RIOSET();
+        int32_t status = -1;
+        MROPEN("/" KRV_MESSAGE_FILE, status);
+        FAIL_CHILD_IF(status != 0, 2);
         DTMPRT();
         return 0;
     });
     EXPECT_EQ(code, 0);
-    std::array<char, 11> date{};
-    int32_t length = 0;
-    DTMNOW(date, length);
-    const std::string printed = testing::read_whole_file(out);
-    EXPECT_NE(printed.find(std::string(view_of(date))), std::string::npos) << printed;
-    EXPECT_EQ(printed.back(), '\n');
+    EXPECT_EQ(testing::read_whole_file(out), "Date 5  Mar 2026  Time 09:05\n");
 }
 
 TEST(ClockState, RestartsReadsAndTravelsAsNineWords) {
+    testing::FixedClock fixed(kNow);
     CLKSET(0, 0, 0);
     float elapsed = -1, cpu = -1, count = -1;
     CLKRED(elapsed, cpu, count);
-    EXPECT_GE(elapsed, 0.0f);
-    EXPECT_LT(elapsed, 5.0f);
-    EXPECT_GE(cpu, 0.0f);
+    EXPECT_EQ(elapsed, 0.0f);
+    EXPECT_EQ(cpu, 0.0f);
     EXPECT_EQ(count, 0.0f);
+    fixed.advance(2'500, 750);
+    CLKRED(elapsed, cpu, count);
+    EXPECT_FLOAT_EQ(elapsed, 2.5f);
+    EXPECT_FLOAT_EQ(cpu, 0.75f);
 
-    // A timer started an hour ago, as a module switch would hand it over.
+    // A timer started an hour earlier, as a module switch would hand it over.
     ClockRecord& clock = clock_state();
     clock.elapsed.seconds -= 3600;
     clock.cpu.user_cpu = (int64_t{1} << 33) + 5;
@@ -241,16 +231,16 @@ TEST(ClockState, RestartsReadsAndTravelsAsNineWords) {
     EXPECT_EQ(clock.cpu.user_cpu, saved.cpu.user_cpu);
     EXPECT_EQ(clock.io_count, -7);
     CLKRED(elapsed, cpu, count);
-    EXPECT_GE(elapsed, 3600.0f);
+    EXPECT_FLOAT_EQ(elapsed, 3602.5f);
     EXPECT_EQ(count, 7.0f);
 
     // A flag that is not 0 leaves its part running.
     CLKSET(1, 1, 1);
     CLKRED(elapsed, cpu, count);
-    EXPECT_GE(elapsed, 3600.0f);
+    EXPECT_FLOAT_EQ(elapsed, 3602.5f);
     CLKSET(0, 1, 0);
     CLKRED(elapsed, cpu, count);
-    EXPECT_LT(elapsed, 5.0f);
+    EXPECT_EQ(elapsed, 0.0f);
     EXPECT_EQ(count, 0.0f);
 }
 
