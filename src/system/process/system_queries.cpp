@@ -2,6 +2,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/environment.h"
+#include "platform/os/host.h"
 #include "platform/os/process.h"
 #include "system/files/keywords.h"
 #include "system/text/fixed_text.h"
@@ -9,8 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <sys/utsname.h>
-#include <unistd.h>
 
 namespace krv {
 namespace {
@@ -26,10 +25,10 @@ std::string user_name() {
 }
 
 std::string system_version() {
-    utsname names{};
+    const std::string release = os::system_release();
     int major = 0;
     int minor = 0;
-    if (::uname(&names) == 0) std::sscanf(names.release, "%d.%d", &major, &minor);
+    std::sscanf(release.c_str(), "%d.%d", &major, &minor);
     char text[32];
     std::snprintf(text, sizeof text, "%d.%d", major, minor);
     return text;
@@ -78,8 +77,7 @@ std::string node_name() {
     } else {
         // The machine's own name keeps process-unique texts apart between
         // machines that share a directory.
-        char host[256] = {};
-        if (::gethostname(host, sizeof host - 1) == 0) name = host;
+        name = os::host_name();
     }
     if (name.empty()) name = "anon";
     if (name.size() > kNodeNameLength) name.resize(kNodeNameLength);
