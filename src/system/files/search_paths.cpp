@@ -6,9 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
+#include "platform/os/clock.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "support/narrow.h"
@@ -83,10 +83,9 @@ std::string information_text(const os::FileInfo& info, int32_t kind) {
         case 1: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(info.size)); break;
         case 2: return "uid:0";
         case 3: {
-            std::tm local{};
-            ::localtime_r(&info.modified, &local);
-            std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d %.2d/%.2d/%d ", local.tm_hour, local.tm_min,
-                          local.tm_sec, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+            const os::LocalTime local = os::local_time_of({static_cast<int64_t>(info.modified), 0});
+            std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d %.2d/%.2d/%d ", local.hour, local.minute,
+                          local.second, local.day, local.month, local.year);
             break;
         }
         default: return info.directory ? "DIRECTORY" : "FILE";
