@@ -46,18 +46,16 @@ void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
 // ---- Fatal memory-area error handler ---------------------------------------
 // The start-up will close the module's pending work, log the message and may
 // end only the module; until it exists a memory-area failure ends the program.
-#include <cstdio>
 #include <cstdlib>
 
 #include "module/fatal_handler.h"
+#include "runtime/console/console.h"
 #include "system/process/process_exit.h"
 
 namespace krv {
 
 void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    std::fprintf(stderr, "Fatal Kestro Error\n%.*s\n", static_cast<int>(message.size()),
-                 message.data());
-    std::fflush(stderr);
+    console_error_line("Fatal Kestro Error\n" + std::string(message));
     SYEXIT("ERROR");
     // SYEXIT returns in no-exit mode, but the failing routine cannot go on.
     std::_Exit(3);
