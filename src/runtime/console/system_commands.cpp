@@ -26,7 +26,7 @@ int not_run_code() {
 }  // namespace
 
 bool SYCMND(std::string_view command_line) {
-    std::fflush(nullptr);
+    os::flush_streams();
     int code = 0;
     int pid = os::spawn_shell(command_line);
     if (pid < 0) {
@@ -43,7 +43,7 @@ bool SYCMND(std::string_view command_line) {
 }
 
 void CONSWT(std::string_view command_line) {
-    std::fflush(nullptr);
+    os::flush_streams();
     std::vector<std::string> arguments = os::split_arguments(command_line);
     int pid = os::spawn(arguments);
     if (pid < 0) {
