@@ -3,6 +3,11 @@
 #include "platform/os/errors.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <pthread.h>
+#include <semaphore.h>
+#include <unistd.h>
 
 namespace os {
 namespace {
@@ -29,6 +34,25 @@ struct sigaction current_action(int signal) {
     return action;
 }
 
+// The watcher thread: one per process. A forked child has no thread of its
+// parent's, so it starts its own.
+struct Watcher {
+    SignalWatcher routine = nullptr;
+    pid_t started_in = 0;
+    sem_t wake{};
+};
+// Reached from signal handlers: built before any code runs, never destroyed.
+constinit Watcher watcher_kept{};
+Watcher& watcher_state() { return watcher_kept; }
+
+void* watch(void*) {
+    Watcher& watcher = watcher_state();
+    for (;;) {
+        if (::sem_wait(&watcher.wake) != 0) continue;  // interrupted: wait again
+        watcher.routine();
+    }
+}
+
 }  // namespace
 
 std::span<const int> fatal_signals() { return fatal; }
@@ -47,6 +71,19 @@ bool raise_signal(int signal) {
     return true;
 }
 
+void end_by_signal(int signal) {
+    std::fflush(nullptr);
+    // The calling thread may hold the signal back (a handler holds back its
+    // own signal, the watcher thread every one): let it through here.
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    restore_default(signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
 SignalHandler installed_handler(int signal) {
     struct sigaction action = current_action(signal);
     if (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) return nullptr;
@@ -54,5 +91,40 @@ SignalHandler installed_handler(int signal) {
 }
 
 bool is_ignored(int signal) { return current_action(signal).sa_handler == SIG_IGN; }
+
+bool start_signal_watcher(SignalWatcher routine) {
+    Watcher& watcher = watcher_state();
+    const pid_t self = ::getpid();
+    if (watcher.started_in == self) return true;
+    if (routine == nullptr || ::sem_init(&watcher.wake, 0, 0) != 0) {
+        set_last_error(routine == nullptr ? EINVAL : errno);
+        return false;
+    }
+    watcher.routine = routine;
+    // The thread starts with every signal held back, so that signals meant for
+    // the process reach the threads that do its work.
+    sigset_t all{};
+    sigset_t before{};
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
+    pthread_attr_t attributes{};
+    ::pthread_attr_init(&attributes);
+    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread{};
+    const int error = ::pthread_create(&thread, &attributes, watch, nullptr);
+    ::pthread_attr_destroy(&attributes);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (error != 0) {
+        set_last_error(error);
+        return false;
+    }
+    watcher.started_in = self;
+    return true;
+}
+
+void wake_signal_watcher() {
+    Watcher& watcher = watcher_state();
+    if (watcher.started_in != 0) ::sem_post(&watcher.wake);
+}
 
 }  // namespace os

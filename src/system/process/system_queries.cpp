@@ -5,8 +5,10 @@
 #include "platform/os/host.h"
 #include "platform/os/process.h"
 #include "system/files/keywords.h"
+#include "system/process/process_exit.h"
 #include "system/text/fixed_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -23,6 +25,9 @@ std::string user_name() {
     if (auto name = os::get_environment("USER")) return *name;
     return "unknown";
 }
+
+// A wait is a safe point of the routine layer: it looks for signals this often.
+constexpr int64_t kWaitSlice = 50;
 
 std::string system_version() {
     const std::string release = os::system_release();
@@ -138,7 +143,14 @@ void SYWAIT(float seconds) {
     double milliseconds = std::floor(static_cast<double>(seconds) * 1000.0);
     if (!(milliseconds > 0.0)) return;
     constexpr double longest = static_cast<double>(std::numeric_limits<int64_t>::max() / 2);
-    os::sleep_milliseconds(static_cast<int64_t>(std::min(milliseconds, longest)));
+    int64_t left = static_cast<int64_t>(std::min(milliseconds, longest));
+    while (left > 0) {
+        sy_signal_point();
+        const int64_t slice = std::min(left, kWaitSlice);
+        os::sleep_milliseconds(slice);
+        left -= slice;
+    }
+    sy_signal_point();
 }
 
 }  // namespace krv
