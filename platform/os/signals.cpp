@@ -15,15 +15,29 @@ namespace {
 constexpr std::array<int, 6> fatal = {abort_signal,      floating_point_signal,    illegal_instruction_signal,
                                       interrupt_signal,  segment_violation_signal, termination_signal};
 
+// The action each signal had before this process first changed it.
+struct HostActions {
+    std::array<struct sigaction, NSIG> action{};
+    std::array<bool, NSIG> kept{};
+};
+constinit HostActions host_actions_kept{};
+HostActions& host_actions() { return host_actions_kept; }
+
 bool set_action(int signal, void (*handler)(int)) {
     struct sigaction action{};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     // Interrupted reads and waits go on by themselves; the handler stays.
     action.sa_flags = SA_RESTART;
-    if (::sigaction(signal, &action, nullptr) != 0) {
+    struct sigaction before{};
+    if (::sigaction(signal, &action, &before) != 0) {
         set_last_error_from_errno();
         return false;
+    }
+    HostActions& host = host_actions();
+    if (signal > 0 && signal < NSIG && !host.kept[static_cast<std::size_t>(signal)]) {
+        host.action[static_cast<std::size_t>(signal)] = before;
+        host.kept[static_cast<std::size_t>(signal)] = true;
     }
     return true;
 }
@@ -63,6 +77,16 @@ bool restore_default(int signal) { return set_action(signal, SIG_DFL); }
 
 bool ignore_signal(int signal) { return set_action(signal, SIG_IGN); }
 
+bool restore_host_action(int signal) {
+    const HostActions& host = host_actions();
+    if (signal <= 0 || signal >= NSIG || !host.kept[static_cast<std::size_t>(signal)]) return true;
+    if (::sigaction(signal, &host.action[static_cast<std::size_t>(signal)], nullptr) != 0) {
+        set_last_error_from_errno();
+        return false;
+    }
+    return true;
+}
+
 bool raise_signal(int signal) {
     if (::raise(signal) != 0) {
         set_last_error_from_errno();
@@ -78,6 +102,11 @@ void end_by_signal(int signal) {
     sigset_t only{};
     sigemptyset(&only);
     sigaddset(&only, signal);
+    if (signal == abort_signal) {
+        restore_host_action(signal);
+        ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        ::raise(signal);
+    }
     restore_default(signal);
     ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     ::raise(signal);

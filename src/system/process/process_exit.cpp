@@ -52,10 +52,11 @@ void hand_to_fatal_handler(int signal) {
     os::install_handler(signal, is_request(signal) ? request_handler : fault_handler);
 }
 
-// The abnormal end: the abort signal and the keyboard interrupt back with
-// their default actions, and abort.
+// The abnormal end: the abort signal back with the handler the host had (a
+// sanitizer's or fuzzer's stays in place), the keyboard interrupt with its
+// default action, and abort.
 [[noreturn]] void abnormal_end() {
-    os::restore_default(os::abort_signal);
+    os::restore_host_action(os::abort_signal);
     os::restore_default(os::interrupt_signal);
     os::abort_process();
 }

@@ -70,4 +70,22 @@ TEST(PlatformSignals, TheWatcherRunsOutsideTheHandler) {
     EXPECT_EQ(status, 0);
 }
 
+// A handler that was in place before this process changed the signal (a
+// host's or a test tool's) can be put back; the abort signal ends the
+// process through it.
+TEST(PlatformSignals, TheHostsHandlerIsKeptAndTheAbortEndGoesThroughIt) {
+    int status = krv::testing::run_in_child([]() -> int {
+        struct sigaction action{};
+        action.sa_handler = note_signal;
+        ::sigaction(SIGABRT, &action, nullptr);
+        os::restore_default(SIGABRT);
+        os::install_handler(SIGABRT, [](int) {});
+        if (!os::restore_host_action(SIGABRT) || os::installed_handler(SIGABRT) != note_signal) return 1;
+        os::end_by_signal(SIGABRT);  // the host's handler notes it, then the default ends the process
+    });
+    EXPECT_EQ(status, 1000 + SIGABRT);
+    status = krv::testing::run_in_child([]() -> int { os::end_by_signal(SIGTERM); });
+    EXPECT_EQ(status, 1000 + SIGTERM);
+}
+
 }  // namespace

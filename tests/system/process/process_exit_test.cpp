@@ -350,6 +350,33 @@ TEST(ExitSignals, ARaisedRequestEndsTheProcessAtTheNextPoll) {
     EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal 15 trapped\n");
 }
 
+// A sanitizer or fuzzer handles the abort signal itself to report the abort:
+// the abnormal end leaves its handler in place.
+TEST(ExitAbort, AHandlerOfTheHostForTheAbortSignalStaysInPlace) {
+    static std::string host_mark;
+    for (bool by_signal : {false, true}) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        host_mark = order;
+        int status = run_in_child([&] {
+            struct sigaction action{};
+            action.sa_handler = [](int) {
+                writes(host_mark, 'H')();
+                ::_exit(77);
+            };
+            ::sigaction(SIGABRT, &action, nullptr);
+            start_child(dir.file("out.txt"));
+            int32_t id = 0;
+            krv::FLEXIT(writes(order, 'A'), id);
+            if (by_signal) ::raise(SIGABRT);
+            krv::MNABRT();
+            return 100;
+        });
+        EXPECT_EQ(status, 77) << by_signal;
+        EXPECT_EQ(read_whole_file(order), "AH") << by_signal;
+    }
+}
+
 TEST(ExitSignals, AFaultDuringTheExitEndsTheProcessWithoutReenteringIt) {
     TempDir dir;
     std::string order = dir.file("order.txt");
