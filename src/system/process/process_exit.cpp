@@ -77,7 +77,8 @@ bool claim_procedure(ExitRecord& record) {
 
 void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status);
 
-// The exit procedure for a signal, then the end the system gives the process for it.
+// The exit procedure for a signal (claimed by the caller), then the end the
+// system gives the process for it.
 [[noreturn]] void exit_for_signal(ExitRecord& record, int signal) {
     char message[40];
     std::snprintf(message, sizeof message, "Signal %d trapped", signal);
@@ -113,11 +114,7 @@ void watch_requests() {
 // process at once, never starting the procedure over the half-done one.
 void fault_handler(int signal) {
     ExitRecord& record = exit_record();
-    if (claim_procedure(record)) {
-        char message[40];
-        std::snprintf(message, sizeof message, "Signal %d trapped", signal);
-        run_procedure(record, message, 2, kFailureStatus);
-    }
+    if (claim_procedure(record)) exit_for_signal(record, signal);
     os::end_by_signal(signal);
 }
 
