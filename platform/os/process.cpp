@@ -4,7 +4,11 @@
 #include "platform/os/test_clock.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -170,5 +174,34 @@ CpuTimes process_cpu_times() {
 }
 
 int process_id() { return static_cast<int>(::getpid()); }
+
+std::vector<std::string> command_line_arguments() {
+    // The arguments one after another, each ended by a zero byte.
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\0', start);
+        if (end == std::string::npos) end = all.size();
+        arguments.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
+
+void flush_streams() { std::fflush(nullptr); }
+
+void exit_process(int code) { std::exit(code); }
+
+void end_process_now(int code) {
+    flush_streams();
+    std::_Exit(code);
+}
+
+void abort_process() {
+    flush_streams();
+    std::abort();
+}
 
 }  // namespace os

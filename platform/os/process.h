@@ -1,6 +1,7 @@
 #pragma once
 // Processes: starting a program from split arguments, waiting for it, its exit
-// code, the priority of this process, its processor times and its id.
+// code, the priority of this process, its processor times, its id and command
+// line, and ending it.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -57,5 +58,25 @@ struct CpuTimes {
 CpuTimes process_cpu_times();
 
 int process_id();
+
+// The arguments this process was started with, argument 0 first.
+std::vector<std::string> command_line_arguments();
+
+// Writes out what the C streams (standard output, standard error and every
+// other open one) still hold.
+void flush_streams();
+
+// The normal end: the process's exit functions run, the C streams are flushed
+// and closed, and the process ends with code.
+[[noreturn]] void exit_process(int code);
+
+// The end for a caller that cannot go on: the C streams are flushed, then the
+// process ends with code at once, without exit functions or destructors.
+[[noreturn]] void end_process_now(int code);
+
+// The C streams are flushed and the process aborts through the abort signal;
+// whatever handles that signal now (the system's default action, or a handler
+// of the host or of a test tool) acts on it.
+[[noreturn]] void abort_process();
 
 }  // namespace os

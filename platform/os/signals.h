@@ -1,5 +1,7 @@
 #pragma once
-// Signal handlers: installing, restoring the default, ignoring and raising.
+// Signal handlers: installing, restoring the default or the host's handler,
+// ignoring and raising; ending the process by a signal; and a watcher thread
+// that takes work off signal handlers.
 #include <csignal>
 #include <span>
 
@@ -24,8 +26,26 @@ bool install_handler(int signal, SignalHandler handler);
 bool restore_default(int signal);
 bool ignore_signal(int signal);
 
+// Puts back the action the signal had before this process first changed it:
+// a handler installed by the host or by a test tool, or else the default.
+bool restore_host_action(int signal);
+
 // Sends signal to this process; a handled signal has been handled on return.
 bool raise_signal(int signal);
+
+// The C streams are flushed and the process ends as the system ends it for
+// signal (its default action); should the signal not end it, it ends with
+// 128 + signal. A handler the host or a test tool installed for the abort
+// signal gets that signal first, so that its report is not lost.
+[[noreturn]] void end_by_signal(int signal);
+
+// Work taken off signal handlers. start_signal_watcher starts, once in each
+// process, a thread of its own (every signal held back from it) that calls
+// watcher each time wake_signal_watcher is called; the watcher of the first
+// call stays. wake_signal_watcher may be called inside a signal handler.
+using SignalWatcher = void (*)();
+bool start_signal_watcher(SignalWatcher watcher);
+void wake_signal_watcher();
 
 // The handler now installed for signal (nullptr for the default action or when
 // the signal is ignored); is_ignored answers whether it is ignored.

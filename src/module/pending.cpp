@@ -4,34 +4,16 @@
 #include "module/program_arguments.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/os/process.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
-namespace {
-
-std::vector<std::string> read_command_line() {
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> arguments;
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\0', start);
-        if (end == std::string::npos) end = all.size();
-        arguments.push_back(all.substr(start, end - start));
-        start = end + 1;
-    }
-    return arguments;
-}
-
-}  // namespace
 
 void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
-    const std::vector<std::string> arguments = read_command_line();
+    const std::vector<std::string> arguments = os::command_line_arguments();
     if (index < 0 || static_cast<std::size_t>(index) >= arguments.size()) {
         length = 0;
         return;
@@ -46,21 +28,18 @@ void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
 // ---- Fatal memory-area error handler ---------------------------------------
 // The start-up will close the module's pending work, log the message and may
 // end only the module; until it exists a memory-area failure ends the program.
-#include <cstdio>
-#include <cstdlib>
-
 #include "module/fatal_handler.h"
+#include "platform/os/process.h"
+#include "runtime/console/console.h"
 #include "system/process/process_exit.h"
 
 namespace krv {
 
 void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    std::fprintf(stderr, "Fatal Kestro Error\n%.*s\n", static_cast<int>(message.size()),
-                 message.data());
-    std::fflush(stderr);
+    console_error_line("Fatal Kestro Error\n" + std::string(message));
     SYEXIT("ERROR");
     // SYEXIT returns in no-exit mode, but the failing routine cannot go on.
-    std::_Exit(3);
+    os::end_process_now(3);
 }
 
 }  // namespace krv

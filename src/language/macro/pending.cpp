@@ -144,9 +144,10 @@ void ZEKSNV(std::string_view descriptor, std::string_view text, int32_t& status)
 // Until the engine runs macros there is no handle to catch an error: the
 // pending error waits for the next error or a flush and is then put out on
 // the channel "ERROR", one channel line per line of its text.
-#include <cstdio>
+#include <string>
 
 #include "language/macro/macro_errors.h"
+#include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/mtr_entry.h"
 
@@ -183,8 +184,8 @@ void put_out(std::string_view text) {
 void ZEKSFT(int32_t module, int32_t number, std::string_view line) {
     zek_flush_pending_error();
     if ((MTR_Entry::flagControlBlock[27] & 2) != 0) {
-        std::printf(".(ZEKSFT %d %d %.*s)\n", module, number, static_cast<int>(line.size()), line.data());
-        std::fflush(stdout);
+        CONTXT(".(ZEKSFT " + std::to_string(module) + " " + std::to_string(number) + " " + std::string(line) +
+               ")\n");
     }
     PendingError& error = pending_error();
     error.pending = true;

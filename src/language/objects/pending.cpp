@@ -1,10 +1,10 @@
 // Stand-in for the text-file areas of the macro language's FILE objects until
 // those objects are built: an area is named here by the file layer's token of
 // its open text file, and a record is one line of that file.
-#include <cstdio>
 #include <string>
 
 #include "language/objects/text_files.h"
+#include "runtime/console/console.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 
@@ -21,8 +21,8 @@ void TXFWRI(int32_t area, std::span<const int32_t> text, int32_t& status) {
 
 void TXFERR(std::string_view insert, int32_t area, int32_t status) {
     const std::string reason = FLSTXT();
-    std::fprintf(stderr, "Text file %.*s (area %d) failed with status %d: %s\n",
-                 static_cast<int>(insert.size()), insert.data(), area, status, reason.c_str());
+    console_error_line("Text file " + std::string(insert) + " (area " + std::to_string(area) +
+                       ") failed with status " + std::to_string(status) + ": " + reason);
 }
 
 }  // namespace krv

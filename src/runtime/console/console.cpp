@@ -147,6 +147,18 @@ int32_t CONMSG(std::string_view text) {
     return 1;
 }
 
+void console_output_line(std::string_view line) {
+    put_text(line, stdout);
+    std::fputc('\n', stdout);
+}
+
+void console_error_line(std::string_view line) {
+    std::fflush(stdout);
+    put_text(line, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 int32_t RETONE() { return 1; }
 
 bool RETTRU() { return true; }

@@ -55,6 +55,13 @@ void CONECH();
 // caption "ZOVAN console message" on the standard error. Answers the button, 1 (OK).
 int32_t CONMSG(std::string_view text);
 
+// The sink of every other layer's writes to the standard streams.
+// A line of output and a new line to the standard output, left in its buffer.
+void console_output_line(std::string_view line);
+// A diagnostic and a new line to the standard error, after everything the
+// standard output holds, so that the two keep their order on a shared terminal.
+void console_error_line(std::string_view line);
+
 // Constant answers: 1, and true (the console is in use).
 int32_t RETONE();
 bool RETTRU();

@@ -2,7 +2,7 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/process.h"
-#include "platform/os/standard_handles.h"
+#include "runtime/console/console.h"
 #include "system/process/process_exit.h"
 
 #include <cstdio>
@@ -11,11 +11,9 @@
 namespace krv {
 namespace {
 
-// A failing step is reported straight to the standard error descriptor's stream.
-void report_step_failure(const char* step, int error) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "Error in Module Switching code: %s - system error code %d\n", step, error);
-    std::fflush(stderr);
+void report_step_failure(std::string_view step, int error) {
+    console_error_line("Error in Module Switching code: " + std::string(step) + " - system error code " +
+                       std::to_string(error));
 }
 
 // The exit code of a command that could not be run at all: never 0, so that a
@@ -28,7 +26,7 @@ int not_run_code() {
 }  // namespace
 
 bool SYCMND(std::string_view command_line) {
-    std::fflush(nullptr);
+    os::flush_streams();
     int code = 0;
     int pid = os::spawn_shell(command_line);
     if (pid < 0) {
@@ -45,7 +43,7 @@ bool SYCMND(std::string_view command_line) {
 }
 
 void CONSWT(std::string_view command_line) {
-    std::fflush(nullptr);
+    os::flush_streams();
     std::vector<std::string> arguments = os::split_arguments(command_line);
     int pid = os::spawn(arguments);
     if (pid < 0) {
@@ -55,8 +53,7 @@ void CONSWT(std::string_view command_line) {
         return;
     }
     if (!os::raise_priority()) {
-        std::fputs("Couldn't boost priority\n", stdout);
-        std::fflush(stdout);
+        CONTXT("Couldn't boost priority\n");
     }
     SYEXIT("OK");
 }

@@ -1,10 +1,10 @@
 // Writing one line to one destination, with the conversion of internal text
 // to the destination's encoding.
-#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "runtime/console/console.h"
 #include "runtime/output/stream_classes.h"
 #include "runtime/output/streams.h"
 #include "system/files/file_records.h"
@@ -40,11 +40,6 @@ std::string_view converted(std::string_view line, int32_t encoding, std::string&
     return work;
 }
 
-void write_standard(std::FILE* stream, std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::fputc('\n', stream);
-}
-
 void write_driver(RIO_GUIDriver* driver, std::string_view line) {
     if (driver != nullptr) driver->write(line.data(), static_cast<int32_t>(line.size()));
 }
@@ -60,8 +55,8 @@ void write_to_destination(RIO_Destination destination, std::string_view line) {
     if (code == kRequestWindow) return write_driver(state.request_window, line);
     if (code == kStandardError || code == kStandardOutput) {
         if (state.console_driver != nullptr) return write_driver(state.console_driver, line);
-        if (code == kStandardError) return write_standard(stderr, line);
-        return write_standard(stdout, converted(line, destination.encoding, work));
+        if (code == kStandardError) return console_error_line(line);
+        return console_output_line(converted(line, destination.encoding, work));
     }
     if (code < kCommandWindow) return write_driver(RIO_DriverTable::driver(code), line);
     FHWLIN(code, converted(line, destination.encoding, work));

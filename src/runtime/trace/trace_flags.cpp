@@ -1,9 +1,10 @@
 #include "runtime/trace/trace_flags.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "runtime/console/console.h"
 #include "runtime/trace/trace_monitor_list.h"
 
 namespace krv {
@@ -50,9 +51,8 @@ void unregister_copy(int* copy) {
 }  // namespace
 
 void report_bad_trace_flag(std::string_view routine, int32_t flag) {
-    std::fprintf(stderr, "%.*s: trace flag %d is not a flag number (1 to %d); ignored\n",
-                 static_cast<int>(routine.size()), routine.data(), static_cast<int>(flag),
-                 static_cast<int>(kTraceFlagCount));
+    console_error_line(std::string(routine) + ": trace flag " + std::to_string(flag) +
+                       " is not a flag number (1 to " + std::to_string(kTraceFlagCount) + "); ignored");
 }
 
 int32_t trace_flag(int32_t flag) {
@@ -83,7 +83,7 @@ int32_t MTRSFL(int32_t flag, int32_t value) {
 
 extern "C" int MTR_RegisterCB(int* flags, int on) {
     if (flags == nullptr) {
-        std::fputs("MTR_RegisterCB: no array given; ignored\n", stderr);
+        krv::console_error_line("MTR_RegisterCB: no array given; ignored");
         return 0;
     }
     if (krv::trace_flags().registry_closed) return 0;

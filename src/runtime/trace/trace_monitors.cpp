@@ -1,5 +1,6 @@
-#include <cstdio>
+#include <string>
 
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/trace_monitor.h"
@@ -93,8 +94,8 @@ void MTR_Entry::SetMonitor(int flag, MTR_TraceMonitor* monitor) {
     }
     if (monitor == nullptr || MTR_TraceMonitorList::contains(flag, *monitor)) return;
     if (monitor->Flag() != 0) {
-        std::fprintf(stderr, "MTR_Entry::SetMonitor: the monitor watches trace flag %d already; ignored\n",
-                     monitor->Flag());
+        krv::console_error_line("MTR_Entry::SetMonitor: the monitor watches trace flag " +
+                                std::to_string(monitor->Flag()) + " already; ignored");
         return;
     }
     MTR_TraceMonitorList::append(flag, *monitor);

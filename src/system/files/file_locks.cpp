@@ -6,10 +6,9 @@
 // readers queue behind it instead of overtaking.
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <string_view>
-#include <thread>
 
+#include "platform/os/clock.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "system/files/file_locks.h"
@@ -52,7 +51,7 @@ bool release(int32_t token, std::string_view step, int64_t offset, os::LockKind 
 // still answer with a conflict, ask again after a pause that doubles from
 // 500 ms to 4 s and stays there.
 bool take_waiting(int32_t token, std::string_view step, int64_t offset, os::LockKind kind) {
-    std::chrono::milliseconds pause(500);
+    int64_t pause = 500;
     for (;;) {
         trace_lock_step(step, kind, token, offset);
         if (os::lock_range(token_entry(token).handle, offset, 1, kind, os::LockWait::wait)) return true;
@@ -60,8 +59,8 @@ bool take_waiting(int32_t token, std::string_view step, int64_t offset, os::Lock
             FHSYSE();
             return false;
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(4000));
+        os::sleep_milliseconds(pause);
+        pause = std::min<int64_t>(pause * 2, 4000);
     }
 }
 

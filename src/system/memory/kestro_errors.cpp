@@ -1,10 +1,10 @@
 // The manager's error report: every failure goes to the area's handler with
 // the routine's number, the error's number and a composed message.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "runtime/console/console.h"
 #include "system/memory/kestro_records.h"
 #include "system/process/process_exit.h"
 
@@ -81,10 +81,6 @@ RoutineName routine_name(int32_t routine) {
     return kRoutineNames.back();
 }
 
-void write_stdout(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 }  // namespace
 
 std::string kestro_message(int32_t routine, const KESTRO_Area* area, int32_t error) {
@@ -109,10 +105,7 @@ void kestro_report(int32_t routine, const KESTRO_Area* area, int32_t error) {
     KESTRO_State& state = KESTRO();
     const RoutineName name = routine_name(routine);
     if (!state.initialised) {
-        write_stdout(" \n");
-        write_stdout(name.name);
-        write_stdout(": KESTRO not initialised!\n");
-        std::fflush(stdout);
+        CONTXT(" \n" + std::string(name.name) + ": KESTRO not initialised!\n");
         MNABRT();
     }
     const KESTRO_Area& where = area != nullptr ? *area : state.null_area;
@@ -130,10 +123,7 @@ void kestro_report_handle(int32_t routine, int32_t handle, int32_t error) {
 }
 
 void kestro_default_handler(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    write_stdout(" \nKESTRO default error handler entered\n \n");
-    write_stdout(message);
-    write_stdout("\n");
-    std::fflush(stdout);
+    CONTXT(" \nKESTRO default error handler entered\n \n" + std::string(message) + "\n");
     MNABRT();
 }
 

@@ -1,5 +1,7 @@
 #include "system/process/process_exit.h"
 
+#include "platform/os/clock.h"
+#include "platform/os/process.h"
 #include "platform/os/signals.h"
 #include "runtime/console/console.h"
 #include "system/files/debug_output.h"
@@ -8,8 +10,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
+#include <string>
 
 namespace krv {
 namespace {
@@ -18,6 +19,11 @@ constexpr std::size_t kStatusTextLength = 64;
 constexpr int32_t kFailureStatus = 3;
 constexpr std::string_view kNotInExit = "Not in an exit handler";
 
+// How long the routine layer's thread has to reach a safe point once a request
+// was noted, and the step in which the watcher looks again.
+constexpr int64_t kSafePointWait = 1000;
+constexpr int64_t kWatchStep = 10;
+
 // The exit status codes and their messages, each 32 characters when padded.
 constexpr std::string_view kExitTexts[] = {
     "TME:Too many exit handlers",
@@ -25,48 +31,91 @@ constexpr std::string_view kExitTexts[] = {
     "IWE:Illegal when exit handling",
 };
 
-void fatal_signal_handler(int signal);
+// True on the thread that runs the exit procedure under way.
+thread_local bool procedure_here = false;
+
+bool is_request(int signal) { return signal == os::interrupt_signal || signal == os::termination_signal; }
 
 void interrupt_handler(int) { exit_record().interrupted = 1; }
 
-void hand_to_fatal_handler(int signal) { os::install_handler(signal, fatal_signal_handler); }
+// A request only notes the first signal and wakes the watcher: nothing here
+// may take a lock or allocate.
+void request_handler(int signal) {
+    int none = 0;
+    exit_record().requested_signal.compare_exchange_strong(none, signal);
+    os::wake_signal_watcher();
+}
 
-// The abnormal end: the streams flushed, the abort signal back to its default
-// action, and abort; should the abort come back, the process ends with status 3.
+void fault_handler(int signal);
+
+void hand_to_fatal_handler(int signal) {
+    os::install_handler(signal, is_request(signal) ? request_handler : fault_handler);
+}
+
+// The abnormal end: the abort signal back with the handler the host had (a
+// sanitizer's or fuzzer's stays in place), the keyboard interrupt with its
+// default action, and abort.
 [[noreturn]] void abnormal_end() {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    os::restore_default(os::abort_signal);
+    os::restore_host_action(os::abort_signal);
     os::restore_default(os::interrupt_signal);
-    std::abort();
-    ::_exit(kFailureStatus);
+    os::abort_process();
 }
 
-// The system ends the process for the signal.
-void end_for_signal(int signal) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    os::restore_default(signal);
-    os::raise_signal(signal);
+// Claims the exit procedure for this thread; false when one is under way.
+bool claim_procedure(ExitRecord& record) {
+    bool running = false;
+    if (!record.procedure_running.compare_exchange_strong(running, true)) return false;
+    procedure_here = true;
+    return true;
 }
 
-// A fatal signal runs the exit procedure and then lets the system end the
-// process for the signal. While an exit procedure is already under way it is
-// never started a second time over the half-done one: a termination request
-// waits until the procedure is over, a fault ends the process at once.
-void fatal_signal_handler(int signal) {
+// The routine layer stops here for good while another thread runs the exit
+// procedure, which ends the process.
+[[noreturn]] void wait_for_the_end() {
+    for (;;) os::sleep_milliseconds(kWatchStep * 10);
+}
+
+void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status);
+
+// The exit procedure for a signal (claimed by the caller), then the end the
+// system gives the process for it.
+[[noreturn]] void exit_for_signal(ExitRecord& record, int signal) {
+    char message[40];
+    std::snprintf(message, sizeof message, "Signal %d trapped", signal);
+    run_procedure(record, message, 2, kFailureStatus);
+    os::end_by_signal(signal);
+}
+
+// Acts on a noted request when no exit procedure is under way; one that is
+// under way takes it when it ends.
+void take_request(ExitRecord& record) {
+    if (record.requested_signal.load() == 0 || !claim_procedure(record)) return;
+    if (int signal = record.requested_signal.exchange(0); signal != 0) exit_for_signal(record, signal);
+    procedure_here = false;
+    record.procedure_running = false;
+}
+
+// On the watcher thread: the routine layer's thread gets its time to come to
+// a safe point; a thread blocked or busy past it has the procedure run here.
+void watch_requests() {
     ExitRecord& record = exit_record();
-    if (record.procedure_running) {
-        if (signal == os::termination_signal) {
-            record.pending_signal = signal;
-            return;
+    int64_t waited = 0;
+    while (record.requested_signal.load() != 0) {
+        if (!record.procedure_running.load()) {
+            if (waited >= kSafePointWait) return take_request(record);
+            waited += kWatchStep;
         }
-    } else {
-        char message[40];
-        std::snprintf(message, sizeof message, "Signal %d trapped", signal);
-        SYEXPR(message, 2, kFailureStatus);
+        os::sleep_milliseconds(kWatchStep);
     }
-    end_for_signal(signal);
+}
+
+// A fault runs the exit procedure in its handler and then lets the system end
+// the process for the signal. A fault during an exit procedure ends the
+// process at once, never starting the procedure over the half-done one.
+void fault_handler(int signal) {
+    ExitRecord& record = exit_record();
+    if (claim_procedure(record)) exit_for_signal(record, signal);
+    os::end_by_signal(signal);
 }
 
 // "STATUS n": n when the rest reads as an integer, 3 otherwise.
@@ -151,13 +200,23 @@ void sy_configure_exit() {
     free_every_handler(record);
     record.in_exit_handling = false;
     record.procedure_running = false;
-    record.pending_signal = 0;
+    record.requested_signal = 0;
     record.message = std::string(kNotInExit);
     record.status = 0;
     record.interrupted = 0;
     record.trapping = false;
     record.hold_off = 0;
+    // Without the watcher a request still ends the process at the next safe point.
+    os::start_signal_watcher(watch_requests);
     for (int signal : os::fatal_signals()) hand_to_fatal_handler(signal);
+}
+
+void sy_signal_point() {
+    ExitRecord& record = exit_record();
+    if (procedure_here) return;
+    take_request(record);
+    // The watcher thread runs the procedure for a request and ends the process.
+    if (record.procedure_running.load()) wait_for_the_end();
 }
 
 void SYEXIT(std::string_view severity) {
@@ -178,14 +237,23 @@ void MNABRT() {
 
 void SYEXPR(std::string_view message, int32_t manner, int32_t status) {
     ExitRecord& record = exit_record();
-    if (record.procedure_running) {
+    if (!claim_procedure(record)) {
         // Called again from within the exit (by a handler): the procedure under
         // way finishes and ends the process as it was asked to; an abort still
         // ends it at once.
-        if (manner == 1) abnormal_end();
-        return;
+        if (procedure_here) {
+            if (manner == 1) abnormal_end();
+            return;
+        }
+        // Another thread runs the procedure for a signal and ends the process.
+        wait_for_the_end();
     }
-    record.procedure_running = true;
+    run_procedure(record, message, manner, status);
+}
+
+namespace {
+
+void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status) {
     record.message = std::string(message);
     record.status = status;
     os::ignore_signal(os::abort_signal);
@@ -195,29 +263,23 @@ void SYEXPR(std::string_view message, int32_t manner, int32_t status) {
     fh_close_all_at_exit(mn_debug_token());
     CONECH();
     std::string_view shown = trim_right(message);
-    if (!shown.empty()) {
-        std::fputc('\n', stdout);
-        std::fwrite(shown.data(), 1, shown.size(), stdout);
-        std::fputc('\n', stdout);
-    }
+    if (!shown.empty()) CONTXT("\n" + std::string(shown) + "\n");
 
     switch (manner) {
-        case 0:
-            std::fflush(stdout);
-            std::fflush(stderr);
-            std::exit(exit_code_for_status(status));
-        case 1:
-            abnormal_end();
+        case 0: os::exit_process(exit_code_for_status(status));
+        case 1: abnormal_end();
         default:
-            std::fflush(stdout);
+            os::flush_streams();
+            // A termination request that came meanwhile ends the process now
+            // that the procedure is over.
+            if (int signal = record.requested_signal.exchange(0); signal != 0) os::end_by_signal(signal);
+            procedure_here = false;
             record.procedure_running = false;
-            if (int signal = record.pending_signal; signal != 0) {
-                record.pending_signal = 0;
-                end_for_signal(signal);
-            }
             return;
     }
 }
+
+}  // namespace
 
 bool FLEXIT(ExitHandler routine, int32_t& identifier) {
     ExitRecord& record = exit_record();
@@ -297,6 +359,7 @@ void SYUTRI() {
 }
 
 bool SYINTR() {
+    sy_signal_point();
     ExitRecord& record = exit_record();
     bool came = record.interrupted != 0;
     record.interrupted = 0;

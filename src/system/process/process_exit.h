@@ -1,9 +1,17 @@
 #pragma once
 // The one way the routine layer ends the process: the exit routine, the exit
-// procedure with its handlers, the fatal-signal handler, and the keyboard
+// procedure with its handlers, the fatal-signal handlers, and the keyboard
 // interrupt flag that long operations poll.
+//
+// A fault (abort, floating-point error, illegal instruction, segment
+// violation) stops the thread that caused it, so the exit procedure runs in
+// its handler. A keyboard interrupt or termination request comes at any
+// moment, perhaps inside the allocator or a stream, so its handler only notes
+// it: the routine layer's thread acts on it at its next safe point (polling
+// the interrupt flag, waiting), and should that take longer than a second, a
+// watcher thread runs the exit procedure in its stead.
 #include <array>
-#include <csignal>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -30,23 +38,28 @@ struct ExitRecord {
     int32_t active_head = 0;
     int32_t free_head = 0;
 
-    bool in_exit_handling = false;   // set once an exit began; refuses FLEXIT and SYCANX
-    bool procedure_running = false;  // an exit procedure is under way right now
-    volatile std::sig_atomic_t pending_signal = 0;  // a termination request held until it ends
-    bool no_exit = false;            // SYEXIT returns instead of ending the process
+    bool in_exit_handling = false;              // set once an exit began; refuses FLEXIT and SYCANX
+    std::atomic<bool> procedure_running{false};  // an exit procedure is under way right now
+    std::atomic<int> requested_signal{0};        // an interrupt or termination request not acted on yet
+    bool no_exit = false;                        // SYEXIT returns instead of ending the process
     std::string message = "Not in an exit handler";
     int32_t status = 0;
     std::string status_text = "AOK";  // the exit status text, at most 64 characters
 
-    volatile std::sig_atomic_t interrupted = 0;  // a keyboard interrupt came while trapping
+    std::atomic<int> interrupted{0};             // a keyboard interrupt came while trapping
     bool trapping = false;
     int32_t hold_off = 0;                        // 0: interrupts act normally
 };
 ExitRecord& exit_record();
 
-// Exit status "AOK", empty handler list, flags cleared, fatal-signal handler
+// Exit status "AOK", empty handler list, flags cleared, fatal-signal handlers
 // installed. Called by the file layer's configuration.
 void sy_configure_exit();
+
+// A safe point of the routine layer's thread: a noted interrupt or
+// termination request runs the exit procedure and ends the process here.
+// Inside an exit procedure it waits for the procedure's end.
+void sy_signal_point();
 
 // Ends the process with a status chosen from the severity: "OK" 0, "COMMENT" 1,
 // "WARNING" 2, "STATUS n" n, anything else 3; "ABORT" aborts. Returns only in

@@ -2,15 +2,16 @@
 
 #include "platform/os/clock.h"
 #include "platform/os/environment.h"
+#include "platform/os/host.h"
 #include "platform/os/process.h"
 #include "system/files/keywords.h"
+#include "system/process/process_exit.h"
 #include "system/text/fixed_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <sys/utsname.h>
-#include <unistd.h>
 
 namespace krv {
 namespace {
@@ -25,11 +26,14 @@ std::string user_name() {
     return "unknown";
 }
 
+// A wait is a safe point of the routine layer: it looks for signals this often.
+constexpr int64_t kWaitSlice = 50;
+
 std::string system_version() {
-    utsname names{};
+    const std::string release = os::system_release();
     int major = 0;
     int minor = 0;
-    if (::uname(&names) == 0) std::sscanf(names.release, "%d.%d", &major, &minor);
+    std::sscanf(release.c_str(), "%d.%d", &major, &minor);
     char text[32];
     std::snprintf(text, sizeof text, "%d.%d", major, minor);
     return text;
@@ -78,8 +82,7 @@ std::string node_name() {
     } else {
         // The machine's own name keeps process-unique texts apart between
         // machines that share a directory.
-        char host[256] = {};
-        if (::gethostname(host, sizeof host - 1) == 0) name = host;
+        name = os::host_name();
     }
     if (name.empty()) name = "anon";
     if (name.size() > kNodeNameLength) name.resize(kNodeNameLength);
@@ -140,7 +143,14 @@ void SYWAIT(float seconds) {
     double milliseconds = std::floor(static_cast<double>(seconds) * 1000.0);
     if (!(milliseconds > 0.0)) return;
     constexpr double longest = static_cast<double>(std::numeric_limits<int64_t>::max() / 2);
-    os::sleep_milliseconds(static_cast<int64_t>(std::min(milliseconds, longest)));
+    int64_t left = static_cast<int64_t>(std::min(milliseconds, longest));
+    while (left > 0) {
+        sy_signal_point();
+        const int64_t slice = std::min(left, kWaitSlice);
+        os::sleep_milliseconds(slice);
+        left -= slice;
+    }
+    sy_signal_point();
 }
 
 }  // namespace krv

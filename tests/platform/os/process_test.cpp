@@ -1,10 +1,13 @@
 #include "platform/os/errors.h"
 #include "platform/os/process.h"
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -99,6 +102,45 @@ TEST(PlatformProcessFacts, IdAndCpuTimes) {
     os::CpuTimes after = os::process_cpu_times();
     EXPECT_GT(after.user + after.system, before.user + before.system);
     EXPECT_GE(after.user, before.user);
+}
+
+TEST(PlatformProcessFacts, TheCommandLineStartsWithTheProgram) {
+    std::vector<std::string> arguments = os::command_line_arguments();
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_EQ(std::filesystem::path(arguments.front()).filename(), "platform_os_test");
+}
+
+// Every way of ending writes out what the C streams hold first; an abort
+// reaches the handler in place for the abort signal.
+TEST(PlatformProcessEnd, EachEndFlushesTheStreams) {
+    enum class End { exit, now, abort };
+    struct Case {
+        End end;
+        int status;
+    };
+    for (Case c : {Case{End::exit, 5}, Case{End::now, 6}, Case{End::abort, 1000 + SIGABRT}}) {
+        TempDir dir;
+        const std::string path = dir.file("kept.txt");
+        int status = krv::testing::run_in_child([&] {
+            std::FILE* file = std::fopen(path.c_str(), "w");
+            std::fputs("kept", file);
+            switch (c.end) {
+                case End::exit: os::exit_process(5);
+                case End::now: os::end_process_now(6);
+                case End::abort: os::abort_process();
+            }
+            return 100;
+        });
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(krv::testing::read_whole_file(path), "kept");
+    }
+    int status = krv::testing::run_in_child([]() -> int {
+        struct sigaction action{};
+        action.sa_handler = [](int) { ::_exit(77); };
+        ::sigaction(SIGABRT, &action, nullptr);
+        os::abort_process();
+    });
+    EXPECT_EQ(status, 77);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "system/memory/kestro_records.h"
 #include "system/memory/kestro_fixture.h"
+#include "system/process/process_exit.h"
 
 namespace krv::testing {
 namespace {
@@ -326,6 +327,27 @@ TEST(MemoryAreaFailures, ModuleFatalHandlerEndsTheProgramWithItsMessage) {
     EXPECT_NE(output.find("Fatal Kestro Error\nHGETI1 Area:'NULL KESTRO AREA' Error:5 ELM"),
               std::string::npos)
         << output;
+}
+
+// In no-exit mode the exit routine comes back, and the handler ends the
+// process itself: what the program's streams hold still reaches its files.
+TEST(MemoryAreaFailures, ModuleFatalHandlerInNoExitModeFlushesTheStreamsBeforeTheEnd) {
+    TempDir dir;
+    const std::string log = dir.file("log.txt");
+    std::string output;
+    const int status = run_capturing(
+        dir,
+        [&] {
+            krv::SYNOEX();
+            std::FILE* file = std::fopen(log.c_str(), "w");
+            std::fputs("kept line\n", file);
+            HINIT(kestro_default_handler);
+            HPLGER(-1, FATKST);
+            HGETI1(0, 1);
+        },
+        output);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(read_whole_file(log), "kept line\n");
 }
 
 TEST(MemoryAreaFailures, DefaultHandlerWritesItsLinesAndAborts) {

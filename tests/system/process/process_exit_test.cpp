@@ -5,6 +5,7 @@
 #include "system/files/configuration.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
+#include "system/process/system_queries.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -14,10 +15,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using krv::testing::Child;
 using krv::testing::padded;
 using krv::testing::read_whole_file;
 using krv::testing::run_in_child;
@@ -245,8 +248,26 @@ TEST(ExitAbort, MnabrtRunsTheProcedureThenAborts) {
     }
 }
 
-TEST(ExitSignals, AFatalSignalRunsTheExitProcedureAndEndsTheProcess) {
-    for (int signal : os::fatal_signals()) {
+// The child tells the parent through a pipe that it is ready, with its process id.
+struct Handshake {
+    int ends[2] = {-1, -1};
+    Handshake() { EXPECT_EQ(::pipe(ends), 0); }
+    ~Handshake() {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    void ready() {
+        pid_t self = ::getpid();
+        [[maybe_unused]] auto written = ::write(ends[1], &self, sizeof self);
+    }
+    pid_t wait_ready() {
+        pid_t child = -1;
+        return ::read(ends[0], &child, sizeof child) == sizeof child ? child : -1;
+    }
+};
+
+TEST(ExitSignals, AFaultRunsTheExitProcedureAndEndsTheProcess) {
+    for (int signal : {SIGABRT, SIGFPE, SIGILL, SIGSEGV}) {
         TempDir dir;
         std::string order = dir.file("order.txt");
         int status = run_in_child([&] {
@@ -262,6 +283,93 @@ TEST(ExitSignals, AFatalSignalRunsTheExitProcedureAndEndsTheProcess) {
         EXPECT_FALSE(std::filesystem::exists(dir.file("auto.txt"))) << signal;
         EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal " + std::to_string(signal) + " trapped\n")
             << signal;
+    }
+}
+
+// An interrupt or termination request sent from outside is acted on outside
+// its signal handler: by the routine layer's own thread at a safe point (a
+// wait), or by the watcher when that thread is blocked where it never comes
+// to one. Either way the procedure runs once and the signal ends the process.
+TEST(ExitSignals, ARequestFromOutsideRunsTheProcedureOutsideTheHandler) {
+    struct Case {
+        int signal;
+        bool blocked;
+        const char* ran_on;  // M: the routine layer's thread, W: another
+    };
+    for (Case c : {Case{SIGTERM, false, "M"}, Case{SIGINT, false, "M"}, Case{SIGTERM, true, "W"}}) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        Handshake handshake;
+        Child child([&] {
+            start_child(dir.file("out.txt"));
+            const std::thread::id main_thread = std::this_thread::get_id();
+            int32_t id = 0, token = 0;
+            krv::FHFIND(dir.file("auto.txt"), "NEW,WRITE", "ST,AUTODELETE", token);
+            krv::FLEXIT([&] { writes(order, std::this_thread::get_id() == main_thread ? 'M' : 'W')(); }, id);
+            handshake.ready();
+            for (;;) {
+                if (c.blocked) {
+                    ::pause();
+                } else {
+                    krv::SYWAIT(0.5f);
+                }
+            }
+            return 100;
+        });
+        pid_t pid = handshake.wait_ready();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, c.signal), 0);
+        EXPECT_EQ(child.wait(), 1000 + c.signal) << c.signal << c.blocked;
+        EXPECT_EQ(read_whole_file(order), c.ran_on) << c.signal << c.blocked;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("auto.txt"))) << c.signal << c.blocked;
+        EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal " + std::to_string(c.signal) + " trapped\n")
+            << c.signal << c.blocked;
+    }
+}
+
+// A request raised by the routine layer's own thread is noted, and acted on
+// when that thread polls for interrupts.
+TEST(ExitSignals, ARaisedRequestEndsTheProcessAtTheNextPoll) {
+    TempDir dir;
+    std::string order = dir.file("order.txt");
+    int status = run_in_child([&] {
+        start_child(dir.file("out.txt"));
+        int32_t id = 0;
+        krv::FLEXIT(writes(order, 'A'), id);
+        ::raise(SIGTERM);
+        writes(order, 'r')();
+        krv::SYINTR();
+        return 100;
+    });
+    EXPECT_EQ(status, 1000 + SIGTERM);
+    EXPECT_EQ(read_whole_file(order), "rA");
+    EXPECT_EQ(read_whole_file(dir.file("out.txt")), "\nSignal 15 trapped\n");
+}
+
+// A sanitizer or fuzzer handles the abort signal itself to report the abort:
+// the abnormal end leaves its handler in place.
+TEST(ExitAbort, AHandlerOfTheHostForTheAbortSignalStaysInPlace) {
+    static std::string host_mark;
+    for (bool by_signal : {false, true}) {
+        TempDir dir;
+        std::string order = dir.file("order.txt");
+        host_mark = order;
+        int status = run_in_child([&] {
+            struct sigaction action{};
+            action.sa_handler = [](int) {
+                writes(host_mark, 'H')();
+                ::_exit(77);
+            };
+            ::sigaction(SIGABRT, &action, nullptr);
+            start_child(dir.file("out.txt"));
+            int32_t id = 0;
+            krv::FLEXIT(writes(order, 'A'), id);
+            if (by_signal) ::raise(SIGABRT);
+            krv::MNABRT();
+            return 100;
+        });
+        EXPECT_EQ(status, 77) << by_signal;
+        EXPECT_EQ(read_whole_file(order), "AH") << by_signal;
     }
 }
 
@@ -328,7 +436,8 @@ TEST(ExitInterrupts, TrappedIntoTheFlag) {
         FAIL_CHILD_IF(!os::is_ignored(SIGINT), 5);
         krv::SYALWI();
         FAIL_CHILD_IF(os::is_ignored(SIGINT) || os::is_ignored(SIGABRT), 6);
-        ::raise(SIGINT);  // back with the fatal-signal handler
+        ::raise(SIGINT);  // back with the fatal-signal handler, acted on at the poll
+        krv::SYINTR();
         return krv::testing::child_failure(7, "the interrupt did not end the process");
     });
     EXPECT_EQ(status, 1000 + SIGINT);

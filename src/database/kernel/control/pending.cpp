@@ -4,7 +4,6 @@
 // it comes), and the pending-error report is complete, since the call frame
 // relies on it.
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "database/kernel/interface/call_frame.h"
 #include "database/kernel/interface/error_state.h"
 #include "platform/os/environment.h"
+#include "platform/os/process.h"
 #include "system/process/process_exit.h"
 
 namespace krv {
@@ -123,7 +123,7 @@ void db5_report_pending_error() {
     SYEXIT(db5_user_tracing() ? "ABORT" : "ERROR");
     // SYEXIT comes back in no-exit mode, but the call that found the error must
     // not go on to the kernel with it still pending.
-    std::_Exit(3);
+    os::end_process_now(3);
 }
 
 }  // namespace krv
