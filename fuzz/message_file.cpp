@@ -1,0 +1,90 @@
+// The message file reader on a damaged file: the input is the whole file,
+// opened, walked module by module and message by message, and read and
+// formatted at a few places the walk does not reach.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/scratch_directory.h"
+#include "runtime/messages/message_file_layout.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/routing.h"
+#include "runtime/output/streams.h"
+#include "system/files/file_tokens.h"
+
+using krv::fuzzing::require;
+
+namespace {
+
+namespace layout = krv::message_file;
+
+constexpr int kMostLookUps = 300;  // keeps one input quick on a file that defines everything
+
+// Held back until the reader checks the module bases when it opens a file: a
+// base this close to the largest word overflows the entry's record number,
+// and every input of that shape would stop the fuzzer on the same fault.
+bool base_overflows(std::string_view file) {
+    constexpr std::size_t kRecordBytes = layout::kRecordWords * 4;
+    for (std::size_t at = kRecordBytes; at + 4 <= 3 * kRecordBytes && at + 4 <= file.size(); at += 4) {
+        uint32_t word = 0;
+        for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(file[at + i]);
+        if (static_cast<int32_t>(word) > std::numeric_limits<int32_t>::max() - layout::kEntryRecords) return true;
+    }
+    return false;
+}
+
+// Takes the reader's report lines and keeps none of them.
+class Discard : public RIO_GUIDriver {
+public:
+    void write(const char*, int32_t) override {}
+};
+
+void look_up(int module, int number) {
+    const std::string text = MR_Message::GetMessage(module, number);
+    const std::string formatted = MR_Message(module, number).Format();
+    (void)text;
+    (void)formatted;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    krv::fh_configure();
+    krv::RIOSET();
+    static Discard discard;
+    const int32_t code = RIO_DriverTable::registerDriver(&discard);
+    for (std::string_view name : {krv::kRequestStream, krv::kCommandStream, krv::kDebugStream}) {
+        RIO_StreamManager* stream = RIO_StreamRegistry::find(name);
+        while (stream->destinationCount() > 0) stream->removeDestination(stream->destination(0));
+        stream->addDestination({code, kEncodingLocal});
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    if (base_overflows(file)) return -1;
+    MR_Message::Open(krv::fuzzing::scratch_directory().write("messages.bin", file));
+
+    int look_ups = 0;
+    for (int module = MR_Message::NextModuleNumber(0); module > 0 && look_ups < kMostLookUps;) {
+        for (int number = MR_Message::NextMessageNumber(module, 0); number > 0 && look_ups < kMostLookUps;) {
+            look_up(module, number);
+            ++look_ups;
+            const int next = MR_Message::NextMessageNumber(module, number);
+            require(next == 0 || next > number, "the message walk moves on");
+            number = next;
+        }
+        const int next = MR_Message::NextModuleNumber(module);
+        require(next == 0 || next > module, "the module walk moves on");
+        module = next;
+    }
+    for (int module : {1, 3, 120, 121, 240}) {
+        for (int number : {1, 60, 61, 900}) look_up(module, number);
+    }
+    MR_Message::Close();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A private temporary directory for targets whose routines read only from
+// files: made once per process under TMPDIR (or /tmp), and removed with its
+// contents when the process ends.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace krv::fuzzing {
+
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/krvfuzz-XXXXXX";
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+    // Writes bytes as the whole content of the named file; answers its path.
+    std::string write(std::string_view name, std::string_view bytes) const {
+        const std::string path = file(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The process's one scratch directory.
+inline const ScratchDirectory& scratch_directory() {
+    static const ScratchDirectory directory;
+    return directory;
+}
+
+}  // namespace krv::fuzzing
