@@ -181,7 +181,7 @@ void put_out(std::string_view text) {
 
 void ZEKSFT(int32_t module, int32_t number, std::string_view line) {
     zek_flush_pending_error();
-    if ((MTR_Entry::flagControlBlock[27] & 2) != 0) {
+    if ((MTR_Entry::flagControlBlock[kMacroEngineFlag - 1] & 2) != 0) {
         std::printf(".(ZEKSFT %d %d %.*s)\n", module, number, static_cast<int>(line.size()), line.data());
         std::fflush(stdout);
     }

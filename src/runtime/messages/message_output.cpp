@@ -16,7 +16,7 @@
 namespace krv {
 namespace {
 
-using MeslibTrace = RoutineTrace<35>;
+using MeslibTrace = RoutineTrace<kMessageRoutinesFlag>;
 
 constexpr std::size_t kTextLength = 256;
 constexpr int32_t kNewLine = '\n';

@@ -5,6 +5,6 @@
 
 namespace krv {
 
-inline void trace_messagex(const char* path) { const MTR_Entry trace(3, path); }
+inline void trace_messagex(const char* path) { const MTR_Entry trace(kLibrariesFlag, path); }
 
 }  // namespace krv

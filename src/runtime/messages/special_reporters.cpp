@@ -14,7 +14,7 @@
 namespace krv {
 namespace {
 
-using MeslibTrace = RoutineTrace<35>;
+using MeslibTrace = RoutineTrace<kMessageRoutinesFlag>;
 
 constexpr int32_t kKernelModule = 41;
 constexpr std::size_t kLineLength = 256;

@@ -20,7 +20,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr int32_t kNewLine = 10;
 constexpr int32_t kLineLimit = 256;

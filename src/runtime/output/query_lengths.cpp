@@ -15,7 +15,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr double kMillimetresPerInch = 25.4;
 

@@ -15,7 +15,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 // A suspended or saved level becomes current again: its mode is its last word.
 void resume_level(int32_t handle) {

@@ -18,7 +18,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr int32_t kFirstNameCode = kBlankNameCode + 1;  // "A"
 constexpr int32_t kNameProperty = name_code("NAME");

@@ -14,7 +14,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 using FormatField = std::array<char, 256>;
 
 std::string_view written(const FormatField& field, int32_t n) {

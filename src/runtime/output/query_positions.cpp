@@ -14,7 +14,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr std::array<char, 3> kPlusWords{'E', 'N', 'U'};
 constexpr std::array<char, 3> kMinusWords{'W', 'S', 'D'};

@@ -10,7 +10,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr std::size_t index_of(int32_t column) { return column == 1 ? 0 : 1; }
 

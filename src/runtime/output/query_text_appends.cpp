@@ -15,7 +15,7 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
+using Trace = RoutineTrace<kLibrariesFlag>;
 
 constexpr int32_t kBlank = ' ';
 constexpr int32_t kNewLine = 10;

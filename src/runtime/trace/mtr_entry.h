@@ -22,7 +22,7 @@ public:
     static int flagControlBlock[krv::kTraceFlagCount];
 
     MTR_Entry() = default;
-    explicit MTR_Entry(const char* name) : MTR_Entry(6, name) {}
+    explicit MTR_Entry(const char* name) : MTR_Entry(krv::kGeneralCommandsFlag, name) {}
     MTR_Entry(int channel, const char* name) : MTR_Entry(channel, name, true) {}
     // With end_line false the entry line is left open for the values that follow.
     MTR_Entry(int channel, const char* name, bool end_line) : channel_(checked_channel(channel)) {

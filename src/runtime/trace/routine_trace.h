@@ -2,14 +2,15 @@
 // The trace test at the top of every routine of the routine layer:
 //
 //     void MOLMES(...) {
-//         const krv::RoutineTrace<35> trace("meslib/MOLMES");
+//         const krv::RoutineTrace<krv::kMessageRoutinesFlag> trace("meslib/MOLMES");
 //         ...
 //
 // reports entry to the tracer when the source directory's flag is set, and
 // exit on every return when the flag is set at that moment. With the flag at 0
 // each side costs one load and one test: the flag number is fixed at compile
-// time and the table is a plain array. A negative handle (filelib's -11, brw's
-// -17) tests the flag of its absolute value and leaves the entry line open.
+// time and the table is a plain array. A negative handle (-kFilelibFlag,
+// -kBinaryFilesFlag) tests the flag of its absolute value and leaves the entry
+// line open.
 #include <cstdint>
 #include <string_view>
 

@@ -10,15 +10,13 @@
 
 namespace krv {
 
-inline constexpr int32_t kIndexTableTraceFlag = 5;
-
 class IndexTableTrace {
 public:
     explicit IndexTableTrace(std::string_view path) {
-        if (trace_flag<kIndexTableTraceFlag>() > 1) [[unlikely]] MTRENT(path, kIndexTableTraceFlag);
+        if (trace_flag<kQueryLibrariesFlag>() > 1) [[unlikely]] MTRENT(path, kQueryLibrariesFlag);
     }
     ~IndexTableTrace() {
-        if (trace_flag<kIndexTableTraceFlag>() > 1) [[unlikely]] MTREXT(kIndexTableTraceFlag);
+        if (trace_flag<kQueryLibrariesFlag>() > 1) [[unlikely]] MTREXT(kQueryLibrariesFlag);
     }
     IndexTableTrace(const IndexTableTrace&) = delete;
     IndexTableTrace& operator=(const IndexTableTrace&) = delete;

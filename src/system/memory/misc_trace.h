@@ -8,7 +8,6 @@
 
 namespace krv {
 
-inline constexpr int32_t kMiscTraceFlag = 6;
-using MiscTrace = RoutineTrace<kMiscTraceFlag>;
+using MiscTrace = RoutineTrace<kGeneralCommandsFlag>;
 
 }  // namespace krv

@@ -16,22 +16,20 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kCopyTraceFlag = 14;
-constexpr int32_t kExtraOutputFlag = 42;
 constexpr int32_t kTruncationBit = 2;
 constexpr int32_t kModulus = 2'147'483'647;  // of the minimal standard generator
 constexpr int32_t kMultiplier = 16'807;
 
-using CopyTrace = RoutineTrace<kCopyTraceFlag>;
+using CopyTrace = RoutineTrace<kCopylibFlag>;
 
 // MTCOPY is called so often that it reports only at trace levels above 2.
 class BusyCopyTrace {
 public:
     explicit BusyCopyTrace(std::string_view path) {
-        if (trace_flag<kCopyTraceFlag>() > 2) [[unlikely]] MTRENT(path, kCopyTraceFlag);
+        if (trace_flag<kCopylibFlag>() > 2) [[unlikely]] MTRENT(path, kCopylibFlag);
     }
     ~BusyCopyTrace() {
-        if (trace_flag<kCopyTraceFlag>() > 2) [[unlikely]] MTREXT(kCopyTraceFlag);
+        if (trace_flag<kCopylibFlag>() > 2) [[unlikely]] MTREXT(kCopylibFlag);
     }
     BusyCopyTrace(const BusyCopyTrace&) = delete;
     BusyCopyTrace& operator=(const BusyCopyTrace&) = delete;
@@ -50,7 +48,7 @@ std::size_t clamped(int64_t n, std::size_t limit) {
 }
 
 void report_truncation() {
-    if ((trace_flag<kExtraOutputFlag>() & kTruncationBit) == 0) return;
+    if ((trace_flag<kModelBuildingFlag>() & kTruncationBit) == 0) return;
     OCPUSH();
     OCSEL("DEBUG");
     OCMES("Data truncation has occurred$/");

@@ -1,9 +1,9 @@
 #pragma once
-// The routines of source directory "ascii" answer to trace flag 5.
+// The routines of source directory "ascii" answer to kQueryLibrariesFlag.
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
-using AsciiTrace = RoutineTrace<5>;
+using AsciiTrace = RoutineTrace<kQueryLibrariesFlag>;
 
 }  // namespace krv

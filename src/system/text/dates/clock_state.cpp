@@ -9,7 +9,7 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
+using ClockTrace = RoutineTrace<kLibrariesFlag>;
 
 // This platform offers no count of file-system operations to the process, so
 // the count stands still at 0.

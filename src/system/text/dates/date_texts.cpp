@@ -14,7 +14,7 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
+using ClockTrace = RoutineTrace<kLibrariesFlag>;
 
 constexpr std::size_t kWeekdayPart = 5;  // "Thu, " before the day in SYDATE's text
 constexpr std::size_t kDateLength = 11;

@@ -15,7 +15,7 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
+using ClockTrace = RoutineTrace<kLibrariesFlag>;
 
 constexpr int32_t kBlank = ' ';
 constexpr std::size_t kStampTextLength = 17;
