@@ -9,10 +9,10 @@
 
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
+#include "runtime/trace/routine_trace.h"
 #include "runtime/trace/tracer.h"
 #include "system/memory/kestro_records.h"
 #include "system/memory/memory_areas.h"
-#include "system/memory/misc_trace.h"
 #include "system/text/array_utilities.h"
 
 namespace krv {
@@ -177,7 +177,7 @@ void one_area(int32_t area, int32_t elmnt) {
 }  // namespace
 
 void SYSUSE(int32_t area, int32_t elmnt) {
-    const MiscTrace trace("misc/SYSUSE");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/SYSUSE");
     OCPUSH();
     OCSEL("DEBUG");
     if (area == 0) {

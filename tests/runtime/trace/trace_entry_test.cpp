@@ -82,6 +82,25 @@ TEST_F(EntryTest, DefaultChannelIsSix) {
     EXPECT_EQ(lines(), Lines{".Plain"});
 }
 
+TEST_F(EntryTest, ARoutineWithALevelReportsFromThatLevelOn) {
+    struct Case {
+        int32_t value;
+        bool any_level;  // RoutineTrace<flag>
+        bool level_two;  // RoutineTrace<flag, 2>
+    };
+    for (const Case& c : {Case{0, false, false}, Case{-3, true, false}, Case{1, true, false},
+                          Case{2, true, true}, Case{9, true, true}}) {
+        mark();
+        MTRSFL(kQueryLibrariesFlag, c.value);
+        { const RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASTRIM"); }
+        { const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXSIZE"); }
+        Lines expected;
+        if (c.any_level) expected.push_back(".ascii/ASTRIM");
+        if (c.level_two) expected.push_back(".ixlib/IXSIZE");
+        EXPECT_EQ(lines(), expected) << "flag value " << c.value;
+    }
+}
+
 TEST_F(EntryTest, ExitIsReportedWhenTheFlagWasSetInBetween) {
     MTRSFL(kActionsFlag, 1);
     MTRSFL(kTraceExitLinesFlag, 1);
