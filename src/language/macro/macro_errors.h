@@ -2,6 +2,7 @@
 // The macro-language engine's error entry: errors raised in the routine and
 // object layers become the engine's pending error, which a handle of the
 // running macro may catch; otherwise it is put out.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <string_view>
 

@@ -7,6 +7,7 @@
 // The copy, flagControlBlock, follows the master table while it is registered
 // (MTR_FlagRegistration): the library registers it at load and removes it at
 // unload. Before that it holds zeros, which is what every flag is at load.
+// Implemented in mtr_entry.cpp, trace_monitors.cpp, trace_output.cpp.
 #include <cstdint>
 #include <string>
 
