@@ -14,6 +14,8 @@
 // capacities are byte counts. Direction: 1 encrypts, 0 decrypts.
 // A rejected call writes nothing. In-place calls (output == input) are allowed
 // everywhere; otherwise output and input must not overlap.
+// Implemented in byte_buffer_functions.cpp, calculator.cpp,
+// hex_text_functions.cpp, hsm_functions.cpp.
 #pragma once
 
 #include <stdint.h>

@@ -1,5 +1,6 @@
 #pragma once
 // The module's build text for the banner.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The module's fatal memory-area error handler, plugged by the module start-up
 // as the default handler of every memory area.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The module's program arguments, as the module start-up keeps them.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -2,6 +2,7 @@
 // The side effects of setting a trace flag beyond the flag word itself (the
 // file layer's debug output, listings of open files and memory use), applied
 // by the module's command scanner.
+// Implemented in pending.cpp.
 #include <cstdint>
 
 namespace krv {

@@ -12,12 +12,12 @@ namespace {
 [[gnu::noinline]] void empty_routine() { benchmark::ClobberMemory(); }
 
 [[gnu::noinline]] void traced_routine() {
-    const krv::RoutineTrace<35> trace("meslib/MOLMES");
+    const krv::RoutineTrace<kMessageRoutinesFlag> trace("meslib/MOLMES");
     benchmark::ClobberMemory();
 }
 
 [[gnu::noinline]] void traced_object_routine() {
-    const MTR_Entry trace(4, "DB_DB::open");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::open");
     benchmark::ClobberMemory();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Element names for output: the name of an element in a requested form.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Attribute definitions as the layers below the dictionary see them: one
 // exported definition object per attribute, compared by identity.
+// Implemented in pending.cpp.
 #include <cstdint>
 
 class DB_Attribute {

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the attribute and element-type dictionary and the names of
 // user-defined attributes, one character per word.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Element types as the layers below the dictionary see them: one exported
 // definition object per type, compared by identity.
+// Implemented in pending.cpp.
 #include <cstdint>
 
 class DB_Noun {

@@ -1,5 +1,6 @@
 #pragma once
 // Element references and element handles.
+// Implemented in pending.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>

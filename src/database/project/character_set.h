@@ -3,6 +3,7 @@
 // the project's character-set settings. The module start-up sets them; the text
 // conversions read them. Every setter stores the new value and answers the
 // previous one.
+// Implemented in pending.cpp.
 #include <cstdint>
 
 namespace krv {

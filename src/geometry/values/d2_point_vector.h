@@ -3,6 +3,7 @@
 // whatever planar unit the caller works in. The rotate operations take
 // degrees, rotateRadians and every angle answered radians. Both classes live
 // in one header because each one's arithmetic yields the other.
+// Implemented in d2_point.cpp, d2_vector.cpp.
 #include <iosfwd>
 
 class D2_Point;

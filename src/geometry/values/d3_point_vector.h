@@ -3,6 +3,7 @@
 // three doubles, copied by value. Angles and the tolerances of the direction
 // tests are in radians. Both classes live in one header because each one's
 // arithmetic yields the other.
+// Implemented in d3_point.cpp, d3_vector.cpp.
 #include <iosfwd>
 
 #include "geometry/values/geometry_numbers.h"

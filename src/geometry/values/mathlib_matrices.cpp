@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "geometry/values/mathlib_arith.h"
-#include "geometry/values/mathlib_trace.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
@@ -27,22 +27,22 @@ std::size_t at(int32_t row, int32_t column, int32_t leading) {
 }  // namespace
 
 void MUNIT(std::span<float, 9> m) {
-    const MathlibTrace trace("mathlib/MUNIT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MUNIT");
     store(m, mathlib::kIdentity);
 }
 
 void MINV(std::span<float, 9> m) {
-    const MathlibTrace trace("mathlib/MINV");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MINV");
     store(m, mathlib::transpose(load(m)));
 }
 
 void MVMULT(std::span<float, 3> c, std::span<const float, 9> m, std::span<const float, 3> v) {
-    const MathlibTrace trace("mathlib/MVMULT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MVMULT");
     store(c, mathlib::multiply(load(m), load(v)));
 }
 
 void MVMLTI(std::span<float, 3> c, std::span<const float, 9> m, std::span<const float, 3> v) {
-    const MathlibTrace trace("mathlib/MVMLTI");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MVMLTI");
     store(c, mathlib::multiply_transposed(load(m), load(v)));
 }
 
@@ -51,7 +51,7 @@ void MMUL33(std::span<float, 9> c, std::span<const float, 9> a, std::span<const 
 }
 
 void MTMULT(std::span<float> c, std::span<const float> a, std::span<const float> b, int32_t m, int32_t k, int32_t n) {
-    const MathlibTrace trace("mathlib/MTMULT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MTMULT");
     if (m < 0 || k < 0 || n < 0) return;
     if (!holds(a, m, k) || !holds(b, k, n) || !holds(c, m, n)) return;
     for (int32_t j = 0; j < n; ++j) {
@@ -64,7 +64,7 @@ void MTMULT(std::span<float> c, std::span<const float> a, std::span<const float>
 }
 
 void MAT16(std::span<float, 16> h, std::span<const float, 9> m, std::span<const float, 3> t) {
-    const MathlibTrace trace("mathlib/MAT16");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MAT16");
     std::array<float, 16> out{};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) out[at(i, j, kHomogeneous)] = m[static_cast<std::size_t>(3 * j + i)];
@@ -75,7 +75,7 @@ void MAT16(std::span<float, 16> h, std::span<const float, 9> m, std::span<const 
 }
 
 void MVMUL(std::span<const float, 16> h, std::span<const float, 4> v, std::span<float, 4> c) {
-    const MathlibTrace trace("mathlib/MVMUL");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MVMUL");
     std::array<float, 4> out{};
     for (int32_t i = 0; i < kHomogeneous; ++i) {
         for (int32_t j = 0; j < kHomogeneous; ++j) out[static_cast<std::size_t>(i)] += h[at(i, j, kHomogeneous)] * v[static_cast<std::size_t>(j)];
@@ -84,7 +84,7 @@ void MVMUL(std::span<const float, 16> h, std::span<const float, 4> v, std::span<
 }
 
 void MATMUL(std::span<const float> a, std::span<const float, 16> h, std::span<float> c, int32_t n, int32_t k) {
-    const MathlibTrace trace("mathlib/MATMUL");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MATMUL");
     if (n < 0 || n > kHomogeneous || k < 0 || k > kHomogeneous) return;
     if (!holds(a, n, kHomogeneous) || !holds(c, n, k)) return;
     // Through a work array, so that c may overwrite a.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/values/mathlib_arith.h"
-#include "geometry/values/mathlib_trace.h"
 #include "geometry/values/mathlib_vectors.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
@@ -53,7 +53,7 @@ float to_degrees_in_range(double radians) {
 }  // namespace
 
 void ORTHOG(std::span<float, 9> m, int32_t& ierr) {
-    const MathlibTrace trace("mathlib/ORTHOG");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/ORTHOG");
     ierr = 0;
     const Mat3 given = load(m);
     Vec3 x = column(given, 0);
@@ -101,7 +101,7 @@ void DIRMAT(std::span<float, 9> m, std::span<const float, 3> d, int32_t& ierr) {
 }
 
 void CSRTAX(std::span<float, 9> m, std::span<float, 3> d, int32_t iax) {
-    const MathlibTrace trace("mathlib/CSRTAX");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/CSRTAX");
     Mat3 out = mathlib::kIdentity;
     store(m, out);
     if (iax == 0 || iax < -3 || iax > 3) return;
@@ -129,7 +129,7 @@ void CSRTAX(std::span<float, 9> m, std::span<float, 3> d, int32_t iax) {
 }
 
 void ORNMAT(std::span<const float, 3> z, std::span<const float, 3> ref, std::span<float, 9> m, int32_t& ierr) {
-    const MathlibTrace trace("mathlib/ORNMAT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/ORNMAT");
     ierr = 0;
     const Vec3 zaxis = load(z);
     Vec3 q = cross(zaxis, load(ref));
@@ -148,7 +148,7 @@ void ORNMAT(std::span<const float, 3> z, std::span<const float, 3> ref, std::spa
 }
 
 void PTORI1(std::span<const float, 9> m, std::span<float, 3> angles) {
-    const MathlibTrace trace("mathlib/PTORI1");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/PTORI1");
     const Mat3 r = load(m);
     double ax = 0.0;
     double ay = 0.0;
@@ -171,7 +171,7 @@ void PTORI1(std::span<const float, 9> m, std::span<float, 3> angles) {
 }
 
 void GTORI1(std::span<float, 9> m, std::span<const float, 3> angles) {
-    const MathlibTrace trace("mathlib/GTORI1");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/GTORI1");
     float s[3];
     float c[3];
     for (std::size_t i = 0; i < 3; ++i) SINCOS(angles[i], s[i], c[i]);
@@ -182,7 +182,7 @@ void GTORI1(std::span<float, 9> m, std::span<const float, 3> angles) {
 }
 
 void SINCOS(float a, float& s, float& c) {
-    const MathlibTrace trace("mathlib/SINCOS");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/SINCOS");
     s = 0.0F;
     c = 1.0F;
     if (REQTOL(a, 0.0F, kExactAngleTolerance)) return;

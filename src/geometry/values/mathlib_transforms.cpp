@@ -6,7 +6,7 @@
 
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_orientations.h"
-#include "geometry/values/mathlib_trace.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
@@ -44,18 +44,18 @@ void exact_turn(float angle, float& c, float& s) {
 }  // namespace
 
 void TRAVCI(std::span<float, 3> c, std::span<const float, 12> t, std::span<const float, 3> p) {
-    const MathlibTrace trace("mathlib/TRAVCI");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/TRAVCI");
     mathlib::store(c, mathlib::multiply_transposed(rotation_of(t), mathlib::subtract(mathlib::load(p), shift_of(t))));
 }
 
 void INTRAM(std::span<float, 12> t) {
-    const MathlibTrace trace("mathlib/INTRAM");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/INTRAM");
     const Mat3 back = mathlib::transpose(rotation_of(t));
     mathlib::store(t, back, mathlib::negate(mathlib::multiply(back, shift_of(t))));
 }
 
 void CONV(std::span<float, 16> t) {
-    const MathlibTrace trace("mathlib/CONV");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/CONV");
     const std::span<const float, 12> tram = t.first<12>();
     const Mat3 r = rotation_of(tram);
     const Vec3 shift = shift_of(tram);
@@ -70,7 +70,7 @@ void CONV(std::span<float, 16> t) {
 
 void ROTRAM(std::span<const float, 3> p, std::span<const float, 3> d, float angle, std::span<float, 12> t,
             int32_t& ierr) {
-    const MathlibTrace trace("mathlib/ROTRAM");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/ROTRAM");
     float c = 1.0F;
     float s = 0.0F;
     exact_turn(angle, c, s);

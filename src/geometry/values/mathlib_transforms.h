@@ -10,7 +10,7 @@
 #include <span>
 
 #include "geometry/values/mathlib_arith.h"
-#include "geometry/values/mathlib_trace.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
@@ -27,7 +27,7 @@ inline void store(std::span<float, 12> t, const Mat3& r, const Vec3& shift) {
 
 // c = R p + T.
 [[gnu::always_inline]] inline void TRAVEC(std::span<float, 3> c, std::span<const float, 12> t, std::span<const float, 3> p) {
-    const MathlibTrace trace("mathlib/TRAVEC");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/TRAVEC");
     mathlib::store(c, mathlib::add(mathlib::multiply(mathlib::rotation_of(t), mathlib::load(p)), mathlib::shift_of(t)));
 }
 // c = transpose(R) (p - T): the inverse mapping of a rotation transform.
@@ -36,7 +36,7 @@ void TRAVCI(std::span<float, 3> c, std::span<const float, 12> t, std::span<const
 void INTRAM(std::span<float, 12> t);
 // c = a applied after b.
 [[gnu::always_inline]] inline void CONCAT(std::span<float, 12> c, std::span<const float, 12> a, std::span<const float, 12> b) {
-    const MathlibTrace trace("mathlib/CONCAT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/CONCAT");
     const mathlib::Mat3 ra = mathlib::rotation_of(a);
     mathlib::store(c, mathlib::multiply(ra, mathlib::rotation_of(b)),
                    mathlib::add(mathlib::multiply(ra, mathlib::shift_of(b)), mathlib::shift_of(a)));

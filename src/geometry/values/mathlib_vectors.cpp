@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "geometry/values/mathlib_arith.h"
-#include "geometry/values/mathlib_trace.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
@@ -24,7 +24,7 @@ constexpr float kSamePointDistance = 1.0F;  // millimetres
 }  // namespace
 
 void VUNIT(std::span<float, 3> v, int32_t i) {
-    const MathlibTrace trace("mathlib/VUNIT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VUNIT");
     store(v, {0.0F, 0.0F, 0.0F});
     if (i >= 1 && i <= 3) v[static_cast<std::size_t>(i - 1)] = 1.0F;
 }
@@ -34,22 +34,22 @@ void VSUB3(std::span<float, 3> c, std::span<const float, 3> a, std::span<const f
 }
 
 void VSUM(std::span<float, 3> c, std::span<const float, 3> a, std::span<const float, 3> b) {
-    const MathlibTrace trace("mathlib/VSUM");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VSUM");
     store(c, mathlib::add(load(a), load(b)));
 }
 
 void VMULT(std::span<float, 3> v, float s) {
-    const MathlibTrace trace("mathlib/VMULT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VMULT");
     for (float& x : v) x *= s;
 }
 
 float VDOT(std::span<const float, 3> a, std::span<const float, 3> b) {
-    const MathlibTrace trace("mathlib/VDOT");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VDOT");
     return mathlib::dot(load(a), load(b));
 }
 
 float VLEN(std::span<const float, 3> v) {
-    const MathlibTrace trace("mathlib/VLEN");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VLEN");
     return static_cast<float>(mathlib::length(load(v)));
 }
 
@@ -58,12 +58,12 @@ float PTDIST(std::span<const float, 3> a, std::span<const float, 3> b) {
 }
 
 void VCROSS(std::span<float, 3> c, std::span<const float, 3> a, std::span<const float, 3> b) {
-    const MathlibTrace trace("mathlib/VCROSS");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VCROSS");
     store(c, mathlib::cross(load(a), load(b)));
 }
 
 void VNORM(std::span<float, 3> v, int32_t& ierr) {
-    const MathlibTrace trace("mathlib/VNORM");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VNORM");
     ierr = 0;
     double squares = 0.0;
     for (float& x : v) {
@@ -80,7 +80,7 @@ void VNORM(std::span<float, 3> v, int32_t& ierr) {
 }
 
 void VANGLE(std::span<const float, 3> a, std::span<const float, 3> b, float& angle, int32_t& ierr) {
-    const MathlibTrace trace("mathlib/VANGLE");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VANGLE");
     const double la = mathlib::length(load(a));
     const double lb = mathlib::length(load(b));
     if (!(la > kLeastAngleLength && lb > kLeastAngleLength)) {
@@ -101,7 +101,7 @@ void VANGLE(std::span<const float, 3> a, std::span<const float, 3> b, float& ang
 }
 
 void VNAXIS(std::span<const float, 3> v, std::span<float, 3> axis) {
-    const MathlibTrace trace("mathlib/VNAXIS");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/VNAXIS");
     const float x = v[0];
     const float y = v[1];
     const float z = v[2];
@@ -140,7 +140,7 @@ bool REQTOL(float a, float b, float tol) {
 bool PTSAME(std::span<const float, 3> a, std::span<const float, 3> b) { return PTDIST(a, b) < kSamePointDistance; }
 
 bool LVEQ(std::span<const float, 3> a, std::span<const float, 3> b, float tol) {
-    const MathlibTrace trace("mathlib/LVEQ");
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/LVEQ");
     return REQTOL(a[0], b[0], tol) && REQTOL(a[1], b[1], tol) && REQTOL(a[2], b[2], tol);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The macro-language engine's variables as the routine layer reaches them: a
 // variable, an array or an array element is named by a token (0: none).
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -183,7 +183,7 @@ void put_out(std::string_view text) {
 
 void ZEKSFT(int32_t module, int32_t number, std::string_view line) {
     zek_flush_pending_error();
-    if ((MTR_Entry::flagControlBlock[27] & 2) != 0) {
+    if ((MTR_Entry::flagControlBlock[kMacroEngineFlag - 1] & 2) != 0) {
         CONTXT(".(ZEKSFT " + std::to_string(module) + " " + std::to_string(number) + " " + std::string(line) +
                ")\n");
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Directions taken apart into named axes for output.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

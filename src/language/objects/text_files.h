@@ -1,6 +1,7 @@
 #pragma once
 // The text-file areas of the macro language's FILE objects, as the routine
 // layer writes to them.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

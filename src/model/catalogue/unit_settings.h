@@ -1,6 +1,7 @@
 #pragma once
 // The unit settings of the catalogue: the current distance and bore units and
 // the distance style, as name codes (MM, INCH, FINC; styles STD, DECI, US).
+// Implemented in pending.cpp.
 #include <cstdint>
 
 namespace krv {

@@ -1,6 +1,7 @@
 #pragma once
 // The element-reference insert of a message: one element, rendered as its
 // name (NAMTYP) while it exists, otherwise as its reference.
+// Implemented in mr_message.cpp.
 #include <memory>
 #include <string>
 

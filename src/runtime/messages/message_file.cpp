@@ -50,7 +50,7 @@ void report_line_pair(std::string_view text, int32_t module, int32_t number) {
 }
 
 void report_file_read_error(int32_t module, int32_t number) {
-    const MTR_Entry trace(3, "Messagex/FileReadError");
+    const MTR_Entry trace(kLibrariesFlag, "Messagex/FileReadError");
     report_line_pair("Reading File:" + file_status_text(), module, number);
 }
 
@@ -127,7 +127,7 @@ void ensure_query_area() {
 }
 
 void report_message_error(std::string_view text, int32_t module, int32_t number) {
-    const MTR_Entry trace(3, "Messagex/MessageError");
+    const MTR_Entry trace(kLibrariesFlag, "Messagex/MessageError");
     report_line_pair(text, module, number);
 }
 
@@ -199,7 +199,7 @@ bool find_message_text(int32_t module, int32_t number, std::string& text) {
 using namespace krv;
 
 void MR_Message::Open(const std::string& file_name) {
-    const MTR_Entry trace(3, "MR_Message::Open");
+    const MTR_Entry trace(kLibrariesFlag, "MR_Message::Open");
     ensure_query_area();
     MessageFileState& state = message_file_state();
     if (state.token != 0) Close();

@@ -124,7 +124,7 @@ private:
 std::string MR_Message::Format() const { return Format(module_, number_); }
 
 std::string MR_Message::Format(int module, int number) const {
-    const MTR_Entry trace(3, "MR_Message::Format");
+    const MTR_Entry trace(krv::kLibrariesFlag, "MR_Message::Format");
     std::string text;
     if (!krv::find_message_text(module, number, text)) return {};
     const DetachedRoutineMessage detached;

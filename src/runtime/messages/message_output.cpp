@@ -1,22 +1,21 @@
 // The routine layer's message output: formatting into a text, printing on the
 // current channel or the terminal line, raising errors at once or deferred,
 // and the routines that name a message by a combined number or a fixed module.
+// The Messagex routines' trace entries close as soon as they open.
 #include <array>
 #include <cstdlib>
 #include <limits>
 
 #include "runtime/messages/message_routines.h"
-#include "runtime/messages/messagex_trace.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/channels.h"
+#include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/terminal_writer.h"
 #include "ui/forms/forms_alerts.h"
 
 namespace krv {
 namespace {
-
-using MeslibTrace = RoutineTrace<35>;
 
 constexpr std::size_t kTextLength = 256;
 constexpr int32_t kNewLine = '\n';
@@ -44,32 +43,32 @@ void write_lines_open(std::string_view text) {
 }  // namespace
 
 int32_t MRMESS(int32_t module, int32_t number, std::span<char> text) {
-    trace_messagex("Messagex/MRMESS");
+    MTR_Entry(kLibrariesFlag, "Messagex/MRMESS");
     return mr_routine_message()->Format(text.data(), static_cast<int>(text.size()), magnitude(module),
                                         magnitude(number));
 }
 
 int32_t MRMESL(int32_t module, int32_t number, std::span<char> text, int32_t& length) {
-    trace_messagex("Messagex/MRMESL");
+    MTR_Entry(kLibrariesFlag, "Messagex/MRMESL");
     length = MRMESS(module, number, text);
     return length;
 }
 
 int32_t MRMESN(int32_t module, int32_t number, std::span<char> text, int32_t& length) {
-    trace_messagex("Messagex/MRMESN");
+    MTR_Entry(kLibrariesFlag, "Messagex/MRMESN");
     length = MRMESS(module, number, text);
     return length;
 }
 
 void MSSAGE(int32_t module, int32_t number, bool end_line) {
-    trace_messagex("Messagex/MSSAGE");
+    MTR_Entry(kLibrariesFlag, "Messagex/MSSAGE");
     write_lines_open(formatted(module, number));
     if (end_line) OCFLSH();
     else OCTEXT(" ");
 }
 
 void MSSAG2(int32_t module, int32_t number, bool end_line) {
-    const MeslibTrace trace("meslib/MSSAG2");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/MSSAG2");
     OCPUSH();
     OCSEL("RQUEST");
     MSSAGE(module, number, end_line);
@@ -77,7 +76,7 @@ void MSSAG2(int32_t module, int32_t number, bool end_line) {
 }
 
 void ERROR(int32_t module, int32_t number, bool immediate) {
-    trace_messagex("Messagex/ERROR");
+    MTR_Entry(kLibrariesFlag, "Messagex/ERROR");
     MR_Message* message = mr_routine_message();
     message->ModuleNumber(magnitude(module));
     message->MessageNumber(magnitude(number));
@@ -91,14 +90,14 @@ void ERROR(int32_t module, int32_t number, bool immediate) {
 }
 
 void ERRUNT(int32_t module, int32_t number) {
-    const MeslibTrace trace("meslib/ERRUNT");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/ERRUNT");
     std::array<char, kTextLength> text;
     const int32_t length = MRMESS(module, number, text);
     if (length > 0) ERROR3(std::string_view(text.data(), static_cast<std::size_t>(length)));
 }
 
 void ERROR2(std::string_view text) {
-    const MeslibTrace trace("meslib/ERROR2");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/ERROR2");
     OCPUSH();
     OCSEL("ERROR");
     while (!text.empty()) {
@@ -111,7 +110,7 @@ void ERROR2(std::string_view text) {
 }
 
 void PRFIMS(int32_t module, int32_t number) {
-    trace_messagex("Messagex/PRFIMS");
+    MTR_Entry(kLibrariesFlag, "Messagex/PRFIMS");
     if (module > 0) {
         ERROR(module, magnitude(number), number > 0);
         return;
@@ -123,34 +122,34 @@ void PRFIMS(int32_t module, int32_t number) {
 }
 
 void PRMESS(int32_t module, int32_t number) {
-    const MeslibTrace trace("meslib/PRMESS");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/PRMESS");
     PRFIMS(module, number);
 }
 
 void PRMESN(int32_t module, int32_t number) {
-    const MeslibTrace trace("meslib/PRMESN");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/PRMESN");
     PRFIMS(-magnitude(module), number);
 }
 
 void MOLMES(int32_t n) {
-    const MeslibTrace trace("meslib/MOLMES");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/MOLMES");
     if (n > 10000) PRMESS(n / 10000, n % 10000);
     else if (n >= 1) PRMESS(2, n);
     else PRMESS(2, 152);
 }
 
 void BARMES(int32_t n) {
-    const MeslibTrace trace("meslib/BARMES");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/BARMES");
     PRMESS(41, n);
 }
 
 void MESMD1(int32_t n) {
-    const MeslibTrace trace("meslib/MESMD1");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/MESMD1");
     PRMESS(1, n);
 }
 
 void MESMD6(int32_t n) {
-    const MeslibTrace trace("meslib/MESMD6");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/MESMD6");
     PRMESS(6, n);
 }
 

@@ -4,6 +4,8 @@
 // status pair with those inserts into a text, print it on the current output
 // channel or the terminal line, or raise it as an error. Module and message
 // numbers are taken as absolute values unless said otherwise.
+// Implemented in insert_routines.cpp, message_output.cpp,
+// special_reporters.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -6,6 +6,7 @@
 //
 // A message owns its text inserts, element-reference inserts and embedded
 // messages; copies are deep.
+// Implemented in mr_message.cpp, message_file.cpp, message_format.cpp.
 #include <array>
 #include <cstdint>
 #include <map>

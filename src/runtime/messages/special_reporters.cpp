@@ -14,7 +14,6 @@
 namespace krv {
 namespace {
 
-using MeslibTrace = RoutineTrace<35>;
 
 constexpr std::size_t kLineLength = 256;
 constexpr std::size_t kNameField = 7;
@@ -90,7 +89,7 @@ const std::array<CaughtBy, 31> kModule2Catches{{
 }  // namespace
 
 void KERR() {
-    const MeslibTrace trace("meslib/KERR");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/KERR");
     const int32_t code = db_last_error();
     const auto found = std::find_if(kKernelMessages.begin(), kKernelMessages.end(),
                                     [code](const KernelMessage& m) { return m.code == code; });
@@ -107,7 +106,7 @@ void KERR() {
 }
 
 void SPAERR(std::string_view name, std::string_view error) {
-    const MeslibTrace trace("meslib/SPAERR");
+    const RoutineTrace<kMessageRoutinesFlag> trace("meslib/SPAERR");
     std::array<char, kLineLength> line;
     const std::size_t length = message_into(line, 99, 330);
     const std::size_t name_at = length + 2;
@@ -123,7 +122,7 @@ void SPAERR(std::string_view name, std::string_view error) {
 }
 
 bool ZEKEMP(int32_t handle_module, int32_t handle_number, int32_t error_module, int32_t error_number) {
-    const MeslibTrace trace("message/ZEKEMP");
+    const RoutineTrace<kMessageRoutinesFlag> trace("message/ZEKEMP");
     if (error_module == 47 && error_number == 15) return handle_module == 41 && handle_number == 134;
     if (error_module != 2) return false;
     if (handle_module == 42) return error_number == 256 && handle_number >= 56 && handle_number <= 59;

@@ -1,6 +1,7 @@
 #pragma once
 // What every query routine shares: the current level (set up on first use) and
 // appending codes or byte texts at its end.
+// Implemented in query_append.cpp, query_levels.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

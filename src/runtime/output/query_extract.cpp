@@ -21,8 +21,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr int32_t kNewLine = 10;
 constexpr int32_t kLineLimit = 256;
 
@@ -104,7 +102,7 @@ std::string query_line_text(std::span<const int32_t> text, const QueryLine& line
 }
 
 void QUXSTA(std::span<int32_t> text, int32_t& n) {
-    const Trace trace("qulib/QUXSTA");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUXSTA");
     const std::span<const int32_t> level = query_level_codes();
     const std::size_t count = bounded(n, std::min(level.size(), text.size()));
     std::copy_n(level.begin(), count, text.begin());
@@ -112,7 +110,7 @@ void QUXSTA(std::span<int32_t> text, int32_t& n) {
 }
 
 void QUXSTP(int32_t n, std::span<int32_t> text, int32_t& count) {
-    const Trace trace("qulib/QUXSTP");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUXSTP");
     const std::span<const int32_t> level = query_level_codes();
     const std::size_t taken = bounded(n, std::min(level.size(), text.size()));
     std::copy(level.end() - static_cast<std::ptrdiff_t>(taken), level.end(), text.begin());
@@ -120,7 +118,7 @@ void QUXSTP(int32_t n, std::span<int32_t> text, int32_t& count) {
 }
 
 void QUXSTR(std::span<char> text, int32_t& length) {
-    const Trace trace("qulib/QUXSTR");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUXSTR");
     const std::span<const int32_t> level = query_level_codes();
     const std::size_t count = std::min({level.size(), text.size(), std::size_t{kLineLimit}});
     for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<char>(level[i]);
@@ -129,7 +127,7 @@ void QUXSTR(std::span<char> text, int32_t& length) {
 }
 
 void QUGTLN(int32_t max, std::span<int32_t> line, int32_t& count, int32_t& position) {
-    const Trace trace("qulib/QUGTLN");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUGTLN");
     count = 0;
     if (line.empty()) return;
     const std::span<const int32_t> level = query_level_codes();
@@ -139,7 +137,7 @@ void QUGTLN(int32_t max, std::span<int32_t> line, int32_t& count, int32_t& posit
 }
 
 void QUGET(std::span<int32_t> counted, int32_t capacity, bool& cut, int32_t flags) {
-    const Trace trace("qulib/QUGET");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUGET");
     const int32_t length = HQLNIR(query_current_level());
     const auto room = static_cast<int32_t>(bounded(capacity, counted.size()));
     cut = false;
@@ -183,21 +181,21 @@ void QUGET(std::span<int32_t> counted, int32_t capacity, bool& cut, int32_t flag
 }
 
 void QURMLF() {
-    const Trace trace("qulib/QURMLF");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QURMLF");
     const int32_t current = query_current_level();
     const std::span<const int32_t> level = query_level_codes();
     if (!level.empty() && level.back() == kNewLine) HPUTI1(current, -1, ' ');
 }
 
 int32_t QUNQPS() {
-    const Trace trace("qulib/QUNQPS");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUNQPS");
     const std::span<const int32_t> level = query_level_codes();
     const auto last = std::find(level.rbegin(), level.rend(), kNewLine);
     return static_cast<int32_t>(last - level.rbegin()) + 1;
 }
 
 void QUCOL(int32_t column) {
-    const Trace trace("qulib/QUCOL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUCOL");
     const int32_t at = QUNQPS();
     if (column > at) QADNC(' ', column - at);
 }

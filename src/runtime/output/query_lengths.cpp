@@ -15,8 +15,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr double kMillimetresPerInch = 25.4;
 
 // Unit suffixes are for the display: always in mode 1, in mode 3 only after
@@ -105,7 +103,7 @@ void add_fraction_length(NumberText& text, float value, int32_t denominator, int
 }  // namespace
 
 void QADMM(float value, int32_t decimals, bool suffix) {
-    const Trace trace("qulibx/QADMM");
+    const RoutineTrace<kLibrariesFlag> trace("qulibx/QADMM");
     const int32_t mode = query_mode();
     const double limit = mode == 1 ? 100000.0 : 1000000.0;
     const double magnitude = std::fabs(double{value});
@@ -118,7 +116,7 @@ void QADMM(float value, int32_t decimals, bool suffix) {
 }
 
 void QADINC(float value, int32_t decimals, bool suffix) {
-    const Trace trace("qulib/QADINC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADINC");
     const int32_t mode = query_mode();
     const double limit = mode == 1 ? 100000.0 : 1000000.0;
     const double magnitude = std::fabs(double{value});
@@ -136,21 +134,21 @@ void QADINC(float value, int32_t decimals, bool suffix) {
 }
 
 void QADFIN(float value, int32_t denominator, int32_t style) {
-    const Trace trace("qulib/QADFIN");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADFIN");
     NumberText text;
     add_fraction_length(text, value, denominator, style, true, query_mode());
     text.flush();
 }
 
 void QADINF(float value, int32_t denominator, int32_t style) {
-    const Trace trace("qulib/QADINF");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADINF");
     NumberText text;
     add_fraction_length(text, value, denominator, style, false, query_mode());
     text.flush();
 }
 
 void QADR1U(float value, int32_t unit) {
-    const Trace trace("qulib/QADR1U");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADR1U");
     const int32_t mode = query_mode();
     const std::size_t column = precision_column(mode) == 1 ? 0 : 1;
     const QueryPrecisionTable& table = query_buffer_record().precision;
@@ -168,7 +166,7 @@ void QADR1U(float value, int32_t unit) {
 }
 
 void QADRAU(std::span<const float> values, int32_t n, int32_t unit) {
-    const Trace trace("qulib/QADRAU");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRAU");
     const auto count = static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(values.size())));
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) query_append_code(' ');
@@ -177,25 +175,25 @@ void QADRAU(std::span<const float> values, int32_t n, int32_t unit) {
 }
 
 void QADR1D(float value, int32_t unit, int32_t precision, bool suffix) {
-    const Trace trace("qulib/QADR1D");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADR1D");
     if (unit == kUnitFeetInches) QADFIN(value, precision, kStyleDefault);
     else if (unit == kUnitInches) QADINC(value, precision, suffix);
     else if (unit == kUnitMillimetres) QADMM(value, precision, suffix);
 }
 
 void QADDST(float value) {
-    const Trace trace("qulib/QADDST");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADDST");
     QADR1U(value, QDISUN());
 }
 
 void QADBOR(float value) {
-    const Trace trace("qulib/QADBOR");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADBOR");
     QADR1U(value, QBORUN());
 }
 
 void QADDSD(float value, int32_t millimetre_decimals, int32_t inch_decimals, int32_t denominator,
             bool suffix) {
-    const Trace trace("qulib/QADDSD");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADDSD");
     const int32_t unit = QDISUN();
     const int32_t precision = unit == kUnitMillimetres ? millimetre_decimals
                               : unit == kUnitInches    ? inch_decimals

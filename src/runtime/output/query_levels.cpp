@@ -15,8 +15,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 // A suspended or saved level becomes current again: its mode is its last word.
 void resume_level(int32_t handle) {
     QueryBufferRecord& record = query_buffer_record();
@@ -100,7 +98,7 @@ int32_t query_leave_saved(const SetAsideLevel& previous) {
 }
 
 void QUSETU() {
-    const Trace trace("qulib/QUSETU");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUSETU");
     QUACIN(0);
     QueryBufferRecord& record = query_buffer_record();
     if (!record.first_setup_pending) return;
@@ -115,7 +113,7 @@ void QUSETU() {
 }
 
 void QUINI() {
-    const Trace trace("qulib/QUINI");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUINI");
     QueryBufferRecord& record = query_buffer_record();
     keep_mode_with_level();
     HADDI1(record.level_stack, 0, record.current);
@@ -124,7 +122,7 @@ void QUINI() {
 }
 
 void QUFIN() {
-    const Trace trace("qulib/QUFIN");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUFIN");
     QueryBufferRecord& record = query_buffer_record();
     const int32_t current = query_current_level();
     if (HQLNIR(record.level_stack) == 0) {
@@ -139,7 +137,7 @@ void QUFIN() {
 }
 
 int32_t QUSAVE() {
-    const Trace trace("qulib/QUSAVE");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUSAVE");
     keep_mode_with_level();
     const int32_t saved = query_buffer_record().current;
     resume_previous_level();
@@ -147,7 +145,7 @@ int32_t QUSAVE() {
 }
 
 void QUSRST(int32_t& handle) {
-    const Trace trace("qulib/QUSRST");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUSRST");
     QueryBufferRecord& record = query_buffer_record();
     const int32_t current = query_current_level();
     if (!HQEXST(handle)) {
@@ -163,7 +161,7 @@ void QUSRST(int32_t& handle) {
 }
 
 void QUSDEL(int32_t& handle) {
-    const Trace trace("qulib/QUSDEL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUSDEL");
     // The current level is not a saved buffer: deleting it would leave the
     // buffer without a level.
     if (handle != query_current_level()) {
@@ -174,29 +172,29 @@ void QUSDEL(int32_t& handle) {
 }
 
 void QUMODE(int32_t mode) {
-    const Trace trace("qulib/QUMODE");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUMODE");
     query_current_level();
     query_buffer_record().mode = mode;
 }
 
 void QUXMOD(int32_t& mode) {
-    const Trace trace("qulib/QUXMOD");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUXMOD");
     mode = query_mode();
 }
 
 void QULENG(int32_t& length) {
-    const Trace trace("qulib/QULENG");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QULENG");
     length = HQLNIR(query_current_level());
 }
 
 void QUREST(int32_t n) {
-    const Trace trace("qulib/QUREST");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUREST");
     const int32_t current = query_current_level();
     if (n < HQLNIR(current)) HLENIR(current, std::max(n, 0));
 }
 
 void QADSAV(int32_t handle) {
-    const Trace trace("qulib/QADSAV");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADSAV");
     const int32_t current = query_current_level();
     if (handle == current) {
         // The current level carries no mode word, and appending to the
@@ -212,7 +210,7 @@ void QADSAV(int32_t handle) {
 }
 
 void QUACIN(int32_t handle) {
-    const Trace trace("qulib/QUACIN");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUACIN");
     QueryBufferRecord& record = query_buffer_record();
     if (record.active_element != 0 && HQEXST(record.active_element)) {
         release_spare_level();
@@ -222,7 +220,7 @@ void QUACIN(int32_t handle) {
 }
 
 void QUACRT(int32_t& handle) {
-    const Trace trace("qulib/QUACRT");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUACRT");
     handle = query_buffer_record().active_element;
 }
 

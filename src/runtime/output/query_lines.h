@@ -1,6 +1,7 @@
 #pragma once
 // Splitting the text of a level into lines, shared by the line routines and
 // the object layer's buffer.
+// Implemented in query_extract.cpp.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -19,8 +19,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr int32_t kFirstNameCode = kBlankNameCode + 1;  // "A"
 constexpr int32_t kNameProperty = name_code("NAME");
 
@@ -96,24 +94,24 @@ void append_element_name(std::span<const int32_t, 2> reference, int32_t naming, 
 }  // namespace
 
 void QADHS1(int32_t code) {
-    const Trace trace("qulib/QADHS1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADHS1");
     if (code == 0) return query_append_bytes("Unset");
     if (!is_name_code(code)) return query_append_bytes("****");
     append_name_code_text(code);
 }
 
 void QADHSH(std::span<const int32_t> codes, int32_t n) {
-    const Trace trace("qulib/QADHSH");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADHSH");
     append_name_list(codes, n, append_name_code_text);
 }
 
 void QADATT(std::span<const int32_t> codes, int32_t n) {
-    const Trace trace("qulib/QADATT");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADATT");
     append_name_list(codes, n, append_attribute_name);
 }
 
 void QADREF(std::span<const int32_t, 2> reference) {
-    const Trace trace("qulib/QADREF");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADREF");
     std::array<char, 16> number;
     query_append_code('=');
     int32_t n = FLITOA(reference[0], "MINIMUM", number);
@@ -124,7 +122,7 @@ void QADREF(std::span<const int32_t, 2> reference) {
 }
 
 void QADRFL(std::span<const int32_t, 2> reference, int32_t form, int32_t naming, int32_t flags) {
-    const Trace trace("qulib/QADRFL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRFL");
     const bool full = (flags & 1) != 0;
     switch (form) {
     case 5: return append_element_name(reference, naming, name_code("TYNAME"), true);
@@ -144,7 +142,7 @@ void QADRFL(std::span<const int32_t, 2> reference, int32_t form, int32_t naming,
 }
 
 void QADRFF(std::span<const int32_t, 2> reference, int32_t form, int32_t flags) {
-    const Trace trace("qulib/QADRFF");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRFF");
     QADRFL(reference, form, 0, flags);
 }
 

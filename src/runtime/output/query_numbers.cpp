@@ -15,7 +15,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
 using FormatField = std::array<char, 256>;
 
 std::string_view written(const FormatField& field, int32_t n) {
@@ -42,7 +41,7 @@ void append_list(std::span<const T> values, int32_t n, AddOne add_one) {
 }  // namespace
 
 void QADI1(int32_t value) {
-    const Trace trace("qulib/QADI1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADI1");
     // The format word "I" writes the plain digits.
     NumberText text;
     text.add_integer(value);
@@ -50,39 +49,39 @@ void QADI1(int32_t value) {
 }
 
 void QADIW(int32_t value, int32_t width) {
-    const Trace trace("qulib/QADIW");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADIW");
     std::array<char, 16> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     append_padded(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())), width);
 }
 
 void QADIA(std::span<const int32_t> values, int32_t n) {
-    const Trace trace("qulib/QADIA");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADIA");
     // FLITOA's minimum width: the plain digits.
     append_list(values, n, [](NumberText& text, int32_t value) { text.add_integer(value); });
 }
 
 void QADIJ1(int32_t value, std::string_view format) {
-    const Trace trace("qulib/QADIJ1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADIJ1");
     FormatField field;
     query_append_bytes(written(field, SYFMTI(value, format, field)));
 }
 
 void QADR1(float value) {
-    const Trace trace("qulib/QADR1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADR1");
     NumberText text;
     text.add_automatic(value, query_mode());
     text.flush();
 }
 
 void QADRA(std::span<const float> values, int32_t n) {
-    const Trace trace("qulib/QADRA");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRA");
     const int32_t mode = query_mode();
     append_list(values, n, [mode](NumberText& text, float value) { text.add_automatic(value, mode); });
 }
 
 void QADRM(float value, int32_t decimals) {
-    const Trace trace("qulib/QADRM");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRM");
     FormatField field;
     std::string_view number = fixed_point_text(value, decimals, field);
     if (number.find('.') != std::string_view::npos) {
@@ -93,21 +92,21 @@ void QADRM(float value, int32_t decimals) {
 }
 
 void QADRMX(float value, int32_t decimals) {
-    const Trace trace("qulib/QADRMX");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRMX");
     FormatField field;
     const std::string_view number = fixed_point_text(value, decimals, field);
     query_append_bytes(decimals <= 0 ? without_point(number) : number);
 }
 
 void QADRW(float value, int32_t decimals, int32_t width) {
-    const Trace trace("qulib/QADRW");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRW");
     FormatField field;
     const std::string_view number = fixed_point_text(value, decimals, field);
     append_padded(decimals <= 0 ? without_point(number) : number, width);
 }
 
 void QADRJ1(float value, std::string_view format) {
-    const Trace trace("qulib/QADRJ1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADRJ1");
     FormatField field;
     query_append_bytes(written(field, SYFMTR(value, format, field)));
 }

@@ -4,6 +4,8 @@
 // millimetres and converted only here; reals are 4-byte reals (callers holding
 // doubles narrow them first). Mode 1 uses precision column 1 and unit
 // suffixes, every other mode column 2.
+// Implemented in query_numbers.cpp, query_lengths.cpp, query_positions.cpp,
+// query_precision.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

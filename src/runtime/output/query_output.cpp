@@ -9,7 +9,7 @@
 namespace krv {
 
 void QUOUT(int32_t flag) {
-    const RoutineTrace<3> trace("qulib/QUOUT");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUOUT");
     // Lines are taken by position: the channel's own buffer may become the
     // current level while a line is appended to it, and this level resumes
     // unchanged afterwards.
@@ -27,7 +27,7 @@ void QUOUT(int32_t flag) {
 }
 
 void QUFLSH() {
-    const RoutineTrace<3> trace("qulib/QUFLSH");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUFLSH");
     QUOUT(0);
     QUREST(0);
 }

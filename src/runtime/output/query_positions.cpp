@@ -14,8 +14,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr std::array<char, 3> kPlusWords{'E', 'N', 'U'};
 constexpr std::array<char, 3> kMinusWords{'W', 'S', 'D'};
 
@@ -74,21 +72,21 @@ void append_direction(std::span<const float, 3> direction, int32_t word_set, App
 }  // namespace
 
 void QADPOS(std::span<const float, 3> position) {
-    const Trace trace("qulib/QADPOS");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADPOS");
     const int32_t unit = QDISUN();
     append_position(position, true, [unit](float value) { QADR1U(value, unit); });
 }
 
 void QADPSD(std::span<const float, 3> position, int32_t millimetre_decimals, int32_t inch_decimals,
             int32_t denominator, bool suffix) {
-    const Trace trace("qulib/QADPSD");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADPSD");
     append_position(position, false, [&](float value) {
         QADDSD(value, millimetre_decimals, inch_decimals, denominator, suffix);
     });
 }
 
 void QAD2PS(std::span<const float, 2> position) {
-    const Trace trace("qulib/QAD2PS");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QAD2PS");
     const int32_t unit = QDISUN();
     query_append_bytes("X ");
     QADR1U(position[0], unit);
@@ -97,17 +95,17 @@ void QAD2PS(std::span<const float, 2> position) {
 }
 
 void QADDIR(std::span<const float, 3> direction, int32_t word_set) {
-    const Trace trace("qulib/QADDIR");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADDIR");
     append_direction(direction, word_set, [](float angle) { QADR1(angle); });
 }
 
 void QADDRD(std::span<const float, 3> direction, int32_t word_set, int32_t decimals) {
-    const Trace trace("qulib/QADDRD");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADDRD");
     append_direction(direction, word_set, [decimals](float angle) { QADRM(angle, decimals); });
 }
 
 void QADORI(std::span<const float, 9> axes) {
-    const Trace trace("qulib/QADORI");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADORI");
     query_append_bytes("Y is ");
     QADDIR(axes.subspan<3, 3>(), 0);
     query_append_bytes(" and Z is ");

@@ -10,8 +10,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr std::size_t index_of(int32_t column) { return column == 1 ? 0 : 1; }
 
 void set_defaults(std::size_t index, int32_t millimetres, int32_t inches, int32_t denominator) {
@@ -24,13 +22,13 @@ void set_defaults(std::size_t index, int32_t millimetres, int32_t inches, int32_
 }  // namespace
 
 void QUPDEF(int32_t which) {
-    const Trace trace("qulib/QUPDEF");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUPDEF");
     if (which != 2) set_defaults(0, 0, 1, 32);
     if (which != 1) set_defaults(1, 2, 2, 64);
 }
 
 int32_t UQPREC(int32_t unit, int32_t column) {
-    const Trace trace("qulib/UQPREC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/UQPREC");
     const QueryPrecisionTable& table = query_buffer_record().precision;
     const std::size_t index = index_of(column);
     if (unit == kUnitMillimetres) return table.millimetre_decimals[index];
@@ -40,7 +38,7 @@ int32_t UQPREC(int32_t unit, int32_t column) {
 }
 
 void USPREC(int32_t unit, int32_t column, int32_t value) {
-    const Trace trace("qulib/USPREC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/USPREC");
     QueryPrecisionTable& table = query_buffer_record().precision;
     const std::size_t index = index_of(column);
     if (unit == kUnitMillimetres) table.millimetre_decimals[index] = value;
@@ -49,7 +47,7 @@ void USPREC(int32_t unit, int32_t column, int32_t value) {
 }
 
 bool QEQUAL(float a, float b, int32_t unit) {
-    const Trace trace("qulib/QEQUAL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QEQUAL");
     const int32_t column = precision_column(query_mode());
     int32_t precision = 0;
     if (unit == kUnitPlainNumber) QADPLC(a, precision);
@@ -62,7 +60,7 @@ bool QEQUAL(float a, float b, int32_t unit) {
 }
 
 void QADPLC(float value, int32_t& decimals) {
-    const Trace trace("qulib/QADPLC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADPLC");
     decimals = automatic_decimals(value, query_mode());
 }
 

@@ -7,6 +7,8 @@
 // Modes: 1 is the display to the user (short precisions, unit suffixes, long
 // lines split with a "$" mark), 3 the same with full precision, and every other
 // value (in practice 2) the plain full-precision text taken into variables.
+// Implemented in query_extract.cpp, query_levels.cpp, query_names.cpp,
+// query_output.cpp, query_text_appends.cpp, query_words.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -16,8 +16,6 @@
 namespace krv {
 namespace {
 
-using Trace = RoutineTrace<3>;
-
 constexpr int32_t kBlank = ' ';
 constexpr int32_t kNewLine = 10;
 
@@ -50,22 +48,22 @@ void append_quoted_plain(std::span<const int32_t> text) {
 }  // namespace
 
 void QADAS1(int32_t code) {
-    const Trace trace("qulib/QADAS1");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADAS1");
     query_append_code(code);
 }
 
 void QADNL() {
-    const Trace trace("qulib/QADNL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADNL");
     query_append_code(kNewLine);
 }
 
 void QADNC(int32_t code, int32_t n) {
-    const Trace trace("qulib/QADNC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADNC");
     append_repeated(code, n);
 }
 
 void QADSPC(int32_t step, int32_t column, int32_t& new_column) {
-    const Trace trace("qulib/QADSPC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADSPC");
     // A step below 1 has no multiples; one blank keeps the words apart.
     const int32_t s = std::max(step, 1);
     const int32_t count = s - column % s;
@@ -74,28 +72,28 @@ void QADSPC(int32_t step, int32_t column, int32_t& new_column) {
 }
 
 void QADCHS(std::string_view text) {
-    const Trace trace("qulib/QADCHS");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADCHS");
     const std::string_view trimmed = trim_right(text);
     query_append_bytes(trimmed.empty() ? text : trimmed);
 }
 
 void QADCHN(std::string_view text) {
-    const Trace trace("qulib/QADCHN");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADCHN");
     query_append_bytes(text);
 }
 
 void QADCHL(std::string_view text, int32_t n) {
-    const Trace trace("qulib/QADCHL");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADCHL");
     query_append_bytes(text.substr(0, static_cast<std::size_t>(std::max(n, 0))));
 }
 
 void QADASC(std::span<const int32_t> text, int32_t n) {
-    const Trace trace("qulib/QADASC");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADASC");
     query_append_codes(first_of(text, n));
 }
 
 void QADASR(std::span<const int32_t> text, int32_t n) {
-    const Trace trace("qulib/QADASR");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADASR");
     const std::span<const int32_t> literal = first_of(text, n);
     query_append_code('\'');
     if (UQMBYT() > 0) {
@@ -117,7 +115,7 @@ void QADASR(std::span<const int32_t> text, int32_t n) {
 }
 
 void QADMSG(int32_t number, int32_t module) {
-    const Trace trace("qulib/QADMSG");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADMSG");
     std::array<char, 256> text;
     const int32_t copied = std::clamp<int32_t>(MRMESS(module, number, text), 0, narrow<int32_t>(text.size()));
     const std::string_view message = trim_right(std::string_view(text.data(), static_cast<std::size_t>(copied)));
@@ -126,7 +124,7 @@ void QADMSG(int32_t number, int32_t module) {
 }
 
 void QADMSQ(int32_t number, int32_t module) {
-    const Trace trace("qulib/QADMSQ");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QADMSQ");
     if (query_mode() == 1) QADMSG(number, module);
 }
 

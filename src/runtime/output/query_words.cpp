@@ -32,7 +32,7 @@ bool word_follows(std::span<const int32_t> level, int32_t from, int32_t total) {
 }  // namespace
 
 void QUXBYW(std::span<char> text, int32_t& length, int32_t& position) {
-    const RoutineTrace<3> trace("qulib/QUXBYW");
+    const RoutineTrace<kLibrariesFlag> trace("qulib/QUXBYW");
     QueryWordScan& scan = query_buffer_record().word_scan;
     const std::span<const int32_t> level = query_level_codes();
     std::fill(text.begin(), text.end(), ' ');

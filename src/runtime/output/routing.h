@@ -3,6 +3,7 @@
 // channels made at start-up, routing to the terminal or the windows, the alpha
 // log, the report file with its page headings, the FILESTREAM file, the two
 // conversion switches and the console line driver.
+// Implemented in routing.cpp, report_file.cpp.
 #include <cstdint>
 #include <memory>
 #include <span>

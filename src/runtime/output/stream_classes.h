@@ -4,6 +4,7 @@
 // (code, encoding): -1 standard output, -2 standard error, -3 the request
 // window, -4 the command window, -5 and below a registered driver, 1 and above
 // a file token; encoding 0 local, 1 EUC, 2 UTF-8.
+// Implemented in destination_writer.cpp, output_stream.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kCalibrationCalls = 10000;
-constexpr int kCalibrationChannel = 6;
 constexpr std::string_view kCalibrationRoutine = "Testing";
 
 }  // namespace
@@ -24,12 +23,12 @@ void MTR_Tracer::set_cpu(bool on) {
 // cost of a call fudge factor 2.
 void MTR_Tracer::calibrate() {
     reset_profile();
-    int& flag = MTR_Entry::flagControlBlock[kCalibrationChannel - 1];
+    int& flag = MTR_Entry::flagControlBlock[krv::kGeneralCommandsFlag - 1];
     const int kept_flag = flag;
     const std::string kept_last_called = last_called_;
     flag = 1;
     for (int i = 0; i < kCalibrationCalls; ++i) {
-        const MTR_Entry entry(kCalibrationChannel, kCalibrationRoutine.data());
+        const MTR_Entry entry(krv::kGeneralCommandsFlag, kCalibrationRoutine.data());
     }
     float total = 0.0F;
     krv::SYCPUT(clock_, total);

@@ -7,6 +7,7 @@
 // The copy, flagControlBlock, follows the master table while it is registered
 // (MTR_FlagRegistration): the library registers it at load and removes it at
 // unload. Before that it holds zeros, which is what every flag is at load.
+// Implemented in mtr_entry.cpp, trace_monitors.cpp, trace_output.cpp.
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     static int flagControlBlock[krv::kTraceFlagCount];
 
     MTR_Entry() = default;
-    explicit MTR_Entry(const char* name) : MTR_Entry(6, name) {}
+    explicit MTR_Entry(const char* name) : MTR_Entry(krv::kGeneralCommandsFlag, name) {}
     MTR_Entry(int channel, const char* name) : MTR_Entry(channel, name, true) {}
     // With end_line false the entry line is left open for the values that follow.
     MTR_Entry(int channel, const char* name, bool end_line) : channel_(checked_channel(channel)) {

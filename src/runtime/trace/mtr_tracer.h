@@ -3,6 +3,7 @@
 // the stack of active routines as a name stack and frames, the pending line
 // and the saved-line ring, and the CPU profile with its clock, routine table
 // and fudge factors.
+// Implemented in mtr_tracer.cpp, cpu_profiling.cpp, debug_stream.cpp.
 #include <array>
 #include <cstddef>
 #include <cstdint>

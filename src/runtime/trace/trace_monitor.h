@@ -2,6 +2,7 @@
 // A flag monitor: caller-owned code that watches one trace flag and may
 // correct any value set on it. Monitors of a flag form a list in attach order;
 // a monitor is attached to one flag at a time.
+// Implemented in trace_monitors.cpp.
 #include <cstdint>
 
 class MTR_TraceMonitor {

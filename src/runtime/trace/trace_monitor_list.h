@@ -1,5 +1,6 @@
 #pragma once
 // The monitor lists as the flag setter and the teardown use them.
+// Implemented in trace_monitors.cpp.
 #include <cstdint>
 
 namespace krv {

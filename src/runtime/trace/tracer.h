@@ -6,6 +6,7 @@
 //
 // A handle is a trace flag number; a negative one leaves the entry line open
 // so that the values traced next continue it.
+// Implemented in trace_output.cpp, tracer_routines.cpp.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -16,7 +16,6 @@ namespace {
 
 using Slot = BinaryBufferPool::Slot;
 
-constexpr int32_t kBinaryTraceFlag = 17;
 constexpr int32_t kLastWord = kBinaryBlockWords - 1;
 constexpr int32_t kWriteMode = 2;
 constexpr int32_t kReadMode = 1;
@@ -99,7 +98,7 @@ void BRWEND(Slot& slot) {
 // The slot already bound to the token, else the first free one; all taken is fatal.
 Slot* attach(int32_t token, std::string_view refusal) {
     BinaryBufferPool& pool = binary_buffer_pool();
-    const bool tracing = trace_flag<kBinaryTraceFlag>() > 1;
+    const bool tracing = trace_flag<kBinaryFilesFlag>() > 1;
     int32_t chosen = 0;
     for (int32_t k = 1; k <= kBinarySlotCount && chosen == 0; ++k) {
         if (slot_number(k).token == token) {
@@ -159,7 +158,7 @@ BinaryBufferPool& binary_buffer_pool() {
 }
 
 void BINIT(int32_t mode) {
-    const RoutineTrace<-17> trace("brw/BINIT");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BINIT");
     BinaryBufferPool& pool = binary_buffer_pool();
     if (mode > 0) {
         pool.last_error = 0;
@@ -176,46 +175,46 @@ void BINIT(int32_t mode) {
 }
 
 void BWINIT(int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWINIT");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWINIT");
     if (Slot* slot = attach(token, "All BRW buffers in use in BWINIT")) slot->position = 0;
 }
 
 void BWIA(std::span<const int32_t> values, int32_t n, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWIA");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWIA");
     Slot* slot = slot_for_values("BWIA", token);
     if (slot == nullptr) return;
     for (int32_t value : values.first(count_of(n, values.size()))) put_word(*slot, value);
 }
 
 void BWINT(int32_t value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWINT");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWINT");
     if (Slot* slot = slot_for_values("BWINT", token)) put_word(*slot, value);
 }
 
 void BWRA(std::span<const float> values, int32_t n, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWRA");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWRA");
     Slot* slot = slot_for_values("BWRA", token);
     if (slot == nullptr) return;
     for (float value : values.first(count_of(n, values.size()))) put_word(*slot, std::bit_cast<int32_t>(value));
 }
 
 void BWREAL(float value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWREAL");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWREAL");
     if (Slot* slot = slot_for_values("BWREAL", token)) put_word(*slot, std::bit_cast<int32_t>(value));
 }
 
 void BWLOG(bool value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWLOG");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWLOG");
     if (Slot* slot = slot_for_values("BWLOG", token)) put_word(*slot, value ? kTrueWord : 0);
 }
 
 void BWSWAP(int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWSWAP");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWSWAP");
     if (const int32_t k = BRWSLT(token); k != 0) slot_number(k).swap = true;
 }
 
 void BWEND(int32_t token) {
-    const RoutineTrace<-17> trace("brw/BWEND");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BWEND");
     const int32_t k = BRWSLT(token);
     if (k == 0) return;
     Slot& slot = slot_number(k);
@@ -226,41 +225,41 @@ void BWEND(int32_t token) {
 }
 
 void BRINIT(int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRINIT");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRINIT");
     if (Slot* slot = attach(token, "All BRW buffers in use in BRINIT")) BRDIN(*slot);
 }
 
 void BRIA(std::span<int32_t> values, int32_t n, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRIA");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRIA");
     Slot* slot = slot_for_values("BRIA", token);
     if (slot == nullptr) return;
     for (int32_t& value : values.first(count_of(n, values.size()))) value = take_word(*slot);
 }
 
 void BRINT(int32_t& value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRINT");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRINT");
     if (Slot* slot = slot_for_values("BRINT", token)) value = take_word(*slot);
 }
 
 void BRRA(std::span<float> values, int32_t n, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRRA");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRRA");
     Slot* slot = slot_for_values("BRRA", token);
     if (slot == nullptr) return;
     for (float& value : values.first(count_of(n, values.size()))) value = std::bit_cast<float>(take_word(*slot));
 }
 
 void BRREAL(float& value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRREAL");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRREAL");
     if (Slot* slot = slot_for_values("BRREAL", token)) value = std::bit_cast<float>(take_word(*slot));
 }
 
 void BRLOG(bool& value, int32_t token) {
-    const RoutineTrace<-17> trace("brw/BRLOG");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BRLOG");
     if (Slot* slot = slot_for_values("BRLOG", token)) value = std::bit_cast<float>(take_word(*slot)) != 0.0f;
 }
 
 void BREND(int32_t token) {
-    const RoutineTrace<-17> trace("brw/BREND");
+    const RoutineTrace<-kBinaryFilesFlag> trace("brw/BREND");
     if (const int32_t k = BRWSLT(token); k != 0) BRWEND(slot_number(k));
 }
 

@@ -29,7 +29,6 @@ namespace status_of = listing_status;
 enum Operation : int32_t { count_entries = 1, first_entry = 2, next_entry = 3 };
 enum Kind : int32_t { everything = 0, directories_only = 1, files_only = 2 };
 
-constexpr int32_t kFileLayerTraceFlag = 11;
 constexpr std::size_t kUniqueLength = 20;
 
 bool name_before(const std::string& a, const std::string& b) {
@@ -79,7 +78,7 @@ bool write_names(const std::string& file, const std::vector<std::string>& names)
 }
 
 void report_failure() {
-    if (trace_flag<kFileLayerTraceFlag>() >= 2) CONOUT("MEMLST Error : " + std::string(file_status()));
+    if (trace_flag<kFilelibFlag>() >= 2) CONOUT("MEMLST Error : " + std::string(file_status()));
 }
 
 // Makes the listing's list file and opens it; the status of a failure.

@@ -53,7 +53,7 @@ void FLSNAM(std::span<const int32_t> counted) {
 }
 
 void FLERRM(int32_t status) {
-    const RoutineTrace<-11> trace("filelib/FLERRM");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FLERRM");
     if (status == 0) return;
     if (status < 0) {
         MRSNCH(1, file_status(), -1);
@@ -74,7 +74,7 @@ void FLERRM(int32_t status) {
 }
 
 void CFERRM(int32_t n) {
-    const RoutineTrace<-11> trace("filelib/CFERRM");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/CFERRM");
     if (n >= 1 && n <= static_cast<int32_t>(std::size(kCommunicationErrors))) {
         TTYLIN(kCommunicationErrors[n - 1]);
         return;

@@ -24,7 +24,6 @@ constexpr std::pair<std::string_view, int32_t> kFileErrorNumbers[] = {
     {"FIF", -35}, {"DIF", 11},  {"QIF", -37}, {"KNI", -38}, {"FNU", -39},
 };
 constexpr int32_t kUnmappedFileError = -100;
-constexpr int32_t kFileErrorTraceFlag = 11;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ int32_t file_error_number(std::string_view code) {
 
 int32_t FLERRN(std::string_view file_name, int32_t value1, int32_t value2, int32_t value3) {
     std::string_view status = file_status();
-    if (trace_flag(kFileErrorTraceFlag) > 1) CONOUT(status);
+    if (trace_flag(kFilelibFlag) > 1) CONOUT(status);
     FileErrorRecord& record = file_error_record();
     record.values = {value1, value2, value3};
     record.name_length = TXTINT(file_name.empty() ? std::string_view(" ") : file_name, record.name);

@@ -5,6 +5,7 @@
 // name routines with names in the internal text format.
 //
 // Counted texts hold their count in word 0 and one character per word after it.
+// Implemented in file_names.cpp, program_lookup.cpp.
 #include <cstdint>
 #include <span>
 #include <string>

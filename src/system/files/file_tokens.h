@@ -3,6 +3,8 @@
 // attribute words and named afterwards by its token (1 to 512). Every routine
 // answers true or false and leaves a three-letter status code behind when it
 // fails; FLSTXT turns the code into its message.
+// Implemented in file_management.cpp, file_open.cpp, file_queries.cpp,
+// file_status.cpp, token_table.cpp.
 #include <cstdint>
 #include <span>
 #include <string>

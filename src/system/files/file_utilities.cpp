@@ -31,7 +31,6 @@ constexpr std::size_t kLineBytes = 1000;
 constexpr std::size_t kLocalNameBytes = 1024;
 constexpr int32_t kLargestCopyBlock = 512;
 constexpr int32_t kReadAccess = 1;
-constexpr int32_t kFileTraceFlag = 11;
 
 // The block size of a direct-access layout ("DB,BL 512"); 512 when it cannot be read.
 int32_t block_size(std::string_view layout) {
@@ -69,22 +68,22 @@ bool east_asian_edition() { return UQFMBT() || UQFMBK() || UQFMBJ() || UQFMBC();
 }  // namespace
 
 void FICLU(int32_t token, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FICLU");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FICLU");
     status = 0;
     if (token < 1) {
-        if (trace_flag<kFileTraceFlag>() >= 4) MTRINT("Token already closed ", token, true);
+        if (trace_flag<kFilelibFlag>() >= 4) MTRINT("Token already closed ", token, true);
         return;
     }
     close_typed(token, "KEEP", status);
 }
 
 void FUDEL(int32_t token, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FUDEL");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FUDEL");
     close_typed(token, "DELETE", status);
 }
 
 void FISWIT(int32_t token, int32_t mode, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FISWIT");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FISWIT");
     status = 0;
     if (FHSWIT(token, access_word(mode, 6))) return;
     status = 5;
@@ -105,7 +104,7 @@ bool FHFNDC(std::string_view name, std::string_view status_words, std::string_vi
 }
 
 void FICPY(int32_t from_token, int32_t to_token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FICPY");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FICPY");
     const std::string_view layout = file_type_layout(type);
     if (!layout.starts_with("DB")) {
         copy_whole_file(from_token, to_token, type, status);
@@ -120,7 +119,7 @@ void FICPY(int32_t from_token, int32_t to_token, int32_t type, int32_t& status) 
 }
 
 void FSIN(int32_t token, std::span<int32_t> text, int32_t& count, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FSIN");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FSIN");
     status = 0;
     count = 0;
     std::array<char, kLineBytes> line{};

@@ -7,6 +7,7 @@
 // A name is a counted text: the first word its character count, then one
 // character per word, beginning with the "/" that marks a file name. It is
 // converted to the local code page, without the "/", at most 120 bytes.
+// Implemented in file_utilities.cpp, named_files.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <span>

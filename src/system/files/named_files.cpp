@@ -46,21 +46,21 @@ void open_named(std::span<const int32_t> name, int32_t mode, int32_t type, std::
 }  // namespace
 
 void FIOPEN(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FIOPEN");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FIOPEN");
     token = 0;
     if (!open_allowed(mode, type, {2, 3}, status)) return;
     open_named(name, mode, type, "NEW,", "OLD,", {}, token, status);
 }
 
 void FIONEW(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FIONEW");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FIONEW");
     token = 0;
     if (!open_allowed(mode, type, {2, 3, 5}, status)) return;
     open_named(name, mode, type, "NEW,", {}, {}, token, status);
 }
 
 void FIOXST(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FIOXST");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FIOXST");
     token = 0;
     if (!open_allowed(mode, type, {}, status)) return;
     const bool read_only = mode == kSharedModify || mode % 100 == kReadOnlyAccess;
@@ -68,7 +68,7 @@ void FIOXST(std::span<const int32_t> name, int32_t mode, int32_t& token, int32_t
 }
 
 void GETFIL(int32_t& token, std::span<const int32_t> name) {
-    const RoutineTrace<-11> trace("filelib/GETFIL");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/GETFIL");
     std::string local;
     int32_t status = 0;
     if (!local_name(name, kReadNameBytes, kReadAccess, kReadFileType, local, status)) {
@@ -81,7 +81,7 @@ void GETFIL(int32_t& token, std::span<const int32_t> name) {
 }
 
 void FIDEL(std::span<const int32_t> name, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FIDEL");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FIDEL");
     status = 0;
     std::string local;
     if (!local_name(name, kNameBytes, 0, 0, local, status)) return;

@@ -1,5 +1,6 @@
 #pragma once
 // What the name expansion and the directory listing keep between calls.
+// Implemented in search_paths.cpp.
 #include <array>
 #include <cstdint>
 

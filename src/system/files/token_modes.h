@@ -1,6 +1,7 @@
 #pragma once
 // The internal steps of the file layer, shared by its sources: issuing a
 // token, opening a token's file, switching its mode and the lock protocol.
+// Implemented in token_modes.cpp, file_locks.cpp, token_table.cpp.
 #include <cstdint>
 
 #include "system/files/token_table.h"

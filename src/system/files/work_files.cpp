@@ -45,7 +45,7 @@ void FWNAME(int32_t id, int32_t type, std::span<char> text, int32_t& length) {
 }
 
 void FWOPEN(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FWOPEN");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FWOPEN");
     token = 0;
     if (!open_allowed(mode, type, {2, 3}, status)) return;
     const std::string name = work_name(id, type);
@@ -57,7 +57,7 @@ void FWOPEN(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& sta
 }
 
 void FWOXST(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FWOXST");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FWOXST");
     token = 0;
     if (!open_allowed(mode, type, {}, status)) return;
     const std::string name = work_name(id, type);
@@ -67,7 +67,7 @@ void FWOXST(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& sta
 }
 
 void FBOPEN(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FBOPEN");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FBOPEN");
     token = 0;
     if (!open_allowed(mode, type, {2, 3}, status)) return;
     const std::string name = work_name(id, kDatabaseCopyType) + std::string(unique_text());
@@ -78,7 +78,7 @@ void FBOPEN(int32_t mode, int32_t id, int32_t& token, int32_t type, int32_t& sta
 }
 
 void FWDEL(int32_t token, int32_t& status) {
-    const RoutineTrace<-11> trace("filelib/FWDEL");
+    const RoutineTrace<-kFilelibFlag> trace("filelib/FWDEL");
     close_typed(token, "DELETE", status);
 }
 

@@ -6,8 +6,8 @@
 
 #include "checks/compare/ixlib/index_records.h"
 #include "checks/compare/ixlib/index_sort.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/index_table_layout.h"
-#include "system/memory/index_trace.h"
 
 namespace krv {
 namespace {
@@ -78,7 +78,7 @@ bool search(std::span<const int32_t> table, const ix::Header& h, std::span<const
 }  // namespace
 
 void IXSIZE(int32_t nmax, int32_t nkey, int32_t ndata, int32_t& size, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXSIZE");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXSIZE");
     const std::optional<int32_t> words = ix::table_words(nmax, nkey, ndata);
     if (!words) {
         status = ix::kBadSizes;
@@ -89,7 +89,7 @@ void IXSIZE(int32_t nmax, int32_t nkey, int32_t ndata, int32_t& size, int32_t& s
 }
 
 void IXINIT(std::span<int32_t> table, int32_t nmax, int32_t nkey, int32_t ndata, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXINIT");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXINIT");
     const std::optional<int32_t> words = ix::table_words(nmax, nkey, ndata);
     if (!words || !holds(table, *words)) {
         status = ix::kBadSizes;
@@ -107,7 +107,7 @@ void IXINIT(std::span<int32_t> table, int32_t nmax, int32_t nkey, int32_t ndata,
 
 void IXQIND(std::span<const int32_t> table, int32_t& nrec, int32_t& nmax, int32_t& nkey,
             int32_t& ndata, bool& sorted, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXQIND");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXQIND");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     nrec = h->nrec;
@@ -120,7 +120,7 @@ void IXQIND(std::span<const int32_t> table, int32_t& nrec, int32_t& nmax, int32_
 
 void IXADD(std::span<int32_t> table, std::span<const int32_t> key, std::span<const int32_t> data,
            int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXADD");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXADD");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     if (!holds(key, h->nkey) || !holds(data, h->ndata)) {
@@ -143,7 +143,7 @@ void IXADD(std::span<int32_t> table, std::span<const int32_t> key, std::span<con
 void IXFIND(std::span<const int32_t> table, std::span<const int32_t> key, int32_t ncmp,
             int32_t& pos, std::span<int32_t> key_out, std::span<int32_t> data_out,
             int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXFIND");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXFIND");
     const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
     if (!h) return;
     const int32_t compared = compared_words(*h, ncmp);
@@ -168,7 +168,7 @@ void IXFIND(std::span<const int32_t> table, std::span<const int32_t> key, int32_
 void IXFNDP(std::span<const int32_t> table, std::span<const int32_t> key, int32_t& ncmp,
             int32_t dfirst, int32_t dcnt, int32_t& pos, std::span<int32_t> key_out,
             std::span<int32_t> data_out, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXFNDP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXFNDP");
     const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
     if (!h) return;
     const int32_t compared = compared_words(*h, ncmp);
@@ -194,7 +194,7 @@ void IXFNDP(std::span<const int32_t> table, std::span<const int32_t> key, int32_
 
 void IXGRCP(std::span<const int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
             std::span<int32_t> key_out, std::span<int32_t> data_out, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXGRCP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXGRCP");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     if (k < 1 || k > h->nrec) {
@@ -212,7 +212,7 @@ void IXGRCP(std::span<const int32_t> table, int32_t k, int32_t dfirst, int32_t d
 }
 
 void IXCHNG(std::span<int32_t> table, int32_t k, std::span<const int32_t> data, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXCHNG");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXCHNG");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     if (k < 1 || k > h->nrec) {
@@ -229,7 +229,7 @@ void IXCHNG(std::span<int32_t> table, int32_t k, std::span<const int32_t> data, 
 
 void IXCNGP(std::span<int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
             std::span<const int32_t> data, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXCNGP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXCNGP");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     if (k < 1 || k > h->nrec) {
@@ -245,7 +245,7 @@ void IXCNGP(std::span<int32_t> table, int32_t k, int32_t dfirst, int32_t dcnt,
 }
 
 void IXDELR(std::span<int32_t> table, int32_t first, int32_t count, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXDELR");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXDELR");
     const std::optional<ix::Header> h = checked_header(table, Sorted::required, status);
     if (!h) return;
     if (first < 1 || count < 1 || int64_t{first} + count - 1 > h->nrec) {
@@ -262,7 +262,7 @@ void IXDELR(std::span<int32_t> table, int32_t first, int32_t count, int32_t& sta
 }
 
 void IXREKY(std::span<int32_t> table, int32_t kfirst, int32_t kcount, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXREKY");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXREKY");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     const int32_t width = h->width();
@@ -293,7 +293,7 @@ void IXREKY(std::span<int32_t> table, int32_t kfirst, int32_t kcount, int32_t& s
 
 void IXNEWI(std::span<const int32_t> table, int32_t kfirst, int32_t kcount,
             std::span<int32_t> newix, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXNEWI");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXNEWI");
     const std::optional<ix::Header> h = checked_header(table, Sorted::any, status);
     if (!h) return;
     if (kfirst < 1 || kcount < 1 || int64_t{kfirst} + kcount - 1 > h->width()) {

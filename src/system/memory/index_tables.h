@@ -9,6 +9,7 @@
 // Every caller's array is a span: an input or output shorter than the words a
 // routine reads or writes is refused with 109 (bad data range), and a table
 // whose header claims more words than its array holds is not a valid table.
+// Implemented in index_tables.cpp, index_tables_dx.cpp.
 #include <cstdint>
 #include <span>
 

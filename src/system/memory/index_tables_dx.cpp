@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "checks/compare/ixlib/index_area.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/index_table_layout.h"
 #include "system/memory/index_tables.h"
-#include "system/memory/index_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -23,7 +23,7 @@ bool append_words(int32_t elmnt, int32_t count) {
 }  // namespace
 
 void DXCREA(int32_t nmax, int32_t nkey, int32_t ndata, int32_t& elmnt, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXCREA");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXCREA");
     if (index_table_area().area == 0) {
         DXINIT(0, status);
         if (status != ix::kOk) {
@@ -47,21 +47,21 @@ void DXCREA(int32_t nmax, int32_t nkey, int32_t ndata, int32_t& elmnt, int32_t& 
 }
 
 void DXFREE(int32_t elmnt, int32_t& status) {
-    const IndexTableTrace trace("ixlib/DXFREE");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/DXFREE");
     HDLTEL(elmnt);
     status = ix::kOk;
 }
 
 void DXQIND(int32_t elmnt, int32_t& nrec, int32_t& nkey, int32_t& ndata, bool& sorted,
             int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXQIND");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXQIND");
     int32_t nmax = 0;
     IXQIND(HQIXIR(elmnt), nrec, nmax, nkey, ndata, sorted, status);
 }
 
 void DXADD(int32_t elmnt, std::span<const int32_t> key, std::span<const int32_t> data,
            int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXADD");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXADD");
     IXADD(HQIXIR(elmnt), key, data, status);
     if (status != ix::kFull) return;
     const std::optional<ix::Header> h = ix::read_header(HQIXIR(elmnt));
@@ -76,41 +76,41 @@ void DXADD(int32_t elmnt, std::span<const int32_t> key, std::span<const int32_t>
 
 void DXFIND(int32_t elmnt, std::span<const int32_t> key, int32_t ncmp, int32_t& pos,
             std::span<int32_t> key_out, std::span<int32_t> data_out, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXFIND");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXFIND");
     IXFIND(HQIXIR(elmnt), key, ncmp, pos, key_out, data_out, status);
 }
 
 void DXFNDP(int32_t elmnt, std::span<const int32_t> key, int32_t& ncmp, int32_t dfirst,
             int32_t dcnt, int32_t& pos, std::span<int32_t> key_out, std::span<int32_t> data_out,
             int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXFNDP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXFNDP");
     IXFNDP(HQIXIR(elmnt), key, ncmp, dfirst, dcnt, pos, key_out, data_out, status);
 }
 
 void DXGRCP(int32_t elmnt, int32_t k, int32_t dfirst, int32_t dcnt, std::span<int32_t> key_out,
             std::span<int32_t> data_out, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXGRCP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXGRCP");
     IXGRCP(HQIXIR(elmnt), k, dfirst, dcnt, key_out, data_out, status);
 }
 
 void DXCHNG(int32_t elmnt, int32_t k, std::span<const int32_t> data, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXCHNG");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXCHNG");
     IXCHNG(HQIXIR(elmnt), k, data, status);
 }
 
 void DXCNGP(int32_t elmnt, int32_t k, int32_t dfirst, int32_t dcnt, std::span<const int32_t> data,
             int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXCNGP");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXCNGP");
     IXCNGP(HQIXIR(elmnt), k, dfirst, dcnt, data, status);
 }
 
 void DXDELR(int32_t elmnt, int32_t first, int32_t count, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXDELR");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXDELR");
     IXDELR(HQIXIR(elmnt), first, count, status);
 }
 
 void DXREKY(int32_t elmnt, int32_t kfirst, int32_t kcount, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXREKY");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXREKY");
     // A longer key needs more room after the last record for the sort's upper
     // sentinel: the element grows by the difference first.
     if (const std::optional<ix::Header> h = ix::read_header(HQIXIR(elmnt));
@@ -126,7 +126,7 @@ void DXREKY(int32_t elmnt, int32_t kfirst, int32_t kcount, int32_t& status) {
 }
 
 void DXNEWI(int32_t elmnt, int32_t kfirst, int32_t kcount, int32_t& new_elmnt, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXNEWI");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXNEWI");
     const int32_t area = index_table_area().area;
     if (area == 0) {
         status = ix::kInvalid;

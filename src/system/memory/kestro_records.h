@@ -2,6 +2,7 @@
 // The memory-area manager's records and the helpers its routines share: the
 // area table, handle resolution, slot allocation, storage growth and the error
 // report. Used by the manager's own sources and by the area dump.
+// Implemented in kestro_errors.cpp, kestro_storage.cpp, kestro_trees.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>

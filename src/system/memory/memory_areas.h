@@ -5,6 +5,8 @@
 // area + 128 x slot. Failures never come back as a status: each goes to the
 // area's plugged error handler, after which the routine answers a neutral
 // result (0, 0.0, false, an empty view).
+// Implemented in kestro_areas.cpp, kestro_elements.cpp, kestro_errors.cpp,
+// kestro_strings.cpp, kestro_trees.cpp, kestro_words.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -6,8 +6,8 @@
 #include <array>
 #include <limits>
 
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/memory/misc_trace.h"
 
 namespace krv {
 namespace {
@@ -64,19 +64,19 @@ bool put_entry(int32_t elmnt, int64_t number, const Entry& entry) {
 }  // namespace
 
 void REFAD2(int32_t elmnt, int32_t& count, std::span<const int32_t, 2> reference, int32_t third) {
-    const MiscTrace trace("misc/REFAD2");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/REFAD2");
     const Entry entry = entry_of(reference, third);
     if (find_entry(elmnt, count, entry) != 0) return;
     if (put_entry(elmnt, int64_t{count} + 1, entry)) ++count;
 }
 
 void REFAD3(int32_t elmnt, int32_t& count, std::span<const int32_t, 2> reference, int32_t third) {
-    const MiscTrace trace("misc/REFAD3");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/REFAD3");
     if (put_entry(elmnt, int64_t{count} + 1, entry_of(reference, third))) ++count;
 }
 
 void REFADD(int32_t elmnt, std::span<const int32_t, 2> reference, int32_t third, bool& added) {
-    const MiscTrace trace("misc/REFADD");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/REFADD");
     added = false;
     const int32_t count = HQLNIR(elmnt) / static_cast<int32_t>(kEntryWords);
     const Entry entry = entry_of(reference, third);
@@ -85,7 +85,7 @@ void REFADD(int32_t elmnt, std::span<const int32_t, 2> reference, int32_t third,
 }
 
 int32_t INSPLL(int32_t elmnt, int32_t count, std::span<const int32_t, 2> reference, int32_t third) {
-    const MiscTrace trace("misc/INSPLL");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/INSPLL");
     return find_entry(elmnt, count, entry_of(reference, third));
 }
 

@@ -2,8 +2,8 @@
 #include "system/memory/scratch_area.h"
 
 #include "module/fatal_handler.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/memory/misc_trace.h"
 
 namespace krv {
 
@@ -13,7 +13,7 @@ ScratchAreaRecord& scratch_area() {
 }
 
 void PCRTAR() {
-    const MiscTrace trace("misc/PCRTAR");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/PCRTAR");
     ScratchAreaRecord& scratch = scratch_area();
     if (scratch.area != 0) return;
     int32_t area = 0;
@@ -25,7 +25,7 @@ void PCRTAR() {
 }
 
 void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt) {
-    const MiscTrace trace("misc/PCRTEL");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/PCRTEL");
     elmnt = 0;
     const int32_t area = scratch_area().area;
     if (area == 0) return;

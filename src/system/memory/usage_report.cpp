@@ -9,10 +9,10 @@
 
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
+#include "runtime/trace/routine_trace.h"
 #include "runtime/trace/tracer.h"
 #include "system/memory/kestro_records.h"
 #include "system/memory/memory_areas.h"
-#include "system/memory/misc_trace.h"
 #include "system/text/array_utilities.h"
 
 namespace krv {
@@ -177,7 +177,7 @@ void one_area(int32_t area, int32_t elmnt) {
 }  // namespace
 
 void SYSUSE(int32_t area, int32_t elmnt) {
-    const MiscTrace trace("misc/SYSUSE");
+    const RoutineTrace<kGeneralCommandsFlag> trace("misc/SYSUSE");
     OCPUSH();
     OCSEL("DEBUG");
     if (area == 0) {
@@ -199,14 +199,13 @@ void SYSUSE(int32_t area, int32_t elmnt) {
 
 void KILKST() {
     CONOUT("The program should die shortly with a Kestro crash...");
-    constexpr int32_t kLayer = 2;
     constexpr std::array<std::string_view, 4> kLevels = {
         "muvo_mrb/KILKST", "muvo_mrb/KILKST1", "muvo_mrb/KILKST2", "muvo_mrb/KILKST3"};
-    for (std::string_view level : kLevels) MTRENT(level, kLayer);
+    for (std::string_view level : kLevels) MTRENT(level, kDatabaseInterfaceFlag);
     int32_t seed = -1;
     while (HGETI1(RNDINT(-1000, 1000, seed), 1) != -42) {
     }
-    for (std::size_t i = 0; i < kLevels.size(); ++i) MTREXT(kLayer);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) MTREXT(kDatabaseInterfaceFlag);
 }
 
 }  // namespace krv

@@ -20,7 +20,6 @@ namespace krv {
 namespace {
 
 constexpr std::size_t kCommandBytes = 256;
-constexpr int32_t kCommandTraceFlag = 11;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void SYCOMX(std::span<const int32_t> command, int32_t count) {
     }
     const std::string_view line(bytes.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kCommandBytes)));
 
-    const bool tracing = trace_flag(kCommandTraceFlag) >= 2;
+    const bool tracing = trace_flag(kFilelibFlag) >= 2;
     if (tracing) {
         CONOUT("");
         CONOUT("Executing " + std::string(line));

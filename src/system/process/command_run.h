@@ -7,7 +7,7 @@ namespace krv {
 
 // Runs the command (one character per word, count characters, at most 256
 // bytes once in the local encoding) through the console's system command.
-// Nothing is returned; at trace level 2 of flag 11 the command and a failure
+// Nothing is returned; at level 2 of kFilelibFlag the command and a failure
 // are written on the console.
 void SYCOMX(std::span<const int32_t> command, int32_t count);
 

@@ -3,6 +3,7 @@
 // the plainer prompted reads, the start-up of the file utilities' process
 // state and two small terminal-line helpers. Keys come one at a time from the
 // console's key read; echo goes to the standard output.
+// Implemented in terminal_input.cpp, line_editor.cpp.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -16,26 +16,9 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kCopyTraceFlag = 14;
-constexpr int32_t kExtraOutputFlag = 42;
 constexpr int32_t kTruncationBit = 2;
 constexpr int32_t kModulus = 2'147'483'647;  // of the minimal standard generator
 constexpr int32_t kMultiplier = 16'807;
-
-using CopyTrace = RoutineTrace<kCopyTraceFlag>;
-
-// MTCOPY is called so often that it reports only at trace levels above 2.
-class BusyCopyTrace {
-public:
-    explicit BusyCopyTrace(std::string_view path) {
-        if (trace_flag<kCopyTraceFlag>() > 2) [[unlikely]] MTRENT(path, kCopyTraceFlag);
-    }
-    ~BusyCopyTrace() {
-        if (trace_flag<kCopyTraceFlag>() > 2) [[unlikely]] MTREXT(kCopyTraceFlag);
-    }
-    BusyCopyTrace(const BusyCopyTrace&) = delete;
-    BusyCopyTrace& operator=(const BusyCopyTrace&) = delete;
-};
 
 // Callers shift lists within one array, so every copy must survive overlap.
 template <typename T>
@@ -50,7 +33,7 @@ std::size_t clamped(int64_t n, std::size_t limit) {
 }
 
 void report_truncation() {
-    if ((trace_flag<kExtraOutputFlag>() & kTruncationBit) == 0) return;
+    if ((trace_flag<kModelBuildingFlag>() & kTruncationBit) == 0) return;
     OCPUSH();
     OCSEL("DEBUG");
     OCMES("Data truncation has occurred$/");
@@ -71,27 +54,27 @@ int32_t clock_seed() {
 }  // namespace
 
 void FCOPY(std::span<int32_t, 2> destination, std::span<const int32_t, 2> source) {
-    const CopyTrace trace("copylib/FCOPY");
+    const RoutineTrace<kCopylibFlag> trace("copylib/FCOPY");
     move_words(destination.data(), source.data(), 2);
 }
 
 void VCOPY(std::span<float, 3> destination, std::span<const float, 3> source) {
-    const CopyTrace trace("copylib/VCOPY");
+    const RoutineTrace<kCopylibFlag> trace("copylib/VCOPY");
     move_words(destination.data(), source.data(), 3);
 }
 
 void MCOPY(std::span<float, 9> destination, std::span<const float, 9> source) {
-    const CopyTrace trace("copylib/MCOPY");
+    const RoutineTrace<kCopylibFlag> trace("copylib/MCOPY");
     move_words(destination.data(), source.data(), 9);
 }
 
 void MTCOPY(std::span<const float, 12> source, std::span<float, 12> destination) {
-    const BusyCopyTrace trace("copylib/MTCOPY");
+    const RoutineTrace<kCopylibFlag, 3> trace("copylib/MTCOPY");  // called too often to trace below 3
     move_words(destination.data(), source.data(), 12);
 }
 
 void NCOPY(std::span<int32_t> destination, std::span<const int32_t> source) {
-    const CopyTrace trace("copylib/NCOPY");
+    const RoutineTrace<kCopylibFlag> trace("copylib/NCOPY");
     if (source.empty() || destination.empty()) return;
     const std::size_t n = 1 + clamped(source[0], std::min(source.size(), destination.size()) - 1);
     move_words(destination.data(), source.data(), n);

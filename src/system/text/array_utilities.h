@@ -28,7 +28,7 @@ void IWCOPY(std::span<int32_t> destination, std::span<const int32_t> source, int
 // Appends up to n words of source after position index of destination, whose
 // size is given (and limited to the array): words go to index + 1, index + 2,
 // ... and index is left at the last word written. truncated is 1 when not all
-// n words fitted; then, with bit value 2 of trace flag 42 set, "Data
+// n words fitted; then, with bit value 2 of kModelBuildingFlag set, "Data
 // truncation has occurred" goes to the channel "DEBUG".
 void TCOPY(std::span<const int32_t> source, int32_t n, std::span<int32_t> destination,
            int32_t& index, int32_t size, int32_t& truncated);

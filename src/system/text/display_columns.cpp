@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/charset/escape_strings.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
@@ -12,7 +12,7 @@ namespace krv {
 
 void ASEX16(std::span<const int32_t> codes, int32_t from, int32_t to, std::span<int32_t> result,
             int32_t& result_length) {
-    AsciiTrace trace("ascii/ASEX16");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASEX16");
     result_length = 0;
     const int32_t first = std::max(from, 1);
     const int32_t last = std::min(to, CHMBDW(codes));

@@ -5,7 +5,7 @@
 #include <array>
 #include <limits>
 
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/numbers/number_text.h"
 #include "system/text/text_utilities.h"
 #include "system/text/word_text.h"
@@ -16,7 +16,7 @@ using word_text::blank;
 using word_text::Text;
 
 void UTSTRP(std::span<int32_t> text, int32_t& length) {
-    AsciiTrace trace("ascii/UTSTRP");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTSTRP");
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)),
                                                 text.size());
     if (n == 0) return;
@@ -50,7 +50,7 @@ void UTATOI(Text text, int32_t& value) {
 }
 
 void UPCASE(std::span<int32_t> counted) {
-    AsciiTrace trace("ascii/UPCASE");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UPCASE");
     if (counted.empty() || counted[0] <= 0) return;
     const std::size_t n = std::min(static_cast<std::size_t>(counted[0]), counted.size() - 1);
     for (int32_t& c : counted.subspan(1, n)) {
@@ -59,7 +59,7 @@ void UPCASE(std::span<int32_t> counted) {
 }
 
 void UTASRF(Text text, std::span<int32_t, 2> reference, bool& flag) {
-    AsciiTrace trace("ascii/UTASRF");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTASRF");
     flag = false;
     constexpr std::size_t work_area = 50;
     std::array<char, work_area> bytes{};
@@ -80,7 +80,7 @@ void UTASRF(Text text, std::span<int32_t, 2> reference, bool& flag) {
 
 void SPLITC(Text counted, int32_t character, std::span<int32_t> first, std::span<int32_t> second,
             int32_t& status) {
-    AsciiTrace trace("ascii/SPLITC");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/SPLITC");
     const Text text = word_text::counted_characters(counted);
     const auto at = std::find(text.begin(), text.end(), character);
     const std::size_t before = static_cast<std::size_t>(at - text.begin());

@@ -2,6 +2,7 @@
 // Small routines on texts held one character per 32-bit word, used by the
 // administration login, date input, the query buffer and the variable and
 // expression layers.
+// Implemented in int_text_routines.cpp, name_code_text.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

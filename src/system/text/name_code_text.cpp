@@ -4,14 +4,14 @@
 
 #include "database/dictionary/name_codes.h"
 #include "support/narrow.h"
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/int_text_routines.h"
 #include "system/text/text_toolkit.h"
 
 namespace krv {
 
 int32_t UTHASS(std::string_view text) {
-    AsciiTrace trace("ascii/UTHASS");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTHASS");
     std::array<int32_t, 4> words{};
     const std::size_t n = std::min(text.size(), words.size());
     for (std::size_t i = 0; i < n; ++i) words[i] = static_cast<unsigned char>(text[i]);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/numbers/number_text.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
@@ -28,7 +28,7 @@ std::string format_by_magnitude(float value) {
 
 void ASSTRG(float value, std::span<const int32_t> format, std::span<int32_t> result,
             int32_t& result_length, int32_t& status) {
-    AsciiTrace trace("ascii/ASSTRG");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASSTRG");
     status = 0;
     result_length = 0;
     std::string word;

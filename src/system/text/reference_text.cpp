@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/narrow.h"
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/fixed_text.h"
 #include "system/text/numbers/number_engine.h"
 #include "system/text/numbers/number_text.h"
@@ -29,19 +29,19 @@ std::string reference_form(std::span<const int32_t, 2> reference) {
 }  // namespace
 
 void UTRFAS(std::span<const int32_t, 2> reference, std::span<int32_t> result, int32_t& length) {
-    AsciiTrace trace("ascii/UTRFAS");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTRFAS");
     word_text::copy_out(reference_form(reference), result, length);
 }
 
 void UTRFCH(std::span<const int32_t, 2> reference, std::span<char> field, int32_t& length) {
-    AsciiTrace trace("ascii/UTRFCH");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTRFCH");
     const std::string form = reference_form(reference);
     put_padded(field, form);
     length = narrow<int32_t>(std::min(form.size(), field.size()));
 }
 
 void UTCHRF(std::string_view text, std::span<int32_t, 2> reference) {
-    AsciiTrace trace("ascii/UTCHRF");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/UTCHRF");
     reference[0] = 0;
     reference[1] = 0;
     const std::size_t slash = text.find('/');

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/narrow.h"
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
 
@@ -14,7 +14,7 @@ using word_text::Text;
 
 void ASTRIM(Text source, std::string_view options, int32_t trim_char, std::span<int32_t> result,
             int32_t& result_length) {
-    AsciiTrace trace("ascii/ASTRIM");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASTRIM");
     bool leading = false;
     bool trailing = false;
     bool multiple = false;
@@ -42,7 +42,7 @@ void ASTRIM(Text source, std::string_view options, int32_t trim_char, std::span<
 
 void ASEXTR(Text text, int32_t from, int32_t to, std::span<int32_t> result,
             int32_t& result_length) {
-    AsciiTrace trace("ascii/ASEXTR");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASEXTR");
     const int64_t first = std::max<int64_t>(from, 1);
     const int64_t last = std::min<int64_t>(to, static_cast<int64_t>(text.size()));
     if (last < first) {

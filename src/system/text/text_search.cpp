@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/narrow.h"
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/word_text.h"
 
@@ -97,7 +97,7 @@ bool wildcard_match(Text text, Text pattern, int32_t many, int32_t one) {
 }  // namespace
 
 void ASFIND(Text text, Text searched, int32_t& first, int32_t& last, bool& found) {
-    AsciiTrace trace("ascii/ASFIND");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASFIND");
     if (searched.empty()) {
         first = 1;
         last = 0;
@@ -120,13 +120,13 @@ void ASFIND(Text text, Text searched, int32_t& first, int32_t& last, bool& found
 }
 
 void ASCOUN(Text text, Text searched, int32_t& count) {
-    AsciiTrace trace("ascii/ASCOUN");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASCOUN");
     count = narrow<int32_t>(occurrences(text, searched).size());
 }
 
 void ASREPL(Text text, Text searched, Text replacement, int32_t start, int32_t count,
             std::span<int32_t> result, int32_t& result_length) {
-    AsciiTrace trace("ascii/ASREPL");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASREPL");
     if (text.empty() || searched.empty() || text.size() < searched.size()) {
         word_text::copy_out(text, result, result_length, replace_work_area);
         return;
@@ -166,7 +166,7 @@ void ASINDX(Text text, int32_t direction, int32_t character, int32_t& position) 
 }
 
 void ASWILD(Text text, Text pattern, int32_t many, int32_t one, bool& matched, int32_t& status) {
-    AsciiTrace trace("ascii/ASWILD");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASWILD");
     status = 0;
     Text trimmed = word_text::without_trailing_blanks(pattern);
     if (trimmed.empty()) trimmed = pattern;

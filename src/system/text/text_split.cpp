@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/narrow.h"
-#include "system/text/ascii_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 #include "system/text/text_toolkit.h"
@@ -122,7 +122,7 @@ void ASSPLT(Text text, Text separator, std::span<int32_t> list, int32_t& used, i
 
 void ASPART(Text text, int32_t part, Text separator, std::span<int32_t> result,
             int32_t& result_length) {
-    AsciiTrace trace("ascii/ASPART");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASPART");
     result_length = 0;
     std::vector<int32_t> counted_separator{0};
     if (!separator.empty()) counted_separator = {1, separator[0]};

@@ -8,6 +8,8 @@
 // std::span<int32_t> together with a length; the span's size is the room the
 // caller has, and no routine writes past it. A counted text is a span whose
 // first word holds the length and whose following words hold the characters.
+// Implemented in display_columns.cpp, name_code_text.cpp, real_text.cpp,
+// reference_text.cpp, text_pieces.cpp, text_search.cpp, text_split.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
 // Error reports of the forms layer.
+// Implemented in pending.cpp.
 #include <string_view>
 
 namespace krv {

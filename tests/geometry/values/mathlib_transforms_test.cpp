@@ -129,12 +129,12 @@ TEST(MathlibTransformsTest, RotationAboutANullAxisIsRefused) {
 TEST(MathlibTransformsTest, InlinedRoutinesTraceUnderFlagThree) {
     V3 c{};
     Tram t{};
-    MTRSFL(3, 1);
+    MTRSFL(kLibrariesFlag, 1);
     ::testing::internal::CaptureStderr();
     TRAVEC(c, kShiftX, V3{1, 2, 3});
     CONCAT(t, kShiftX, kTurnZ90);
     const std::string lines = ::testing::internal::GetCapturedStderr();
-    MTRSFL(3, 0);
+    MTRSFL(kLibrariesFlag, 0);
     EXPECT_NE(lines.find("mathlib/TRAVEC"), std::string::npos) << lines;
     EXPECT_NE(lines.find("mathlib/CONCAT"), std::string::npos) << lines;
     EXPECT_EQ(c, (V3{2, 2, 3}));

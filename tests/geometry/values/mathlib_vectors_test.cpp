@@ -149,14 +149,14 @@ TEST(MathlibVectorsTest, ClampedArcFunctions) {
 TEST(MathlibVectorsTest, TracedUnderFlagThreeExceptTheExempt) {
     V3 v{0, 3, 4};
     int32_t ierr = 0;
-    MTRSFL(3, 1);
+    MTRSFL(kLibrariesFlag, 1);
     ::testing::internal::CaptureStderr();
     VNORM(v, ierr);
     VSUB3(v, v, v);
     (void)PTDIST(v, v);
     (void)REQTOL(1, 1, 0);
     const std::string lines = ::testing::internal::GetCapturedStderr();
-    MTRSFL(3, 0);
+    MTRSFL(kLibrariesFlag, 0);
     EXPECT_NE(lines.find("mathlib/VNORM"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("VSUB3"), std::string::npos);
     EXPECT_EQ(lines.find("PTDIST"), std::string::npos);

@@ -336,11 +336,11 @@ TEST_F(QueryBuffer, AnOperationReachingTheSameBufferDuringAFlushWorksOnItsText) 
 
 TEST_F(QueryBuffer, TracedRoutinesReportThemselvesAndStillCompose) {
     CaughtStream debug{std::string(kDebugStream)};
-    const int32_t previous = MTRSFL(3, 1);
+    const int32_t previous = MTRSFL(kLibrariesFlag, 1);
     QU_Buffer buffer;
     buffer.AppendMillimetres(1234.5);
     QADCHN("level");
-    MTRSFL(3, previous);
+    MTRSFL(kLibrariesFlag, previous);
     EXPECT_EQ(buffer.c_str(), "1235mm");
     EXPECT_EQ(current_level_text(), "level");
     bool reported = false;

@@ -145,7 +145,7 @@ TEST_F(CpuProfileTest, RoutinesActiveWhenProfilingStartsAreCountedFromThen) {
     MTR_Entry::TraceCPU(true);
     profiled_calls();
     {
-        MTRSFL(6, 1);
+        MTRSFL(kGeneralCommandsFlag, 1);
         MTR_Entry entry("prof/OBJECT");  // the object layer's path
     }
     MTREXT(3);

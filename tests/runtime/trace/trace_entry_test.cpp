@@ -20,13 +20,13 @@ namespace {
 using Lines = std::vector<std::string>;
 using EntryTest = testing::TraceTest;
 
-void traced_routine() { const RoutineTrace<35> trace("meslib/MOLMES"); }
+void traced_routine() { const RoutineTrace<kMessageRoutinesFlag> trace("meslib/MOLMES"); }
 
 TEST_F(EntryTest, RoutinesReportEntryAndExitOnlyUnderTheirFlag) {
     traced_routine();
     EXPECT_EQ(lines(), Lines{});
 
-    MTRSFL(35, 1);
+    MTRSFL(kMessageRoutinesFlag, 1);
     traced_routine();
     EXPECT_EQ(lines(), Lines{".meslib/MOLMES"});  // no exit lines while flag 23 is 0
 
@@ -37,11 +37,11 @@ TEST_F(EntryTest, RoutinesReportEntryAndExitOnlyUnderTheirFlag) {
 }
 
 TEST_F(EntryTest, EntryLinesAreIndentedByDepth) {
-    MTRSFL(4, 1);
+    MTRSFL(kDatabaseAccessFlag, 1);
     MTRSFL(kTraceExitLinesFlag, 1);
     {
-        MTR_Entry outer(4, "DB_DB::open");
-        MTR_Entry inner(4, "DB_Element::name");
+        MTR_Entry outer(kDatabaseAccessFlag, "DB_DB::open");
+        MTR_Entry inner(kDatabaseAccessFlag, "DB_Element::name");
         inner.Trace("n=");
         inner.Trace(42);
         inner.Trace();
@@ -77,31 +77,50 @@ TEST_F(EntryTest, ChannelsOutsideTheFlagsAreRefused) {
 }
 
 TEST_F(EntryTest, DefaultChannelIsSix) {
-    MTRSFL(6, 1);
+    MTRSFL(kGeneralCommandsFlag, 1);
     { MTR_Entry entry("Plain"); }
     EXPECT_EQ(lines(), Lines{".Plain"});
 }
 
+TEST_F(EntryTest, ARoutineWithALevelReportsFromThatLevelOn) {
+    struct Case {
+        int32_t value;
+        bool any_level;  // RoutineTrace<flag>
+        bool level_two;  // RoutineTrace<flag, 2>
+    };
+    for (const Case& c : {Case{0, false, false}, Case{-3, true, false}, Case{1, true, false},
+                          Case{2, true, true}, Case{9, true, true}}) {
+        mark();
+        MTRSFL(kQueryLibrariesFlag, c.value);
+        { const RoutineTrace<kQueryLibrariesFlag> trace("ascii/ASTRIM"); }
+        { const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXSIZE"); }
+        Lines expected;
+        if (c.any_level) expected.push_back(".ascii/ASTRIM");
+        if (c.level_two) expected.push_back(".ixlib/IXSIZE");
+        EXPECT_EQ(lines(), expected) << "flag value " << c.value;
+    }
+}
+
 TEST_F(EntryTest, ExitIsReportedWhenTheFlagWasSetInBetween) {
-    MTRSFL(7, 1);
+    MTRSFL(kActionsFlag, 1);
     MTRSFL(kTraceExitLinesFlag, 1);
-    const RoutineTrace<7> outer("queryact/QOUTER");
+    const RoutineTrace<kActionsFlag> outer("queryact/QOUTER");
     {
-        MTR_Entry inner(4, "Inner");  // flag 4 is 0: no entry
-        MTRSFL(4, 1);
+        MTR_Entry inner(kDatabaseAccessFlag, "Inner");  // its flag is 0: no entry
+        MTRSFL(kDatabaseAccessFlag, 1);
     }  // ...but the exit is reported, and the tracer closes the frame it has
     EXPECT_EQ(lines(), (Lines{".queryact/QOUTER", ".Exit queryact/QOUTER"}));
-    MTRSFL(7, 0);
+    MTRSFL(kActionsFlag, 0);
 }
 
 TEST_F(EntryTest, ANegativeHandleLeavesTheEntryLineOpen) {
-    MTRSFL(11, 1);
+    MTRSFL(kFilelibFlag, 1);
     {
-        const RoutineTrace<-11> trace("filelib/FHOPEN");
+        const RoutineTrace<-kFilelibFlag> trace("filelib/FHOPEN");
         MTRINT(" unit=", 7, true);
     }
     {
-        MTR_Entry entry(11, "Open", false);
+        MTR_Entry entry(kFilelibFlag, "Open", false);
         entry.Trace(" more");
         entry.Trace();
     }
@@ -109,7 +128,7 @@ TEST_F(EntryTest, ANegativeHandleLeavesTheEntryLineOpen) {
 }
 
 TEST_F(EntryTest, ObjectLayerValueLayouts) {
-    MTRSFL(6, 1);
+    MTRSFL(kGeneralCommandsFlag, 1);
     const std::array<int, 6> integers = {1, -2, 3, 4, 5, 600};
     const std::array<unsigned, 1> big = {4000000000U};
     const std::array<double, 2> reals = {1.005, -2.5};

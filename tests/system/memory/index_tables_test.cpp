@@ -550,14 +550,14 @@ TEST_F(IndexTablesInElements, SecondaryIndexInANewElement) {
 TEST(IndexTableTrace, RoutinesTraceOnlyAboveOne) {
     const bool lines = MTRSTB(false);
     const bool saving = MTRSSV(true);
-    const int32_t before = MTRSFL(5, 1);
+    const int32_t before = MTRSFL(kQueryLibrariesFlag, 1);
     int32_t size = 0, status = 0;
     IXSIZE(1, 1, 1, size, status);
     EXPECT_EQ(trace_saved_lines().find("ixlib/IXSIZE"), std::string::npos);
-    MTRSFL(5, 2);
+    MTRSFL(kQueryLibrariesFlag, 2);
     IXSIZE(1, 1, 1, size, status);
     EXPECT_NE(trace_saved_lines().find("ixlib/IXSIZE"), std::string::npos);
-    MTRSFL(5, before);
+    MTRSFL(kQueryLibrariesFlag, before);
     MTRSSV(saving);
     MTRSTB(lines);
 }

@@ -73,7 +73,7 @@ TEST_F(ErrorExit, FatalExitInsideTracedRoutinesLogsTheTraceback) {
 TEST_F(ErrorExit, FatalErrorOfATracedRoutineAborts) {
     // The routine's own flag is set, so the exit is an abort, without the box.
     const int status = run([] {
-        MTRSFL(17, 1);
+        MTRSFL(kBinaryFilesFlag, 1);
         BINIT(-1);
         BWREAL(1.0f, 33);
     });

@@ -48,7 +48,7 @@ TEST(CommandRun, RunsTheCommandAndTracesOnRequest) {
         if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 90;
         const std::vector<int32_t> touch = words_of("touch " + made + " # ignored tail");
         SYCOMX(touch, static_cast<int32_t>(touch.size() - 15));
-        MTRSFL(11, 2);
+        MTRSFL(kFilelibFlag, 2);
         const std::vector<int32_t> failing = words_of("exit 7");
         SYCOMX(failing, static_cast<int32_t>(failing.size()));
         return 0;

@@ -224,7 +224,7 @@ protected:
         collect(kDebugStream, debug);
     }
     void TearDown() override {
-        MTRSFL(42, 0);
+        MTRSFL(kModelBuildingFlag, 0);
         KestroOutputTest::TearDown();
     }
     RegisteredCollector debug;
@@ -235,10 +235,10 @@ TEST_F(TruncationReport, WrittenOnDebugWhenFlag42HasBitValue2) {
     std::vector<int32_t> destination(2);
     int32_t index = 0;
     int32_t truncated = 0;
-    MTRSFL(42, 1);
+    MTRSFL(kModelBuildingFlag, 1);
     TCOPY(source, 3, destination, index, 2, truncated);
     EXPECT_TRUE(debug.lines.empty());
-    MTRSFL(42, 3);
+    MTRSFL(kModelBuildingFlag, 3);
     index = 0;
     TCOPY(source, 2, destination, index, 2, truncated);  // fits
     EXPECT_TRUE(debug.lines.empty());

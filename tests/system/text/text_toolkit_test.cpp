@@ -415,13 +415,13 @@ TEST_F(TextToolkit, TracedRoutinesReportUnderFlagFive) {
     int32_t length = 0;
     int32_t status = 0;
     const std::vector<int32_t> white{0};
-    MTRSFL(5, 1);
+    MTRSFL(kQueryLibrariesFlag, 1);
     ::testing::internal::CaptureStderr();
     ASTRIM(words_of(" a "), "LR", ' ', result, length);
     ASSPLT(words_of("a b"), white, result, length, status);
     ASQUOT(words_of("a"), result, length);
     const std::string lines = ::testing::internal::GetCapturedStderr();
-    MTRSFL(5, 0);
+    MTRSFL(kQueryLibrariesFlag, 0);
     EXPECT_NE(lines.find("ascii/ASTRIM"), std::string::npos);
     EXPECT_EQ(lines.find("ASSPLT"), std::string::npos);
     EXPECT_EQ(lines.find("ASQUOT"), std::string::npos);

@@ -1,7 +1,7 @@
 // The choice of the memory area that holds every index table in an element.
 #include "checks/compare/ixlib/index_area.h"
 
-#include "system/memory/index_trace.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -12,7 +12,7 @@ IndexTableArea& index_table_area() {
 }
 
 void DXINIT(int32_t area, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXINIT");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXINIT");
     status = 0;
     IndexTableArea& remembered = index_table_area();
     if (remembered.area != 0) return;

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/index_table_layout.h"
-#include "system/memory/index_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
 
 void IXGREC(std::span<const int32_t> ix, int32_t r, std::span<int32_t> key_out,
             std::span<int32_t> data_out, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXGREC");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXGREC");
     const std::optional<ix::Header> h = ix::read_header(ix);
     if (!h) {
         status = ix::kInvalid;
@@ -34,7 +34,7 @@ void IXGREC(std::span<const int32_t> ix, int32_t r, std::span<int32_t> key_out,
 
 void DXGREC(int32_t elmnt, int32_t r, std::span<int32_t> key_out, std::span<int32_t> data_out,
             int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXGREC");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXGREC");
     IXGREC(HQIXIR(elmnt), r, key_out, data_out, status);
 }
 

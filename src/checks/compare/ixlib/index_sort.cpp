@@ -8,8 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/index_table_layout.h"
-#include "system/memory/index_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -147,7 +147,7 @@ void IXCOPY(std::span<int32_t> a, std::span<int32_t> b, int32_t count, int32_t m
 }
 
 void IXINSS(std::span<int32_t> records, int32_t nkey, int32_t width, int32_t count) {
-    const IndexTableTrace trace("ixlib/IXINSS");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXINSS");
     // Every record is moved whole, so each must be there in full.
     if (nkey < 1 || nkey > width || !holds_records(records, width, width, count)) return;
     RecordSorter(records, nkey, width, 0).insertion(count);
@@ -155,7 +155,7 @@ void IXINSS(std::span<int32_t> records, int32_t nkey, int32_t width, int32_t cou
 
 void IXCHEK(std::span<const int32_t> records, int32_t nkey, int32_t width, int32_t count,
             bool& unique, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXCHEK");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXCHEK");
     unique = true;
     status = ix::kOk;
     if (!holds_records(records, nkey, width, count)) {
@@ -174,7 +174,7 @@ void IXCHEK(std::span<const int32_t> records, int32_t nkey, int32_t width, int32
 }
 
 void IXSORT(std::span<int32_t> ix, int32_t& status) {
-    const IndexTableTrace trace("ixlib/IXSORT");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlib/IXSORT");
     const std::optional<ix::Header> h = ix::read_header(ix);
     if (!h) {
         status = ix::kInvalid;
@@ -207,7 +207,7 @@ void IXSORT(std::span<int32_t> ix, int32_t& status) {
 }
 
 void DXSORT(int32_t elmnt, int32_t& status) {
-    const IndexTableTrace trace("ixlibx/DXSORT");
+    const RoutineTrace<kQueryLibrariesFlag, 2> trace("ixlibx/DXSORT");
     IXSORT(HQIXIR(elmnt), status);
 }
 

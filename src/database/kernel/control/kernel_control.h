@@ -1,6 +1,7 @@
 #pragma once
 // The kernel's control layer as the call interface uses it: configuration and
 // the report of an error left pending.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -4,6 +4,7 @@
 // switches 1 to 6 trace the kernel functions of layers 1 to 6, 9 database
 // blocks, 10 memory, 11 element stacks, 12 page locks, 13 page reads and writes
 // (7 and 8 are never set).
+// Implemented in pending.cpp.
 #include <array>
 #include <cstdint>
 #include <string_view>

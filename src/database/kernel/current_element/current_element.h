@@ -1,5 +1,6 @@
 #pragma once
 // The current element of the kernel, as the call interface records it.
+// Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 

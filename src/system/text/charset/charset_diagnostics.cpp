@@ -7,10 +7,6 @@
 
 namespace krv {
 
-namespace {
-constexpr int32_t kMultibyteTextFlag = 32;
-}
-
 int32_t charset_trace_level() { return trace_flag<kMultibyteTextFlag>(); }
 
 void charset_message(std::string_view routine, std::string_view text, int32_t min_level) {

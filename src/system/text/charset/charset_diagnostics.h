@@ -1,12 +1,12 @@
 #pragma once
-// The diagnostics of the character-set routines: trace flag 32 is read as a
+// The diagnostics of the character-set routines: kMultibyteTextFlag is read as a
 // level, and the messages go to the console as " **** ROUTINE: text".
 #include <cstdint>
 #include <string_view>
 
 namespace krv {
 
-// The level of the character-set diagnostics (trace flag 32).
+// The level of the character-set diagnostics (kMultibyteTextFlag).
 int32_t charset_trace_level();
 
 // Writes " **** " routine ": " text on the console when the level is at least min_level.

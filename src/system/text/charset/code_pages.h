@@ -5,6 +5,7 @@
 // (UQSBYT), a plain copy otherwise. Conversions never fail as a whole: a
 // character that cannot be converted is dropped, and output stops at the
 // field's or text's size. Byte fields are blank-padded after the bytes written.
+// Implemented in code_pages.cpp, code_page_diagnostics.cpp, unicode_output.cpp.
 #include <array>
 #include <cstdint>
 #include <span>

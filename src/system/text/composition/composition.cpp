@@ -7,8 +7,8 @@
 
 #include "language/macro/macro_variables.h"
 #include "support/narrow.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/text/ascii_trace.h"
 #include "system/text/composition/composition_tree.h"
 #include "system/text/fixed_text.h"
 #include "system/text/int_text_routines.h"
@@ -61,7 +61,7 @@ int32_t kind_of(int32_t column) { return HGETI1(column, compose::column_kind); }
 }  // namespace
 
 void CMPOUT(int32_t area, int32_t root) {
-    AsciiTrace trace("ascii/CMPOUT");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPOUT");
     compose_output().abandoned = false;
     int32_t rows = 0;
     HCRTEL(area, 0, 0, rows);
@@ -81,7 +81,7 @@ void CMPOUT(int32_t area, int32_t root) {
 }
 
 void CMPQRW(int32_t root, int32_t row_list) {
-    AsciiTrace trace("ascii/CMPQRW");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPQRW");
     if (HGETI1(root, compose::root_indexed) == 1) {
         const int32_t index_array = HGETI1(root, compose::root_index_token);
         if (index_array != 0) {
@@ -103,7 +103,7 @@ void CMPQRW(int32_t root, int32_t row_list) {
 }
 
 void CMPAIX(int32_t row_list, int32_t row) {
-    AsciiTrace trace("ascii/CMPAIX");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPAIX");
     if (row < 1) return;
     const int32_t length = HQLNIR(row_list);
     if (row > length) {
@@ -114,7 +114,7 @@ void CMPAIX(int32_t row_list, int32_t row) {
 }
 
 void CMPGRW(int32_t area, int32_t root, int32_t row) {
-    AsciiTrace trace("ascii/CMPGRW");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPGRW");
     const int32_t index_array = HGETI1(root, compose::root_index_token);
     const bool indexed = HGETI1(root, compose::root_indexed) == 1;
     const bool rules = HGETI1(root, compose::root_rules) == 1;
@@ -133,7 +133,7 @@ void CMPGRW(int32_t area, int32_t root, int32_t row) {
 
 void CMPNXL(int32_t column, int32_t kind, int32_t index_token, bool indexed, bool rules,
             int32_t area, int32_t row, bool& heading_made) {
-    AsciiTrace trace("ascii/CMPNXL");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPNXL");
     compose::delete_lines(column);
     const int32_t width = HGETI1(column, compose::column_width);
     HPUTI1(column, compose::column_width_used, std::max(width, 0));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "support/narrow.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/text/ascii_trace.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/composition/composition_tree.h"
 #include "system/text/charset/escape_strings.h"
@@ -224,7 +224,7 @@ void CMPLAY(Text text, int32_t width, Text delimiter, int32_t area, int32_t colu
 
 void CMPSTL(int32_t width, Text delimiter, bool indexed, bool rules, Text text, int32_t area,
             int32_t column) {
-    AsciiTrace trace("ascii/CMPSTL");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPSTL");
     const bool ruled = indexed && rules;
     if (ruled) {
         const int32_t length = std::max(width, narrow<int32_t>(text.size()));

@@ -8,8 +8,8 @@
 #include "database/project/command_abort.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/text_files.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
-#include "system/text/ascii_trace.h"
 #include "system/text/composition/composition_tree.h"
 #include "system/text/fixed_text.h"
 #include "system/text/composition/text_composition.h"
@@ -85,7 +85,7 @@ void emit(std::span<const int32_t> row) {
 }  // namespace
 
 void CMPORW(int32_t root) {
-    AsciiTrace trace("ascii/CMPORW");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPORW");
     const bool indexed = HGETI1(root, compose::root_indexed) == 1;
     const std::vector<int32_t> quote =
         compose::counted_text_of(root, compose::root_quote_length, compose::max_quote_length);
@@ -167,7 +167,7 @@ std::size_t room_in(std::span<const int32_t> row, int32_t row_length) {
 }  // namespace
 
 void CMPADS(int32_t count, std::span<int32_t> row, int32_t& row_length) {
-    AsciiTrace trace("ascii/CMPADS");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPADS");
     const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0)), room_in(row, row_length));
     if (n == 0) return;
     std::fill_n(row.begin() + row_length, n, static_cast<int32_t>(' '));
@@ -175,7 +175,7 @@ void CMPADS(int32_t count, std::span<int32_t> row, int32_t& row_length) {
 }
 
 void CMPADA(std::span<const int32_t> text, std::span<int32_t> row, int32_t& row_length) {
-    AsciiTrace trace("ascii/CMPADA");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPADA");
     const std::size_t n = std::min(text.size(), room_in(row, row_length));
     if (n == 0) return;
     std::copy_n(text.begin(), n, row.begin() + row_length);
@@ -184,7 +184,7 @@ void CMPADA(std::span<const int32_t> text, std::span<int32_t> row, int32_t& row_
 
 void CMPADT(int32_t width, int32_t alignment, int32_t line, std::span<int32_t> row,
             int32_t& row_length) {
-    AsciiTrace trace("ascii/CMPADT");
+    RoutineTrace<kQueryLibrariesFlag> trace("ascii/CMPADT");
     const int32_t spare = std::max(width - HGETI1(line, compose::line_width), 0);
     const std::vector<int32_t> text = compose::line_characters(line);
     int32_t before = 0;

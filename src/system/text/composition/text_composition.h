@@ -7,6 +7,7 @@
 // order space elements, literal elements and column elements; the layout puts
 // line elements under each column. Words are numbered from 1 as in the memory
 // area; the element type is the area's type word.
+// Implemented in composition.cpp, composition_layout.cpp, composition_rows.cpp.
 #include <array>
 #include <cstdint>
 #include <span>

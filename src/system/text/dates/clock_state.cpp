@@ -9,8 +9,6 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
-
 // This platform offers no count of file-system operations to the process, so
 // the count stands still at 0.
 int32_t current_io_count() { return 0; }
@@ -41,7 +39,7 @@ ClockRecord& clock_state() {
 }
 
 void CLKSET(int32_t elapsed_flag, int32_t cpu_flag, int32_t count_flag) {
-    const ClockTrace trace("clock/CLKSET");
+    const RoutineTrace<kLibrariesFlag> trace("clock/CLKSET");
     ClockRecord& clock = clock_state();
     if (elapsed_flag == 0) SYTIM0(clock.elapsed);
     if (cpu_flag == 0) SYTIM0(clock.cpu);
@@ -49,7 +47,7 @@ void CLKSET(int32_t elapsed_flag, int32_t cpu_flag, int32_t count_flag) {
 }
 
 void CLKRED(float& elapsed, float& cpu, float& count) {
-    const ClockTrace trace("clock/CLKRED");
+    const RoutineTrace<kLibrariesFlag> trace("clock/CLKRED");
     const ClockRecord& clock = clock_state();
     elapsed = SYTIMF(clock.elapsed);
     SYCPUT(clock.cpu, cpu);
@@ -57,7 +55,7 @@ void CLKRED(float& elapsed, float& cpu, float& count) {
 }
 
 void CLKGET(std::span<int32_t, kClockWords> words) {
-    const ClockTrace trace("clock/CLKGET");
+    const RoutineTrace<kLibrariesFlag> trace("clock/CLKGET");
     const ClockRecord& clock = clock_state();
     timer_to_words(clock.elapsed, words.subspan<0, 4>());
     timer_to_words(clock.cpu, words.subspan<4, 4>());
@@ -65,7 +63,7 @@ void CLKGET(std::span<int32_t, kClockWords> words) {
 }
 
 void CLKPUT(std::span<const int32_t, kClockWords> words) {
-    const ClockTrace trace("clock/CLKPUT");
+    const RoutineTrace<kLibrariesFlag> trace("clock/CLKPUT");
     ClockRecord& clock = clock_state();
     clock.elapsed = timer_from_words(words.subspan<0, 4>());
     clock.cpu = timer_from_words(words.subspan<4, 4>());

@@ -15,8 +15,6 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
-
 constexpr std::size_t kWeekdayPart = 5;  // "Thu, " before the day in SYDATE's text
 constexpr std::size_t kDateLength = 11;
 constexpr std::size_t kTimeLength = 5;
@@ -63,27 +61,27 @@ void numeric_date(std::span<char> text, int32_t& length, bool day_first) {
 }  // namespace
 
 void DTMNOW(std::span<char> text, int32_t& length) {
-    const ClockTrace trace("clock/DTMNOW");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DTMNOW");
     put_text(text, current_date(), length);
 }
 
 void TIMNOW(std::span<char> text, int32_t& length) {
-    const ClockTrace trace("clock/TIMNOW");
+    const RoutineTrace<kLibrariesFlag> trace("clock/TIMNOW");
     put_text(text, current_time(), length);
 }
 
 void DATDMY(std::span<char> text, int32_t& length) {
-    const ClockTrace trace("clock/DATDMY");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DATDMY");
     numeric_date(text, length, true);
 }
 
 void DATMDY(std::span<char> text, int32_t& length) {
-    const ClockTrace trace("clock/DATMDY");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DATMDY");
     numeric_date(text, length, false);
 }
 
 void DTMPRT() {
-    const ClockTrace trace("clock/DTMPRT");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DTMPRT");
     // A negative number keeps the terminal line open after the message.
     PRMESN(kDateMessageModule, -kDateMessage);
     TTYTXT(current_date());

@@ -16,8 +16,6 @@
 namespace krv {
 namespace {
 
-using ClockTrace = RoutineTrace<3>;
-
 constexpr int32_t kBlank = ' ';
 constexpr std::size_t kStampTextLength = 17;
 constexpr std::array<std::string_view, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -146,7 +144,7 @@ void put_field(std::span<char> text, std::size_t from, std::size_t width, int32_
 }  // namespace
 
 void MAKDTM(std::span<int32_t, 4> stamp, int32_t mode) {
-    const ClockTrace trace("clock/MAKDTM");
+    const RoutineTrace<kLibrariesFlag> trace("clock/MAKDTM");
     if (mode == 1) {
         TimeRecord now{};
         SYTIME(now);
@@ -160,18 +158,18 @@ void MAKDTM(std::span<int32_t, 4> stamp, int32_t mode) {
 }
 
 void DATAIN(std::span<const int32_t> text, int32_t length, std::span<int32_t, 4> stamp, int32_t& status) {
-    const ClockTrace trace("clock/DATAIN");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DATAIN");
     status = read_stamp(text, length, stamp) ? 0 : kUnreadableDate;
 }
 
 bool CMPDTM(std::span<const int32_t, 4> a, std::span<const int32_t, 4> b) {
-    const ClockTrace trace("clock/CMPDTM");
+    const RoutineTrace<kLibrariesFlag> trace("clock/CMPDTM");
     return !std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
 bool AFTERD(std::span<const int32_t> text1, int32_t length1, std::span<const int32_t> text2, int32_t length2,
             int32_t& status) {
-    const ClockTrace trace("clock/AFTERD");
+    const RoutineTrace<kLibrariesFlag> trace("clock/AFTERD");
     DateStamp first{};
     DateStamp second{};
     DATAIN(text1, length1, first, status);
@@ -183,7 +181,7 @@ bool AFTERD(std::span<const int32_t> text1, int32_t length1, std::span<const int
 }
 
 void DECDAT(std::span<const int32_t, 4> stamp, std::span<char> text, int32_t& length) {
-    const ClockTrace trace("clock/DECDAT");
+    const RoutineTrace<kLibrariesFlag> trace("clock/DECDAT");
     std::array<char, kStampTextLength> out{};
     put_field(out, 0, 2, stamp[2] % 24, "R");
     out[2] = ':';

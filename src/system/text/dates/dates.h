@@ -4,6 +4,7 @@
 // four zeros is the empty stamp. Beside it the date and time texts of the
 // current moment and the CLOCK command's state, which runs on across a module
 // switch.
+// Implemented in dates.cpp, clock_state.cpp, date_texts.cpp.
 #include <array>
 #include <cstdint>
 #include <span>

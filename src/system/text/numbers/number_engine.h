@@ -7,6 +7,8 @@
 //
 // Fields are blank-padded: what a routine writes starts at the field's first
 // character and the rest of the field is blanks.
+// Implemented in number_format_word.cpp, number_reading.cpp,
+// number_writing.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

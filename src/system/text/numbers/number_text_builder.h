@@ -1,6 +1,7 @@
 #pragma once
 // A small fixed-capacity text that the number engine builds numbers in; a
 // number that would outgrow it is refused by the writer before it does.
+// Implemented in number_writing.cpp.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -40,7 +40,7 @@ public:
         character_set_settings() = CharacterSetRecord{};
         USMBYT(0);
         code_page_state() = CodePageRecord{};
-        MTRSFL(32, 0);
+        MTRSFL(kMultibyteTextFlag, 0);
     }
 
     // The language of a multibyte edition: mode 2, its flag and its character-set word.
@@ -53,11 +53,11 @@ public:
     // Runs body with the diagnostics at level and answers what reached the console.
     template <class Body>
     static std::string console_of(int32_t level, Body body) {
-        MTRSFL(32, level);
+        MTRSFL(kMultibyteTextFlag, level);
         ::testing::internal::CaptureStdout();
         body();
         std::string out = ::testing::internal::GetCapturedStdout();
-        MTRSFL(32, 0);
+        MTRSFL(kMultibyteTextFlag, 0);
         return out;
     }
 };
