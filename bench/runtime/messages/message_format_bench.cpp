@@ -1,7 +1,8 @@
 // Formatting a million messages with three inserts from the message file,
 // the record cache warm, beside std::snprintf of the same texts: the object
 // layer's Format, the routine layer's MRMESS into a fixed field, and the
-// plain formatted print.
+// plain formatted print. Each side's text is checked against the baseline's
+// before it is timed.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -27,11 +28,21 @@ void open_message_file() {
     benchmark::DoNotOptimize(opened);
 }
 
+// The baseline's text for the same inserts.
+std::string printed(int members) {
+    std::array<char, 256> field;
+    const int n = std::snprintf(field.data(), field.size(), "Element %s has %d members and a bore of %g", "PIPE-100-A",
+                                members, 150.0);
+    return std::string(field.data(), static_cast<std::size_t>(n));
+}
+
 void FormatFromMessageFile(benchmark::State& state) {
     open_message_file();
     MR_Message message(1, 1);
     message.Name(1, "PIPE-100-A");
     message.Real(1, 150.0);
+    message.Int(1, 39);
+    if (message.Format() != printed(39)) return state.SkipWithError("Format's text differs from the baseline's");
     int members = 0;
     for (auto _ : state) {
         message.Int(1, ++members % 40);
@@ -46,6 +57,11 @@ void RoutineLayerMrmess(benchmark::State& state) {
     krv::MRSNCH(1, "PIPE-100-A", -1);
     krv::MRSREL(1, 150.0f);
     std::array<char, 256> field;
+    krv::MRSINT(1, 39);
+    const int32_t length = krv::MRMESS(1, 1, field);
+    if (std::string(field.data(), static_cast<std::size_t>(length)) != printed(39)) {
+        return state.SkipWithError("MRMESS's text differs from the baseline's");
+    }
     int members = 0;
     for (auto _ : state) {
         krv::MRSINT(1, ++members % 40);

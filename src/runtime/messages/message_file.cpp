@@ -154,6 +154,11 @@ bool find_message_text(int32_t module, int32_t number, std::string& text) {
         report_message_error("Message not defined in file", module, number);
         return false;
     }
+    MessageTextCache& texts = message_file_state().texts;
+    if (const std::string* cached = texts.find(module, number)) {
+        text = *cached;
+        return true;
+    }
     int32_t entry_text_record = 0;
     int32_t position = 0;
     if (!read_entry(module, number, entry_text_record, position)) return false;
@@ -189,6 +194,7 @@ bool find_message_text(int32_t module, int32_t number, std::string& text) {
         const std::size_t end = std::min<std::size_t>(layout::kRecordWords, word + static_cast<std::size_t>(left));
         for (; word < end; ++word, --left) text.push_back(static_cast<char>((*words)[word] & 0xFF));
     }
+    texts.store(module, number, text);
     return true;
 }
 
@@ -225,6 +231,7 @@ void MR_Message::Open(const std::string& file_name) {
         if (base < 1 || base > records) base = 0;
     }
     for (MessageCacheSlot& slot : state.slots) slot.record = 0;
+    state.texts.clear();
     GetRoutineMessage();
 }
 
@@ -232,6 +239,7 @@ void MR_Message::Close() {
     MessageFileState& state = message_file_state();
     if (state.token != 0) FHLOSE(state.token, "KEEP");
     state.token = 0;
+    state.texts.clear();
     routine_mess.reset();
 }
 

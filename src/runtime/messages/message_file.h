@@ -1,7 +1,7 @@
 #pragma once
-// The reader of the message file: its open token, the module index and a
-// cache of the ten most recently used records (a shared record), and the
-// look-up of a message's text. Reader errors are written as report lines on
+// The reader of the message file: its open token, the module index, a
+// cache of the ten most recently used records and one of the texts found
+// (a shared record), and the look-up of a message's text. Reader errors are written as report lines on
 // the request stream; callers see only "not found".
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/messages/message_file_layout.h"
+#include "runtime/messages/message_text_cache.h"
 
 namespace krv {
 
@@ -26,6 +27,7 @@ struct MessageFileState {
     // Slot numbers, most recently used first; moving a number is cheaper than
     // moving a record.
     std::array<uint8_t, kMessageCacheSlots> order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    MessageTextCache texts;
 };
 
 MessageFileState& message_file_state();

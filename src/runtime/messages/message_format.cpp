@@ -2,35 +2,40 @@
 // replaced by the inserts; and putting it out as text or raising it as an error.
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 #include "language/macro/macro_errors.h"
 #include "runtime/messages/message_escapes.h"
 #include "runtime/messages/message_file.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/output/query_append.h"
 #include "runtime/output/query_buffer.h"
+#include "runtime/output/query_numbers.h"
+#include "runtime/output/query_routines.h"
 #include "runtime/output/streams.h"
 #include "runtime/trace/mtr_entry.h"
 
 using krv::message_text::Piece;
 
-// Renders a text with the inserts of one message.
+// Renders a text with the inserts of one message into a string. Numbers,
+// lengths, blanks and name codes are composed by the query buffer's own
+// routines, captured into the string rather than a level of their own.
 class MR_MessageRenderer {
 public:
-    // The buffer is made the current level for the whole rendering, rather
-    // than for each append: nested use of the query buffer stacks its own
-    // levels on top and leaves it current again.
     MR_MessageRenderer(const MR_Message& message, int module, int number)
-        : message_(message), module_(module), number_(number) {
-        buffer_.Restore();
-    }
+        : message_(message), module_(module), number_(number) {}
 
     std::string render(std::string_view text) {
+        // Room for the usual inserts: the text is then made in one piece.
+        constexpr std::size_t kInsertRoom = 64;
+        text_.reserve(text.size() + kInsertRoom);
         krv::message_text::Scanner scanner(text);
         Piece piece;
         while (scanner.next(piece)) {
             switch (piece.type) {
-                case Piece::Type::plain: buffer_.Append(std::string(piece.text)); break;
-                case Piece::Type::hash: buffer_.Append(krv::message_text::kEscape); break;
+                case Piece::Type::plain: text_ += piece.text; break;
+                case Piece::Type::hash: text_ += krv::message_text::kEscape; break;
                 case Piece::Type::insert: insert(piece); break;
                 case Piece::Type::unknown:
                     mark(piece.letter);
@@ -38,19 +43,19 @@ public:
                     break;
                 case Piece::Type::dangling:
                     // Nothing follows to name an insert: the '#' stays as written.
-                    buffer_.Append(krv::message_text::kEscape);
+                    text_ += krv::message_text::kEscape;
                     krv::report_message_error("Unknown escape character after #", module_, number_);
                     break;
             }
         }
-        return buffer_.c_str();
+        return std::move(text_);
     }
 
 private:
     void mark(char letter) {
-        buffer_.Append('*');
-        buffer_.Append(letter);
-        buffer_.Append('*');
+        text_ += '*';
+        text_ += letter;
+        text_ += '*';
     }
 
     void insert(const Piece& piece) {
@@ -62,36 +67,42 @@ private:
         }
         const auto i = static_cast<std::size_t>(slot - 1);  // below 9 but for references
         switch (piece.letter) {
-            case 'I': buffer_.Append(static_cast<int>(message_.ints_[i])); break;
-            case 'S': buffer_.Append(' ', message_.ints_[i]); break;
-            case 'R': {
-                const int precision = message_.real_settings_[i][0];
-                if (precision == -1) buffer_.Append(message_.reals_[i]);
-                else buffer_.Append(message_.reals_[i], precision, true);
-                break;
-            }
-            case 'D': {
-                const auto& settings = message_.real_settings_[i];
-                if (settings[0] == -1) buffer_.AppendDistance(message_.reals_[i]);
-                else buffer_.AppendDistance(message_.reals_[i], settings[0], settings[1], settings[2], true);
-                break;
-            }
-            case 'B': buffer_.AppendBore(message_.reals_[i]); break;
-            case 'H': {
-                const int code = message_.hashes_[i].Value();
-                buffer_.AppendHash(&code, 1);
-                break;
-            }
-            case 'N': buffer_.Append(message_.names_[i]); break;
-            case 'T': buffer_.Append(message_.texts_[i] ? *message_.texts_[i] : std::string("Unset")); break;
+            case 'N': text_ += message_.names_[i]; break;
+            case 'T': text_ += message_.texts_[i] ? std::string_view(*message_.texts_[i]) : "Unset"; break;
             case 'F':
             case 'X': {
                 const auto found = message_.references_.find(slot);
                 if (found == message_.references_.end()) {
-                    buffer_.Append(std::string(" MISSING SUBSTITUTION"));
+                    text_ += " MISSING SUBSTITUTION";
                 } else {
-                    buffer_.Append(piece.letter == 'F' ? found->second->NameText() : found->second->ReferenceText());
+                    text_ += piece.letter == 'F' ? found->second->NameText() : found->second->ReferenceText();
                 }
+                break;
+            }
+            default: compose(piece.letter, i); break;
+        }
+    }
+
+    // The inserts that QU_Buffer's appends of the same values would write.
+    void compose(char letter, std::size_t i) {
+        const krv::QueryTextCapture capture(text_);
+        const auto real = static_cast<float>(message_.reals_[i]);
+        const auto& settings = message_.real_settings_[i];
+        switch (letter) {
+            case 'I': krv::QADI1(message_.ints_[i]); break;
+            case 'S': krv::QADNC(' ', message_.ints_[i]); break;
+            case 'R':
+                if (settings[0] == -1) krv::QADR1(real);
+                else krv::QADRM(real, settings[0]);
+                break;
+            case 'D':
+                if (settings[0] == -1) krv::QADDST(real);
+                else krv::QADDSD(real, settings[0], settings[1], settings[2], true);
+                break;
+            case 'B': krv::QADBOR(real); break;
+            case 'H': {
+                const int32_t code = message_.hashes_[i].Value();
+                krv::QADHSH(std::span(&code, 1), 1);
                 break;
             }
         }
@@ -101,7 +112,7 @@ private:
     int module_;
     int number_;
     krv::message_text::SlotCounters counters_;
-    QU_Buffer buffer_;
+    std::string text_;
 };
 
 namespace {

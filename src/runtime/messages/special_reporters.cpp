@@ -14,7 +14,6 @@
 namespace krv {
 namespace {
 
-
 constexpr std::size_t kLineLength = 256;
 constexpr std::size_t kNameField = 7;
 

@@ -4,6 +4,7 @@
 // Implemented in query_append.cpp, query_levels.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -34,5 +35,24 @@ void query_append_code(int32_t code);
 
 // The characters of the current level, valid until the level next changes.
 std::span<const int32_t> query_level_codes();
+
+// A text composed by the query routines without becoming a level: while the
+// capture lives, what they append goes to the end of its string instead of
+// the current level, and they compose in the mode of a new level (1). The
+// object layer renders message inserts this way, with the query buffer's own
+// formatting and none of a level's cost. Only appending routines may run
+// inside a capture: the current level is left as it is, so reading it gives
+// the text around the capture, not the captured one.
+class QueryTextCapture {
+public:
+    explicit QueryTextCapture(std::string& text);
+    ~QueryTextCapture();
+    QueryTextCapture(const QueryTextCapture&) = delete;
+    QueryTextCapture& operator=(const QueryTextCapture&) = delete;
+
+private:
+    std::string* previous_text_;
+    int32_t previous_mode_;
+};
 
 }  // namespace krv

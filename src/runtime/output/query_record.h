@@ -5,6 +5,7 @@
 // their mode as one extra word after their last character.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace krv {
 
@@ -39,9 +40,12 @@ struct QueryBufferRecord {
     int32_t spare_level = 0;
     bool first_setup_pending = true;
     QueryWordScan word_scan;
+    // While a QueryTextCapture lives: the text that appends go to instead of
+    // the current level.
+    std::string* capture = nullptr;
 };
 
-// Inline, with the record constant-initialised (plain words only: built before
+// Inline, with the record constant-initialised (plain words and a pointer: built before
 // any code runs and never torn down), because every query routine starts here,
 // several times for each piece of text appended.
 inline QueryBufferRecord& query_buffer_record() {

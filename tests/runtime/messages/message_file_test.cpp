@@ -136,6 +136,63 @@ TEST_F(MessageFile, RepeatedLookupsAreServedFromTheCache) {
     EXPECT_EQ(MR_Message::GetMessage(200, 7), "high module");
 }
 
+// The texts found are kept with the open file: none may survive into the next
+// one, nor into the same file opened again after it changed.
+TEST_F(MessageFile, KeptTextsNeverOutliveTheirFile) {
+    MR_Message message(3, 1);
+    message.Int(1, 5);
+    const auto seen = [&message] { return Lines{message.Format(), MR_Message::GetMessage(3, 2)}; };
+    const std::string file = compile("3 1 \"first #I\"\n3 2 \"kept\"\n", "texts.bin");
+    MR_Message::Open(file);
+    EXPECT_EQ(seen(), (Lines{"first 5", "kept"}));
+    EXPECT_EQ(seen(), (Lines{"first 5", "kept"}));
+
+    MR_Message::Open(compile("3 1 \"other #I\"\n", "other.bin"));
+    EXPECT_EQ(seen(), (Lines{"other 5", ""}));
+    EXPECT_EQ(requests.lines, (Lines{"Message not defined in file", "Message number : (3:2)"}));
+
+    // Changed while closed, then while open: each opening reads it afresh.
+    MR_Message::Close();
+    requests.lines.clear();
+    EXPECT_EQ(seen(), (Lines{"", ""}));
+    EXPECT_EQ(requests.lines, (Lines{"Message System not initialized", "Message number : (3:1)",
+                                     "Message System not initialized", "Message number : (3:2)"}));
+    compile("3 1 \"third #I\"\n3 2 \"changed\"\n", "texts.bin");
+    MR_Message::Open(file);
+    EXPECT_EQ(seen(), (Lines{"third 5", "changed"}));
+    compile("3 1 \"fourth #I\"\n", "texts.bin");
+    MR_Message::Open(file);
+    requests.lines.clear();
+    EXPECT_EQ(seen(), (Lines{"fourth 5", ""}));
+    EXPECT_EQ(requests.lines, (Lines{"Message not defined in file", "Message number : (3:2)"}));
+
+    // A file that cannot be opened leaves nothing of the one before.
+    MR_Message::Open(path("absent.bin"));
+    requests.lines.clear();
+    EXPECT_EQ(seen(), (Lines{"", ""}));
+    EXPECT_EQ(requests.lines, (Lines{"Message System not initialized", "Message number : (3:1)",
+                                     "Message System not initialized", "Message number : (3:2)"}));
+}
+
+// Every message of two modules looked up twice over: texts that push each
+// other out of the kept ones are read again as they stand in the file.
+TEST_F(MessageFile, EveryKeptTextIsItsOwnMessages) {
+    const auto text = [](int module, int number) { return std::to_string(module) + "/" + std::to_string(number); };
+    std::string source;
+    for (const int module : {3, 200}) {
+        for (int number = 1; number <= layout::kMessagesPerModule; ++number) {
+            source += std::to_string(module) + " " + std::to_string(number) + " \"" + text(module, number) + "\"\n";
+        }
+    }
+    MR_Message::Open(compile(source));
+    for (int round = 0; round < 2; ++round) {
+        for (int number = 1; number <= layout::kMessagesPerModule; ++number) {
+            for (const int module : {3, 200}) EXPECT_EQ(MR_Message::GetMessage(module, number), text(module, number));
+        }
+    }
+    EXPECT_EQ(requests.lines, Lines{});
+}
+
 TEST_F(MessageFile, AMissingFileLeavesTheLayerClosedAndMessagesAsTheirPair) {
     int32_t status = -1;
     MROPEN(" " + path("absent.bin"), status);

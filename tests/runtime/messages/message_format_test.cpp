@@ -11,6 +11,7 @@
 #include "database/dictionary/name_codes.h"
 #include "runtime/messages/message_fixture.h"
 #include "runtime/output/query_buffer.h"
+#include "runtime/output/query_routines.h"
 
 namespace krv::testing {
 namespace {
@@ -238,6 +239,32 @@ TEST_F(MessageFormat, TheRoutineLayersMessageIsLeftAsItWasByFormatting) {
     EXPECT_EQ(mr_routine_message(), shared);
     EXPECT_EQ(shared->Int(1), 42);
     EXPECT_EQ(shared->Format(1, 1), "a=42 b=2222 c=2222");
+}
+
+// Inserts are composed as a new buffer would compose them, apart from the
+// caller's query buffer: its text and its mode stay as they were.
+TEST_F(MessageFormat, InsertsAreComposedApartFromTheCurrentLevel) {
+    MR_Message lengths(1, 3);
+    lengths.Real(1, 1.5);
+    lengths.Real(2, 2.5);
+    MR_Message bore(1, 4);
+    bore.Real(1, 3.25);
+    const std::string expected_lengths =
+        rendered([](QU_Buffer& b) { b.Append(1.5); b.Append('/'); b.AppendDistance(2.5); });
+    const std::string expected_bore = rendered([](QU_Buffer& b) { b.AppendBore(3.25); b.Append('/'); b.Append(3.25); });
+    for (const int32_t mode : {1, 2, 3}) {
+        QUINI();
+        QUMODE(mode);
+        QADCHN("kept");
+        EXPECT_EQ(lengths.Format(), expected_lengths) << "mode " << mode;
+        EXPECT_EQ(bore.Format(), expected_bore) << "mode " << mode;
+        int32_t now = 0;
+        QUXMOD(now);
+        EXPECT_EQ(now, mode);
+        const QU_Buffer current(true);  // ends the level made here when it goes
+        EXPECT_EQ(current.c_str(), "kept") << "mode " << mode;
+    }
+    EXPECT_EQ(requests.lines, Lines{});
 }
 
 }  // namespace
