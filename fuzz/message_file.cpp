@@ -3,7 +3,6 @@
 // formatted at a few places the walk does not reach.
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,19 +21,6 @@ namespace {
 namespace layout = krv::message_file;
 
 constexpr int kMostLookUps = 300;  // keeps one input quick on a file that defines everything
-
-// Held back until the reader checks the module bases when it opens a file: a
-// base this close to the largest word overflows the entry's record number,
-// and every input of that shape would stop the fuzzer on the same fault.
-bool base_overflows(std::string_view file) {
-    constexpr std::size_t kRecordBytes = layout::kRecordWords * 4;
-    for (std::size_t at = kRecordBytes; at + 4 <= 3 * kRecordBytes && at + 4 <= file.size(); at += 4) {
-        uint32_t word = 0;
-        for (std::size_t i = 0; i < 4; ++i) word = word << 8 | static_cast<unsigned char>(file[at + i]);
-        if (static_cast<int32_t>(word) > std::numeric_limits<int32_t>::max() - layout::kEntryRecords) return true;
-    }
-    return false;
-}
 
 // Takes the reader's report lines and keeps none of them.
 class Discard : public RIO_GUIDriver {
@@ -66,7 +52,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    if (base_overflows(file)) return -1;
     MR_Message::Open(krv::fuzzing::scratch_directory().write("messages.bin", file));
 
     int look_ups = 0;

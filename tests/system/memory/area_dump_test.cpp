@@ -286,7 +286,7 @@ TEST_F(AreaDumpTest, ADeclaredSlotCountTakesNoMemoryUntilSlotsAreUsed) {
         }
         block.insert(block.end(), {0, 0, 0, 16'777'216});
         const int32_t a = area(tree == 1 ? "TREE" : " ");
-        restore_bytes(a, bytes_of(block));
+        restore_bytes(a, bytes_of_words(block));
         expect_no_report();
         KestroUsage usage;
         HUSAGE(a, usage);
