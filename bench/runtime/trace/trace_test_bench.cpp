@@ -12,7 +12,7 @@ namespace {
 [[gnu::noinline]] void empty_routine() { benchmark::ClobberMemory(); }
 
 [[gnu::noinline]] void traced_routine() {
-    const krv::RoutineTrace<kMessageRoutinesFlag> trace("meslib/MOLMES");
+    const krv::RoutineTrace<krv::kMessageRoutinesFlag> trace("meslib/MOLMES");
     benchmark::ClobberMemory();
 }
 
