@@ -76,6 +76,8 @@ function(krv_test name)
     target_link_libraries(${name} PRIVATE krv krv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  # Run under the program's bare name, whatever the checkout's path.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
