@@ -10,6 +10,7 @@
 #include "runtime/output/io_channel.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/streams.h"
+#include "runtime/output/streams_fixture.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
@@ -153,26 +154,9 @@ TEST(MathlibIntersectionsTest, PointOntoAPlane) {
     EXPECT_EQ(ZPRJPL(std::array<float, 4>{1, 1, 0, 10}, 2, 4), 0.0F);
 }
 
-// A line driver that keeps what it is given.
-class Collector : public RIO_GUIDriver {
-public:
-    Collector() : code_(RIO_DriverTable::registerDriver(this)) {}
-    ~Collector() override { RIO_DriverTable::unregisterDriver(code_); }
-    Collector(const Collector&) = delete;
-    Collector& operator=(const Collector&) = delete;
-    void write(const char* bytes, int32_t length) override {
-        lines.emplace_back(bytes, static_cast<std::size_t>(length));
-    }
-    RIO_Destination destination() const { return {code_, kEncodingLocal}; }
-    std::vector<std::string> lines;
-
-private:
-    int32_t code_;
-};
-
 TEST(MathlibIntersectionsTest, PositionDebugLinesOnTheDebugChannel) {
     QUSETU();
-    Collector debug;
+    testing::RegisteredCollector debug;
     RIO_StreamRegistry::create("POSITIONDEBUG")->addDestination(debug.destination());
     OCOPEN("DEBUG");
     IO_Channel(std::string("DEBUG")).AddStream("POSITIONDEBUG");
