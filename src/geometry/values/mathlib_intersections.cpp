@@ -27,7 +27,7 @@ constexpr float kParallelPlanesCross = 5e-6F;
 constexpr float kParallelLinesCross = 0.001F;
 constexpr double kMeetingGap = 0.001;
 constexpr double kSamePoint = 1e-5;
-constexpr double kNearPoint = 1.0;  // millimetres
+constexpr double kNearPoint = 1.0;     // millimetres
 constexpr float kOnLineAngle = 0.01F;  // radians
 constexpr float kRightAngleDot = 1e-6F;
 constexpr float kAlongPlaneDot = 0.0001F;
@@ -72,8 +72,8 @@ void PTONLN(std::span<const float, 3> p, std::span<const float, 3> d, float s, s
     store(c, add(load(p), scale(load(d), s)));
 }
 
-void ISPLLN(std::span<const float, 3> p, std::span<const float, 3> d, std::span<const float, 3> n, float dist,
-            float& s, int32_t& ierr) {
+void ISPLLN(std::span<const float, 3> p, std::span<const float, 3> d, std::span<const float, 3> n, float dist, float& s,
+            int32_t& ierr) {
     const RoutineTrace<kLibrariesFlag> trace("mathlib/ISPLLN");
     const Vec3 normal = load(n);
     const float along = dot(load(d), normal);
@@ -86,8 +86,8 @@ void ISPLLN(std::span<const float, 3> p, std::span<const float, 3> d, std::span<
     s = (dist - dot(load(p), normal)) / along;
 }
 
-void ISPLPL(std::span<const float, 3> n1, float dist1, std::span<const float, 3> n2, float dist2,
-            std::span<float, 3> p, std::span<float, 3> d, int32_t& ierr) {
+void ISPLPL(std::span<const float, 3> n1, float dist1, std::span<const float, 3> n2, float dist2, std::span<float, 3> p,
+            std::span<float, 3> d, int32_t& ierr) {
     const RoutineTrace<kLibrariesFlag> trace("mathlib/ISPLPL");
     ierr = 0;
     const Vec3 normal1 = load(n1);

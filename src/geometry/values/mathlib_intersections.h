@@ -20,12 +20,12 @@ inline constexpr int32_t kParallelPlanes = 203;
 void PTONLN(std::span<const float, 3> p, std::span<const float, 3> d, float s, std::span<float, 3> c);
 // The parameter s where p + s d meets the plane n.X = dist; ierr 202, s
 // unwritten, when |d.n| is not above 5e-6.
-void ISPLLN(std::span<const float, 3> p, std::span<const float, 3> d, std::span<const float, 3> n, float dist,
-            float& s, int32_t& ierr);
+void ISPLLN(std::span<const float, 3> p, std::span<const float, 3> d, std::span<const float, 3> n, float dist, float& s,
+            int32_t& ierr);
 // The line common to two planes: a point p on it and its unit direction d;
 // ierr 203, nothing written, when |n1 x n2| is not above 5e-6.
-void ISPLPL(std::span<const float, 3> n1, float dist1, std::span<const float, 3> n2, float dist2,
-            std::span<float, 3> p, std::span<float, 3> d, int32_t& ierr);
+void ISPLPL(std::span<const float, 3> n1, float dist1, std::span<const float, 3> n2, float dist2, std::span<float, 3> p,
+            std::span<float, 3> d, int32_t& ierr);
 // The parameters of the nearest points of two lines with unit directions, and
 // whether those points are at most 0.001 apart; ierr 201, parameters
 // unwritten, when |d1 x d2| is not above 0.001.

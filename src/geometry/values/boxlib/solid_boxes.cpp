@@ -34,8 +34,7 @@ void MBXSPH(Tram t, float diam, Box6 box) {
     }
 }
 
-void MBXPYR(Tram t, float xtop, float ytop, float xbot, float ybot, float height, float xoff, float yoff,
-            Box6 box) {
+void MBXPYR(Tram t, float xtop, float ytop, float xbot, float ybot, float height, float xoff, float yoff, Box6 box) {
     const boxlib::BoxTrace trace("boxlib/MBXPYR");
     int32_t first = boxlib::kReplaceBox;
     const float h = height / 2.0F;
@@ -58,15 +57,14 @@ void MBXSNO(Tram t, float height, float xoff, float yoff, float dtop, float dbot
     MBXCIR(shifted(t, -xoff / 2.0F, -yoff / 2.0F, -height / 2.0F), dbot / 2.0F, box, first);
 }
 
-void MBXSLC(Tram t, float diam, float height, float xtshear, float ytshear, float xbshear, float ybshear,
-            Box6 box) {
+void MBXSLC(Tram t, float diam, float height, float xtshear, float ytshear, float xbshear, float ybshear, Box6 box) {
     const boxlib::BoxTrace trace("boxlib/MBXSLC");
     const float r = diam / 2.0F;
     const float h = height / 2.0F;
     int32_t first = boxlib::kReplaceBox;
     const Vec3 top{0.0F, 0.0F, h};
-    MBXELL(t, top, Vec3{r, 0.0F, r * std::tan(clamped_shear(xtshear))}, Vec3{0.0F, r, r * std::tan(clamped_shear(ytshear))},
-           box, first);
+    MBXELL(t, top, Vec3{r, 0.0F, r * std::tan(clamped_shear(xtshear))},
+           Vec3{0.0F, r, r * std::tan(clamped_shear(ytshear))}, box, first);
     const Vec3 bottom{0.0F, 0.0F, -h};
     MBXELL(t, bottom, Vec3{r, 0.0F, r * std::tan(clamped_shear(xbshear))},
            Vec3{0.0F, r, r * std::tan(clamped_shear(ybshear))}, box, first);

@@ -47,7 +47,8 @@ void MBXTOR(Tram t, float r1, float r2, float& angle, float height, Box6 box) {
         float theta = std::atan2(w[1], w[0]) * kDegreesPerRadian;
         if (theta < 0.0F) theta += 360.0F;
         if (theta > 180.0F) theta -= 180.0F;
-        if (theta > kAngleMargin && sweep > theta + kAngleMargin) add_extra_section(t, theta, r1, r2, height, box, first);
+        if (theta > kAngleMargin && sweep > theta + kAngleMargin)
+            add_extra_section(t, theta, r1, r2, height, box, first);
         if (sweep > theta + 180.0F + kAngleMargin) add_extra_section(t, theta + 180.0F, r1, r2, height, box, first);
     }
 }
