@@ -1,22 +1,12 @@
-// Stand-ins of the geometry back end until it is built: the timing switches
-// stay off, so a timing scope does nothing; the box accumulation routines
-// already follow their full rules, as every primitive box rests on them.
+// Stand-ins of the geometry back end until it is built: the box accumulation
+// routines already follow their full rules, as every primitive box rests on
+// them.
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/backend/box_accumulation.h"
-#include "geometry/backend/timing_scope.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_transforms.h"
-
-TimingSwitches& timing_switches() {
-    static TimingSwitches record;
-    return record;
-}
-
-TimingScope::TimingScope(TimingNode*& /*slot*/, std::string_view /*name*/, bool /*timing_switch*/) {}
-
-TimingScope::~TimingScope() = default;
 
 namespace krv {
 

@@ -6,17 +6,24 @@
 //     static TimingNode* node = nullptr;
 //     const TimingScope scope(node, "D2_PolySet::normalise", timing_switches().detailed_timing_on);
 //
-// Implemented in pending.cpp: until the monitoring interface is built both
-// switches stay off and a scope does nothing.
+// The switch is read once, when the scope is made: a scope made while timing
+// was off stays inert even if timing is switched on before it ends.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 // Processor seconds: while nesting is positive, accumulated holds the time
-// so far minus the clock reading at the start.
+// so far minus the clock reading at the start, so that nested starts of one
+// timer count the time once.
 struct TimingTimer {
     int32_t nesting = 0;
     float accumulated = 0.0F;
+
+    void start(float now);
+    void stop(float now);
+    float read(float now) const;
+    // A running timer restarts from now.
+    void reset(float now);
 };
 
 // One per scope name, made on the first entry of its call site and kept for
@@ -30,6 +37,9 @@ struct TimingNode {
     TimingTimer exclusive;
     TimingNode* newer = nullptr;
     TimingNode* older = nullptr;
+
+    // Counts to 0 and both timers reset at the current clock.
+    void reset();
 };
 
 // The two switches of the monitoring interface (a shared record): timing on,
@@ -41,15 +51,39 @@ struct TimingSwitches {
 };
 TimingSwitches& timing_switches();
 
+// The process-wide timing state (a shared record): the node whose exclusive
+// timer runs, the newest node of the list, and the processor clock.
+struct TimingState {
+    TimingNode* current = nullptr;
+    TimingNode* newest = nullptr;
+    bool clock_started = false;
+    float now = 0.0F;  // processor seconds at the last refresh
+};
+TimingState& timing_state();
+
+// Refreshes timing_state().now from the processor clock (started on first use)
+// and answers it.
+float gm_timing_clock();
+
+// The oldest node, or none; walk on through TimingNode::newer.
+TimingNode* timing_oldest_node();
+
 class TimingScope {
 public:
-    // The switch is read here once; slot is the call site's static node.
-    TimingScope(TimingNode*& slot, std::string_view name, bool timing_switch);
-    ~TimingScope();
+    // slot is the call site's static node.
+    TimingScope(TimingNode*& slot, std::string_view name, bool timing_switch) {
+        if (timing_switch) enter(slot, name);
+    }
+    ~TimingScope() {
+        if (entered_) leave();
+    }
     TimingScope(const TimingScope&) = delete;
     TimingScope& operator=(const TimingScope&) = delete;
 
 private:
+    void enter(TimingNode*& slot, std::string_view name);
+    void leave() noexcept;
+
     bool entered_ = false;
     TimingNode* previous_ = nullptr;
 };
