@@ -1,0 +1,27 @@
+#pragma once
+// The settings of the modelling library (a shared record): the defaults that
+// items are built and faceted with, the journal and debug switches, the
+// internal-fault budget and the message callback. The timing switches are the
+// timing scopes' own record.
+#include <cstdint>
+#include <string_view>
+
+#include "geometry/modeller/gm_messages.h"
+
+struct GM_Settings {
+    double default_facet_tolerance = 0.1;
+    double default_normalisation_tolerance = 1e-6;
+    double default_tangent_tolerance = 5.0;
+    double resolution_tolerance = 0.1;
+    int32_t default_label = 0;
+    int32_t clash_mode = 0;
+    bool journal_on = false;
+    int32_t debug_level = 0;
+    int32_t internal_fault_budget = 10;
+    GM_MessageCallback message_callback = gm_default_message_sink;
+    // Depth of the faceting trace written while the debug level is above 1.
+    int32_t trace_depth = 0;
+};
+GM_Settings& gm_settings();
+
+inline constexpr std::string_view gm_version_text = "ovx6k0 (12/9/2001)";

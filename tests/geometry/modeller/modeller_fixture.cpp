@@ -1,0 +1,28 @@
+#include "modeller_fixture.h"
+
+#include "geometry/backend/timing_scope.h"
+
+namespace gm_testing {
+
+std::vector<SentMessage>& sent_messages() {
+    static std::vector<SentMessage> messages;
+    return messages;
+}
+
+void collect_message(int32_t severity, const char* source, int32_t code, const char* text) {
+    sent_messages().push_back({severity, source, code, text});
+}
+
+void ModellerTest::SetUp() {
+    gm_settings() = GM_Settings{};
+    gm_set_message_callback(collect_message);
+    sent_messages().clear();
+}
+
+void ModellerTest::TearDown() {
+    gm_settings() = GM_Settings{};
+    timing_switches() = TimingSwitches{};
+    sent_messages().clear();
+}
+
+}  // namespace gm_testing
