@@ -108,6 +108,63 @@ TEST_F(ItemTreeTest, PrintTreeShowsOwnersAboveAndMembersBelow) {
     gm_destroy(item);
 }
 
+TEST_F(ItemTreeTest, PrintTreeShowsEveryOwnerInTurn) {
+    auto* first = gm_make<TestOwner>();
+    auto* second = gm_make<TestOwner>();
+    auto* item = gm_make<TestOwner>();
+    auto* member = gm_make<GM_Block>(1, 1, 1);
+    GM_Item::addMember(*first, *item, nullptr);
+    GM_Item::addMember(*second, *item, nullptr);
+    GM_Item::addMember(*item, *member, nullptr);
+    std::ostringstream os;
+    item->printTree(os, 0, nullptr);
+    EXPECT_EQ(os.str(), " <" + first->nameWithMemory() + "\n <" + second->nameWithMemory() + "\n" +
+                            item->nameWithMemory() + "\n >" + member->nameWithMemory() + "\n");
+    gm_destroy(first);
+    gm_destroy(second);
+    item->removeAllMembers();
+    gm_destroy(item);
+}
+
+TEST_F(ItemTreeTest, MemberLimitsApplyTheMemberTransformFirst) {
+    auto* owner = gm_make<TestOwner>();
+    auto* line = gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(10, 0, 0));
+    auto* shift = gm_make<GM_Transform>();
+    shift->shift(1, 0, 0);
+    GM_Item::addMember(*owner, *line, shift);
+    GM_Item::addMember(*owner, *line, nullptr);
+    GM_Transform turn;
+    turn.rotateZ(90);
+    const D3_Limits shifted = owner->memberLimits(0, turn.transform());
+    EXPECT_NEAR(shifted.minCorner().distance(D3_Point(0, 1, 0)), 0.0, 1e-9) << shifted.minCorner();
+    EXPECT_NEAR(shifted.maxCorner().distance(D3_Point(0, 11, 0)), 0.0, 1e-9) << shifted.maxCorner();
+    const D3_Limits plain = owner->memberLimits(1, turn.transform());
+    EXPECT_NEAR(plain.maxCorner().distance(D3_Point(0, 10, 0)), 0.0, 1e-9) << plain.maxCorner();
+    owner->removeAllMembers();
+    gm_destroy(owner);
+}
+
+TEST_F(ItemTreeTest, LibraryDefaultsStoreWhatTheyAreGiven) {
+    EXPECT_EQ(GM_Item::defaultLabel(), 0);
+    EXPECT_EQ(GM_Item::defaultFacetTolerance(), 0.1);
+    EXPECT_EQ(GM_Item::defaultNormalisationTolerance(), 1e-6);
+    EXPECT_EQ(GM_Item::defaultTangentTolerance(), 5.0);
+    EXPECT_EQ(GM_Item::resolutionTolerance(), 0.1);
+    EXPECT_EQ(GM_Item::clashMode(), 0);
+    GM_Item::setDefaultLabel(-7);
+    GM_Item::setDefaultFacetTolerance(1e-9);
+    GM_Item::setDefaultNormalisationTolerance(0.0);
+    GM_Item::setDefaultTangentTolerance(-1.0);
+    GM_Item::setResolutionTolerance(2.5);
+    GM_Item::setClashMode(3);
+    EXPECT_EQ(GM_Item::defaultLabel(), -7);
+    EXPECT_EQ(GM_Item::defaultFacetTolerance(), 1e-9) << "callers decide what to accept";
+    EXPECT_EQ(GM_Item::defaultNormalisationTolerance(), 0.0);
+    EXPECT_EQ(GM_Item::defaultTangentTolerance(), -1.0);
+    EXPECT_EQ(GM_Item::resolutionTolerance(), 2.5);
+    EXPECT_EQ(GM_Item::clashMode(), 3);
+}
+
 TEST_F(ItemTreeTest, TreeMemoryCountsASharedSubtreeOnce) {
     auto* owner = gm_make<TestOwner>();
     auto* shared = gm_make<TestOwner>();

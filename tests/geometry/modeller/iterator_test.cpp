@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_checks.h"
@@ -120,6 +121,10 @@ TEST_F(IteratorTest, CountsIterators) {
     GM_Iterator second(root);
     first.reset();
     EXPECT_EQ(GM_Iterator::count(), before + 1);
+    std::ostringstream os;
+    second.printOn(os);
+    EXPECT_NE(os.str().find("total no. of iterators=" + std::to_string(before + 1) + "]"), std::string::npos)
+        << os.str();
 }
 
 }  // namespace
