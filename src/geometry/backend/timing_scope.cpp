@@ -26,11 +26,6 @@ TimingNode* make_node(std::string_view name) {
 
 }  // namespace
 
-TimingSwitches& timing_switches() {
-    static TimingSwitches record;
-    return record;
-}
-
 TimingState& timing_state() {
     static TimingState record;
     return record;

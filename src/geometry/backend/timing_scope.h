@@ -49,7 +49,12 @@ struct TimingSwitches {
     bool timing_on = false;
     bool detailed_timing_on = false;
 };
-TimingSwitches& timing_switches();
+// Inline, so that a scope made while timing is off costs one load and one
+// test at its call site rather than a call into this library.
+inline TimingSwitches& timing_switches() {
+    static constinit TimingSwitches record;
+    return record;
+}
 
 // The process-wide timing state (a shared record): the node whose exclusive
 // timer runs, the newest node of the list, and the processor clock.
