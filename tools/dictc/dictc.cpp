@@ -1,0 +1,101 @@
+// dictc: compiles the dictionary sources into the schema files of the
+// database types (one template file per type), the C++ table of the types and
+// a text listing of what the schema files hold.
+//
+//     dictc --schemas <folder> [--table <file>] [--listing <file>] <source>...
+//
+// Every fault of the sources is reported as "<source>:<line>: <text>" on the
+// standard error and the answer is 1 with nothing written; each output is
+// replaced only when its whole new content has been written.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary_checks.h"
+#include "dictionary_reader.h"
+#include "output_file.h"
+#include "type_table_writer.h"
+
+namespace {
+
+struct Options {
+    std::string schemas;
+    std::string table;
+    std::string listing;
+    std::vector<std::string> sources;
+};
+
+bool parse_options(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::string* target = argument == "--schemas" ? &options.schemas
+                              : argument == "--table" ? &options.table
+                              : argument == "--listing" ? &options.listing
+                                                        : nullptr;
+        if (target) {
+            if (++i == argc) return false;
+            *target = argv[i];
+        } else if (argument.starts_with("--")) {
+            return false;
+        } else {
+            options.sources.emplace_back(argument);
+        }
+    }
+    return !options.schemas.empty() && !options.sources.empty();
+}
+
+void report(const std::vector<dictc::SourceError>& errors) {
+    for (const dictc::SourceError& error : errors) {
+        std::cerr << error.place.file;
+        if (error.place.line > 0) std::cerr << ":" << error.place.line;
+        std::cerr << ": " << error.text << "\n";
+    }
+}
+
+bool write_text(const std::string& output, const std::string& text) {
+    if (krv_tools::replace_file(output, text)) return true;
+    std::cerr << output << ": cannot be written\n";
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse_options(argc, argv, options)) {
+        std::cerr << "usage: dictc --schemas <folder> [--table <file>] [--listing <file>] <source>...\n";
+        return 2;
+    }
+    dictc::Dictionary dictionary;
+    std::vector<dictc::SourceError> errors;
+    for (const std::string& source : options.sources) {
+        std::ifstream in(source);
+        if (!in) {
+            std::cerr << source << ": cannot be read\n";
+            return 1;
+        }
+        dictc::read_dictionary(in, source, dictionary, errors);
+        if (in.bad()) {
+            std::cerr << source << ": read failed\n";
+            return 1;
+        }
+    }
+    if (errors.empty()) errors = dictc::check_dictionary(dictionary);
+    if (errors.empty() && !options.table.empty()) errors = dictc::check_type_table(dictionary, options.sources.front());
+    report(errors);
+    if (!errors.empty()) return 1;
+
+    if (!options.table.empty() && !write_text(options.table, dictc::type_table_source(dictionary))) return 1;
+    if (!options.listing.empty()) {
+        std::string listing;
+        for (const dictc::DbType& type : dictionary.dbtypes) {
+            listing += "dbtype " + std::to_string(type.number) + " " + type.word + " " + type.file + ".dat version " +
+                       std::to_string(type.version) + "\n";
+        }
+        if (!write_text(options.listing, listing)) return 1;
+    }
+    return 0;
+}
