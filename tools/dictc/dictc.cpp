@@ -17,6 +17,8 @@
 #include "dictionary_checks.h"
 #include "dictionary_reader.h"
 #include "output_file.h"
+#include "schema_builder.h"
+#include "template_file.h"
 #include "type_table_writer.h"
 
 namespace {
@@ -85,17 +87,22 @@ int main(int argc, char** argv) {
     }
     if (errors.empty()) errors = dictc::check_dictionary(dictionary);
     if (errors.empty() && !options.table.empty()) errors = dictc::check_type_table(dictionary, options.sources.front());
+    dictc::SchemaSet schemas;
+    if (errors.empty()) {
+        schemas = dictc::build_schemas(dictionary);
+        errors = std::move(schemas.errors);
+    }
     report(errors);
     if (!errors.empty()) return 1;
 
     if (!options.table.empty() && !write_text(options.table, dictc::type_table_source(dictionary))) return 1;
-    if (!options.listing.empty()) {
-        std::string listing;
-        for (const dictc::DbType& type : dictionary.dbtypes) {
-            listing += "dbtype " + std::to_string(type.number) + " " + type.word + " " + type.file + ".dat version " +
-                       std::to_string(type.version) + "\n";
-        }
-        if (!write_text(options.listing, listing)) return 1;
+    for (const dictc::Schema& schema : schemas.schemas) {
+        std::string bytes;
+        for (int32_t word : dictc::lay_out_template(schema).words) krv_tools::put_word(bytes, word);
+        const std::filesystem::path file = std::filesystem::path(options.schemas) / (schema.type.file + ".dat");
+        if (!write_text(file.string(), bytes)) return 1;
     }
+    // Last: the build takes the listing as the sign that everything was written.
+    if (!options.listing.empty() && !write_text(options.listing, dictc::schema_listing(schemas.schemas))) return 1;
     return 0;
 }

@@ -28,6 +28,7 @@ struct NameUse {
 struct DbType {
     int32_t number = 0;
     std::string word;
+    int32_t code = 0;  // the word's name code
     std::string title;
     std::string file;
     int32_t version = 0;

@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include "database/dictionary/name_codes.h"
+
 namespace dictc {
 namespace {
 
@@ -158,6 +160,7 @@ private:
             error("the type word '" + type.word + "' is not 1 to 6 letters A to Z");
             return;
         }
+        type.code = krv::pack_name(type.word);
         const auto title = unquote(clauses["title"]);
         if (!title) {
             error("the dbtype's title must be a quoted text");

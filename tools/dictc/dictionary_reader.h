@@ -2,7 +2,7 @@
 // Reading the dictionary sources: one item a block, a block being a statement
 // in the first column (dbtype, attribute, noun) and the indented facts below
 // it; '#' begins a comment and the word "authored" marks a fact as ours. The
-// format is described at the head of data/dictionary/nouns.txt.
+// format is described at the head of data/dictionary/attributes.txt.
 #include <istream>
 #include <optional>
 #include <string>

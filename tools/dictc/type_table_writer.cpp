@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "database/dictionary/database_types.h"
-#include "database/dictionary/name_codes.h"
 
 namespace dictc {
 namespace {
@@ -45,7 +44,7 @@ std::string type_table_source(const Dictionary& dictionary) {
         << "namespace krv {\n\n"
         << "const std::array<DatabaseType, kDatabaseTypeCount> database_type_table = {{\n";
     for (const DbType* type : types) {
-        out << "    {" << type->number << ", " << krv::pack_name(type->word) << ", " << type->version << ", "
+        out << "    {" << type->number << ", " << type->code << ", " << type->version << ", "
             << literal(type->word) << ", " << literal(type->title) << ", " << literal(type->file) << "},\n";
     }
     out << "}};\n\n}  // namespace krv\n";
