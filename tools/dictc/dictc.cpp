@@ -14,10 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary_checks.h"
-#include "dictionary_reader.h"
+#include "dictionary_compiler.h"
 #include "output_file.h"
-#include "schema_builder.h"
 #include "template_file.h"
 #include "type_table_writer.h"
 
@@ -49,16 +47,8 @@ bool parse_options(int argc, char** argv, Options& options) {
     return !options.schemas.empty() && !options.sources.empty();
 }
 
-void report(const std::vector<dictc::SourceError>& errors) {
-    for (const dictc::SourceError& error : errors) {
-        std::cerr << error.place.file;
-        if (error.place.line > 0) std::cerr << ":" << error.place.line;
-        std::cerr << ": " << error.text << "\n";
-    }
-}
-
-bool write_text(const std::string& output, const std::string& text) {
-    if (krv_tools::replace_file(output, text)) return true;
+bool write_output(const std::string& output, const std::string& content) {
+    if (krv_tools::replace_file(output, content)) return true;
     std::cerr << output << ": cannot be written\n";
     return false;
 }
@@ -71,38 +61,34 @@ int main(int argc, char** argv) {
         std::cerr << "usage: dictc --schemas <folder> [--table <file>] [--listing <file>] <source>...\n";
         return 2;
     }
-    dictc::Dictionary dictionary;
-    std::vector<dictc::SourceError> errors;
+    dictc::Compiler compiler;
     for (const std::string& source : options.sources) {
         std::ifstream in(source);
         if (!in) {
             std::cerr << source << ": cannot be read\n";
             return 1;
         }
-        dictc::read_dictionary(in, source, dictionary, errors);
+        compiler.read(in, source);
         if (in.bad()) {
             std::cerr << source << ": read failed\n";
             return 1;
         }
     }
-    if (errors.empty()) errors = dictc::check_dictionary(dictionary);
-    if (errors.empty() && !options.table.empty()) errors = dictc::check_type_table(dictionary, options.sources.front());
-    dictc::SchemaSet schemas;
-    if (errors.empty()) {
-        schemas = dictc::build_schemas(dictionary);
-        errors = std::move(schemas.errors);
+    if (!compiler.finish(!options.table.empty())) {
+        for (const dictc::SourceError& error : compiler.errors()) std::cerr << dictc::error_line(error) << "\n";
+        return 1;
     }
-    report(errors);
-    if (!errors.empty()) return 1;
-
-    if (!options.table.empty() && !write_text(options.table, dictc::type_table_source(dictionary))) return 1;
-    for (const dictc::Schema& schema : schemas.schemas) {
+    const std::vector<dictc::Schema>& schemas = compiler.schemas().schemas;
+    if (!options.table.empty() && !write_output(options.table, dictc::type_table_source(compiler.dictionary()))) {
+        return 1;
+    }
+    for (const dictc::Schema& schema : schemas) {
         std::string bytes;
         for (int32_t word : dictc::lay_out_template(schema).words) krv_tools::put_word(bytes, word);
         const std::filesystem::path file = std::filesystem::path(options.schemas) / (schema.type.file + ".dat");
-        if (!write_text(file.string(), bytes)) return 1;
+        if (!write_output(file.string(), bytes)) return 1;
     }
     // Last: the build takes the listing as the sign that everything was written.
-    if (!options.listing.empty() && !write_text(options.listing, dictc::schema_listing(schemas.schemas))) return 1;
+    if (!options.listing.empty() && !write_output(options.listing, dictc::schema_listing(schemas))) return 1;
     return 0;
 }
