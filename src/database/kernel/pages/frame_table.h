@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -73,13 +74,13 @@ struct Db1Pages {
 
     int32_t temporary_counter = 0;    // the next temporary page number
     int32_t temporary_file_size = 0;  // temporary pages written: a high-water mark
-    int32_t temporary_mark = -1;      // temporary pages below it are copied, not changed
 
     Db1DirectMode direct;
     bool keep_incore = false;
     int32_t overwrite_dbno = -1;
-    bool trampling = false;
+    bool trampling = false;  // the configured frame trampling, taken at the start
     int32_t version_digit = kDbKernelVersionDigit;
+    Db5Statistics* statistics = &db5_control().statistics;  // counts page hits and reads
 };
 
 Db1Pages& db1_pages();
