@@ -82,6 +82,7 @@ bool make_lookup(Db1Pages& pages, int32_t incore_pages) {
     if (!db5_resize(pages.lookup, size, "plu")) return false;
     std::fill(pages.lookup.begin(), pages.lookup.end(), kDb1Sentinel);
     pages.lookup_size = size;
+    db1_sync_view(pages);
     return true;
 }
 
@@ -142,6 +143,17 @@ Db1Pages& db1_pages() {
     return record;
 }
 
+void db1_sync_view(Db1Pages& pages) {
+    Db1FrameView& view = db1_frame_view();
+    view.frames = pages.frames.data();
+    view.records = static_cast<int32_t>(pages.frames.size());
+    view.lookup = pages.lookup.data();
+    view.lookup_size = pages.lookup_size;
+    view.page_size = pages.page_size;
+    view.trampling = pages.trampling;
+    view.hits = &db5_control().statistics.pages_from_lookup;
+}
+
 DbRememberedSessionPage& db_remembered_session_page() {
     static constinit DbRememberedSessionPage record{};
     return record;
@@ -150,7 +162,7 @@ DbRememberedSessionPage& db_remembered_session_page() {
 void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.1", "db1_plu_add_entry");
     Db1Frame& frame = frame_at(pages, f);
-    int32_t& head = pages.lookup[db1_bucket(pages, frame.page)];
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (head == kDb1Sentinel) {
         frame.next = frame.previous = f;
     } else {
@@ -166,7 +178,7 @@ void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
 void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.2", "db1_plu_remove_entry");
     Db1Frame& frame = frame_at(pages, f);
-    int32_t& head = pages.lookup[db1_bucket(pages, frame.page)];
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (frame.next == f) {
         if (head == f) head = kDb1Sentinel;
     } else {
@@ -209,6 +221,7 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     fresh.hand = kDb1FreeHead;
     fresh.trampling = db5_control().frame_trampling;
     pages = std::move(fresh);
+    db1_sync_view(pages);
     db1_init_temp_pages();
     db_remembered_session_page() = DbRememberedSessionPage{};
     return true;
@@ -236,6 +249,7 @@ void db1_finish() {
     db5_release(pages.tokens, "odbt");
     db5_release(pages.zero_page, "zero page");
     pages = empty_pages();
+    db1_sync_view(pages);
     db_remembered_session_page() = DbRememberedSessionPage{};
 }
 
@@ -295,9 +309,11 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
     }
     if (incore_pages == old_count) return true;
     if (!db5_resize(pages.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht")) return false;
+    db1_sync_view(pages);
     if (!make_lookup(pages, incore_pages)) {
         // The old lookup stands; the records added go again.
         pages.frames.resize(static_cast<std::size_t>(old_count) + kDb1FirstFrame);
+        db1_sync_view(pages);
         return false;
     }
     for (int32_t f = old_count + kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(pages, f);

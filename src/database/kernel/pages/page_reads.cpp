@@ -109,8 +109,8 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
 
 }  // namespace
 
-int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode, DbPageBuffer& buffer) {
-    const Db5Section section("1.2.1", "db1_get_page");
+int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                             DbPageBuffer& buffer) {
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
@@ -121,7 +121,7 @@ int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch
     Db1Frame& frame = frame_at(pages, f);
     if (lock == 1 && !raise_lock(frame, f, "get_page")) return 0;
     frame.flags |= kDb1Referenced;
-    ++pages.statistics->pages_from_lookup;
+    ++db5_control().statistics.pages_from_lookup;
     buffer = db1_buffer(pages, f);
     return f;
 }

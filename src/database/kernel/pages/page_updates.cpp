@@ -32,8 +32,7 @@ void take_identity(Db1Pages& pages, int32_t f, int32_t page, int32_t extract, in
 
 }  // namespace
 
-bool db1_unlock_page(int32_t f) {
-    const Db5Section section("1.2.5", "db1_unlock_page");
+bool db1_unlock_page_in_full(int32_t f) {
     Db1Pages& pages = db1_pages();
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1) {
         db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
