@@ -3,9 +3,11 @@
 #include "database/kernel/pages/extract_files.h"
 
 #include <array>
-#include <new>
+#include <algorithm>
 #include <string_view>
 
+#include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_trace.h"
 #include "system/files/file_records.h"
@@ -17,7 +19,6 @@ namespace {
 constexpr int32_t kNoToken = 41;
 constexpr int32_t kTokenRegistered = 42;
 constexpr int32_t kTokenTableFull = 92;
-constexpr int32_t kMemoryExhausted = 106;
 constexpr int32_t kSwitchRefused = 401;
 constexpr int32_t kBadExtract = 501;
 constexpr int32_t kBadVersion = 511;
@@ -84,6 +85,7 @@ Db1FileFailure db1_file_failure(int32_t token) {
 }
 
 bool db1_set_token(int32_t database, int32_t extract, int32_t token) {
+    const Db5Section section("1.4.3", "db1_set_token");
     Db1Pages& pages = db1_pages();
     // The whole table is searched: a pair registered behind a freed entry
     // would otherwise be registered twice.
@@ -102,24 +104,22 @@ bool db1_set_token(int32_t database, int32_t extract, int32_t token) {
             db_set_error(kTokenTableFull);
             return false;
         }
-        const void* old_where = pages.tokens.data();
-        try {
-            pages.tokens.resize(std::min(old_size * 2, static_cast<std::size_t>(kDb1MaxTokens)));
-        } catch (const std::bad_alloc&) {
-            db_set_error(kMemoryExhausted);
+        if (!db5_resize(pages.tokens, std::min(old_size * 2, static_cast<std::size_t>(kDb1MaxTokens)), "odbt")) {
             return false;
         }
-        db1_trace_realloc("odbt", old_size * sizeof(Db1TokenEntry), old_where,
-                          pages.tokens.size() * sizeof(Db1TokenEntry), pages.tokens.data());
         first_free = &pages.tokens[old_size];
     }
     *first_free = Db1TokenEntry{database, token, extract};
     return true;
 }
 
-bool db1_get_token(int32_t database, int32_t extract, int32_t& token) { return token_of(database, extract, token); }
+bool db1_get_token(int32_t database, int32_t extract, int32_t& token) {
+    const Db5Section section("1.4.3b", "db1_get_token");
+    return token_of(database, extract, token);
+}
 
 bool db1_unset_token(int32_t database, int32_t extract) {
+    const Db5Section section("1.4.5", "db1_unset_token");
     Db1Pages& pages = db1_pages();
     db_remembered_session_page() = DbRememberedSessionPage{};
     for (Db1TokenEntry& entry : pages.tokens) {
@@ -134,6 +134,7 @@ bool db1_unset_token(int32_t database, int32_t extract) {
 }
 
 bool db1_unset_tokens_for_db(int32_t database) {
+    const Db5Section section("1.4.5a", "db1_unset_tokens_for_db");
     Db1Pages& pages = db1_pages();
     db_remembered_session_page() = DbRememberedSessionPage{};
     bool found = false;
@@ -152,6 +153,7 @@ bool db1_unset_tokens_for_db(int32_t database) {
 }
 
 bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int32_t expected_parent) {
+    const Db5Section section("1.4.3a", "db1_open_extract_file");
     if (!db1_set_token(database, extract, token)) return false;
     const std::array<int32_t, 2> header{kDbHeaderPage, extract};
     DbPageBuffer words;
@@ -177,6 +179,7 @@ bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int
 }
 
 bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
+    const Db5Section section("1.4.4", "db1_switch_mode");
     int32_t token = 0;
     if (!token_of(database, extract, token)) return false;
     if (mode < 0 || mode >= static_cast<int32_t>(kModeWords.size())) {
@@ -191,6 +194,7 @@ bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
 }
 
 bool db1_flush(int32_t database, int32_t extract) {
+    const Db5Section section("1.4.4a", "db1_flush");
     int32_t token = 0;
     if (!token_of(database, extract, token)) return false;
     if (FHFLSH(token)) return true;
@@ -201,6 +205,7 @@ bool db1_flush(int32_t database, int32_t extract) {
 }
 
 bool db1_refresh(int32_t database, int32_t extract) {
+    const Db5Section section("1.4.4b", "db1_refresh");
     int32_t token = 0;
     if (!token_of(database, extract, token)) return false;
     if (FHRFSH(token)) return true;

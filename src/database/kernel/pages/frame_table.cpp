@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_trace.h"
 #include "runtime/console/console.h"
@@ -13,7 +15,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kMemoryExhausted = 106;
 constexpr int32_t kNoFrame = 400;
 constexpr int32_t kFewerFrames = 594;
 constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
@@ -75,16 +76,13 @@ int32_t pop_free_front(Db1Pages& pages) {
     return f;
 }
 
+// The lookup sized to the smallest prime above the frame count and emptied.
 bool make_lookup(Db1Pages& pages, int32_t incore_pages) {
     const uint32_t size = smallest_prime_above(incore_pages);
-    try {
-        std::vector<int32_t> lookup(size, kDb1Sentinel);
-        pages.lookup.swap(lookup);
-    } catch (const std::bad_alloc&) {
-        db_set_error(kMemoryExhausted);
-        return false;
-    }
+    if (!db5_resize(pages.lookup, size, "plu")) return false;
+    std::fill(pages.lookup.begin(), pages.lookup.end(), kDb1Sentinel);
     pages.lookup_size = size;
+    db1_sync_view(pages);
     return true;
 }
 
@@ -134,12 +132,8 @@ struct ErrorSnapshot {
     }
 };
 
-void trace_table_sizes(const Db1Pages& pages, const char* verb) {
-    if (!db1_tracing(kDb1MemorySwitch)) return;
-    const auto trace = verb[0] == 'm' ? db1_trace_malloc : db1_trace_free;
-    trace("pfht", pages.frames.size() * sizeof(Db1Frame), pages.frames.data());
-    trace("plu", pages.lookup.size() * sizeof(int32_t), pages.lookup.data());
-    trace("odbt", pages.tokens.size() * sizeof(Db1TokenEntry), pages.tokens.data());
+constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
+    return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
 }
 
 }  // namespace
@@ -149,9 +143,15 @@ Db1Pages& db1_pages() {
     return record;
 }
 
-Db1PageCounts& db1_page_counts() {
-    static constinit Db1PageCounts record{};
-    return record;
+void db1_sync_view(Db1Pages& pages) {
+    Db1FrameView& view = db1_frame_view();
+    view.frames = pages.frames.data();
+    view.records = static_cast<int32_t>(pages.frames.size());
+    view.lookup = pages.lookup.data();
+    view.lookup_size = pages.lookup_size;
+    view.page_size = pages.page_size;
+    view.trampling = pages.trampling;
+    view.hits = &db5_control().statistics.pages_from_lookup;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -160,8 +160,9 @@ DbRememberedSessionPage& db_remembered_session_page() {
 }
 
 void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
+    const Db5Section section("1.1.1", "db1_plu_add_entry");
     Db1Frame& frame = frame_at(pages, f);
-    int32_t& head = pages.lookup[db1_bucket(pages, frame.page)];
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (head == kDb1Sentinel) {
         frame.next = frame.previous = f;
     } else {
@@ -175,8 +176,9 @@ void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
 }
 
 void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
+    const Db5Section section("1.1.2", "db1_plu_remove_entry");
     Db1Frame& frame = frame_at(pages, f);
-    int32_t& head = pages.lookup[db1_bucket(pages, frame.page)];
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (frame.next == f) {
         if (head == f) head = kDb1Sentinel;
     } else {
@@ -195,39 +197,39 @@ void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
     push_free_front(pages, f);
 }
 
-bool db1_init(int32_t temporary_token, int32_t incore_pages, int32_t page_size) {
+bool db1_init(int32_t temporary_token, int32_t incore_pages) {
+    const Db5Section section("1.4.2", "db1_init");
     Db1Pages& pages = db1_pages();
+    const int32_t page_size = db5_control().settings.page_size;
     if (incore_pages < 1 || page_size < 1) {
         db1_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
         return false;
     }
     Db1Pages fresh = empty_pages();
-    try {
-        fresh.frames.resize(static_cast<std::size_t>(incore_pages) + kDb1FirstFrame);
-        fresh.tokens.resize(kDb1InitialTokens);
-        fresh.zero_page.assign(static_cast<std::size_t>(page_size), 0);
-    } catch (const std::bad_alloc&) {
-        db_set_error(kMemoryExhausted);
+    fresh.frames.clear();
+    fresh.lookup.clear();
+    if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
+        !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
+        !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
     }
-    if (!make_lookup(fresh, incore_pages)) return false;
-    fresh.frames[kDb1Sentinel] = Db1Frame{};
     fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
     for (int32_t f = kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(fresh, f);
     fresh.incore_pages = incore_pages;
     fresh.page_size = page_size;
     fresh.temporary_token = temporary_token;
     fresh.hand = kDb1FreeHead;
+    fresh.trampling = db5_control().frame_trampling;
     pages = std::move(fresh);
-    trace_table_sizes(pages, "malloc");
+    db1_sync_view(pages);
     db1_init_temp_pages();
     db_remembered_session_page() = DbRememberedSessionPage{};
     return true;
 }
 
 void db1_finish() {
+    const Db5Section section("1.4.10", "db1_finish");
     Db1Pages& pages = db1_pages();
-    trace_table_sizes(pages, "free");
     std::string locked;
     int32_t locked_count = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
@@ -236,20 +238,23 @@ void db1_finish() {
             locked += std::to_string(f) + ' ';
             ++locked_count;
         }
-        if (frame.buffer) {
-            db1_trace_free("page for pfno", static_cast<std::size_t>(pages.page_size) * sizeof(int32_t),
-                           frame.buffer.get());
-        }
+        if (frame.buffer) db5_trace_free("page for pfno", buffer_bytes(pages), frame.buffer.get());
     }
     if (locked_count > 0) {
         console_output_line("INTERNAL CONSISTENCY ERROR:The following pfnos are locked at dfinis " + locked +
                             "(expected 0 but found " + std::to_string(locked_count) + ")");
     }
+    db5_release(pages.frames, "pfht");
+    db5_release(pages.lookup, "plu");
+    db5_release(pages.tokens, "odbt");
+    db5_release(pages.zero_page, "zero page");
     pages = empty_pages();
+    db1_sync_view(pages);
     db_remembered_session_page() = DbRememberedSessionPage{};
 }
 
 int32_t db1_get_page_frame(DbPageBuffer& buffer) {
+    const Db5Section section("1.1.5", "db1_get_page_frame");
     Db1Pages& pages = db1_pages();
     int32_t f = pop_free_front(pages);
     if (f != 0) {
@@ -257,13 +262,12 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
         if (!frame.buffer) {
             try {
                 frame.buffer = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(pages.page_size));
+                db5_trace_malloc("page for pfno", buffer_bytes(pages), frame.buffer.get());
             } catch (const std::bad_alloc&) {
                 push_free_front(pages, f);
                 db_set_error(kNoFrame);
                 return 0;
             }
-            db1_trace_malloc("page for pfno", static_cast<std::size_t>(pages.page_size) * sizeof(int32_t),
-                             frame.buffer.get());
         }
     } else {
         const int32_t before = db_last_error();
@@ -296,6 +300,7 @@ void db1_trample_frames(Db1Pages& pages) {
 }
 
 bool db1_increase_incore_pages(int32_t incore_pages) {
+    const Db5Section section("1.1.8", "db1_increase_incore_pages");
     Db1Pages& pages = db1_pages();
     const int32_t old_count = pages.incore_pages;
     if (incore_pages < old_count) {
@@ -303,23 +308,14 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
         return false;
     }
     if (incore_pages == old_count) return true;
-    const std::size_t old_bytes = pages.frames.size() * sizeof(Db1Frame);
-    const void* old_frames = pages.frames.data();
-    const std::size_t old_lookup_bytes = pages.lookup.size() * sizeof(int32_t);
-    const void* old_lookup = pages.lookup.data();
-    try {
-        pages.frames.resize(static_cast<std::size_t>(incore_pages) + kDb1FirstFrame);
-    } catch (const std::bad_alloc&) {
-        db_set_error(kMemoryExhausted);
-        return false;
-    }
+    if (!db5_resize(pages.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht")) return false;
+    db1_sync_view(pages);
     if (!make_lookup(pages, incore_pages)) {
+        // The old lookup stands; the records added go again.
         pages.frames.resize(static_cast<std::size_t>(old_count) + kDb1FirstFrame);
+        db1_sync_view(pages);
         return false;
     }
-    db1_trace_realloc("pfht", old_bytes, old_frames, pages.frames.size() * sizeof(Db1Frame), pages.frames.data());
-    db1_trace_realloc("plu", old_lookup_bytes, old_lookup, pages.lookup.size() * sizeof(int32_t),
-                      pages.lookup.data());
     for (int32_t f = old_count + kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(pages, f);
     for (int32_t f = kDb1FirstFrame; f <= old_count + 1; ++f) {
         if (frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
@@ -329,6 +325,7 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
 }
 
 int32_t db1_get_no_of_free_page_frames() {
+    const Db5Section section("1.1.6", "db1_get_no_of_free_page_frames");
     const Db1Pages& pages = db1_pages();
     int32_t count = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {

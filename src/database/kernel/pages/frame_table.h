@@ -8,37 +8,12 @@
 // in one circular doubly linked chain of its lookup bucket (the head is the
 // frame added last); a free frame is in the circular free list.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
-
-inline constexpr int32_t kDb1Sentinel = 0;
-inline constexpr int32_t kDb1FreeHead = 1;
-inline constexpr int32_t kDb1FirstFrame = 2;
-inline constexpr int32_t kDb1FreeDatabase = -1;
-
-// Flags word: the lock count in bits 0 to 13, then the update and referenced
-// flags.
-inline constexpr uint32_t kDb1LockMask = 0x3FFFu;
-inline constexpr uint32_t kDb1Updated = 1u << 14;
-inline constexpr uint32_t kDb1Referenced = 1u << 15;
-
-struct Db1Frame {
-    std::unique_ptr<int32_t[]> buffer;  // none until the frame is first used
-    int32_t next = 0;
-    int32_t previous = 0;
-    int32_t page = 0;
-    int32_t extract = 0;
-    int32_t database = kDb1FreeDatabase;
-    uint32_t flags = 0;
-
-    int32_t lock_count() const { return static_cast<int32_t>(flags & kDb1LockMask); }
-    bool updated() const { return (flags & kDb1Updated) != 0; }
-    bool in_use() const { return database != kDb1FreeDatabase; }
-};
 
 struct Db1TokenEntry {
     int32_t database = -1;
@@ -73,40 +48,29 @@ struct Db1Pages {
 
     int32_t temporary_counter = 0;    // the next temporary page number
     int32_t temporary_file_size = 0;  // temporary pages written: a high-water mark
-    int32_t temporary_mark = -1;      // temporary pages below it are copied, not changed
 
     Db1DirectMode direct;
     bool keep_incore = false;
     int32_t overwrite_dbno = -1;
-    bool trampling = false;
+    bool trampling = false;  // the configured frame trampling, taken at the start
     int32_t version_digit = kDbKernelVersionDigit;
 };
 
 Db1Pages& db1_pages();
 
-// The lookup key's database: temporary pages belong to no database.
-constexpr int32_t db1_key_database(int32_t database, int32_t extract) {
-    return extract == kDbTemporaryExtract ? 0 : database;
-}
-
-// Only the page number is hashed.
-inline uint32_t db1_bucket(const Db1Pages& pages, int32_t page) {
-    const uint32_t magnitude = page < 0 ? 0u - static_cast<uint32_t>(page) : static_cast<uint32_t>(page);
-    return magnitude % pages.lookup_size;
-}
-
 // The frame holding (page, extract, database) as stored, or 0.
-inline int32_t db1_plu_locate_entry(const Db1Pages& pages, int32_t page, int32_t extract, int32_t database) {
-    const int32_t head = pages.lookup[db1_bucket(pages, page)];
-    if (head == kDb1Sentinel) return 0;
-    int32_t f = head;
-    do {
-        const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
-        if (frame.page == page && frame.extract == extract && frame.database == database) return f;
-        f = frame.next;
-    } while (f != head);
-    return 0;
+inline int32_t db1_plu_locate_entry(const Db1Pages&, int32_t page, int32_t extract, int32_t database) {
+    return db1_locate(db1_frame_view(), page, extract, database);
 }
+
+// Brings the frame view in step with the tables after they moved or changed
+// size.
+void db1_sync_view(Db1Pages& pages);
+
+// The page request behind db1_get_page when the page is not found at once in
+// a frame (or trampling is on, or locks are traced): the whole request.
+int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                             DbPageBuffer& buffer);
 
 // Adds the frame, whose identity is set, at the head of its bucket's chain.
 void db1_plu_add_entry(Db1Pages& pages, int32_t frame);

@@ -1,8 +1,10 @@
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
 
 const char* db1_dehash(int32_t name_code, DbNameText& text) {
+    const Db5Section section("1.1.7", "db1_dehash");
     constexpr int32_t kFirstNameCode = 531441;
     int64_t value = static_cast<int64_t>(name_code) - kFirstNameCode;
     std::size_t length = 0;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/extract_files.h"
 #include "database/kernel/pages/frame_table.h"
@@ -30,7 +31,7 @@ bool raise_lock(Db1Frame& frame, int32_t f, const char* who) {
         db1_consistency_error("Too many locks on pfno %d", f);
         return false;
     }
-    db1_trace(kDb1LockSwitch, "%s:increasing lock for pfno %d from %d to %d", who, f, count, count + 1);
+    db1_trace_locks("%s:increasing lock for pfno %d from %d to %d\n", who, f, count, count + 1);
     frame.flags += 1;
     return true;
 }
@@ -72,8 +73,8 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     frame.database = key;
     frame.flags = static_cast<uint32_t>(lock) & kDb1LockMask;
     db1_plu_add_entry(pages, f);
-    db1_trace(kDb1WriteSwitch, "   GET_PAGE: set dbno %d, pageno %d,extno %d in pfno %d", key, page, extract, f);
-    db1_trace(kDb1LockSwitch, "get_page:setting lock for pfno %d to %d", f, lock);
+    db1_trace_writes("   GET_PAGE: set dbno %d, pageno %d,extno %d in pfno %d\n", key, page, extract, f);
+    db1_trace_locks("get_page:setting lock for pfno %d to %d\n", f, lock);
 
     const bool shared = switch_mode == 1;
     if (shared && !db1_switch_mode(kDbModeSharedRead, database, extract)) {
@@ -81,9 +82,9 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         return 0;
     }
     if (extract == kDbTemporaryExtract) {
-        db1_trace(kDb1WriteSwitch, "   Read pgno %d extno %d from token %d", page, extract, token);
+        db1_trace_writes("   Read pgno %d extno %d from token %d\n", page, extract, token);
     } else {
-        db1_trace(kDb1WriteSwitch, "   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d", database, page,
+        db1_trace_writes("   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d\n", database, page,
                   extract, token, block_of(page), address_word(frame.buffer.get()));
     }
     const bool read = read_block(pages, token, page, extract != kDbTemporaryExtract, frame.buffer.get());
@@ -101,14 +102,15 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         frame.flags &= ~kDb1LockMask;
         return 0;
     }
-    ++db1_page_counts().reads;
+    ++db5_control().statistics.pages_from_file;
     buffer = db1_buffer(pages, f);
     return f;
 }
 
 }  // namespace
 
-int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode, DbPageBuffer& buffer) {
+int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                             DbPageBuffer& buffer) {
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
@@ -119,7 +121,7 @@ int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch
     Db1Frame& frame = frame_at(pages, f);
     if (lock == 1 && !raise_lock(frame, f, "get_page")) return 0;
     frame.flags |= kDb1Referenced;
-    ++db1_page_counts().hits;
+    ++db5_control().statistics.pages_from_lookup;
     buffer = db1_buffer(pages, f);
     return f;
 }
@@ -140,13 +142,14 @@ int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pg
     }
     db1_plu_add_entry(pages, f);
     frame.flags = kDb1Updated | (static_cast<uint32_t>(lock) & kDb1LockMask);
-    db1_trace(kDb1LockSwitch, "get_new_page:setting lock for pfno %d to %d", f, lock);
+    db1_trace_locks("get_new_page:setting lock for pfno %d to %d\n", f, lock);
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
     return f;
 }
 
 int32_t db1_get_new_page(int32_t lock, DbPgidOut pgid, DbPageBuffer& buffer) {
+    const Db5Section section("1.2.2", "db1_get_new_page");
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
@@ -155,6 +158,7 @@ int32_t db1_get_new_page(int32_t lock, DbPgidOut pgid, DbPageBuffer& buffer) {
 
 int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, int32_t lock,
                        DbPageBuffer& buffer) {
+    const Db5Section section("1.2.3", "db1_check_page");
     Db1Pages& pages = db1_pages();
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
@@ -172,6 +176,7 @@ int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, 
 }
 
 int32_t db1_is_page_incore(int32_t database, DbPgid pgid, int32_t& lock_count, DbPageBuffer& buffer) {
+    const Db5Section section("1.2.8", "db1_is_page_incore");
     Db1Pages& pages = db1_pages();
     const int32_t f = db1_plu_locate_entry(pages, pgid[kDbPgidPage], pgid[kDbPgidExtract], database);
     if (f == 0) {

@@ -1,31 +1,27 @@
 #pragma once
-// The page layer's trace lines: lock counts (switch 12), page reads and writes
-// (switch 13) and the memory of its tables (switch 10). Each costs one test
-// while its switch is off.
-#include <cstddef>
+// The page layer's trace lines go through the kernel's message writers; the
+// test in front keeps the hot paths at one load and branch while tracing is
+// off. Each line ends with a new line.
 #include <cstdint>
 
 #include "database/kernel/control/kernel_tracing.h"
 
 namespace krv {
 
-inline constexpr int32_t kDb1MemorySwitch = 10;
-inline constexpr int32_t kDb1LockSwitch = 12;
-inline constexpr int32_t kDb1WriteSwitch = 13;
-
 inline bool db1_tracing(int32_t trace_switch) {
-    const Db5Tracing& tracing = db5_tracing();
-    return tracing.tracing_on && tracing.switches[static_cast<std::size_t>(trace_switch)];
+    return db5_tracing().tracing_on && db5_trace_switch(trace_switch);
 }
 
-// The formatted line to the trace callback as a message, when the switch is set.
-[[gnu::format(printf, 2, 3)]] void db1_trace(int32_t trace_switch, const char* format, ...);
+template <class... Arguments>
+void db1_trace_locks(const char* format, Arguments... arguments) {
+    if (db1_tracing(kDb5TraceLocks)) [[unlikely]]
+        db5_trace_locks(format, arguments...);
+}
 
-// Memory trace of the layer's tables: "malloc", "realloc" (old and new size)
-// and "free" with the table's label.
-void db1_trace_malloc(const char* label, std::size_t bytes, const void* where);
-void db1_trace_realloc(const char* label, std::size_t old_bytes, const void* old_where, std::size_t new_bytes,
-                       const void* new_where);
-void db1_trace_free(const char* label, std::size_t bytes, const void* where);
+template <class... Arguments>
+void db1_trace_writes(const char* format, Arguments... arguments) {
+    if (db1_tracing(kDb5TraceWrites)) [[unlikely]]
+        db5_trace_writes(format, arguments...);
+}
 
 }  // namespace krv

@@ -1,6 +1,7 @@
 // Lock counts, the update flag and copy-on-write.
 #include <algorithm>
 
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/frame_table.h"
 #include "database/kernel/pages/page_trace.h"
@@ -31,7 +32,7 @@ void take_identity(Db1Pages& pages, int32_t f, int32_t page, int32_t extract, in
 
 }  // namespace
 
-bool db1_unlock_page(int32_t f) {
+bool db1_unlock_page_in_full(int32_t f) {
     Db1Pages& pages = db1_pages();
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1) {
         db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
@@ -43,12 +44,13 @@ bool db1_unlock_page(int32_t f) {
         db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
         return false;
     }
-    db1_trace(kDb1LockSwitch, "unlock_page:reducing lock for pfno %d from %d to %d", f, count, count - 1);
+    db1_trace_locks("unlock_page:reducing lock for pfno %d from %d to %d\n", f, count, count - 1);
     frame.flags -= 1;
     return true;
 }
 
 void db1_lock_page(int32_t f) {
+    const Db5Section section("1.2.6", "db1_lock_page");
     Db1Pages& pages = db1_pages();
     Db1Frame* frame = frame_in_use(pages, f);
     if (frame == nullptr) return;
@@ -57,15 +59,17 @@ void db1_lock_page(int32_t f) {
         db1_consistency_error("Too many locks on pfno %d", f);
         return;
     }
-    db1_trace(kDb1LockSwitch, "lock_page:increasing lock for pfno %d from %d to %d", f, count, count + 1);
+    db1_trace_locks("lock_page:increasing lock for pfno %d from %d to %d\n", f, count, count + 1);
     frame->flags += 1;
 }
 
 void db1_set_update_flag_on_page(int32_t f) {
+    const Db5Section section("1.2.7", "db1_set_update_flag_on_page");
     if (Db1Frame* frame = frame_in_use(db1_pages(), f)) frame->flags |= kDb1Updated;
 }
 
 bool db1_page_may_be_updated(int32_t f) {
+    const Db5Section section("1.2.4a", "db1_page_may_be_updated");
     Db1Pages& pages = db1_pages();
     Db1Frame* frame = frame_in_use(pages, f);
     if (frame == nullptr) return false;
@@ -81,7 +85,7 @@ bool db1_page_may_be_updated(int32_t f) {
         }
         return false;
     }
-    if (frame->extract == kDbTemporaryExtract && frame->page >= pages.temporary_mark) {
+    if (frame->extract == kDbTemporaryExtract && frame->page >= db5_control().first_temp_page_of_mark) {
         frame->flags |= kDb1Updated;
         return true;
     }
@@ -89,6 +93,7 @@ bool db1_page_may_be_updated(int32_t f) {
 }
 
 bool db1_update_page(int32_t f, int32_t& moved, DbPgidOut pgid) {
+    const Db5Section section("1.2.4", "db1_update_page");
     Db1Pages& pages = db1_pages();
     if (db1_page_may_be_updated(f)) {
         const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];

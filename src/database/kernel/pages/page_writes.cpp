@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "database/kernel/control/kernel_control.h"
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_callbacks.h"
 #include "database/kernel/pages/extract_files.h"
@@ -69,18 +70,18 @@ bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
 bool write_temporary_page(Db1Pages& pages, int32_t f) {
     Db1Frame& frame = frame_at(pages, f);
     const int32_t token = pages.temporary_token;
-    db1_trace(kDb1WriteSwitch, "   WRITE_PAGE:temp_file_size %d, pgno %d, extno %d,pfno %d",
+    db1_trace_writes("   WRITE_PAGE:temp_file_size %d, pgno %d, extno %d,pfno %d\n",
               pages.temporary_file_size, frame.page, frame.extract, f);
     for (int32_t p = pages.temporary_file_size; p < frame.page; ++p) {
         if (const int32_t g = db1_plu_locate_entry(pages, p, kDbTemporaryExtract, 0)) {
-            db1_trace(kDb1WriteSwitch, "   Writing intermediate temp page-tok %d,blkno %d", token, block_of(p));
+            db1_trace_writes("   Writing intermediate temp page-tok %d,blkno %d\n", token, block_of(p));
             if (!write_intermediate(pages, g, token)) return false;
         } else {
-            db1_trace(kDb1WriteSwitch, "   Writing dummy temp page-tok %d,blkno %d", token, block_of(p));
+            db1_trace_writes("   Writing dummy temp page-tok %d,blkno %d\n", token, block_of(p));
             if (!write_block(pages, "1WP", token, 0, p, kDbTemporaryExtract, pages.zero_page.data())) return false;
         }
     }
-    db1_trace(kDb1WriteSwitch, "   Writing temp page itself-tok %d,blkno %d", token, block_of(frame.page));
+    db1_trace_writes("   Writing temp page itself-tok %d,blkno %d\n", token, block_of(frame.page));
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
     pages.temporary_file_size = std::max(pages.temporary_file_size, frame.page + 1);
     return true;
@@ -102,7 +103,7 @@ bool write_direct_page(Db1Pages& pages, int32_t f) {
         db_set_error(kNoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);
         return false;
     }
-    db1_trace(kDb1WriteSwitch, "   WRITE-PAGE:pgno %d, extno %d, file_size %d,pfno %d", frame.page, frame.extract,
+    db1_trace_writes("   WRITE-PAGE:pgno %d, extno %d, file_size %d,pfno %d\n", frame.page, frame.extract,
               direct.file_size, f);
     // A file grows without holes: every page below this one must be in memory.
     for (int32_t p = direct.file_size; p < frame.page; ++p) {
@@ -113,11 +114,11 @@ bool write_direct_page(Db1Pages& pages, int32_t f) {
     }
     for (int32_t p = direct.file_size; p < frame.page; ++p) {
         const int32_t g = db1_plu_locate_entry(pages, p, frame.extract, frame.database);
-        db1_trace(kDb1WriteSwitch, "   Writing intermediate db page-tok %d,blkno %d,dbno %d,pgno %d, extno %d,address %d",
+        db1_trace_writes("   Writing intermediate db page-tok %d,blkno %d,dbno %d,pgno %d, extno %d,address %d\n",
                   token, block_of(p), frame.database, p, frame.extract, address_word(frame_at(pages, g).buffer.get()));
         if (!write_intermediate(pages, g, token)) return false;
     }
-    db1_trace(kDb1WriteSwitch, "   Writing out db page itself-tok %d,blkno %d,address %d", token, block_of(frame.page),
+    db1_trace_writes("   Writing out db page itself-tok %d,blkno %d,address %d\n", token, block_of(frame.page),
               address_word(frame.buffer.get()));
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
     direct.file_size = std::max(direct.file_size, frame.page + 1);
@@ -135,6 +136,7 @@ bool valid_frame(const Db1Pages& pages, int32_t f) {
 }  // namespace
 
 bool db1_write_page(int32_t f) {
+    const Db5Section section("1.1.4", "db1_write_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
     return frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f)
@@ -142,6 +144,7 @@ bool db1_write_page(int32_t f) {
 }
 
 bool db1_write_db_page(int32_t f) {
+    const Db5Section section("1.3.2", "db1_write_db_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
     Db1Frame& frame = frame_at(pages, f);
@@ -150,7 +153,7 @@ bool db1_write_db_page(int32_t f) {
         db_set_error(kNoToken, "Dbno is %d,extno is %d", frame.database, frame.extract);
         return false;
     }
-    db1_trace(kDb1WriteSwitch, "   Writing out db page-tok %d,blkno %d,pfno %d", token, block_of(frame.page), f);
+    db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, block_of(frame.page), f);
     if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) {
         return false;
     }
@@ -159,6 +162,7 @@ bool db1_write_db_page(int32_t f) {
 }
 
 bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
+    const Db5Section section("1.3.3", "db1_reassign_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
     Db1DirectMode& direct = pages.direct;
@@ -180,6 +184,7 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
 }
 
 bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_new, DbPgid lowest_updatable) {
+    const Db5Section section("1.4.6", "db1_set_update_db_direct");
     Db1Pages& pages = db1_pages();
     int32_t token = 0;
     if (!db1_find_token(pages, database, extract, token)) {
@@ -196,6 +201,7 @@ bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_ne
 }
 
 bool db1_write_update_db_pages() {
+    const Db5Section section("1.4.9", "db1_write_update_db_pages");
     Db1Pages& pages = db1_pages();
     const Db1DirectMode& direct = pages.direct;
     if (!direct.on) {
@@ -215,28 +221,38 @@ bool db1_write_update_db_pages() {
 }
 
 bool db1_unset_update_db_direct(int32_t write) {
+    const Db5Section section("1.4.7", "db1_unset_update_db_direct");
     const bool written = write == 1 ? db1_write_update_db_pages() : true;
     db1_pages().direct = Db1DirectMode{};
     return written;
 }
 
-int32_t db1_return_last_page() { return db1_pages().direct.next_new_page - 1; }
+int32_t db1_return_last_page() {
+    const Db5Section section("1.4.8", "db1_return_last_page");
+    return db1_pages().direct.next_new_page - 1;
+}
 
 void db1_set_keep_incore_flag(int32_t database) {
+    const Db5Section section("1.4.11", "db1_set_keep_incore_flag");
     Db1Pages& pages = db1_pages();
     pages.keep_incore = true;
     pages.overwrite_dbno = database;
 }
 
 void db1_unset_keep_incore_flag() {
+    const Db5Section section("1.4.12", "db1_unset_keep_incore_flag");
     Db1Pages& pages = db1_pages();
     pages.keep_incore = false;
     pages.overwrite_dbno = -1;
 }
 
-int32_t db1_get_overwrite_dbno() { return db1_pages().overwrite_dbno; }
+int32_t db1_get_overwrite_dbno() {
+    const Db5Section section("1.4.12a", "db1_get_overwrite_dbno");
+    return db1_pages().overwrite_dbno;
+}
 
 bool db1_db_pages_are_updated(int32_t database) {
+    const Db5Section section("1.4.13", "db1_db_pages_are_updated");
     const Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
@@ -246,6 +262,7 @@ bool db1_db_pages_are_updated(int32_t database) {
 }
 
 void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32_t last_page) {
+    const Db5Section section("1.3.4", "db1_lose_pages");
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = frame_at(pages, f);
@@ -257,6 +274,7 @@ void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32
 }
 
 void db1_lose_given_page(int32_t database, DbPgid pgid) {
+    const Db5Section section("1.3.4a", "db1_lose_given_page");
     Db1Pages& pages = db1_pages();
     if (const int32_t f = db1_plu_locate_entry(pages, pgid[kDbPgidPage], pgid[kDbPgidExtract], database)) {
         db1_free_frame(pages, f);
@@ -264,6 +282,7 @@ void db1_lose_given_page(int32_t database, DbPgid pgid) {
 }
 
 void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
+    const Db5Section section("1.3.4b", "db1_lose_unlocked_pages");
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = frame_at(pages, f);
@@ -275,6 +294,7 @@ void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
 }
 
 void db1_init_temp_pages() {
+    const Db5Section section("1.4.1", "db1_init_temp_pages");
     Db1Pages& pages = db1_pages();
     pages.temporary_counter = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
@@ -284,8 +304,9 @@ void db1_init_temp_pages() {
 }
 
 void db1_set_temp_page_for_mark() {
+    const Db5Section section("1.5.1", "db1_set_temp_page_for_mark");
     Db1Pages& pages = db1_pages();
-    pages.temporary_mark = pages.temporary_counter;
+    db5_control().first_temp_page_of_mark = pages.temporary_counter;
 }
 
 }  // namespace krv
