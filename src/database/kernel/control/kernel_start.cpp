@@ -54,7 +54,7 @@ bool db5_init(std::span<const int32_t> user_words, int32_t word_count, int32_t u
     control.items_per_word = kItemsPerWord;
     control.statistics = {};
 
-    return db1_init(settings.junk_token, settings.incore_pages, settings.page_size) &&
+    return db1_init(settings.junk_token, settings.incore_pages) &&
            db2_init(settings.table_size) && db3_init() &&
            db4_init(settings.lookup_size, settings.stack_depth, settings.stack_count,
                     settings.session_cache_size);

@@ -5,7 +5,6 @@
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/pages/page_frames.h"
 
 namespace krv {
 namespace {
@@ -32,17 +31,15 @@ bool db5_set_user(std::span<const int32_t> user_words, int32_t word_count, int32
 
 bool db5_get_statistics(std::span<int32_t, 5> element_counts, std::span<int32_t, 2> page_counts) {
     const Db5Section section("5.1.3a", "db5_get_statistics");
-    Db5Statistics& found = db5_control().statistics;
-    element_counts[0] = found.found_as_current;
-    element_counts[1] = found.found_on_current_stack;
-    element_counts[2] = found.found_in_other_stack;
-    element_counts[3] = found.found_in_reference_cache;
-    element_counts[4] = found.found_the_hard_way;
-    Db1PageCounts& pages = db1_page_counts();
-    page_counts[0] = pages.hits;
-    page_counts[1] = pages.reads;
-    found = {};
-    pages = {};
+    Db5Statistics& counts = db5_control().statistics;
+    element_counts[0] = counts.found_as_current;
+    element_counts[1] = counts.found_on_current_stack;
+    element_counts[2] = counts.found_in_other_stack;
+    element_counts[3] = counts.found_in_reference_cache;
+    element_counts[4] = counts.found_the_hard_way;
+    page_counts[0] = counts.pages_from_lookup;
+    page_counts[1] = counts.pages_from_file;
+    counts = {};
     return true;
 }
 
