@@ -1,22 +1,11 @@
 #pragma once
 // Element definitions and skeletons of an open template, read from its file on
-// first use and kept until the template closes.
+// first use (into the template's locns, database_blocks.h) and kept until the
+// template closes.
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace krv {
-
-// What a template has loaded of one element type (its entry of `locns`): the
-// element definition, the element skeleton and the da skeleton, each empty and
-// not loaded until first asked for.
-struct DbLoadedElement {
-    std::vector<int32_t> definition;
-    std::vector<int32_t> element_skeleton;
-    std::vector<int32_t> da_skeleton;
-    bool definition_loaded = false;
-    bool skeletons_loaded = false;
-};
 
 // The words of an element type in the template of that type: which 0 gives the
 // definition (second empty), any other the element skeleton and the da
