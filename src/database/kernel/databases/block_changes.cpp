@@ -11,16 +11,10 @@
 namespace krv {
 namespace {
 
-// The user tables that a session page lists; 511 when they would reach
-// beyond the page.
+// The user tables that a session page lists.
 bool read_user_tables(int32_t dbno, const Db2HeldPage& session, std::vector<Db2UserTable>& tables) {
-    const int32_t count = session[db_session_page::kUserTableCount];
-    const int32_t room = (db2_page_size() - db_session_page::kUserTables) / db_session_page::kUserTableWords;
-    if (count < 0 || count > room) {
-        db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,user table count is %d", dbno,
-                     session.pgid()[0], session.pgid()[1], count);
-        return false;
-    }
+    int32_t count = 0;
+    if (!db2_user_table_count(dbno, session, count)) return false;
     tables.resize(static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const int32_t at = db_session_page::kUserTables + i * db_session_page::kUserTableWords;

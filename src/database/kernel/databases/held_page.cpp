@@ -86,6 +86,16 @@ bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below) {
     return false;
 }
 
+bool db2_user_table_count(int32_t dbno, const Db2HeldPage& session, int32_t& count) {
+    count = session[db_session_page::kUserTableCount];
+    const int32_t room =
+        (db2_page_size() - db_session_page::kUserTables) / db_session_page::kUserTableWords;
+    if (count >= 0 && count <= room) return true;
+    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,user table count is %d", dbno,
+                 session.pgid()[0], session.pgid()[1], count);
+    return false;
+}
+
 bool db2_find_session(int32_t dbno, int32_t extno, const Db2PageId& start, int32_t sesno,
                       Db2PageId& pgid, bool& found) {
     found = false;

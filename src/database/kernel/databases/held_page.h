@@ -119,6 +119,10 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
 // whose number lies below below (any number when below is 0).
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below);
 
+// The number of user tables that a session page lists; 511 when they would
+// reach beyond the page.
+bool db2_user_table_count(int32_t dbno, const Db2HeldPage& session, int32_t& count);
+
 // Walks the session pages of file (dbno, extno) from start back through each
 // page's previous page until visit answers true (found) or the chain ends
 // (not found). Each page is held while visited. Pages of another kind, of

@@ -72,14 +72,8 @@ bool fill_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
     if (!parent_session.read(dbno, based_on) || !db2_is_session_page(dbno, parent_session, 0)) {
         return false;
     }
-    const int32_t tables = parent_session[db_session_page::kUserTableCount];
-    const int32_t room =
-        (db2_page_size() - db_session_page::kUserTables) / db_session_page::kUserTableWords;
-    if (tables < 0 || tables > room) {
-        db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,user table count is %d", dbno,
-                     based_on[0], based_on[1], tables);
-        return false;
-    }
+    int32_t tables = 0;
+    if (!db2_user_table_count(dbno, parent_session, tables)) return false;
 
     Db2HeldPage& session = extract.pages[kSession];
     if (!session.make_new()) return false;

@@ -236,5 +236,20 @@ TEST_F(OpenDatabase, ATemplateInUseStaysOpen) {
     EXPECT_EQ(take_error(), 519);
 }
 
+TEST_F(OpenDatabase, AnOverwriteWriterKeepsOtherWritersOut) {
+    open_template();
+    make_master("over.db", 8, 1, 2);
+    make_master("update.db", 7, 1, 0);
+    ASSERT_TRUE(open_chain(8, 2, {"over.db"}, {1}, 1)) << db_last_error() << " " << db_error_detail();
+    EXPECT_EQ(db1_get_overwrite_dbno(), 8);
+    EXPECT_EQ(db2_find_current_block(8)->sesno, 1);
+    EXPECT_FALSE(open_chain(7, 0, {"update.db"}, {1}, 1));
+    EXPECT_EQ(take_error(), 575);
+    expect_nothing_left(7);
+    ASSERT_TRUE(open_chain(7, 0, {"update.db"}, {1}, 0));
+    ASSERT_TRUE(db2_remove_db_incore_data(8)) << db_last_error();
+    EXPECT_EQ(db1_get_overwrite_dbno(), -1);
+}
+
 }  // namespace
 }  // namespace krv::testing
