@@ -21,8 +21,8 @@ namespace {
 
 constexpr int32_t kUnknownParameter = 60;
 constexpr int32_t kUserNameTooLong = 537;
-constexpr int32_t kAny = std::numeric_limits<int32_t>::max();
-constexpr int32_t kAnyBelow = std::numeric_limits<int32_t>::min();
+constexpr int32_t kNoUpperLimit = std::numeric_limits<int32_t>::max();
+constexpr int32_t kNoLowerLimit = std::numeric_limits<int32_t>::min();
 
 // A configuration parameter: its key, where its value goes (none for those
 // that are only checked), its accepted range and the error outside it.
@@ -34,18 +34,18 @@ struct Parameter {
     int32_t error;
 };
 constexpr std::array<Parameter, 12> kParameters{{
-    {kDbKeyPageSize, &Db5Settings::page_size, 512, kAny, 63},
-    {kDbKeyIncorePages, &Db5Settings::incore_pages, 60, kAny, 62},
-    {kDbKeyTableSize, &Db5Settings::table_size, 512, kAny, 64},
+    {kDbKeyPageSize, &Db5Settings::page_size, 512, kNoUpperLimit, 63},
+    {kDbKeyIncorePages, &Db5Settings::incore_pages, 60, kNoUpperLimit, 62},
+    {kDbKeyTableSize, &Db5Settings::table_size, 512, kNoUpperLimit, 64},
     {kDbKeyLookupSize, &Db5Settings::lookup_size, 10, 100000, 68},
     {kDbKeyStackDepth, &Db5Settings::stack_depth, 10, 100, 69},
     {kDbKeyStackCount, &Db5Settings::stack_count, 10, 1000, 70},
-    {kDbKeyJunkToken, &Db5Settings::junk_token, kAnyBelow, kAny, 0},
+    {kDbKeyJunkToken, &Db5Settings::junk_token, kNoLowerLimit, kNoUpperLimit, 0},
     {kDbKeyMaxDatabases, nullptr, 10, 3000, 71},
-    {kDbKeyMaxFiles, nullptr, kAnyBelow, kAny, 0},
-    {kDbKeyMaxTemplates, nullptr, kAnyBelow, kAny, 0},
-    {kDbKeyExtraA, nullptr, kAnyBelow, kAny, 0},
-    {kDbKeyExtraB, nullptr, kAnyBelow, kAny, 0},
+    {kDbKeyMaxFiles, nullptr, kNoLowerLimit, kNoUpperLimit, 0},
+    {kDbKeyMaxTemplates, nullptr, kNoLowerLimit, kNoUpperLimit, 0},
+    {kDbKeyExtraA, nullptr, kNoLowerLimit, kNoUpperLimit, 0},
+    {kDbKeyExtraB, nullptr, kNoLowerLimit, kNoUpperLimit, 0},
 }};
 
 // A switch set only by the exact text "ON", announced on standard output.

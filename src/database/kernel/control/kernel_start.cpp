@@ -1,6 +1,9 @@
 // Starting and finishing the kernel: the control record's areas, then the
 // layers in turn.
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_control.h"

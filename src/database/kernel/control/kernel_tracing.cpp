@@ -1,5 +1,6 @@
 #include "database/kernel/control/kernel_tracing.h"
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdarg>
