@@ -19,6 +19,9 @@ public:
     static constexpr double kDegenerate = 1e-6;
 
     const D2_Point& start() const { return start_; }
+    // Exactly equal ends; the classes add their own terms.
+    bool operator==(const PlaneLineOps&) const = default;
+
     const D2_Point& end() const { return end_; }
 
     double length() const { return start_.distance(end_); }
@@ -143,8 +146,6 @@ public:
 protected:
     PlaneLineOps() = default;
     PlaneLineOps(const D2_Point& start, const D2_Point& end) : start_(start), end_(end) {}
-
-    bool operator==(const PlaneLineOps&) const = default;
 
     void exchangeEnds() {
         const D2_Point s = start_;
