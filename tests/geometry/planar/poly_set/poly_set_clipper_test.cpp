@@ -3,52 +3,23 @@
 // and sides overlap.
 #include <gtest/gtest.h>
 
-#include <polyclipping/clipper.hpp>
-
-#include <cmath>
 #include <random>
 #include <vector>
 
 #include "geometry/planar/d2_poly_set.h"
-#include "geometry/planar/poly_set/star_polygons.h"
+#include "tests/geometry/planar/poly_set/clipper_paths.h"
+#include "tests/geometry/planar/poly_set/poly_set_fixtures.h"
 
 namespace {
 
 using namespace krv::planar::testing;
 
-ClipperLib::Path clipper_path(const std::vector<D2_Point>& points) {
-    ClipperLib::Path path;
-    for (const D2_Point& p : points) {
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x() * kClipperScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y() * kClipperScale)));
-    }
-    return path;
-}
-
 double clipper_area(const std::vector<D2_Point>& a, const std::vector<D2_Point>& b, int op) {
-    static constexpr ClipperLib::ClipType kTypes[] = {ClipperLib::ctUnion, ClipperLib::ctIntersection,
-                                                      ClipperLib::ctDifference};
-    ClipperLib::Clipper clipper;
-    clipper.AddPath(clipper_path(a), ClipperLib::ptSubject, true);
-    clipper.AddPath(clipper_path(b), ClipperLib::ptClip, true);
-    ClipperLib::Paths result;
-    clipper.Execute(kTypes[op - 1], result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     double area = 0.0;
-    for (const ClipperLib::Path& path : result) {
+    for (const ClipperLib::Path& path : clipper_boolean(clipper_path(a), clipper_path(b), op)) {
         area += ClipperLib::Area(path);
     }
     return area / (kClipperScale * kClipperScale);
-}
-
-double region_area(D2_PolySet& set) {
-    double area = 0.0;
-    for (int r = 0; r < set.numberOfRegions(); ++r) {
-        area += set.region(r).outer().area();
-        for (int i = 0; i < set.region(r).numberOfInners(); ++i) {
-            area += set.region(r).inner(i).area();
-        }
-    }
-    return area;
 }
 
 TEST(D2PolySetClipperTest, AreasAgreeOnRandomStarPolygons) {

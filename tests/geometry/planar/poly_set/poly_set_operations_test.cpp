@@ -7,20 +7,11 @@
 
 #include "geometry/planar/d2_divide_line.h"
 #include "geometry/planar/d2_poly_set.h"
-#include "geometry/planar/poly_set/star_polygons.h"
+#include "tests/geometry/planar/poly_set/poly_set_fixtures.h"
 
 namespace {
 
-using krv::planar::testing::add_outline;
-
-std::vector<D2_Point> square(double x0, double y0, double size) {
-    return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
-}
-
-std::vector<D2_Point> reversed(std::vector<D2_Point> points) {
-    std::reverse(points.begin() + 1, points.end());
-    return points;
-}
+using namespace krv::planar::testing;
 
 D2_PolySet set_of(const std::vector<std::vector<D2_Point>>& outlines) {
     D2_PolySet set;
@@ -30,17 +21,6 @@ D2_PolySet set_of(const std::vector<std::vector<D2_Point>>& outlines) {
         label += 100;
     }
     return set;
-}
-
-double total_area(D2_PolySet& set) {
-    double area = 0.0;
-    for (int r = 0; r < set.numberOfRegions(); ++r) {
-        area += set.region(r).outer().area();
-        for (int i = 0; i < set.region(r).numberOfInners(); ++i) {
-            area += set.region(r).inner(i).area();
-        }
-    }
-    return area;
 }
 
 TEST(D2IndexListTest, HoldsOneEntryInPlaceAndMoreInAVector) {
@@ -144,7 +124,7 @@ TEST(D2PolySetNormaliseTest, ExtraMidSideVertexStaysAVertex) {
     set.normalise(1e-6);
     ASSERT_EQ(set.numberOfRegions(), 1);
     EXPECT_EQ(set.region(0).outer().numberOfVertices(), 5);
-    EXPECT_DOUBLE_EQ(total_area(set), 100.0);
+    EXPECT_DOUBLE_EQ(region_area(set), 100.0);
 }
 
 struct BooleanCase {
@@ -173,7 +153,7 @@ TEST_P(D2PolySetBooleanTest, GivesTheExpectedRegions) {
         EXPECT_EQ(a.region(r).outer().numberOfVertices(), c.outer_vertices[static_cast<std::size_t>(r)]) << a;
         EXPECT_EQ(a.region(r).numberOfInners(), c.inners[static_cast<std::size_t>(r)]) << a;
     }
-    EXPECT_NEAR(total_area(a), c.area, 1e-9);
+    EXPECT_NEAR(region_area(a), c.area, 1e-9);
     // The other operand is left as it was.
     EXPECT_EQ(b.numberOfSides(), static_cast<int>(4 * c.b.size()));
 }
@@ -229,7 +209,7 @@ TEST(D2PolySetBooleanTest, UnionKeepsTheCrossingPointsAndLabels) {
 TEST(D2PolySetBooleanTest, SetCombinedWithItselfActsOnACopy) {
     D2_PolySet a = set_of({square(0, 0, 10)});
     a.boolean(a, 1, 1e-6);
-    EXPECT_NEAR(total_area(a), 100.0, 1e-9);
+    EXPECT_NEAR(region_area(a), 100.0, 1e-9);
     a.boolean(a, 3, 1e-6);
     EXPECT_TRUE(a.isEmpty());
 }
@@ -238,7 +218,7 @@ TEST(D2PolySetSectionTest, HalfSquareClosedByOneLabelledSide) {
     D2_PolySet set = set_of({square(0, 0, 10)});
     set.section(D2_DivideLine(D2_Vector(1, 0), -5.0), 1e-6, 77);
     ASSERT_EQ(set.numberOfRegions(), 1);
-    EXPECT_DOUBLE_EQ(total_area(set), 50.0);
+    EXPECT_DOUBLE_EQ(region_area(set), 50.0);
     int closing = 0;
     for (int i = 0; i < set.numberOfSides(); ++i) {
         if (set.sideStart(i) == D2_Point(5, 0) && set.sideEnd(i) == D2_Point(5, 10)) {
@@ -258,7 +238,7 @@ TEST(D2PolySetSectionTest, LineMissingTheSetKeepsOrDeletesIt) {
     D2_PolySet kept = set_of({square(0, 0, 10)});
     kept.sectionPrecise(D2_DivideLine(D2_Vector(1, 0), -20.0), 1);
     EXPECT_EQ(kept.numberOfSides(), 4);
-    EXPECT_DOUBLE_EQ(total_area(kept), 100.0);
+    EXPECT_DOUBLE_EQ(region_area(kept), 100.0);
 
     D2_PolySet gone = set_of({square(0, 0, 10)});
     gone.sectionPrecise(D2_DivideLine(D2_Vector(-1, 0), 20.0), 1);
@@ -272,7 +252,7 @@ TEST(D2PolySetSectionTest, UShapeCutAcrossBothArmsGivesTwoRegions) {
     set.section(D2_DivideLine(D2_Vector(0, -1), D2_Point(0, 6)), 1e-6, 5);
     ASSERT_TRUE(set.isValid());
     ASSERT_EQ(set.numberOfRegions(), 2);
-    EXPECT_DOUBLE_EQ(total_area(set), 18.0);
+    EXPECT_DOUBLE_EQ(region_area(set), 18.0);
     for (int r = 0; r < 2; ++r) {
         EXPECT_DOUBLE_EQ(set.region(r).outer().area(), 9.0);
     }

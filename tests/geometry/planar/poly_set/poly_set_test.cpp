@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "geometry/planar/d2_poly_set.h"
-#include "geometry/planar/poly_set/star_polygons.h"
+#include "tests/geometry/planar/poly_set/poly_set_fixtures.h"
 
 namespace {
 
-using krv::planar::testing::add_outline;
-
-std::vector<D2_Point> square(double x0, double y0, double size) {
-    return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
-}
-
-std::vector<D2_Point> reversed(std::vector<D2_Point> points) {
-    std::reverse(points.begin() + 1, points.end());
-    return points;
-}
+using namespace krv::planar::testing;
 
 TEST(D2PolySetTest, EmptySetIsValidWithoutRegions) {
     D2_PolySet set;

@@ -1,8 +1,9 @@
 #pragma once
-// Random simple polygons for the polygon-set tests and the boolean
-// benchmark: star-shaped about a centre, with sorted random angles and random
-// radii, every co-ordinate on the 2^-24 grid on which Clipper works once
-// scaled by 2^24, so that both see exactly the same outlines.
+// Outlines for the polygon-set tests and the boolean benchmark: squares, and
+// random simple polygons, star-shaped about a centre with sorted random
+// angles and random radii, every co-ordinate on the 2^-24 grid on which
+// Clipper works once scaled by 2^24, so that both see exactly the same
+// outlines.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -77,6 +78,16 @@ inline void add_outline(D2_PolySet& set, const std::vector<D2_Point>& points, in
     }
 }
 
+inline std::vector<D2_Point> square(double x0, double y0, double size) {
+    return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+}
+
+// The same outline the other way round, from the same first vertex.
+inline std::vector<D2_Point> reversed(std::vector<D2_Point> points) {
+    std::reverse(points.begin() + 1, points.end());
+    return points;
+}
+
 inline double outline_area(const std::vector<D2_Point>& points) {
     double twice = 0.0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -85,6 +96,18 @@ inline double outline_area(const std::vector<D2_Point>& points) {
         twice += a.x() * b.y() - b.x() * a.y();
     }
     return twice / 2.0;
+}
+
+// The signed area of a set's regions, holes included.
+inline double region_area(D2_PolySet& set) {
+    double area = 0.0;
+    for (int r = 0; r < set.numberOfRegions(); ++r) {
+        area += set.region(r).outer().area();
+        for (int i = 0; i < set.region(r).numberOfInners(); ++i) {
+            area += set.region(r).inner(i).area();
+        }
+    }
+    return area;
 }
 
 }  // namespace krv::planar::testing
