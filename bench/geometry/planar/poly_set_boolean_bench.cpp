@@ -5,16 +5,15 @@
 // grid, 2^24 to the unit).
 #include <benchmark/benchmark.h>
 
-#include <polyclipping/clipper.hpp>
-
-#include <cmath>
 #include <map>
 #include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "geometry/planar/d2_poly_set.h"
-#include "tests/geometry/planar/poly_set/star_polygons.h"
+#include "tests/geometry/planar/poly_set/clipper_paths.h"
+#include "tests/geometry/planar/poly_set/poly_set_fixtures.h"
 
 namespace {
 
@@ -26,16 +25,6 @@ struct Operands {
     ClipperLib::Path clip_a;
     ClipperLib::Path clip_b;
 };
-
-ClipperLib::Path clipper_path(const std::vector<D2_Point>& points) {
-    ClipperLib::Path path;
-    path.reserve(points.size());
-    for (const D2_Point& p : points) {
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x() * kClipperScale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y() * kClipperScale)));
-    }
-    return path;
-}
 
 // The same pair for every run of one size.
 const Operands& operands(int n) {
@@ -71,17 +60,10 @@ void BM_PolySetBoolean(benchmark::State& state) {
 }
 
 void BM_ClipperBoolean(benchmark::State& state) {
-    static constexpr ClipperLib::ClipType kTypes[] = {ClipperLib::ctUnion, ClipperLib::ctIntersection,
-                                                      ClipperLib::ctDifference};
     const Operands& o = operands(static_cast<int>(state.range(0)));
     const int op = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        ClipperLib::Clipper clipper;
-        clipper.AddPath(o.clip_a, ClipperLib::ptSubject, true);
-        clipper.AddPath(o.clip_b, ClipperLib::ptClip, true);
-        ClipperLib::Paths result;
-        clipper.Execute(kTypes[op - 1], result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-        benchmark::DoNotOptimize(result.size());
+        benchmark::DoNotOptimize(clipper_boolean(o.clip_a, o.clip_b, op).size());
     }
 }
 
