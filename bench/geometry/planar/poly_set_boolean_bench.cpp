@@ -67,18 +67,18 @@ void BM_ClipperBoolean(benchmark::State& state) {
     }
 }
 
-// Arguments: vertices per polygon, operation (1 union, 2 intersection, 3 difference).
-void sizes_and_operations(benchmark::internal::Benchmark* b) {
+// Each case beside its baseline, so that both see the machine in the same
+// state. Arguments: vertices per polygon, operation (1 union, 2
+// intersection, 3 difference).
+const bool registered = [] {
     for (const int n : {1000, 100000}) {
         for (const int op : {1, 2, 3}) {
-            b->Args({n, op});
+            benchmark::RegisterBenchmark("BM_PolySetBoolean", BM_PolySetBoolean)->Args({n, op})->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BM_ClipperBoolean", BM_ClipperBoolean)->Args({n, op})->Unit(benchmark::kMillisecond);
         }
     }
-    b->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_PolySetBoolean)->Apply(sizes_and_operations);
-BENCHMARK(BM_ClipperBoolean)->Apply(sizes_and_operations);
+    return true;
+}();
 
 }  // namespace
 
