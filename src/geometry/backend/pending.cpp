@@ -44,7 +44,8 @@ void MBXADD(std::span<float, 6> box, std::span<const float, 6> add, int32_t& fir
 }
 
 void MBXPOI(std::span<const float, 12> t, float x, float y, float z, std::span<float, 6> box, int32_t& first) {
-    const mathlib::Vec3 p = mathlib::add(mathlib::multiply(mathlib::rotation_of(t), mathlib::Vec3{x, y, z}), mathlib::shift_of(t));
+    const mathlib::Vec3 p =
+        mathlib::add(mathlib::multiply(mathlib::rotation_of(t), mathlib::Vec3{x, y, z}), mathlib::shift_of(t));
     const bool replace = is_first(first);
     for (std::size_t i = 0; i < 3; ++i) merge_interval(box, i, p[i], p[i], replace);
     first = 0;

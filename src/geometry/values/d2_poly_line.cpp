@@ -28,8 +28,7 @@ bool segments_meet(const D2_Point& A, const D2_Point& B, const D2_Point& C, cons
     const double m = cross(b, a);
     const double t = cross(d, c);
     if (m * t > 0.0) return false;  // A and B strictly on one side of CD
-    const double tolerance =
-        1e-6 * std::max({dot(a, a), dot(b, b), dot(c, c), dot(d, d)});
+    const double tolerance = 1e-6 * std::max({dot(a, a), dot(b, b), dot(c, c), dot(d, d)});
     if (std::abs(m) > tolerance || std::abs(t) > tolerance || std::abs(g) > tolerance || std::abs(l) > tolerance)
         return true;
     // Collinear: apart only when both ends of CD lie beyond B.

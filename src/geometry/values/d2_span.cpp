@@ -249,7 +249,8 @@ D2_PolyLine D2_Span::facetBySegments(int n) const {
         const auto last = static_cast<long long>(high);
         auto take = [&](long long i) {
             const double a = static_cast<double>(i) * kTwoPi / n;
-            const bool inside = bulge_ > 0.0 ? (s + epsilon < a && a < e - epsilon) : (a < s - epsilon && e + epsilon < a);
+            const bool inside =
+                bulge_ > 0.0 ? (s + epsilon < a && a < e - epsilon) : (a < s - epsilon && e + epsilon < a);
             if (inside) line.addPoint(std::make_unique<D2_Point>(pointAt((a - s) / w)));
         };
         if (bulge_ > 0.0) {
@@ -265,6 +266,8 @@ D2_PolyLine D2_Span::facetBySegments(int n) const {
 D2_PolyLine D2_Span::polyLine(double tolerance) const {
     double pieces = 1.0;
     if (!isStraight()) {
+        if (!(tolerance > 0.0))
+            throw std::invalid_argument("D2_Span::polyLine: the tolerance is not a positive number");
         const double r = radius();
         double cosine = 1.0 - tolerance / r;
         if (!(cosine > kWidestStepCosine)) cosine = kWidestStepCosine;
@@ -272,7 +275,8 @@ D2_PolyLine D2_Span::polyLine(double tolerance) const {
         pieces = std::ceil(std::abs(endAngle() - startAngle()) / (2.0 * alpha));
         // NaN geometry has no count to give: its ends alone.
         if (std::isnan(pieces) || pieces < 1.0) pieces = 1.0;
-        if (pieces >= INT_MAX) throw std::invalid_argument("D2_Span::polyLine: the tolerance is too fine to facet the span");
+        if (pieces >= INT_MAX)
+            throw std::invalid_argument("D2_Span::polyLine: the tolerance is too fine to facet the span");
     }
     const auto n = static_cast<int>(pieces);
     D2_PolyLine line = poly_line_of_start(start_, n + 1);

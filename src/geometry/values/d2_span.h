@@ -73,9 +73,9 @@ public:
     // the radius and chord tolerance; a straight span gives its ends.
     D2_PolyLine facet(double tolerance) const;
     D2_PolyLine facetBySegments(int n) const;
-    // The span faceted at evenly spaced parameters. A tolerance so fine that
-    // the number of pieces is not a finite 32-bit number is refused with
-    // std::invalid_argument.
+    // The span faceted at evenly spaced parameters. For an arc, a tolerance
+    // that is not positive, or so fine that the number of pieces is no 32-bit
+    // number, is refused with std::invalid_argument.
     D2_PolyLine polyLine(double tolerance) const;
 
     // "D2_Span[" start ", " end ", " bulge "]".

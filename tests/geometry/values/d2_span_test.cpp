@@ -108,7 +108,8 @@ TEST(D2SpanTest, FacetingByParameter) {
     // Radius 1 at 0.01: steps of 2 acos(0.99), about 16.2 degrees, 6 to a quarter.
     EXPECT_EQ(quarter.polyLine(0.01).numberOfPoints(), 7);
     EXPECT_EQ(D2_Span(D2_Point(0, 0), 0.0, D2_Point(5, 0)).polyLine(0.1).numberOfPoints(), 2);
-    EXPECT_THROW((void)quarter.polyLine(0.0), std::invalid_argument);
+    for (const double refused : {0.0, -0.1, std::numeric_limits<double>::quiet_NaN(), 1e-300})
+        EXPECT_THROW((void)quarter.polyLine(refused), std::invalid_argument) << refused;
 }
 
 TEST(D2SpanTest, CircleSegmentCounts) {
@@ -119,9 +120,9 @@ TEST(D2SpanTest, CircleSegmentCounts) {
         double t;
         int expected;
     };
-    const Case cases[] = {{1, 0.1, 8},   {2, 0.1, 12},   {5, 0.1, 16}, {25, 0.1, 36},  {50, 0.1, 52},
-                          {100, 0.1, 72}, {1000, 0.1, 224}, {-1, 0.1, 1}, {0, 0.1, 1},    {nan, 0.1, 1},
-                          {10, 0.0, 8},   {10, nan, 8},    {10, inf, 8}, {10, -inf, 8}, {inf, 0.1, 8}};
+    const Case cases[] = {{1, 0.1, 8},    {2, 0.1, 12},     {5, 0.1, 16}, {25, 0.1, 36}, {50, 0.1, 52},
+                          {100, 0.1, 72}, {1000, 0.1, 224}, {-1, 0.1, 1}, {0, 0.1, 1},   {nan, 0.1, 1},
+                          {10, 0.0, 8},   {10, nan, 8},     {10, inf, 8}, {10, -inf, 8}, {inf, 0.1, 8}};
     for (const Case& c : cases) EXPECT_EQ(gm_circleSegments(c.r, c.t), c.expected) << c.r << " " << c.t;
 }
 
@@ -197,8 +198,9 @@ TEST(D2SpanTest, MovesCarryTheCache) {
 TEST(D2SpanTest, NonFiniteValuesEnd) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const D2_Span& span : {D2_Span(D2_Point(nan, 0), 0.5, D2_Point(1, 0)), D2_Span(D2_Point(0, 0), nan, D2_Point(1, 0)),
-                                D2_Span(D2_Point(0, 0), 0.5, D2_Point(inf, 0))}) {
+    for (const D2_Span& span :
+         {D2_Span(D2_Point(nan, 0), 0.5, D2_Point(1, 0)), D2_Span(D2_Point(0, 0), nan, D2_Point(1, 0)),
+          D2_Span(D2_Point(0, 0), 0.5, D2_Point(inf, 0))}) {
         (void)span.limits();
         (void)span.length();
         (void)span.areaTerm();
