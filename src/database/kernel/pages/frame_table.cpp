@@ -24,6 +24,7 @@ constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
 Db1Pages empty_pages() {
     Db1Pages pages;
     pages.frames.resize(kDb1FirstFrame);
+    pages.flags.resize(kDb1FirstFrame);
     pages.frames[kDb1FreeHead].next = kDb1FreeHead;
     pages.frames[kDb1FreeHead].previous = kDb1FreeHead;
     pages.lookup.assign(1, kDb1Sentinel);
@@ -100,18 +101,18 @@ int32_t sweep(Db1Pages& pages) {
         }
         const int32_t f = pages.hand;
         Db1Frame& frame = frame_at(pages, f);
-        const bool passed_over = frame.lock_count() > 0 || (frame.updated() && pages.keep_incore);
+        const bool passed_over = db1_lock_count(f) > 0 || (db1_updated(f) && pages.keep_incore);
         if (!passed_over) {
             // An updated page of a file that is not the direct one cannot be
             // written now: it keeps its frame until its file's direct mode
             // writes it.
-            const bool unwritable = frame.updated() && frame.extract != kDbTemporaryExtract &&
+            const bool unwritable = db1_updated(f) && frame.extract != kDbTemporaryExtract &&
                                     (!pages.direct.on || frame.database != pages.direct.database ||
                                      frame.extract != pages.direct.extract);
-            if ((frame.flags & kDb1Referenced) != 0 || unwritable) {
-                frame.flags &= ~kDb1Referenced;
+            if ((db1_flags(f) & kDb1Referenced) != 0 || unwritable) {
+                db1_flags(f) &= ~kDb1Referenced;
             } else {
-                if (frame.updated() && !db1_write_page(f)) return 0;
+                if (db1_updated(f) && !db1_write_page(f)) return 0;
                 db1_plu_remove_entry(pages, f);
                 return f;
             }
@@ -146,9 +147,11 @@ Db1Pages& db1_pages() {
 void db1_sync_view(Db1Pages& pages) {
     Db1FrameView& view = db1_frame_view();
     view.frames = pages.frames.data();
+    view.flags = pages.flags.data();
     view.records = static_cast<int32_t>(pages.frames.size());
     view.lookup = pages.lookup.data();
     view.lookup_size = pages.lookup_size;
+    view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
     view.hits = &db5_control().statistics.pages_from_lookup;
@@ -193,7 +196,7 @@ void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
     if (in_lookup) db1_plu_remove_entry(pages, f);
     Db1Frame& frame = frame_at(pages, f);
     frame.database = kDb1FreeDatabase;
-    frame.flags = 0;
+    db1_flags(f) = 0;
     push_free_front(pages, f);
 }
 
@@ -209,6 +212,7 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     fresh.frames.clear();
     fresh.lookup.clear();
     if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
+        !db5_resize(fresh.flags, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht flags") ||
         !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
@@ -234,7 +238,7 @@ void db1_finish() {
     int32_t locked_count = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = frame_at(pages, f);
-        if (frame.in_use() && frame.lock_count() > 0) {
+        if (frame.in_use() && db1_lock_count(f) > 0) {
             locked += std::to_string(f) + ' ';
             ++locked_count;
         }
@@ -245,6 +249,7 @@ void db1_finish() {
                             "(expected 0 but found " + std::to_string(locked_count) + ")");
     }
     db5_release(pages.frames, "pfht");
+    db5_release(pages.flags, "pfht flags");
     db5_release(pages.lookup, "plu");
     db5_release(pages.tokens, "odbt");
     db5_release(pages.zero_page, "zero page");
@@ -285,8 +290,8 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
 void db1_trample_frames(Db1Pages& pages) {
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         Db1Frame& frame = frame_at(pages, f);
-        if (!frame.in_use() || frame.lock_count() > 0 || !frame.buffer) continue;
-        if (frame.updated()) {
+        if (!frame.in_use() || db1_lock_count(f) > 0 || !frame.buffer) continue;
+        if (db1_updated(f)) {
             // A page that cannot be written stays: trampling it would lose
             // the only copy of its words.
             const ErrorSnapshot before;
@@ -308,11 +313,14 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
         return false;
     }
     if (incore_pages == old_count) return true;
-    if (!db5_resize(pages.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht")) return false;
+    const std::size_t records = static_cast<std::size_t>(incore_pages) + kDb1FirstFrame;
+    const std::size_t old_records = static_cast<std::size_t>(old_count) + kDb1FirstFrame;
+    const bool grown = db5_resize(pages.frames, records, "pfht") && db5_resize(pages.flags, records, "pfht flags");
     db1_sync_view(pages);
-    if (!make_lookup(pages, incore_pages)) {
+    if (!grown || !make_lookup(pages, incore_pages)) {
         // The old lookup stands; the records added go again.
-        pages.frames.resize(static_cast<std::size_t>(old_count) + kDb1FirstFrame);
+        pages.frames.resize(old_records);
+        pages.flags.resize(old_records);
         db1_sync_view(pages);
         return false;
     }

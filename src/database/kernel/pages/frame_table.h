@@ -36,6 +36,7 @@ inline constexpr int32_t kDb1MaxTokens = 10000;
 
 struct Db1Pages {
     std::vector<Db1Frame> frames;  // n + 2 records
+    std::vector<uint32_t> flags;   // their flags words
     std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
     uint32_t lookup_size = 1;
     std::vector<Db1TokenEntry> tokens;

@@ -136,34 +136,33 @@ int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_
 bool db1_unlock_page_in_full(int32_t frame);
 
 // A page found at once in its frame is answered here; anything else (a miss,
-// trampling, a lock count at its limit, lock tracing) takes the whole path.
+// tracing, trampling, a lock count at its limit) takes the whole path, which
+// also traces the call. The hit path keeps its stores to the few it must
+// make, since every element access pays it.
 inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                             DbPageBuffer& buffer) {
-    const Db5Section section("1.2.1", "db1_get_page");
     const Db1FrameView& view = db1_frame_view();
+    if (view.trampling || db5_tracing().tracing_on) [[unlikely]]
+        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
-    const int32_t f = view.trampling ? 0 : db1_locate(view, page, extract, db1_key_database(database, extract));
+    const int32_t f = db1_locate(view, page, extract, db1_key_database(database, extract));
     if (f == 0) [[unlikely]]
         return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-    Db1Frame& frame = view.frames[f];
-    if (lock == 1) {
-        if (frame.lock_count() == static_cast<int32_t>(kDb1LockMask) || db5_tracing().tracing_on) [[unlikely]]
-            return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-        frame.flags += 1;
-    }
-    frame.flags |= kDb1Referenced;
+    const uint32_t flags = view.flags[f];
+    if (lock == 1 && (flags & kDb1LockMask) == kDb1LockMask) [[unlikely]]
+        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
+    view.flags[f] = (flags + (lock == 1 ? 1u : 0u)) | kDb1Referenced;
     ++*view.hits;
-    buffer = {frame.buffer.get(), static_cast<std::size_t>(view.page_size)};
+    buffer = {view.frames[f].buffer.get(), static_cast<std::size_t>(view.page_size)};
     return f;
 }
 
 inline bool db1_unlock_page(int32_t frame) {
-    const Db5Section section("1.2.5", "db1_unlock_page");
     const Db1FrameView& view = db1_frame_view();
-    if (frame >= kDb1FirstFrame && frame < view.records && (view.frames[frame].flags & kDb1LockMask) != 0 &&
+    if (frame >= kDb1FirstFrame && frame < view.records && (view.flags[frame] & kDb1LockMask) != 0 &&
         !db5_tracing().tracing_on) [[likely]] {
-        view.frames[frame].flags -= 1;
+        view.flags[frame] -= 1;
         return true;
     }
     return db1_unlock_page_in_full(frame);

@@ -25,14 +25,14 @@ unsigned int address_word(const int32_t* words) {
 
 // Adds one lock; a count at its 14-bit limit is refused, since wrapping would
 // free a pinned page.
-bool raise_lock(Db1Frame& frame, int32_t f, const char* who) {
-    const int32_t count = frame.lock_count();
+bool raise_lock(int32_t f, const char* who) {
+    const int32_t count = db1_lock_count(f);
     if (count == static_cast<int32_t>(kDb1LockMask)) {
         db1_consistency_error("Too many locks on pfno %d", f);
         return false;
     }
     db1_trace_locks("%s:increasing lock for pfno %d from %d to %d\n", who, f, count, count + 1);
-    frame.flags += 1;
+    db1_flags(f) += 1;
     return true;
 }
 
@@ -71,7 +71,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     frame.page = page;
     frame.extract = extract;
     frame.database = key;
-    frame.flags = static_cast<uint32_t>(lock) & kDb1LockMask;
+    db1_flags(f) = static_cast<uint32_t>(lock) & kDb1LockMask;
     db1_plu_add_entry(pages, f);
     db1_trace_writes("   GET_PAGE: set dbno %d, pageno %d,extno %d in pfno %d\n", key, page, extract, f);
     db1_trace_locks("get_page:setting lock for pfno %d to %d\n", f, lock);
@@ -99,7 +99,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     if (shared && !db1_switch_mode(kDbModeRead, database, extract)) {
         // The page is good and stays; but the caller gets no frame to unlock,
         // so it must not stay pinned.
-        frame.flags &= ~kDb1LockMask;
+        db1_flags(f) &= ~kDb1LockMask;
         return 0;
     }
     ++db5_control().statistics.pages_from_file;
@@ -111,6 +111,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
 
 int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                              DbPageBuffer& buffer) {
+    const Db5Section section("1.2.1", "db1_get_page");
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
@@ -118,9 +119,8 @@ int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_
     const int32_t extract = pgid[kDbPgidExtract];
     const int32_t f = db1_plu_locate_entry(pages, page, extract, db1_key_database(database, extract));
     if (f == 0) return read_page(pages, database, page, extract, lock, switch_mode, buffer);
-    Db1Frame& frame = frame_at(pages, f);
-    if (lock == 1 && !raise_lock(frame, f, "get_page")) return 0;
-    frame.flags |= kDb1Referenced;
+    if (lock == 1 && !raise_lock(f, "get_page")) return 0;
+    db1_flags(f) |= kDb1Referenced;
     ++db5_control().statistics.pages_from_lookup;
     buffer = db1_buffer(pages, f);
     return f;
@@ -141,7 +141,7 @@ int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pg
         frame.database = pages.direct.database;
     }
     db1_plu_add_entry(pages, f);
-    frame.flags = kDb1Updated | (static_cast<uint32_t>(lock) & kDb1LockMask);
+    db1_flags(f) = kDb1Updated | (static_cast<uint32_t>(lock) & kDb1LockMask);
     db1_trace_locks("get_new_page:setting lock for pfno %d to %d\n", f, lock);
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
@@ -166,8 +166,8 @@ int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, 
         Db1Frame& frame = frame_at(pages, remembered_frame);
         if (frame.page == page && frame.extract == extract &&
             frame.database == db1_key_database(database, extract)) {
-            if (lock == 1 && !raise_lock(frame, remembered_frame, "check_page")) return 0;
-            frame.flags |= kDb1Referenced;
+            if (lock == 1 && !raise_lock(remembered_frame, "check_page")) return 0;
+            db1_flags(remembered_frame) |= kDb1Referenced;
             buffer = db1_buffer(pages, remembered_frame);
             return remembered_frame;
         }
@@ -184,7 +184,7 @@ int32_t db1_is_page_incore(int32_t database, DbPgid pgid, int32_t& lock_count, D
         buffer = {};
         return 0;
     }
-    lock_count = frame_at(pages, f).lock_count();
+    lock_count = db1_lock_count(f);
     buffer = db1_buffer(pages, f);
     return f;
 }

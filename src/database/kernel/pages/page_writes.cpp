@@ -63,7 +63,7 @@ bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32
 bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
     Db1Frame& frame = frame_at(pages, g);
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
-    if (frame.lock_count() == 0) frame.flags &= ~kDb1Updated;
+    if (db1_lock_count(g) == 0) db1_flags(g) &= ~kDb1Updated;
     return true;
 }
 
@@ -157,7 +157,7 @@ bool db1_write_db_page(int32_t f) {
     if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) {
         return false;
     }
-    frame.flags &= ~kDb1Updated;
+    db1_flags(f) &= ~kDb1Updated;
     return true;
 }
 
@@ -179,7 +179,7 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
     if (!db1_write_page(f)) return false;
-    frame.flags &= ~kDb1Updated;
+    db1_flags(f) &= ~kDb1Updated;
     return true;
 }
 
@@ -210,12 +210,12 @@ bool db1_write_update_db_pages() {
     }
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         Db1Frame& frame = frame_at(pages, f);
-        if (!frame.in_use() || !frame.updated() || frame.database != direct.database ||
+        if (!frame.in_use() || !db1_updated(f) || frame.database != direct.database ||
             frame.extract != direct.extract) {
             continue;
         }
         if (!db1_write_page(f)) return false;
-        frame.flags &= ~kDb1Updated;
+        db1_flags(f) &= ~kDb1Updated;
     }
     return true;
 }
@@ -256,7 +256,7 @@ bool db1_db_pages_are_updated(int32_t database) {
     const Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
-        if (frame.in_use() && frame.database == database && frame.updated()) return true;
+        if (frame.in_use() && frame.database == database && db1_updated(f)) return true;
     }
     return false;
 }
@@ -286,8 +286,8 @@ void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = frame_at(pages, f);
-        if (frame.in_use() && frame.database == database && frame.extract == extract && frame.lock_count() == 0 &&
-            !frame.updated()) {
+        if (frame.in_use() && frame.database == database && frame.extract == extract && db1_lock_count(f) == 0 &&
+            !db1_updated(f)) {
             db1_free_frame(pages, f);
         }
     }
