@@ -31,17 +31,15 @@ struct Db5Settings {
     int32_t session_cache_size = 10;
 };
 
-// Counts since the last db5_get_statistics. The current-element layer counts
-// how it found an element by reference, the page layer how it answered a
-// page request.
+// Counts since the last db5_get_statistics of how the current-element layer
+// found an element by reference. The page counts of the statistics are the
+// page layer's own (db1_page_counts).
 struct Db5Statistics {
     int32_t found_as_current = 0;
     int32_t found_on_current_stack = 0;
     int32_t found_in_other_stack = 0;
     int32_t found_in_reference_cache = 0;
     int32_t found_the_hard_way = 0;  // through the index table
-    int32_t pages_from_lookup = 0;   // already in a page frame
-    int32_t pages_from_file = 0;
 };
 
 // One element refused by an operation that visits many.
@@ -50,6 +48,7 @@ struct Db5ErrorListEntry {
     int32_t code = 0;
     int32_t claim_value = 0;  // the holder, for claim errors; else 0
 };
+static_assert(sizeof(Db5ErrorListEntry) == 16);
 
 struct Db5Control {
     // The user's name packed four characters to a word, first character in

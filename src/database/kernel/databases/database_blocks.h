@@ -4,8 +4,8 @@
 // for other sessions), each with its chain of table_roots records, one per
 // mark at which a root changed. Layer 2 of the kernel; the selectors and mark
 // operations that read and change these records live beside them.
-// Implemented in database_blocks.cpp, open_database.cpp, session_pages.cpp,
-// parked_database.cpp.
+// Implemented in database_blocks.cpp, block_changes.cpp, open_database.cpp,
+// session_pages.cpp, parked_database.cpp.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -99,20 +99,11 @@ struct Db2Template {
     }
 };
 
-// The last session page that db2_get_session_pgid found.
-struct Db2RememberedSession {
-    int32_t dbno = -1;
-    int32_t extno = -1;
-    int32_t sesno = -1;
-    Db2PageId pgid{};
-};
-
 // Layer 2's shared record.
 struct Db2State {
     int32_t configuration_value = 0;  // stored by db2_init, read by nothing
     std::vector<db_block> dblu;       // the database block table
     std::vector<Db2Template> otdbt;   // the template table
-    Db2RememberedSession remembered;
     int32_t parked_dbno = -1;         // the database parked by suspension, -1 none
     int32_t parked_token = 0;
     bool started = false;
@@ -142,11 +133,10 @@ bool db2_remove_db_incore_data(int32_t dbno);
 bool db2_change_cur_db_block(int32_t dbno, int32_t extno, int32_t sesno);
 bool db2_there_are_aux_db_blocks(int32_t dbno);  // dbno -1: any database
 
-// The page id of the session page of a session (0 for the newest).
+// The page id of the session page of a session (0 for the newest). The page
+// found last is remembered (db_remembered_session_page) to start the next
+// search from.
 bool db2_get_session_pgid(int32_t dbno, int32_t extno, int32_t sesno, Db2PageId& pgid);
-// Forgets the remembered session page; the page layer calls it when tokens
-// are unset.
-void db2_forget_remembered_session();
 
 // Parks a database's file while its caller has the file closed, and brings it
 // back. One database at a time.

@@ -1,0 +1,51 @@
+# Schema files: the template files of the database types, compiled from the
+# dictionary sources by dictc (tools/dictc) during the build.
+#
+# krv_compile_schemas(<target> SCHEMA_DIR <folder> LISTING <file>
+#                     [TABLE <file>] SOURCES <files>...)
+#   Compiles the sources into <folder>/<file name>.dat for each database type
+#   they define, the listing and, with TABLE, the C++ table of the types; the
+#   custom target <target> (built by default) makes them.
+#
+# krv_schema_files(<target> <variable>)
+#   For tests: sets <variable> to the folder of the schema files that the
+#   build compiles from data/dictionary (the global property KRV_SCHEMA_DIR,
+#   which tests give the module as MUVOEXE) and makes <target> wait for them.
+#
+# krv_fixture_schemas(<target> <variable>)
+#   For tests: sets <variable> to the folder of the schema files compiled from
+#   the kernel's test fixtures (tests/database/kernel/schemas) and makes
+#   <target> wait for them.
+
+function(krv_compile_schemas target)
+  cmake_parse_arguments(ARG "" "SCHEMA_DIR;LISTING;TABLE" "SOURCES" ${ARGN})
+  set(outputs ${ARG_LISTING})
+  set(table_option "")
+  if(ARG_TABLE)
+    list(APPEND outputs ${ARG_TABLE})
+    set(table_option --table ${ARG_TABLE})
+  endif()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_SCHEMA_DIR}
+    COMMAND dictc --schemas ${ARG_SCHEMA_DIR} ${table_option} --listing ${ARG_LISTING} ${ARG_SOURCES}
+    DEPENDS dictc ${ARG_SOURCES}
+    COMMENT "Compiling the schema files of ${target}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
+# Fixed places, so that a test folder read before the one that compiles them
+# can already name them.
+set(KRV_FIXTURE_SCHEMA_DIR ${PROJECT_BINARY_DIR}/fixture_schemas CACHE INTERNAL "")
+
+function(krv_schema_files target variable)
+  get_property(folder GLOBAL PROPERTY KRV_SCHEMA_DIR)
+  add_dependencies(${target} krv_schema_files)
+  set(${variable} ${folder} PARENT_SCOPE)
+endfunction()
+
+function(krv_fixture_schemas target variable)
+  add_dependencies(${target} krv_fixture_schema_files)
+  set(${variable} ${KRV_FIXTURE_SCHEMA_DIR} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,98 @@
+#pragma once
+// What the dictionary sources say, as read: database types, attributes and
+// element types (nouns), each with the file and line it came from so that
+// every later check can name the place of the fault.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dictc {
+
+struct Place {
+    std::string file;
+    int line = 0;
+};
+
+struct SourceError {
+    Place place;
+    std::string text;
+};
+
+// A name that refers to another item, with the place where it is written.
+struct NameUse {
+    std::string name;
+    Place place;
+};
+
+struct DbType {
+    int32_t number = 0;
+    std::string word;
+    int32_t code = 0;  // the word's name code
+    std::string title;
+    std::string file;
+    int32_t version = 0;
+    Place place;
+    bool authored = false;
+};
+
+enum class ValueType { integer, real, logical, text, reference, word, position, direction, orientation };
+enum class TableKind { none, name, integer, reference };
+
+struct Attribute {
+    std::string name;
+    Place place;
+    std::optional<ValueType> type;
+    std::optional<int32_t> size;
+    Place size_place;
+    TableKind table = TableKind::none;
+    Place table_place;
+    bool keyed = false;
+    bool split = false;
+    int32_t entries = 0;  // integer table
+    int32_t key = 0;      // integer table: key words of an entry
+    int32_t data = 0;     // integer and reference tables: data words of a row
+    bool any_target = true;
+    std::vector<NameUse> targets;
+    Place targets_place;
+    bool targets_given = false;
+    bool noclaim = false;
+};
+
+// A list of element types that may own, or be members of, a noun.
+struct NounList {
+    enum class Kind { unset, none, any, listed };
+    Kind kind = Kind::unset;
+    std::vector<NameUse> names;
+    Place place;
+};
+
+// One attribute of a noun, with its initial value as written (after '=').
+struct Setting {
+    std::string attribute;
+    std::optional<std::string> value;
+    Place place;
+};
+
+struct Noun {
+    std::string name;
+    Place place;
+    std::vector<int32_t> dbtypes;
+    Place dbtypes_place;
+    bool primary = false;
+    int32_t members_word = 0;  // 1 members owned, 2 members free
+    bool own_page = false;
+    std::optional<NameUse> hardtype;
+    NounList owners;
+    NounList members;
+    std::vector<Setting> fixed;
+    std::vector<Setting> dynamic;
+};
+
+struct Dictionary {
+    std::vector<DbType> dbtypes;
+    std::vector<Attribute> attributes;
+    std::vector<Noun> nouns;
+};
+
+}  // namespace dictc
