@@ -46,33 +46,31 @@ uint32_t smallest_prime_above(int32_t n) {
     }
 }
 
-Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
-
 void push_free_front(Db1Pages& pages, int32_t f) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.next = head.next;
     frame.previous = kDb1FreeHead;
-    frame_at(pages, head.next).previous = f;
+    db1_frame_at(pages, head.next).previous = f;
     head.next = f;
 }
 
 void append_free(Db1Pages& pages, int32_t f) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.previous = head.previous;
     frame.next = kDb1FreeHead;
-    frame_at(pages, head.previous).next = f;
+    db1_frame_at(pages, head.previous).next = f;
     head.previous = f;
 }
 
 int32_t pop_free_front(Db1Pages& pages) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
     const int32_t f = head.next;
     if (f == kDb1FreeHead) return 0;
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     head.next = frame.next;
-    frame_at(pages, frame.next).previous = kDb1FreeHead;
+    db1_frame_at(pages, frame.next).previous = kDb1FreeHead;
     frame.next = frame.previous = 0;
     return f;
 }
@@ -100,7 +98,7 @@ int32_t sweep(Db1Pages& pages) {
             ++pages.hand;
         }
         const int32_t f = pages.hand;
-        Db1Frame& frame = frame_at(pages, f);
+        Db1Frame& frame = db1_frame_at(pages, f);
         const bool passed_over = db1_lock_count(f) > 0 || (db1_updated(f) && pages.keep_incore);
         if (!passed_over) {
             // An updated page of a file that is not the direct one cannot be
@@ -154,7 +152,7 @@ void db1_sync_view(Db1Pages& pages) {
     view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
-    view.hits = &db5_control().statistics.pages_from_lookup;
+    view.hits = &db1_page_counts().hits;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -164,15 +162,15 @@ DbRememberedSessionPage& db_remembered_session_page() {
 
 void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.1", "db1_plu_add_entry");
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (head == kDb1Sentinel) {
         frame.next = frame.previous = f;
     } else {
-        Db1Frame& first = frame_at(pages, head);
+        Db1Frame& first = db1_frame_at(pages, head);
         frame.next = head;
         frame.previous = first.previous;
-        frame_at(pages, first.previous).next = f;
+        db1_frame_at(pages, first.previous).next = f;
         first.previous = f;
     }
     head = f;
@@ -180,13 +178,13 @@ void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
 
 void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.2", "db1_plu_remove_entry");
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (frame.next == f) {
         if (head == f) head = kDb1Sentinel;
     } else {
-        frame_at(pages, frame.previous).next = frame.next;
-        frame_at(pages, frame.next).previous = frame.previous;
+        db1_frame_at(pages, frame.previous).next = frame.next;
+        db1_frame_at(pages, frame.next).previous = frame.previous;
         if (head == f) head = frame.next;
     }
     frame.next = frame.previous = 0;
@@ -194,16 +192,15 @@ void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
 
 void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
     if (in_lookup) db1_plu_remove_entry(pages, f);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.database = kDb1FreeDatabase;
     db1_flags(f) = 0;
     push_free_front(pages, f);
 }
 
-bool db1_init(int32_t temporary_token, int32_t incore_pages) {
+bool db1_init(int32_t temporary_token, int32_t incore_pages, int32_t page_size) {
     const Db5Section section("1.4.2", "db1_init");
     Db1Pages& pages = db1_pages();
-    const int32_t page_size = db5_control().settings.page_size;
     if (incore_pages < 1 || page_size < 1) {
         db1_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
         return false;
@@ -237,7 +234,7 @@ void db1_finish() {
     std::string locked;
     int32_t locked_count = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        const Db1Frame& frame = frame_at(pages, f);
+        const Db1Frame& frame = db1_frame_at(pages, f);
         if (frame.in_use() && db1_lock_count(f) > 0) {
             locked += std::to_string(f) + ' ';
             ++locked_count;
@@ -263,7 +260,7 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
     Db1Pages& pages = db1_pages();
     int32_t f = pop_free_front(pages);
     if (f != 0) {
-        Db1Frame& frame = frame_at(pages, f);
+        Db1Frame& frame = db1_frame_at(pages, f);
         if (!frame.buffer) {
             try {
                 frame.buffer = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(pages.page_size));
@@ -289,7 +286,7 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
 
 void db1_trample_frames(Db1Pages& pages) {
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        Db1Frame& frame = frame_at(pages, f);
+        Db1Frame& frame = db1_frame_at(pages, f);
         if (!frame.in_use() || db1_lock_count(f) > 0 || !frame.buffer) continue;
         if (db1_updated(f)) {
             // A page that cannot be written stays: trampling it would lose
@@ -326,7 +323,7 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
     }
     for (int32_t f = old_count + kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(pages, f);
     for (int32_t f = kDb1FirstFrame; f <= old_count + 1; ++f) {
-        if (frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
+        if (db1_frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
     }
     pages.incore_pages = incore_pages;
     return true;

@@ -25,10 +25,10 @@ using DbPgid = std::span<const int32_t, 2>;  // page id in
 using DbPgidOut = std::span<int32_t, 2>;     // page id out
 using DbPageBuffer = std::span<int32_t>;     // the P words of a frame
 
-// Start and end: the temporary file's token and the number of frames; the
-// page size is the kernel's configured one. db1_finish writes nothing: pages
-// not saved are lost, and frames still locked are reported on standard output.
-bool db1_init(int32_t temporary_token, int32_t incore_pages);
+// Start and end: the temporary file's token, the number of frames and the
+// configured page size. db1_finish writes nothing: pages not saved are lost,
+// and frames still locked are reported on standard output.
+bool db1_init(int32_t temporary_token, int32_t incore_pages, int32_t page_size);
 void db1_finish();
 
 // Reading pages. lock 1 pins the frame (one db1_unlock_page per lock); with
@@ -119,6 +119,17 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer);
 // as '@'). Answers text's start.
 using DbNameText = std::array<char, 8>;
 const char* db1_dehash(int32_t name_code, DbNameText& text);
+
+// The page counts of the cache statistics: requests answered from a frame,
+// and pages read from a file. The statistics take and clear them.
+struct Db1PageCounts {
+    int32_t hits = 0;
+    int32_t reads = 0;
+};
+inline Db1PageCounts& db1_page_counts() {
+    static constinit Db1PageCounts record{};
+    return record;
+}
 
 // The last session page found for a session number, kept for the database
 // layer; forgetting a file's token forgets it.

@@ -1,6 +1,5 @@
 // Finding pages in frames and reading them from their files.
 #include <algorithm>
-#include <climits>
 
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -17,12 +16,6 @@ constexpr int32_t kReadFailed = 38;
 constexpr int32_t kNoToken = 41;
 constexpr int32_t kBadExtract = 501;
 
-Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
-
-unsigned int address_word(const int32_t* words) {
-    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
-}
-
 // Adds one lock; a count at its 14-bit limit is refused, since wrapping would
 // free a pinned page.
 bool raise_lock(int32_t f, const char* who) {
@@ -36,17 +29,13 @@ bool raise_lock(int32_t f, const char* who) {
     return true;
 }
 
-// Block page + 1; a page that has no block gives block 0, which the file
-// layer refuses.
-int32_t block_of(int32_t page) { return page >= 0 && page < INT_MAX ? page + 1 : 0; }
-
 bool read_block(const Db1Pages& pages, int32_t token, int32_t page, bool refresh_at_end, int32_t* words) {
     const std::span<int32_t> target(words, static_cast<std::size_t>(pages.page_size));
-    if (FHRREC(token, block_of(page), target, pages.page_size)) return true;
+    if (FHRREC(token, db1_block_of(page), target, pages.page_size)) return true;
     // Another process may have extended the file since this one last looked.
     if (!refresh_at_end || FHSTNO() != kDb1StatusEndOfFile) return false;
     FHRFSH(token);
-    return FHRREC(token, block_of(page), target, pages.page_size);
+    return FHRREC(token, db1_block_of(page), target, pages.page_size);
 }
 
 // The miss path: a frame for the page, filled from its file.
@@ -67,7 +56,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     DbPageBuffer words;
     const int32_t f = db1_get_page_frame(words);
     if (f == 0) return 0;
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.page = page;
     frame.extract = extract;
     frame.database = key;
@@ -85,7 +74,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_trace_writes("   Read pgno %d extno %d from token %d\n", page, extract, token);
     } else {
         db1_trace_writes("   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d\n", database, page,
-                  extract, token, block_of(page), address_word(frame.buffer.get()));
+                  extract, token, db1_block_of(page), db1_address_word(frame.buffer.get()));
     }
     const bool read = read_block(pages, token, page, extract != kDbTemporaryExtract, frame.buffer.get());
     if (!read) {
@@ -102,7 +91,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_flags(f) &= ~kDb1LockMask;
         return 0;
     }
-    ++db5_control().statistics.pages_from_file;
+    ++db1_page_counts().reads;
     buffer = db1_buffer(pages, f);
     return f;
 }
@@ -121,7 +110,7 @@ int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_
     if (f == 0) return read_page(pages, database, page, extract, lock, switch_mode, buffer);
     if (lock == 1 && !raise_lock(f, "get_page")) return 0;
     db1_flags(f) |= kDb1Referenced;
-    ++db5_control().statistics.pages_from_lookup;
+    ++db1_page_counts().hits;
     buffer = db1_buffer(pages, f);
     return f;
 }
@@ -130,7 +119,7 @@ int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pg
     const int32_t f = db1_get_page_frame(buffer);
     if (f == 0) return 0;
     std::fill(buffer.begin(), buffer.end(), 0);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     if (temporary || !pages.direct.on) {
         frame.page = pages.temporary_counter++;
         frame.extract = kDbTemporaryExtract;
@@ -163,7 +152,7 @@ int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, 
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
     if (remembered_frame >= kDb1FirstFrame && remembered_frame <= pages.incore_pages + 1) {
-        Db1Frame& frame = frame_at(pages, remembered_frame);
+        Db1Frame& frame = db1_frame_at(pages, remembered_frame);
         if (frame.page == page && frame.extract == extract &&
             frame.database == db1_key_database(database, extract)) {
             if (lock == 1 && !raise_lock(remembered_frame, "check_page")) return 0;
