@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace {
@@ -35,7 +36,8 @@ const std::vector<int32_t>& requested_pages() {
 // The kernel's frames filled with pages 0 to 9,999 of one extract file, made
 // as new pages of the file so that no file is needed.
 bool fill_frames() {
-    if (!krv::db1_init(0, kPages, kWords)) return false;
+    krv::db5_control().settings.page_size = kWords;
+    if (!krv::db1_init(0, kPages)) return false;
     const std::array<int32_t, 2> first{0, kExtract};
     if (!krv::db1_set_token(kDatabase, kExtract, 1) ||
         !krv::db1_set_update_db_direct(kDatabase, kExtract, first, first)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -195,7 +196,7 @@ bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
     int32_t token = 0;
     if (!token_of(database, extract, token)) return false;
     if (mode < 0 || mode >= static_cast<int32_t>(kModeWords.size())) {
-        db1_consistency_error("File mode %d asked for", mode);
+        db_consistency_error("File mode %d asked for", mode);
         return false;
     }
     if (FHSWIT(token, kModeWords[static_cast<std::size_t>(mode)])) return true;

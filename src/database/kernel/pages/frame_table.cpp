@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -198,11 +200,12 @@ void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
     push_free_front(pages, f);
 }
 
-bool db1_init(int32_t temporary_token, int32_t incore_pages, int32_t page_size) {
+bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     const Db5Section section("1.4.2", "db1_init");
     Db1Pages& pages = db1_pages();
+    const int32_t page_size = db5_control().settings.page_size;
     if (incore_pages < 1 || page_size < 1) {
-        db1_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
+        db_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
         return false;
     }
     Db1Pages fresh = empty_pages();

@@ -108,8 +108,5 @@ void db1_trample_frames(Db1Pages& pages);
 // unless temporary is asked for; zero-filled, updated, locked as asked.
 int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer);
 
-// An internal consistency error: 406 with the text, which standard output
-// shows too.
-[[gnu::format(printf, 1, 2)]] void db1_consistency_error(const char* format, ...);
 
 }  // namespace krv

@@ -25,10 +25,10 @@ using DbPgid = std::span<const int32_t, 2>;  // page id in
 using DbPgidOut = std::span<int32_t, 2>;     // page id out
 using DbPageBuffer = std::span<int32_t>;     // the P words of a frame
 
-// Start and end: the temporary file's token, the number of frames and the
-// configured page size. db1_finish writes nothing: pages not saved are lost,
+// Start and end: the temporary file's token and the number of frames; the
+// page size is the configured one in the control record. db1_finish writes nothing: pages not saved are lost,
 // and frames still locked are reported on standard output.
-bool db1_init(int32_t temporary_token, int32_t incore_pages, int32_t page_size);
+bool db1_init(int32_t temporary_token, int32_t incore_pages);
 void db1_finish();
 
 // Reading pages. lock 1 pins the frame (one db1_unlock_page per lock); with

@@ -1,6 +1,7 @@
 // Finding pages in frames and reading them from their files.
 #include <algorithm>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/extract_files.h"
@@ -21,7 +22,7 @@ constexpr int32_t kBadExtract = 501;
 bool raise_lock(int32_t f, const char* who) {
     const int32_t count = db1_lock_count(f);
     if (count == static_cast<int32_t>(kDb1LockMask)) {
-        db1_consistency_error("Too many locks on pfno %d", f);
+        db_consistency_error("Too many locks on pfno %d", f);
         return false;
     }
     db1_trace_locks("%s:increasing lock for pfno %d from %d to %d\n", who, f, count, count + 1);

@@ -1,6 +1,7 @@
 // Lock counts, the update flag and copy-on-write.
 #include <algorithm>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/frame_table.h"
@@ -15,7 +16,7 @@ constexpr int32_t kOtherDatabase = 506;
 // reach the table.
 Db1Frame* frame_in_use(Db1Pages& pages, int32_t f) {
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1 || !pages.frames[static_cast<std::size_t>(f)].in_use()) {
-        db1_consistency_error("No page in pfno %d", f);
+        db_consistency_error("No page in pfno %d", f);
         return nullptr;
     }
     return &pages.frames[static_cast<std::size_t>(f)];
@@ -36,12 +37,12 @@ bool db1_unlock_page_in_full(int32_t f) {
     const Db5Section section("1.2.5", "db1_unlock_page");
     Db1Pages& pages = db1_pages();
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1) {
-        db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
+        db_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
         return false;
     }
     const int32_t count = db1_lock_count(f);
     if (count == 0) {
-        db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
+        db_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
         return false;
     }
     db1_trace_locks("unlock_page:reducing lock for pfno %d from %d to %d\n", f, count, count - 1);
@@ -56,7 +57,7 @@ void db1_lock_page(int32_t f) {
     if (frame == nullptr) return;
     const int32_t count = db1_lock_count(f);
     if (count == static_cast<int32_t>(kDb1LockMask)) {
-        db1_consistency_error("Too many locks on pfno %d", f);
+        db_consistency_error("Too many locks on pfno %d", f);
         return;
     }
     db1_trace_locks("lock_page:increasing lock for pfno %d from %d to %d\n", f, count, count + 1);

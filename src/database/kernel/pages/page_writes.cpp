@@ -2,6 +2,7 @@
 // without writing them.
 #include <algorithm>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -120,7 +121,7 @@ bool valid_frame(const Db1Pages& pages, int32_t f) {
     if (f >= kDb1FirstFrame && f <= pages.incore_pages + 1 && pages.frames[static_cast<std::size_t>(f)].in_use()) {
         return true;
     }
-    db1_consistency_error("No page in pfno %d", f);
+    db_consistency_error("No page in pfno %d", f);
     return false;
 }
 

@@ -54,7 +54,8 @@ protected:
         // A fresh temporary file for each start, as a new run has.
         work_file = "work" + std::to_string(++starts) + ".tmp";
         ASSERT_TRUE(FHFIND(dir.file(work_file), "NEW,MODIFY", kBlocks, temporary));
-        ASSERT_TRUE(db1_init(temporary, frames, kWords));
+        db5_control().settings.page_size = kWords;
+        ASSERT_TRUE(db1_init(temporary, frames));
     }
 
     // A database file of pages 0 to last: a header page with the fields, the
