@@ -1,14 +1,11 @@
 #include "database/kernel/attributes/attribute_blocks.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_frames.h"
-#include "runtime/console/console.h"
 
 namespace krv {
 
@@ -28,16 +25,6 @@ db_block* db2_attribute_block(int32_t dbno, bool plain) {
 std::string db2_code_text(int32_t code) {
     DbNameText text{};
     return db1_dehash(code, text);
-}
-
-void db2_consistency_error(const char* format, ...) {
-    std::array<char, kDbErrorTextSize> text{};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    va_end(arguments);
-    db_set_error(406, "%s", text.data());
-    console_output_line(std::string("INTERNAL CONSISTENCY ERROR:") + text.data());
 }
 
 void db2_trace_roots_made(const table_roots& roots) {

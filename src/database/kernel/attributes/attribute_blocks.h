@@ -1,7 +1,7 @@
 #pragma once
 // What the operations of this folder share: finding the block a database
-// number stands for, texts of name codes for detail texts, the consistency
-// error, and the memory trace of the roots records.
+// number stands for, texts of name codes for detail texts and the memory
+// trace of the roots records.
 #include <cstdint>
 #include <string>
 
@@ -16,9 +16,6 @@ db_block* db2_attribute_block(int32_t dbno, bool plain = false);
 // The letters of a name code, for detail texts.
 std::string db2_code_text(int32_t code);
 
-// Error 406 with the detail text, which also goes to the standard output behind
-// "INTERNAL CONSISTENCY ERROR:".
-[[gnu::format(printf, 1, 2)]] void db2_consistency_error(const char* format, ...);
 
 // The memory trace of a roots record and its user tables list when they are
 // made or dropped.

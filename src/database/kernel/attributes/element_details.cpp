@@ -9,6 +9,7 @@
 #include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/templates.h"
@@ -111,7 +112,7 @@ bool load_definition(const Db2Template& schema, int32_t entry, Db2LoadedElement&
     const std::string fault = db2_definition_fault(loaded.definition);
     if (!fault.empty()) {
         loaded.definition.clear();
-        db2_consistency_error("2GED:Element type is %s,%s", db2_code_text(element_type).c_str(),
+        db_consistency_error("2GED:Element type is %s,%s", db2_code_text(element_type).c_str(),
                               fault.c_str());
         return false;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -61,6 +62,18 @@ void withdraw(int32_t database, int32_t extract) {
 bool token_of(int32_t database, int32_t extract, int32_t& token) {
     if (db1_find_token(db1_pages(), database, extract, token)) return true;
     db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+    return false;
+}
+
+// A file-layer call on the pair's file; its refusal gives code with the text
+// that names the file behind prefix.
+bool file_call(int32_t database, int32_t extract, bool (*call)(int32_t), int32_t code, const char* prefix) {
+    int32_t token = 0;
+    if (!token_of(database, extract, token)) return false;
+    if (call(token)) return true;
+    const Db1FileFailure failure = db1_file_failure(token);
+    db_set_error(code, "%s:Name is %.256s,Dbno is %d,extno is %d,Token is %d,Mondra error is %.64s", prefix,
+                 failure.name.c_str(), database, extract, token, failure.status.c_str());
     return false;
 }
 
@@ -183,7 +196,7 @@ bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
     int32_t token = 0;
     if (!token_of(database, extract, token)) return false;
     if (mode < 0 || mode >= static_cast<int32_t>(kModeWords.size())) {
-        db1_consistency_error("File mode %d asked for", mode);
+        db_consistency_error("File mode %d asked for", mode);
         return false;
     }
     if (FHSWIT(token, kModeWords[static_cast<std::size_t>(mode)])) return true;
@@ -195,24 +208,12 @@ bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
 
 bool db1_flush(int32_t database, int32_t extract) {
     const Db5Section section("1.4.4a", "db1_flush");
-    int32_t token = 0;
-    if (!token_of(database, extract, token)) return false;
-    if (FHFLSH(token)) return true;
-    const Db1FileFailure failure = db1_file_failure(token);
-    db_set_error(kFlushRefused, "1F:Name is %.256s,Dbno is %d,extno is %d,Token is %d,Mondra error is %.64s",
-                 failure.name.c_str(), database, extract, token, failure.status.c_str());
-    return false;
+    return file_call(database, extract, FHFLSH, kFlushRefused, "1F");
 }
 
 bool db1_refresh(int32_t database, int32_t extract) {
     const Db5Section section("1.4.4b", "db1_refresh");
-    int32_t token = 0;
-    if (!token_of(database, extract, token)) return false;
-    if (FHRFSH(token)) return true;
-    const Db1FileFailure failure = db1_file_failure(token);
-    db_set_error(kRefreshRefused, "1R:Name is %.256s,Dbno is %d,extno is %d,Token is %d,Mondra error is %.64s",
-                 failure.name.c_str(), database, extract, token, failure.status.c_str());
-    return false;
+    return file_call(database, extract, FHRFSH, kRefreshRefused, "1R");
 }
 
 }  // namespace krv

@@ -6,6 +6,8 @@
 #include <new>
 #include <string>
 
+#include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -24,6 +26,7 @@ constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
 Db1Pages empty_pages() {
     Db1Pages pages;
     pages.frames.resize(kDb1FirstFrame);
+    pages.flags.resize(kDb1FirstFrame);
     pages.frames[kDb1FreeHead].next = kDb1FreeHead;
     pages.frames[kDb1FreeHead].previous = kDb1FreeHead;
     pages.lookup.assign(1, kDb1Sentinel);
@@ -45,33 +48,31 @@ uint32_t smallest_prime_above(int32_t n) {
     }
 }
 
-Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
-
 void push_free_front(Db1Pages& pages, int32_t f) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.next = head.next;
     frame.previous = kDb1FreeHead;
-    frame_at(pages, head.next).previous = f;
+    db1_frame_at(pages, head.next).previous = f;
     head.next = f;
 }
 
 void append_free(Db1Pages& pages, int32_t f) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.previous = head.previous;
     frame.next = kDb1FreeHead;
-    frame_at(pages, head.previous).next = f;
+    db1_frame_at(pages, head.previous).next = f;
     head.previous = f;
 }
 
 int32_t pop_free_front(Db1Pages& pages) {
-    Db1Frame& head = frame_at(pages, kDb1FreeHead);
+    Db1Frame& head = db1_frame_at(pages, kDb1FreeHead);
     const int32_t f = head.next;
     if (f == kDb1FreeHead) return 0;
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     head.next = frame.next;
-    frame_at(pages, frame.next).previous = kDb1FreeHead;
+    db1_frame_at(pages, frame.next).previous = kDb1FreeHead;
     frame.next = frame.previous = 0;
     return f;
 }
@@ -99,19 +100,19 @@ int32_t sweep(Db1Pages& pages) {
             ++pages.hand;
         }
         const int32_t f = pages.hand;
-        Db1Frame& frame = frame_at(pages, f);
-        const bool passed_over = frame.lock_count() > 0 || (frame.updated() && pages.keep_incore);
+        Db1Frame& frame = db1_frame_at(pages, f);
+        const bool passed_over = db1_lock_count(f) > 0 || (db1_updated(f) && pages.keep_incore);
         if (!passed_over) {
             // An updated page of a file that is not the direct one cannot be
             // written now: it keeps its frame until its file's direct mode
             // writes it.
-            const bool unwritable = frame.updated() && frame.extract != kDbTemporaryExtract &&
+            const bool unwritable = db1_updated(f) && frame.extract != kDbTemporaryExtract &&
                                     (!pages.direct.on || frame.database != pages.direct.database ||
                                      frame.extract != pages.direct.extract);
-            if ((frame.flags & kDb1Referenced) != 0 || unwritable) {
-                frame.flags &= ~kDb1Referenced;
+            if ((db1_flags(f) & kDb1Referenced) != 0 || unwritable) {
+                db1_flags(f) &= ~kDb1Referenced;
             } else {
-                if (frame.updated() && !db1_write_page(f)) return 0;
+                if (db1_updated(f) && !db1_write_page(f)) return 0;
                 db1_plu_remove_entry(pages, f);
                 return f;
             }
@@ -146,12 +147,14 @@ Db1Pages& db1_pages() {
 void db1_sync_view(Db1Pages& pages) {
     Db1FrameView& view = db1_frame_view();
     view.frames = pages.frames.data();
+    view.flags = pages.flags.data();
     view.records = static_cast<int32_t>(pages.frames.size());
     view.lookup = pages.lookup.data();
     view.lookup_size = pages.lookup_size;
+    view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
-    view.hits = &db5_control().statistics.pages_from_lookup;
+    view.hits = &db1_page_counts().hits;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -161,15 +164,15 @@ DbRememberedSessionPage& db_remembered_session_page() {
 
 void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.1", "db1_plu_add_entry");
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (head == kDb1Sentinel) {
         frame.next = frame.previous = f;
     } else {
-        Db1Frame& first = frame_at(pages, head);
+        Db1Frame& first = db1_frame_at(pages, head);
         frame.next = head;
         frame.previous = first.previous;
-        frame_at(pages, first.previous).next = f;
+        db1_frame_at(pages, first.previous).next = f;
         first.previous = f;
     }
     head = f;
@@ -177,13 +180,13 @@ void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
 
 void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
     const Db5Section section("1.1.2", "db1_plu_remove_entry");
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
     if (frame.next == f) {
         if (head == f) head = kDb1Sentinel;
     } else {
-        frame_at(pages, frame.previous).next = frame.next;
-        frame_at(pages, frame.next).previous = frame.previous;
+        db1_frame_at(pages, frame.previous).next = frame.next;
+        db1_frame_at(pages, frame.next).previous = frame.previous;
         if (head == f) head = frame.next;
     }
     frame.next = frame.previous = 0;
@@ -191,9 +194,9 @@ void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
 
 void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
     if (in_lookup) db1_plu_remove_entry(pages, f);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.database = kDb1FreeDatabase;
-    frame.flags = 0;
+    db1_flags(f) = 0;
     push_free_front(pages, f);
 }
 
@@ -202,13 +205,14 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     Db1Pages& pages = db1_pages();
     const int32_t page_size = db5_control().settings.page_size;
     if (incore_pages < 1 || page_size < 1) {
-        db1_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
+        db_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
         return false;
     }
     Db1Pages fresh = empty_pages();
     fresh.frames.clear();
     fresh.lookup.clear();
     if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
+        !db5_resize(fresh.flags, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht flags") ||
         !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
@@ -233,8 +237,8 @@ void db1_finish() {
     std::string locked;
     int32_t locked_count = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        const Db1Frame& frame = frame_at(pages, f);
-        if (frame.in_use() && frame.lock_count() > 0) {
+        const Db1Frame& frame = db1_frame_at(pages, f);
+        if (frame.in_use() && db1_lock_count(f) > 0) {
             locked += std::to_string(f) + ' ';
             ++locked_count;
         }
@@ -245,6 +249,7 @@ void db1_finish() {
                             "(expected 0 but found " + std::to_string(locked_count) + ")");
     }
     db5_release(pages.frames, "pfht");
+    db5_release(pages.flags, "pfht flags");
     db5_release(pages.lookup, "plu");
     db5_release(pages.tokens, "odbt");
     db5_release(pages.zero_page, "zero page");
@@ -258,7 +263,7 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
     Db1Pages& pages = db1_pages();
     int32_t f = pop_free_front(pages);
     if (f != 0) {
-        Db1Frame& frame = frame_at(pages, f);
+        Db1Frame& frame = db1_frame_at(pages, f);
         if (!frame.buffer) {
             try {
                 frame.buffer = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(pages.page_size));
@@ -284,9 +289,9 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
 
 void db1_trample_frames(Db1Pages& pages) {
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        Db1Frame& frame = frame_at(pages, f);
-        if (!frame.in_use() || frame.lock_count() > 0 || !frame.buffer) continue;
-        if (frame.updated()) {
+        Db1Frame& frame = db1_frame_at(pages, f);
+        if (!frame.in_use() || db1_lock_count(f) > 0 || !frame.buffer) continue;
+        if (db1_updated(f)) {
             // A page that cannot be written stays: trampling it would lose
             // the only copy of its words.
             const ErrorSnapshot before;
@@ -308,17 +313,20 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
         return false;
     }
     if (incore_pages == old_count) return true;
-    if (!db5_resize(pages.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht")) return false;
+    const std::size_t records = static_cast<std::size_t>(incore_pages) + kDb1FirstFrame;
+    const std::size_t old_records = static_cast<std::size_t>(old_count) + kDb1FirstFrame;
+    const bool grown = db5_resize(pages.frames, records, "pfht") && db5_resize(pages.flags, records, "pfht flags");
     db1_sync_view(pages);
-    if (!make_lookup(pages, incore_pages)) {
+    if (!grown || !make_lookup(pages, incore_pages)) {
         // The old lookup stands; the records added go again.
-        pages.frames.resize(static_cast<std::size_t>(old_count) + kDb1FirstFrame);
+        pages.frames.resize(old_records);
+        pages.flags.resize(old_records);
         db1_sync_view(pages);
         return false;
     }
     for (int32_t f = old_count + kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(pages, f);
     for (int32_t f = kDb1FirstFrame; f <= old_count + 1; ++f) {
-        if (frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
+        if (db1_frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
     }
     pages.incore_pages = incore_pages;
     return true;

@@ -36,6 +36,7 @@ inline constexpr int32_t kDb1MaxTokens = 10000;
 
 struct Db1Pages {
     std::vector<Db1Frame> frames;  // n + 2 records
+    std::vector<uint32_t> flags;   // their flags words
     std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
     uint32_t lookup_size = 1;
     std::vector<Db1TokenEntry> tokens;
@@ -72,6 +73,19 @@ void db1_sync_view(Db1Pages& pages);
 int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                              DbPageBuffer& buffer);
 
+inline Db1Frame& db1_frame_at(Db1Pages& pages, int32_t frame) {
+    return pages.frames[static_cast<std::size_t>(frame)];
+}
+
+// Block page + 1; a page that has no block gives block 0, which the file
+// layer refuses.
+constexpr int32_t db1_block_of(int32_t page) { return page >= 0 && page < INT32_MAX ? page + 1 : 0; }
+
+// A buffer's address as the trace lines print it, an integer.
+inline unsigned int db1_address_word(const int32_t* words) {
+    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
+}
+
 // Adds the frame, whose identity is set, at the head of its bucket's chain.
 void db1_plu_add_entry(Db1Pages& pages, int32_t frame);
 // Takes the frame out of its bucket's chain.
@@ -94,8 +108,5 @@ void db1_trample_frames(Db1Pages& pages);
 // unless temporary is asked for; zero-filled, updated, locked as asked.
 int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer);
 
-// An internal consistency error: 406 with the text, which standard output
-// shows too.
-[[gnu::format(printf, 1, 2)]] void db1_consistency_error(const char* format, ...);
 
 }  // namespace krv

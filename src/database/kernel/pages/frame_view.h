@@ -15,8 +15,10 @@ inline constexpr int32_t kDb1FreeHead = 1;
 inline constexpr int32_t kDb1FirstFrame = 2;
 inline constexpr int32_t kDb1FreeDatabase = -1;
 
-// Flags word: the lock count in bits 0 to 13, then the update and referenced
-// flags.
+// Flags word of a frame: the lock count in bits 0 to 13, then the update and
+// referenced flags. The words lie in an array of their own beside the frame
+// records, so that locking and unlocking, which every element access does,
+// write to a small table that stays in the cache.
 inline constexpr uint32_t kDb1LockMask = 0x3FFFu;
 inline constexpr uint32_t kDb1Updated = 1u << 14;
 inline constexpr uint32_t kDb1Referenced = 1u << 15;
@@ -28,10 +30,7 @@ struct Db1Frame {
     int32_t page = 0;
     int32_t extract = 0;
     int32_t database = kDb1FreeDatabase;
-    uint32_t flags = 0;
 
-    int32_t lock_count() const { return static_cast<int32_t>(flags & kDb1LockMask); }
-    bool updated() const { return (flags & kDb1Updated) != 0; }
     bool in_use() const { return database != kDb1FreeDatabase; }
 };
 
@@ -40,9 +39,11 @@ inline constexpr int32_t kDb1NoLookup[1] = {kDb1Sentinel};
 
 struct Db1FrameView {
     Db1Frame* frames = nullptr;
+    uint32_t* flags = nullptr;
     int32_t records = 0;  // n + 2 once started
     const int32_t* lookup = kDb1NoLookup;
     uint32_t lookup_size = 1;
+    uint64_t lookup_divider = 0;  // db1_divider(lookup_size)
     int32_t page_size = 0;
     bool trampling = false;
     int32_t* hits = nullptr;  // the statistics' count of pages found in a frame
@@ -53,15 +54,25 @@ inline Db1FrameView& db1_frame_view() {
     return record;
 }
 
+inline uint32_t& db1_flags(int32_t frame) { return db1_frame_view().flags[frame]; }
+inline int32_t db1_lock_count(int32_t frame) { return static_cast<int32_t>(db1_flags(frame) & kDb1LockMask); }
+inline bool db1_updated(int32_t frame) { return (db1_flags(frame) & kDb1Updated) != 0; }
+
 // The lookup key's database: temporary pages belong to no database.
 constexpr int32_t db1_key_database(int32_t database, int32_t extract) {
     return extract == kDbTemporaryExtract ? 0 : database;
 }
 
+// The remainder of a 32-bit number by the lookup size through two
+// multiplications with this precomputed word instead of a division, which
+// would be the slowest step of every page request.
+constexpr uint64_t db1_divider(uint32_t size) { return UINT64_C(0xFFFFFFFFFFFFFFFF) / size + 1; }
+
 // Only the page number is hashed.
 inline uint32_t db1_bucket(const Db1FrameView& view, int32_t page) {
     const uint32_t magnitude = page < 0 ? 0u - static_cast<uint32_t>(page) : static_cast<uint32_t>(page);
-    return magnitude % view.lookup_size;
+    const uint64_t fraction = view.lookup_divider * magnitude;
+    return static_cast<uint32_t>((static_cast<unsigned __int128>(fraction) * view.lookup_size) >> 64);
 }
 
 // The frame holding (page, extract, database) as stored, or 0.

@@ -26,8 +26,8 @@ using DbPgidOut = std::span<int32_t, 2>;     // page id out
 using DbPageBuffer = std::span<int32_t>;     // the P words of a frame
 
 // Start and end: the temporary file's token and the number of frames; the
-// page size is the kernel's configured one. db1_finish writes nothing: pages
-// not saved are lost, and frames still locked are reported on standard output.
+// page size is the configured one in the control record. db1_finish writes nothing: pages not saved are lost,
+// and frames still locked are reported on standard output.
 bool db1_init(int32_t temporary_token, int32_t incore_pages);
 void db1_finish();
 
@@ -120,6 +120,17 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer);
 using DbNameText = std::array<char, 8>;
 const char* db1_dehash(int32_t name_code, DbNameText& text);
 
+// The page counts of the cache statistics: requests answered from a frame,
+// and pages read from a file. The statistics take and clear them.
+struct Db1PageCounts {
+    int32_t hits = 0;
+    int32_t reads = 0;
+};
+inline Db1PageCounts& db1_page_counts() {
+    static constinit Db1PageCounts record{};
+    return record;
+}
+
 // The last session page found for a session number, kept for the database
 // layer; forgetting a file's token forgets it.
 struct DbRememberedSessionPage {
@@ -136,34 +147,33 @@ int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_
 bool db1_unlock_page_in_full(int32_t frame);
 
 // A page found at once in its frame is answered here; anything else (a miss,
-// trampling, a lock count at its limit, lock tracing) takes the whole path.
+// tracing, trampling, a lock count at its limit) takes the whole path, which
+// also traces the call. The hit path keeps its stores to the few it must
+// make, since every element access pays it.
 inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                             DbPageBuffer& buffer) {
-    const Db5Section section("1.2.1", "db1_get_page");
     const Db1FrameView& view = db1_frame_view();
+    if (view.trampling || db5_tracing().tracing_on) [[unlikely]]
+        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
-    const int32_t f = view.trampling ? 0 : db1_locate(view, page, extract, db1_key_database(database, extract));
+    const int32_t f = db1_locate(view, page, extract, db1_key_database(database, extract));
     if (f == 0) [[unlikely]]
         return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-    Db1Frame& frame = view.frames[f];
-    if (lock == 1) {
-        if (frame.lock_count() == static_cast<int32_t>(kDb1LockMask) || db5_tracing().tracing_on) [[unlikely]]
-            return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-        frame.flags += 1;
-    }
-    frame.flags |= kDb1Referenced;
+    const uint32_t flags = view.flags[f];
+    if (lock == 1 && (flags & kDb1LockMask) == kDb1LockMask) [[unlikely]]
+        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
+    view.flags[f] = (flags + (lock == 1 ? 1u : 0u)) | kDb1Referenced;
     ++*view.hits;
-    buffer = {frame.buffer.get(), static_cast<std::size_t>(view.page_size)};
+    buffer = {view.frames[f].buffer.get(), static_cast<std::size_t>(view.page_size)};
     return f;
 }
 
 inline bool db1_unlock_page(int32_t frame) {
-    const Db5Section section("1.2.5", "db1_unlock_page");
     const Db1FrameView& view = db1_frame_view();
-    if (frame >= kDb1FirstFrame && frame < view.records && (view.frames[frame].flags & kDb1LockMask) != 0 &&
+    if (frame >= kDb1FirstFrame && frame < view.records && (view.flags[frame] & kDb1LockMask) != 0 &&
         !db5_tracing().tracing_on) [[likely]] {
-        view.frames[frame].flags -= 1;
+        view.flags[frame] -= 1;
         return true;
     }
     return db1_unlock_page_in_full(frame);

@@ -1,7 +1,7 @@
 // Finding pages in frames and reading them from their files.
 #include <algorithm>
-#include <climits>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/extract_files.h"
@@ -17,36 +17,26 @@ constexpr int32_t kReadFailed = 38;
 constexpr int32_t kNoToken = 41;
 constexpr int32_t kBadExtract = 501;
 
-Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
-
-unsigned int address_word(const int32_t* words) {
-    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
-}
-
 // Adds one lock; a count at its 14-bit limit is refused, since wrapping would
 // free a pinned page.
-bool raise_lock(Db1Frame& frame, int32_t f, const char* who) {
-    const int32_t count = frame.lock_count();
+bool raise_lock(int32_t f, const char* who) {
+    const int32_t count = db1_lock_count(f);
     if (count == static_cast<int32_t>(kDb1LockMask)) {
-        db1_consistency_error("Too many locks on pfno %d", f);
+        db_consistency_error("Too many locks on pfno %d", f);
         return false;
     }
     db1_trace_locks("%s:increasing lock for pfno %d from %d to %d\n", who, f, count, count + 1);
-    frame.flags += 1;
+    db1_flags(f) += 1;
     return true;
 }
 
-// Block page + 1; a page that has no block gives block 0, which the file
-// layer refuses.
-int32_t block_of(int32_t page) { return page >= 0 && page < INT_MAX ? page + 1 : 0; }
-
 bool read_block(const Db1Pages& pages, int32_t token, int32_t page, bool refresh_at_end, int32_t* words) {
     const std::span<int32_t> target(words, static_cast<std::size_t>(pages.page_size));
-    if (FHRREC(token, block_of(page), target, pages.page_size)) return true;
+    if (FHRREC(token, db1_block_of(page), target, pages.page_size)) return true;
     // Another process may have extended the file since this one last looked.
     if (!refresh_at_end || FHSTNO() != kDb1StatusEndOfFile) return false;
     FHRFSH(token);
-    return FHRREC(token, block_of(page), target, pages.page_size);
+    return FHRREC(token, db1_block_of(page), target, pages.page_size);
 }
 
 // The miss path: a frame for the page, filled from its file.
@@ -67,11 +57,11 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     DbPageBuffer words;
     const int32_t f = db1_get_page_frame(words);
     if (f == 0) return 0;
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.page = page;
     frame.extract = extract;
     frame.database = key;
-    frame.flags = static_cast<uint32_t>(lock) & kDb1LockMask;
+    db1_flags(f) = static_cast<uint32_t>(lock) & kDb1LockMask;
     db1_plu_add_entry(pages, f);
     db1_trace_writes("   GET_PAGE: set dbno %d, pageno %d,extno %d in pfno %d\n", key, page, extract, f);
     db1_trace_locks("get_page:setting lock for pfno %d to %d\n", f, lock);
@@ -85,7 +75,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_trace_writes("   Read pgno %d extno %d from token %d\n", page, extract, token);
     } else {
         db1_trace_writes("   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d\n", database, page,
-                  extract, token, block_of(page), address_word(frame.buffer.get()));
+                  extract, token, db1_block_of(page), db1_address_word(frame.buffer.get()));
     }
     const bool read = read_block(pages, token, page, extract != kDbTemporaryExtract, frame.buffer.get());
     if (!read) {
@@ -99,10 +89,10 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     if (shared && !db1_switch_mode(kDbModeRead, database, extract)) {
         // The page is good and stays; but the caller gets no frame to unlock,
         // so it must not stay pinned.
-        frame.flags &= ~kDb1LockMask;
+        db1_flags(f) &= ~kDb1LockMask;
         return 0;
     }
-    ++db5_control().statistics.pages_from_file;
+    ++db1_page_counts().reads;
     buffer = db1_buffer(pages, f);
     return f;
 }
@@ -111,6 +101,7 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
 
 int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                              DbPageBuffer& buffer) {
+    const Db5Section section("1.2.1", "db1_get_page");
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
@@ -118,10 +109,9 @@ int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_
     const int32_t extract = pgid[kDbPgidExtract];
     const int32_t f = db1_plu_locate_entry(pages, page, extract, db1_key_database(database, extract));
     if (f == 0) return read_page(pages, database, page, extract, lock, switch_mode, buffer);
-    Db1Frame& frame = frame_at(pages, f);
-    if (lock == 1 && !raise_lock(frame, f, "get_page")) return 0;
-    frame.flags |= kDb1Referenced;
-    ++db5_control().statistics.pages_from_lookup;
+    if (lock == 1 && !raise_lock(f, "get_page")) return 0;
+    db1_flags(f) |= kDb1Referenced;
+    ++db1_page_counts().hits;
     buffer = db1_buffer(pages, f);
     return f;
 }
@@ -130,7 +120,7 @@ int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pg
     const int32_t f = db1_get_page_frame(buffer);
     if (f == 0) return 0;
     std::fill(buffer.begin(), buffer.end(), 0);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     if (temporary || !pages.direct.on) {
         frame.page = pages.temporary_counter++;
         frame.extract = kDbTemporaryExtract;
@@ -141,7 +131,7 @@ int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pg
         frame.database = pages.direct.database;
     }
     db1_plu_add_entry(pages, f);
-    frame.flags = kDb1Updated | (static_cast<uint32_t>(lock) & kDb1LockMask);
+    db1_flags(f) = kDb1Updated | (static_cast<uint32_t>(lock) & kDb1LockMask);
     db1_trace_locks("get_new_page:setting lock for pfno %d to %d\n", f, lock);
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
@@ -163,11 +153,11 @@ int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, 
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
     if (remembered_frame >= kDb1FirstFrame && remembered_frame <= pages.incore_pages + 1) {
-        Db1Frame& frame = frame_at(pages, remembered_frame);
+        Db1Frame& frame = db1_frame_at(pages, remembered_frame);
         if (frame.page == page && frame.extract == extract &&
             frame.database == db1_key_database(database, extract)) {
-            if (lock == 1 && !raise_lock(frame, remembered_frame, "check_page")) return 0;
-            frame.flags |= kDb1Referenced;
+            if (lock == 1 && !raise_lock(remembered_frame, "check_page")) return 0;
+            db1_flags(remembered_frame) |= kDb1Referenced;
             buffer = db1_buffer(pages, remembered_frame);
             return remembered_frame;
         }
@@ -184,7 +174,7 @@ int32_t db1_is_page_incore(int32_t database, DbPgid pgid, int32_t& lock_count, D
         buffer = {};
         return 0;
     }
-    lock_count = frame_at(pages, f).lock_count();
+    lock_count = db1_lock_count(f);
     buffer = db1_buffer(pages, f);
     return f;
 }

@@ -1,6 +1,7 @@
 // Lock counts, the update flag and copy-on-write.
 #include <algorithm>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/frame_table.h"
@@ -15,7 +16,7 @@ constexpr int32_t kOtherDatabase = 506;
 // reach the table.
 Db1Frame* frame_in_use(Db1Pages& pages, int32_t f) {
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1 || !pages.frames[static_cast<std::size_t>(f)].in_use()) {
-        db1_consistency_error("No page in pfno %d", f);
+        db_consistency_error("No page in pfno %d", f);
         return nullptr;
     }
     return &pages.frames[static_cast<std::size_t>(f)];
@@ -33,19 +34,19 @@ void take_identity(Db1Pages& pages, int32_t f, int32_t page, int32_t extract, in
 }  // namespace
 
 bool db1_unlock_page_in_full(int32_t f) {
+    const Db5Section section("1.2.5", "db1_unlock_page");
     Db1Pages& pages = db1_pages();
     if (f < kDb1FirstFrame || f > pages.incore_pages + 1) {
-        db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
+        db_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
         return false;
     }
-    Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
-    const int32_t count = frame.lock_count();
+    const int32_t count = db1_lock_count(f);
     if (count == 0) {
-        db1_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
+        db_consistency_error("Unlocking a page that isn't locked (pfno %d)", f);
         return false;
     }
     db1_trace_locks("unlock_page:reducing lock for pfno %d from %d to %d\n", f, count, count - 1);
-    frame.flags -= 1;
+    db1_flags(f) -= 1;
     return true;
 }
 
@@ -54,18 +55,18 @@ void db1_lock_page(int32_t f) {
     Db1Pages& pages = db1_pages();
     Db1Frame* frame = frame_in_use(pages, f);
     if (frame == nullptr) return;
-    const int32_t count = frame->lock_count();
+    const int32_t count = db1_lock_count(f);
     if (count == static_cast<int32_t>(kDb1LockMask)) {
-        db1_consistency_error("Too many locks on pfno %d", f);
+        db_consistency_error("Too many locks on pfno %d", f);
         return;
     }
     db1_trace_locks("lock_page:increasing lock for pfno %d from %d to %d\n", f, count, count + 1);
-    frame->flags += 1;
+    db1_flags(f) += 1;
 }
 
 void db1_set_update_flag_on_page(int32_t f) {
     const Db5Section section("1.2.7", "db1_set_update_flag_on_page");
-    if (Db1Frame* frame = frame_in_use(db1_pages(), f)) frame->flags |= kDb1Updated;
+    if (frame_in_use(db1_pages(), f) != nullptr) db1_flags(f) |= kDb1Updated;
 }
 
 bool db1_page_may_be_updated(int32_t f) {
@@ -80,13 +81,13 @@ bool db1_page_may_be_updated(int32_t f) {
             return false;
         }
         if (frame->extract == direct.extract && frame->page >= direct.lowest_updatable) {
-            frame->flags |= kDb1Updated;
+            db1_flags(f) |= kDb1Updated;
             return true;
         }
         return false;
     }
     if (frame->extract == kDbTemporaryExtract && frame->page >= db5_control().first_temp_page_of_mark) {
-        frame->flags |= kDb1Updated;
+        db1_flags(f) |= kDb1Updated;
         return true;
     }
     return false;
@@ -105,19 +106,19 @@ bool db1_update_page(int32_t f, int32_t& moved, DbPgidOut pgid) {
     if (db_last_error() != 0) return false;
     Db1Frame* frame = &pages.frames[static_cast<std::size_t>(f)];
     if (!pages.direct.on || frame->extract == kDbTemporaryExtract) {
-        if (!frame->updated()) {
+        if (!db1_updated(f)) {
             take_identity(pages, f, pages.temporary_counter++, kDbTemporaryExtract, 0);
         } else {
             // Its words exist nowhere else: a copy keeps the old page, under
             // the old page's whole identity, and this frame becomes the new
             // temporary page. Pinned meanwhile, so that finding a frame for
             // the copy cannot take this one.
-            frame->flags += 1;
+            db1_flags(f) += 1;
             std::array<int32_t, 2> copy_pgid{};
             DbPageBuffer copy;
             const int32_t c = db1_new_page(pages, 0, true, copy_pgid, copy);
             frame = &pages.frames[static_cast<std::size_t>(f)];
-            frame->flags -= 1;
+            db1_flags(f) -= 1;
             if (c == 0) return false;
             std::copy_n(frame->buffer.get(), pages.page_size, copy.data());
             const int32_t old_page = frame->page;
@@ -129,7 +130,7 @@ bool db1_update_page(int32_t f, int32_t& moved, DbPgidOut pgid) {
     } else {
         take_identity(pages, f, pages.direct.next_new_page++, pages.direct.extract, pages.direct.database);
     }
-    frame->flags |= kDb1Updated;
+    db1_flags(f) |= kDb1Updated;
     moved = 1;
     pgid[kDbPgidPage] = frame->page;
     pgid[kDbPgidExtract] = frame->extract;

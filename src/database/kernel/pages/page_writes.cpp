@@ -1,8 +1,8 @@
 // Writing frames to their files, the direct update mode, and dropping pages
 // without writing them.
 #include <algorithm>
-#include <climits>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -23,14 +23,6 @@ constexpr int32_t kDirectModeNeeded = 503;
 constexpr int32_t kPageMissing = 505;
 constexpr int32_t kOtherDatabase = 506;
 
-Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
-
-unsigned int address_word(const int32_t* words) {
-    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
-}
-
-int32_t block_of(int32_t page) { return page >= 0 && page < INT_MAX ? page + 1 : 0; }
-
 bool disk_full() {
     const int32_t status = FHSTNO();
     return status == kDb1StatusDiskFull || status == kDb1StatusQuotaFull;
@@ -43,10 +35,10 @@ bool disk_full() {
 bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32_t database, int32_t page,
                  int32_t extract, const int32_t* words) {
     const std::span<const int32_t> source(words, static_cast<std::size_t>(pages.page_size));
-    if (FHWREC(token, block_of(page), source, pages.page_size)) return true;
+    if (FHWREC(token, db1_block_of(page), source, pages.page_size)) return true;
     if (disk_full()) {
         if (DbDiscFullCallback disc_full = db_callbacks().db_disc_full_callback) disc_full(token);
-        if (FHWREC(token, block_of(page), source, pages.page_size)) return true;
+        if (FHWREC(token, db1_block_of(page), source, pages.page_size)) return true;
         if (disk_full()) {
             db_set_error(kWriteFailed, "User has not cleared enough space after DIF error");
             db5_report_pending_error();
@@ -61,34 +53,34 @@ bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32
 // Writes a page that lies below the one being written, clearing its update
 // flag unless it is pinned.
 bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
-    Db1Frame& frame = frame_at(pages, g);
+    Db1Frame& frame = db1_frame_at(pages, g);
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
-    if (frame.lock_count() == 0) frame.flags &= ~kDb1Updated;
+    if (db1_lock_count(g) == 0) db1_flags(g) &= ~kDb1Updated;
     return true;
 }
 
 bool write_temporary_page(Db1Pages& pages, int32_t f) {
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     const int32_t token = pages.temporary_token;
     db1_trace_writes("   WRITE_PAGE:temp_file_size %d, pgno %d, extno %d,pfno %d\n",
               pages.temporary_file_size, frame.page, frame.extract, f);
     for (int32_t p = pages.temporary_file_size; p < frame.page; ++p) {
         if (const int32_t g = db1_plu_locate_entry(pages, p, kDbTemporaryExtract, 0)) {
-            db1_trace_writes("   Writing intermediate temp page-tok %d,blkno %d\n", token, block_of(p));
+            db1_trace_writes("   Writing intermediate temp page-tok %d,blkno %d\n", token, db1_block_of(p));
             if (!write_intermediate(pages, g, token)) return false;
         } else {
-            db1_trace_writes("   Writing dummy temp page-tok %d,blkno %d\n", token, block_of(p));
+            db1_trace_writes("   Writing dummy temp page-tok %d,blkno %d\n", token, db1_block_of(p));
             if (!write_block(pages, "1WP", token, 0, p, kDbTemporaryExtract, pages.zero_page.data())) return false;
         }
     }
-    db1_trace_writes("   Writing temp page itself-tok %d,blkno %d\n", token, block_of(frame.page));
+    db1_trace_writes("   Writing temp page itself-tok %d,blkno %d\n", token, db1_block_of(frame.page));
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
     pages.temporary_file_size = std::max(pages.temporary_file_size, frame.page + 1);
     return true;
 }
 
 bool write_direct_page(Db1Pages& pages, int32_t f) {
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     Db1DirectMode& direct = pages.direct;
     if (!direct.on) {
         db_set_error(kDirectModeNeeded, "Dbno is %d", frame.database);
@@ -115,11 +107,11 @@ bool write_direct_page(Db1Pages& pages, int32_t f) {
     for (int32_t p = direct.file_size; p < frame.page; ++p) {
         const int32_t g = db1_plu_locate_entry(pages, p, frame.extract, frame.database);
         db1_trace_writes("   Writing intermediate db page-tok %d,blkno %d,dbno %d,pgno %d, extno %d,address %d\n",
-                  token, block_of(p), frame.database, p, frame.extract, address_word(frame_at(pages, g).buffer.get()));
+                  token, db1_block_of(p), frame.database, p, frame.extract, db1_address_word(db1_frame_at(pages, g).buffer.get()));
         if (!write_intermediate(pages, g, token)) return false;
     }
-    db1_trace_writes("   Writing out db page itself-tok %d,blkno %d,address %d\n", token, block_of(frame.page),
-              address_word(frame.buffer.get()));
+    db1_trace_writes("   Writing out db page itself-tok %d,blkno %d,address %d\n", token, db1_block_of(frame.page),
+              db1_address_word(frame.buffer.get()));
     if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
     direct.file_size = std::max(direct.file_size, frame.page + 1);
     return true;
@@ -129,7 +121,7 @@ bool valid_frame(const Db1Pages& pages, int32_t f) {
     if (f >= kDb1FirstFrame && f <= pages.incore_pages + 1 && pages.frames[static_cast<std::size_t>(f)].in_use()) {
         return true;
     }
-    db1_consistency_error("No page in pfno %d", f);
+    db_consistency_error("No page in pfno %d", f);
     return false;
 }
 
@@ -139,7 +131,7 @@ bool db1_write_page(int32_t f) {
     const Db5Section section("1.1.4", "db1_write_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
-    return frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f)
+    return db1_frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f)
                                                              : write_direct_page(pages, f);
 }
 
@@ -147,17 +139,17 @@ bool db1_write_db_page(int32_t f) {
     const Db5Section section("1.3.2", "db1_write_db_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     int32_t token = 0;
     if (!db1_find_token(pages, frame.database, frame.extract, token)) {
         db_set_error(kNoToken, "Dbno is %d,extno is %d", frame.database, frame.extract);
         return false;
     }
-    db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, block_of(frame.page), f);
+    db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, db1_block_of(frame.page), f);
     if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) {
         return false;
     }
-    frame.flags &= ~kDb1Updated;
+    db1_flags(f) &= ~kDb1Updated;
     return true;
 }
 
@@ -167,11 +159,11 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
     if (!valid_frame(pages, f)) return false;
     Db1DirectMode& direct = pages.direct;
     if (!direct.on) {
-        db_set_error(kDirectModeNeeded, "Dbno is %d", frame_at(pages, f).database);
+        db_set_error(kDirectModeNeeded, "Dbno is %d", db1_frame_at(pages, f).database);
         return false;
     }
     db1_plu_remove_entry(pages, f);
-    Db1Frame& frame = frame_at(pages, f);
+    Db1Frame& frame = db1_frame_at(pages, f);
     frame.database = direct.database;
     frame.page = direct.next_new_page++;
     frame.extract = direct.extract;
@@ -179,7 +171,7 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
     if (!db1_write_page(f)) return false;
-    frame.flags &= ~kDb1Updated;
+    db1_flags(f) &= ~kDb1Updated;
     return true;
 }
 
@@ -209,13 +201,13 @@ bool db1_write_update_db_pages() {
         return false;
     }
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        Db1Frame& frame = frame_at(pages, f);
-        if (!frame.in_use() || !frame.updated() || frame.database != direct.database ||
+        Db1Frame& frame = db1_frame_at(pages, f);
+        if (!frame.in_use() || !db1_updated(f) || frame.database != direct.database ||
             frame.extract != direct.extract) {
             continue;
         }
         if (!db1_write_page(f)) return false;
-        frame.flags &= ~kDb1Updated;
+        db1_flags(f) &= ~kDb1Updated;
     }
     return true;
 }
@@ -256,7 +248,7 @@ bool db1_db_pages_are_updated(int32_t database) {
     const Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
-        if (frame.in_use() && frame.database == database && frame.updated()) return true;
+        if (frame.in_use() && frame.database == database && db1_updated(f)) return true;
     }
     return false;
 }
@@ -265,7 +257,7 @@ void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32
     const Db5Section section("1.3.4", "db1_lose_pages");
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        const Db1Frame& frame = frame_at(pages, f);
+        const Db1Frame& frame = db1_frame_at(pages, f);
         if (frame.in_use() && frame.database == database && frame.extract == extract && frame.page >= first_page &&
             frame.page <= last_page) {
             db1_free_frame(pages, f);
@@ -285,9 +277,9 @@ void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
     const Db5Section section("1.3.4b", "db1_lose_unlocked_pages");
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        const Db1Frame& frame = frame_at(pages, f);
-        if (frame.in_use() && frame.database == database && frame.extract == extract && frame.lock_count() == 0 &&
-            !frame.updated()) {
+        const Db1Frame& frame = db1_frame_at(pages, f);
+        if (frame.in_use() && frame.database == database && frame.extract == extract && db1_lock_count(f) == 0 &&
+            !db1_updated(f)) {
             db1_free_frame(pages, f);
         }
     }
@@ -298,7 +290,7 @@ void db1_init_temp_pages() {
     Db1Pages& pages = db1_pages();
     pages.temporary_counter = 0;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
-        const Db1Frame& frame = frame_at(pages, f);
+        const Db1Frame& frame = db1_frame_at(pages, f);
         if (frame.database >= 0 && frame.extract == kDbTemporaryExtract) db1_free_frame(pages, f);
     }
 }

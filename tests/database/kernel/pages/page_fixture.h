@@ -51,10 +51,10 @@ protected:
         os::clear_faults();
         fh_configure();
         db_error_state() = DbErrorState{};
-        db5_control().settings.page_size = kWords;
         // A fresh temporary file for each start, as a new run has.
         work_file = "work" + std::to_string(++starts) + ".tmp";
         ASSERT_TRUE(FHFIND(dir.file(work_file), "NEW,MODIFY", kBlocks, temporary));
+        db5_control().settings.page_size = kWords;
         ASSERT_TRUE(db1_init(temporary, frames));
     }
 

@@ -14,7 +14,7 @@ using CopyOnWrite = testing::PageFrames;
 
 TEST_F(PageReads, APageIsReadOnceAndThenFoundInItsFrame) {
     open_master(3);
-    db5_control().statistics = Db5Statistics{};
+    db1_page_counts() = Db1PageCounts{};
     DbPageBuffer words;
     const int32_t f = db1_get_page(7, pgid(2, 1), 1, 0, words);
     ASSERT_NE(f, 0) << detail();
@@ -25,8 +25,8 @@ TEST_F(PageReads, APageIsReadOnceAndThenFoundInItsFrame) {
     DbPageBuffer again;
     EXPECT_EQ(db1_get_page(7, pgid(2, 1), 0, 0, again), f);
     EXPECT_EQ(again.data(), words.data());
-    EXPECT_EQ(db5_control().statistics.pages_from_file, 1);
-    EXPECT_EQ(db5_control().statistics.pages_from_lookup, 1);
+    EXPECT_EQ(db1_page_counts().reads, 1);
+    EXPECT_EQ(db1_page_counts().hits, 1);
 
     int32_t locks = -1;
     EXPECT_EQ(db1_is_page_incore(7, pgid(2, 1), locks, again), f);

@@ -1,15 +1,16 @@
+#include "database/kernel/control/consistency_error.h"
+
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/pages/frame_table.h"
 #include "runtime/console/console.h"
 
 namespace krv {
 
-void db1_consistency_error(const char* format, ...) {
+void db_consistency_error(const char* format, ...) {
     std::array<char, kDbErrorTextSize> text;
     va_list arguments;
     va_start(arguments, format);
