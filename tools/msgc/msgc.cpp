@@ -11,39 +11,19 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 #include "message_file_writer.h"
 #include "message_source.h"
+#include "output_file.h"
 
 namespace {
 
-// Most significant byte first, as the file layer keeps direct-access files.
-void put_word(std::ostream& out, int32_t word) {
-    const auto value = static_cast<uint32_t>(word);
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.write(bytes, sizeof(bytes));
-}
-
 bool write_records(const std::vector<msgc::Record>& records, const std::filesystem::path& output) {
-    const std::filesystem::path partial = output.string() + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        for (const msgc::Record& record : records) {
-            for (int32_t word : record) put_word(out, word);
-        }
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
+    std::string bytes;
+    for (const msgc::Record& record : records) {
+        for (int32_t word : record) krv_tools::put_word(bytes, word);
     }
-    std::error_code failure;
-    std::filesystem::rename(partial, output, failure);
-    if (failure) std::filesystem::remove(partial, failure);
-    return !failure;
+    return krv_tools::replace_file(output, bytes);
 }
 
 }  // namespace
