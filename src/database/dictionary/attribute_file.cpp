@@ -52,7 +52,7 @@ public:
     // The word at the cursor, or 0 past the record.
     int32_t peek() const { return word_ <= kAttlibRecordWords ? record_[static_cast<std::size_t>(word_ - 1)] : 0; }
     // Whether n words from the cursor lie inside the record.
-    bool fits(int32_t n) const { return word_ + n - 1 <= kAttlibRecordWords; }
+    bool fits(int32_t n) const { return int64_t{word_} + n - 1 <= kAttlibRecordWords; }
     int32_t take() { return record_[static_cast<std::size_t>(word_++ - 1)]; }
     int32_t record() const { return record_number_; }
     int32_t word() const { return word_; }
@@ -148,7 +148,7 @@ int32_t load_definitions(int32_t first, AttlibFamily& family) {
             const int32_t value = reader.take();
             family.defaults[position - 1] = value;
             if (kind == 4) {
-                if (value < 0 || defaults + value >= kAttlibDefaultCapacity) return refuse(defaults_full);
+                if (value < 0 || int64_t{defaults} + value >= kAttlibDefaultCapacity) return refuse(defaults_full);
                 if (!reader.fits(value)) return bad_item_at(code, record, word);
                 for (int32_t i = 0; i < value; ++i) family.defaults[defaults + i] = reader.take();
                 defaults += value;

@@ -198,7 +198,7 @@ void ATRDSX(std::span<const int32_t> texts, std::span<const int32_t> name, int32
             for (int32_t k = 0; k < length && all; ++k) {
                 const int32_t typed = name[static_cast<std::size_t>(k)];
                 const int32_t stored = texts[at + 1 + static_cast<std::size_t>(k)];
-                all = typed == stored || typed == stored + 32;
+                all = typed == stored || int64_t{typed} == int64_t{stored} + 32;
             }
             if (all) {
                 found = true;

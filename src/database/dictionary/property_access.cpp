@@ -132,6 +132,7 @@ int32_t locate(bool attributes, int32_t key, int32_t j, bool array, Found& found
             found.default_position = d;
             return 0;
         }
+        if (*pointer > kAttlibRecordWords) return unreadable;  // no entry reaches past its record
         found.entry = entry;
         found.position = *pointer;
         return 0;
