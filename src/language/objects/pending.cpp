@@ -76,3 +76,19 @@ void UTQDIR(std::span<const float, 3> direction, float& angle, float& elevation,
 }
 
 }  // namespace krv
+
+// ---- Matrix transpose -------------------------------------------------------
+// Until the geometry objects of the macro language are built, the transpose
+// they offer the routine layer lives here.
+#include "geometry/values/mathlib_arith.h"
+#include "language/objects/matrix_transpose.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+
+void MTPOSE(std::span<const float, 9> m, std::span<float, 9> out) {
+    const RoutineTrace<kLibrariesFlag> trace("mathlib/MTPOSE");
+    mathlib::store(out, mathlib::transpose(mathlib::load(m)));
+}
+
+}  // namespace krv

@@ -329,6 +329,8 @@ TEST_F(CallFrame, DbTraceSwitchesInterfaceTracingAtConfiguration) {
         reset();
         os::set_environment("DB_TRACE", c.setting);
         configure();
+        // The kernel's own start is traced too when its layer's switch is set.
+        recorder().traces.clear();
         call(kGetInteger);
         EXPECT_EQ(recorder().traces.size(), c.traced ? 2u : 0u) << c.setting;
     }

@@ -1,0 +1,128 @@
+#include "database/kernel/databases/held_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "database/kernel/control/control_record.h"
+#include "system/files/file_tokens.h"
+#include "system/text/fixed_text.h"
+
+namespace krv {
+
+bool db2_fail(int32_t code) {
+    db_set_error(code, "%s", "");
+    return false;
+}
+
+int32_t db2_page_size() { return db5_control().settings.page_size; }
+
+bool Db2HeldPage::read(int32_t dbno, const Db2PageId& pgid, int32_t shared) {
+    release();
+    pgid_ = pgid;
+    frame_ = db1_get_page(dbno, pgid_, 1, shared, words_);
+    return frame_ != 0;
+}
+
+bool Db2HeldPage::read_fresh(int32_t dbno, const Db2PageId& pgid, int32_t shared) {
+    release();
+    db1_lose_given_page(dbno, pgid);
+    return read(dbno, pgid, shared);
+}
+
+bool Db2HeldPage::make_new() {
+    release();
+    frame_ = db1_get_new_page(1, pgid_, words_);
+    return frame_ != 0;
+}
+
+bool Db2HeldPage::write_in_place() const { return db1_write_db_page(frame_); }
+
+void Db2HeldPage::release() {
+    if (frame_ != 0) db1_unlock_page(frame_);
+    frame_ = 0;
+    words_ = {};
+}
+
+bool db2_header_is_sound(int32_t dbno, int32_t extno, std::span<const int32_t> header) {
+    const int32_t page_size = db2_page_size();
+    const auto word = [&](int32_t n) { return header[static_cast<std::size_t>(n)]; };
+    int32_t bad = -1;
+    if (word(db_header::kPageSize) != page_size) {
+        bad = db_header::kPageSize;
+    } else if (word(db_header::kCreatorCount) < 0 ||
+               word(db_header::kCreatorCount) > db_header::kMaxCreatorWords) {
+        bad = db_header::kCreatorCount;
+    } else if (word(db_header::kChildCount) < 0 ||
+               word(db_header::kChildCount) > db_header::max_children(page_size)) {
+        bad = db_header::kChildCount;
+    }
+    if (bad < 0) return true;
+    db_set_error(kDb2DamagedFile, "Dbno is %d,extno is %d,page0 word %d is %d", dbno, extno, bad,
+                 word(bad));
+    return false;
+}
+
+bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_t> header,
+                             Db2PageId& pgid) {
+    pgid = {header[db_header::kNewestSessionPage], header[db_header::kNewestSessionPage + 1]};
+    if (pgid[0] == 0 && pgid[1] == 0) return db2_fail(kDb2SessionNotFound);
+    // Pages 0 and 1 are the header and bucket pages of every file.
+    if (pgid[1] != extno || pgid[0] <= kDbBucketPage) {
+        db_set_error(kDb2DamagedFile, "Dbno is %d,extno is %d,newest session page is %d %d", dbno,
+                     extno, pgid[0], pgid[1]);
+        return false;
+    }
+    return true;
+}
+
+bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below) {
+    const int32_t session = page[db_session_page::kSession];
+    if (page[db_session_page::kKind] == kDbSessionPageKind && session >= 1 &&
+        (below == 0 || session < below)) {
+        return true;
+    }
+    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,page type is %d,sesno is %d", dbno,
+                 page.pgid()[0], page.pgid()[1], page[db_session_page::kKind], session);
+    return false;
+}
+
+bool db2_user_table_count(int32_t dbno, const Db2HeldPage& session, int32_t& count) {
+    count = session[db_session_page::kUserTableCount];
+    const int32_t room =
+        (db2_page_size() - db_session_page::kUserTables) / db_session_page::kUserTableWords;
+    if (count >= 0 && count <= room) return true;
+    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,user table count is %d", dbno,
+                 session.pgid()[0], session.pgid()[1], count);
+    return false;
+}
+
+bool db2_find_session(int32_t dbno, int32_t extno, const Db2PageId& start, int32_t sesno,
+                      Db2PageId& pgid, bool& found) {
+    found = false;
+    bool stopped = false;
+    return db2_walk_sessions(
+        dbno, extno, start, 0,
+        [&](const Db2HeldPage& page) {
+            found = page[db_session_page::kSession] == sesno;
+            if (found) pgid = page.pgid();
+            // Numbers fall along the chain: below the one sought, it is not there.
+            return page[db_session_page::kSession] <= sesno;
+        },
+        stopped);
+}
+
+Db2FileTexts db2_file_texts(int32_t token) {
+    Db2FileTexts texts;
+    // The status first: the name's query sets a status of its own.
+    const std::string status = FLSTXT();
+    const std::string_view kept = trim_right(status).substr(0, texts.status.size() - 1);
+    std::copy(kept.begin(), kept.end(), texts.status.begin());
+    std::array<char, 256> name{};
+    if (FHFKEY(token, "FULLNAME", name)) {
+        const std::string_view full = trim_right(view_of(name));
+        std::copy(full.begin(), full.end(), texts.name.begin());
+    }
+    return texts;
+}
+
+}  // namespace krv

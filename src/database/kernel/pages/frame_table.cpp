@@ -1,0 +1,337 @@
+// The frame table, its lookup and free list, the replacement sweep, and the
+// layer's start, growth and end.
+#include "database/kernel/pages/frame_table.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_trace.h"
+#include "runtime/console/console.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kNoFrame = 400;
+constexpr int32_t kFewerFrames = 594;
+constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
+
+// A record with no frames: every lookup misses and every request for a frame
+// fails, so that a call before the start finds no page rather than a crash.
+Db1Pages empty_pages() {
+    Db1Pages pages;
+    pages.frames.resize(kDb1FirstFrame);
+    pages.frames[kDb1FreeHead].next = kDb1FreeHead;
+    pages.frames[kDb1FreeHead].previous = kDb1FreeHead;
+    pages.lookup.assign(1, kDb1Sentinel);
+    pages.lookup_size = 1;
+    return pages;
+}
+
+uint32_t smallest_prime_above(int32_t n) {
+    for (uint32_t candidate = static_cast<uint32_t>(n) + 1;; ++candidate) {
+        if (candidate < 2) continue;
+        bool prime = true;
+        for (uint32_t d = 2; d * d <= candidate; ++d) {
+            if (candidate % d == 0) {
+                prime = false;
+                break;
+            }
+        }
+        if (prime) return candidate;
+    }
+}
+
+Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
+
+void push_free_front(Db1Pages& pages, int32_t f) {
+    Db1Frame& head = frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = frame_at(pages, f);
+    frame.next = head.next;
+    frame.previous = kDb1FreeHead;
+    frame_at(pages, head.next).previous = f;
+    head.next = f;
+}
+
+void append_free(Db1Pages& pages, int32_t f) {
+    Db1Frame& head = frame_at(pages, kDb1FreeHead);
+    Db1Frame& frame = frame_at(pages, f);
+    frame.previous = head.previous;
+    frame.next = kDb1FreeHead;
+    frame_at(pages, head.previous).next = f;
+    head.previous = f;
+}
+
+int32_t pop_free_front(Db1Pages& pages) {
+    Db1Frame& head = frame_at(pages, kDb1FreeHead);
+    const int32_t f = head.next;
+    if (f == kDb1FreeHead) return 0;
+    Db1Frame& frame = frame_at(pages, f);
+    head.next = frame.next;
+    frame_at(pages, frame.next).previous = kDb1FreeHead;
+    frame.next = frame.previous = 0;
+    return f;
+}
+
+// The lookup sized to the smallest prime above the frame count and emptied.
+bool make_lookup(Db1Pages& pages, int32_t incore_pages) {
+    const uint32_t size = smallest_prime_above(incore_pages);
+    if (!db5_resize(pages.lookup, size, "plu")) return false;
+    std::fill(pages.lookup.begin(), pages.lookup.end(), kDb1Sentinel);
+    pages.lookup_size = size;
+    db1_sync_view(pages);
+    return true;
+}
+
+// The sweep's choice, or 0 after two full sweeps found nothing to reuse.
+int32_t sweep(Db1Pages& pages) {
+    const int32_t last = pages.incore_pages + 1;
+    if (pages.incore_pages < 1) return 0;
+    int32_t returns_to_first = 0;
+    for (;;) {
+        if (pages.hand >= last) {
+            pages.hand = kDb1FirstFrame;
+            ++returns_to_first;
+        } else {
+            ++pages.hand;
+        }
+        const int32_t f = pages.hand;
+        Db1Frame& frame = frame_at(pages, f);
+        const bool passed_over = frame.lock_count() > 0 || (frame.updated() && pages.keep_incore);
+        if (!passed_over) {
+            // An updated page of a file that is not the direct one cannot be
+            // written now: it keeps its frame until its file's direct mode
+            // writes it.
+            const bool unwritable = frame.updated() && frame.extract != kDbTemporaryExtract &&
+                                    (!pages.direct.on || frame.database != pages.direct.database ||
+                                     frame.extract != pages.direct.extract);
+            if ((frame.flags & kDb1Referenced) != 0 || unwritable) {
+                frame.flags &= ~kDb1Referenced;
+            } else {
+                if (frame.updated() && !db1_write_page(f)) return 0;
+                db1_plu_remove_entry(pages, f);
+                return f;
+            }
+        }
+        if (returns_to_first >= 2 && f == kDb1FirstFrame) return 0;
+    }
+}
+
+// The kernel's error code and text, put back after a step whose failure is
+// not the caller's.
+struct ErrorSnapshot {
+    int32_t code;
+    std::array<char, kDbErrorTextSize> text;
+    ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_state().db_error_text) {}
+    void restore() const {
+        db_error_state().db_error_code = code;
+        db_error_state().db_error_text = text;
+    }
+};
+
+constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
+    return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
+}
+
+}  // namespace
+
+Db1Pages& db1_pages() {
+    static Db1Pages record = empty_pages();
+    return record;
+}
+
+void db1_sync_view(Db1Pages& pages) {
+    Db1FrameView& view = db1_frame_view();
+    view.frames = pages.frames.data();
+    view.records = static_cast<int32_t>(pages.frames.size());
+    view.lookup = pages.lookup.data();
+    view.lookup_size = pages.lookup_size;
+    view.page_size = pages.page_size;
+    view.trampling = pages.trampling;
+    view.hits = &db5_control().statistics.pages_from_lookup;
+}
+
+DbRememberedSessionPage& db_remembered_session_page() {
+    static constinit DbRememberedSessionPage record{};
+    return record;
+}
+
+void db1_plu_add_entry(Db1Pages& pages, int32_t f) {
+    const Db5Section section("1.1.1", "db1_plu_add_entry");
+    Db1Frame& frame = frame_at(pages, f);
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
+    if (head == kDb1Sentinel) {
+        frame.next = frame.previous = f;
+    } else {
+        Db1Frame& first = frame_at(pages, head);
+        frame.next = head;
+        frame.previous = first.previous;
+        frame_at(pages, first.previous).next = f;
+        first.previous = f;
+    }
+    head = f;
+}
+
+void db1_plu_remove_entry(Db1Pages& pages, int32_t f) {
+    const Db5Section section("1.1.2", "db1_plu_remove_entry");
+    Db1Frame& frame = frame_at(pages, f);
+    int32_t& head = pages.lookup[db1_bucket(db1_frame_view(), frame.page)];
+    if (frame.next == f) {
+        if (head == f) head = kDb1Sentinel;
+    } else {
+        frame_at(pages, frame.previous).next = frame.next;
+        frame_at(pages, frame.next).previous = frame.previous;
+        if (head == f) head = frame.next;
+    }
+    frame.next = frame.previous = 0;
+}
+
+void db1_free_frame(Db1Pages& pages, int32_t f, bool in_lookup) {
+    if (in_lookup) db1_plu_remove_entry(pages, f);
+    Db1Frame& frame = frame_at(pages, f);
+    frame.database = kDb1FreeDatabase;
+    frame.flags = 0;
+    push_free_front(pages, f);
+}
+
+bool db1_init(int32_t temporary_token, int32_t incore_pages) {
+    const Db5Section section("1.4.2", "db1_init");
+    Db1Pages& pages = db1_pages();
+    const int32_t page_size = db5_control().settings.page_size;
+    if (incore_pages < 1 || page_size < 1) {
+        db1_consistency_error("Page frames %d of %d words asked for", incore_pages, page_size);
+        return false;
+    }
+    Db1Pages fresh = empty_pages();
+    fresh.frames.clear();
+    fresh.lookup.clear();
+    if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
+        !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
+        !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
+        return false;
+    }
+    fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
+    for (int32_t f = kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(fresh, f);
+    fresh.incore_pages = incore_pages;
+    fresh.page_size = page_size;
+    fresh.temporary_token = temporary_token;
+    fresh.hand = kDb1FreeHead;
+    fresh.trampling = db5_control().frame_trampling;
+    pages = std::move(fresh);
+    db1_sync_view(pages);
+    db1_init_temp_pages();
+    db_remembered_session_page() = DbRememberedSessionPage{};
+    return true;
+}
+
+void db1_finish() {
+    const Db5Section section("1.4.10", "db1_finish");
+    Db1Pages& pages = db1_pages();
+    std::string locked;
+    int32_t locked_count = 0;
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = frame_at(pages, f);
+        if (frame.in_use() && frame.lock_count() > 0) {
+            locked += std::to_string(f) + ' ';
+            ++locked_count;
+        }
+        if (frame.buffer) db5_trace_free("page for pfno", buffer_bytes(pages), frame.buffer.get());
+    }
+    if (locked_count > 0) {
+        console_output_line("INTERNAL CONSISTENCY ERROR:The following pfnos are locked at dfinis " + locked +
+                            "(expected 0 but found " + std::to_string(locked_count) + ")");
+    }
+    db5_release(pages.frames, "pfht");
+    db5_release(pages.lookup, "plu");
+    db5_release(pages.tokens, "odbt");
+    db5_release(pages.zero_page, "zero page");
+    pages = empty_pages();
+    db1_sync_view(pages);
+    db_remembered_session_page() = DbRememberedSessionPage{};
+}
+
+int32_t db1_get_page_frame(DbPageBuffer& buffer) {
+    const Db5Section section("1.1.5", "db1_get_page_frame");
+    Db1Pages& pages = db1_pages();
+    int32_t f = pop_free_front(pages);
+    if (f != 0) {
+        Db1Frame& frame = frame_at(pages, f);
+        if (!frame.buffer) {
+            try {
+                frame.buffer = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(pages.page_size));
+                db5_trace_malloc("page for pfno", buffer_bytes(pages), frame.buffer.get());
+            } catch (const std::bad_alloc&) {
+                push_free_front(pages, f);
+                db_set_error(kNoFrame);
+                return 0;
+            }
+        }
+    } else {
+        const int32_t before = db_last_error();
+        f = sweep(pages);
+        if (f == 0) {
+            // A failed write of the chosen page keeps its own error.
+            if (db_last_error() == before) db_set_error(kNoFrame);
+            return 0;
+        }
+    }
+    buffer = db1_buffer(pages, f);
+    return f;
+}
+
+void db1_trample_frames(Db1Pages& pages) {
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        Db1Frame& frame = frame_at(pages, f);
+        if (!frame.in_use() || frame.lock_count() > 0 || !frame.buffer) continue;
+        if (frame.updated()) {
+            // A page that cannot be written stays: trampling it would lose
+            // the only copy of its words.
+            const ErrorSnapshot before;
+            const bool written = db1_write_page(f);
+            before.restore();
+            if (!written) continue;
+        }
+        std::fill_n(frame.buffer.get(), pages.page_size, kTrampleWord);
+        db1_free_frame(pages, f);
+    }
+}
+
+bool db1_increase_incore_pages(int32_t incore_pages) {
+    const Db5Section section("1.1.8", "db1_increase_incore_pages");
+    Db1Pages& pages = db1_pages();
+    const int32_t old_count = pages.incore_pages;
+    if (incore_pages < old_count) {
+        db_set_error(kFewerFrames, "old value is %d, new value is %d", old_count, incore_pages);
+        return false;
+    }
+    if (incore_pages == old_count) return true;
+    if (!db5_resize(pages.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht")) return false;
+    db1_sync_view(pages);
+    if (!make_lookup(pages, incore_pages)) {
+        // The old lookup stands; the records added go again.
+        pages.frames.resize(static_cast<std::size_t>(old_count) + kDb1FirstFrame);
+        db1_sync_view(pages);
+        return false;
+    }
+    for (int32_t f = old_count + kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(pages, f);
+    for (int32_t f = kDb1FirstFrame; f <= old_count + 1; ++f) {
+        if (frame_at(pages, f).in_use()) db1_plu_add_entry(pages, f);
+    }
+    pages.incore_pages = incore_pages;
+    return true;
+}
+
+int32_t db1_get_no_of_free_page_frames() {
+    const Db5Section section("1.1.6", "db1_get_no_of_free_page_frames");
+    const Db1Pages& pages = db1_pages();
+    int32_t count = 0;
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        if (!pages.frames[static_cast<std::size_t>(f)].buffer) ++count;
+    }
+    return count;
+}
+
+}  // namespace krv

@@ -1,0 +1,101 @@
+#pragma once
+// The page layer's one record: the frame table, the page lookup, the token
+// table and the layer's counters and modes. Used by the files of this folder
+// only; other layers go through page_frames.h.
+//
+// Frame table: records 2 to n + 1 hold pages; record 0 is the sentinel of an
+// empty lookup bucket, record 1 the head of the free list. A frame in use is
+// in one circular doubly linked chain of its lookup bucket (the head is the
+// frame added last); a free frame is in the circular free list.
+#include <cstdint>
+#include <vector>
+
+#include "database/kernel/control/control_record.h"
+#include "database/kernel/pages/page_frames.h"
+
+namespace krv {
+
+struct Db1TokenEntry {
+    int32_t database = -1;
+    int32_t token = -1;
+    int32_t extract = -1;
+    bool free() const { return database == -1 && token == -1 && extract == -1; }
+};
+
+struct Db1DirectMode {
+    bool on = false;
+    int32_t database = -1;
+    int32_t extract = -1;
+    int32_t next_new_page = -1;
+    int32_t file_size = -1;        // pages written to the file: a high-water mark
+    int32_t lowest_updatable = -1; // the lowest page that may change in place
+};
+
+inline constexpr int32_t kDb1InitialTokens = 20;
+inline constexpr int32_t kDb1MaxTokens = 10000;
+
+struct Db1Pages {
+    std::vector<Db1Frame> frames;  // n + 2 records
+    std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
+    uint32_t lookup_size = 1;
+    std::vector<Db1TokenEntry> tokens;
+    std::vector<int32_t> zero_page;  // what fills a gap of the temporary file
+
+    int32_t incore_pages = 0;  // n
+    int32_t page_size = kDbDefaultPageSize;
+    int32_t temporary_token = 0;
+    int32_t hand = kDb1FreeHead;
+
+    int32_t temporary_counter = 0;    // the next temporary page number
+    int32_t temporary_file_size = 0;  // temporary pages written: a high-water mark
+
+    Db1DirectMode direct;
+    bool keep_incore = false;
+    int32_t overwrite_dbno = -1;
+    bool trampling = false;  // the configured frame trampling, taken at the start
+    int32_t version_digit = kDbKernelVersionDigit;
+};
+
+Db1Pages& db1_pages();
+
+// The frame holding (page, extract, database) as stored, or 0.
+inline int32_t db1_plu_locate_entry(const Db1Pages&, int32_t page, int32_t extract, int32_t database) {
+    return db1_locate(db1_frame_view(), page, extract, database);
+}
+
+// Brings the frame view in step with the tables after they moved or changed
+// size.
+void db1_sync_view(Db1Pages& pages);
+
+// The page request behind db1_get_page when the page is not found at once in
+// a frame (or trampling is on, or locks are traced): the whole request.
+int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                             DbPageBuffer& buffer);
+
+// Adds the frame, whose identity is set, at the head of its bucket's chain.
+void db1_plu_add_entry(Db1Pages& pages, int32_t frame);
+// Takes the frame out of its bucket's chain.
+void db1_plu_remove_entry(Db1Pages& pages, int32_t frame);
+
+// Gives a frame back: out of the lookup (when in it), database -1, pushed at
+// the front of the free list. Its buffer stays for the next page.
+void db1_free_frame(Db1Pages& pages, int32_t frame, bool in_lookup = true);
+
+// The frame's buffer as the caller sees it.
+inline DbPageBuffer db1_buffer(const Db1Pages& pages, int32_t frame) {
+    return {pages.frames[static_cast<std::size_t>(frame)].buffer.get(), static_cast<std::size_t>(pages.page_size)};
+}
+
+// Every in-use frame with lock count 0 written when updated, poisoned, and
+// freed: pages that callers use after unlocking them show up at once.
+void db1_trample_frames(Db1Pages& pages);
+
+// A new page's frame, with direct update mode on taken from the direct file
+// unless temporary is asked for; zero-filled, updated, locked as asked.
+int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer);
+
+// An internal consistency error: 406 with the text, which standard output
+// shows too.
+[[gnu::format(printf, 1, 2)]] void db1_consistency_error(const char* format, ...);
+
+}  // namespace krv

@@ -1,0 +1,172 @@
+#pragma once
+// Layer 1 of the kernel: pages of database files and of the temporary file
+// held in a fixed set of in-core page frames, found through a hash of their
+// identity, read and written through the file layer, pinned by lock counts
+// and reused by a second-chance sweep. It also keeps the file tokens of the
+// (database, extract) pairs, the access modes of their files, the numbering
+// of temporary pages, copy-on-write of pages of an earlier state and the
+// direct update mode in which new pages go to the end of one extract file.
+//
+// Every operation that can fail sets the kernel error (db_set_error) and
+// answers false, or frame number 0. A page id travels as two words: the page
+// number, then the extract number (0 for a temporary page). A buffer handed
+// out stays valid while its frame is locked.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/pages/frame_view.h"
+#include "database/kernel/pages/page_layout.h"
+
+namespace krv {
+
+using DbPgid = std::span<const int32_t, 2>;  // page id in
+using DbPgidOut = std::span<int32_t, 2>;     // page id out
+using DbPageBuffer = std::span<int32_t>;     // the P words of a frame
+
+// Start and end: the temporary file's token and the number of frames; the
+// page size is the kernel's configured one. db1_finish writes nothing: pages
+// not saved are lost, and frames still locked are reported on standard output.
+bool db1_init(int32_t temporary_token, int32_t incore_pages);
+void db1_finish();
+
+// Reading pages. lock 1 pins the frame (one db1_unlock_page per lock); with
+// switch 1 the file is held in shared read mode while the page is read.
+// Inline below: every element access pays it.
+inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                            DbPageBuffer& buffer);
+// A fresh page of zeros, marked updated: a temporary page, or with direct
+// update mode on the next new page of the direct file.
+int32_t db1_get_new_page(int32_t lock, DbPgidOut pgid, DbPageBuffer& buffer);
+// db1_get_page (switch 0) that first tries the frame the caller remembered.
+int32_t db1_check_page(int32_t database, DbPgid pgid, int32_t remembered_frame, int32_t lock,
+                       DbPageBuffer& buffer);
+// The frame holding the page, without reading or changing anything; its lock
+// count (0 when absent) and buffer.
+int32_t db1_is_page_incore(int32_t database, DbPgid pgid, int32_t& lock_count, DbPageBuffer& buffer);
+
+// Changing pages. db1_update_page makes the frame's page one that may be
+// written (copy-on-write): moved 1 and the new page id when it had to move.
+bool db1_update_page(int32_t frame, int32_t& moved, DbPgidOut pgid);
+bool db1_page_may_be_updated(int32_t frame);
+
+// Lock counts and the update flag. A second unlock after one lock is an
+// internal consistency error (406).
+inline bool db1_unlock_page(int32_t frame);
+void db1_lock_page(int32_t frame);
+void db1_set_update_flag_on_page(int32_t frame);
+
+// Writing. db1_write_page fills any gap below the page first (files grow
+// without holes); db1_write_db_page rewrites an existing page in place;
+// db1_reassign_page saves a temporary page as the next new page of the direct
+// file.
+bool db1_write_page(int32_t frame);
+bool db1_write_db_page(int32_t frame);
+bool db1_reassign_page(int32_t frame, DbPgidOut pgid);
+
+// Dropping pages without writing them.
+void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32_t last_page);
+void db1_lose_given_page(int32_t database, DbPgid pgid);
+void db1_lose_unlocked_pages(int32_t database, int32_t extract);
+
+// Temporary pages: numbering from 0 again (their frames freed unwritten), and
+// the mark below which temporary pages are copied rather than changed.
+void db1_init_temp_pages();
+void db1_set_temp_page_for_mark();
+
+// File tokens of (database, extract) pairs.
+bool db1_set_token(int32_t database, int32_t extract, int32_t token);
+// Registers the token and checks the file's header page: database (512),
+// extract (501), parent (513, not checked when expected_parent is -1), kernel
+// version digit and page size (511). A refused file leaves no registration.
+bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int32_t expected_parent);
+bool db1_get_token(int32_t database, int32_t extract, int32_t& token);
+bool db1_unset_token(int32_t database, int32_t extract);
+bool db1_unset_tokens_for_db(int32_t database);
+
+// File modes through the file layer's mode switch.
+inline constexpr int32_t kDbModeRead = 0;
+inline constexpr int32_t kDbModeExclusiveModify = 1;  // waits for the lock
+inline constexpr int32_t kDbModeSharedRead = 2;       // waits for the lock
+inline constexpr int32_t kDbModeModify = 3;
+bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract);
+bool db1_flush(int32_t database, int32_t extract);
+bool db1_refresh(int32_t database, int32_t extract);
+
+// Direct update mode: new pages are appended to one extract file, and its
+// pages from the lowest updatable one on may be changed in place.
+bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_new,
+                              DbPgid lowest_updatable);
+bool db1_unset_update_db_direct(int32_t write);
+int32_t db1_return_last_page();
+bool db1_write_update_db_pages();
+
+// Keeping the updated pages of a database being overwritten in memory.
+void db1_set_keep_incore_flag(int32_t database);
+void db1_unset_keep_incore_flag();
+int32_t db1_get_overwrite_dbno();
+bool db1_db_pages_are_updated(int32_t database);
+
+// Frames. More frames may be added while pages are in use; never fewer (594).
+bool db1_increase_incore_pages(int32_t incore_pages);
+// Frames that have never held a page.
+int32_t db1_get_no_of_free_page_frames();
+// A frame to fill: a free one, else one chosen by the sweep (400 when none).
+int32_t db1_get_page_frame(DbPageBuffer& buffer);
+
+// The letters of a name code for messages, zero-terminated (digit 0 prints
+// as '@'). Answers text's start.
+using DbNameText = std::array<char, 8>;
+const char* db1_dehash(int32_t name_code, DbNameText& text);
+
+// The last session page found for a session number, kept for the database
+// layer; forgetting a file's token forgets it.
+struct DbRememberedSessionPage {
+    int32_t database = -1;  // -1: none
+    int32_t extract = -1;
+    int32_t session = 0;
+    std::array<int32_t, 2> pgid{};
+};
+DbRememberedSessionPage& db_remembered_session_page();
+
+// The whole requests behind the inline paths below.
+int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                             DbPageBuffer& buffer);
+bool db1_unlock_page_in_full(int32_t frame);
+
+// A page found at once in its frame is answered here; anything else (a miss,
+// trampling, a lock count at its limit, lock tracing) takes the whole path.
+inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
+                            DbPageBuffer& buffer) {
+    const Db5Section section("1.2.1", "db1_get_page");
+    const Db1FrameView& view = db1_frame_view();
+    const int32_t page = pgid[kDbPgidPage];
+    const int32_t extract = pgid[kDbPgidExtract];
+    const int32_t f = view.trampling ? 0 : db1_locate(view, page, extract, db1_key_database(database, extract));
+    if (f == 0) [[unlikely]]
+        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
+    Db1Frame& frame = view.frames[f];
+    if (lock == 1) {
+        if (frame.lock_count() == static_cast<int32_t>(kDb1LockMask) || db5_tracing().tracing_on) [[unlikely]]
+            return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
+        frame.flags += 1;
+    }
+    frame.flags |= kDb1Referenced;
+    ++*view.hits;
+    buffer = {frame.buffer.get(), static_cast<std::size_t>(view.page_size)};
+    return f;
+}
+
+inline bool db1_unlock_page(int32_t frame) {
+    const Db5Section section("1.2.5", "db1_unlock_page");
+    const Db1FrameView& view = db1_frame_view();
+    if (frame >= kDb1FirstFrame && frame < view.records && (view.frames[frame].flags & kDb1LockMask) != 0 &&
+        !db5_tracing().tracing_on) [[likely]] {
+        view.frames[frame].flags -= 1;
+        return true;
+    }
+    return db1_unlock_page_in_full(frame);
+}
+
+}  // namespace krv

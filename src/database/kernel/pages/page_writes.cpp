@@ -1,0 +1,312 @@
+// Writing frames to their files, the direct update mode, and dropping pages
+// without writing them.
+#include <algorithm>
+#include <climits>
+
+#include "database/kernel/control/kernel_control.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_callbacks.h"
+#include "database/kernel/pages/extract_files.h"
+#include "database/kernel/pages/frame_table.h"
+#include "database/kernel/pages/page_trace.h"
+#include "system/files/file_records.h"
+#include "system/files/file_tokens.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kWriteFailed = 37;
+constexpr int32_t kNoToken = 41;
+constexpr int32_t kDirectModeOn = 502;
+constexpr int32_t kDirectModeNeeded = 503;
+constexpr int32_t kPageMissing = 505;
+constexpr int32_t kOtherDatabase = 506;
+
+Db1Frame& frame_at(Db1Pages& pages, int32_t f) { return pages.frames[static_cast<std::size_t>(f)]; }
+
+unsigned int address_word(const int32_t* words) {
+    return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
+}
+
+int32_t block_of(int32_t page) { return page >= 0 && page < INT_MAX ? page + 1 : 0; }
+
+bool disk_full() {
+    const int32_t status = FHSTNO();
+    return status == kDb1StatusDiskFull || status == kDb1StatusQuotaFull;
+}
+
+// One page's words to its block. A full disk or quota is handed to the
+// disk-full callback and the write tried once more; still full, the run ends
+// through the pending-error report. prefix names the writer in the text of
+// any other failure.
+bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32_t database, int32_t page,
+                 int32_t extract, const int32_t* words) {
+    const std::span<const int32_t> source(words, static_cast<std::size_t>(pages.page_size));
+    if (FHWREC(token, block_of(page), source, pages.page_size)) return true;
+    if (disk_full()) {
+        if (DbDiscFullCallback disc_full = db_callbacks().db_disc_full_callback) disc_full(token);
+        if (FHWREC(token, block_of(page), source, pages.page_size)) return true;
+        if (disk_full()) {
+            db_set_error(kWriteFailed, "User has not cleared enough space after DIF error");
+            db5_report_pending_error();
+        }
+    }
+    const Db1FileFailure failure = db1_file_failure(token);
+    db_set_error(kWriteFailed, "%s:Name is %.256s,Dbno is %d,pgid is %d %d,Token is %d,Mondra error is %.64s", prefix,
+                 failure.name.c_str(), database, page, extract, token, failure.status.c_str());
+    return false;
+}
+
+// Writes a page that lies below the one being written, clearing its update
+// flag unless it is pinned.
+bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
+    Db1Frame& frame = frame_at(pages, g);
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+    if (frame.lock_count() == 0) frame.flags &= ~kDb1Updated;
+    return true;
+}
+
+bool write_temporary_page(Db1Pages& pages, int32_t f) {
+    Db1Frame& frame = frame_at(pages, f);
+    const int32_t token = pages.temporary_token;
+    db1_trace_writes("   WRITE_PAGE:temp_file_size %d, pgno %d, extno %d,pfno %d\n",
+              pages.temporary_file_size, frame.page, frame.extract, f);
+    for (int32_t p = pages.temporary_file_size; p < frame.page; ++p) {
+        if (const int32_t g = db1_plu_locate_entry(pages, p, kDbTemporaryExtract, 0)) {
+            db1_trace_writes("   Writing intermediate temp page-tok %d,blkno %d\n", token, block_of(p));
+            if (!write_intermediate(pages, g, token)) return false;
+        } else {
+            db1_trace_writes("   Writing dummy temp page-tok %d,blkno %d\n", token, block_of(p));
+            if (!write_block(pages, "1WP", token, 0, p, kDbTemporaryExtract, pages.zero_page.data())) return false;
+        }
+    }
+    db1_trace_writes("   Writing temp page itself-tok %d,blkno %d\n", token, block_of(frame.page));
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+    pages.temporary_file_size = std::max(pages.temporary_file_size, frame.page + 1);
+    return true;
+}
+
+bool write_direct_page(Db1Pages& pages, int32_t f) {
+    Db1Frame& frame = frame_at(pages, f);
+    Db1DirectMode& direct = pages.direct;
+    if (!direct.on) {
+        db_set_error(kDirectModeNeeded, "Dbno is %d", frame.database);
+        return false;
+    }
+    if (frame.database != direct.database || frame.extract != direct.extract) {
+        db_set_error(kOtherDatabase);
+        return false;
+    }
+    int32_t token = 0;
+    if (!db1_find_token(pages, frame.database, frame.extract, token)) {
+        db_set_error(kNoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);
+        return false;
+    }
+    db1_trace_writes("   WRITE-PAGE:pgno %d, extno %d, file_size %d,pfno %d\n", frame.page, frame.extract,
+              direct.file_size, f);
+    // A file grows without holes: every page below this one must be in memory.
+    for (int32_t p = direct.file_size; p < frame.page; ++p) {
+        if (db1_plu_locate_entry(pages, p, frame.extract, frame.database) == 0) {
+            db_set_error(kPageMissing);
+            return false;
+        }
+    }
+    for (int32_t p = direct.file_size; p < frame.page; ++p) {
+        const int32_t g = db1_plu_locate_entry(pages, p, frame.extract, frame.database);
+        db1_trace_writes("   Writing intermediate db page-tok %d,blkno %d,dbno %d,pgno %d, extno %d,address %d\n",
+                  token, block_of(p), frame.database, p, frame.extract, address_word(frame_at(pages, g).buffer.get()));
+        if (!write_intermediate(pages, g, token)) return false;
+    }
+    db1_trace_writes("   Writing out db page itself-tok %d,blkno %d,address %d\n", token, block_of(frame.page),
+              address_word(frame.buffer.get()));
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+    direct.file_size = std::max(direct.file_size, frame.page + 1);
+    return true;
+}
+
+bool valid_frame(const Db1Pages& pages, int32_t f) {
+    if (f >= kDb1FirstFrame && f <= pages.incore_pages + 1 && pages.frames[static_cast<std::size_t>(f)].in_use()) {
+        return true;
+    }
+    db1_consistency_error("No page in pfno %d", f);
+    return false;
+}
+
+}  // namespace
+
+bool db1_write_page(int32_t f) {
+    const Db5Section section("1.1.4", "db1_write_page");
+    Db1Pages& pages = db1_pages();
+    if (!valid_frame(pages, f)) return false;
+    return frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f)
+                                                             : write_direct_page(pages, f);
+}
+
+bool db1_write_db_page(int32_t f) {
+    const Db5Section section("1.3.2", "db1_write_db_page");
+    Db1Pages& pages = db1_pages();
+    if (!valid_frame(pages, f)) return false;
+    Db1Frame& frame = frame_at(pages, f);
+    int32_t token = 0;
+    if (!db1_find_token(pages, frame.database, frame.extract, token)) {
+        db_set_error(kNoToken, "Dbno is %d,extno is %d", frame.database, frame.extract);
+        return false;
+    }
+    db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, block_of(frame.page), f);
+    if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) {
+        return false;
+    }
+    frame.flags &= ~kDb1Updated;
+    return true;
+}
+
+bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
+    const Db5Section section("1.3.3", "db1_reassign_page");
+    Db1Pages& pages = db1_pages();
+    if (!valid_frame(pages, f)) return false;
+    Db1DirectMode& direct = pages.direct;
+    if (!direct.on) {
+        db_set_error(kDirectModeNeeded, "Dbno is %d", frame_at(pages, f).database);
+        return false;
+    }
+    db1_plu_remove_entry(pages, f);
+    Db1Frame& frame = frame_at(pages, f);
+    frame.database = direct.database;
+    frame.page = direct.next_new_page++;
+    frame.extract = direct.extract;
+    db1_plu_add_entry(pages, f);
+    pgid[kDbPgidPage] = frame.page;
+    pgid[kDbPgidExtract] = frame.extract;
+    if (!db1_write_page(f)) return false;
+    frame.flags &= ~kDb1Updated;
+    return true;
+}
+
+bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_new, DbPgid lowest_updatable) {
+    const Db5Section section("1.4.6", "db1_set_update_db_direct");
+    Db1Pages& pages = db1_pages();
+    int32_t token = 0;
+    if (!db1_find_token(pages, database, extract, token)) {
+        db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+        return false;
+    }
+    if (pages.direct.on) {
+        db_set_error(kDirectModeOn, "Dbno is %d", database);
+        return false;
+    }
+    pages.direct = Db1DirectMode{true, database, extract, first_new[kDbPgidPage], first_new[kDbPgidPage],
+                                 lowest_updatable[kDbPgidPage]};
+    return true;
+}
+
+bool db1_write_update_db_pages() {
+    const Db5Section section("1.4.9", "db1_write_update_db_pages");
+    Db1Pages& pages = db1_pages();
+    const Db1DirectMode& direct = pages.direct;
+    if (!direct.on) {
+        db_set_error(kDirectModeNeeded, "Dbno is %d", direct.database);
+        return false;
+    }
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        Db1Frame& frame = frame_at(pages, f);
+        if (!frame.in_use() || !frame.updated() || frame.database != direct.database ||
+            frame.extract != direct.extract) {
+            continue;
+        }
+        if (!db1_write_page(f)) return false;
+        frame.flags &= ~kDb1Updated;
+    }
+    return true;
+}
+
+bool db1_unset_update_db_direct(int32_t write) {
+    const Db5Section section("1.4.7", "db1_unset_update_db_direct");
+    const bool written = write == 1 ? db1_write_update_db_pages() : true;
+    db1_pages().direct = Db1DirectMode{};
+    return written;
+}
+
+int32_t db1_return_last_page() {
+    const Db5Section section("1.4.8", "db1_return_last_page");
+    return db1_pages().direct.next_new_page - 1;
+}
+
+void db1_set_keep_incore_flag(int32_t database) {
+    const Db5Section section("1.4.11", "db1_set_keep_incore_flag");
+    Db1Pages& pages = db1_pages();
+    pages.keep_incore = true;
+    pages.overwrite_dbno = database;
+}
+
+void db1_unset_keep_incore_flag() {
+    const Db5Section section("1.4.12", "db1_unset_keep_incore_flag");
+    Db1Pages& pages = db1_pages();
+    pages.keep_incore = false;
+    pages.overwrite_dbno = -1;
+}
+
+int32_t db1_get_overwrite_dbno() {
+    const Db5Section section("1.4.12a", "db1_get_overwrite_dbno");
+    return db1_pages().overwrite_dbno;
+}
+
+bool db1_db_pages_are_updated(int32_t database) {
+    const Db5Section section("1.4.13", "db1_db_pages_are_updated");
+    const Db1Pages& pages = db1_pages();
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
+        if (frame.in_use() && frame.database == database && frame.updated()) return true;
+    }
+    return false;
+}
+
+void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32_t last_page) {
+    const Db5Section section("1.3.4", "db1_lose_pages");
+    Db1Pages& pages = db1_pages();
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = frame_at(pages, f);
+        if (frame.in_use() && frame.database == database && frame.extract == extract && frame.page >= first_page &&
+            frame.page <= last_page) {
+            db1_free_frame(pages, f);
+        }
+    }
+}
+
+void db1_lose_given_page(int32_t database, DbPgid pgid) {
+    const Db5Section section("1.3.4a", "db1_lose_given_page");
+    Db1Pages& pages = db1_pages();
+    if (const int32_t f = db1_plu_locate_entry(pages, pgid[kDbPgidPage], pgid[kDbPgidExtract], database)) {
+        db1_free_frame(pages, f);
+    }
+}
+
+void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
+    const Db5Section section("1.3.4b", "db1_lose_unlocked_pages");
+    Db1Pages& pages = db1_pages();
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = frame_at(pages, f);
+        if (frame.in_use() && frame.database == database && frame.extract == extract && frame.lock_count() == 0 &&
+            !frame.updated()) {
+            db1_free_frame(pages, f);
+        }
+    }
+}
+
+void db1_init_temp_pages() {
+    const Db5Section section("1.4.1", "db1_init_temp_pages");
+    Db1Pages& pages = db1_pages();
+    pages.temporary_counter = 0;
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = frame_at(pages, f);
+        if (frame.database >= 0 && frame.extract == kDbTemporaryExtract) db1_free_frame(pages, f);
+    }
+}
+
+void db1_set_temp_page_for_mark() {
+    const Db5Section section("1.5.1", "db1_set_temp_page_for_mark");
+    Db1Pages& pages = db1_pages();
+    db5_control().first_temp_page_of_mark = pages.temporary_counter;
+}
+
+}  // namespace krv

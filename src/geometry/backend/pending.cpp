@@ -1,0 +1,66 @@
+// Stand-ins of the geometry back end until it is built: the timing switches
+// stay off, so a timing scope does nothing; the box accumulation routines
+// already follow their full rules, as every primitive box rests on them.
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/backend/box_accumulation.h"
+#include "geometry/backend/timing_scope.h"
+#include "geometry/values/mathlib_arith.h"
+#include "geometry/values/mathlib_transforms.h"
+
+TimingSwitches& timing_switches() {
+    static TimingSwitches record;
+    return record;
+}
+
+TimingScope::TimingScope(TimingNode*& /*slot*/, std::string_view /*name*/, bool /*timing_switch*/) {}
+
+TimingScope::~TimingScope() = default;
+
+namespace krv {
+
+namespace {
+
+bool is_first(int32_t first) { return (first & 1) != 0; }
+
+// Takes the interval low .. high on axis i into box.
+void merge_interval(std::span<float, 6> box, std::size_t i, float low, float high, bool replace) {
+    if (replace) {
+        box[i] = low;
+        box[i + 3] = high;
+    } else {
+        box[i] = std::min(box[i], low);
+        box[i + 3] = std::max(box[i + 3], high);
+    }
+}
+
+}  // namespace
+
+void MBXADD(std::span<float, 6> box, std::span<const float, 6> add, int32_t& first) {
+    const bool replace = is_first(first);
+    for (std::size_t i = 0; i < 3; ++i) merge_interval(box, i, add[i], add[i + 3], replace);
+    first = 0;
+}
+
+void MBXPOI(std::span<const float, 12> t, float x, float y, float z, std::span<float, 6> box, int32_t& first) {
+    const mathlib::Vec3 p =
+        mathlib::add(mathlib::multiply(mathlib::rotation_of(t), mathlib::Vec3{x, y, z}), mathlib::shift_of(t));
+    const bool replace = is_first(first);
+    for (std::size_t i = 0; i < 3; ++i) merge_interval(box, i, p[i], p[i], replace);
+    first = 0;
+}
+
+void MBXCIR(std::span<const float, 12> t, float radius, std::span<float, 6> box, int32_t& first) {
+    const bool replace = is_first(first);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float z = t[6 + i];
+        const float across = 1.0F - z * z;
+        const float extent = across < 0.0F ? 0.0F : radius * std::sqrt(across);
+        const float centre = t[9 + i];
+        merge_interval(box, i, centre - extent, centre + extent, replace);
+    }
+    first = 0;
+}
+
+}  // namespace krv

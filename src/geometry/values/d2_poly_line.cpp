@@ -1,0 +1,147 @@
+#include "geometry/values/d2_poly_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "support/narrow.h"
+
+namespace {
+
+std::unique_ptr<D2_Point> refuse_null(std::unique_ptr<D2_Point> point) {
+    if (!point) throw std::invalid_argument("D2_PolyLine: a null point");
+    return point;
+}
+
+// True when segments AB and CD, which are not neighbours, cross, touch or
+// overlap.
+bool segments_meet(const D2_Point& A, const D2_Point& B, const D2_Point& C, const D2_Point& D) {
+    const D2_Vector a = C - A;
+    const D2_Vector b = D - A;
+    const D2_Vector c = C - B;
+    const D2_Vector d = D - B;
+    const double g = cross(c, a);
+    const double l = cross(d, b);
+    if (g * l > 0.0) return false;  // C and D strictly on one side of AB
+    const double m = cross(b, a);
+    const double t = cross(d, c);
+    if (m * t > 0.0) return false;  // A and B strictly on one side of CD
+    const double tolerance = 1e-6 * std::max({dot(a, a), dot(b, b), dot(c, c), dot(d, d)});
+    if (std::abs(m) > tolerance || std::abs(t) > tolerance || std::abs(g) > tolerance || std::abs(l) > tolerance)
+        return true;
+    // Collinear: apart only when both ends of CD lie beyond B.
+    return dot(a, d) <= 0.0 || dot(b, c) <= 0.0;
+}
+
+}  // namespace
+
+D2_PolyLine::D2_PolyLine(int n) { points_.reserve(static_cast<std::size_t>(std::max(n, 0))); }
+
+D2_PolyLine::D2_PolyLine(const D2_PolyLine& other) {
+    points_.reserve(other.points_.size());
+    for (const auto& p : other.points_) points_.push_back(std::make_unique<D2_Point>(*p));
+}
+
+D2_PolyLine& D2_PolyLine::operator=(const D2_PolyLine& other) {
+    if (this == &other) return *this;
+    D2_PolyLine copy(other);
+    clear();
+    points_ = std::move(copy.points_);
+    return *this;
+}
+
+D2_PolyLine::~D2_PolyLine() { clear(); }
+
+void D2_PolyLine::clear() {
+    while (!points_.empty()) points_.pop_back();
+}
+
+void D2_PolyLine::addPoint(std::unique_ptr<D2_Point> point) { points_.push_back(refuse_null(std::move(point))); }
+
+void D2_PolyLine::insertPoint(int position, std::unique_ptr<D2_Point> point) {
+    if (position < 0 || static_cast<std::size_t>(position) > points_.size())
+        throw std::out_of_range("D2_PolyLine: no insert position " + std::to_string(position));
+    points_.insert(points_.begin() + position, refuse_null(std::move(point)));
+}
+
+void D2_PolyLine::setPoint(int i, const D2_Point& p) { *points_[index(i)] = p; }
+
+int D2_PolyLine::numberOfPoints() const { return krv::narrow<int>(points_.size()); }
+
+std::size_t D2_PolyLine::index(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= points_.size())
+        throw std::out_of_range("D2_PolyLine: no point " + std::to_string(i));
+    return static_cast<std::size_t>(i);
+}
+
+const D2_Point& D2_PolyLine::point(int i) const { return *points_[index(i)]; }
+
+const D2_Point& D2_PolyLine::firstPoint() const { return point(0); }
+
+const D2_Point& D2_PolyLine::lastPoint() const { return point(numberOfPoints() - 1); }
+
+D2_Limits D2_PolyLine::limits() const {
+    D2_Limits box;
+    if (points_.empty()) return box;
+    box.set(*points_.front(), *points_.back());
+    for (std::size_t i = 1; i + 1 < points_.size(); ++i) box.add(*points_[i]);
+    return box;
+}
+
+bool D2_PolyLine::operator==(const D2_PolyLine& other) const {
+    return std::equal(points_.begin(), points_.end(), other.points_.begin(), other.points_.end(),
+                      [](const auto& p, const auto& q) { return *p == *q; });
+}
+
+void D2_PolyLine::append(const D2_PolyLine& other) {
+    if (this == &other || other.points_.empty()) return;
+    std::size_t from = 0;
+    if (!points_.empty() && *other.points_.front() == *points_.back()) from = 1;
+    points_.reserve(points_.size() + other.points_.size() - from);
+    for (std::size_t k = from; k < other.points_.size(); ++k)
+        points_.push_back(std::make_unique<D2_Point>(*other.points_[k]));
+}
+
+bool D2_PolyLine::selfIntersects() const {
+    const std::size_t n = points_.size();
+    if (n <= 2) return false;
+    const auto& P = points_;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const D2_Limits box_i(*P[i - 1], *P[i]);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (!box_i.overlaps(D2_Limits(*P[j - 1], *P[j]))) continue;
+            const bool neighbours = j == i + 1 || (i == 1 && j == n - 1 && *P[j] == *P[0]);
+            if (neighbours) {
+                const D2_Vector u = *P[i] - *P[i - 1];
+                const D2_Vector v = *P[j] - *P[j - 1];
+                if (cross(u, v) == 0.0 && dot(u, v) < 0.0) return true;
+            } else if (segments_meet(*P[i - 1], *P[i], *P[j - 1], *P[j])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void D2_PolyLine::shift(const D2_Vector& v) {
+    for (auto& p : points_) *p += v;
+}
+
+void D2_PolyLine::rotate(double degrees) {
+    for (auto& p : points_) p->rotate(degrees);
+}
+
+void D2_PolyLine::reverse() { std::reverse(points_.begin(), points_.end()); }
+
+void D2_PolyLine::print(std::ostream& os) const {
+    os << "D2_PolyLine(" << points_.size() << ")[\n";
+    for (const auto& p : points_) os << static_cast<const void*>(p.get()) << ' ' << *p << '\n';
+    os << "]";
+}
+
+std::ostream& operator<<(std::ostream& os, const D2_PolyLine& line) {
+    line.print(os);
+    return os;
+}
