@@ -26,13 +26,16 @@ function(krv_compile_schemas target)
     list(APPEND outputs ${ARG_TABLE})
     set(table_option --table ${ARG_TABLE})
   endif()
+  set(attlib_dir ${ARG_SCHEMA_DIR})
   if(ARG_ATTLIB)
+    get_filename_component(attlib_dir ${ARG_ATTLIB} DIRECTORY)
     list(APPEND outputs ${ARG_ATTLIB})
     list(APPEND table_option --attlib ${ARG_ATTLIB})
   endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_SCHEMA_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${attlib_dir}
     COMMAND dictc --schemas ${ARG_SCHEMA_DIR} ${table_option} --listing ${ARG_LISTING} ${ARG_SOURCES}
     DEPENDS dictc ${ARG_SOURCES}
     COMMENT "Compiling the schema files of ${target}"

@@ -134,3 +134,4 @@ BENCHMARK(AttributeIntegers);
 BENCHMARK(AttributeIntegersBaseline);
 BENCHMARK(AttributeType);
 BENCHMARK(AttributeTypeBaseline);
+BENCHMARK_MAIN();

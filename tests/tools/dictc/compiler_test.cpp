@@ -46,7 +46,9 @@ TEST(DictionaryCompiler, TwoRunsGiveIdenticalBytes) {
         EXPECT_FALSE(first.empty()) << name;
         EXPECT_EQ(first, read_whole_file(temp.path() / "run1" / name)) << name;
         if (name.ends_with(".dat")) {
-            EXPECT_EQ(first, read_whole_file(fs::path(KRV_SCHEMA_DIR) / name)) << name << " differs from the build's";
+            const fs::path built = name == "attlib.dat" ? fs::path(KRV_SCHEMA_DIR).parent_path() / "dictionary" / name
+                                                        : fs::path(KRV_SCHEMA_DIR) / name;
+            EXPECT_EQ(first, read_whole_file(built)) << name << " differs from the build's";
         }
     }
 }
