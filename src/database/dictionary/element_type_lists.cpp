@@ -4,8 +4,8 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/kernel_schema.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/schema_calls.h"
 #include "database/objects/stack_guard.h"
 #include "database/project/db_db.h"
 #include "runtime/trace/mtr_entry.h"

@@ -3,7 +3,7 @@
 // current database: element-definition words and lists, per-attribute
 // information, switching the current database. Value-style calls: true on
 // success; on failure the kernel's error code is left set for db_clear_error.
-// Implemented in pending.cpp until the kernel's element definitions are
+// Stand-ins in pending.cpp until the kernel's element definitions are
 // reached through its interface.
 #include <cstdint>
 #include <span>
