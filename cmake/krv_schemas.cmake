@@ -2,9 +2,10 @@
 # dictionary sources by dictc (tools/dictc) during the build.
 #
 # krv_compile_schemas(<target> SCHEMA_DIR <folder> LISTING <file>
-#                     [TABLE <file>] SOURCES <files>...)
+#                     [TABLE <file>] [ATTLIB <file>] SOURCES <files>...)
 #   Compiles the sources into <folder>/<file name>.dat for each database type
-#   they define, the listing and, with TABLE, the C++ table of the types; the
+#   they define, the listing, with TABLE the C++ table of the types and with
+#   ATTLIB the attribute data file; the
 #   custom target <target> (built by default) makes them.
 #
 # krv_schema_files(<target> <variable>)
@@ -18,16 +19,23 @@
 #   <target> wait for them.
 
 function(krv_compile_schemas target)
-  cmake_parse_arguments(ARG "" "SCHEMA_DIR;LISTING;TABLE" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCHEMA_DIR;LISTING;TABLE;ATTLIB" "SOURCES" ${ARGN})
   set(outputs ${ARG_LISTING})
   set(table_option "")
   if(ARG_TABLE)
     list(APPEND outputs ${ARG_TABLE})
     set(table_option --table ${ARG_TABLE})
   endif()
+  set(attlib_dir ${ARG_SCHEMA_DIR})
+  if(ARG_ATTLIB)
+    get_filename_component(attlib_dir ${ARG_ATTLIB} DIRECTORY)
+    list(APPEND outputs ${ARG_ATTLIB})
+    list(APPEND table_option --attlib ${ARG_ATTLIB})
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_SCHEMA_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${attlib_dir}
     COMMAND dictc --schemas ${ARG_SCHEMA_DIR} ${table_option} --listing ${ARG_LISTING} ${ARG_SOURCES}
     DEPENDS dictc ${ARG_SOURCES}
     COMMENT "Compiling the schema files of ${target}"

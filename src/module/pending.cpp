@@ -93,3 +93,14 @@ void BLDTXT(std::span<int32_t> words, int32_t& count) {
 }
 
 }  // namespace krv
+
+// ---- Plug table -------------------------------------------------------------
+// No module is current before command dispatch is built, and without one the
+// table keeps no plugs.
+#include "module/plug_table.h"
+
+namespace krv {
+
+void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
+
+}  // namespace krv

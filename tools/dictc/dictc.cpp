@@ -1,8 +1,9 @@
 // dictc: compiles the dictionary sources into the schema files of the
 // database types (one template file per type), the C++ table of the types and
-// a text listing of what the schema files hold.
+// a text listing of what the schema files hold, and the attribute data file
+// of the dictionary's entries.
 //
-//     dictc --schemas <folder> [--table <file>] [--listing <file>] <source>...
+//     dictc --schemas <folder> [--table <file>] [--attlib <file>] [--listing <file>] <source>...
 //
 // Every fault of the sources is reported as "<source>:<line>: <text>" on the
 // standard error and the answer is 1 with nothing written; each output is
@@ -25,6 +26,7 @@ struct Options {
     std::string schemas;
     std::string table;
     std::string listing;
+    std::string attlib;
     std::vector<std::string> sources;
 };
 
@@ -34,6 +36,7 @@ bool parse_options(int argc, char** argv, Options& options) {
         std::string* target = argument == "--schemas" ? &options.schemas
                               : argument == "--table" ? &options.table
                               : argument == "--listing" ? &options.listing
+                              : argument == "--attlib"  ? &options.attlib
                                                         : nullptr;
         if (target) {
             if (++i == argc) return false;
@@ -58,7 +61,7 @@ bool write_output(const std::string& output, const std::string& content) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse_options(argc, argv, options)) {
-        std::cerr << "usage: dictc --schemas <folder> [--table <file>] [--listing <file>] <source>...\n";
+        std::cerr << "usage: dictc --schemas <folder> [--table <file>] [--attlib <file>] [--listing <file>] <source>...\n";
         return 2;
     }
     dictc::Compiler compiler;
@@ -74,7 +77,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!compiler.finish(!options.table.empty())) {
+    if (!compiler.finish(!options.table.empty(), !options.attlib.empty())) {
         for (const dictc::SourceError& error : compiler.errors()) std::cerr << dictc::error_line(error) << "\n";
         return 1;
     }
@@ -87,6 +90,11 @@ int main(int argc, char** argv) {
         for (int32_t word : dictc::lay_out_template(schema).words) krv_tools::put_word(bytes, word);
         const std::filesystem::path file = std::filesystem::path(options.schemas) / (schema.type.file + ".dat");
         if (!write_output(file.string(), bytes)) return 1;
+    }
+    if (!options.attlib.empty()) {
+        std::string bytes;
+        for (int32_t word : compiler.attlib()) krv_tools::put_word(bytes, word);
+        if (!write_output(options.attlib, bytes)) return 1;
     }
     // Last: the build takes the listing as the sign that everything was written.
     if (!options.listing.empty() && !write_output(options.listing, dictc::schema_listing(schemas))) return 1;

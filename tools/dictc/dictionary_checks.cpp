@@ -112,6 +112,12 @@ private:
     }
 
     void dbtypes_of(const Noun& noun) {
+        // A type of the dictionary alone (no schema holds it) says nothing of elements.
+        const bool schema_facts = noun.primary || noun.members_word != 0 || noun.own_page || noun.hardtype ||
+                                  noun.owners.kind != NounList::Kind::unset ||
+                                  noun.members.kind != NounList::Kind::unset || !noun.fixed.empty() ||
+                                  !noun.dynamic.empty();
+        if (noun.dbtypes.empty() && !schema_facts) return;
         if (noun.dbtypes.empty()) {
             error(noun.place, "noun " + noun.name + " belongs to no database type (dbtypes is missing)");
             return;

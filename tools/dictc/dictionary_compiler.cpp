@@ -1,5 +1,6 @@
 #include "dictionary_compiler.h"
 
+#include "attlib_builder.h"
 #include "dictionary_checks.h"
 #include "dictionary_reader.h"
 #include "type_table_writer.h"
@@ -11,10 +12,15 @@ void Compiler::read(std::istream& in, const std::string& file) {
     read_dictionary(in, file, dictionary_, errors_);
 }
 
-bool Compiler::finish(bool type_table) {
+bool Compiler::finish(bool type_table, bool attlib) {
     // Later stages take a sound earlier one for granted.
     if (errors_.empty()) errors_ = check_dictionary(dictionary_);
     if (errors_.empty() && type_table) errors_ = check_type_table(dictionary_, first_file_);
+    if (errors_.empty()) {
+        AttlibFile file = build_attlib(dictionary_, attlib, first_file_);
+        errors_ = std::move(file.errors);
+        if (attlib) attlib_ = std::move(file.words);
+    }
     if (errors_.empty()) {
         schemas_ = build_schemas(dictionary_);
         errors_ = std::move(schemas_.errors);

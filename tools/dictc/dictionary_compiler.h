@@ -17,15 +17,18 @@ public:
 
     // Checks and lays out all that was read, with the type table's demand of
     // the thirteen types when asked; false when there is any fault.
-    bool finish(bool type_table);
+    bool finish(bool type_table, bool attlib = false);
 
     const std::vector<SourceError>& errors() const { return errors_; }
     const Dictionary& dictionary() const { return dictionary_; }
     const SchemaSet& schemas() const { return schemas_; }
+    // The attribute data file's words (after a sound finish asked for it).
+    const std::vector<int32_t>& attlib() const { return attlib_; }
 
 private:
     Dictionary dictionary_;
     SchemaSet schemas_;
+    std::vector<int32_t> attlib_;
     std::vector<SourceError> errors_;
     std::string first_file_;
 };

@@ -39,6 +39,51 @@ struct DbType {
 enum class ValueType { integer, real, logical, text, reference, word, position, direction, orientation };
 enum class TableKind { none, name, integer, reference };
 
+// Dictionary properties (the attribute data file): the kinds a property is
+// declared with. Words are integers written as names; the file keeps the
+// kind numbers 1 to 9 (word 3, word array 8).
+enum class PropertyKind { logical, real, integer, word, text, logical_array, real_array, integer_array, word_array,
+                          text_array };
+
+enum class Family { attribute, noun };
+
+struct Property {
+    Family family = Family::attribute;
+    std::string name;
+    PropertyKind kind = PropertyKind::integer;
+    std::optional<std::string> default_value;
+    Place place;
+};
+
+// A further name text of an attribute or noun and the shortest typed length
+// that selects it (0: the text's length, at most 5).
+struct NameText {
+    std::string text;
+    int32_t minimum = 0;
+    Place place;
+};
+
+// A property value written in a block: PROP=value.
+struct PropertySetting {
+    std::string property;
+    std::string value;
+    Place place;
+};
+
+// What an attribute or noun block says for the attribute data file.
+struct DictionaryFacts {
+    std::vector<NameText> names;
+    std::optional<NameUse> synonym;
+    std::vector<PropertySetting> settings;
+    bool pseudo = false;  // attributes only: computed, never held by an element
+    Place pseudo_place;
+};
+
+struct Banner {
+    std::vector<std::string> texts;  // texts 2 to 5
+    Place place;
+};
+
 struct Attribute {
     std::string name;
     Place place;
@@ -57,6 +102,7 @@ struct Attribute {
     Place targets_place;
     bool targets_given = false;
     bool noclaim = false;
+    DictionaryFacts facts;
 };
 
 // A list of element types that may own, or be members of, a noun.
@@ -87,12 +133,16 @@ struct Noun {
     NounList members;
     std::vector<Setting> fixed;
     std::vector<Setting> dynamic;
+    DictionaryFacts facts;
 };
 
 struct Dictionary {
     std::vector<DbType> dbtypes;
     std::vector<Attribute> attributes;
     std::vector<Noun> nouns;
+    std::optional<Banner> banner;
+    std::vector<NameUse> words;
+    std::vector<Property> properties;
 };
 
 }  // namespace dictc

@@ -118,10 +118,90 @@ private:
         facts_.clear();
         block_ = Block::refused;
         const std::string& keyword = words_.front();
+        statement_ = keyword;
         if (keyword == "dbtype") dbtype();
         else if (keyword == "attribute") item(Block::attribute);
         else if (keyword == "noun") item(Block::noun);
-        else error("unknown statement '" + keyword + "' (expected dbtype, attribute or noun)");
+        else if (keyword == "banner") banner();
+        else if (keyword == "word") words();
+        else if (keyword == "property") property();
+        else error("unknown statement '" + keyword + "' (expected dbtype, attribute, noun, banner, word or property)");
+    }
+
+    void banner() {
+        if (dictionary_.banner) {
+            error("the banner is given again (first at " + dictionary_.banner->place.file + ":" +
+                  std::to_string(dictionary_.banner->place.line) + ")");
+            return;
+        }
+        if (words_.size() != 5) {
+            error("the banner takes four quoted texts");
+            return;
+        }
+        Banner banner{{}, here()};
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            const auto text = unquote(words_[i]);
+            if (!text) {
+                error("the banner takes four quoted texts");
+                return;
+            }
+            banner.texts.push_back(*text);
+        }
+        dictionary_.banner = std::move(banner);
+        block_ = Block::dbtype;
+    }
+
+    void words() {
+        if (words_.size() < 2) {
+            error("'word' needs one or more names");
+            return;
+        }
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            auto name = name_argument(i);
+            if (!name) return;
+            dictionary_.words.push_back(std::move(*name));
+        }
+        block_ = Block::dbtype;
+    }
+
+    void property() {
+        static const std::map<std::string, PropertyKind, std::less<>> kinds = {
+            {"logical", PropertyKind::logical},
+            {"real", PropertyKind::real},
+            {"integer", PropertyKind::integer},
+            {"word", PropertyKind::word},
+            {"text", PropertyKind::text},
+            {"logical-array", PropertyKind::logical_array},
+            {"real-array", PropertyKind::real_array},
+            {"integer-array", PropertyKind::integer_array},
+            {"word-array", PropertyKind::word_array},
+            {"text-array", PropertyKind::text_array}};
+        if (words_.size() != 4 && !(words_.size() == 6 && words_[4] == "default")) {
+            error("expected property attribute|noun <NAME> <kind> [default <value>]");
+            return;
+        }
+        Property property;
+        property.place = here();
+        if (words_[1] != "attribute" && words_[1] != "noun") {
+            error("a property belongs to 'attribute' or 'noun', not '" + words_[1] + "'");
+            return;
+        }
+        property.family = words_[1] == "attribute" ? Family::attribute : Family::noun;
+        if (!valid_name(words_[2])) {
+            error("the name '" + words_[2] + "' is not 1 to 6 letters A to Z");
+            return;
+        }
+        property.name = words_[2];
+        const auto kind = kinds.find(words_[3]);
+        if (kind == kinds.end()) {
+            error("unknown property kind '" + words_[3] +
+                  "' (expected logical, real, integer, word, text or one of them with -array)");
+            return;
+        }
+        property.kind = kind->second;
+        if (words_.size() == 6) property.default_value = words_[5];
+        dictionary_.properties.push_back(std::move(property));
+        block_ = Block::dbtype;
     }
 
     void dbtype() {
@@ -213,7 +293,7 @@ private:
         switch (block_) {
             case Block::none: error("an indented fact follows no dbtype, attribute or noun"); return;
             case Block::refused: return;  // the refused statement was reported
-            case Block::dbtype: error("a dbtype has no further facts"); return;
+            case Block::dbtype: error("a " + statement_ + " has no further facts"); return;
             case Block::attribute: attribute_fact(dictionary_.attributes.back()); return;
             case Block::noun: noun_fact(dictionary_.nouns.back()); return;
         }
@@ -320,8 +400,13 @@ private:
             attribute.any_target = false;
         } else if (fact == "noclaim") {
             if (first_time(fact) && no_arguments()) attribute.noclaim = true;
-        } else {
-            error("unknown attribute fact '" + fact + "' (expected type, size, table, targets or noclaim)");
+        } else if (fact == "pseudo") {
+            if (!first_time(fact) || !no_arguments()) return;
+            attribute.facts.pseudo = true;
+            attribute.facts.pseudo_place = here();
+        } else if (!dictionary_fact(attribute.facts)) {
+            error("unknown attribute fact '" + fact +
+                  "' (expected type, size, table, targets, noclaim, pseudo, names, syno or set)");
         }
     }
 
@@ -409,11 +494,63 @@ private:
             if (first_time(fact)) noun_list(noun.members);
         } else if (fact == "fixed" || fact == "dynamic") {
             settings(fact == "fixed" ? noun.fixed : noun.dynamic);
-        } else {
+        } else if (!dictionary_fact(noun.facts)) {
             error("unknown noun fact '" + fact +
                   "' (expected dbtypes, primary, members-owned, members-free, own-page, hardtype, owners, members, "
-                  "fixed or dynamic)");
+                  "fixed, dynamic, names, syno or set)");
         }
+    }
+
+    // The facts that attribute and noun blocks share: names, syno, set. False
+    // when the fact is none of them.
+    bool dictionary_fact(DictionaryFacts& facts) {
+        const std::string& fact = words_.front();
+        if (fact == "names") {
+            if (words_.size() < 2) error("'names' needs one or more name texts");
+            for (std::size_t i = 1; i < words_.size(); ++i) {
+                const std::string& word = words_[i];
+                const std::size_t slash = word.find('/');
+                NameText name{word.substr(0, slash), 0, here()};
+                if (slash != std::string::npos) {
+                    const auto minimum = whole_number(std::string_view(word).substr(slash + 1));
+                    if (!minimum || *minimum < 1 || *minimum > static_cast<int32_t>(name.text.size())) {
+                        error("the minimum length in '" + word + "' is not 1 to the text's length");
+                        return true;
+                    }
+                    name.minimum = *minimum;
+                }
+                facts.names.push_back(std::move(name));
+            }
+        } else if (fact == "syno") {
+            if (!first_time(fact)) return true;
+            if (words_.size() != 2) {
+                error("'syno' takes one name");
+                return true;
+            }
+            facts.synonym = name_argument(1);
+        } else if (fact == "set") {
+            if (words_.size() < 2) error("'set' needs one or more PROPERTY=value");
+            for (std::size_t i = 1; i < words_.size(); ++i) {
+                std::string word = words_[i];
+                const std::size_t equals = word.find('=');
+                if (equals == std::string::npos || equals == 0 || equals + 1 == word.size()) {
+                    error("expected PROPERTY=value, not '" + word + "'");
+                    return true;
+                }
+                // An array value runs from "(" to the word that ends with ")".
+                if (word[equals + 1] == '(') {
+                    while (word.back() != ')' && i + 1 < words_.size()) word += " " + words_[++i];
+                    if (word.back() != ')') {
+                        error("the array value of '" + word.substr(0, equals) + "' has no closing ')'");
+                        return true;
+                    }
+                }
+                facts.settings.push_back({word.substr(0, equals), word.substr(equals + 1), here()});
+            }
+        } else {
+            return false;
+        }
+        return true;
     }
 
     // NAME or NAME=value, one or more.
@@ -444,6 +581,7 @@ private:
     std::vector<std::string> words_;
     bool authored_ = false;
     Block block_ = Block::none;
+    std::string statement_;
     std::map<std::string, int> facts_;  // facts of the open block, with their lines
 };
 

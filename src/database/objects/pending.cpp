@@ -32,3 +32,11 @@ DB_Element::DB_Element(const DB_Ref& reference)
     : actual_(reference.isNull() && reference.pseudoType() == nullptr
                   ? null_record()
                   : std::make_shared<const DB_ElementActual>(reference)) {}
+
+// ---- Current-element stack guard --------------------------------------------
+// The kernel's saved stacks are not reached yet: with nothing made current by
+// the guarded code there is nothing to bring back.
+#include "database/objects/stack_guard.h"
+
+DB_StackGuard::DB_StackGuard() = default;
+DB_StackGuard::~DB_StackGuard() = default;

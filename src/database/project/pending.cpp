@@ -44,3 +44,11 @@ int32_t USCSET(int32_t character_set) {
 void LABORT() {}
 
 }  // namespace krv
+
+// ---- Databases of the MDB ---------------------------------------------------
+// No MDB is open before the project layer is built: no database of any type.
+#include "database/project/db_db.h"
+
+const DB_DB* DB_DB::findType(int32_t /*type*/) { return nullptr; }
+bool DB_DB::isOpen() const { return false; }
+int32_t DB_DB::number() const { return 0; }

@@ -186,7 +186,7 @@ void MR_Message::Refno(int slot, const int* reference) { Refno(slot, reference, 
 
 void MR_Message::Refno(int slot, const int* reference, bool tube) {
     const DB_Ref ref = reference == nullptr ? DB_Ref()
-                       : tube             ? DB_Ref(reference[0], reference[1], &NOUN_TUBI)
+                       : tube             ? DB_Ref(reference[0], reference[1], NOUN_TUBI)
                                           : DB_Ref(reference[0], reference[1]);
     Refno(slot, DB_Element(ref));
 }
@@ -257,7 +257,7 @@ MR_Message* mr_routine_message() {
 std::string DB_MessageObject::NameText() const {
     if (!element_->isValid()) return ReferenceText();
     std::string name;
-    element_->getString(ATT_NAMTYP, name);
+    element_->getString(*ATT_NAMTYP, name);
     return name;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "database/changes/element_names.h"
+#include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_texts.h"
 #include "database/dictionary/name_codes.h"
 #include "runtime/output/query_append.h"
@@ -54,8 +55,9 @@ void append_attribute_name(int32_t code) {
     std::array<int32_t, 256> text;
     int32_t length = 0;
     int32_t error = 0;
-    ATATXT(code, kNameProperty, text, 'y', length, error);
-    if (error != 0) ATNTXT(code, kNameProperty, text, 'y', length, error);
+    const auto maximum = static_cast<int32_t>(text.size());
+    ATATXT(code, kNameProperty, text, maximum, length, error);
+    if (error != 0) ATNTXT(code, kNameProperty, text, maximum, length, error);
     if (error != 0) return append_name_code_text(code);
     query_append_codes(first_of(text, length));
 }

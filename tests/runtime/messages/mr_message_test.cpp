@@ -128,7 +128,7 @@ TEST_F(MessageObject, ElementReferencesKeepTheirElementAndTubeMark) {
     message.Refno(2, reference, true);
     DB_Element element;
     message.Refno(element, 2);
-    EXPECT_EQ(element->type(), &NOUN_TUBI);
+    EXPECT_EQ(element->type(), NOUN_TUBI);
     message.Refno(2, DB_Element(DB_Ref(6, 1)));  // replaces
     message.Refno(element, 2);
     EXPECT_EQ(element->asPointer()[0], 6);

@@ -31,6 +31,7 @@ TEST(DictionaryCompiler, TwoRunsGiveIdenticalBytes) {
         const fs::path folder = temp.path() / ("run" + std::to_string(run));
         fs::create_directory(folder);
         std::vector<std::string> arguments = {"--schemas", folder.string(), "--table", (folder / "table.cpp").string(),
+                                              "--attlib", (folder / "attlib.dat").string(),
                                               "--listing", (folder / "listing.txt").string()};
         for (const std::string& source : dictionary_sources()) arguments.push_back(source);
         const DictcRun result = run_dictc(arguments);
@@ -39,13 +40,15 @@ TEST(DictionaryCompiler, TwoRunsGiveIdenticalBytes) {
         outputs[run] = files_in(folder);
     }
     ASSERT_EQ(outputs[0], outputs[1]);
-    EXPECT_EQ(outputs[0].size(), 15u) << "13 schema files, the table and the listing";
+    EXPECT_EQ(outputs[0].size(), 16u) << "13 schema files, the attribute data file, the table and the listing";
     for (const std::string& name : outputs[0]) {
         const std::string first = read_whole_file(temp.path() / "run0" / name);
         EXPECT_FALSE(first.empty()) << name;
         EXPECT_EQ(first, read_whole_file(temp.path() / "run1" / name)) << name;
         if (name.ends_with(".dat")) {
-            EXPECT_EQ(first, read_whole_file(fs::path(KRV_SCHEMA_DIR) / name)) << name << " differs from the build's";
+            const fs::path built = name == "attlib.dat" ? fs::path(KRV_SCHEMA_DIR).parent_path() / "dictionary" / name
+                                                        : fs::path(KRV_SCHEMA_DIR) / name;
+            EXPECT_EQ(first, read_whole_file(built)) << name << " differs from the build's";
         }
     }
 }
@@ -61,7 +64,7 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
     };
     const Case cases[] = {
         // Syntax.
-        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute or noun)"},
+        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word or property)"},
         {"attribute name\n", "2: the name 'name' is not 1 to 6 letters A to Z"},
         {"attribute ABCDEFG\n", "2: the name 'ABCDEFG' is not 1 to 6 letters A to Z"},
         {"attribute A B\n", "2: expected one name after attribute"},
@@ -158,6 +161,77 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
         for (const dictc::SourceError& error : compiler.errors()) errors += dictc::error_line(error) + "\n";
         EXPECT_NE(errors.find("bad.txt:" + c.error), std::string::npos) << errors;
     }
+}
+
+// The statements of the attribute data file: each fault refused with its
+// line, nothing laid out.
+TEST(DictionaryCompiler, BadDictionaryStatementsAreRefused) {
+    const std::string base =
+        "property attribute SIZE integer default 1\n"  // line 1
+        "property attribute NAME text\n"               // line 2
+        "property noun NAME text\n"                    // line 3
+        "attribute A\n    type integer\n"              // lines 4, 5
+        "noun N\n";                                    // line 6
+    struct Case {
+        std::string source;
+        std::string error;  // after "<file>:"
+    };
+    std::string many_properties;
+    for (int i = 0; i < 101; ++i) {
+        std::string name = "P";
+        for (int k = i; k > 0 || name.size() == 1; k /= 26) name.push_back(static_cast<char>('A' + k % 26));
+        many_properties += "property noun " + name + " integer\n";
+    }
+    std::string many_defaults;  // 1 + 18 x 11 words fit, the 19th text does not
+    for (int i = 0; i < 19; ++i) {
+        many_defaults += "property attribute D" + std::string(1, static_cast<char>('A' + i)) + " text default \"ABCDEFGHIJ\"\n";
+    }
+    const Case cases[] = {
+        {"property attribute SIZE integer\n", "8: attribute property SIZE is declared again (first at "},
+        {"property attribute X colour\n", "8: unknown property kind 'colour'"},
+        {"property thing X integer\n", "8: a property belongs to 'attribute' or 'noun', not 'thing'"},
+        {"property attribute L integer-array default (1)\n", "8: attribute property L: an array property takes no default"},
+        {"property attribute F logical default maybe\n", "8: attribute property F: 'maybe' is not a logical"},
+        {"attribute B\n    type integer\n    set COLOUR=1\n", "10: attribute B: COLOUR is not a declared attribute property"},
+        {"attribute B\n    type integer\n    set SIZE=big\n", "10: attribute B: SIZE: 'big' is not a whole number"},
+        {"attribute B\n    type integer\n    set NAME=\"ABCDEFGHIJKLMNOPQRSTU\"\n",
+         "10: attribute B: NAME: the text is longer than 20 characters"},
+        {"attribute B\n    type integer\n    names A1\n", "10: attribute B: the name text 'A1' is not letters A to Z"},
+        {"attribute B\n    type integer\n    names A\n", "10: attribute B: the name text A is used again (first at "},
+        {"attribute B\n    type integer\n    names LONG/9\n", "10: the minimum length in 'LONG/9' is not 1 to the text's length"},
+        {"attribute B\n    type integer\n    syno X\n", "10: attribute B: the synonym X is not a defined attribute"},
+        {"attribute B\n    type integer\n    syno C\nattribute C\n    type integer\n    syno B\n",
+         "10: attribute B: its synonyms come back to it"},
+        {"property attribute UNIT word default NOPE\n", "8: attribute property UNIT: 'NOPE' names no declared"},
+        {"attribute B\n    type integer\n    pseudo\nnoun M\n    dbtypes 1\n    fixed B\n",
+         "13: noun M: attribute B is pseudo (computed) and is never held by an element"},
+        {"banner \"a\" \"b\"\n", "8: the banner takes four quoted texts"},
+        {"word A\n", "8: the word A is declared already"},
+        {many_properties, "107: more than 100 noun properties"},
+        {many_defaults, "26: attribute property DS: the defaults of the attribute properties take more than 200 words"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source.substr(0, 200));
+        dictc::Compiler compiler;
+        std::istringstream in("dbtype 1 word AAA title \"A\" file aaa version 1\n" + base + c.source);
+        compiler.read(in, "bad.txt");
+        EXPECT_FALSE(compiler.finish(false, true));
+        EXPECT_TRUE(compiler.attlib().empty());
+        std::string errors;
+        for (const dictc::SourceError& error : compiler.errors()) errors += dictc::error_line(error) + "\n";
+        EXPECT_NE(errors.find("bad.txt:" + c.error), std::string::npos) << errors;
+    }
+    // Tables with nothing in them are refused only when the file is written.
+    dictc::Compiler empty;
+    std::istringstream in("attribute A\n    type integer\n");
+    empty.read(in, "empty.txt");
+    EXPECT_TRUE(empty.finish(false, false));
+    dictc::Compiler written;
+    std::istringstream again("attribute A\n    type integer\n");
+    written.read(again, "empty.txt");
+    EXPECT_FALSE(written.finish(false, true));
+    ASSERT_FALSE(written.errors().empty());
+    EXPECT_EQ(dictc::error_line(written.errors().front()), "empty.txt: the attribute definitions table is empty (no property)");
 }
 
 // Through the program: faults of several files in file and line order,

@@ -110,8 +110,12 @@ TEST(SchemaFiles, EveryTypeHasItsFileWithTheWorld) {
 
 TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     const TemplateReader file(schema_file(*database_type(1)));
-    const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU"};
-    const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU"};
+    const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU", "REST", "HANG",
+                                 "GPWL", "GROU", "RLWL", "RLST", "BOX",  "CYLI", "CONE", "DISH", "SNOU", "PYRA",
+                                 "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
+                                 "REDU"};
+    const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
+                                           "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
     for (const char* noun : nouns) noun_codes.insert(pack_name(noun));
     for (const char* noun : nouns) {
@@ -146,7 +150,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     for (const char* attribute : {"POS", "ORI", "FUNC", "OBST", "LEVE"}) {
         EXPECT_TRUE(equipment.count(pack_name(attribute))) << attribute;
     }
-    EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10), std::vector<int32_t>{name_code("SITE")});
+    EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
+              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("RLWL")}));
 }
 
 }  // namespace

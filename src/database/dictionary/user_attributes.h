@@ -1,0 +1,25 @@
+#pragma once
+// The user-defined attribute tables as the dictionary asks them: the key of a
+// name, its units word, its integer properties and its report text.
+// Implemented in pending.cpp.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// LXUNIT's status when the units word came back but the list of units
+// behind it did not fit.
+inline constexpr int32_t kUnitListCut = 1;
+
+// A user-defined attribute by name (without its ':'): true with its
+// definition type and key when the tables hold it.
+bool LXNAME(std::span<const int32_t> name, int32_t length, int32_t& definition_type, int32_t& key);
+// Its units word and the units that may follow it (count of them).
+void LXUNIT(int32_t key, int32_t& unit, std::span<int32_t> units, int32_t& count, int32_t& status);
+// An integer property it answers itself; status 2 when the property is not
+// one of those.
+void LXATTI(int32_t key, int32_t property, int32_t& value, int32_t& status);
+// Its report text, one character per word.
+void LXRPTX(int32_t key, std::span<int32_t> text, int32_t& length, int32_t& status);
+
+}  // namespace krv
