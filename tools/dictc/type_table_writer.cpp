@@ -26,8 +26,9 @@ std::vector<SourceError> check_type_table(const Dictionary& dictionary, const st
         const bool found = std::any_of(dictionary.dbtypes.begin(), dictionary.dbtypes.end(),
                                        [number](const DbType& type) { return type.number == number; });
         if (!found) {
-            errors.push_back({{first_file, 0},
-                              "the type table needs database type " + std::to_string(number) + ", which is not defined"});
+            SourceError& error = errors.emplace_back();
+            error.place.file = first_file;
+            error.text = "the type table needs database type " + std::to_string(number) + ", which is not defined";
         }
     }
     return errors;
