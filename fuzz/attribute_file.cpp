@@ -9,19 +9,12 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_tables.h"
+#include "fuzz/discarded_output.h"
 #include "fuzz/scratch_directory.h"
-#include "runtime/output/routing.h"
-#include "runtime/output/streams.h"
-#include "system/files/file_tokens.h"
 
 namespace {
 
 constexpr int32_t kMostEntries = 64;  // keeps one input quick on a file of many entries
-
-class Discard : public RIO_GUIDriver {
-public:
-    void write(const char*, int32_t) override {}
-};
 
 void read_family(bool attributes) {
     const krv::AttlibFamily& family = attributes ? krv::attlib_tables().attributes : krv::attlib_tables().nouns;
@@ -76,15 +69,7 @@ void read_family(bool attributes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
-    krv::RIOSET();
-    static Discard discard;
-    const int32_t code = RIO_DriverTable::registerDriver(&discard);
-    for (std::string_view name : {krv::kRequestStream, krv::kCommandStream, krv::kDebugStream}) {
-        RIO_StreamManager* stream = RIO_StreamRegistry::find(name);
-        while (stream->destinationCount() > 0) stream->removeDestination(stream->destination(0));
-        stream->addDestination({code, kEncodingLocal});
-    }
+    krv::fuzzing::discard_stream_output();
     return 0;
 }
 

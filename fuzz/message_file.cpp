@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/scratch_directory.h"
 #include "runtime/messages/message_file_layout.h"
 #include "runtime/messages/mr_message.h"
-#include "runtime/output/routing.h"
-#include "runtime/output/streams.h"
-#include "system/files/file_tokens.h"
 
 using krv::fuzzing::require;
 
@@ -21,12 +19,6 @@ namespace {
 namespace layout = krv::message_file;
 
 constexpr int kMostLookUps = 300;  // keeps one input quick on a file that defines everything
-
-// Takes the reader's report lines and keeps none of them.
-class Discard : public RIO_GUIDriver {
-public:
-    void write(const char*, int32_t) override {}
-};
 
 void look_up(int module, int number) {
     const std::string text = MR_Message::GetMessage(module, number);
@@ -38,15 +30,7 @@ void look_up(int module, int number) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
-    krv::RIOSET();
-    static Discard discard;
-    const int32_t code = RIO_DriverTable::registerDriver(&discard);
-    for (std::string_view name : {krv::kRequestStream, krv::kCommandStream, krv::kDebugStream}) {
-        RIO_StreamManager* stream = RIO_StreamRegistry::find(name);
-        while (stream->destinationCount() > 0) stream->removeDestination(stream->destination(0));
-        stream->addDestination({code, kEncodingLocal});
-    }
+    krv::fuzzing::discard_stream_output();
     return 0;
 }
 
