@@ -9,7 +9,7 @@
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
-#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/elements/element_layer.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/pages/page_frames.h"
 #include "database/kernel/tables/kernel_tables.h"

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "database/kernel/control/kernel_tracing.h"
-#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/elements/element_layer.h"
 #include "database/kernel/databases/block_table.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
