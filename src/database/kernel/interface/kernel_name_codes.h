@@ -36,6 +36,13 @@ inline constexpr int32_t kDbSubversionItem = name_code("SUBVER");
 inline constexpr int32_t kDbAccessItem = name_code("ACCESS");
 inline constexpr int32_t kDbNacCountItem = name_code("NACCNT");
 
+// The attributes the change check of the current element reads: the members
+// list, a member's owner, the deletion and the lock flag.
+inline constexpr int32_t kDbMembersAttribute = name_code("MEMB");
+inline constexpr int32_t kDbOwnerAttribute = name_code("OWNER");
+inline constexpr int32_t kDbDeleteAttribute = name_code("DELETE");
+inline constexpr int32_t kDbLockAttribute = name_code("LOCK");
+
 // These values are stored in files and passed by other programs.
 static_assert(kDbIndexTable == 13387743);
 static_assert(kDbClaimTable == 7618377);
