@@ -63,10 +63,6 @@ D3_Limits GM_Facets::transformedLimits(const D3_Transform& t) const {
     return box;
 }
 
-bool GM_Facets::normalise(double /*normalisation_tolerance*/, double /*tangent_tolerance*/, int32_t /*stage*/) {
-    return false;
-}
-
 void GM_Facets::printOn(std::ostream& os) const {
     os << "GM_Facets[\n ";
     GM_FacetStructure::printOn(os);
@@ -101,6 +97,10 @@ void GM_SolidPrimitive::extentAlong(const D3_Vector& /*direction*/, double /*cen
 }
 
 void GM_SolidPrimitive::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
+
+bool GM_Facets::normalise(double /*normalisation_tolerance*/, double /*tangent_tolerance*/, int32_t /*stage*/) {
+    return false;
+}
 
 int32_t gm_circleSegments(double r, double t) {
     constexpr double kWidestStep = 45.0;  // degrees
