@@ -27,8 +27,6 @@ void ATCLOS();
 // be read. Record 0 empties the cache. The slot's words are good until the
 // next call.
 void ATRDRC(int32_t record, int32_t& slot);
-// The words of a cache slot (1 to 50).
-std::span<const int32_t, 512> attlib_slot(int32_t slot);
 // Banner text 1 ("1.0") or 2 to 5 of the file, blank-padded; length 0 for
 // any other number or an unreadable banner.
 void ATBANN(int32_t what, int32_t& length, std::span<char> text);

@@ -4,6 +4,7 @@
 // the cache of the file's records through which every entry is read.
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace krv {
 
@@ -67,7 +68,11 @@ struct AttlibTables {
     int32_t memo_attribute_position = 0;
 };
 
-AttlibTables& attlib_tables();
+// Read on every property access, so kept inline rather than behind a call.
+inline AttlibTables& attlib_tables() {
+    static constinit AttlibTables record{};
+    return record;
+}
 
 struct AttlibCache {
     std::array<std::array<int32_t, kAttlibRecordWords>, kAttlibCacheSlots> records{};
@@ -78,6 +83,14 @@ struct AttlibCache {
     int32_t last = 0;  // the slot returned last, 0 none
 };
 
-AttlibCache& attlib_cache();
+inline AttlibCache& attlib_cache() {
+    static constinit AttlibCache record{};
+    return record;
+}
+
+// The words of a cache slot (1 to 50).
+inline std::span<const int32_t, 512> attlib_slot(int32_t slot) {
+    return attlib_cache().records[static_cast<std::size_t>(slot - 1)];
+}
 
 }  // namespace krv

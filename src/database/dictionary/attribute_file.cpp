@@ -19,11 +19,6 @@
 
 namespace krv {
 
-AttlibTables& attlib_tables() {
-    static constinit AttlibTables record{};
-    return record;
-}
-
 namespace {
 
 using namespace attlib_status;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_search.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_texts.h"
 #include "database/dictionary/name_codes.h"
@@ -63,8 +64,10 @@ struct Found {
 };
 
 int32_t find_property(const AttlibFamily& family, int32_t property) {
+    const std::span<const int32_t> codes(family.property_code);
+    if (!attlib_searches_traced()) return attlib_find(property, codes, family.property_count);
     int32_t position = 0;
-    ATFIND(property, std::span<const int32_t>(family.property_code), family.property_count, position);
+    ATFIND(property, codes, family.property_count, position);
     return position;
 }
 
@@ -91,8 +94,13 @@ int32_t property_position(bool attributes, const AttlibFamily& family, int32_t p
 int32_t index_position(bool attributes, const AttlibFamily& family, int32_t key) {
     AttlibTables& tables = attlib_tables();
     if (attributes && tables.memo_attribute == key) return tables.memo_attribute_position;
+    const std::span<const int32_t> codes(family.index_code);
     int32_t position = 0;
-    ATCHOP(key, std::span<const int32_t>(family.index_code), family.index_count, position);
+    if (attlib_searches_traced()) {
+        ATCHOP(key, codes, family.index_count, position);
+    } else {
+        position = attlib_chop(key, codes, family.index_count);
+    }
     if (attributes) {
         tables.memo_attribute = key;
         tables.memo_attribute_position = position;
@@ -109,8 +117,8 @@ int32_t locate(bool attributes, int32_t key, int32_t j, bool array, Found& found
         const int32_t position = index_position(attributes, family, key);
         if (position == 0) return attributes ? no_attribute : no_element_type;
         const auto at = static_cast<std::size_t>(position - 1);
-        int32_t slot = 0;
-        ATRDRC(family.index_record[at], slot);
+        int32_t slot = attlib_searches_traced() ? 0 : attlib_last_slot(family.index_record[at]);
+        if (slot == 0) ATRDRC(family.index_record[at], slot);
         if (slot == 0) return unreadable;
         const EntryView entry(attlib_slot(slot), family.index_word[at]);
         const std::optional<int32_t> pointer = entry.at(j);
@@ -467,36 +475,12 @@ void ATNATX(int32_t type, int32_t property, int32_t first, int32_t maximum, int3
 
 void ATFIND(int32_t key, std::span<const int32_t> table, int32_t count, int32_t& position) {
     const RoutineTrace<kDictionaryFlag, 2> trace("attlib/ATFIND");
-    const auto n = std::min(table.size(), static_cast<std::size_t>(std::max(count, 0)));
-    const auto found = std::find(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(n), key);
-    position = found == table.begin() + static_cast<std::ptrdiff_t>(n) ? 0 : static_cast<int32_t>(found - table.begin()) + 1;
+    position = attlib_find(key, table, count);
 }
 
 void ATCHOP(int32_t key, std::span<const int32_t> table, int32_t count, int32_t& position) {
     const RoutineTrace<kDictionaryFlag, 2> trace("attlib/ATCHOP");
-    count = static_cast<int32_t>(std::min(table.size(), static_cast<std::size_t>(std::max(count, 0))));
-    position = 0;
-    if (count < 1) return;
-    auto value = [&](int32_t at) { return table[static_cast<std::size_t>(at - 1)]; };
-    if (key <= value(1)) {
-        position = key == value(1) ? 1 : 0;
-        return;
-    }
-    if (key >= value(count)) {
-        position = key == value(count) ? count : 0;
-        return;
-    }
-    int32_t low = 1;
-    int32_t high = count;
-    while (low + 1 < high) {
-        const int32_t middle = (low + high) / 2;
-        if (key > value(middle)) low = middle;
-        else if (key < value(middle)) high = middle;
-        else {
-            position = middle;
-            return;
-        }
-    }
+    position = attlib_chop(key, table, count);
 }
 
 }  // namespace krv

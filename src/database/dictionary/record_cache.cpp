@@ -1,5 +1,7 @@
 // The cache of the attribute data file's records: 50 slots, the slot asked
 // for last answered without a search, the least recently used one replaced.
+#include <algorithm>
+
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_listings.h"
 #include "database/dictionary/attlib_tables.h"
@@ -9,15 +11,6 @@
 #include "system/files/file_tokens.h"
 
 namespace krv {
-
-AttlibCache& attlib_cache() {
-    static constinit AttlibCache record{};
-    return record;
-}
-
-std::span<const int32_t, 512> attlib_slot(int32_t slot) {
-    return attlib_cache().records[static_cast<std::size_t>(slot - 1)];
-}
 
 void ATRDRC(int32_t record, int32_t& slot) {
     const RoutineTrace<kDictionaryFlag, 2> trace("attlib/ATRDRC");
@@ -34,17 +27,18 @@ void ATRDRC(int32_t record, int32_t& slot) {
         slot = cache.last;
         return;
     }
-    int32_t oldest = 1;
-    for (int32_t i = 1; i <= cache.in_use; ++i) {
-        const auto at = static_cast<std::size_t>(i - 1);
-        if (cache.record[at] == record) {
-            cache.time[at] = cache.clock;
-            cache.last = i;
-            slot = i;
-            return;
-        }
-        if (cache.time[at] < cache.time[static_cast<std::size_t>(oldest - 1)]) oldest = i;
+    const auto used = static_cast<std::ptrdiff_t>(cache.in_use);
+    if (const auto hit = std::find(cache.record.begin(), cache.record.begin() + used, record);
+        hit != cache.record.begin() + used) {
+        const auto at = static_cast<std::size_t>(hit - cache.record.begin());
+        cache.time[at] = cache.clock;
+        cache.last = static_cast<int32_t>(at) + 1;
+        slot = cache.last;
+        return;
     }
+    // The least recently used slot, the first of equals.
+    const int32_t oldest =
+        used == 0 ? 1 : static_cast<int32_t>(std::min_element(cache.time.begin(), cache.time.begin() + used) - cache.time.begin()) + 1;
     slot = cache.in_use < kAttlibCacheSlots ? ++cache.in_use : oldest;
     const auto at = static_cast<std::size_t>(slot - 1);
     if (!FHRREC(attlib_tables().token, record, cache.records[at], kAttlibRecordWords)) {
