@@ -3,10 +3,18 @@
 // status, leaving the later tables empty; the record cache and the banner.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
+#include "language/macro/macro_errors.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/messages/mr_message.h"
+#include "support/child_process.h"
+#include "support/texts.h"
+#include "system/files/configuration.h"
 
 namespace krv::testing {
 namespace {
@@ -135,6 +143,87 @@ TEST_F(AttributeFile, FullRecordsAndTheFileEndCloseTables) {
     ASSERT_EQ(open(records), 0);
     EXPECT_EQ(tables().attributes.index_count, 256);
     EXPECT_EQ(tables().nouns.syntax_count, 1);
+}
+
+// What the user is told, with the build's message texts.
+class AttributeFileMessages : public AttributeFile {
+protected:
+    void SetUp() override {
+        AttributeFile::SetUp();
+        MR_Message::Close();
+        zek_flush_pending_error();
+        collect(kCommandStream, commands);
+        int32_t status = -1;
+        MROPEN("/" KRV_MESSAGE_FILE, status);
+        ASSERT_EQ(status, 0);
+    }
+    void TearDown() override {
+        MR_Message::Close();
+        zek_flush_pending_error();
+        AttributeFile::TearDown();
+    }
+    // The text of the lines raised since the last call.
+    std::string raised() {
+        zek_flush_pending_error();
+        std::string text;
+        for (const std::string& line : commands.lines) text += line + "\n";
+        commands.lines.clear();
+        return text;
+    }
+    RegisteredCollector commands;
+};
+
+TEST_F(AttributeFileMessages, TheMessagesNameTheirInserts) {
+    std::vector<Record> records = sound_file();
+    records[3][0] = 7;
+    EXPECT_EQ(open(records), 59);
+    EXPECT_NE(raised().find("Unexpected value 7 in record 4 at word 1 of the Attribute Data File"), std::string::npos);
+
+    // AL's entry has no value for TYPE, no synonym and TYPE no default.
+    records = sound_file();
+    records[2] = Record{code("TYPE"), 3, 1, -1};
+    ASSERT_EQ(open(records), 0);
+    raised();
+    const std::vector<int32_t> name = word_text("AL");
+    int32_t found_code = -1;
+    int32_t type = -1;
+    bool found = true;
+    ATASYN(name, 2, found_code, type, found);
+    EXPECT_FALSE(found);
+    EXPECT_NE(raised().find("The data type of attribute AL cannot be found"), std::string::npos);
+}
+
+TEST_F(AttributeFileMessages, ResolvingBeforeAnyFileIsLoadedSaysSo) {
+    const int status = run_in_child([this] {
+        attlib_tables() = AttlibTables{};
+        const std::vector<int32_t> name = word_text("SITE");
+        int32_t found_code = -1;
+        bool found = true;
+        ATNSYN(name, 4, found_code, found);
+        FAIL_CHILD_IF(found, 1);
+        FAIL_CHILD_IF(raised().find("No Attribute Data File is loaded") == std::string::npos, 2);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// A dictionary that cannot be opened ends the program: the module cannot
+// work without one.
+TEST_F(AttributeFile, AMissingFileEndsTheProgramNamingIt) {
+    const std::string missing = path("absent.dat");
+    const std::string out = path("out.txt");
+    const int status = run_in_child([&] {
+        MNINIT();
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 90;
+        int32_t open_status = 0;
+        ATTOPE("/" + missing, open_status);
+        return 0;
+    });
+    EXPECT_EQ(status, 3) << "the fatal exit's status";
+    const std::string text = read_whole_file(out);
+    const std::size_t at = text.find("Unable to open the Attribute Data File - ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find(" " + missing, at), std::string::npos) << text;
 }
 
 TEST_F(AttributeFile, BannerTexts) {
