@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/dictionary_error.h"
 #include "database/dictionary/exported_attribute_names.h"
 
 class DB_Noun;
@@ -129,7 +130,7 @@ private:
     mutable bool visi_ = false;
     mutable bool catpar_ = false;
     mutable bool idref_ = false;
-    mutable std::unique_ptr<MR_Message> error_;
+    mutable DB_DictionaryError error_;
 };
 
 // Routine-layer entries: delete user-defined definitions, all made on demand,

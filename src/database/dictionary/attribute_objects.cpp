@@ -109,19 +109,9 @@ void DB_Attribute::AttDestructor() {
     for (const auto& [key, attribute] : dictionary_()) attribute->forget();
 }
 
-const MR_Message& DB_Attribute::getError() const {
-    static const MR_Message none;
-    return error_ ? *error_ : none;
-}
+const MR_Message& DB_Attribute::getError() const { return error_.get(); }
 
-void DB_Attribute::setErrorFromFortran(int status) const {
-    if (!error_) error_ = std::make_unique<MR_Message>();
-    if (status != 0) {
-        error_->CopyFromRoutineLayer();
-        error_->ModuleNumber(2);
-    }
-    error_->MessageNumber(status);
-}
+void DB_Attribute::setErrorFromFortran(int status) const { error_.setFromStatus(status); }
 
 std::string DB_Attribute::hashName() const { return DB_FortranInterface::hashValueToString(hashValue_); }
 

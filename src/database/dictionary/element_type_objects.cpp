@@ -86,19 +86,9 @@ bool DB_Noun::findNoun(int key, const DB_Noun*& noun) {
 
 std::string DB_Noun::hashName() const { return DB_FortranInterface::hashValueToString(key_); }
 
-const MR_Message& DB_Noun::getError() const {
-    static const MR_Message none;
-    return error_ ? *error_ : none;
-}
+const MR_Message& DB_Noun::getError() const { return error_.get(); }
 
-void DB_Noun::setErrorFromFortran(int status) const {
-    if (!error_) error_ = std::make_unique<MR_Message>();
-    if (status != 0) {
-        error_->CopyFromRoutineLayer();
-        error_->ModuleNumber(2);
-    }
-    error_->MessageNumber(status);
-}
+void DB_Noun::setErrorFromFortran(int status) const { error_.setFromStatus(status); }
 
 // ---- The exported objects, made at load in this order ----------------------
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/dictionary_error.h"
 #include "database/dictionary/exported_noun_names.h"
 
 class DB_Attribute;
@@ -108,7 +109,7 @@ private:
     mutable int psNext_ = 0;
     mutable int psFirstMember_ = 0;
     mutable bool primaryList_ = false;
-    mutable std::unique_ptr<MR_Message> error_;
+    mutable DB_DictionaryError error_;
 };
 
 // The self test: the exported objects and lookups of a few world types,
