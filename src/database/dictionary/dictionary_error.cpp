@@ -5,7 +5,7 @@ const MR_Message& DB_DictionaryError::get() const {
     return message_ ? *message_ : none;
 }
 
-void DB_DictionaryError::setFromStatus(int status) {
+void DB_DictionaryError::keep(int status) {
     if (!message_) message_ = std::make_unique<MR_Message>();
     if (status != 0) {
         message_->CopyFromRoutineLayer();

@@ -12,9 +12,17 @@ public:
     const MR_Message& get() const;
     // Status 0 keeps the text and clears the number; any other status copies
     // the routine layer's message as module 2's.
-    void setFromStatus(int status);
+    void setFromStatus(int status) {
+        if (status == 0 && message_) {
+            message_->MessageNumber(0);  // every successful read passes here
+            return;
+        }
+        keep(status);
+    }
     void reset() { message_.reset(); }
 
 private:
+    void keep(int status);
+
     std::unique_ptr<MR_Message> message_;
 };
