@@ -32,7 +32,8 @@ constexpr int32_t gm_edge_use(int32_t edge, int32_t side) { return 2 * edge + si
 constexpr int32_t gm_use_edge(int32_t use) { return use / 2; }
 constexpr int32_t gm_use_side(int32_t use) { return use % 2; }
 
-struct GM_Edge {
+class GM_Edge {
+public:
     GM_Facets* owner = nullptr;
     int32_t start = 0;
     int32_t end = 0;

@@ -23,12 +23,6 @@ class GM_FacetRequest;
 class GM_Facets;
 class GM_SuperFacet;
 
-// Facet records are complete only where their own header is included.
-struct GM_SuperFacetDelete {
-    void operator()(GM_SuperFacet* facet) const noexcept;
-};
-using GM_SuperFacetPtr = std::unique_ptr<GM_SuperFacet, GM_SuperFacetDelete>;
-
 class GM_FacetStructure {
 public:
     GM_FacetStructure() = default;
@@ -234,7 +228,7 @@ private:
 
     int32_t kind_ = 3;
     uint32_t normalisationStage_ = 2;
-    std::vector<GM_SuperFacetPtr> facets_;
+    std::vector<std::unique_ptr<GM_SuperFacet>> facets_;
     std::vector<std::unique_ptr<GM_Edge>> edges_;
     std::vector<std::unique_ptr<D3_Point>> vertices_;
     mutable std::vector<int32_t> sortedVertices_;

@@ -20,7 +20,7 @@
 
 class D2_PolySet;
 class D3_Matrix;
-class GM_Edge;
+struct GM_Edge;
 class GM_Facets;
 
 class GM_SuperFacet {
@@ -121,6 +121,9 @@ public:
 
 private:
     void dropCaches();
+    // Removes uses i and j (j < i), which run back and forth between two
+    // vertices, and hands the edge of use i over to the facet across use j.
+    void resolveUsePair(int32_t i, int32_t j);
 
     GM_Facets* owner_;
     int32_t label_;
