@@ -20,8 +20,6 @@ std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& /*o
 #include <limits>
 
 #include "geometry/modeller/gm_3d_item.h"
-#include "geometry/modeller/gm_block.h"
-#include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_null.h"
 #include "geometry/modeller/gm_pyramid.h"
 
@@ -37,14 +35,6 @@ void GM_SolidPrimitive::extentAlong(const D3_Vector& /*direction*/, double /*cen
 void GM_SolidPrimitive::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
 
 bool GM_Facets::normalise(double /*tolerance*/, double /*angle*/, int32_t /*level*/) { return false; }
-
-std::unique_ptr<GM_FacetStructure> GM_Block::calcFacets(const GM_FacetRequest& request) {
-    return std::make_unique<GM_Facets>(request);
-}
-
-std::unique_ptr<GM_FacetStructure> GM_Cylinder::calcFacets(const GM_FacetRequest& request) {
-    return std::make_unique<GM_Facets>(request);
-}
 
 std::unique_ptr<GM_FacetStructure> GM_Pyramid::calcFacets(const GM_FacetRequest& request) {
     return std::make_unique<GM_Facets>(request);
