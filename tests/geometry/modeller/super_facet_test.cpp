@@ -73,35 +73,42 @@ TEST_F(SuperFacetTest, SquareHasItsPlaneAxesLimitsAndMass) {
     EXPECT_NEAR(volume, 2.0 / 3.0, 1e-15);
 }
 
-TEST_F(SuperFacetTest, UnitCubeMassProperties) {
-    const auto cube = make_box({0, 0, 0}, {1, 1, 1});
+// The sums of every facet's mass contribution.
+struct MassSums {
     double area = 0.0;
     double volume = 0.0;
     D3_Vector first;
-    D3_Matrix second(0.0);
-    for (int32_t k = 0; k < cube->numberOfFacets(); ++k) cube->facet(k).massProperties(area, volume, first, second);
-    EXPECT_NEAR(area, 6.0, 1e-14);
-    EXPECT_NEAR(volume, 1.0, 1e-14);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(first[axis], 0.5, 1e-14) << axis;
+    D3_Matrix second{0.0};
+};
+
+MassSums mass_of(const GM_Facets& facets) {
+    MassSums m;
+    for (int32_t k = 0; k < facets.numberOfFacets(); ++k) {
+        facets.facet(k).massProperties(m.area, m.volume, m.first, m.second);
+    }
+    return m;
+}
+
+TEST_F(SuperFacetTest, UnitCubeMassProperties) {
+    const MassSums m = mass_of(*make_box({0, 0, 0}, {1, 1, 1}));
+    EXPECT_NEAR(m.area, 6.0, 1e-14);
+    EXPECT_NEAR(m.volume, 1.0, 1e-14);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(m.first[axis], 0.5, 1e-14) << axis;
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(second(r, c), r == c ? 2.0 / 3.0 : -0.25, 1e-14) << r << c;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(m.second(r, c), r == c ? 2.0 / 3.0 : -0.25, 1e-14) << r << c;
     }
 }
 
 TEST_F(SuperFacetTest, MassPropertiesFollowTheSolidAnywhere) {
     // A 2 x 3 x 4 box with a corner at (1, 2, 3): moments about the origin
     // by the parallel-axis rule.
-    const auto box = make_box({1, 2, 3}, {3, 5, 7});
-    double area = 0.0;
-    double volume = 0.0;
-    D3_Vector first;
-    D3_Matrix second(0.0);
-    for (int32_t k = 0; k < box->numberOfFacets(); ++k) box->facet(k).massProperties(area, volume, first, second);
+    const MassSums m = mass_of(*make_box({1, 2, 3}, {3, 5, 7}));
+    const D3_Matrix& second = m.second;
     const double v = 24.0;
     const D3_Vector c(2.0, 3.5, 5.0);
-    EXPECT_NEAR(area, 2 * (6 + 8 + 12), 1e-12);
-    EXPECT_NEAR(volume, v, 1e-12);
-    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(first[axis], v * c[axis], 1e-11);
+    EXPECT_NEAR(m.area, 2 * (6 + 8 + 12), 1e-12);
+    EXPECT_NEAR(m.volume, v, 1e-12);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(m.first[axis], v * c[axis], 1e-11);
     // The integrals of x^2, y^2, z^2 and x y over the box.
     const double sizes[3] = {2, 3, 4};
     double xx[3];
