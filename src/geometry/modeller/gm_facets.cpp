@@ -71,6 +71,8 @@ void GM_Facets::reserve(int32_t facets, int32_t edges, int32_t vertices) {
 }
 
 int32_t GM_Facets::addVertex(const D3_Point& p) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addVertex", timing_switches().detailed_timing_on);
     vertices_.push_back(std::make_unique<D3_Point>(p));
     clearLimits();
     sortedVertices_.clear();
@@ -83,6 +85,8 @@ int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeTyp
 
 int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
                            GM_EdgeType type) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addEdge", timing_switches().detailed_timing_on);
     const auto facet_ok = [this](int32_t f) { return f == -1 || in_range(f, numberOfFacets()); };
     if (!in_range(start, numberOfVertices()) || !in_range(end, numberOfVertices()) || !facet_ok(facet0) ||
         !facet_ok(facet1)) {
@@ -129,6 +133,8 @@ int32_t GM_Facets::addFacet(const std::vector<int32_t>& uses, int32_t label, con
 }
 
 int32_t GM_Facets::addSurface(int32_t type, const D3_Point& point, const D3_Vector& direction, int32_t label) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addSurface", timing_switches().detailed_timing_on);
     if (!hasSurfaces()) {
         gm_internal_fault(kSource, __LINE__);
         return -1;

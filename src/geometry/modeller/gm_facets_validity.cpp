@@ -10,6 +10,7 @@
 #include "geometry/modeller/gm_intersect.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d2_point_vector.h"
+#include "geometry/values/d3_limits_array.h"
 #include "geometry/values/d3_plane_transform.h"
 
 namespace {
@@ -60,6 +61,7 @@ public:
 
     int32_t run() {
         const std::vector<int32_t>& order = s_.sortedVertices();
+        s_.getEdgeLimitsArray(edgeBoxes_);
         if (!verticesApart(order) || !verticesOffEdges(order) || !edgesApart()) return kTouching;
         for (int32_t f = 0; f < s_.numberOfFacets(); ++f) {
             const int32_t result = checkFacet(f, order);
@@ -106,13 +108,12 @@ private:
         return true;
     }
 
+    // Every pair of edges: the boxes only pick out the pairs worth testing.
     bool edgesApart() const {
         for (int32_t k = 0; k < s_.numberOfEdges(); ++k) {
             const GM_Edge& ek = s_.edge(k);
-            const D3_Limits box = grown(ek.limits(), t_);
-            for (int32_t l = 0; l < s_.numberOfEdges(); ++l) {
-                const GM_Edge& el = s_.edge(l);
-                if (gm_segment_outside(el.startPoint(), el.endPoint(), box)) continue;
+            for (D3_LimitsArrayIterator it(edgeBoxes_, grown(ek.limits(), t_)); it.more(); it.next()) {
+                const GM_Edge& el = s_.edge(it.index());
                 if (el.start == ek.start || el.start == ek.end || el.end == ek.start || el.end == ek.end) continue;
                 D3_Point meeting;
                 if (gm_segments_close(el.startPoint(), el.endPoint(), ek.startPoint(), ek.endPoint(), t_, meeting)) {
@@ -150,10 +151,9 @@ private:
     }
 
     bool edgeThrough(const FacetLoops& loops, const D3_Limits& box, const D3_Transform& to_local) const {
-        for (int32_t e = 0; e < s_.numberOfEdges(); ++e) {
-            const GM_Edge& edge = s_.edge(e);
+        for (D3_LimitsArrayIterator it(edgeBoxes_, box); it.more(); it.next()) {
+            const GM_Edge& edge = s_.edge(it.index());
             if (loops.isStartVertex(edge.start) || loops.isStartVertex(edge.end)) continue;
-            if (gm_segment_outside(edge.startPoint(), edge.endPoint(), box)) continue;
             const D3_Point a = to_local.apply(edge.startPoint());
             const D3_Point b = to_local.apply(edge.endPoint());
             const bool crosses = (a.z() > t_ && b.z() < -t_) || (a.z() < -t_ && b.z() > t_);
@@ -228,6 +228,7 @@ private:
 
     GM_Facets& s_;
     double t_;
+    D3_LimitsArray edgeBoxes_;
 };
 
 }  // namespace
