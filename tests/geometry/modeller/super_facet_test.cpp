@@ -71,6 +71,11 @@ TEST_F(SuperFacetTest, SquareHasItsPlaneAxesLimitsAndMass) {
     f.massProperties(area, volume, first, second);
     EXPECT_DOUBLE_EQ(area, 1.0);
     EXPECT_NEAR(volume, 2.0 / 3.0, 1e-15);
+
+    // With surfaces the label names the surface, which holds the real label.
+    facets->keepSurfaces();
+    EXPECT_EQ(f.label(), 0);
+    EXPECT_EQ(f.realLabel(), 7);
 }
 
 // The sums of every facet's mass contribution.
