@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "geometry/modeller/gm_intersect.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "modeller_fixture.h"
+#include "facets_fixture.h"
 #include "superfacet_fixture.h"
 
 namespace {
@@ -223,6 +225,39 @@ TEST_F(IntersectTest, NonEmptyWitnesses) {
     EXPECT_TRUE(witness.x() == 1.0 || witness.x() == 2.0) << witness;
     EXPECT_TRUE(witness.y() >= 1.0 && witness.y() <= 2.0);
     EXPECT_TRUE(witness.z() >= 0.0 && witness.z() <= 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The crossings of a segment with a closed solid's boundary account for the
+// change of containment between its ends, by either operand's rules, ties
+// and all: the set operations rely on it. Ends on a small grid around two
+// blocks put many of them on faces, edges and corners.
+TEST_F(IntersectTest, CrossingsAccountForContainmentEvenOnTies) {
+    GM_Facets solid;
+    gm_testing::add_box(solid, {0, 0, 0}, {2, 2, 2});
+    gm_testing::add_box(solid, {3, 1, 1}, {1, 2, 1});
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> grid(-1, 5);
+    const auto grid_point = [&] { return D3_Point(grid(random), grid(random) * 0.5, grid(random) * 0.5); };
+    for (int trial = 0; trial < 3000; ++trial) {
+        const D3_Point e0 = grid_point();
+        const D3_Point e1 = grid_point();
+        int32_t first_form = 0;
+        int32_t second_form = 0;
+        for (int32_t k = 0; k < solid.numberOfFacets(); ++k) {
+            double x = 0.0;
+            double y = 0.0;
+            double z = 0.0;
+            first_form += clashEdFc3D(e0, e1, solid.facet(k), x, y, z);
+            second_form += clashFcEd3D(solid.facet(k), e0, e1, x, y, z);
+        }
+        ASSERT_EQ(first_form, clashVtSo3D(e0, solid) - clashVtSo3D(e1, solid)) << e0 << e1;
+        ASSERT_EQ(second_form, clashSoVt3D(solid, e0) - clashSoVt3D(solid, e1)) << e0 << e1;
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace
