@@ -34,8 +34,6 @@ void GM_SolidPrimitive::extentAlong(const D3_Vector& /*direction*/, double /*cen
 
 void GM_SolidPrimitive::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
 
-bool GM_Facets::normalise(double /*tolerance*/, double /*angle*/, int32_t /*level*/) { return false; }
-
 std::unique_ptr<GM_FacetStructure> GM_Pyramid::calcFacets(const GM_FacetRequest& request) {
     return std::make_unique<GM_Facets>(request);
 }
