@@ -40,6 +40,11 @@ public:
     using GM_3DItem::GM_3DItem;
     bool isOfType(int32_t code) const override { return code == 14 || GM_3DItem::isOfType(code); }
     std::unique_ptr<GM_FacetStructure> newFacetContainer() const override { return std::make_unique<GM_Facets>(); }
+    // The target becomes its combination with this solid's facets, placed by
+    // transform (none: where they are) and relabelled; a target without
+    // vertices stays as it is (gm_solid.cpp).
+    void applyAsCutTo(std::unique_ptr<GM_FacetStructure>& target, const D3_Transform* transform, int32_t multiplier,
+                      int32_t offset, int32_t operation, int32_t mode, const GM_FacetRequest& request) override;
 };
 
 // The solid primitives' geometry (facets, extents, growth) is the solids'

@@ -14,6 +14,9 @@ public:
     double yLength() const { return parameter(1); }
     double zLength() const { return parameter(2); }
     void validate() override { setState(validity()); }
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // Each length grows by twice the distance, to at least minimum_size.
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
     // Builds its facets, and their surfaces on request, itself.
     std::unique_ptr<GM_FacetStructure> calcFacets(const GM_FacetRequest& request) override;
 

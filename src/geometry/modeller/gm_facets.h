@@ -1,88 +1,238 @@
 #pragma once
-// Facet structures: what faceting an item produces. The abstract structure
+// Facet structures: the polyhedral form of an item. The abstract structure
 // has the simple kind GM_Facets (vertices, edges, facets and an optional
-// surface list) and a composite kind. Structures belong to whoever holds
-// them. Implemented in pending.cpp: until facets are built a structure holds
-// vertices and edges only.
+// surface list) and, later, a composite kind. A structure owns its records;
+// each is allocated on its own so that renumbering moves pointers only.
+// Facets refer to their boundary by edge uses (gm_edge.h), loops running
+// anticlockwise seen from outside the solid.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <vector>
 
+#include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_surface.h"
 #include "geometry/values/d3_limits.h"
+#include "geometry/values/d3_matrix.h"
+#include "geometry/values/d3_plane.h"
 #include "geometry/values/d3_point_vector.h"
 #include "geometry/values/d3_transform.h"
 
+class D3_LimitsArray;
 class GM_FacetRequest;
-
-// 0 intersection, 1 invisible, 2 visible, 3 set-op intersection, 4 curve,
-// 5 invisible silhouette, 6 back invisible, 7 visible silhouette, 8 back visible.
-using GM_EdgeType = int32_t;
-
-struct GM_Edge {
-    int32_t start = 0;
-    int32_t end = 0;
-    int32_t facet0 = -1;
-    int32_t facet1 = -1;
-    int32_t label = 0;
-    GM_EdgeType type = 2;
-};
+class GM_Facets;
+class GM_SuperFacet;
 
 class GM_FacetStructure {
 public:
-    virtual ~GM_FacetStructure() = default;
+    GM_FacetStructure() = default;
+    GM_FacetStructure(const GM_FacetStructure& other) : pictureStatus_(other.pictureStatus_) {}
+    GM_FacetStructure& operator=(const GM_FacetStructure& other);
+    virtual ~GM_FacetStructure();
 
     virtual bool isSimple() const = 0;
-    virtual bool isSolid() const = 0;
+    virtual bool isComposite() const = 0;
     virtual bool isNonSolid() const = 0;
-    virtual bool isEmpty() const = 0;
-    virtual std::unique_ptr<GM_FacetStructure> copy() const = 0;
-    virtual void keepSurfaces() = 0;
-    virtual void dropSurfaces() = 0;
-    virtual void transform(const D3_Transform& t) = 0;
-    // Every label L becomes multiplier L + offset.
-    virtual void reLabel(int32_t multiplier, int32_t offset) = 0;
-    virtual D3_Limits calcLimits() const = 0;
+    virtual bool isSolid() const = 0;
+    // The box of every vertex after t, the structure left as it is.
     virtual D3_Limits transformedLimits(const D3_Transform& t) const = 0;
-    // Answers whether stage 1 changed anything.
-    virtual bool normalise(double normalisation_tolerance, double tangent_tolerance, int32_t stage) = 0;
+    virtual std::unique_ptr<GM_FacetStructure> copy() const = 0;
+    // A new simple structure holding the solid part only.
+    virtual std::unique_ptr<GM_Facets> solidCopy() const = 0;
+    virtual bool isSplittable() const = 0;
+    // The solid part and the rest, either of them null; neither is owned by
+    // the caller.
+    virtual void split(GM_FacetStructure*& solid, GM_FacetStructure*& other) = 0;
+    // As split, with the parts handed over: self owns this structure.
+    virtual void splitAndRelease(std::unique_ptr<GM_FacetStructure> self, std::unique_ptr<GM_FacetStructure>& solid,
+                                 std::unique_ptr<GM_FacetStructure>& other) = 0;
+    virtual bool isEmpty() const = 0;
+    // Same topology and exactly the same coordinates; labels and types aside.
+    virtual bool isEqual(const GM_FacetStructure& other) const = 0;
+    virtual void transform(const D3_Transform& t) = 0;
+    // Every label L becomes offset + factor L, in 32-bit arithmetic.
+    virtual void reLabel(int32_t factor, int32_t offset) = 0;
+    virtual void clearFacetCaches() = 0;
+    // A new structure: this one combined with other by the set operation
+    // (1 union, 2 intersection, 3 difference); with mode 1 a structure that
+    // is not a solid is copied instead.
+    virtual std::unique_ptr<GM_FacetStructure> combineWith(GM_FacetStructure& other, int32_t operation,
+                                                           int32_t mode) = 0;
+    // The volume; area, centre of volume and second moments about the
+    // centre's origin divided by the volume (when it is above 0).
+    virtual double massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) = 0;
+    // Shortens the segment from start to end at each facet it crosses; the
+    // plane and real label are those of the crossing nearest start. Nothing
+    // changes when it crosses none.
+    virtual void nearestCrossing(const D3_Point& start, D3_Point& end, D3_Plane& plane, int32_t& label) = 0;
+    // The vertices and edges of points and lines; 0 and 0 for a solid.
+    virtual void wireCounts(int32_t& vertices, int32_t& edges) const = 0;
+    // Appends every edge as two one-based indices into points, then every
+    // vertex to points.
+    virtual void exportWire(std::vector<D3_Point>& points, std::vector<int32_t>& indices) const = 0;
+    // Stage 1 (topology within tolerance) when level is at least 1 and stage
+    // 2 (which intersection edges are drawn) when level is above 1; true when
+    // stage 1 removed vertices.
+    virtual bool normalise(double tolerance, double angle, int32_t level) = 0;
+    // Facet labels become indices of surfaces of unknown type; answers 0.
+    virtual int32_t keepSurfaces() = 0;
+    // Facets take back their surfaces' labels; the surfaces go.
+    virtual void dropSurfaces() = 0;
+    virtual void resetPicture() = 0;
     virtual void printOn(std::ostream& os) const;
+    // An estimate of the bytes held.
+    virtual int64_t memoryUsage() const = 0;
+    // Sets the cached limits.
+    virtual void calcLimits() const = 0;
+
+    // The cached box of every vertex, computed on first request.
+    const D3_Limits& limits() const;
+    void clearLimits() const { limits_.reset(); }
+    bool pictureStatus() const { return pictureStatus_; }
+
+protected:
+    mutable std::unique_ptr<D3_Limits> limits_;
+    bool pictureStatus_ = false;
 };
 
 class GM_Facets : public GM_FacetStructure {
 public:
-    GM_Facets() = default;
+    GM_Facets();
+    // With an empty surface list when surfaces are asked for.
     explicit GM_Facets(const GM_FacetRequest& request);
+    // With room reserved for that many records.
+    GM_Facets(int32_t facets, int32_t edges, int32_t vertices);
+    GM_Facets(const GM_Facets& other);
+    GM_Facets& operator=(const GM_Facets& other);
+    ~GM_Facets() override;
 
     // 0 points only, 1 lines, 3 solid (a new structure).
     void setKind(int32_t kind) { kind_ = kind; }
     int32_t kind() const { return kind_; }
+    // 0 not normalised, 1 stage 1 done, 2 stage 2 done (a new structure).
+    uint32_t normalisationStage() const { return normalisationStage_; }
+    void setNormalisationStage(uint32_t stage) { normalisationStage_ = stage; }
+    void resetStage() { normalisationStage_ = 0; }
+
+    // Building. The primitives add vertices, then edges with their ends,
+    // then facets by their edge uses; the set operations add vertices, empty
+    // facets, edges with both facet sides and then call buildFacets. An edge
+    // or facet naming an index outside the arrays is an internal fault and
+    // adds nothing (-1).
     int32_t addVertex(const D3_Point& p);
     int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
+    int32_t addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
+    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label);
+    int32_t addFacet(int32_t label);
+    // With surfaces asked for, the facet gets a new FLAT surface through its
+    // plane carrying label, and the surface's index is answered; otherwise
+    // as addFacet.
+    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label, const GM_FacetRequest& request);
+    // Only in a structure with surfaces (an internal fault and -1 otherwise).
+    int32_t addSurface(int32_t type, const D3_Point& point, const D3_Vector& direction, int32_t label);
+    // Every edge's facet sides become uses of those facets, in edge order.
+    void buildFacets();
+
     int32_t numberOfVertices() const { return static_cast<int32_t>(vertices_.size()); }
     int32_t numberOfEdges() const { return static_cast<int32_t>(edges_.size()); }
-    const D3_Point& vertex(int32_t i) const { return vertices_.at(static_cast<std::size_t>(i)); }
-    const GM_Edge& edge(int32_t i) const { return edges_.at(static_cast<std::size_t>(i)); }
+    int32_t numberOfFacets() const { return static_cast<int32_t>(facets_.size()); }
+    int32_t numberOfSurfaces() const { return surfaces_ ? static_cast<int32_t>(surfaces_->size()) : 0; }
+    // Indices are not checked.
+    const D3_Point& vertex(int32_t i) const { return *vertices_[static_cast<std::size_t>(i)]; }
+    const GM_Edge& edge(int32_t i) const { return *edges_[static_cast<std::size_t>(i)]; }
+    GM_Edge& edge(int32_t i) { return *edges_[static_cast<std::size_t>(i)]; }
+    const GM_SuperFacet& facet(int32_t i) const { return *facets_[static_cast<std::size_t>(i)]; }
+    GM_SuperFacet& facet(int32_t i) { return *facets_[static_cast<std::size_t>(i)]; }
+    const GM_Surface& surface(int32_t i) const { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
+    GM_Surface& surface(int32_t i) { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
+    bool hasSurfaces() const { return surfaces_ != nullptr; }
+    // The facet's label, or with surfaces its surface's label.
+    int32_t realLabel(int32_t facet) const;
+    // The label of a facet in a structure with surfaces names its surface.
+    int32_t realLabelOf(int32_t label) const;
+
+    // Caller-owned boxes of the vertices, edges or facets in index order,
+    // with their cells formed. With if_unformed, an array that already has
+    // its cells is left as it is.
+    void getVertexLimitsArray(D3_LimitsArray& array, bool if_unformed = false) const;
+    void getEdgeLimitsArray(D3_LimitsArray& array, bool if_unformed = false) const;
+    void getFacetLimitsArray(D3_LimitsArray& array, bool if_unformed = false);
+
+    // Vertex indices in ascending z; equal z in descending index.
+    void sortVertices() const;
+    const std::vector<int32_t>& sortedVertices() const;
+    void clearSortedVertices() { sortedVertices_.clear(); }
+    // The number of vertices whose z is not above z.
+    int32_t sortPos(double z) const;
+
+    // Appends a copy of other's records; other must not be this structure.
+    void append(const GM_Facets& other);
+    // Copies other's surfaces after this one's; with reverse, FLAT copies
+    // face the other way. Both must keep surfaces.
+    void copySurfaces(const GM_Facets& other, bool reverse);
+
+    // Drop the records nothing refers to, keeping the survivors' order.
+    void squeezeEdges();
+    void squeezeVertices();
+    void squeezeFacets();
+    void squeezeSurfaces();
+
+    // 1 a clean closed polyhedron within tolerance, -75 parts closer than
+    // tolerance where they should not be, -77 a facet out of its plane.
+    int32_t geometricalValidity(double tolerance);
+
+    // Normalisation (gm_facets_normalise.cpp). The first form cancels facets
+    // from first to end against the older ones (0 and 0: every pair).
+    bool normaliseStage1(double tolerance, int32_t first = 0, int32_t end = 0);
+    // Stage 1 for the facets from first on, which are also set to stage 1.
+    bool normaliseStage1From(double tolerance, int32_t first);
+    void normaliseStage2(double angle);
+    // The first vertex within tolerance of p, else a new vertex there.
+    int32_t vertexAt(const D3_Point& p, double tolerance);
+    void doEdgeCracking(double tolerance);
 
     bool isSimple() const override { return true; }
-    bool isSolid() const override { return kind_ == 3; }
+    bool isComposite() const override { return false; }
     bool isNonSolid() const override { return kind_ != 3; }
-    bool isEmpty() const override { return vertices_.empty(); }
-    std::unique_ptr<GM_FacetStructure> copy() const override;
-    void keepSurfaces() override {}
-    void dropSurfaces() override {}
-    void transform(const D3_Transform& t) override;
-    void reLabel(int32_t multiplier, int32_t offset) override;
-    D3_Limits calcLimits() const override;
+    bool isSolid() const override { return kind_ == 3; }
     D3_Limits transformedLimits(const D3_Transform& t) const override;
-    bool normalise(double normalisation_tolerance, double tangent_tolerance, int32_t stage) override;
+    std::unique_ptr<GM_FacetStructure> copy() const override;
+    std::unique_ptr<GM_Facets> solidCopy() const override;
+    bool isSplittable() const override { return true; }
+    void split(GM_FacetStructure*& solid, GM_FacetStructure*& other) override;
+    void splitAndRelease(std::unique_ptr<GM_FacetStructure> self, std::unique_ptr<GM_FacetStructure>& solid,
+                         std::unique_ptr<GM_FacetStructure>& other) override;
+    bool isEmpty() const override { return vertices_.empty(); }
+    bool isEqual(const GM_FacetStructure& other) const override;
+    void transform(const D3_Transform& t) override;
+    void reLabel(int32_t factor, int32_t offset) override;
+    void clearFacetCaches() override;
+    std::unique_ptr<GM_FacetStructure> combineWith(GM_FacetStructure& other, int32_t operation, int32_t mode) override;
+    double massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) override;
+    void nearestCrossing(const D3_Point& start, D3_Point& end, D3_Plane& plane, int32_t& label) override;
+    void wireCounts(int32_t& vertices, int32_t& edges) const override;
+    void exportWire(std::vector<D3_Point>& points, std::vector<int32_t>& indices) const override;
+    bool normalise(double tolerance, double angle, int32_t level) override;
+    int32_t keepSurfaces() override;
+    void dropSurfaces() override;
+    void resetPicture() override;
     void printOn(std::ostream& os) const override;
+    int64_t memoryUsage() const override;
+    void calcLimits() const override;
 
 private:
+    void clearContent();
+    void reserve(int32_t facets, int32_t edges, int32_t vertices);
+    bool validEdgeUses(const std::vector<int32_t>& uses) const;
+
     int32_t kind_ = 3;
-    std::vector<D3_Point> vertices_;
-    std::vector<GM_Edge> edges_;
+    uint32_t normalisationStage_ = 2;
+    std::vector<std::unique_ptr<GM_SuperFacet>> facets_;
+    std::vector<std::unique_ptr<GM_Edge>> edges_;
+    std::vector<std::unique_ptr<D3_Point>> vertices_;
+    mutable std::vector<int32_t> sortedVertices_;
+    std::unique_ptr<std::vector<std::unique_ptr<GM_Surface>>> surfaces_;
 };
 
 std::ostream& operator<<(std::ostream& os, const GM_FacetStructure& facets);

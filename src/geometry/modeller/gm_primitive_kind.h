@@ -32,6 +32,10 @@ public:
     double parameter(std::size_t i) const { return parameters_[i]; }
     const std::array<double, N>& parameters() const { return parameters_; }
 
+protected:
+    // Only growth by a clearance changes a primitive's parameters.
+    void setParameter(std::size_t i, double value) { parameters_[i] = value; }
+
 private:
     std::array<double, N> parameters_;
 };

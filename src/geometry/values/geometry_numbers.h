@@ -7,6 +7,12 @@ inline constexpr double radians_to_degrees = 57.29577951308232;     // 180 / pi
 
 // The larger of two doubles; a when they are equal.
 constexpr double max_of(double a, double b) { return b > a ? b : a; }
+// The smaller of two doubles; a when they are equal.
+constexpr double min_of(double a, double b) { return b < a ? b : a; }
+// True when value lies within tolerance of zero, the bound included.
+constexpr bool within_tolerance(double value, double tolerance) {
+    return (value < 0.0 ? -value : value) <= tolerance;
+}
 
 // True when a lies below the negative of the tolerance b.
 constexpr bool is_below_minus(double a, double b) { return a < -b; }

@@ -89,6 +89,17 @@ TEST(GeometryNumbersTest, Helpers) {
     // Equal values give the first, which tells the zeros apart.
     EXPECT_TRUE(std::signbit(max_of(-0.0, 0.0)));
     EXPECT_FALSE(std::signbit(max_of(0.0, -0.0)));
+    EXPECT_EQ(min_of(1, 2), 1);
+    EXPECT_EQ(min_of(2, 1), 1);
+    EXPECT_TRUE(std::signbit(min_of(-0.0, 0.0)));
+    EXPECT_FALSE(std::signbit(min_of(0.0, -0.0)));
+    // The bound itself is within, on either side of zero; NaN never is.
+    EXPECT_TRUE(within_tolerance(0.1, 0.1));
+    EXPECT_TRUE(within_tolerance(-0.1, 0.1));
+    EXPECT_TRUE(within_tolerance(-0.0, 0.0));
+    EXPECT_FALSE(within_tolerance(0.1000001, 0.1));
+    EXPECT_FALSE(within_tolerance(-0.1000001, 0.1));
+    EXPECT_FALSE(within_tolerance(std::nan(""), 1.0));
     EXPECT_TRUE(is_below_minus(-0.2, 0.1));
     EXPECT_FALSE(is_below_minus(-0.1, 0.1));
     EXPECT_FALSE(is_below_minus(-0.05, 0.1));

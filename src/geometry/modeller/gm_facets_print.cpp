@@ -1,0 +1,43 @@
+// The printed form of a structure and its estimate of the memory it holds.
+#include <ostream>
+
+#include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_super_facet.h"
+
+void GM_Facets::printOn(std::ostream& os) const {
+    os << "GM_Facets[\n ";
+    GM_FacetStructure::printOn(os);
+    os << "\nnormalisationStage_ : " << normalisationStage_ << "\n   theVertices[\n";
+    for (int32_t i = 0; i < numberOfVertices(); ++i) os << "      " << i << ": " << vertex(i) << "\n";
+    os << "   ]\n   theEdges[\n";
+    for (int32_t i = 0; i < numberOfEdges(); ++i) {
+        os << "      " << i << ": ";
+        edge(i).printOn(os);
+    }
+    os << "   ]\n   theFacets[\n";
+    for (int32_t i = 0; i < numberOfFacets(); ++i) {
+        os << "      " << i << ": ";
+        facet(i).printOn(os);
+    }
+    os << "   ]\n   theLines[\n   ]\n]\n";
+}
+
+int64_t GM_Facets::memoryUsage() const {
+    const auto capacity = [](const auto& v) {
+        return static_cast<int64_t>(v.capacity() * sizeof(typename std::decay_t<decltype(v)>::value_type));
+    };
+    int64_t bytes = sizeof(GM_Facets);
+    if (limits_) bytes += sizeof(D3_Limits);
+    bytes += capacity(facets_) + capacity(edges_) + capacity(vertices_) + capacity(sortedVertices_);
+    for (const auto& f : facets_) {
+        // Its record, its uses and, at most, its box and plane.
+        bytes += static_cast<int64_t>(sizeof(GM_SuperFacet) + f->uses().capacity() * sizeof(int32_t));
+    }
+    bytes += static_cast<int64_t>(edges_.size() * sizeof(GM_Edge));
+    bytes += static_cast<int64_t>(vertices_.size() * sizeof(D3_Point));
+    if (surfaces_) {
+        bytes += static_cast<int64_t>(sizeof(*surfaces_)) + capacity(*surfaces_);
+        bytes += static_cast<int64_t>(surfaces_->size() * sizeof(GM_Surface));
+    }
+    return bytes;
+}

@@ -1,0 +1,301 @@
+#include "geometry/modeller/gm_super_facet.h"
+
+#include <algorithm>
+#include <ostream>
+#include <utility>
+
+#include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_output_streams.h"
+#include "geometry/planar/detailed_timing.h"
+
+namespace {
+
+constexpr std::string_view kSource = "GM_SuperFacet";
+constexpr int32_t kResolveFault = 648;
+constexpr int32_t kFacetIndexFault = 888;
+constexpr int32_t kVertexFault = 911;
+// Uses kept room for in a facet made from its label alone.
+constexpr std::size_t kReservedUses = 8;
+
+int32_t edge_of(int32_t use) { return gm_use_edge(use); }
+int32_t side_of(int32_t use) { return gm_use_side(use); }
+
+}  // namespace
+
+GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::vector<int32_t> uses, int32_t label)
+    : owner_(owner), label_(label), uses_(std::move(uses)) {
+    const auto scope = krv::planar::detailed_timing<"GM_SuperFacet::GM_SuperFacet(vector<int>,int)">();
+    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+}
+
+GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), label_(label) {
+    uses_.reserve(kReservedUses);
+    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+}
+
+int32_t GM_SuperFacet::realLabel() const {
+    return owner_->realLabelOf(label_);
+}
+
+GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(edge_of(use(i))); }
+
+void GM_SuperFacet::vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const {
+    const GM_Edge& e = edgeOfUse(i);
+    if (side_of(use(i)) == 0) {
+        from = e.start;
+        to = e.end;
+    } else {
+        from = e.end;
+        to = e.start;
+    }
+}
+
+void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to) const {
+    int32_t a = 0;
+    int32_t b = 0;
+    vertexIndicesOfUse(i, a, b);
+    from = owner_->vertex(a);
+    to = owner_->vertex(b);
+}
+
+void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to, GM_Edge*& edge) const {
+    pointsOfUse(i, from, to);
+    edge = &edgeOfUse(i);
+}
+
+D3_Point GM_SuperFacet::fromPoint(int32_t i) const {
+    const GM_Edge& e = edgeOfUse(i);
+    return owner_->vertex(side_of(use(i)) == 0 ? e.start : e.end);
+}
+
+void GM_SuperFacet::collectIndices(std::vector<int32_t>& from, std::vector<int32_t>& to) const {
+    for (int32_t i = 0; i < numberOfUses(); ++i) {
+        int32_t a = 0;
+        int32_t b = 0;
+        vertexIndicesOfUse(i, a, b);
+        from.push_back(a);
+        to.push_back(b);
+    }
+}
+
+void GM_SuperFacet::collectAll(std::vector<int32_t>& from, std::vector<int32_t>& to,
+                               std::vector<D3_Point>& from_points, std::vector<D3_Point>& to_points) const {
+    from.clear();
+    to.clear();
+    from_points.clear();
+    to_points.clear();
+    collectIndices(from, to);
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        from_points.push_back(owner_->vertex(from[k]));
+        to_points.push_back(owner_->vertex(to[k]));
+    }
+}
+
+void GM_SuperFacet::addEdgeUse(int32_t u) {
+    uses_.push_back(u);
+    dropCaches();
+}
+
+void GM_SuperFacet::setIndex(int32_t index) const {
+    for (const int32_t u : uses_) owner_->edge(edge_of(u)).setFacet(side_of(u), index);
+}
+
+void GM_SuperFacet::detachFromEdges() const {
+    for (const int32_t u : uses_) {
+        GM_Edge& e = owner_->edge(edge_of(u));
+        e.removeFacet(e.facet(side_of(u)));
+    }
+}
+
+void GM_SuperFacet::makeEmpty() {
+    setIndex(-1);
+    clearUses();
+}
+
+void GM_SuperFacet::removeUse(int32_t i) {
+    std::swap(uses_[static_cast<std::size_t>(i)], uses_.back());
+    uses_.pop_back();
+    dropCaches();
+}
+
+int32_t GM_SuperFacet::removeUseByValue(int32_t u) {
+    const auto it = std::find(uses_.begin(), uses_.end(), u);
+    if (it == uses_.end()) return -1;
+    const auto i = static_cast<int32_t>(it - uses_.begin());
+    removeUse(i);
+    return i;
+}
+
+int32_t GM_SuperFacet::replaceUseByValue(int32_t u, int32_t v) {
+    const auto it = std::find(uses_.begin(), uses_.end(), u);
+    if (it == uses_.end()) return -1;
+    *it = v;
+    return static_cast<int32_t>(it - uses_.begin());
+}
+
+void GM_SuperFacet::swapUses(int32_t i, int32_t j) {
+    std::swap(uses_[static_cast<std::size_t>(i)], uses_[static_cast<std::size_t>(j)]);
+}
+
+void GM_SuperFacet::clearUses() {
+    uses_.clear();
+    dropCaches();
+}
+
+bool GM_SuperFacet::resolveCancellingUses(std::vector<int32_t>& from, std::vector<int32_t>& to) {
+    // The first pair, by later use then earlier, that runs back and forth.
+    const auto find_pair = [&from, &to](int32_t& i, int32_t& j) {
+        for (std::size_t a = 1; a < from.size(); ++a) {
+            for (std::size_t b = 0; b < a; ++b) {
+                if (from[a] == to[b] && to[a] == from[b]) {
+                    i = static_cast<int32_t>(a);
+                    j = static_cast<int32_t>(b);
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    bool resolved = false;
+    int32_t i = 0;
+    int32_t j = 0;
+    while (find_pair(i, j)) {
+        resolveUsePair(i, j);
+        resolved = true;
+        from.clear();
+        to.clear();
+        collectIndices(from, to);
+    }
+    return resolved;
+}
+
+void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
+    const int32_t use_i = use(i);
+    const int32_t use_j = use(j);
+    removeUse(i);
+    removeUse(j);
+    GM_Edge& r = owner_->edge(gm_use_edge(use_i));
+    GM_Edge& r2 = owner_->edge(gm_use_edge(use_j));
+    if (&r != &r2) {
+        // The facet across r2 runs along r instead, and r now lies between
+        // it and the facet across r.
+        const int32_t s = r.facet(1 - gm_use_side(use_i));
+        const int32_t f = r2.facet(1 - gm_use_side(use_j));
+        const int32_t f_use = gm_edge_use(gm_use_edge(use_j), 1 - gm_use_side(use_j));
+        if (f < 0 || owner_->facet(f).replaceUseByValue(f_use, use_i) < 0) gm_internal_fault(kSource, kResolveFault);
+        r.setFacet(gm_use_side(use_i), f);
+        r.type = std::max(r.type, r2.type);
+        if (f >= 0 && s >= 0) {
+            r.label = std::max(owner_->realLabel(f), owner_->realLabel(s));
+        } else if (f >= 0 || s >= 0) {
+            r.label = owner_->realLabel(f >= 0 ? f : s);
+        }
+    }
+    r2.setFacet(0, -1);
+    r2.setFacet(1, -1);
+}
+
+const D3_Limits& GM_SuperFacet::limits() const {
+    if (!limits_) {
+        D3_Limits box;
+        for (int32_t i = 0; i < numberOfUses(); ++i) box.add(fromPoint(i));
+        limits_ = box;
+    }
+    return *limits_;
+}
+
+void GM_SuperFacet::deleteLimits() { limits_.reset(); }
+
+const D3_Plane& GM_SuperFacet::plane() const {
+    if (!plane_) {
+        const D3_Point q0 = uses_.empty() ? D3_Point() : fromPoint(0);
+        D3_Vector n;
+        D3_Vector s;
+        D3_Point a;
+        D3_Point b;
+        for (int32_t i = 0; i < numberOfUses(); ++i) {
+            pointsOfUse(i, a, b);
+            n += (a - q0).cross(b - q0);
+            s += a - q0;
+        }
+        if (n.isZero()) n = D3_Vector(s.y(), -s.x(), 0.0);
+        if (n.isZero()) n = D3_XAxis;
+        const D3_Point through = uses_.empty() ? q0 : q0 + s / static_cast<double>(uses_.size());
+        plane_ = D3_Plane(n, through);
+    }
+    return *plane_;
+}
+
+void GM_SuperFacet::deletePlane() { plane_.reset(); }
+
+void GM_SuperFacet::projectionAxes(int32_t& i, int32_t& j) const {
+    if (axisI_ == -1) {
+        int a = 0;
+        int b = 0;
+        plane().normal().projectionAxes(a, b);
+        axisI_ = a;
+        axisJ_ = b;
+    }
+    i = axisI_;
+    j = axisJ_;
+}
+
+void GM_SuperFacet::setProjectionAxes(int32_t i, int32_t j) {
+    axisI_ = i;
+    axisJ_ = j;
+}
+
+void GM_SuperFacet::dropCaches() {
+    deleteLimits();
+    deletePlane();
+}
+
+void GM_SuperFacet::check() const {
+    if (uses_.empty()) return;
+    std::ostream& os = gm_listing_stream();
+    const int32_t fac_no_a = edgeOfUse(0).facet(side_of(use(0)));
+    for (int32_t i = 0; i < numberOfUses(); ++i) {
+        const int32_t fac_no_b = edgeOfUse(i).facet(side_of(use(i)));
+        if (fac_no_b == fac_no_a) continue;
+        os << "SUPERFACET FACET ERROR" << '\n';
+        os << "owning facet: ";
+        owner_->printOn(os);
+        os << '\n';
+        os << "sideIndex: " << i << " facNoA: " << fac_no_a << " facNoB: " << fac_no_b << '\n';
+        os << "SuperFacet: ";
+        printOn(os);
+        os << '\n';
+        os.flush();
+        gm_internal_fault(kSource, kFacetIndexFault);
+    }
+    std::vector<int32_t> from;
+    std::vector<int32_t> to;
+    collectIndices(from, to);
+    std::sort(from.begin(), from.end());
+    std::sort(to.begin(), to.end());
+    if (from != to) {
+        os << "SUPERFACET VERTEX ERROR" << '\n';
+        os << "owning facet: ";
+        owner_->printOn(os);
+        os << '\n';
+        os << "SuperFacet: ";
+        printOn(os);
+        os << '\n';
+        os << "catastrophic data error\n";
+        os.flush();
+        gm_internal_fault(kSource, kVertexFault);
+    }
+}
+
+void GM_SuperFacet::printOn(std::ostream& os) const {
+    os << "GM_SuperFacet[ " << "array(" << uses_.size() << ") [";
+    for (const int32_t u : uses_) os << " " << u;
+    os << "]" << label_ << "] " << '\n';
+}
+
+std::ostream& operator<<(std::ostream& os, const GM_SuperFacet& facet) {
+    facet.printOn(os);
+    return os;
+}
