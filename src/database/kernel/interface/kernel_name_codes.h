@@ -36,6 +36,50 @@ inline constexpr int32_t kDbSubversionItem = name_code("SUBVER");
 inline constexpr int32_t kDbAccessItem = name_code("ACCESS");
 inline constexpr int32_t kDbNacCountItem = name_code("NACCNT");
 
+// The other header items, each named after its word of the header page. Only
+// the creator's value, the next bucket number and the next reference pair may
+// be written besides the two above.
+inline constexpr int32_t kDbDatabaseItem = name_code("DBNO");             // word 2
+inline constexpr int32_t kDbExtractItem = name_code("EXTNO");             // word 3
+inline constexpr int32_t kDbCreatorValueItem = name_code("CREVAL");       // word 5
+inline constexpr int32_t kDbParentExtractItem = name_code("PAREXT");      // word 6
+inline constexpr int32_t kDbHeaderWord7Item = name_code("HDSEVN");        // word 7
+inline constexpr int32_t kDbTemplateTypeItem = name_code("TMPTYP");       // word 8
+inline constexpr int32_t kDbTemplateVersionItem = name_code("TMPVER");    // word 9
+inline constexpr int32_t kDbNewestSessionPageItem = name_code("LSTSPG");  // word 10
+inline constexpr int32_t kDbNewestSessionItem = name_code("LSTSNO");      // word 3 of that page
+inline constexpr int32_t kDbNextBucketItem = name_code("NXTBKT");         // word 12
+inline constexpr int32_t kDbPageSizeItem = name_code("PAGESZ");           // word 13
+inline constexpr int32_t kDbClaimChangeCountItem = name_code("CLMCNT");   // word 94
+inline constexpr int32_t kDbHeaderChangeCountItem = name_code("HDRCNT");  // word 96
+inline constexpr int32_t kDbLastWriterItem = name_code("LSTUSR");         // word 102
+inline constexpr int32_t kDbChildCountItem = name_code("NCHILD");         // word 103
+// Arrays: words 14 and 15; the creator's array; the session numbers of the
+// file, newest first; the child extracts; the buckets of the bucket page.
+inline constexpr int32_t kDbNextReferenceItem = name_code("NXTREF");
+inline constexpr int32_t kDbCreatorArrayItem = name_code("CREARR");
+inline constexpr int32_t kDbSessionListItem = name_code("SESLST");
+inline constexpr int32_t kDbChildListItem = name_code("CHILDS");
+inline constexpr int32_t kDbBucketListItem = name_code("BKTLST");
+
+// The session items, each a word or an array of a session page; the roots of
+// tables are asked by the table's own name code.
+inline constexpr int32_t kDbPreviousSessionItem = name_code("PRVSES");
+inline constexpr int32_t kDbPreviousSessionPageItem = name_code("PRVSPG");  // word 1
+inline constexpr int32_t kDbLinkedSessionItem = name_code("OWNSES");        // word 4
+inline constexpr int32_t kDbLastPageItem = name_code("LSTPAG");             // word 5
+inline constexpr int32_t kDbFileSizeItem = name_code("EXFLSZ");             // word 5 plus 1
+inline constexpr int32_t kDbFirstPageItem = name_code("FSTPAG");
+inline constexpr int32_t kDbPrimaryFlagItem = name_code("PRISES");          // word 11
+inline constexpr int32_t kDbFlushedExtractItem = name_code("FLSEXT");       // word 506
+inline constexpr int32_t kDbFlushedSessionItem = name_code("FLSSES");       // word 507
+inline constexpr int32_t kDbSavedPreviousItem = name_code("SAVPRV");        // word 508
+inline constexpr int32_t kDbSessionKindItem = name_code("SESKND");          // word 509
+inline constexpr int32_t kDbBaseSessionItem = name_code("LINKPS");          // word 510
+inline constexpr int32_t kDbDateItem = name_code("DATE");                   // words 12 on
+inline constexpr int32_t kDbUserNameItem = name_code("USER");               // words 30 on
+inline constexpr int32_t kDbCommentItem = name_code("DESC");                // words 40 on
+
 // The attributes the change check of the current element reads: the members
 // list, a member's owner, the deletion and the lock flag.
 inline constexpr int32_t kDbMembersAttribute = name_code("MEMB");
@@ -48,5 +92,16 @@ static_assert(kDbIndexTable == 13387743);
 static_assert(kDbClaimTable == 7618377);
 static_assert(kDbSubversionItem == 261904042);
 static_assert(kDbNacCountItem == 295011032);
+static_assert(kDbNewestSessionItem == 223594302);
+static_assert(kDbNextBucketItem == 293410040);
+static_assert(kDbNextReferenceItem == 89651624);
+static_assert(kDbBucketListItem == 297858035);
+static_assert(kDbPreviousSessionItem == 276208396);
+static_assert(kDbLinkedSessionItem == 276202698);
+static_assert(kDbFileSizeItem == 383941625);
+static_assert(kDbPrimaryFlagItem == 276198919);
+static_assert(kDbBaseSessionItem == 281890704);
+static_assert(kDbDateItem == 644467);
+static_assert(kDbUserNameItem == 889914);
 
 }  // namespace krv
