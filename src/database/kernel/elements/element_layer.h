@@ -1,8 +1,16 @@
 #pragma once
-// The start and finish of the kernel's element layer (layer 4) and the
-// reference cache as the layers below it use them.
-// Implemented in pending.cpp.
+// The start and finish of the kernel's element layer (layer 4), and the
+// layer's shared record: the reference cache, the session cache, the new
+// element page and the scratch list.
+#include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/kernel/elements/element_storage.h"
+#include "database/kernel/elements/reference_cache.h"
+#include "database/kernel/pages/page_frames.h"
+#include "support/lasting_record.h"
 
 namespace krv {
 
@@ -15,8 +23,47 @@ bool db4_init(int32_t lookup_size, int32_t stack_depth, int32_t stack_count,
 // Releases the stacks, the reference cache and the session cache.
 void db4_finish();
 
-// Forgets the cached references whose records lie on temporary pages, which
-// the page layer is about to reuse.
-void db4_remove_refs_on_temp_pages();
+// One reference cache entry; all zero when empty.
+struct Db4CachedReference {
+    std::span<const int32_t> definition;  // the element type's definition
+    std::array<int32_t, 2> reference{};
+    std::array<int32_t, 2> address{};  // page_address of the record
+    int32_t frame = 0;                 // a hint: the frame when cached
+    int32_t extract = 0;               // of the database block in use
+    int32_t session = 0;
+
+    bool empty() const { return reference[0] == 0 && reference[1] == 0 && definition.empty(); }
+};
+
+// One session cache entry, filled by the element change history.
+struct Db4SessionCacheEntry {
+    int32_t dbno = -1;  // -1: free
+    int32_t extno = -1;
+    int32_t capacity = -1;  // items
+    int32_t count = -1;
+    std::vector<int32_t> items;  // three words an item, newest session first
+};
+
+// The page being filled with new chunks.
+struct Db4NewElementPage {
+    std::array<int32_t, 2> pgid{-1, -1};
+    int32_t frame = -1;  // -1: no frame held
+    DbPageBuffer page;
+    int32_t next_free = 0;  // page size + 1: closed
+};
+
+struct Db4Elements {
+    std::vector<Db4CachedReference> rqlu;
+    std::vector<Db4SessionCacheEntry> session_cache;
+    Db4NewElementPage nep;
+    Db4List scratch;
+    bool scratch_allocated = false;
+};
+
+// Never destroyed: the kernel may be finished while the process ends.
+inline Db4Elements& db4_elements() {
+    static LastingRecord<Db4Elements> record;
+    return record.get();
+}
 
 }  // namespace krv

@@ -1,0 +1,51 @@
+#pragma once
+// Reading the chunks of a list chain: each chunk read through the page layer
+// and checked against its page before a word of it is used, and a chain that
+// comes back to a chunk it has passed stopped, so that a damaged file gives
+// an error rather than a wild read or a walk without end.
+#include <cstdint>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "database/kernel/pages/page_frames.h"
+
+namespace krv {
+
+inline constexpr int32_t kDb4BadChunk = 551;
+
+// One chunk of a chain, in its frame.
+struct Db4Chunk {
+    int32_t frame = 0;
+    DbPageBuffer page;
+    int32_t offset = 0;
+    int32_t length = 0;
+
+    int32_t& operator[](int32_t word) const { return page[static_cast<std::size_t>(offset + word)]; }
+    int32_t data_capacity() const;
+    std::span<int32_t> data() const;
+    bool has_next() const;
+};
+
+// A page_address of 0/0: no chunk.
+constexpr bool db4_no_address(int32_t page, int32_t word) { return page == 0 && word == 0; }
+
+// Reads the chunk at address (of database dbno, the element's) and checks
+// that it lies inside an element page and is of the kind asked for: 551
+// otherwise. lock 1 keeps its frame locked, also not after a failure.
+bool db4_read_chunk(int32_t dbno, std::span<const int32_t, 2> address, int32_t kind, int32_t lock,
+                    Db4Chunk& chunk);
+
+// The chunks a walk has passed.
+class Db4VisitedChunks {
+public:
+    // False with 551 when the walk has been at the address before.
+    bool first_visit(std::span<const int32_t, 2> address);
+
+private:
+    static constexpr std::size_t kFew = 16;
+    std::vector<uint64_t> few_;
+    std::unordered_set<uint64_t> many_;
+};
+
+}  // namespace krv
