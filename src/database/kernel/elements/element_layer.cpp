@@ -5,6 +5,7 @@
 
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/current_element/current_element.h"
 #include "database/kernel/merge/merge_lists.h"
 
 namespace krv {
@@ -35,8 +36,7 @@ bool db4_init(int32_t lookup_size, int32_t stack_depth, int32_t stack_count,
                     kSessionCacheLabel)) {
         return false;
     }
-    (void)stack_depth;
-    (void)stack_count;
+    if (!db4_init_stacks(stack_depth, stack_count)) return false;
     elements.nep = Db4NewElementPage{};
     elements.nep.next_free = db5_control().settings.page_size + 1;
     return db4_initd();
@@ -45,6 +45,7 @@ bool db4_init(int32_t lookup_size, int32_t stack_depth, int32_t stack_count,
 void db4_finish() {
     const Db5Section section("4.1.5", "db4_finish");
     Db4Elements& elements = db4_elements();
+    db4_finish_stacks();
     // A page still being filled would be left locked in its frame.
     db4_init_element_page();
     db5_release(elements.rqlu, kCacheLabel);

@@ -98,6 +98,12 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
             std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
             chunk[db4_list_chunk::kNext] = 0;
             chunk[db4_list_chunk::kNext + 1] = 0;
+        } else if (written == used && used >= kDb4CountByWalking) {
+            // A list that ends at a chunk's end keeps the chunks after it for
+            // a longer list to come, but one counted by walking would count
+            // them too.
+            chunk[db4_list_chunk::kNext] = 0;
+            chunk[db4_list_chunk::kNext + 1] = 0;
         }
         link = std::span<int32_t, 2>(chunk.page.subspan(static_cast<std::size_t>(chunk.offset + db4_list_chunk::kNext), 2));
     }
