@@ -43,7 +43,7 @@ bool changed_without_claims(int32_t dbno, int32_t extno, bool& answer) {
 // and restored around the walk.
 bool find_primary(const Db4StackEntry& current, std::array<int32_t, 2>& reference,
                   std::array<int32_t, 2>& address) {
-    if (current.definition[db4_definition::kPrimary] != 0) {
+    if (current.definition[kDefPrimary] != 0) {
         reference = current.reference;
         address = current.address;
         return true;
@@ -98,7 +98,7 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     if (mode_only) return true;
     const std::span<const int32_t> definition = current->definition;
     if (open_mode == kOpenShared &&
-        (static_cast<uint32_t>(definition[db4_definition::kFlags]) & kDb4OwnPageBit) == 0) {
+        (static_cast<uint32_t>(definition[kDefFlags]) & kDefOwnPageBit) == 0) {
         db_set_error(kDb4SharedModeRefused);
         return false;
     }
@@ -108,7 +108,7 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     if (open_mode == kOpenShared) {
         std::span<const int32_t> descriptor;
         if (!db4_get_att_dets(definition, attribute, descriptor)) return false;
-        const int32_t type = descriptor[db4_descriptor::kType];
+        const int32_t type = descriptor[kDescType];
         if (type == kIntegerTable || type == kNameTable) {
             db_set_error(kDb4SharedModeRefused);
             return false;
@@ -137,7 +137,7 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
         attribute != kDbOwnerAttribute && attribute != kDbDeleteAttribute) {
         std::span<const int32_t> descriptor;
         if (!db4_get_att_dets(own_definition, attribute, descriptor)) return false;
-        if (descriptor[db4_descriptor::kNoClaim] != 0) return true;
+        if (descriptor[kDescNoClaim] != 0) return true;
     }
     return check_claim(db_ref_database(primary[0]), primary);
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/error_state.h"
@@ -34,29 +35,16 @@ inline constexpr int32_t kDb4StackNotInUse = 567;
 inline constexpr int32_t kDb4NotClaimed = 571;
 inline constexpr int32_t kDb4OldSessionReadOnly = 619;
 
-// Words of an element definition that the layer reads.
-namespace db4_definition {
-inline constexpr int32_t kFlags = 0;          // bits 0 to 5: refused; bit 6: a page of its own
-inline constexpr int32_t kType = 1;
-inline constexpr int32_t kOwnedMembers = 3;   // 1: inserting a member sets its owner
-inline constexpr int32_t kPrimary = 4;        // non-zero: claimed as a unit
-inline constexpr int32_t kDescriptorCount = 9;
-inline constexpr int32_t kFirstDescriptor = 14;
-}  // namespace db4_definition
+// Words of an element definition and of an attribute descriptor that only
+// this layer reads; the others are named with the definition checks.
+inline constexpr int32_t kDefOwnedMembers = 3;  // 1: inserting a member sets its owner
+inline constexpr int32_t kDefPrimary = 4;       // non-zero: claimed as a unit
+inline constexpr int32_t kDescNoClaim = 6;      // non-zero: changed without a claim
 
-// Words of an attribute descriptor that the layer reads.
-namespace db4_descriptor {
-inline constexpr int32_t kName = 0;
-inline constexpr int32_t kLength = 1;
-inline constexpr int32_t kType = 2;
-inline constexpr int32_t kNoClaim = 6;  // non-zero: changed without a claim
-}  // namespace db4_descriptor
-
-inline constexpr uint32_t kDb4RefusedDefinitionBits = 0x3Fu;
-inline constexpr uint32_t kDb4OwnPageBit = 1u << 6;
-// A flag word from this value up: the da list grows in place on the element's
-// own page.
-inline constexpr int32_t kDb4GrowInPlaceFlags = 64;
+// Flag word: bit 6 puts every element of the type on a page of its own, and
+// from 64 up its da list grows in place there.
+inline constexpr uint32_t kDefOwnPageBit = 1u << 6;
+inline constexpr int32_t kDefGrowInPlaceFlags = 64;
 
 // One entry of a stack: an element, where its record lies, the lists of it
 // held in core and the position in its members list. The entry holds one lock

@@ -134,7 +134,7 @@ bool look_up_index(const Target& target, std::array<int32_t, 2>& address) {
 // refusal bits are set do not make elements current.
 bool definition_of(const Target& target, int32_t element_type, std::span<const int32_t>& definition) {
     if (!db2_get_element_definition(target.dbno, element_type, definition)) return false;
-    if ((static_cast<uint32_t>(definition[db4_definition::kFlags]) & kDb4RefusedDefinitionBits) != 0) {
+    if ((static_cast<uint32_t>(definition[kDefFlags]) & static_cast<uint32_t>(kDefNotElementBits)) != 0) {
         DbNameText name;
         db_set_error(kNoDefinition, "4SCEFER:Element type is %s", db1_dehash(element_type, name));
         return false;

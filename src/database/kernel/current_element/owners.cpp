@@ -20,13 +20,13 @@ bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
         definition = current->definition;
     }
     const auto size = static_cast<int32_t>(definition.size());
-    const int32_t count = definition[db4_definition::kDescriptorCount];
-    int32_t at = db4_definition::kFirstDescriptor;
+    const int32_t count = definition[kDefDescriptorCount];
+    int32_t at = kDefFirstDescriptor;
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t length = at + db4_descriptor::kLength < size ? definition[static_cast<std::size_t>(at) + 1] : 0;
-        if (length <= db4_descriptor::kLength || at + length > size) {
+        const int32_t length = at + kDescLength < size ? definition[static_cast<std::size_t>(at) + 1] : 0;
+        if (length <= kDescLength || at + length > size) {
             db_consistency_error("4GAD:Descriptor %d of element type %d reaches beyond its definition", i,
-                                 definition[db4_definition::kType]);
+                                 definition[kDefType]);
             return false;
         }
         if (definition[static_cast<std::size_t>(at)] == name) {
@@ -38,7 +38,7 @@ bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
     DbNameText attribute;
     DbNameText type;
     db_set_error(kDb4AttributeNotValid, "4GAD:Attribute name is %s, current element type is %s",
-                 db1_dehash(name, attribute), db1_dehash(definition[db4_definition::kType], type));
+                 db1_dehash(name, attribute), db1_dehash(definition[kDefType], type));
     return false;
 }
 
@@ -51,7 +51,7 @@ bool db4_go_to_owner() {
     if (owner[0] == 0 && owner[1] == 0) return false;
     if (db4_pop_ce_stack()) {
         const Db4StackEntry* below = db4_current_entry();
-        if (below->definition[db4_definition::kOwnedMembers] == 1) return true;
+        if (below->definition[kDefOwnedMembers] == 1) return true;
     } else if (db_last_error() == kDb4OneEntryLeft) {
         db4_forget_error();
     } else {
@@ -64,7 +64,7 @@ bool db4_go_to_primary_owner_for_ce(bool own_first, std::span<int32_t, 2> refere
     const Db5Section section("4.7.4", "db4_go_to_primary_owner_for_ce");
     const Db4StackEntry* current = db4_current_entry_or_fail();
     if (current == nullptr) return false;
-    if (!own_first || current->definition[db4_definition::kPrimary] == 0) {
+    if (!own_first || current->definition[kDefPrimary] == 0) {
         // Owner references come from the file: a chain that comes back to an
         // element it passed would be walked for ever.
         std::set<std::pair<int32_t, int32_t>> passed{{current->reference[0], current->reference[1]}};
@@ -76,7 +76,7 @@ bool db4_go_to_primary_owner_for_ce(bool own_first, std::span<int32_t, 2> refere
                                      current->reference[1]);
                 return false;
             }
-        } while (current->definition[db4_definition::kPrimary] == 0);
+        } while (current->definition[kDefPrimary] == 0);
     }
     reference[0] = current->reference[0];
     reference[1] = current->reference[1];

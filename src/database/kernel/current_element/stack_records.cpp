@@ -147,7 +147,7 @@ bool db4_release_list(Db4StackEntry& entry, Db4List*& list, int32_t kind) {
         if (!db2_get_db_int_att(entry.dbno, kDbSelAccess, access)) return false;
         const int32_t minimum = access == kDbAccessOverwrite ? kDb4OverwriteMinimumChunk : kDb4MinimumChunk;
         const bool in_place = kind == kDb4DaListChunk &&
-                              entry.definition[db4_definition::kFlags] >= kDb4GrowInPlaceFlags;
+                              entry.definition[kDefFlags] >= kDefGrowInPlaceFlags;
         if (!db4_store_list(list, entry.record(), kind, in_place, entry.frame, minimum)) return false;
     }
     list->use_count = 0;
