@@ -18,7 +18,7 @@ protected:
     // A fresh table of its own code for each damage.
     int32_t new_table() {
         const int32_t table = 5000 + tables_++;
-        make_table(table, 2, 2, 0);
+        EXPECT_TRUE(make_user_table(kDbno, table, 2, 2, 0));
         EXPECT_TRUE(fill_damage_table(kDbno, table, kEntries)) << take_error();
         return table;
     }

@@ -3,6 +3,7 @@
 // of single-word damages and the fuzz target of damaged table pages share.
 // Every operation must end, with success or an error, and leave no page
 // locked and no search or comparison open.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -21,6 +22,19 @@ using DamagePgid = std::array<int32_t, 2>;
 // The key of entry i of the damaged tables, and its data.
 inline std::array<int32_t, 2> damage_key(int32_t i) { return {i * 3 + 1, i % 7}; }
 
+// An empty user table of the shape given, as creating it from its template
+// definition would leave it.
+inline bool make_user_table(int32_t dbno, int32_t table, int32_t key_length, int32_t data_length,
+                            int32_t split_rule) {
+    std::array<int32_t, 2> root{};
+    DbPageBuffer words;
+    if (db1_get_new_page(0, root, words) == 0) return false;
+    const std::array<int32_t, 7> header{kDbTablePageKind, table, 0, key_length, data_length, split_rule,
+                                        static_cast<int32_t>(words.size()) - 7};
+    std::copy(header.begin(), header.end(), words.begin());
+    return db2_set_new_db_table_root(dbno, table, root);
+}
+
 // Fills the table (a new one) with count entries.
 inline bool fill_damage_table(int32_t dbno, int32_t table, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
@@ -36,11 +50,13 @@ inline std::vector<DamagePgid> damage_table_pages(int32_t dbno, int32_t table, c
     for (std::size_t n = 0; n < pages.size(); ++n) {
         DbPageBuffer words;
         if (db1_get_page(pages[n][1] == 0 ? 0 : dbno, pages[n], 0, 0, words) == 0) break;
-        if (words[2] == 0) continue;
-        const int32_t entry = words[3] + 2;
-        for (int32_t at = 7; at < static_cast<int32_t>(words.size()) - words[6]; at += entry) {
-            pages.push_back({words[static_cast<std::size_t>(at + words[3])],
-                             words[static_cast<std::size_t>(at + words[3] + 1)]});
+        if (words[0] != kDbTablePageKind || words[2] == 0) continue;
+        const auto end = static_cast<int32_t>(words.size()) - words[6];
+        for (int32_t at = 7; at < end;) {
+            const int32_t key = words[3] > 0 ? words[3] : words[static_cast<std::size_t>(at)] + 1;
+            if (key <= 0 || at + key + 2 > end) break;
+            pages.push_back({words[static_cast<std::size_t>(at + key)], words[static_cast<std::size_t>(at + key + 1)]});
+            at += key + 2;
         }
     }
     (void)table;
