@@ -103,6 +103,7 @@ std::span<const int32_t> entry_of(Db3CompareSide& side) {
 int32_t level_of(Db3CompareSide& side) { return Db3Page(deepest(side).page).level(); }
 
 bool refuse_size(int32_t& size, int32_t required) {
+    db3_state().hold = true;
     db_set_error(kDb3BufferTooSmall, "3GND:Given size is %d, required size is %d", size, required);
     size = required;
     return false;
@@ -163,6 +164,7 @@ bool db3_start_table_compare(int32_t database, std::span<const int32_t, 2> first
     }
     s.compare_database = dbno;
     s.compare_keep = keep;
+    s.hold = false;
     state() = kDb3AdvanceBoth;
     return true;
 }
@@ -191,9 +193,11 @@ bool db3_get_next_difference(std::span<int32_t> key, int32_t& key_size, std::spa
     for (Db3CompareSide& side : s.sides) {
         if (!side.exhausted && !refetch(side, s.compare_database)) return false;
     }
-    for (;;) {
-        if (state() == kDb3AdvanceBoth || state() == kDb3AdvanceFirst) advance(first);
-        if (state() == kDb3AdvanceBoth || state() == kDb3AdvanceSecond) advance(second);
+    const bool held = s.hold;
+    s.hold = false;
+    for (bool move = !held;; move = true) {
+        if (move && (state() == kDb3AdvanceBoth || state() == kDb3AdvanceFirst)) advance(first);
+        if (move && (state() == kDb3AdvanceBoth || state() == kDb3AdvanceSecond)) advance(second);
         if (first.exhausted && second.exhausted) {
             state() = kDb3ComparisonEnded;
             kind = kDb3NoMoreDifferences;

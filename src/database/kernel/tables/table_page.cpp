@@ -200,11 +200,15 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
     bool equal = false;
     int32_t at = lower_bound(node, key, equal);
     if (!equal) {
-        if (at == kFirst) {
+        // The first entry of a node catches every key below the second: its
+        // key is made of markers, or it is the lowest key of a page split
+        // off, which only keys not below it reach. A key sought that is
+        // itself a prefix of markers would otherwise find nothing.
+        if (node.empty()) {
             db_set_error(kDb3NotFound);
             return false;
         }
-        at = previous_entry(node, at);
+        if (at != kFirst) at = previous_entry(node, at);
     }
     position = at;
     child = node.child(at);

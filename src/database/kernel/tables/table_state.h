@@ -39,6 +39,9 @@ struct Db3State {
     std::array<Db3CompareSide, 2> sides;
     int32_t compare_database = 0;
     int32_t compare_keep = 0;
+    // A difference refused for the caller's sizes is handed out again by the
+    // next call rather than passed over.
+    bool hold = false;
 };
 
 Db3State& db3_state();

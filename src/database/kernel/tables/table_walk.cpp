@@ -1,6 +1,8 @@
 #include "database/kernel/tables/table_walk.h"
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/current_element/current_element.h"
+#include "database/kernel/interface/error_state.h"
 
 namespace krv {
 
@@ -10,7 +12,14 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
                     const Db3Shape* parent, const char* prefix, Db3Level& level) {
     DbPageBuffer buffer;
     const int32_t frame = db1_get_page(dbno, pgid, lock, 0, buffer);
-    if (frame == 0) return false;
+    if (frame == 0) {
+        // A child that cannot be read is a damaged entry of its parent.
+        if (parent != nullptr) {
+            const int32_t code = db_last_error();
+            db_consistency_error("%s:Child page %d/%d cannot be read (error %d)", prefix, pgid[0], pgid[1], code);
+        }
+        return false;
+    }
     level.page = buffer;
     level.pgid = {pgid[0], pgid[1]};
     level.frame = lock == 1 ? frame : 0;
