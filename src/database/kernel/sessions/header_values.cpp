@@ -96,6 +96,7 @@ bool header_array(const Db2HeldPage& header, int32_t first, int32_t count,
 
 bool db2_get_p0_int_att(int32_t dbno, int32_t extno, int32_t shared, int32_t item, int32_t& value) {
     const Db5Section section("2.3.4", "db2_get_p0_int_att");
+    if (!db2_real_numbers(dbno, extno)) return false;
     const int32_t word = integer_word(item);
     if (word < 0 && item != kDbNewestSessionItem) return db2_unknown_item(item);
     Db2HeldPage header;
@@ -126,6 +127,7 @@ bool db2_get_tok_page0_int_att(int32_t token, int32_t item, int32_t& value) {
 bool db2_get_p0_arr_att(int32_t dbno, int32_t extno, int32_t shared, int32_t item,
                         std::span<int32_t> words, int32_t& size) {
     const Db5Section section("2.3.5", "db2_get_p0_arr_att");
+    if (!db2_real_numbers(dbno, extno)) return false;
     if (item != kDbNextReferenceItem && item != kDbCreatorArrayItem && item != kDbSessionListItem &&
         item != kDbChildListItem) {
         return db2_unknown_item(item);

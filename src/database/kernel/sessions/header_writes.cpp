@@ -22,6 +22,7 @@ int32_t writable_word(int32_t item) {
 // page is read afresh so that their changes are not written over.
 bool write_header_words(int32_t dbno, int32_t extno, int32_t switch_mode, int32_t first,
                         std::span<const int32_t> values) {
+    if (!db2_real_numbers(dbno, extno)) return false;
     Db2ExclusiveFile file;
     if (switch_mode == 1 && !file.take(dbno, extno)) return false;
     Db2HeldPage header;

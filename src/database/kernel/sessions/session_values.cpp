@@ -14,8 +14,9 @@ namespace {
 namespace sp = db_session_page;
 
 // The session page of sesno, held.
-bool read_session(int32_t dbno, int32_t extno, int32_t sesno, int32_t shared, Db2HeldPage& page) {
+bool read_session(int32_t& dbno, int32_t& extno, int32_t sesno, int32_t shared, Db2HeldPage& page) {
     if (sesno == 0) return db2_fail(kDb2NoSuchSession);
+    if (!db2_real_numbers(dbno, extno)) return false;
     Db2PageId pgid{};
     if (!db2_get_session_pgid(dbno, extno, sesno, pgid)) return false;
     return page.read(dbno, pgid, shared);
