@@ -38,8 +38,8 @@ void forget_error() {
 }
 
 int32_t count_of(int32_t counts, int32_t kind) {
-    const int32_t shift = kind == krv::kDb4DaListChunk ? krv::kDb4DaCountShift : krv::kDb4MembersCountShift;
-    return static_cast<int32_t>((static_cast<uint32_t>(counts) >> shift) & krv::kDb4CountMask);
+    return static_cast<int32_t>((static_cast<uint32_t>(counts) >> krv::db4_list_count_shift(kind)) &
+                                krv::kDb4CountMask);
 }
 
 // Lays the chunks of one list out over the pages and links them from link.

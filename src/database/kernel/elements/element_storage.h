@@ -59,6 +59,14 @@ inline constexpr int32_t kDb4DaCountShift = 14;
 inline constexpr uint32_t kDb4LockFlag = 1u << 28;
 inline constexpr uint32_t kDb4CopyClearedBits = 0xF0000000u;  // bits 28 to 31
 
+// Where the record keeps the address and the count of the list of a kind.
+constexpr int32_t db4_list_address_word(int32_t kind) {
+    return kind == kDb4DaListChunk ? db4_record::kDaAddress : db4_record::kMembersAddress;
+}
+constexpr int32_t db4_list_count_shift(int32_t kind) {
+    return kind == kDb4DaListChunk ? kDb4DaCountShift : kDb4MembersCountShift;
+}
+
 // List chunk (chunk kinds 1 and 2).
 namespace db4_list_chunk {
 inline constexpr int32_t kHeader = 0;

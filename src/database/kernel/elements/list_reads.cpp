@@ -16,14 +16,9 @@ constexpr std::string_view kScratchLabel = "copy_elements junk list";
 
 std::size_t list_bytes(const Db4List& list) { return static_cast<std::size_t>(list.capacity) * sizeof(int32_t); }
 
-int32_t address_word(int32_t kind) {
-    return kind == kDb4DaListChunk ? db4_record::kDaAddress : db4_record::kMembersAddress;
-}
-
 int32_t count_field(std::span<const int32_t> record, int32_t kind) {
     const auto counts = static_cast<uint32_t>(record[db4_record::kListCounts]);
-    const int32_t shift = kind == kDb4DaListChunk ? kDb4DaCountShift : kDb4MembersCountShift;
-    return static_cast<int32_t>((counts >> shift) & kDb4CountMask);
+    return static_cast<int32_t>((counts >> db4_list_count_shift(kind)) & kDb4CountMask);
 }
 
 // The data words of a list too long for its count field: every chunk's data
@@ -111,8 +106,8 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
     const Db5Section section("4.2.1", "db4_get_list");
     list = nullptr;
     const int32_t dbno = db_ref_database(record[db4_record::kReference]);
-    const std::array<int32_t, 2> address{record[static_cast<std::size_t>(address_word(kind))],
-                                         record[static_cast<std::size_t>(address_word(kind) + 1)]};
+    const auto at = static_cast<std::size_t>(db4_list_address_word(kind));
+    const std::array<int32_t, 2> address{record[at], record[at + 1]};
     int32_t count = count_field(record, kind);
     if (count == 0 && !grow) return true;
     if (count == kDb4CountByWalking && !count_by_walking(dbno, address, kind, count)) return false;

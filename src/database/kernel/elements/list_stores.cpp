@@ -23,7 +23,7 @@ bool may_update(int32_t frame) {
 }
 
 void set_count(std::span<int32_t> record, int32_t kind, int32_t used) {
-    const int32_t shift = kind == kDb4DaListChunk ? kDb4DaCountShift : kDb4MembersCountShift;
+    const int32_t shift = db4_list_count_shift(kind);
     const auto count = static_cast<uint32_t>(std::min(used, kDb4CountByWalking));
     auto word = static_cast<uint32_t>(record[db4_record::kListCounts]);
     word = (word & ~(kDb4CountMask << shift)) | (count << shift);
@@ -58,7 +58,7 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
     }
     const int32_t page_size = db5_control().settings.page_size;
     const int32_t dbno = db_ref_database(record[db4_record::kReference]);
-    const int32_t address_word = kind == kDb4DaListChunk ? db4_record::kDaAddress : db4_record::kMembersAddress;
+    const int32_t address_word = db4_list_address_word(kind);
     set_count(record, kind, used);
     if (used == 0) {
         record[static_cast<std::size_t>(address_word)] = 0;

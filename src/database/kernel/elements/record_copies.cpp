@@ -31,7 +31,7 @@ bool copy_list(std::span<const int32_t> source, std::span<int32_t> copy, int32_t
     Db4List* list = nullptr;
     if (!db4_get_list(source, kind, false, &db4_scratch_list(), list)) return false;
     // The copy never shares a chunk with its source.
-    const int32_t address_word = kind == kDb4DaListChunk ? db4_record::kDaAddress : db4_record::kMembersAddress;
+    const int32_t address_word = db4_list_address_word(kind);
     copy[static_cast<std::size_t>(address_word)] = 0;
     copy[static_cast<std::size_t>(address_word + 1)] = 0;
     if (list == nullptr) return true;
