@@ -115,6 +115,13 @@ TEST_F(HeaderValues, TheWritableValuesAreWrittenToTheFileAtOnce) {
     EXPECT_EQ(header[5], 1);
     EXPECT_EQ(header[15], 77);
 
+    // What another writer changed since this process read the page stays.
+    poke(path("master.db"), 0, 96, 9);
+    EXPECT_EQ(dbx_put_header_integer(7, kDbNacCountItem, 14), 1);
+    header = page_of(path("master.db"), 0);
+    EXPECT_EQ(header[96], 9);
+    EXPECT_EQ(header[98], 14);
+
     EXPECT_EQ(dbx_put_header_int_array(7, kDbNextReferenceItem, pair, 3), 0);
     EXPECT_EQ(db_error_detail(), "Given size is 3, required size is 2");
     EXPECT_EQ(take_error(), 23);
