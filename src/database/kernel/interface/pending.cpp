@@ -19,6 +19,5 @@ bool db_get_element_list(int32_t, int32_t, std::span<int32_t>, int32_t& count) {
     return no_definition();
 }
 bool db_get_attribute_info(int32_t, int32_t, int32_t, int32_t&) { return no_definition(); }
-bool db_switch_db(int32_t) { return no_definition(); }
 
 }  // namespace krv

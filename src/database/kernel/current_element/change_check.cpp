@@ -1,0 +1,145 @@
+// Whether the current element may be changed: the database's open mode, the
+// database being overwritten, and in a database with claims the claim of the
+// element's primary element.
+#include <array>
+
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/held_page.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/pages/page_layout.h"
+#include "database/kernel/tables/kernel_tables.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kOpenRead = 0;
+constexpr int32_t kOpenShared = 2;
+constexpr int32_t kIntegerTable = 14;
+constexpr int32_t kNameTable = 15;
+// Ordinary attribute names lie above the blank name, up to the last name of
+// six characters; the others have no descriptor.
+constexpr int32_t kBlankName = 531441;
+constexpr int32_t kLastOrdinaryName = 387951929;
+
+bool refuse(int32_t code, int32_t dbno) {
+    db_set_error(code, "4CEUOK:Dbno is %d", dbno);
+    return false;
+}
+
+// Whether the extract's header page says its elements are changed without
+// claims: a file not made as an extract, or a variant without children.
+bool changed_without_claims(int32_t dbno, int32_t extno, bool& answer) {
+    Db2HeldPage header;
+    if (!header.read(dbno, {kDbHeaderPage, extno})) return false;
+    answer = header[db_header::kExtractFlag] == 0 ||
+             (header[db_header::kVariant] != 0 && header[db_header::kChildCount] == 0);
+    return true;
+}
+
+// The primary element of the current one and where its record lies: the
+// element itself, or the primary owner found by walking up on a stack saved
+// and restored around the walk.
+bool find_primary(const Db4StackEntry& current, std::array<int32_t, 2>& reference,
+                  std::array<int32_t, 2>& address) {
+    if (current.definition[kDefPrimary] != 0) {
+        reference = current.reference;
+        address = current.address;
+        return true;
+    }
+    int32_t saved = 0;
+    if (!db4_save_ce_stack(saved)) return false;
+    if (!db4_go_to_primary_owner_for_ce(false, reference)) {
+        db_set_error(kDb4NoPrimaryOwner);
+        const Db2FirstError first;  // 565 stands whatever the restore says
+        db4_restore_saved_stack(saved);
+        return false;
+    }
+    address = db4_current_entry()->address;
+    return db4_restore_saved_stack(saved);
+}
+
+// The claim of the primary element: present, held by nobody, and marked with
+// the block's session.
+bool check_claim(int32_t dbno, std::span<const int32_t, 2> primary) {
+    std::array<int32_t, 2> claim{};
+    int32_t size = 2;
+    if (!db3_get_table_entry(dbno, kDbClaimTable, primary, claim, size)) {
+        if (db_last_error() != kDb3NotFound) return false;
+        db_set_error(kDb4NotClaimed, "4CEUOK:Reference is =%d/%d", primary[0], primary[1]);
+        return false;
+    }
+    if (claim[0] != 0) {
+        db_set_error(kDb4ClaimedByOther, "4CEUOK:Reference is =%d/%d, claimed by %d", primary[0], primary[1],
+                     claim[0]);
+        return false;
+    }
+    int32_t sesno = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno)) return false;
+    if (claim[1] == sesno) return true;
+    claim[1] = sesno;
+    return db3_change_table_entry(kDbClaimTable, dbno, primary, claim, kDb3Replace, 0);
+}
+
+}  // namespace
+
+bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
+    const Db5Section section("4.4.14", "db4_ce_update_ok");
+    const Db4StackEntry* current = db4_current_entry_or_fail();
+    if (current == nullptr) return false;
+    const int32_t dbno = current->dbno;
+    int32_t open_mode = 0;
+    int32_t main = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
+        return false;
+    }
+    if (open_mode == kOpenRead) return refuse(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
+    if (mode_only) return true;
+    const std::span<const int32_t> definition = current->definition;
+    if (open_mode == kOpenShared &&
+        (static_cast<uint32_t>(definition[kDefFlags]) & kDefOwnPageBit) == 0) {
+        db_set_error(kDb4SharedModeRefused);
+        return false;
+    }
+    const int32_t overwritten = db1_get_overwrite_dbno();
+    if (overwritten != -1 && overwritten != dbno) return refuse(kDb4OtherOverwrite, dbno);
+    if (attribute == kDbMembersAttribute) return true;
+    if (open_mode == kOpenShared) {
+        std::span<const int32_t> descriptor;
+        if (!db4_get_att_dets(definition, attribute, descriptor)) return false;
+        const int32_t type = descriptor[kDescType];
+        if (type == kIntegerTable || type == kNameTable) {
+            db_set_error(kDb4SharedModeRefused);
+            return false;
+        }
+    }
+    int32_t access = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
+    if (access != kDbAccessMultiwrite) {
+        bool answer = false;
+        if (!changed_without_claims(dbno, current->extno, answer)) return false;
+        if (answer) return true;
+    }
+    int32_t checking = 1;
+    if (!db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
+    if (checking == 0) return true;
+
+    const std::array<int32_t, 2> own = current->reference;
+    const std::span<const int32_t> own_definition = definition;
+    std::array<int32_t, 2> primary{};
+    std::array<int32_t, 2> address{};
+    if (!find_primary(*current, primary, address)) return false;
+    // The walk may have moved the stacks' records: only what was copied is read
+    // from here on.
+    if (primary != own && db_address_extract(address[1]) == kDbTemporaryExtract) return true;
+    if (attribute > kBlankName && attribute <= kLastOrdinaryName && attribute != kDbLockAttribute &&
+        attribute != kDbOwnerAttribute && attribute != kDbDeleteAttribute) {
+        std::span<const int32_t> descriptor;
+        if (!db4_get_att_dets(own_definition, attribute, descriptor)) return false;
+        if (descriptor[kDescNoClaim] != 0) return true;
+    }
+    return check_claim(db_ref_database(primary[0]), primary);
+}
+
+}  // namespace krv

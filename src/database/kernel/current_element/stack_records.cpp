@@ -1,0 +1,319 @@
+// The stack records: their start and finish, the chains they move between,
+// and releasing entries.
+#include <algorithm>
+#include <new>
+
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/database_blocks.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_layout.h"
+
+namespace krv {
+namespace {
+
+constexpr std::string_view kStackLabel = "ret stack";
+
+// Releases the stack's entries at the given indices, from the last one named
+// to the first, and closes up the entries that stay. A failure keeps every
+// entry not yet released, in its order.
+bool release_entries(Db4Stack& stack, const std::vector<int32_t>& indices) {
+    std::vector<bool> released(stack.entries.size(), false);
+    bool ok = true;
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        if (!db4_release_entry(stack.entries[static_cast<std::size_t>(*it)])) {
+            ok = false;
+            break;
+        }
+        released[static_cast<std::size_t>(*it)] = true;
+    }
+    int32_t kept = 0;
+    for (int32_t i = 0; i <= stack.top; ++i) {
+        if (released[static_cast<std::size_t>(i)]) continue;
+        if (kept != i) stack.entries[static_cast<std::size_t>(kept)] = stack.entries[static_cast<std::size_t>(i)];
+        ++kept;
+    }
+    for (int32_t i = kept; i <= stack.top; ++i) stack.entries[static_cast<std::size_t>(i)] = Db4StackEntry{};
+    stack.top = kept - 1;
+    return ok;
+}
+
+void free_record(Db4Stack& stack) { db5_release(stack.entries, kStackLabel); }
+
+// Lets go of the lists that entries still hold, unstored: what a failed store
+// or a start without a finish before it leaves behind.
+void forget_lists(Db4Stack& stack) {
+    for (Db4StackEntry& entry : stack.used()) {
+        for (Db4List** list : {&entry.members, &entry.da}) {
+            if (*list != nullptr && --(*list)->use_count <= 0) db4_free_list(*list);
+            *list = nullptr;
+        }
+    }
+    stack.top = -1;
+}
+
+// Releases the entries of every record when release is set (changed lists
+// stored, frames unlocked), then frees the records.
+void drop_all_records(bool release) {
+    Db4Stacks& stacks = db4_stacks();
+    for (Db4Stack* stack : stacks.in_use) {
+        if (release && !stack->empty()) db4_clear_stack(stack, kDb4ClearAll, 0);
+        forget_lists(*stack);
+    }
+    for (const std::unique_ptr<Db4Stack>& stack : stacks.created) free_record(*stack);
+    stacks.created.clear();
+    stacks.in_use.clear();
+    stacks.free_chain.clear();
+    stacks.current = nullptr;
+}
+
+Db4Stack* find_in_use(int32_t number) {
+    for (Db4Stack* stack : db4_stacks().in_use) {
+        if (stack->number == number) return stack;
+    }
+    return nullptr;
+}
+
+// The error for a number that names no stack in use.
+bool refuse_number(int32_t number) {
+    const bool in_range = number >= 0 && number < db4_stacks().max_stacks;
+    db_set_error(in_range ? kDb4StackNotInUse : kDb4StackOutOfRange);
+    return false;
+}
+
+}  // namespace
+
+bool db4_init_stacks(int32_t depth, int32_t count) {
+    // Frames and databases of an earlier start are gone: nothing to release.
+    drop_all_records(false);
+    Db4Stacks& stacks = db4_stacks();
+    stacks.depth = depth;
+    stacks.max_stacks = count;
+    stacks.current_dbno = -1;
+    return true;
+}
+
+void db4_finish_stacks() {
+    drop_all_records(true);
+    db4_stacks().max_stacks = 0;
+}
+
+Db4StackEntry* db4_current_entry_or_fail() {
+    Db4StackEntry* entry = db4_current_entry();
+    if (entry == nullptr) db_set_error(kDb4NoCurrentElement);
+    return entry;
+}
+
+Db4Stack* db4_take_stack_record() {
+    Db4Stacks& stacks = db4_stacks();
+    Db4Stack* stack = nullptr;
+    if (!stacks.free_chain.empty()) {
+        stack = stacks.free_chain.back();
+        stacks.free_chain.pop_back();
+    } else {
+        if (static_cast<int32_t>(stacks.created.size()) >= stacks.max_stacks) {
+            db_set_error(kDb4NoStackRecordLeft);
+            return nullptr;
+        }
+        try {
+            stacks.created.push_back(std::make_unique<Db4Stack>());
+        } catch (const std::bad_alloc&) {
+            db_set_error(kDbOutOfMemory);
+            return nullptr;
+        }
+        stack = stacks.created.back().get();
+        if (!db5_resize(stack->entries, static_cast<std::size_t>(stacks.depth), kStackLabel)) {
+            stacks.created.pop_back();
+            return nullptr;
+        }
+        stack->number = static_cast<int32_t>(stacks.created.size()) - 1;
+    }
+    stack->top = -1;
+    stacks.in_use.push_front(stack);
+    return stack;
+}
+
+bool db4_release_list(Db4StackEntry& entry, Db4List*& list, int32_t kind) {
+    if (list == nullptr) return true;
+    if (list->use_count > 1) {
+        --list->use_count;
+        list = nullptr;
+        return true;
+    }
+    if (list->changed != 0) {
+        int32_t access = kDbAccessUpdate;
+        if (!db2_get_db_int_att(entry.dbno, kDbSelAccess, access)) return false;
+        const int32_t minimum = access == kDbAccessOverwrite ? kDb4OverwriteMinimumChunk : kDb4MinimumChunk;
+        const bool in_place = kind == kDb4DaListChunk &&
+                              entry.definition[kDefFlags] >= kDefGrowInPlaceFlags;
+        if (!db4_store_list(list, entry.record(), kind, in_place, entry.frame, minimum)) return false;
+    }
+    list->use_count = 0;
+    db4_free_list(list);
+    return true;
+}
+
+bool db4_release_entry(Db4StackEntry& entry) {
+    if (!db4_release_list(entry, entry.members, kDb4MembersChunk) ||
+        !db4_release_list(entry, entry.da, kDb4DaListChunk)) {
+        return false;
+    }
+    db1_unlock_page(entry.frame);
+    entry.frame = 0;
+    return true;
+}
+
+bool db4_clear_stack(Db4Stack* stack, int32_t kind, int32_t kept_index) {
+    const Db5Section section("4.4.5", "db4_clear_stack");
+    Db4Stacks& stacks = db4_stacks();
+    if (stack == nullptr) stack = stacks.current;
+    if (kind < kDb4ClearAll || kind > kDb4ClearAllButKept) {
+        db_set_error(kDb4BadClearKind);
+        return false;
+    }
+    if (stack == nullptr || stack->empty()) return true;
+    if (stack == stacks.current && kind != kDb4ClearAll) stacks.current_dbno = stack->top_entry().dbno;
+    std::vector<int32_t> indices;
+    switch (kind) {
+        case kDb4ClearAll:
+            for (int32_t i = 0; i <= stack->top; ++i) indices.push_back(i);
+            break;
+        case kDb4ClearTop:
+            indices.push_back(stack->top);
+            break;
+        case kDb4ClearBelowTop:
+            for (int32_t i = 0; i < stack->top; ++i) indices.push_back(i);
+            break;
+        default:
+            for (int32_t i = 0; i <= stack->top; ++i) {
+                if (i != kept_index) indices.push_back(i);
+            }
+    }
+    return release_entries(*stack, indices);
+}
+
+bool db4_destroy_stack(Db4Stack* stack) {
+    const Db5Section section("4.4.6", "db4_destroy_stack");
+    Db4Stacks& stacks = db4_stacks();
+    if (stack == nullptr) stack = stacks.current;
+    if (stack == nullptr) return true;
+    if (!db4_clear_stack(stack, kDb4ClearAll, 0)) return false;
+    stacks.in_use.remove(stack);
+    stacks.free_chain.push_back(stack);
+    if (stack == stacks.current) stacks.current = nullptr;
+    return true;
+}
+
+bool db4_destroy_stacks_for_db(int32_t dbno) {
+    const Db5Section section("4.4.7", "db4_destroy_stacks_for_db");
+    const std::list<Db4Stack*> in_use = db4_stacks().in_use;
+    for (Db4Stack* stack : in_use) {
+        const std::span<Db4StackEntry> entries = stack->used();
+        const bool holds = dbno == -1 || std::any_of(entries.begin(), entries.end(), [dbno](const Db4StackEntry& e) {
+                               return e.dbno == dbno;
+                           });
+        if (holds && !db4_destroy_stack(stack)) return false;
+    }
+    return true;
+}
+
+bool db4_destroy_given_stack(int32_t number) {
+    const Db5Section section("4.4.8", "db4_destroy_given_stack");
+    db5_trace_stacks("Destroying stack no %d\n", number);
+    Db4Stacks& stacks = db4_stacks();
+    if (number == kDb4CutCurrentStack) return db4_clear_stack(nullptr, kDb4ClearBelowTop, 0);
+    if (number == kDb4AllOtherStacks) {
+        const std::list<Db4Stack*> in_use = stacks.in_use;
+        for (Db4Stack* stack : in_use) {
+            if (stack != stacks.current && !db4_destroy_stack(stack)) return false;
+        }
+        return true;
+    }
+    Db4Stack* stack = find_in_use(number);
+    if (stack == nullptr) return refuse_number(number);
+    if (stack == stacks.current) {
+        db_set_error(kDb4StackNotInUse);
+        return false;
+    }
+    return db4_destroy_stack(stack);
+}
+
+bool db4_get_nstacks_in_use(int32_t& count) {
+    const Db5Section section("4.4.9", "db4_get_nstacks_in_use");
+    const std::list<Db4Stack*>& in_use = db4_stacks().in_use;
+    db5_trace_stacks("get_nstacks_in_use: stacks in use:-");
+    for (const Db4Stack* stack : in_use) db5_trace_stacks(" %d ", stack->number);
+    db5_trace_stacks("\n");
+    count = static_cast<int32_t>(in_use.size());
+    return true;
+}
+
+bool db4_save_ce_stack(int32_t& number) {
+    const Db5Section section("4.4.10", "db4_save_ce_stack");
+    Db4Stacks& stacks = db4_stacks();
+    const Db4Stack* current = stacks.current;
+    Db4Stack* saved = db4_take_stack_record();
+    if (saved == nullptr) return false;
+    number = saved->number;
+    if (current == nullptr) return true;
+    db5_trace_stacks("Saving stack no %d\n", number);
+    std::copy(current->entries.begin(), current->entries.end(), saved->entries.begin());
+    saved->top = current->top;
+    for (Db4StackEntry& entry : saved->used()) {
+        db1_lock_page(entry.frame);
+        if (entry.members != nullptr) ++entry.members->use_count;
+        if (entry.da != nullptr) ++entry.da->use_count;
+    }
+    return true;
+}
+
+bool db4_follow_top_block(bool had_top, int32_t dbno, int32_t extno, int32_t sesno) {
+    Db4Stacks& stacks = db4_stacks();
+    const Db4StackEntry* top = db4_current_entry();
+    if (top == nullptr) return true;
+    stacks.current_dbno = top->dbno;
+    if (had_top && top->dbno == dbno && top->extno == extno && top->sesno == sesno) return true;
+    const db_block* block = db2_find_current_block(top->dbno);
+    if (block != nullptr && block->extno == top->extno && block->sesno == top->sesno) return true;
+    return db2_change_cur_db_block(top->dbno, top->extno, top->sesno);
+}
+
+bool db4_restore_saved_stack(int32_t number) {
+    const Db5Section section("4.4.11", "db4_restore_saved_stack");
+    db5_trace_stacks("Restoring stack no %d\n", number);
+    Db4Stacks& stacks = db4_stacks();
+    Db4Stack* found = find_in_use(number);
+    if (found == nullptr) return refuse_number(number);
+    if (found == stacks.current) {
+        db_set_error(kDb4StackNotInUse);
+        return false;
+    }
+    const Db4StackEntry* top = db4_current_entry();
+    const bool had_top = top != nullptr;
+    const int32_t dbno = had_top ? top->dbno : 0;
+    const int32_t extno = had_top ? top->extno : 0;
+    const int32_t sesno = had_top ? top->sesno : 0;
+    if (!db4_destroy_stack(nullptr)) return false;
+    stacks.current = found;
+    return db4_follow_top_block(had_top, dbno, extno, sesno);
+}
+
+bool db4_pop_ce_stack() {
+    const Db5Section section("4.4.4", "db4_pop_ce_stack");
+    Db4Stack* stack = db4_stacks().current;
+    if (stack == nullptr || stack->empty()) {
+        db_set_error(kDb4NoCurrentElement);
+        return false;
+    }
+    if (stack->top == 0) {
+        db_set_error(kDb4OneEntryLeft);
+        return false;
+    }
+    const Db4StackEntry popped = stack->top_entry();
+    if (!db4_clear_stack(stack, kDb4ClearTop, 0)) return false;
+    return db4_follow_top_block(true, popped.dbno, popped.extno, popped.sesno);
+}
+
+}  // namespace krv

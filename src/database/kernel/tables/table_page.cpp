@@ -1,0 +1,375 @@
+// The operations on one table page, and the checks that a page reached while
+// walking a table is one of its pages and holds together.
+#include "database/kernel/tables/table_page.h"
+
+#include <algorithm>
+
+#include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/tables/kernel_tables.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kFirst = db_table_page::kFirstEntry;
+
+// The sought key as far as it takes part: a fixed-length table's first K words.
+std::span<const int32_t> sought_part(const Db3Page& page, std::span<const int32_t> key) {
+    if (page.varying_keys()) return key;
+    return key.first(std::min(key.size(), static_cast<std::size_t>(page.key_length())));
+}
+
+// The first entry whose key is not below key, or the end of the used words;
+// equal tells whether that entry's key is key.
+int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal) {
+    const bool varying = page.varying_keys();
+    const std::span<const int32_t> sought = sought_part(page, key);
+    equal = false;
+    const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
+    if (fixed_entries) {
+        const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
+        int32_t low = 0;
+        int32_t high = page.used_words() / e;
+        const int32_t* words = page.words().data();
+        const auto k = static_cast<std::size_t>(page.key_length());
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            const int32_t c = db3_compare_keys({words + kFirst + middle * e, k}, sought, false);
+            if (c < 0) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        const int32_t at = kFirst + low * e;
+        equal = at < page.used_end() && db3_compare_keys(page.key(at), sought, false) == 0;
+        return at;
+    }
+    const int32_t end = page.used_end();
+    int32_t at = kFirst;
+    while (at < end) {
+        const int32_t c = db3_compare_keys(page.key(at), sought, varying);
+        if (c >= 0) {
+            equal = c == 0;
+            return at;
+        }
+        at = page.next(at);
+    }
+    return at;
+}
+
+// The entry before at (at is an entry's start or the used end; at > first).
+int32_t previous_entry(const Db3Page& page, int32_t at) {
+    if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
+        return at - page.entry_words(kFirst);
+    }
+    int32_t before = kFirst;
+    for (int32_t p = kFirst; p < at; p = page.next(p)) before = p;
+    return before;
+}
+
+void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
+    const DbPageBuffer w = page.words();
+    std::copy_n(w.begin() + from, count, w.begin() + to);
+}
+
+}  // namespace
+
+int32_t db3_compare_keys(std::span<const int32_t> a, std::span<const int32_t> b, bool varying) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        if (!varying) return a[i] < b[i] ? -1 : 1;
+        if (a[i] == kDbLowKeyMarker) return -1;
+        if (b[i] == kDbLowKeyMarker) return 1;
+        return static_cast<uint32_t>(a[i]) < static_cast<uint32_t>(b[i]) ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int32_t db3_leaf_entry_words(const Db3Page& page, int32_t key_words, int32_t data_words) {
+    return key_words + data_words + (page.varying_keys() ? 1 : 0) + (page.varying_data() ? 1 : 0);
+}
+
+int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words) {
+    return key_words + 2 + (page.varying_keys() ? 1 : 0);
+}
+
+bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
+    const int32_t p = page.size();
+    const int32_t k = page.key_length();
+    const int32_t d = page.data_length();
+    const int32_t free = page.free_words();
+    const int32_t level = page.level();
+    if (k == 0 || k > kDb3MaxKeyWords || d > kDb3MaxKeyWords || free < 0 || free > p - kFirst ||
+        level < 0 || level >= kDb3MaxLevels) {
+        db_consistency_error("%s:Table page header is damaged (key length %d, data length %d, free words %d, level %d)",
+                             prefix, k, d, free, level);
+        return false;
+    }
+    const int32_t end = page.used_end();
+    if (k > 0 && (level > 0 || d >= 0)) {
+        const int32_t e = level > 0 ? k + 2 : k + d;
+        if ((end - kFirst) % e == 0) return true;
+    } else {
+        int32_t at = kFirst;
+        while (at < end) {
+            int32_t after = at;
+            if (k < 0) {
+                const int32_t words = page[at];
+                if (words < 1 || words > end - at - 1) break;
+                after = at + 1 + words;
+            } else {
+                after = at + k;
+            }
+            if (level > 0) {
+                after += 2;
+            } else if (after < end) {
+                const int32_t words = d < 0 ? page[after] : d;
+                after += d < 0 ? 1 : 0;
+                if (words < 0 || words > end - after) break;
+                after += words;
+            } else {
+                break;
+            }
+            if (after > end) break;
+            at = after;
+        }
+        if (at == end) return true;
+    }
+    db_consistency_error("%s:Table page entries do not fill its used words (%d)", prefix, end - kFirst);
+    return false;
+}
+
+Db3Shape db3_shape_of(const Db3Page& page) {
+    return {page.level(), page.key_length(), page.data_length(), page[db_table_page::kSplitRule]};
+}
+
+bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent, const char* prefix) {
+    if (page[db_table_page::kKind] != kDbTablePageKind) {
+        db_consistency_error("%s:Page is not a table page (is page type %d)", prefix, page[db_table_page::kKind]);
+        return false;
+    }
+    if (page[db_table_page::kName] != table) {
+        db_consistency_error("%s:Expected page with table name %d, got page with table name %d", prefix, table,
+                             page[db_table_page::kName]);
+        return false;
+    }
+    if (parent != nullptr) {
+        if (page.level() != parent->level - 1) {
+            db_consistency_error("%s:Expected page at level %d, got page at level %d", prefix, parent->level - 1,
+                                 page.level());
+            return false;
+        }
+        if (page.key_length() != parent->key_length || page.data_length() != parent->data_length ||
+            page[db_table_page::kSplitRule] != parent->split_rule) {
+            db_consistency_error("%s:Table page of key length %d, data length %d, split rule %d below one of %d, %d, %d",
+                                 prefix, page.key_length(), page.data_length(), page[db_table_page::kSplitRule],
+                                 parent->key_length, parent->data_length, parent->split_rule);
+            return false;
+        }
+    }
+    return db3_page_is_sound(page, prefix);
+}
+
+bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix) {
+    if (page[db_table_page::kKind] == kDbTablePageKind && page[db_table_page::kName] == table &&
+        page.level() >= kDb3MaxLevels) {
+        db_set_error(kDb3TooDeep);
+        return false;
+    }
+    return db3_check_table_page(page, table, nullptr, prefix);
+}
+
+bool db3_is_entry_position(const Db3Page& page, int32_t at) {
+    const int32_t end = page.used_end();
+    if (at < kFirst || at > end) return false;
+    if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
+        return (at - kFirst) % page.entry_words(kFirst) == 0;
+    }
+    int32_t p = kFirst;
+    while (p < at) p = page.next(p);
+    return p == at;
+}
+
+bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::array<int32_t, 2>& child,
+                        int32_t& position) {
+    const Db5Section section("3.2.1", "db3_get_page_entry");
+    bool equal = false;
+    int32_t at = lower_bound(node, key, equal);
+    if (!equal) {
+        // The first entry of a node catches every key below the second: its
+        // key is made of markers, or it is the lowest key of a page split
+        // off, which only keys not below it reach. A key sought that is
+        // itself a prefix of markers would otherwise find nothing.
+        if (node.empty()) {
+            db_set_error(kDb3NotFound);
+            return false;
+        }
+        if (at != kFirst) at = previous_entry(node, at);
+    }
+    position = at;
+    child = node.child(at);
+    return true;
+}
+
+bool db3_get_page_entry_inc0(std::span<const int32_t> key, const Db3Page& page, int32_t& data_position,
+                             int32_t& position) {
+    const Db5Section section("3.2.2", "db3_get_page_entry_inc0");
+    bool equal = false;
+    position = lower_bound(page, key, equal);
+    if (equal) data_position = page.after_key(position);
+    return equal;
+}
+
+bool db3_update_page_entry(const Db3Page& leaf, std::span<const int32_t> key, std::span<const int32_t> data) {
+    const Db5Section section("3.2.3", "db3_update_page_entry");
+    int32_t data_position = 0;
+    int32_t position = 0;
+    if (!db3_get_page_entry_inc0(key, leaf, data_position, position)) {
+        db_set_error(kDb3NotFound);
+        return false;
+    }
+    // Data of varying length are replaced only by as many words, so that the
+    // entry keeps its size and its neighbours their places.
+    if (leaf.varying_data() && leaf.data_words(position) != static_cast<int32_t>(data.size())) {
+        db_set_error(kDb3DataLength);
+        return false;
+    }
+    std::copy(data.begin(), data.end(), leaf.words().begin() + leaf.data_start(position));
+    return true;
+}
+
+bool db3_insert_page_entry(const Db3Page& page, std::span<const int32_t> key, std::span<const int32_t> data,
+                           bool& full) {
+    const Db5Section section("3.2.4", "db3_insert_page_entry");
+    full = false;
+    int32_t data_position = 0;
+    int32_t position = 0;
+    if (db3_get_page_entry_inc0(key, page, data_position, position)) {
+        db_set_error(kDb3EntryPresent);
+        return false;
+    }
+    const auto key_words = static_cast<int32_t>(key.size());
+    const auto data_words = static_cast<int32_t>(data.size());
+    const int32_t size = page.is_leaf() ? db3_leaf_entry_words(page, key_words, data_words)
+                                        : db3_node_entry_words(page, key_words);
+    if (page.free_words() < size) {
+        full = true;
+        return true;
+    }
+    const int32_t end = page.used_end();
+    const DbPageBuffer w = page.words();
+    std::copy_backward(w.begin() + position, w.begin() + end, w.begin() + end + size);
+    int32_t at = position;
+    if (page.varying_keys()) page[at++] = key_words;
+    at = static_cast<int32_t>(std::copy(key.begin(), key.end(), w.begin() + at) - w.begin());
+    if (page.is_leaf() && page.varying_data()) page[at++] = data_words;
+    std::copy(data.begin(), data.end(), w.begin() + at);
+    page[db_table_page::kFreeWords] -= size;
+    return true;
+}
+
+bool db3_remove_level_0_page_entry(const Db3Page& leaf, std::span<const int32_t> key, bool& empty) {
+    const Db5Section section("3.2.5", "db3_remove_level_0_page_entry");
+    empty = false;
+    int32_t data_position = 0;
+    int32_t position = 0;
+    if (!db3_get_page_entry_inc0(key, leaf, data_position, position)) {
+        db_set_error(kDb3NotFound);
+        return false;
+    }
+    const int32_t size = leaf.entry_words(position);
+    const int32_t end = leaf.used_end();
+    move_words(leaf, position + size, position, end - position - size);
+    leaf[db_table_page::kFreeWords] += size;
+    empty = leaf.empty();
+    return true;
+}
+
+bool db3_remove_level_n_current_page_entry(const Db3Page& node, int32_t position, bool& empty) {
+    const Db5Section section("3.2.5b", "db3_remove_level_n_current_page_entry");
+    const int32_t end = node.used_end();
+    int32_t from = position;
+    int32_t size = node.entry_words(position);
+    if (position == kFirst && node.next(position) < end) {
+        // The first entry keeps its marker key and takes over the second
+        // entry's child: what goes is the first child and the second key.
+        const int32_t second = node.next(position);
+        from = node.after_key(position);
+        size = node.after_key(second) - from;
+    }
+    move_words(node, from + size, from, end - from - size);
+    node[db_table_page::kFreeWords] += size;
+    empty = node.empty();
+    return true;
+}
+
+bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goes_right,
+                    std::array<int32_t, 2>& new_pgid, DbPageBuffer& new_page, int32_t& new_frame) {
+    const Db5Section section("3.2.6", "db3_split_node");
+    new_frame = db1_get_new_page(1, new_pgid, new_page);
+    if (new_frame == 0) return false;
+    const Db3Page added(new_page);
+    std::copy_n(full.words().begin(), db_table_page::kHeaderWords, new_page.begin());
+    added[db_table_page::kFreeWords] = full.size() - kFirst;
+    const int32_t used = full.used_words();
+    const int32_t end = full.used_end();
+    int32_t place = kFirst;
+    if (full[db_table_page::kSplitRule] == 0) {
+        while (place < end && place < kFirst + used / 2) place = full.next(place);
+        goes_right = place < end && db3_compare_keys(full.key(place), sought_part(full, key), full.varying_keys()) < 0;
+    } else {
+        int32_t data_position = 0;
+        db3_get_page_entry_inc0(key, full, data_position, place);
+        goes_right = place >= used / 2;
+    }
+    const int32_t moved = end - place;
+    std::copy_n(full.words().begin() + place, moved, new_page.begin() + kFirst);
+    full[db_table_page::kFreeWords] += moved;
+    added[db_table_page::kFreeWords] -= moved;
+    return true;
+}
+
+bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, std::span<const int32_t> key,
+                    std::span<const int32_t> data, std::array<int32_t, 2>& new_root) {
+    const Db5Section section("3.2.7", "db3_split_root");
+    bool goes_right = false;
+    std::array<int32_t, 2> split_pgid{};
+    DbPageBuffer split_words;
+    int32_t split_frame = 0;
+    if (!db3_split_node(root, key, goes_right, split_pgid, split_words, split_frame)) return false;
+    const Db3Page split(split_words);
+    bool ok = false;
+    bool full = false;
+    do {
+        if (!db3_insert_page_entry(goes_right ? split : root, key, data, full)) break;
+        if (full) {
+            db_consistency_error("3CTE:No room for an entry of %d words after a split", static_cast<int32_t>(key.size()));
+            break;
+        }
+        DbPageBuffer top_words;
+        new_root = {};
+        if (db1_get_new_page(0, new_root, top_words) == 0) break;
+        const Db3Page top(top_words);
+        std::copy_n(root.words().begin(), db_table_page::kHeaderWords, top_words.begin());
+        top[db_table_page::kLevel] = root.level() + 1;
+        top[db_table_page::kFreeWords] = top.size() - kFirst;
+        // The first entry catches every key: its key is the old root's first
+        // key made of markers (the first word alone when keys vary).
+        std::array<int32_t, kDb3MaxKeyWords> marker_key{};
+        const int32_t marker_words = root.varying_keys() ? 1 : root.key_length();
+        std::fill_n(marker_key.begin(), marker_words, kDbLowKeyMarker);
+        const std::span<const int32_t> first_key(marker_key.data(), static_cast<std::size_t>(marker_words));
+        if (!db3_insert_page_entry(top, first_key, root_pgid, full)) break;
+        const std::span<const int32_t> split_key = split.key(kFirst);
+        if (!db3_insert_page_entry(top, split_key, split_pgid, full)) break;
+        ok = true;
+    } while (false);
+    db1_unlock_page(split_frame);
+    return ok;
+}
+
+}  // namespace krv

@@ -1,0 +1,54 @@
+#pragma once
+// The table layer's own state: the search token table and the one
+// comparison of the kernel (its state word is in db3_tables()).
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "database/kernel/tables/table_page.h"
+
+namespace krv {
+
+inline constexpr int32_t kDb3KeepFlag = 1;
+inline constexpr int32_t kDb3ModifiedFlag = 2;
+
+// A search in progress over one table.
+struct Db3SearchToken {
+    std::vector<Db3Level> stack;  // one level per tree level; the pages of 0 to top are locked
+    int32_t database = -1;        // -1: free
+    std::array<int32_t, 2> root{-1, -1};
+    int32_t table = -1;
+    int32_t top = 0;
+    int32_t flags = 0;
+    int32_t switched_extract = 0;  // the file held in shared read mode, 0 none
+
+    bool in_use() const { return database != -1; }
+};
+
+// One side of the comparison.
+struct Db3CompareSide {
+    std::vector<Db3Level> stack;  // position 0: before the level's first entry
+    std::array<int32_t, 2> root{};
+    int32_t depth = 0;
+    bool exhausted = false;
+};
+
+struct Db3State {
+    std::vector<Db3SearchToken> tokens;  // "tst"
+    std::array<Db3CompareSide, 2> sides;
+    int32_t compare_database = 0;
+    int32_t compare_keep = 0;
+    // A difference refused for the caller's sizes is handed out again by the
+    // next call rather than passed over.
+    bool hold = false;
+};
+
+Db3State& db3_state();
+
+// Takes the lowest free token (the table grows when none is) for a search
+// standing on the locked root page.
+bool db3_create_search_token(int32_t database, std::span<const int32_t, 2> root, DbPageBuffer root_page,
+                             int32_t root_frame, int32_t keep, int32_t table, int32_t& number);
+
+}  // namespace krv

@@ -1,0 +1,38 @@
+#include "database/kernel/tables/table_walk.h"
+
+#include "database/kernel/control/consistency_error.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/interface/error_state.h"
+
+namespace krv {
+
+int32_t db3_database(int32_t database) { return database == 0 ? db4_get_current_dbno() : database; }
+
+bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock, int32_t table,
+                    const Db3Shape* parent, const char* prefix, Db3Level& level) {
+    DbPageBuffer buffer;
+    const int32_t frame = db1_get_page(dbno, pgid, lock, 0, buffer);
+    if (frame == 0) {
+        // A child that cannot be read is a damaged entry of its parent.
+        if (parent != nullptr) {
+            const int32_t code = db_last_error();
+            db_consistency_error("%s:Child page %d/%d cannot be read (error %d)", prefix, pgid[0], pgid[1], code);
+        }
+        return false;
+    }
+    level.page = buffer;
+    level.pgid = {pgid[0], pgid[1]};
+    level.frame = lock == 1 ? frame : 0;
+    const Db3Page page(buffer);
+    const bool sound = parent == nullptr ? db3_check_root_page(page, table, prefix)
+                                         : db3_check_table_page(page, table, parent, prefix);
+    if (!sound) db3_release_level(level);
+    return sound;
+}
+
+void db3_release_level(Db3Level& level) {
+    if (level.frame != 0) db1_unlock_page(level.frame);
+    level.frame = 0;
+}
+
+}  // namespace krv
