@@ -56,12 +56,6 @@ struct NearestEvents {
     }
 };
 
-D3_Point at_zero(const NearestEvents<D3_Point>& e) {
-    return {at_zero(e.below, e.where_below.x(), e.above, e.where_above.x()),
-            at_zero(e.below, e.where_below.y(), e.above, e.where_above.y()),
-            at_zero(e.below, e.where_below.z(), e.above, e.where_above.z())};
-}
-
 // A facet's box against a point, with the half-open rule of either operand.
 bool first_form_box_holds(const D3_Limits& box, double x, double y) {
     return box.minX() <= x && x < box.maxX() && box.minY() <= y && y < box.maxY();
@@ -124,6 +118,36 @@ struct CrossingPlace {
     double y = 0.0;
     double z_first = 0.0;
     double z_second = 0.0;
+};
+
+// The events of an edge over a facet: where an end of the edge lies over
+// it and where the edge passes one of its sides, each with the height d
+// between the two there. The edge pierces the facet where d changes sign.
+struct PiercingTally {
+    int32_t count = 0;
+    int32_t check = 0;
+    NearestEvents<D3_Point> events;
+
+    void end(int32_t c, double d, const D3_Point& where) {
+        check += c;
+        if (d > 0.0) count += c;
+        events.keep(d, where);
+    }
+    void side(int32_t g, double d, const D3_Point& where) {
+        check -= g;
+        if (d > 0.0) count -= g;
+        events.keep(d, where);
+    }
+    // The count, with the crossing where d is 0 set when there is one.
+    int32_t finish(int32_t fault_line, double& x, double& y, double& z) const {
+        if (check != 0) gm_internal_fault(kSource, fault_line);
+        if (count != 0) {
+            x = at_zero(events.below, events.where_below.x(), events.above, events.where_above.x());
+            y = at_zero(events.below, events.where_below.y(), events.above, events.where_above.y());
+            z = at_zero(events.below, events.where_below.z(), events.above, events.where_above.z());
+        }
+        return count;
+    }
 };
 
 }  // namespace
@@ -251,20 +275,13 @@ int32_t clashEdFc3D(const D3_Point& e0, const D3_Point& e1, const GM_SuperFacet&
     const auto scope = detailed_timing<"clashEdFc3D">();
     const FlatBox edge(e0, e1);
     const D3_Limits& box = f.limits();
-    int32_t count = 0;
-    int32_t check = 0;
-    NearestEvents<D3_Point> events;
+    PiercingTally tally;
     for (int end = 0; end < 2; ++end) {
         const D3_Point& p = end == 0 ? e0 : e1;
         if (!first_form_box_holds(box, p.x(), p.y())) continue;
         double h = 0.0;
-        int32_t c = clashVtFc2D(p, f, h);
-        if (c == 0) continue;
-        if (end == 1) c = -c;
-        check += c;
-        const double d = h - p.z();
-        if (d > 0.0) count += c;
-        events.keep(d, p);
+        const int32_t c = clashVtFc2D(p, f, h);
+        if (c != 0) tally.end(end == 1 ? -c : c, h - p.z(), p);
     }
     D3_Point from;
     D3_Point to;
@@ -273,29 +290,16 @@ int32_t clashEdFc3D(const D3_Point& e0, const D3_Point& e1, const GM_SuperFacet&
         if (!first_form_side_reaches(FlatBox(from, to), edge)) continue;
         CrossingPlace at;
         const int32_t g = clashEdEd2D(e0, e1, from, to, at.x, at.y, at.z_first, at.z_second);
-        if (g == 0) continue;
-        check -= g;
-        const double d = at.z_second - at.z_first;
-        if (d > 0.0) count -= g;
-        events.keep(d, D3_Point(at.x, at.y, at.z_first));
+        if (g != 0) tally.side(g, at.z_second - at.z_first, D3_Point(at.x, at.y, at.z_first));
     }
-    if (check != 0) gm_internal_fault(kSource, kEdgeFacetFault);
-    if (count != 0) {
-        const D3_Point crossing = at_zero(events);
-        x = crossing.x();
-        y = crossing.y();
-        z = crossing.z();
-    }
-    return count;
+    return tally.finish(kEdgeFacetFault, x, y, z);
 }
 
 int32_t clashFcEd3D(const GM_SuperFacet& f, const D3_Point& e0, const D3_Point& e1, double& x, double& y, double& z) {
     const auto scope = detailed_timing<"clashFcEd3D">();
     const FlatBox edge(e0, e1);
     const D3_Limits& box = f.limits();
-    int32_t count = 0;
-    int32_t check = 0;
-    NearestEvents<D3_Point> events;
+    PiercingTally tally;
     D3_Point from;
     D3_Point to;
     for (int32_t i = 0; i < f.numberOfUses(); ++i) {
@@ -303,30 +307,14 @@ int32_t clashFcEd3D(const GM_SuperFacet& f, const D3_Point& e0, const D3_Point& 
         if (!second_form_side_reaches(FlatBox(from, to), edge)) continue;
         CrossingPlace at;
         const int32_t g = clashEdEd2D(from, to, e0, e1, at.x, at.y, at.z_first, at.z_second);
-        if (g == 0) continue;
-        check -= g;
-        const double d = at.z_second - at.z_first;
-        if (d > 0.0) count -= g;
-        events.keep(d, D3_Point(at.x, at.y, at.z_first));
+        if (g != 0) tally.side(g, at.z_second - at.z_first, D3_Point(at.x, at.y, at.z_first));
     }
     for (int end = 0; end < 2; ++end) {
         const D3_Point& p = end == 0 ? e0 : e1;
         if (!second_form_box_holds(box, p.x(), p.y())) continue;
         double h = 0.0;
-        int32_t c = clashFcVt2D(f, p, h);
-        if (c == 0) continue;
-        if (end == 0) c = -c;
-        check += c;
-        const double d = p.z() - h;
-        if (d > 0.0) count += c;
-        events.keep(d, D3_Point(p.x(), p.y(), h));
+        const int32_t c = clashFcVt2D(f, p, h);
+        if (c != 0) tally.end(end == 0 ? -c : c, p.z() - h, D3_Point(p.x(), p.y(), h));
     }
-    if (check != 0) gm_internal_fault(kSource, kFacetEdgeFault);
-    if (count != 0) {
-        const D3_Point crossing = at_zero(events);
-        x = crossing.x();
-        y = crossing.y();
-        z = crossing.z();
-    }
-    return count;
+    return tally.finish(kFacetEdgeFault, x, y, z);
 }

@@ -36,7 +36,7 @@ GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), l
 }
 
 int32_t GM_SuperFacet::realLabel() const {
-    return owner_->hasSurfaces() ? owner_->surface(label_).label : label_;
+    return owner_->realLabelOf(label_);
 }
 
 GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(edge_of(use(i))); }
@@ -188,9 +188,9 @@ void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
         r.setFacet(gm_use_side(use_i), f);
         r.type = std::max(r.type, r2.type);
         if (f >= 0 && s >= 0) {
-            r.label = std::max(owner_->facet(f).realLabel(), owner_->facet(s).realLabel());
+            r.label = std::max(owner_->realLabel(f), owner_->realLabel(s));
         } else if (f >= 0 || s >= 0) {
-            r.label = owner_->facet(f >= 0 ? f : s).realLabel();
+            r.label = owner_->realLabel(f >= 0 ? f : s);
         }
     }
     r2.setFacet(0, -1);

@@ -1,0 +1,637 @@
+// Normalisation of a facet structure. Stage 1 repairs the topology within a
+// distance tolerance: vertices that coincide merge, edges split where other
+// vertices or edges touch them, back-and-forth uses cancel, inside-out parts
+// of a facet become facets of their own, coplanar neighbours of one label
+// merge, and coplanar facets facing each other exchange the parts they share
+// so that those parts cancel. Stage 2 decides which edges that a set
+// operation laid down are drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <numeric>
+#include <vector>
+
+#include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_facet_predicates.h"
+#include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_settings.h"
+#include "geometry/modeller/gm_super_facet.h"
+#include "geometry/values/d3_transform.h"
+#include "geometry/values/geometry_numbers.h"
+
+namespace {
+
+// The places the library has always reported these faults from.
+constexpr int32_t kFaultMissingUse = 2134;
+constexpr int32_t kFaultCrackedPoint = 2489;
+
+// Facets facing each other closer than this to head-on cancel.
+constexpr double kOppositeAngle = 175.0;  // degrees
+// Neighbours merge only when their normals are this close.
+constexpr double kMergeDot = 0.5;
+
+// The four parallel lists of a facet's uses in loop order; segment k is
+// entry k of each.
+struct LoopLists {
+    std::vector<int32_t> from;
+    std::vector<int32_t> to;
+    std::vector<D3_Point> fromPoints;
+    std::vector<D3_Point> toPoints;
+
+    void collect(const GM_SuperFacet& facet) { facet.collectAll(from, to, fromPoints, toPoints); }
+    int32_t size() const { return static_cast<int32_t>(from.size()); }
+};
+
+// A segment picked out of one of two facets: which facet, its position in
+// that facet's uses and its two vertex indices.
+struct PickedSegment {
+    int32_t facet;
+    int32_t position;
+    int32_t from;
+    int32_t to;
+};
+
+// Keeps the segments that lie on closed chains (a segment's end leads, over
+// picked segments, back to its start); those on open chains go.
+void keep_closed_chains(std::vector<PickedSegment>& picked) {
+    std::vector<PickedSegment> kept;
+    std::vector<int32_t> reached;
+    std::vector<int32_t> frontier;
+    for (const PickedSegment& segment : picked) {
+        reached.assign(1, segment.to);
+        frontier.assign(1, segment.to);
+        bool closed = segment.to == segment.from;
+        while (!closed && !frontier.empty()) {
+            const int32_t vertex = frontier.back();
+            frontier.pop_back();
+            for (const PickedSegment& next : picked) {
+                if (next.from != vertex || std::find(reached.begin(), reached.end(), next.to) != reached.end()) continue;
+                if (next.to == segment.from) {
+                    closed = true;
+                    break;
+                }
+                reached.push_back(next.to);
+                frontier.push_back(next.to);
+            }
+        }
+        if (closed) kept.push_back(segment);
+    }
+    picked.swap(kept);
+}
+
+D3_Point midpoint_of(const D3_Point& a, const D3_Point& b) {
+    return D3_Point((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, (a.z() + b.z()) / 2.0);
+}
+
+// The steps of stage 1 on one structure at one tolerance.
+class Normaliser {
+public:
+    Normaliser(GM_Facets& facets, double tolerance) : s_(facets), t_(tolerance) {}
+
+    void adjustVertices();
+    bool crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg);
+    void doEdgeCracking();
+    void doFacetCancellation(int32_t first, int32_t end);
+
+private:
+    struct Crack {
+        int32_t edge;
+        int32_t vertex;
+    };
+
+    void splitEdge(int32_t e, std::vector<int32_t>& at);
+    void resolveFacet(int32_t f, LoopLists& lf);
+    bool separateInsideOutPart(int32_t f, const LoopLists& lf);
+    bool mergeNeighbour(int32_t f);
+    bool cancelFacets(int32_t f, LoopLists& lf, int32_t w, LoopLists& lw);
+    // 1 shared (the other facet runs it backwards), 2 inside the other, 0
+    // neither, -1 off the other's plane.
+    std::vector<int32_t> classify(const LoopLists& lx, int32_t y, const LoopLists& ly, int32_t ai, int32_t aj) const;
+    // Every use of from joins to, whose index its edges now name.
+    void moveAllUses(int32_t from, int32_t to);
+    void moveUse(int32_t from, int32_t position, int32_t to);
+    void dropFacetCaches(int32_t f);
+
+    GM_Facets& s_;
+    double t_;
+};
+
+void Normaliser::dropFacetCaches(int32_t f) {
+    if (f < 0) return;
+    s_.facet(f).deleteLimits();
+    s_.facet(f).deletePlane();
+}
+
+void Normaliser::moveUse(int32_t from, int32_t position, int32_t to) {
+    GM_SuperFacet& source = s_.facet(from);
+    const int32_t u = source.use(position);
+    source.removeUse(position);
+    s_.facet(to).addEdgeUse(u);
+    s_.edge(gm_use_edge(u)).setFacet(gm_use_side(u), to);
+}
+
+void Normaliser::moveAllUses(int32_t from, int32_t to) {
+    GM_SuperFacet& source = s_.facet(from);
+    GM_SuperFacet& target = s_.facet(to);
+    for (int32_t i = 0; i < source.numberOfUses(); ++i) {
+        const int32_t u = source.use(i);
+        target.addEdgeUse(u);
+        s_.edge(gm_use_edge(u)).setFacet(gm_use_side(u), to);
+    }
+    source.clearUses();
+}
+
+void Normaliser::adjustVertices() {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::adjustVertices", timing_switches().detailed_timing_on);
+    const int32_t count = s_.numberOfVertices();
+    if (static_cast<int32_t>(s_.sortedVertices().size()) != count) s_.sortVertices();
+    const std::vector<int32_t> order = s_.sortedVertices();
+    std::vector<int32_t> target(static_cast<std::size_t>(count));
+    std::iota(target.begin(), target.end(), 0);
+    bool merged = false;
+    // Each vertex merges into the nearest earlier representative in z order,
+    // never into one that has merged itself, so the map is one step deep.
+    for (std::size_t ci = 0; ci < order.size(); ++ci) {
+        const int32_t c = order[ci];
+        const D3_Point& pc = s_.vertex(c);
+        for (std::size_t gi = ci; gi-- > 0;) {
+            const int32_t g = order[gi];
+            if (target[static_cast<std::size_t>(g)] != g) continue;
+            const D3_Point& pg = s_.vertex(g);
+            if (pg.z() < pc.z() - t_) break;
+            if (std::abs(pg.x() - pc.x()) <= t_ && std::abs(pg.y() - pc.y()) <= t_ && gm_near_point(pg, pc, t_)) {
+                target[static_cast<std::size_t>(c)] = g;
+                merged = true;
+                break;
+            }
+        }
+    }
+    if (!merged) return;
+    s_.clearLimits();
+    for (int32_t e = 0; e < s_.numberOfEdges(); ++e) {
+        GM_Edge& edge = s_.edge(e);
+        const int32_t start = target[static_cast<std::size_t>(edge.start)];
+        const int32_t end = target[static_cast<std::size_t>(edge.end)];
+        if (start == edge.start && end == edge.end) continue;
+        edge.start = start;
+        edge.end = end;
+        dropFacetCaches(edge.facet0);
+        dropFacetCaches(edge.facet1);
+        if (start != end) continue;
+        // Collapsed to a point: the edge leaves both its facets.
+        for (int32_t side = 0; side < 2; ++side) {
+            const int32_t f = edge.facet(side);
+            if (f < 0) continue;
+            if (s_.facet(f).removeUseByValue(gm_edge_use(e, side)) < 0) {
+                gm_internal_fault("GM_Facets", kFaultMissingUse);
+            }
+            edge.setFacet(side, -1);
+        }
+    }
+}
+
+void Normaliser::splitEdge(int32_t e, std::vector<int32_t>& at) {
+    const D3_Point start = s_.vertex(s_.edge(e).start);
+    const D3_Vector along = s_.vertex(s_.edge(e).end) - start;
+    const double length2 = along.dot(along);
+    if (at.size() > 1) {
+        if (length2 == 0.0) {
+            gm_internal_fault("GM_Facets", kFaultCrackedPoint);
+        } else {
+            std::vector<double> key;
+            key.reserve(at.size());
+            for (const int32_t v : at) key.push_back((s_.vertex(v) - start).dot(along) / length2);
+            for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+                for (std::size_t j = i + 1; j < at.size(); ++j) {
+                    if (key[j] < key[i]) {
+                        std::swap(key[i], key[j]);
+                        std::swap(at[i], at[j]);
+                    }
+                }
+            }
+        }
+    }
+    GM_Edge& edge = s_.edge(e);
+    const int32_t old_end = edge.end;
+    const int32_t facet0 = edge.facet0;
+    const int32_t facet1 = edge.facet1;
+    const int32_t label = edge.label;
+    const GM_EdgeType type = edge.type;
+    edge.end = at.front();
+    dropFacetCaches(facet0);
+    dropFacetCaches(facet1);
+    for (std::size_t k = 1; k <= at.size(); ++k) {
+        const int32_t to = k < at.size() ? at[k] : old_end;
+        const int32_t piece = s_.addEdge(at[k - 1], to, facet0, facet1, label, type);
+        if (piece < 0) continue;
+        if (facet0 >= 0) s_.facet(facet0).addEdgeUse(gm_edge_use(piece, 0));
+        if (facet1 >= 0) s_.facet(facet1).addEdgeUse(gm_edge_use(piece, 1));
+    }
+}
+
+bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::crackEdgesOfFacet", timing_switches().detailed_timing_on);
+    const GM_SuperFacet& F = s_.facet(f);
+    const GM_SuperFacet& G = s_.facet(g);
+    if (F.numberOfUses() == 0 || G.numberOfUses() == 0) return false;
+    const bool same = f == g;
+    D3_Limits g_box = G.limits();
+    g_box.expand(t_);
+    const D3_Vector half(t_, t_, t_);
+    std::vector<Crack> cracks;
+    const auto crack = [&cracks](const GM_SuperFacet& facet, int32_t segment, int32_t vertex) {
+        cracks.push_back({gm_use_edge(facet.use(segment)), vertex});
+    };
+    for (int32_t i = 0; i < lf.size(); ++i) {
+        const std::size_t ui = static_cast<std::size_t>(i);
+        const D3_Point a_point = lf.fromPoints[ui];
+        const D3_Point b_point = lf.toPoints[ui];
+        const int32_t a = lf.from[ui];
+        const int32_t b = lf.to[ui];
+        if (gm_segment_outside(a_point, b_point, g_box)) continue;
+        D3_Limits ab_box(a_point, b_point);
+        ab_box.expand(t_);
+        const D3_Limits around_a(a_point - half, a_point + half);
+        const int32_t last = same ? i : lg.size();
+        for (int32_t j = 0; j < last; ++j) {
+            const std::size_t uj = static_cast<std::size_t>(j);
+            const D3_Point c_point = lg.fromPoints[uj];
+            const D3_Point d_point = lg.toPoints[uj];
+            const int32_t c = lg.from[uj];
+            const int32_t d = lg.to[uj];
+            if (c == a || gm_segment_outside(c_point, d_point, ab_box)) continue;
+            if (c != b && ab_box.contains(c_point) && gm_near_segment(c_point, a_point, b_point, t_) &&
+                gm_strictly_between(c_point, a_point, b_point)) {
+                crack(F, i, c);
+            }
+            if (a != d && !gm_segment_outside(c_point, d_point, around_a) &&
+                gm_near_segment(a_point, c_point, d_point, t_) && gm_strictly_between(a_point, c_point, d_point)) {
+                crack(G, j, a);
+            }
+            D3_Point meeting;
+            if (a == d || b == c || b == d || !gm_segments_close(c_point, d_point, a_point, b_point, t_, meeting)) {
+                continue;
+            }
+            int32_t v = -1;
+            const int32_t ends[4] = {a, b, c, d};
+            const D3_Point* points[4] = {&a_point, &b_point, &c_point, &d_point};
+            for (int k = 0; k < 4 && v < 0; ++k) {
+                if (gm_near_point(*points[k], meeting, t_)) v = ends[k];
+            }
+            if (v < 0) v = s_.vertexAt(meeting, t_);
+            const D3_Point at = s_.vertex(v);
+            if (v != a && v != b && gm_strictly_between(at, a_point, b_point)) crack(F, i, v);
+            if (v != c && v != d && gm_strictly_between(at, c_point, d_point)) crack(G, j, v);
+        }
+    }
+    if (cracks.empty()) return false;
+    // Cracks of one edge are applied together, whichever facet found them.
+    std::vector<bool> applied(cracks.size(), false);
+    std::vector<int32_t> at;
+    for (std::size_t k = 0; k < cracks.size(); ++k) {
+        if (applied[k]) continue;
+        const int32_t e = cracks[k].edge;
+        at.clear();
+        for (std::size_t m = k; m < cracks.size(); ++m) {
+            if (applied[m] || cracks[m].edge != e) continue;
+            applied[m] = true;
+            if (std::find(at.begin(), at.end(), cracks[m].vertex) == at.end()) at.push_back(cracks[m].vertex);
+        }
+        splitEdge(e, at);
+    }
+    lf.collect(s_.facet(f));
+    if (!same) lg.collect(s_.facet(g));
+    return true;
+}
+
+void Normaliser::doEdgeCracking() {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::doEdgeCracking", timing_switches().detailed_timing_on);
+    LoopLists lf;
+    LoopLists lg;
+    for (int32_t f = 0; f < s_.numberOfFacets(); ++f) {
+        if (s_.facet(f).numberOfUses() == 0) continue;
+        lf.collect(s_.facet(f));
+        crackEdgesOfFacet(f, lf, f, lf);
+        for (int32_t g = 0; g < f; ++g) {
+            if (s_.facet(g).numberOfUses() == 0) continue;
+            D3_Limits grown = s_.facet(f).limits();
+            grown.expand(t_);
+            if (!grown.overlaps(s_.facet(g).limits())) continue;
+            lg.collect(s_.facet(g));
+            crackEdgesOfFacet(f, lf, g, lg);
+        }
+    }
+}
+
+void Normaliser::resolveFacet(int32_t f, LoopLists& lf) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::resolveFacet", timing_switches().detailed_timing_on);
+    if (s_.facet(f).numberOfUses() == 0) return;
+    crackEdgesOfFacet(f, lf, f, lf);
+    if (s_.facet(f).resolveCancellingUses(lf.from, lf.to)) lf.collect(s_.facet(f));
+    if (s_.facet(f).numberOfUses() == 0) return;
+    if (separateInsideOutPart(f, lf)) lf.collect(s_.facet(f));
+    if (mergeNeighbour(f)) lf.collect(s_.facet(f));
+}
+
+bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::separateInsideOutPart", timing_switches().detailed_timing_on);
+    constexpr int32_t kSmallestWithAPart = 6;
+    const GM_SuperFacet& facet = s_.facet(f);
+    if (facet.numberOfUses() < kSmallestWithAPart) return false;
+    int ai = 0;
+    int aj = 1;
+    facet.plane().normal().projectionAxes(ai, aj);
+    // A point just to the right of a segment lies outside a loop that runs
+    // anticlockwise; a negative winding number there means an inside-out part.
+    std::vector<PickedSegment> picked;
+    for (int32_t k = 0; k < lf.size(); ++k) {
+        const std::size_t uk = static_cast<std::size_t>(k);
+        const D3_Point& p = lf.fromPoints[uk];
+        const D3_Point& q = lf.toPoints[uk];
+        const double du = q.component(ai) - p.component(ai);
+        const double dv = q.component(aj) - p.component(aj);
+        const double length = std::hypot(du, dv);
+        if (!(length > 0.0)) continue;
+        const double scale = t_ / 2.0 / length;
+        const double u = (p.component(ai) + q.component(ai)) / 2.0 + dv * scale;
+        const double v = (p.component(aj) + q.component(aj)) / 2.0 - du * scale;
+        if (facet.windingNumber(u, v, ai, aj) < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
+    }
+    if (picked.size() > 2) keep_closed_chains(picked);
+    if (picked.empty()) return false;
+    std::vector<int32_t> uses;
+    uses.reserve(picked.size());
+    for (const PickedSegment& segment : picked) uses.push_back(facet.use(segment.position));
+    const int32_t part = s_.addFacet(facet.label());
+    if (part < 0) return false;
+    for (const int32_t u : uses) {
+        s_.facet(f).removeUseByValue(u);
+        s_.facet(part).addEdgeUse(u);
+        s_.edge(gm_use_edge(u)).setFacet(gm_use_side(u), part);
+    }
+    return true;
+}
+
+bool Normaliser::mergeNeighbour(int32_t f) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::mergeNeighbour", timing_switches().detailed_timing_on);
+    const GM_SuperFacet& facet = s_.facet(f);
+    const D3_Plane plane = facet.plane();
+    for (int32_t k = 0; k < facet.numberOfUses(); ++k) {
+        const int32_t u = facet.use(k);
+        const GM_Edge& edge = s_.edge(gm_use_edge(u));
+        if (edge.type == gm_edge_visible) continue;
+        const int32_t g = edge.facet(1 - gm_use_side(u));
+        if (g < 0 || g == f) continue;
+        const GM_SuperFacet& neighbour = s_.facet(g);
+        if (neighbour.label() != facet.label() || !(neighbour.plane().normal().dot(plane.normal()) > kMergeDot)) {
+            continue;
+        }
+        bool flat = true;
+        for (int32_t j = 0; j < neighbour.numberOfUses() && flat; ++j) {
+            D3_Point from;
+            D3_Point to;
+            neighbour.pointsOfUse(j, from, to);
+            flat = std::abs(plane.distance(from)) <= t_ && std::abs(plane.distance(to)) <= t_;
+        }
+        if (!flat) continue;
+        const int32_t merged = s_.addFacet(facet.label());
+        if (merged < 0) return false;
+        moveAllUses(g, merged);
+        moveAllUses(f, merged);
+        return true;
+    }
+    return false;
+}
+
+std::vector<int32_t> Normaliser::classify(const LoopLists& lx, int32_t y, const LoopLists& ly, int32_t ai,
+                                          int32_t aj) const {
+    const GM_SuperFacet& other = s_.facet(y);
+    const D3_Plane& plane = other.plane();
+    std::vector<int32_t> status(lx.from.size(), 0);
+    for (std::size_t k = 0; k < lx.from.size(); ++k) {
+        const D3_Point& p = lx.fromPoints[k];
+        const D3_Point& q = lx.toPoints[k];
+        if (std::abs(plane.distance(p)) > t_ || std::abs(plane.distance(q)) > t_) {
+            status[k] = -1;
+            continue;
+        }
+        const int32_t a = lx.from[k];
+        const int32_t b = lx.to[k];
+        int32_t found = -2;
+        for (std::size_t m = 0; m < ly.from.size() && found == -2; ++m) {
+            if (ly.from[m] == b && ly.to[m] == a) found = 1;
+            if (ly.from[m] == a && ly.to[m] == b) found = 0;
+        }
+        if (found == -2) {
+            const D3_Point mid = midpoint_of(p, q);
+            found = other.windingNumber(mid.component(ai), mid.component(aj), ai, aj) >= 1 ? 2 : 0;
+        }
+        status[k] = found;
+    }
+    return status;
+}
+
+bool Normaliser::cancelFacets(int32_t f, LoopLists& lf, int32_t w, LoopLists& lw) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::cancelFacets", timing_switches().detailed_timing_on);
+    int ai = 0;
+    int aj = 1;
+    (s_.facet(w).plane().normal() - s_.facet(f).plane().normal()).projectionAxes(ai, aj);
+    // w's loops keep their orientation on (ai, aj) and f's on (aj, ai).
+    const std::vector<int32_t> of_f = classify(lf, w, lw, ai, aj);
+    const std::vector<int32_t> of_w = classify(lw, f, lf, aj, ai);
+    std::vector<PickedSegment> picked;
+    for (int32_t k = 0; k < lf.size(); ++k) {
+        const int32_t status = of_f[static_cast<std::size_t>(k)];
+        if (status == 1 || status == 2) picked.push_back({f, k, lf.from[static_cast<std::size_t>(k)], lf.to[static_cast<std::size_t>(k)]});
+    }
+    for (int32_t k = 0; k < lw.size(); ++k) {
+        if (of_w[static_cast<std::size_t>(k)] == 2) {
+            picked.push_back({w, k, lw.from[static_cast<std::size_t>(k)], lw.to[static_cast<std::size_t>(k)]});
+        }
+    }
+    if (picked.size() > 2) keep_closed_chains(picked);
+    if (picked.empty()) return false;
+    // From the back, so that taking a use out by position (the last use
+    // moves into its place) leaves the positions still to come alone.
+    for (auto it = picked.rbegin(); it != picked.rend(); ++it) {
+        const int32_t u = s_.facet(it->facet).use(it->position);
+        moveUse(it->facet, it->position, it->facet == f ? w : f);
+        s_.edge(gm_use_edge(u)).type = gm_edge_set_op;
+    }
+    lf.collect(s_.facet(f));
+    lw.collect(s_.facet(w));
+    return true;
+}
+
+void Normaliser::doFacetCancellation(int32_t first, int32_t end) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::doFacetCancellation", timing_switches().detailed_timing_on);
+    // Splitting off what is left of a facet stops at twice the first count.
+    const int32_t cap = 2 * s_.numberOfFacets();
+    std::vector<D3_Limits> limits;
+    std::vector<D3_Vector> normals;
+    limits.reserve(static_cast<std::size_t>(cap));
+    normals.reserve(static_cast<std::size_t>(cap));
+    const auto record = [&](int32_t f) {
+        const std::size_t uf = static_cast<std::size_t>(f);
+        if (limits.size() <= uf) {
+            limits.resize(uf + 1);
+            normals.resize(uf + 1);
+        }
+        const GM_SuperFacet& facet = s_.facet(f);
+        limits[uf] = facet.numberOfUses() > 0 ? facet.limits() : D3_Limits();
+        normals[uf] = facet.numberOfUses() > 0 ? facet.plane().normal() : D3_Vector();
+    };
+    LoopLists lf;
+    LoopLists lw;
+    for (int32_t f = 0; f < s_.numberOfFacets(); ++f) {
+        lf.collect(s_.facet(f));
+        resolveFacet(f, lf);
+        record(f);
+        if (s_.facet(f).numberOfUses() == 0) continue;
+        const int32_t last = f >= end ? f : (f < first ? 0 : first);
+        for (int32_t w = 0; w < last; ++w) {
+            if (s_.facet(w).numberOfUses() == 0) continue;
+            D3_Limits grown = limits[static_cast<std::size_t>(f)];
+            grown.expand(t_);
+            if (!grown.overlaps(limits[static_cast<std::size_t>(w)])) continue;
+            const double angle = normals[static_cast<std::size_t>(f)].angle(normals[static_cast<std::size_t>(w)]);
+            if (angle * radians_to_degrees < kOppositeAngle) continue;
+            lw.collect(s_.facet(w));
+            crackEdgesOfFacet(f, lf, w, lw);
+            if (!cancelFacets(f, lf, w, lw)) continue;
+            resolveFacet(f, lf);
+            record(f);
+            if (s_.numberOfFacets() < cap) {
+                // What is left of w comes up again later as a facet of its own.
+                const int32_t rest = s_.addFacet(s_.facet(w).label());
+                if (rest >= 0) {
+                    moveAllUses(w, rest);
+                    record(rest);
+                    limits[static_cast<std::size_t>(w)] = D3_Limits();
+                    w = -1;
+                }
+            } else {
+                resolveFacet(w, lw);
+                record(w);
+            }
+            if (s_.facet(f).numberOfUses() == 0) break;
+        }
+    }
+}
+
+// The feature-edge test of stage 2: whether the bend between the facets f
+// and g is sharper than the bends across the smooth edges around them.
+bool is_feature_edge(const GM_Facets& s, int32_t f, int32_t g) {
+    static const double c8 = std::cos(std::numbers::pi / 8.0);
+    static const double s8 = std::sin(std::numbers::pi / 8.0);
+    static const double t4 = std::tan(2.0 * std::numbers::pi / 8.0);
+    static const double k = 2.0 * s8 / std::sqrt(s8 * s8 + c8 * c8 * c8 * c8);
+    constexpr double kMargin = 0.001;
+    const D3_Vector nf = s.facet(f).plane().normal();
+    const D3_Vector ng = s.facet(g).plane().normal();
+    const double d = (ng - nf).length();
+    if (d > k + kMargin) return true;
+    if (d < kMargin) return false;
+    D3_Transform frame;
+    const D3_Point origin;
+    frame.setMappingByAxes(origin, origin, nf + ng, D3_Vector(0, 0, 1), ng - nf, D3_Vector(0, 1, 0));
+    for (const int32_t facet_index : {f, g}) {
+        const GM_SuperFacet& facet = s.facet(facet_index);
+        const D3_Vector own = frame.applyToVector(facet.plane().normal());
+        for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
+            const int32_t u = facet.use(i);
+            const GM_Edge& edge = s.edge(gm_use_edge(u));
+            if (edge.type != gm_edge_invisible) continue;
+            const int32_t across = edge.facet(1 - gm_use_side(u));
+            if (across < 0) continue;
+            D3_Vector e = frame.applyToVector(s.facet(across).plane().normal()) - own;
+            if (std::abs(e.y()) * t4 + kMargin > std::abs(e.x())) e = D3_Vector(e.x(), e.y(), e.z() / c8);
+            if (e.length() > d - kMargin) return false;
+        }
+    }
+    return true;
+}
+
+void check_every_facet(const GM_Facets& s) {
+    if (gm_settings().debug_level <= 1) return;
+    for (int32_t f = 0; f < s.numberOfFacets(); ++f) s.facet(f).check();
+}
+
+}  // namespace
+
+bool GM_Facets::normalise(double tolerance, double angle, int32_t level) {
+    bool removed = false;
+    if (normalisationStage_ == 0 && level >= 1) {
+        removed = normaliseStage1(tolerance);
+        normalisationStage_ = 1;
+    }
+    if (normalisationStage_ < 2 && level > 1) {
+        normaliseStage2(angle);
+        normalisationStage_ = 2;
+    }
+    return removed;
+}
+
+bool GM_Facets::normaliseStage1(double tolerance, int32_t first, int32_t end) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::normaliseStage1", timing_switches().detailed_timing_on);
+    Normaliser normaliser(*this, tolerance);
+    normaliser.adjustVertices();
+    normaliser.doFacetCancellation(first, end);
+    squeezeEdges();
+    const int32_t vertices = numberOfVertices();
+    squeezeVertices();
+    const bool removed = numberOfVertices() < vertices;
+    squeezeFacets();
+    if (hasSurfaces()) squeezeSurfaces();
+    check_every_facet(*this);
+    return removed;
+}
+
+bool GM_Facets::normaliseStage1From(double tolerance, int32_t first) {
+    const bool removed = normaliseStage1(tolerance, first, numberOfFacets());
+    normalisationStage_ = 1;
+    return removed;
+}
+
+void GM_Facets::normaliseStage2(double angle) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::normaliseStage2", timing_switches().detailed_timing_on);
+    for (int32_t e = 0; e < numberOfEdges(); ++e) {
+        GM_Edge& edge = this->edge(e);
+        if (edge.type != gm_edge_set_op) continue;
+        const int32_t f = edge.facet0;
+        const int32_t g = edge.facet1;
+        // An edge with a side missing borders nothing smooth: it stays drawn.
+        if (f < 0 || g < 0) {
+            if (f >= 0 || g >= 0) edge.label = realLabel(f >= 0 ? f : g);
+            edge.type = gm_edge_visible;
+            continue;
+        }
+        edge.label = std::max(realLabel(f), realLabel(g));
+        if (!(angle > 0.0) || is_feature_edge(*this, f, g)) edge.type = gm_edge_visible;
+    }
+    for (int32_t e = 0; e < numberOfEdges(); ++e) {
+        if (edge(e).type == gm_edge_set_op) edge(e).type = gm_edge_invisible;
+    }
+    check_every_facet(*this);
+}
+
+int32_t GM_Facets::vertexAt(const D3_Point& p, double tolerance) {
+    for (int32_t i = 0; i < numberOfVertices(); ++i) {
+        if (gm_within_box(vertex(i), p, tolerance) && gm_near_point(vertex(i), p, tolerance)) return i;
+    }
+    return addVertex(p);
+}
+
+void GM_Facets::doEdgeCracking(double tolerance) { Normaliser(*this, tolerance).doEdgeCracking(); }

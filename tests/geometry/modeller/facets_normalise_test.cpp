@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "facets_fixture.h"
+#include "geometry/modeller/gm_cylinder.h"
+#include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_super_facet.h"
+#include "geometry/values/d3_matrix.h"
+#include "modeller_fixture.h"
+
+namespace {
+
+using gm_testing::every_edge_has_two_facets;
+using gm_testing::ModellerTest;
+using FacetsNormaliseTest = ModellerTest;
+using Loop = std::vector<int32_t>;
+
+constexpr double kT = 0.01;
+
+// A structure from points and facets given as loops of vertex indices,
+// anticlockwise seen from outside (later loops of a facet are its holes);
+// two facets running along the same two vertices share one edge.
+std::unique_ptr<GM_Facets> from_loops(const std::vector<D3_Point>& points, const std::vector<std::vector<Loop>>& facets,
+                                      int32_t label = 0, GM_EdgeType type = gm_edge_visible) {
+    auto s = std::make_unique<GM_Facets>();
+    for (const D3_Point& p : points) s->addVertex(p);
+    for (const auto& loops : facets) {
+        std::vector<int32_t> uses;
+        for (const Loop& loop : loops) {
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                const int32_t a = loop[i];
+                const int32_t b = loop[(i + 1) % loop.size()];
+                int32_t use = -1;
+                for (int32_t e = 0; e < s->numberOfEdges() && use < 0; ++e) {
+                    if (s->edge(e).start == b && s->edge(e).end == a) use = gm_edge_use(e, 1);
+                }
+                if (use < 0) use = gm_edge_use(s->addEdge(a, b, label, type), 0);
+                uses.push_back(use);
+            }
+        }
+        s->addFacet(uses, label);
+    }
+    s->resetStage();
+    return s;
+}
+
+// The corners of the box from low spanning size: bottom 0 to 3 and top 4 to
+// 7, each anticlockwise from above starting at low.
+std::vector<D3_Point> box_corners(const D3_Point& low, const D3_Vector& size) {
+    std::vector<D3_Point> corners;
+    for (const double z : {0.0, size.z()}) {
+        corners.push_back(low + D3_Vector(0, 0, z));
+        corners.push_back(low + D3_Vector(size.x(), 0, z));
+        corners.push_back(low + D3_Vector(size.x(), size.y(), z));
+        corners.push_back(low + D3_Vector(0, size.y(), z));
+    }
+    return corners;
+}
+
+const std::vector<std::vector<Loop>> kBoxLoops = {{{3, 2, 1, 0}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}},
+                                                  {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}};
+
+double volume_of(GM_Facets& s) {
+    double area = 0;
+    D3_Point centre;
+    D3_Matrix moments;
+    return s.massProperties(area, centre, moments);
+}
+
+int32_t euler(const GM_Facets& s) { return s.numberOfVertices() - s.numberOfEdges() + s.numberOfFacets(); }
+
+bool internal_fault_reported() {
+    for (const auto& m : gm_testing::sent_messages()) {
+        if (m.code == 2999) return true;
+    }
+    return false;
+}
+
+TEST_F(FacetsNormaliseTest, LevelsRunEachStageOnce) {
+    auto s = from_loops(box_corners(D3_Point(0, 0, 0), D3_Vector(1, 1, 1)), kBoxLoops);
+    EXPECT_FALSE(s->normalise(kT, 5, 0));
+    EXPECT_EQ(s->normalisationStage(), 0U);
+    s->edge(0).type = gm_edge_set_op;
+    EXPECT_FALSE(s->normalise(kT, 5, 1));
+    EXPECT_EQ(s->normalisationStage(), 1U);
+    EXPECT_EQ(s->edge(0).type, gm_edge_set_op);
+    EXPECT_FALSE(s->normalise(kT, 5, 2));
+    EXPECT_EQ(s->normalisationStage(), 2U);
+    EXPECT_EQ(s->edge(0).type, gm_edge_visible);
+    EXPECT_EQ(s->numberOfFacets(), 6);
+    EXPECT_TRUE(every_edge_has_two_facets(*s));
+}
+
+// The top corner 4 comes twice, the copy d along x: the front and the top
+// facet run through both, joined by a short edge.
+std::unique_ptr<GM_Facets> box_with_doubled_corner(double d) {
+    std::vector<D3_Point> points = box_corners(D3_Point(0, 0, 0), D3_Vector(1, 1, 1));
+    points.emplace_back(d, 0, 1);
+    std::vector<std::vector<Loop>> loops = kBoxLoops;
+    loops[1] = {{4, 8, 5, 6, 7}};
+    loops[2] = {{0, 1, 5, 8, 4}};
+    return from_loops(points, loops);
+}
+
+TEST_F(FacetsNormaliseTest, NearVerticesMergeAndTheEdgeBetweenThemLeavesBothFacets) {
+    auto s = box_with_doubled_corner(0.005);
+    ASSERT_EQ(euler(*s), 2);
+    EXPECT_TRUE(s->normalise(kT, 5, 1));
+    EXPECT_EQ(s->numberOfVertices(), 8);
+    EXPECT_EQ(s->numberOfEdges(), 12);
+    EXPECT_EQ(s->numberOfFacets(), 6);
+    for (int32_t f = 0; f < 6; ++f) EXPECT_EQ(s->facet(f).numberOfUses(), 4) << f;
+    EXPECT_TRUE(every_edge_has_two_facets(*s));
+    EXPECT_NEAR(volume_of(*s), 1.0, 0.01);
+    EXPECT_FALSE(internal_fault_reported());
+
+    auto apart = box_with_doubled_corner(0.02);
+    EXPECT_FALSE(apart->normalise(kT, 5, 1));
+    EXPECT_EQ(apart->numberOfVertices(), 9);
+    EXPECT_EQ(apart->numberOfEdges(), 13);
+}
+
+TEST_F(FacetsNormaliseTest, ACollapsedEdgeNamingTheWrongFacetIsAnInternalFault) {
+    auto s = box_with_doubled_corner(0.005);
+    int32_t short_edge = -1;
+    for (int32_t e = 0; e < s->numberOfEdges(); ++e) {
+        if (s->edge(e).start == 4 && s->edge(e).end == 8) short_edge = e;
+    }
+    ASSERT_GE(short_edge, 0);
+    s->edge(short_edge).facet0 = 0;
+    s->normalise(kT, 5, 1);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages()[0].text, "Internal fault detected, please report: GM_Facets:2134");
+    EXPECT_EQ(s->numberOfVertices(), 8);
+}
+
+TEST_F(FacetsNormaliseTest, StackedVerticesMergeIntoTheLowestOnlyOnce) {
+    // Three lines from a stack 0.8 t apart: the middle one moves to the
+    // lowest; the top one stays, as the lowest is more than t below it and
+    // the middle one no longer takes merges.
+    GM_Facets s;
+    s.setKind(1);
+    for (int i = 0; i < 3; ++i) s.addVertex(0, 0, 0.008 * i);
+    for (int i = 0; i < 3; ++i) s.addVertex(10, 5 * i, 0);
+    for (int i = 0; i < 3; ++i) s.addEdge(i, i + 3, 0, gm_edge_curve);
+    s.resetStage();
+    EXPECT_TRUE(s.normalise(kT, 5, 1));
+    ASSERT_EQ(s.numberOfVertices(), 5);
+    ASSERT_EQ(s.numberOfEdges(), 3);
+    EXPECT_EQ(s.vertex(s.edge(0).start), D3_Point(0, 0, 0));
+    EXPECT_EQ(s.vertex(s.edge(1).start), D3_Point(0, 0, 0));
+    EXPECT_EQ(s.vertex(s.edge(2).start), D3_Point(0, 0, 0.016));
+}
+
+TEST_F(FacetsNormaliseTest, AVertexOnAnotherEdgeOfItsFacetSplitsThatEdge) {
+    // A square with a triangular hole whose corner lies t/2 above the
+    // bottom side.
+    const std::vector<D3_Point> points = {D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(10, 10, 0),
+                                          D3_Point(0, 10, 0), D3_Point(5, 0.005, 0), D3_Point(4, 5, 0),
+                                          D3_Point(6, 5, 0)};
+    auto s = from_loops(points, {{{0, 1, 2, 3}, {4, 5, 6}}}, 42, gm_edge_invisible);
+    EXPECT_FALSE(s->normalise(kT, 5, 1));
+    ASSERT_EQ(s->numberOfEdges(), 8);
+    ASSERT_EQ(s->numberOfFacets(), 1);
+    const GM_Edge& cracked = s->edge(0);
+    const GM_Edge& piece = s->edge(7);
+    EXPECT_EQ(cracked.start, 0);
+    EXPECT_EQ(cracked.end, 4);
+    EXPECT_EQ(piece.start, 4);
+    EXPECT_EQ(piece.end, 1);
+    EXPECT_EQ(piece.label, 42);
+    EXPECT_EQ(piece.type, gm_edge_invisible);
+    EXPECT_EQ(piece.facet0, cracked.facet0);
+    EXPECT_EQ(piece.facet1, cracked.facet1);
+    EXPECT_EQ(s->facet(0).numberOfUses(), 8);
+    s->facet(0).check();
+    EXPECT_FALSE(internal_fault_reported());
+}
+
+TEST_F(FacetsNormaliseTest, EdgeCrackingMendsTJunctionsBetweenFacets) {
+    // A 2 x 1 x 1 box whose top is two facets: the front and back facets do
+    // not know the top's middle vertices 8 and 9.
+    std::vector<D3_Point> points = box_corners(D3_Point(0, 0, 0), D3_Vector(2, 1, 1));
+    points.emplace_back(1, 0, 1);
+    points.emplace_back(1, 1, 1);
+    std::vector<std::vector<Loop>> loops = kBoxLoops;
+    loops[1] = {{4, 8, 9, 7}};
+    loops.push_back({{8, 5, 6, 9}});
+    auto s = from_loops(points, loops);
+    ASSERT_EQ(s->numberOfEdges(), 17);
+    s->doEdgeCracking(kT);
+    // The long top edges of the front and back facets now pass through the
+    // middle vertices, beside the top facets' own edges there.
+    ASSERT_EQ(s->numberOfEdges(), 19);
+    const auto passes_through = [&s](int32_t f, int32_t v) {
+        const GM_SuperFacet& facet = s->facet(f);
+        for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
+            int32_t from = 0;
+            int32_t to = 0;
+            facet.vertexIndicesOfUse(i, from, to);
+            if (from == v) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(passes_through(2, 8));
+    EXPECT_TRUE(passes_through(4, 9));
+    EXPECT_EQ(s->facet(2).numberOfUses(), 5);
+    EXPECT_EQ(s->facet(4).numberOfUses(), 5);
+    for (int32_t f = 0; f < s->numberOfFacets(); ++f) s->facet(f).check();
+    EXPECT_FALSE(internal_fault_reported());
+    EXPECT_NEAR(volume_of(*s), 2.0, 1e-12);
+}
+
+TEST_F(FacetsNormaliseTest, VertexAtFindsTheFirstNearVertexOrAddsOne) {
+    GM_Facets s;
+    s.addVertex(0, 0, 0);
+    s.addVertex(1, 0, 0);
+    s.addVertex(1.005, 0, 0);
+    EXPECT_EQ(s.vertexAt(D3_Point(1.004, 0, 0), kT), 1);
+    EXPECT_EQ(s.vertexAt(D3_Point(0.008, 0.008, 0), kT), 3);
+    EXPECT_EQ(s.numberOfVertices(), 4);
+}
+
+TEST_F(FacetsNormaliseTest, TouchingFacesOfTwoBlocksCancel) {
+    auto s = from_loops(box_corners(D3_Point(0, 0, 0), D3_Vector(10, 10, 10)), kBoxLoops);
+    const auto right = from_loops(box_corners(D3_Point(10, 0, 0), D3_Vector(10, 10, 10)), kBoxLoops);
+    s->append(*right);
+    EXPECT_TRUE(s->normalise(1e-6, 5, 2));
+    EXPECT_EQ(s->numberOfVertices(), 12);
+    EXPECT_TRUE(every_edge_has_two_facets(*s));
+    EXPECT_EQ(euler(*s), 2);
+    EXPECT_NEAR(volume_of(*s), 2000, 1e-9);
+    for (int32_t f = 0; f < s->numberOfFacets(); ++f) {
+        const D3_Plane& plane = s->facet(f).plane();
+        EXPECT_FALSE(std::abs(std::abs(plane.normal().x()) - 1) < 1e-12 && std::abs(std::abs(plane.d()) - 10) < 1e-9)
+            << "facet " << f << " lies in x = 10";
+    }
+    // The four seams left on the faces that meet flat are not drawn.
+    int32_t invisible = 0;
+    for (int32_t e = 0; e < s->numberOfEdges(); ++e) invisible += s->edge(e).type == gm_edge_invisible;
+    EXPECT_EQ(invisible, 4);
+    EXPECT_FALSE(internal_fault_reported());
+}
+
+TEST_F(FacetsNormaliseTest, ASmallerFaceInsideAnOppositeOneLeavesAHole) {
+    auto s = from_loops(box_corners(D3_Point(0, 0, 0), D3_Vector(10, 10, 10)), kBoxLoops);
+    const auto knob = from_loops(box_corners(D3_Point(10, 3, 3), D3_Vector(4, 4, 4)), kBoxLoops);
+    s->append(*knob);
+    s->normalise(1e-6, 5, 2);
+    EXPECT_EQ(s->numberOfVertices(), 16);
+    EXPECT_EQ(s->numberOfEdges(), 24);
+    EXPECT_EQ(s->numberOfFacets(), 11);
+    EXPECT_TRUE(every_edge_has_two_facets(*s));
+    EXPECT_NEAR(volume_of(*s), 1064, 1e-9);
+    int32_t eight = 0;
+    for (int32_t f = 0; f < s->numberOfFacets(); ++f) eight += s->facet(f).numberOfUses() == 8;
+    EXPECT_EQ(eight, 1);
+    EXPECT_FALSE(internal_fault_reported());
+}
+
+TEST_F(FacetsNormaliseTest, StageTwoDrawsSharpSetOperationEdgesOnly) {
+    // A unit box whose top is cut along its diagonal into facets labelled 3
+    // and 7.
+    std::vector<std::vector<Loop>> loops = kBoxLoops;
+    loops[1] = {{4, 5, 6}};
+    loops.push_back({{4, 6, 7}});
+    auto s = from_loops(box_corners(D3_Point(0, 0, 0), D3_Vector(1, 1, 1)), loops);
+    s->facet(1).setLabel(3);
+    s->facet(6).setLabel(7);
+    for (int32_t e = 0; e < s->numberOfEdges(); ++e) s->edge(e).type = gm_edge_set_op;
+    auto flat = std::make_unique<GM_Facets>(*s);
+    s->normaliseStage2(5.0);
+    int32_t diagonal = -1;
+    for (int32_t e = 0; e < s->numberOfEdges(); ++e) {
+        const GM_Edge& edge = s->edge(e);
+        if ((edge.start == 4 && edge.end == 6) || (edge.start == 6 && edge.end == 4)) {
+            diagonal = e;
+            EXPECT_EQ(edge.type, gm_edge_invisible);
+            EXPECT_EQ(edge.label, 7);
+        } else {
+            EXPECT_EQ(edge.type, gm_edge_visible) << "edge " << e;
+        }
+    }
+    ASSERT_GE(diagonal, 0);
+    // With angle 0 every set-operation edge is drawn.
+    flat->normaliseStage2(0.0);
+    for (int32_t e = 0; e < flat->numberOfEdges(); ++e) EXPECT_EQ(flat->edge(e).type, gm_edge_visible) << e;
+
+    // A seam between two side facets of a cylinder bends no more than the
+    // smooth edges beside it.
+    GM_Cylinder cylinder(50, 100, 0.1);
+    std::unique_ptr<GM_FacetStructure> made = cylinder.calcFacets(GM_FacetRequest{});
+    auto& prism = dynamic_cast<GM_Facets&>(*made);
+    const int32_t seam = 2 * 52;
+    ASSERT_EQ(prism.edge(seam).type, gm_edge_invisible);
+    prism.edge(seam).type = gm_edge_set_op;
+    prism.edge(0).type = gm_edge_set_op;
+    prism.normaliseStage2(5.0);
+    EXPECT_EQ(prism.edge(seam).type, gm_edge_invisible);
+    EXPECT_EQ(prism.edge(0).type, gm_edge_visible);
+}
+
+TEST_F(FacetsNormaliseTest, ABendWithoutSmoothEdgesAroundItIsDrawnUnlessNearlyFlat) {
+    // Two facets meeting at an edge along x, bent by the given angle.
+    for (const auto& [degrees, visible] : {std::pair{0.05, false}, std::pair{1.0, true}, std::pair{49.0, true}}) {
+        const double a = degrees * 3.141592653589793 / 180.0;
+        const std::vector<D3_Point> points = {D3_Point(0, 0, 0), D3_Point(1, 0, 0), D3_Point(1, 1, 0),
+                                              D3_Point(0, 1, 0), D3_Point(1, -std::cos(a), std::sin(a)),
+                                              D3_Point(0, -std::cos(a), std::sin(a))};
+        auto s = from_loops(points, {{{0, 1, 2, 3}}, {{1, 0, 5, 4}}});
+        s->edge(0).type = gm_edge_set_op;
+        s->normaliseStage2(5.0);
+        EXPECT_EQ(s->edge(0).type, visible ? gm_edge_visible : gm_edge_invisible) << degrees;
+    }
+}
+
+}  // namespace
