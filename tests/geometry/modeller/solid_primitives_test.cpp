@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -267,6 +268,26 @@ TEST_F(SolidPrimitivesTest, CuttingATargetWithoutVerticesChangesNothing) {
     invalid.applyAsCutTo(target, nullptr, 1, 0, 3, 0, GM_FacetRequest{});
     EXPECT_EQ(target.get(), before);
     // The cutter was not even faceted, or it would have been reported.
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SolidPrimitivesTest, CuttingLinesInModeOneKeepsThemWhole) {
+    GM_Cylinder drill(5, 100, 0.1);
+    drill.validate();
+    auto lines = std::make_unique<GM_Facets>();
+    lines->setKind(1);
+    lines->addVertex(-100, 0, 0);
+    lines->addVertex(100, 0, 0);
+    lines->addEdge(0, 1, 7, gm_edge_curve);
+    std::unique_ptr<GM_FacetStructure> target = std::move(lines);
+    const GM_FacetStructure* before = target.get();
+    drill.applyAsCutTo(target, nullptr, 1, 0, 3, 1, GM_FacetRequest{});
+    auto* result = dynamic_cast<GM_Facets*>(target.get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(target.get(), before);
+    EXPECT_EQ(result->kind(), 1);
+    ASSERT_EQ(result->numberOfEdges(), 1);
+    EXPECT_EQ(result->vertex(1), D3_Point(100, 0, 0));
     EXPECT_TRUE(messages().empty());
 }
 
