@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "combine_fixture.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_cylinder.h"
@@ -12,7 +13,6 @@
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
 #include "test_kinds.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::volume_of;
 using SolidPrimitivesTest = ModellerTest;
 
 std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
@@ -32,12 +33,6 @@ std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
     return std::unique_ptr<GM_Facets>(simple);
 }
 
-double volume_of(GM_Facets& facets) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return facets.massProperties(area, centre, moments);
-}
 
 std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
     std::vector<int32_t> loop;
