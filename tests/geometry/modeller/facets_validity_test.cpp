@@ -46,10 +46,21 @@ TEST_F(FacetsValidityTest, PartsWithinToleranceTouch) {
         EXPECT_EQ(s.geometricalValidity(kTolerance), -75) << c.what;
     }
 
-    GM_Facets near_corner;
-    add_box(near_corner, D3_Point(0, 0, 0), D3_Vector(1, 1, 1));
-    near_corner.addVertex(1.0005, 1, 1);
-    EXPECT_EQ(near_corner.geometricalValidity(kTolerance), -75);
+    // Stray vertices: beside a corner, on an edge, on a facet.
+    for (const D3_Point& stray : {D3_Point(1.0005, 1, 1), D3_Point(0.5, 0, 0.0005), D3_Point(0.5, 0.5, 1.0005)}) {
+        GM_Facets s;
+        add_box(s, D3_Point(0, 0, 0), D3_Vector(1, 1, 1));
+        s.addVertex(stray);
+        EXPECT_EQ(s.geometricalValidity(kTolerance), -75) << stray;
+    }
+
+    // An edge through the top facet, away from its edges and vertices.
+    GM_Facets pierced;
+    add_box(pierced, D3_Point(0, 0, 0), D3_Vector(1, 1, 1));
+    const int32_t below = pierced.addVertex(0.5, 0.4, 0.5);
+    const int32_t above = pierced.addVertex(0.5, 0.6, 1.5);
+    pierced.addEdge(below, above, 0, gm_edge_visible);
+    EXPECT_EQ(pierced.geometricalValidity(kTolerance), -75);
 }
 
 TEST_F(FacetsValidityTest, AVertexOutOfItsPlaneIsNotFlat) {
