@@ -4,17 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "combine_fixture.h"
 #include "facets_fixture.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/values/d3_matrix.h"
 #include "modeller_fixture.h"
 
 namespace {
 
+using gm_testing::euler_with_rings;
 using gm_testing::every_edge_has_two_facets;
 using gm_testing::ModellerTest;
+using gm_testing::volume_of;
 using FacetsNormaliseTest = ModellerTest;
 using Loop = std::vector<int32_t>;
 
@@ -63,14 +65,6 @@ std::vector<D3_Point> box_corners(const D3_Point& low, const D3_Vector& size) {
 const std::vector<std::vector<Loop>> kBoxLoops = {{{3, 2, 1, 0}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}},
                                                   {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}};
 
-double volume_of(GM_Facets& s) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return s.massProperties(area, centre, moments);
-}
-
-int32_t euler(const GM_Facets& s) { return s.numberOfVertices() - s.numberOfEdges() + s.numberOfFacets(); }
 
 bool internal_fault_reported() {
     for (const auto& m : gm_testing::sent_messages()) {
@@ -107,7 +101,7 @@ std::unique_ptr<GM_Facets> box_with_doubled_corner(double d) {
 
 TEST_F(FacetsNormaliseTest, NearVerticesMergeAndTheEdgeBetweenThemLeavesBothFacets) {
     auto s = box_with_doubled_corner(0.005);
-    ASSERT_EQ(euler(*s), 2);
+    ASSERT_EQ(euler_with_rings(*s), 2);
     EXPECT_TRUE(s->normalise(kT, 5, 1));
     EXPECT_EQ(s->numberOfVertices(), 8);
     EXPECT_EQ(s->numberOfEdges(), 12);
@@ -231,7 +225,7 @@ TEST_F(FacetsNormaliseTest, TouchingFacesOfTwoBlocksCancel) {
     EXPECT_TRUE(s->normalise(1e-6, 5, 2));
     EXPECT_EQ(s->numberOfVertices(), 12);
     EXPECT_TRUE(every_edge_has_two_facets(*s));
-    EXPECT_EQ(euler(*s), 2);
+    EXPECT_EQ(euler_with_rings(*s), 2);
     EXPECT_NEAR(volume_of(*s), 2000, 1e-9);
     for (int32_t f = 0; f < s->numberOfFacets(); ++f) {
         const D3_Plane& plane = s->facet(f).plane();

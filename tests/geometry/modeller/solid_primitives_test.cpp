@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
+#include "combine_fixture.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_cylinder.h"
@@ -11,7 +13,6 @@
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
 #include "test_kinds.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::volume_of;
 using SolidPrimitivesTest = ModellerTest;
 
 std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
@@ -31,12 +33,6 @@ std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
     return std::unique_ptr<GM_Facets>(simple);
 }
 
-double volume_of(GM_Facets& facets) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return facets.massProperties(area, centre, moments);
-}
 
 std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
     std::vector<int32_t> loop;
@@ -267,6 +263,26 @@ TEST_F(SolidPrimitivesTest, CuttingATargetWithoutVerticesChangesNothing) {
     invalid.applyAsCutTo(target, nullptr, 1, 0, 3, 0, GM_FacetRequest{});
     EXPECT_EQ(target.get(), before);
     // The cutter was not even faceted, or it would have been reported.
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SolidPrimitivesTest, CuttingLinesInModeOneKeepsThemWhole) {
+    GM_Cylinder drill(5, 100, 0.1);
+    drill.validate();
+    auto lines = std::make_unique<GM_Facets>();
+    lines->setKind(1);
+    lines->addVertex(-100, 0, 0);
+    lines->addVertex(100, 0, 0);
+    lines->addEdge(0, 1, 7, gm_edge_curve);
+    std::unique_ptr<GM_FacetStructure> target = std::move(lines);
+    const GM_FacetStructure* before = target.get();
+    drill.applyAsCutTo(target, nullptr, 1, 0, 3, 1, GM_FacetRequest{});
+    auto* result = dynamic_cast<GM_Facets*>(target.get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(target.get(), before);
+    EXPECT_EQ(result->kind(), 1);
+    ASSERT_EQ(result->numberOfEdges(), 1);
+    EXPECT_EQ(result->vertex(1), D3_Point(100, 0, 0));
     EXPECT_TRUE(messages().empty());
 }
 
