@@ -1,6 +1,7 @@
 // Seeded random pairs of solids: the volumes of their unions, intersections
 // and differences against exact values and against each other, and the
-// closedness and Euler characteristic of every result.
+// closedness and Euler characteristic of every result; normalising keeps
+// the volumes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,16 +106,18 @@ TEST_F(CombinePropertyTest, AxisAlignedBlockPairsHaveTheExactVolumes) {
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
-    std::mt19937 random(1217);
-    std::uniform_real_distribution<double> size(10.0, 50.0);
-    std::uniform_real_distribution<double> radius(5.0, 25.0);
-    std::uniform_int_distribution<int32_t> quarter_segments(4, 50);
-    std::bernoulli_distribution is_block(0.5);
-    for (int pair = 0; pair < 200; ++pair) {
-        // Both contain the origin's neighbourhood, so the two always overlap
-        // and every union and intersection is one shell without handles.
-        GM_Facets solids[2];
+// Two solids, each a block or a cylinder of 16 to 200 segments, turned at
+// random and shifted by up to 2 on each axis. Both contain the origin's
+// neighbourhood, so they always overlap and every union and intersection is
+// one shell without handles.
+struct RandomPairs {
+    std::mt19937 random{1217};
+    std::uniform_real_distribution<double> size{10.0, 50.0};
+    std::uniform_real_distribution<double> radius{5.0, 25.0};
+    std::uniform_int_distribution<int32_t> quarter_segments{4, 50};
+    std::bernoulli_distribution is_block{0.5};
+
+    void next(GM_Facets (&solids)[2]) {
         for (GM_Facets& solid : solids) {
             const D3_Transform placing = random_placing(random, 2.0);
             if (is_block(random)) {
@@ -126,6 +129,16 @@ TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
                 solid = facets_of(cylinder, placing);
             }
         }
+    }
+};
+
+constexpr int kTurnedPairs = 200;
+
+TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
+    RandomPairs pairs;
+    for (int pair = 0; pair < kTurnedPairs; ++pair) {
+        GM_Facets solids[2];
+        pairs.next(solids);
         const double va = volume_of(solids[0]);
         const double vb = volume_of(solids[1]);
         GM_Facets results[4];
@@ -142,6 +155,25 @@ TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
         EXPECT_EQ(euler_with_rings(results[2]), 2) << "pair " << pair;
     }
     EXPECT_TRUE(messages().empty());
+}
+
+// Stage 1 of normalisation still changes the volume of six of these
+// differences (pairs 30, 35, 118, 129, 146 and 149; pair 118 by 153 in
+// 1766), although each passes the validity test at 1e-6 before it: to be
+// enabled once normalisation keeps them.
+TEST_F(CombinePropertyTest, DISABLED_NormalisingTurnedPairResultsKeepsTheirVolumes) {
+    RandomPairs pairs;
+    for (int pair = 0; pair < kTurnedPairs; ++pair) {
+        GM_Facets solids[2];
+        pairs.next(solids);
+        const double tolerance = 1e-9 * (volume_of(solids[0]) + volume_of(solids[1]));
+        for (int32_t code = 1; code <= 3; ++code) {
+            GM_Facets r = combined(code, solids[0], solids[1]);
+            const double before = volume_of(r);
+            r.normalise(1e-6, 5, 2);
+            EXPECT_NEAR(volume_of(r), before, tolerance) << "pair " << pair << " code " << code;
+        }
+    }
 }
 
 }  // namespace
