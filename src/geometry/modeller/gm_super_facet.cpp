@@ -19,9 +19,6 @@ constexpr int32_t kVertexFault = 911;
 // Uses kept room for in a facet made from its label alone.
 constexpr std::size_t kReservedUses = 8;
 
-int32_t edge_of(int32_t use) { return gm_use_edge(use); }
-int32_t side_of(int32_t use) { return gm_use_side(use); }
-
 }  // namespace
 
 GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::vector<int32_t> uses, int32_t label)
@@ -35,15 +32,13 @@ GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), l
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
-int32_t GM_SuperFacet::realLabel() const {
-    return owner_->realLabelOf(label_);
-}
+int32_t GM_SuperFacet::realLabel() const { return owner_->realLabelOf(label_); }
 
-GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(edge_of(use(i))); }
+GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(gm_use_edge(use(i))); }
 
 void GM_SuperFacet::vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const {
     const GM_Edge& e = edgeOfUse(i);
-    if (side_of(use(i)) == 0) {
+    if (gm_use_side(use(i)) == 0) {
         from = e.start;
         to = e.end;
     } else {
@@ -67,7 +62,7 @@ void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to, GM_Edge
 
 D3_Point GM_SuperFacet::fromPoint(int32_t i) const {
     const GM_Edge& e = edgeOfUse(i);
-    return owner_->vertex(side_of(use(i)) == 0 ? e.start : e.end);
+    return owner_->vertex(gm_use_side(use(i)) == 0 ? e.start : e.end);
 }
 
 void GM_SuperFacet::collectIndices(std::vector<int32_t>& from, std::vector<int32_t>& to) const {
@@ -99,13 +94,13 @@ void GM_SuperFacet::addEdgeUse(int32_t u) {
 }
 
 void GM_SuperFacet::setIndex(int32_t index) const {
-    for (const int32_t u : uses_) owner_->edge(edge_of(u)).setFacet(side_of(u), index);
+    for (const int32_t u : uses_) owner_->edge(gm_use_edge(u)).setFacet(gm_use_side(u), index);
 }
 
 void GM_SuperFacet::detachFromEdges() const {
     for (const int32_t u : uses_) {
-        GM_Edge& e = owner_->edge(edge_of(u));
-        e.removeFacet(e.facet(side_of(u)));
+        GM_Edge& e = owner_->edge(gm_use_edge(u));
+        e.removeFacet(e.facet(gm_use_side(u)));
     }
 }
 
@@ -255,9 +250,9 @@ void GM_SuperFacet::dropCaches() {
 void GM_SuperFacet::check() const {
     if (uses_.empty()) return;
     std::ostream& os = gm_listing_stream();
-    const int32_t fac_no_a = edgeOfUse(0).facet(side_of(use(0)));
+    const int32_t fac_no_a = edgeOfUse(0).facet(gm_use_side(use(0)));
     for (int32_t i = 0; i < numberOfUses(); ++i) {
-        const int32_t fac_no_b = edgeOfUse(i).facet(side_of(use(i)));
+        const int32_t fac_no_b = edgeOfUse(i).facet(gm_use_side(use(i)));
         if (fac_no_b == fac_no_a) continue;
         os << "SUPERFACET FACET ERROR" << '\n';
         os << "owning facet: ";
