@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_combine.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
 #include "geometry/modeller/gm_messages.h"
@@ -109,6 +110,20 @@ void GM_Facets::clearFacetCaches() {
         f->deleteLimits();
         f->deletePlane();
     }
+}
+
+std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& other, int32_t operation,
+                                                           int32_t mode) {
+    if (mode == 1 && kind_ < 3) return copy();
+    auto result = std::make_unique<GM_Facets>();
+    auto* simple = dynamic_cast<GM_Facets*>(&other);
+    if (simple == nullptr) {
+        // Composite cutters come with the composite structures.
+        gm_internal_fault(kSource, __LINE__);
+        return result;
+    }
+    gm_combine(operation, *this, *simple, *result);
+    return result;
 }
 
 double GM_Facets::massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) {

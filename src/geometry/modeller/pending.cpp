@@ -1,20 +1,3 @@
-// Stand-ins until the set operations are built: combining copies this
-// structure after an internal fault.
-#include <cmath>
-#include <ostream>
-
-#include "geometry/modeller/circle_segments.h"
-#include "geometry/modeller/gm_facet_request.h"
-#include "geometry/modeller/gm_facets.h"
-#include "geometry/modeller/gm_messages.h"
-#include "geometry/values/geometry_numbers.h"
-
-std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& /*other*/, int32_t /*operation*/,
-                                                           int32_t mode) {
-    if (!(mode == 1 && kind() < 3)) gm_internal_fault("GM_Facets", __LINE__);
-    return copy();
-}
-
 // The solid primitives' own geometry.
 
 #include <limits>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,23 @@ TEST_F(FacetsTest, SolidCopyAndSplitFollowTheKind) {
     raw->splitAndRelease(std::move(curve), s, o);
     EXPECT_EQ(s, nullptr);
     EXPECT_EQ(o.get(), raw);
+}
+
+TEST_F(FacetsTest, CombineWithRunsTheSetOperationUnlessACurveIsCutByMode1) {
+    GM_Facets a;
+    add_box(a, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
+    GM_Facets b;
+    add_box(b, D3_Point(5, 5, 5), D3_Vector(10, 10, 10));
+    double area = 0;
+    D3_Point centre;
+    D3_Matrix moments;
+    for (const auto& [operation, volume] : {std::pair{1, 1875.0}, std::pair{2, 125.0}, std::pair{3, 875.0}}) {
+        auto result = a.combineWith(b, operation, 1);
+        EXPECT_NEAR(result->massProperties(area, centre, moments), volume, 1e-9) << operation;
+    }
+    a.setKind(1);
+    EXPECT_TRUE(a.combineWith(b, 2, 1)->isEqual(a));
+    EXPECT_EQ(faults(), 0);
 }
 
 TEST_F(FacetsTest, MassPropertiesOfABox) {
