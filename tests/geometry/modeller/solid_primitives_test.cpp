@@ -266,6 +266,32 @@ TEST_F(SolidPrimitivesTest, CuttingATargetWithoutVerticesChangesNothing) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(SolidPrimitivesTest, ACylinderCutsAHoleThroughABlock) {
+    GM_Block block(100, 50, 20);
+    block.validate();
+    GM_Cylinder drill(5, 100, 0.1);
+    drill.setLabel(2);
+    drill.validate();
+    std::unique_ptr<GM_FacetStructure> target = block.calcFacets(GM_FacetRequest{});
+    D3_Transform placed;
+    placed.translate(D3_Vector(30, 0, 0));
+    drill.applyAsCutTo(target, &placed, 10, 1, 3, 0, GM_FacetRequest{});
+    auto* result = dynamic_cast<GM_Facets*>(target.get());
+    ASSERT_NE(result, nullptr);
+    // The hole is the 16-gon prism through the block's 20.
+    const double hole = 8 * 25 * std::sin(std::numbers::pi / 8) * 20;
+    EXPECT_NEAR(volume_of(*result), 100000 - hole, 1e-6);
+    EXPECT_EQ(result->limits().maxCorner(), D3_Point(50, 25, 10));
+    int32_t drilled = 0;
+    for (int32_t f = 0; f < result->numberOfFacets(); ++f) {
+        const int32_t label = result->realLabel(f);
+        EXPECT_TRUE(label == 0 || label == 21) << label;
+        drilled += label == 21;
+    }
+    EXPECT_EQ(drilled, 16);
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(SolidPrimitivesTest, CuttingLinesInModeOneKeepsThemWhole) {
     GM_Cylinder drill(5, 100, 0.1);
     drill.validate();
