@@ -72,14 +72,14 @@ std::unique_ptr<GM_FacetStructure> GM_Cylinder::calcFacets(const GM_FacetRequest
         for (int32_t k = 0; k < n; ++k) {
             facets->addEdge(2 * k, 2 * k + 1, l, gm_edge_invisible);
             if (k > 0) {
-                facets->addFacet({gm_edge_use(k - 1, 0), gm_edge_use(side(k), 0), gm_edge_use(top(k - 1), 1),
-                                  gm_edge_use(side(k - 1), 1)},
-                                 side_label);
+                loop.assign({gm_edge_use(k - 1, 0), gm_edge_use(side(k), 0), gm_edge_use(top(k - 1), 1),
+                             gm_edge_use(side(k - 1), 1)});
+                facets->addFacet(loop, side_label);
             }
         }
-        facets->addFacet({gm_edge_use(n - 1, 0), gm_edge_use(side(0), 0), gm_edge_use(top(n - 1), 1),
-                          gm_edge_use(side(n - 1), 1)},
-                         side_label);
+        loop.assign({gm_edge_use(n - 1, 0), gm_edge_use(side(0), 0), gm_edge_use(top(n - 1), 1),
+                     gm_edge_use(side(n - 1), 1)});
+        facets->addFacet(loop, side_label);
         return std::unique_ptr<GM_FacetStructure>(std::move(facets));
     });
 }

@@ -1,7 +1,7 @@
 #include "combine_fixture.h"
 
 #include <numeric>
-#include <set>
+#include <map>
 #include <vector>
 
 #include "geometry/modeller/gm_facet_request.h"
@@ -52,6 +52,11 @@ int32_t count_edges_of_type(const GM_Facets& s, int32_t type) {
 }
 
 int32_t euler_with_rings(const GM_Facets& s) {
+    // A facet's loops are the groups of its uses joined through shared
+    // vertices; a loop running anticlockwise about the facet's normal is a
+    // face of its own (a cut can leave one facet in several pieces), one
+    // running clockwise a ring inside one.
+    int32_t faces = 0;
     int32_t rings = 0;
     std::vector<int32_t> parent(static_cast<std::size_t>(s.numberOfVertices()));
     const auto root = [&parent](int32_t v) {
@@ -60,22 +65,34 @@ int32_t euler_with_rings(const GM_Facets& s) {
     };
     for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
         const GM_SuperFacet& facet = s.facet(f);
-        std::iota(parent.begin(), parent.end(), 0);
-        std::vector<int32_t> touched;
         for (int32_t k = 0; k < facet.numberOfUses(); ++k) {
             int32_t from = 0;
             int32_t to = 0;
             facet.vertexIndicesOfUse(k, from, to);
-            touched.push_back(from);
+            parent[static_cast<std::size_t>(from)] = from;
+            parent[static_cast<std::size_t>(to)] = to;
+        }
+        for (int32_t k = 0; k < facet.numberOfUses(); ++k) {
+            int32_t from = 0;
+            int32_t to = 0;
+            facet.vertexIndicesOfUse(k, from, to);
             const int32_t a = root(from);
             const int32_t b = root(to);
             if (a != b) parent[static_cast<std::size_t>(a)] = b;
         }
-        std::set<int32_t> loops;
-        for (int32_t v : touched) loops.insert(root(v));
-        if (loops.size() > 1) rings += static_cast<int32_t>(loops.size()) - 1;
+        std::map<int32_t, D3_Vector> areas;
+        for (int32_t k = 0; k < facet.numberOfUses(); ++k) {
+            int32_t from = 0;
+            int32_t to = 0;
+            facet.vertexIndicesOfUse(k, from, to);
+            const D3_Vector a(D3_Point(), s.vertex(from));
+            const D3_Vector b(D3_Point(), s.vertex(to));
+            areas[root(from)] += a.cross(b);
+        }
+        const D3_Vector normal = facet.plane().normal();
+        for (const auto& [loop, area] : areas) (area.dot(normal) > 0 ? faces : rings) += 1;
     }
-    return s.numberOfVertices() - s.numberOfEdges() + s.numberOfFacets() - rings;
+    return s.numberOfVertices() - s.numberOfEdges() + faces - rings;
 }
 
 }  // namespace gm_testing

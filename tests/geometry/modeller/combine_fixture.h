@@ -19,8 +19,8 @@ double volume_of(GM_Facets& s);
 // Every edge has a facet on both sides.
 bool is_closed(const GM_Facets& s);
 int32_t count_edges_of_type(const GM_Facets& s, int32_t type);
-// V - E + F - R, R the loops beyond the first of each facet: 2 for a closed
-// solid without handles.
+// V - E + F - R with F the faces (outer loops of facets) and R the rings
+// (inner loops): 2 for one closed shell without handles.
 int32_t euler_with_rings(const GM_Facets& s);
 
 }  // namespace gm_testing

@@ -4,17 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "combine_fixture.h"
 #include "facets_fixture.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/values/d3_matrix.h"
 #include "modeller_fixture.h"
 
 namespace {
 
+using gm_testing::euler_with_rings;
 using gm_testing::every_edge_has_two_facets;
 using gm_testing::ModellerTest;
+using gm_testing::volume_of;
 using FacetsNormaliseTest = ModellerTest;
 using Loop = std::vector<int32_t>;
 
@@ -63,14 +65,6 @@ std::vector<D3_Point> box_corners(const D3_Point& low, const D3_Vector& size) {
 const std::vector<std::vector<Loop>> kBoxLoops = {{{3, 2, 1, 0}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}},
                                                   {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}};
 
-double volume_of(GM_Facets& s) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return s.massProperties(area, centre, moments);
-}
-
-int32_t euler(const GM_Facets& s) { return s.numberOfVertices() - s.numberOfEdges() + s.numberOfFacets(); }
 
 bool internal_fault_reported() {
     for (const auto& m : gm_testing::sent_messages()) {
@@ -107,7 +101,7 @@ std::unique_ptr<GM_Facets> box_with_doubled_corner(double d) {
 
 TEST_F(FacetsNormaliseTest, NearVerticesMergeAndTheEdgeBetweenThemLeavesBothFacets) {
     auto s = box_with_doubled_corner(0.005);
-    ASSERT_EQ(euler(*s), 2);
+    ASSERT_EQ(euler_with_rings(*s), 2);
     EXPECT_TRUE(s->normalise(kT, 5, 1));
     EXPECT_EQ(s->numberOfVertices(), 8);
     EXPECT_EQ(s->numberOfEdges(), 12);
@@ -180,6 +174,48 @@ TEST_F(FacetsNormaliseTest, AVertexOnAnotherEdgeOfItsFacetSplitsThatEdge) {
     EXPECT_FALSE(internal_fault_reported());
 }
 
+TEST_F(FacetsNormaliseTest, AnInsideOutLoopBecomesAFacetOfItsOwn) {
+    // One flat facet: a square anticlockwise from above and, beside it, a
+    // smaller one clockwise.
+    const std::vector<D3_Point> points = {D3_Point(0, 0, 0),  D3_Point(10, 0, 0), D3_Point(10, 10, 0),
+                                          D3_Point(0, 10, 0), D3_Point(20, 0, 0), D3_Point(22, 0, 0),
+                                          D3_Point(22, 2, 0), D3_Point(20, 2, 0)};
+    auto s = from_loops(points, {{{0, 1, 2, 3}, {4, 7, 6, 5}}}, 5);
+    s->normalise(kT, 5, 1);
+    ASSERT_EQ(s->numberOfFacets(), 2);
+    for (int32_t f = 0; f < 2; ++f) {
+        EXPECT_EQ(s->facet(f).numberOfUses(), 4);
+        EXPECT_EQ(s->facet(f).label(), 5);
+    }
+    EXPECT_EQ(s->facet(0).plane().normal(), D3_Vector(0, 0, 1));
+    EXPECT_EQ(s->facet(1).plane().normal(), D3_Vector(0, 0, -1));
+    for (int32_t e = 4; e < 8; ++e) {
+        EXPECT_EQ(s->edge(e).facet0, 1);
+        EXPECT_EQ(s->edge(e).facet1, -1);
+    }
+}
+
+TEST_F(FacetsNormaliseTest, CoplanarNeighboursOfOneLabelMergeAcrossASmoothEdge) {
+    // A unit box whose top is cut along its diagonal.
+    std::vector<std::vector<Loop>> loops = kBoxLoops;
+    loops[1] = {{4, 5, 6}};
+    loops.push_back({{4, 6, 7}});
+    const std::vector<D3_Point> corners = box_corners(D3_Point(0, 0, 0), D3_Vector(1, 1, 1));
+    for (const GM_EdgeType type : {gm_edge_invisible, gm_edge_visible}) {
+        auto s = from_loops(corners, loops);
+        for (int32_t e = 0; e < s->numberOfEdges(); ++e) {
+            const GM_Edge& edge = s->edge(e);
+            if ((edge.start == 4 && edge.end == 6) || (edge.start == 6 && edge.end == 4)) s->edge(e).type = type;
+        }
+        s->normalise(kT, 5, 1);
+        const bool merged = type == gm_edge_invisible;
+        EXPECT_EQ(s->numberOfFacets(), merged ? 6 : 7);
+        EXPECT_EQ(s->numberOfEdges(), merged ? 12 : 13);
+        EXPECT_TRUE(every_edge_has_two_facets(*s));
+        EXPECT_NEAR(volume_of(*s), 1.0, 1e-12);
+    }
+}
+
 TEST_F(FacetsNormaliseTest, EdgeCrackingMendsTJunctionsBetweenFacets) {
     // A 2 x 1 x 1 box whose top is two facets: the front and back facets do
     // not know the top's middle vertices 8 and 9.
@@ -231,7 +267,7 @@ TEST_F(FacetsNormaliseTest, TouchingFacesOfTwoBlocksCancel) {
     EXPECT_TRUE(s->normalise(1e-6, 5, 2));
     EXPECT_EQ(s->numberOfVertices(), 12);
     EXPECT_TRUE(every_edge_has_two_facets(*s));
-    EXPECT_EQ(euler(*s), 2);
+    EXPECT_EQ(euler_with_rings(*s), 2);
     EXPECT_NEAR(volume_of(*s), 2000, 1e-9);
     for (int32_t f = 0; f < s->numberOfFacets(); ++f) {
         const D3_Plane& plane = s->facet(f).plane();

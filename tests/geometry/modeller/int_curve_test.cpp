@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "combine_fixture.h"
+#include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_int_curve.h"
 #include "modeller_fixture.h"
 
@@ -126,6 +128,67 @@ TEST_F(IntCurveTest, SwapKeepsNeighboursIncludingAdjacentOnes) {
         EXPECT_EQ(chain.point(i).position.x(), step);
         i = chain.point(i).next;
     }
+}
+
+TEST_F(IntCurveTest, CurvesOfBlocksCurvesAndMarks) {
+    using gm_testing::box_facets;
+    // Crossing cubes: one closed loop of six points, each with all four
+    // facets, laid out in order.
+    GM_Facets a = box_facets({0, 0, 0}, {10, 10, 10});
+    GM_Facets b = box_facets({5, 5, 5}, {15, 15, 15});
+    GM_IntCurve curve;
+    curve.create(a, b);
+    ASSERT_EQ(curve.count(), 6);
+    for (int32_t i = 0; i < 6; ++i) {
+        const GM_IntPoint& p = curve.point(i);
+        EXPECT_NE(p.firstFacetA, -1);
+        EXPECT_NE(p.secondFacetA, -1);
+        EXPECT_NE(p.firstFacetB, -1);
+        EXPECT_NE(p.secondFacetB, -1);
+        EXPECT_EQ(p.next, (i + 1) % 6);
+        // The link runs inside the facet pair it leaves by.
+        const GM_IntPoint& q = curve.point(p.next);
+        EXPECT_EQ(q.firstFacetA, p.secondFacetA);
+        EXPECT_EQ(q.firstFacetB, p.secondFacetB);
+    }
+    expect_consistent(curve);
+
+    // A small box through A's top: four edges of B, each point with both
+    // facets of A the top facet (1), linked round the hole.
+    GM_Facets block = box_facets({0, 0, 0}, {10, 10, 10});
+    GM_Facets high = box_facets({2, 2, 9}, {4, 4, 11});
+    curve.create(block, high);
+    ASSERT_EQ(curve.count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(curve.point(i).edgeA, -1);
+        EXPECT_EQ(curve.point(i).firstFacetA, 1);
+        EXPECT_EQ(curve.point(i).secondFacetA, 1);
+        EXPECT_EQ(curve.point(i).position.z(), 10);
+        EXPECT_NE(curve.point(i).next, -1);
+    }
+
+    // A curve's points carry its edge and the block's facet and stay unlinked.
+    GM_Facets line;
+    line.setKind(1);
+    line.addVertex(-5, 5, 5);
+    line.addVertex(15, 5, 5);
+    line.addEdge(0, 1, 0, 4);
+    curve.create(line, block);
+    ASSERT_EQ(curve.count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(curve.point(i).edgeA, 0);
+        EXPECT_EQ(curve.point(i).firstFacetA, -1);
+        EXPECT_EQ(curve.point(i).firstFacetB, curve.point(i).secondFacetB);
+        EXPECT_EQ(curve.point(i).next, -1);
+    }
+
+    // Marks have no intersections.
+    GM_Facets marks;
+    marks.setKind(0);
+    marks.addVertex(5, 5, 5);
+    curve.create(marks, block);
+    EXPECT_EQ(curve.count(), 0);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(IntCurveTest, PrintForm) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 
+#include "combine_fixture.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_cylinder.h"
@@ -11,7 +13,6 @@
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
 #include "test_kinds.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::volume_of;
 using SolidPrimitivesTest = ModellerTest;
 
 std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
@@ -31,12 +33,6 @@ std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
     return std::unique_ptr<GM_Facets>(simple);
 }
 
-double volume_of(GM_Facets& facets) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return facets.massProperties(area, centre, moments);
-}
 
 std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
     std::vector<int32_t> loop;
@@ -267,6 +263,52 @@ TEST_F(SolidPrimitivesTest, CuttingATargetWithoutVerticesChangesNothing) {
     invalid.applyAsCutTo(target, nullptr, 1, 0, 3, 0, GM_FacetRequest{});
     EXPECT_EQ(target.get(), before);
     // The cutter was not even faceted, or it would have been reported.
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SolidPrimitivesTest, ACylinderCutsAHoleThroughABlock) {
+    GM_Block block(100, 50, 20);
+    block.validate();
+    GM_Cylinder drill(5, 100, 0.1);
+    drill.setLabel(2);
+    drill.validate();
+    std::unique_ptr<GM_FacetStructure> target = block.calcFacets(GM_FacetRequest{});
+    D3_Transform placed;
+    placed.translate(D3_Vector(30, 0, 0));
+    drill.applyAsCutTo(target, &placed, 10, 1, 3, 0, GM_FacetRequest{});
+    auto* result = dynamic_cast<GM_Facets*>(target.get());
+    ASSERT_NE(result, nullptr);
+    // The hole is the 16-gon prism through the block's 20.
+    const double hole = 8 * 25 * std::sin(std::numbers::pi / 8) * 20;
+    EXPECT_NEAR(volume_of(*result), 100000 - hole, 1e-6);
+    EXPECT_EQ(result->limits().maxCorner(), D3_Point(50, 25, 10));
+    int32_t drilled = 0;
+    for (int32_t f = 0; f < result->numberOfFacets(); ++f) {
+        const int32_t label = result->realLabel(f);
+        EXPECT_TRUE(label == 0 || label == 21) << label;
+        drilled += label == 21;
+    }
+    EXPECT_EQ(drilled, 16);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SolidPrimitivesTest, CuttingLinesInModeOneKeepsThemWhole) {
+    GM_Cylinder drill(5, 100, 0.1);
+    drill.validate();
+    auto lines = std::make_unique<GM_Facets>();
+    lines->setKind(1);
+    lines->addVertex(-100, 0, 0);
+    lines->addVertex(100, 0, 0);
+    lines->addEdge(0, 1, 7, gm_edge_curve);
+    std::unique_ptr<GM_FacetStructure> target = std::move(lines);
+    const GM_FacetStructure* before = target.get();
+    drill.applyAsCutTo(target, nullptr, 1, 0, 3, 1, GM_FacetRequest{});
+    auto* result = dynamic_cast<GM_Facets*>(target.get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(target.get(), before);
+    EXPECT_EQ(result->kind(), 1);
+    ASSERT_EQ(result->numberOfEdges(), 1);
+    EXPECT_EQ(result->vertex(1), D3_Point(100, 0, 0));
     EXPECT_TRUE(messages().empty());
 }
 
