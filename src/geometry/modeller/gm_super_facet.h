@@ -20,7 +20,7 @@
 
 class D2_PolySet;
 class D3_Matrix;
-struct GM_Edge;
+class GM_Edge;
 class GM_Facets;
 
 class GM_SuperFacet {
