@@ -15,6 +15,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_layout.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/empty_schema.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
 #include "tests/database/kernel/tables/table_damage.h"
@@ -46,16 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
     const std::array<int32_t, 2> values{junk, 200};
     krv::db5_configure(keys, values, 2, "FUZZ", 1, nullptr, nullptr, nullptr);
-    // A schema of no element types, most significant byte first.
-    std::array<int32_t, 1024> schema{};
-    schema[0] = krv::kDbTemplateHeaderKind;
-    schema[2] = kKorv;
-    schema[3] = schema[4] = 3;
-    schema[7] = 2;
-    std::string bytes;
-    for (const int32_t word : schema) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((static_cast<uint32_t>(word) >> shift) & 0xFF));
-    }
+    const std::string bytes = krv::fuzzing::empty_schema_bytes(kKorv);
     int32_t token = 0;
     krv::FHFIND(scratch.write("korv.dat", bytes), "OLD,READ", "DB,BL 512", token);
     krv::db2_open_template_db(kKorv, token);

@@ -21,6 +21,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "fuzz/empty_schema.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
 
@@ -76,17 +77,7 @@ public:
         const std::array<int32_t, 2> settings{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
         const std::array<int32_t, 2> values{junk, kFrames};
         ok_ = krv::db5_configure(settings, values, 2, "BENCH", 1, nullptr, nullptr, nullptr);
-        std::array<int32_t, 1024> schema{};
-        schema[0] = krv::kDbTemplateHeaderKind;
-        schema[2] = kKorv;
-        schema[3] = schema[4] = 3;
-        schema[7] = 2;
-        std::string bytes;
-        for (const int32_t word : schema) {
-            for (int shift = 24; shift >= 0; shift -= 8) {
-                bytes.push_back(static_cast<char>((static_cast<uint32_t>(word) >> shift) & 0xFF));
-            }
-        }
+        const std::string bytes = krv::fuzzing::empty_schema_bytes(kKorv);
         int32_t token = 0;
         ok_ = ok_ && krv::FHFIND(scratch_.write("korv.dat", bytes), "OLD,READ", "DB,BL 512", token) &&
               krv::db2_open_template_db(kKorv, token);

@@ -124,15 +124,18 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
             } else {
                 after = at + k;
             }
+            if (after > end) break;
             if (level > 0) {
                 after += 2;
-            } else if (after < end) {
-                const int32_t words = d < 0 ? page[after] : d;
-                after += d < 0 ? 1 : 0;
+            } else {
+                int32_t words = d;
+                if (d < 0) {
+                    if (after >= end) break;
+                    words = page[after];
+                    ++after;
+                }
                 if (words < 0 || words > end - after) break;
                 after += words;
-            } else {
-                break;
             }
             if (after > end) break;
             at = after;

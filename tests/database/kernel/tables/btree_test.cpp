@@ -330,5 +330,19 @@ TEST_F(Btree, SearchesHandOutWhatFitsAndSayWhatDoesNot) {
     EXPECT_EQ(entries[2].key[0], static_cast<int32_t>(0x90000000));
 }
 
+// Names alone, without data: entries of a key and its length word.
+TEST_F(Btree, EntriesMayHaveNoData) {
+    constexpr int32_t kSet = name_code("SET");
+    make_table(kSet, -1, 0, 1);
+    for (int32_t i = 1; i <= 500; ++i) {
+        const std::vector<int32_t> key(static_cast<std::size_t>(1 + i % 5), i);
+        ASSERT_TRUE(change(kSet, key, {}, kDb3Insert)) << i << " " << take_error();
+    }
+    const std::vector<Entry> entries = all_entries(kSet);
+    ASSERT_EQ(entries.size(), 500u);
+    EXPECT_EQ(entries[499].key, std::vector<int32_t>(1, 500));
+    EXPECT_TRUE(entries[0].data.empty());
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -274,6 +274,28 @@ TEST_F(Compare, RandomChangesAfterAMarkGiveTheDifferencesOfTheMaps) {
     EXPECT_TRUE(seen == expected);
 }
 
+TEST_F(Compare, ASavedSessionIsComparedWithTheCurrentWork) {
+    close_database();
+    append_session(path("master.db"), 1, 2, -1);
+    open_for_writing();
+    const int32_t session = db2_find_current_block(kDbno)->sesno;
+    insert(kDbIndexTable, {9, 1}, {1, 1});
+    insert(kDbIndexTable, {4, 1}, {2, 2});
+    ASSERT_TRUE(db3_start_high_level_compare(kDbno, kDbIndexTable, 1, 0)) << take_error();
+    EXPECT_EQ(db2_find_current_block(kDbno)->main, 1);
+    EXPECT_EQ(db2_find_current_block(kDbno)->sesno, session);
+    EXPECT_FALSE(db2_there_are_aux_db_blocks(kDbno));
+    bool ok = false;
+    EXPECT_EQ(next_difference(ok), (Difference{kDb3OnlyInSecond, {4, 1}, {}, {2, 2}}));
+    EXPECT_EQ(next_difference(ok), (Difference{kDb3OnlyInSecond, {9, 1}, {}, {1, 1}}));
+    EXPECT_EQ(next_difference(ok).kind, kDb3NoMoreDifferences);
+    // A session the file does not hold leaves no comparison.
+    EXPECT_FALSE(db3_start_high_level_compare(kDbno, kDbIndexTable, 9, 0));
+    EXPECT_NE(take_error(), 0);
+    EXPECT_EQ(db3_tables().comparison_state, kDb3NoComparison);
+    EXPECT_EQ(db2_find_current_block(kDbno)->main, 1);
+}
+
 TEST_F(Compare, ASessionOfZeroIsRefused) {
     EXPECT_FALSE(db3_start_high_level_compare(kDbno, kDbIndexTable, 0, 0));
     EXPECT_EQ(take_error(), 510);

@@ -16,9 +16,9 @@ constexpr int32_t kEntries = 400;
 class Damage : public TableFiles {
 protected:
     // A fresh table of its own code for each damage.
-    int32_t new_table() {
+    int32_t new_table(int32_t key_length = 2) {
         const int32_t table = 5000 + tables_++;
-        EXPECT_TRUE(make_user_table(kDbno, table, 2, 2, 0));
+        EXPECT_TRUE(make_user_table(kDbno, table, key_length, 2, key_length > 0 ? 0 : 1));
         EXPECT_TRUE(fill_damage_table(kDbno, table, kEntries)) << take_error();
         return table;
     }
@@ -49,10 +49,12 @@ TEST_F(Damage, SingleWordsOfTablePagesGiveErrorsNeverACrashOrAHang) {
     const std::vector<Place> places{{"root", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
                                     {"leaf", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 504}}};
     std::set<int32_t> seen;
+    // Fixed keys, and keys of varying length whose length words are damaged too.
+    for (const int32_t key_length : {2, -1})
     for (const Place& place : places) {
         for (const int32_t word : place.words) {
             for (const int32_t change : {0, -1, 1, 2, 600, INT_MAX, INT_MIN, 3}) {
-                const int32_t table = new_table();
+                const int32_t table = new_table(key_length);
                 const std::vector<DamagePgid> pages = damage_table_pages(kDbno, table, root_of(table));
                 ASSERT_GT(pages.size(), 3u);
                 const DamagePgid pgid = std::string_view(place.page) == "root" ? pages[0] : pages[2];
@@ -62,7 +64,7 @@ TEST_F(Damage, SingleWordsOfTablePagesGiveErrorsNeverACrashOrAHang) {
                 const DamageOutcome outcome = exercise_damaged_table(kDbno, table, kEntries, pages);
                 std::ostringstream codes;
                 for (const int32_t code : outcome.codes) codes << code << " ";
-                SCOPED_TRACE(std::string(place.page) + " word " + std::to_string(word) + " = " +
+                SCOPED_TRACE(std::to_string(key_length) + " " + std::string(place.page) + " word " + std::to_string(word) + " = " +
                              std::to_string(value) + ": " + codes.str());
                 EXPECT_TRUE(outcome.ended);
                 EXPECT_TRUE(outcome.clean);

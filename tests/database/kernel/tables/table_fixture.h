@@ -27,11 +27,17 @@ protected:
     }
 
     void open_for_writing() {
-        std::vector<int32_t> tokens{open("master.db", "MODIFY")};
+        master_token = open("master.db", "MODIFY");
+        std::vector<int32_t> tokens{master_token};
         const std::array<int32_t, 1> extracts{1};
         ASSERT_TRUE(db2_open_db(kDbno, kDbAccessUpdate, tokens, extracts, 1, 0, 1))
             << db_last_error() << " " << db_error_detail();
     }
+    void close_database() {
+        ASSERT_TRUE(db2_remove_db_incore_data(kDbno)) << db_last_error();
+        close(master_token);
+    }
+    int32_t master_token = 0;
 
 public:
     // An empty user table of the shape given.
