@@ -54,7 +54,9 @@ struct PickedSegment {
 };
 
 // Keeps the segments that lie on closed chains (a segment's end leads, over
-// picked segments, back to its start); those on open chains go.
+// picked segments, back to its start); those on open chains go. Also when
+// only one or two were picked: they bound no region, and moving them would
+// tear a thin wedge apart at its sharp edge.
 void keep_closed_chains(std::vector<PickedSegment>& picked) {
     std::vector<PickedSegment> kept;
     std::vector<int32_t> reached;
@@ -364,7 +366,7 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
         const double v = (p.component(aj) + q.component(aj)) / 2.0 - du * scale;
         if (facet.windingNumber(u, v, ai, aj) < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
     }
-    if (picked.size() > 2) keep_closed_chains(picked);
+    keep_closed_chains(picked);
     if (picked.empty()) return false;
     std::vector<int32_t> uses;
     uses.reserve(picked.size());
@@ -458,7 +460,7 @@ bool Normaliser::cancelFacets(int32_t f, LoopLists& lf, int32_t w, LoopLists& lw
             picked.push_back({w, k, lw.from[static_cast<std::size_t>(k)], lw.to[static_cast<std::size_t>(k)]});
         }
     }
-    if (picked.size() > 2) keep_closed_chains(picked);
+    keep_closed_chains(picked);
     if (picked.empty()) return false;
     // From the back, so that taking a use out by position (the last use
     // moves into its place) leaves the positions still to come alone.

@@ -297,6 +297,20 @@ TEST_F(FacetsNormaliseTest, ASmallerFaceInsideAnOppositeOneLeavesAHole) {
     EXPECT_FALSE(internal_fault_reported());
 }
 
+TEST_F(FacetsNormaliseTest, AThinWedgeKeepsItsEdge) {
+    // The bottom and the top of a wedge 2.3 degrees sharp face nearly
+    // opposite ways and share only the sharp edge: no region of one lies on
+    // the other, so nothing cancels.
+    const std::vector<D3_Point> points = {D3_Point(0, 0, 0),   D3_Point(100, 0, 0),  D3_Point(100, 0, 4),
+                                          D3_Point(0, 10, 0),  D3_Point(100, 10, 0), D3_Point(100, 10, 4)};
+    auto s = from_loops(points, {{{0, 3, 4, 1}}, {{0, 2, 5, 3}}, {{1, 4, 5, 2}}, {{0, 1, 2}}, {{3, 5, 4}}});
+    s->normalise(1e-6, 5, 2);
+    EXPECT_EQ(s->numberOfFacets(), 5);
+    EXPECT_EQ(s->numberOfEdges(), 9);
+    EXPECT_TRUE(every_edge_has_two_facets(*s));
+    EXPECT_NEAR(volume_of(*s), 2000, 1e-9);
+}
+
 TEST_F(FacetsNormaliseTest, StageTwoDrawsSharpSetOperationEdgesOnly) {
     // A unit box whose top is cut along its diagonal into facets labelled 3
     // and 7.
