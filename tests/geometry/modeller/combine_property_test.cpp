@@ -157,11 +157,9 @@ TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
     EXPECT_TRUE(messages().empty());
 }
 
-// Stage 1 of normalisation still changes the volume of six of these
-// differences (pairs 30, 35, 118, 129, 146 and 149; pair 118 by 153 in
-// 1766), although each passes the validity test at 1e-6 before it: to be
-// enabled once normalisation keeps them.
-TEST_F(CombinePropertyTest, DISABLED_NormalisingTurnedPairResultsKeepsTheirVolumes) {
+// Thin wedges among these differences (pairs 30, 35, 118, 129, 146 and 149)
+// once lost their sharp edges, and with them volume, to normalisation.
+TEST_F(CombinePropertyTest, NormalisingTurnedPairResultsKeepsTheirVolumes) {
     RandomPairs pairs;
     for (int pair = 0; pair < kTurnedPairs; ++pair) {
         GM_Facets solids[2];
