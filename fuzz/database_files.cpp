@@ -14,7 +14,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
+#include "fuzz/empty_schema.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/kernel_start.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
 
@@ -25,10 +27,7 @@ namespace {
 constexpr std::size_t kMostBytes = 64 * 2048;  // keeps one input quick
 constexpr int32_t kKorv = krv::name_code("KORV");
 
-void forget_error() {
-    krv::db_error_state().db_error_code = 0;
-    krv::db_error_state().db_error_text[0] = '\0';
-}
+using krv::fuzzing::forget_error;
 
 // Word n of a file, which keeps its words most significant byte first.
 int32_t word_at(std::string_view file, std::size_t n) {
@@ -84,26 +83,10 @@ void try_database(std::string_view file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
+    krv::fuzzing::start_kernel(60);
     const auto& scratch = krv::fuzzing::scratch_directory();
-    int32_t junk = 0;
-    krv::FHFIND(scratch.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk);
-    const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk, 60};
-    krv::db5_configure(keys, values, 2, "FUZZ", 1, nullptr, nullptr, nullptr);
-    // The schema that the databases of the corpus were made with: KORV,
-    // version 3, no element types; its words most significant byte first.
-    std::array<int32_t, 1024> schema{};
-    schema[0] = krv::kDbTemplateHeaderKind;
-    schema[2] = kKorv;
-    schema[3] = schema[4] = 3;
-    schema[7] = 2;
-    std::string bytes;
-    for (const int32_t word : schema) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<char>((static_cast<uint32_t>(word) >> shift) & 0xFF));
-        }
-    }
+    // The schema that the databases of the corpus were made with.
+    const std::string bytes = krv::fuzzing::empty_schema_bytes(kKorv);
     const std::string path = scratch.write("korv.dat", bytes);
     int32_t token = 0;
     krv::FHFIND(path, "OLD,READ", "DB,BL 512", token);

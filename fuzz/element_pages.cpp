@@ -13,6 +13,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/kernel_start.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
 
@@ -32,10 +33,7 @@ struct Page {
     int32_t next_free = 1;
 };
 
-void forget_error() {
-    krv::db_error_state().db_error_code = 0;
-    krv::db_error_state().db_error_text[0] = '\0';
-}
+using krv::fuzzing::forget_error;
 
 int32_t count_of(int32_t counts, int32_t kind) {
     return static_cast<int32_t>((static_cast<uint32_t>(counts) >> krv::db4_list_count_shift(kind)) &
@@ -135,12 +133,7 @@ void run(FuzzInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
-    int32_t junk = 0;
-    krv::FHFIND(krv::fuzzing::scratch_directory().file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk);
-    const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk, 60};
-    krv::db5_configure(keys, values, 2, "FUZZ", 1, nullptr, nullptr, nullptr);
+    krv::fuzzing::start_kernel(60);
     return 0;
 }
 

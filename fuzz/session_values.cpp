@@ -13,6 +13,7 @@
 #include "database/kernel/sessions/header_values.h"
 #include "database/kernel/sessions/session_values.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/kernel_start.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
 
@@ -22,10 +23,7 @@ namespace {
 
 constexpr std::size_t kMostBytes = 64 * 2048;  // keeps one input quick
 
-void forget_error() {
-    krv::db_error_state().db_error_code = 0;
-    krv::db_error_state().db_error_text[0] = '\0';
-}
+using krv::fuzzing::forget_error;
 
 constexpr std::array kIntegerItems{
     krv::kDbDatabaseItem,        krv::kDbNewestSessionPageItem, krv::kDbNewestSessionItem,
@@ -75,12 +73,7 @@ void read_values(int32_t token) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
-    int32_t junk = 0;
-    krv::FHFIND(krv::fuzzing::scratch_directory().file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk);
-    const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk, 60};
-    krv::db5_configure(keys, values, 2, "FUZZ", 1, nullptr, nullptr, nullptr);
+    krv::fuzzing::start_kernel(60);
     forget_error();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_layout.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/kernel_start.h"
 #include "fuzz/empty_schema.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
@@ -30,23 +31,15 @@ constexpr int32_t kTable = krv::name_code("DAMAGE");
 constexpr int32_t kEntries = 300;
 constexpr std::size_t kMostDamages = 16;
 
-void forget_error() {
-    krv::db_error_state().db_error_code = 0;
-    krv::db_error_state().db_error_text[0] = '\0';
-}
+using krv::fuzzing::forget_error;
 
 std::string master_path() { return krv::fuzzing::scratch_directory().file("master.db"); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    krv::fh_configure();
+    krv::fuzzing::start_kernel(200);
     const auto& scratch = krv::fuzzing::scratch_directory();
-    int32_t junk = 0;
-    krv::FHFIND(scratch.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk);
-    const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk, 200};
-    krv::db5_configure(keys, values, 2, "FUZZ", 1, nullptr, nullptr, nullptr);
     const std::string bytes = krv::fuzzing::empty_schema_bytes(kKorv);
     int32_t token = 0;
     krv::FHFIND(scratch.write("korv.dat", bytes), "OLD,READ", "DB,BL 512", token);
