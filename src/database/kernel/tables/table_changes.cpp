@@ -145,11 +145,8 @@ bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
 bool db3_create_new_table(int32_t database, int32_t table) {
     const Db5Section section("3.3.0", "db3_create_new_table");
     const int32_t dbno = db3_database(database);
-    int32_t template_type = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelTemplateType, template_type)) return false;
     std::span<const int32_t> definition;
-    std::span<const int32_t> unused;
-    if (!db2_get_element_details(template_type, table, 0, definition, unused)) return false;
+    if (!db3_table_definition(dbno, table, definition)) return false;
     const auto word = [&](std::size_t i) { return i < definition.size() ? definition[i] : 0; };
     int32_t key_length = -1;
     int32_t data_length = 2;

@@ -66,11 +66,8 @@ bool db3_get_name_table_entry(int32_t database, int32_t table, std::span<const i
                               std::span<int32_t> data, int32_t& size) {
     const Db5Section section("3.3.2b", "db3_get_name_table_entry");
     const int32_t dbno = db3_database(database);
-    int32_t template_type = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelTemplateType, template_type)) return false;
     std::span<const int32_t> definition;
-    std::span<const int32_t> unused;
-    if (!db2_get_element_details(template_type, table, 0, definition, unused)) return false;
+    if (!db3_table_definition(dbno, table, definition)) return false;
     if (definition.size() > 2 && (definition[2] & kKeyedWithOwnerBits) != 0) {
         db_set_error(kDb3KeyedWithOwner);
         return false;

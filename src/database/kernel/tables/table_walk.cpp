@@ -1,5 +1,7 @@
 #include "database/kernel/tables/table_walk.h"
 
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/error_state.h"
@@ -7,6 +9,13 @@
 namespace krv {
 
 int32_t db3_database(int32_t database) { return database == 0 ? db4_get_current_dbno() : database; }
+
+bool db3_table_definition(int32_t dbno, int32_t table, std::span<const int32_t>& definition) {
+    int32_t template_type = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelTemplateType, template_type)) return false;
+    std::span<const int32_t> unused;
+    return db2_get_element_details(template_type, table, 0, definition, unused);
+}
 
 bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock, int32_t table,
                     const Db3Shape* parent, const char* prefix, Db3Level& level) {

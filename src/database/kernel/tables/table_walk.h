@@ -12,6 +12,9 @@ namespace krv {
 // The database that a number stands for: 0 is the current one.
 int32_t db3_database(int32_t database);
 
+// The definition of the table in the schema of the database's template.
+bool db3_table_definition(int32_t dbno, int32_t table, std::span<const int32_t>& definition);
+
 // Gets the page at pgid into level (locked when lock is 1) and checks it: as a
 // root when parent is none, else as a child of a page of that shape. A page
 // refused is unlocked again; level's frame is then 0.
