@@ -87,6 +87,43 @@ inline constexpr int32_t kDbOwnerAttribute = name_code("OWNER");
 inline constexpr int32_t kDbDeleteAttribute = name_code("DELETE");
 inline constexpr int32_t kDbLockAttribute = name_code("LOCK");
 
+// Directions of moves and inserts in a members list.
+inline constexpr int32_t kDbDirectionForward = name_code("NEXT");
+inline constexpr int32_t kDbDirectionBackward = name_code("PREV");
+inline constexpr int32_t kDbDirectionFromStart = name_code("FIRST");
+inline constexpr int32_t kDbDirectionFromEnd = name_code("LAST");
+inline constexpr int32_t kDbDirectionAtPosition = name_code("SAME");
+inline constexpr int32_t kDbDirectionNoList = name_code("NULL");
+
+// Settings of the current element: its own and its owner's reference, its
+// record's address, the session of its entry and the four words of its
+// definition; the lock flag is asked by kDbLockAttribute. The three fixed
+// attributes of every record are LOCK, OWNER and SOFTYP.
+inline constexpr int32_t kDbSettingReference = name_code("REF");
+inline constexpr int32_t kDbSettingOwnerReference = name_code("OWNREF");
+inline constexpr int32_t kDbSettingRecordAddress = name_code("RECADR");
+inline constexpr int32_t kDbSettingSession = name_code("CESESN");
+inline constexpr int32_t kDbSettingSoftType = name_code("SOFTYP");     // definition word 1
+inline constexpr int32_t kDbSettingHardType = name_code("TYPE");       // word 2
+inline constexpr int32_t kDbSettingOwnedMembers = name_code("PRMLST"); // word 3
+inline constexpr int32_t kDbSettingPrimary = name_code("PRMTYP");      // word 4
+
+// Element information: the definition words asked by the same codes, the
+// number of descriptors (word 9) and of member types (word 10).
+inline constexpr int32_t kDbInfoAttributeCount = name_code("ATTCNT");
+inline constexpr int32_t kDbInfoMemberTypeCount = name_code("MEMCNT");
+
+// The member-type list of an element definition; its owner-type list is
+// asked by kDbOwnerAttribute.
+inline constexpr int32_t kDbListMembers = name_code("MEM");
+
+// Attribute information: size, data type, the extra word, and the keyed
+// name table flag.
+inline constexpr int32_t kDbAttInfoSize = name_code("ALEN");
+inline constexpr int32_t kDbAttInfoType = name_code("ATYPE");
+inline constexpr int32_t kDbAttInfoExtraWord = name_code("ANOCLM");
+inline constexpr int32_t kDbAttInfoKeyedNameTable = name_code("NAMREF");
+
 // These values are stored in files and passed by other programs.
 static_assert(kDbIndexTable == 13387743);
 static_assert(kDbClaimTable == 7618377);
@@ -104,4 +141,22 @@ static_assert(kDbBaseSessionItem == 281890704);
 static_assert(kDbDateItem == 644467);
 static_assert(kDbUserNameItem == 889914);
 
+static_assert(kDbDirectionForward == 942746);
+static_assert(kDbDirectionBackward == 968614);
+static_assert(kDbDirectionFromStart == 11547609);
+static_assert(kDbDirectionFromEnd == 938991);
+static_assert(kDbDirectionAtPosition == 639379);
+static_assert(kDbDirectionNoList == 776966);
+static_assert(kDbSettingReference == 535968);
+static_assert(kDbSettingOwnerReference == 89647224);
+static_assert(kDbLockAttribute == 750558);
+static_assert(kDbSettingSoftType == 243798436);
+static_assert(kDbSettingHardType == 642215);
+static_assert(kDbSettingOwnedMembers == 297853135);
+static_assert(kDbSettingPrimary == 243803617);
+static_assert(kDbListMembers == 541066);
+static_assert(kDbOwnerAttribute == 10206636);
+static_assert(kDbAttInfoSize == 810973);
+static_assert(kDbAttInfoType == 3522340);
+static_assert(kDbAttInfoExtraWord == 193514887);
 }  // namespace krv
