@@ -137,6 +137,10 @@ TEST_F(AttributeValues, ADynamicValueOfZeroLosesItsEntryAUserDefinedOneKeepsIt) 
     int32_t code = 0;
     EXPECT_FALSE(set(kUda1, kDbTypeReal, {1}, 1, code));
     EXPECT_EQ(code, 17);
+    for (const int32_t type : {0, 1, 11, 17}) {
+        EXPECT_FALSE(set(kUda2, type, {1}, 1, code)) << type;
+        EXPECT_EQ(code, 17) << type;
+    }
     EXPECT_EQ(get(kUda1, kDbTypeReal).count, -17);
 
     // Through a release and a fresh read of the list.
