@@ -165,23 +165,24 @@ bool not_in_use(int32_t code, const char* prefix, int32_t name, const Db4StackEn
 }
 
 // Looks the row up; a row missing from an overwrite database may be on a
-// page another writer changed since it was read, so it is read afresh once.
+// page another writer changed since it was read, so it is read afresh once,
+// and a row missing then is missing.
 bool look_up_row(const Db4StackEntry& top, int32_t name, std::span<const int32_t> key, std::span<int32_t> value,
                  int32_t& value_size) {
     const int32_t offered = db4_offered(value_size, value.size());
     value_size = offered;
     if (db3_get_table_entry(top.dbno, name, key, value, value_size)) return true;
     if (db_last_error() != kDb4EntryAbsent) return false;
+    db4_forget_error();
     int32_t access = kDbAccessUpdate;
-    if (!db2_get_db_int_att(top.dbno, kDbSelAccess, access) || access != kDbAccessOverwrite) {
+    if (!db2_get_db_int_att(top.dbno, kDbSelAccess, access)) return false;
+    if (access != kDbAccessOverwrite) {
         db_set_error(kDb4EntryAbsent);
         return false;
     }
-    db4_forget_error();
     db1_lose_unlocked_pages(top.dbno, top.extno);
     value_size = offered;
-    if (!db3_get_table_entry(top.dbno, name, key, value, value_size)) value_size = 0;
-    return true;
+    return db3_get_table_entry(top.dbno, name, key, value, value_size);
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ class AttributeFiles : public ElementFiles {
 protected:
     void SetUp() override {
         ElementFiles::SetUp();
-        make_database(kDbAccessUpdate);
-        ASSERT_TRUE(open_database(kDbAccessUpdate, 1)) << db_last_error() << " " << db_error_detail();
+        make_database(access);
+        ASSERT_TRUE(open_database(access, 1)) << db_last_error() << " " << db_error_detail();
     }
+
+    int32_t access = kDbAccessUpdate;  // of the database, set before SetUp
 
     static void go(const Ref& reference) {
         ASSERT_TRUE(db4_set_ce_from_extref(reference, kDb4GoTo)) << db_last_error() << " " << db_error_detail();

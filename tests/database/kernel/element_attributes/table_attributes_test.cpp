@@ -156,6 +156,20 @@ TEST_F(TableAttributes, AReferenceTableSetToNullLosesItsRow) {
     EXPECT_EQ(row("KRFD", keyed({kW1[0], kW1[1]}, kT1)), std::vector<int32_t>{-534});
 }
 
+// A row missing from an overwrite database is read afresh once, and is then
+// reported missing rather than found empty.
+class OverwriteTableAttributes : public TableAttributes {
+protected:
+    OverwriteTableAttributes() { access = kDbAccessOverwrite; }
+};
+
+TEST_F(OverwriteTableAttributes, ARowMissingFromAnOverwriteDatabaseIsMissing) {
+    EXPECT_EQ(put("KREF", 0, kDbTypeReferenceTable, {kK1[0], kK1[1]}, 1, {5, 6}), 0);
+    const std::vector<int32_t> key = keyed({kK1[0], kK1[1]}, kT1);
+    ASSERT_TRUE(db3_change_table_entry(name_code("KREF"), kDbno, key, {}, kDb3Remove, 0)) << db_last_error();
+    EXPECT_EQ(entry("KREF", 0, kDbTypeReferenceTable).keys, std::vector<int32_t>{-534});
+}
+
 TEST_F(TableAttributes, TheTableKindMustBeTheAttributes) {
     EXPECT_EQ(put("KINT", 1, kDbTypeNameTable, {1}, 1, {}), 17);
     EXPECT_EQ(put("KINT", 1, kDbTypeInteger, {1}, 1, {}), 17);
