@@ -91,7 +91,9 @@ bool db4_get_ce_att(int32_t name, int32_t type, int32_t size, std::span<int32_t>
 bool db4_get_ce_settings(int32_t code, std::span<int32_t> values, int32_t& count);
 
 // Sets the attribute to count values held in the words given; count comes
-// back as the number taken when it had to be cut (error 23).
+// back as the number taken when it had to be cut (error 23). A da list that
+// would reach 16,383 data words, or outgrow the page of an element kept on a
+// page of its own, is refused with 628 and left as it was.
 bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values, int32_t& count);
 
 // Removes a dynamic, user-defined or special attribute (type 0: any type).
@@ -115,8 +117,10 @@ bool db4_get_ce_table_att(int32_t name, int32_t entry, int32_t table_type, int32
 // the flags offered, out: the number of entries.
 bool db4_get_ce_int_table_att_entries(int32_t name, std::span<int32_t> flags, int32_t& size);
 
-// Sets the entry: the integer table's key words, the name table's text (count
-// characters) or the reference table's reference, with the row's value.
+// Sets the entry: the integer table's key words (count of them, which must
+// be the table's key words: 531; entries from 1 to the table's: 581), the
+// name table's text (count characters) or the reference table's reference
+// (the null reference removes the entry), with the row's value.
 bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::span<const int32_t> keys,
                           int32_t& count, std::span<const int32_t> value);
 
