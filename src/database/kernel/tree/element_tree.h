@@ -15,8 +15,8 @@
 
 namespace krv {
 
-// Error codes of the tree moves and edits.
-inline constexpr int32_t kDb4NoMembersAllowed = 5;
+// Error codes of the tree moves and edits (5, no members allowed, is the
+// attribute layer's kDb4NoMembersAllowed).
 inline constexpr int32_t kDb4NoSuchMember = 6;
 inline constexpr int32_t kDb4BadDirection = 34;
 inline constexpr int32_t kDb4BadPosition = 48;
