@@ -225,7 +225,7 @@ bool register_element(const NewElement& element, std::span<const int32_t, 2> add
 }  // namespace
 
 bool db4_create_element_in_list(int32_t element_type, int32_t direction, std::span<const int32_t> reference) {
-    const Db5Section section("4.8.3", "db4_create_element_in_list");
+    const Db5Section section("4.10.1", "db4_create_element_in_list");
     NewElement element;
     if (const Db4StackEntry* current = db4_current_entry()) {
         if (!db4_get_ce_members_list(false)) return false;

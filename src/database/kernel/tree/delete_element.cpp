@@ -150,7 +150,7 @@ bool remove_system_rows(const Db4StackEntry& element) {
 }  // namespace
 
 bool db4_delete_ce() {
-    const Db5Section section("4.8.4", "db4_delete_ce");
+    const Db5Section section("4.7.9", "db4_delete_ce");
     if (!stack_record_left()) {
         db_set_error(kDb4NoStackRecordLeft);
         return false;

@@ -80,7 +80,7 @@ bool matches(int32_t name, int32_t data_type, std::span<const int32_t> values, i
 
 bool db4_find_att(int32_t name, int32_t data_type, int32_t direction, std::span<const int32_t> values,
                   int32_t text_length) {
-    const Db5Section section("4.7.2", "db4_find_att");
+    const Db5Section section("4.7.8", "db4_find_att");
     if (!db4_is_move_direction(direction)) {
         DbNameText text;
         db_set_error(kDb4BadDirection, "4FA:Given direction is %s", db1_dehash(direction, text));

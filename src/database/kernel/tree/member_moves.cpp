@@ -24,7 +24,7 @@ int32_t target_member(int32_t direction, int32_t step, int32_t position, int32_t
 }  // namespace
 
 bool db4_move_down(int32_t direction, int32_t step, bool skip) {
-    const Db5Section section("4.7.1", "db4_move_down");
+    const Db5Section section("4.7.2", "db4_move_down");
     Db4StackEntry* owner = db4_members_of_current();
     if (owner == nullptr) return false;
     const int32_t count = db4_member_count(*owner);

@@ -2,7 +2,9 @@
 // elements.
 #include <gtest/gtest.h>
 
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/elements/element_layer.h"
+#include "system/text/word_packing.h"
 #include "tree_fixture.h"
 
 namespace krv::testing {
@@ -194,6 +196,47 @@ TEST_F(ListEdits, DeletingAMemberLeavesItsOwnerAtItsOldPlace) {
     ASSERT_TRUE(db4_delete_ce()) << error_and_detail();
     EXPECT_TRUE(db4_there_is_no_ce());
     EXPECT_FALSE(indexed(top));
+}
+
+TEST_F(ListEdits, DeletingRemovesTheRowsOfItsTableAttributes) {
+    // T1 (TABS): keyed name table KNAM, integer table KINT of 3 entries of
+    // 2 key words, reference table KREF and the unkeyed name table KNAF.
+    const auto set_table = [](int32_t name, int32_t entry, int32_t type, std::vector<int32_t> keys,
+                              int32_t count, std::vector<int32_t> value) {
+        ASSERT_TRUE(db4_set_ce_table_att(name, entry, type, keys, count, value)) << error_and_detail();
+    };
+    const auto text_words = [](std::string_view text) {
+        std::vector<int32_t> words(4);
+        words.resize(static_cast<std::size_t>(PACKTX(text, words)));
+        return words;
+    };
+    go(kT1);
+    set_table(name_code("KNAM"), 0, kDbTypeNameTable, text_words("PUMP1"), 5, {kT1[0], kT1[1]});
+    set_table(name_code("KINT"), 2, kDbTypeIntegerTable, {11, 12}, 2, {99});
+    set_table(name_code("KREF"), 0, kDbTypeReferenceTable, {kK1[0], kK1[1]}, 2, {5, 6});
+    set_table(name_code("KNAF"), 0, kDbTypeNameTable, text_words("AB"), 2, {kT1[0], kT1[1]});
+    std::vector<int32_t> knam = text_words("PUMP1");
+    knam.insert(knam.end(), kT1.begin(), kT1.end());
+    const std::vector<std::pair<int32_t, std::vector<int32_t>>> rows{
+        {name_code("KNAM"), knam},
+        {name_code("KINT"), {11, 12, kT1[0], kT1[1], 1}},
+        {name_code("KREF"), {kK1[0], kK1[1], kT1[0], kT1[1]}},
+        {name_code("KNAF"), text_words("AB")},
+    };
+    const auto row_present = [](int32_t table, const std::vector<int32_t>& key) {
+        std::array<int32_t, 4> data{};
+        int32_t size = 4;
+        const bool found = db3_get_table_entry(kDbno, table, key, data, size);
+        EXPECT_TRUE(found || db_last_error() == kDb3NotFound) << db_last_error();
+        take_error();
+        return found;
+    };
+    for (const auto& [table, key] : rows) EXPECT_TRUE(row_present(table, key)) << table;
+
+    DDELET();
+    ASSERT_EQ(db_last_error(), 0) << error_and_detail();
+    for (const auto& [table, key] : rows) EXPECT_FALSE(row_present(table, key)) << table;
+    EXPECT_FALSE(indexed(kT1));
 }
 
 TEST_F(ListEdits, AnElementAnotherStackPassesThroughIsNotDeleted) {
