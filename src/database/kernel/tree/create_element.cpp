@@ -13,6 +13,7 @@
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/elements/reference_cache.h"
@@ -25,16 +26,9 @@ namespace krv {
 namespace {
 
 constexpr int32_t kNotAnElementType = 3;
-constexpr int32_t kPlaceOffsetMask = 0xFFFFF;  // descriptor place word, bits 0 to 19
-constexpr int32_t kDescExtraSize = 4;
-constexpr int32_t kDescPlace = 5;
-// Names outside the ordinary range have no descriptor of their own.
-constexpr int32_t kBlankName = 531441;
-constexpr int32_t kLastOrdinaryName = 387951929;
 // The first da list of an element on a page of its own leaves room to grow.
 constexpr int32_t kOwnPageListChunk = 21;
 constexpr std::string_view kDaListLabel = "da list";
-constexpr int32_t kNoRoom = 628;
 
 // A list of the create's own until a stack entry takes it over.
 struct FreeList {
@@ -99,7 +93,7 @@ bool in_skeleton(std::span<const int32_t> da_skeleton, int32_t name) {
     std::size_t at = 0;
     while (at + 1 < da_skeleton.size()) {
         if (da_skeleton[at] == name) return true;
-        at += 2 + (static_cast<uint32_t>(da_skeleton[at + 1]) & 0x3FFFFFFu);
+        at += kDaEntryHeaderWords + static_cast<std::size_t>(da_entry_words(da_skeleton[at + 1]));
     }
     return false;
 }
@@ -114,17 +108,15 @@ std::vector<int32_t> da_words(const NewElement& element) {
     const std::span<const int32_t> definition = element.definition;
     int32_t at = kDefFirstDescriptor;
     for (int32_t i = 0; i < definition[kDefDescriptorCount]; ++i) {
-        const std::span<const int32_t> descriptor = definition.subspan(static_cast<std::size_t>(at));
-        const int32_t name = descriptor[kDescName];
-        const bool dynamic = (descriptor[kDescPlace] & kPlaceOffsetMask) == 0;
-        const bool unordinary = name <= kBlankName || name > kLastOrdinaryName;
-        if ((dynamic || unordinary) && !in_skeleton(element.da_skeleton, name)) {
-            const int32_t size = std::max(descriptor[kDescExtraSize], 0);
+        const Db4Descriptor descriptor{definition.subspan(static_cast<std::size_t>(at))};
+        const int32_t name = descriptor.name();
+        if ((!descriptor.fixed() || !db4_is_ordinary_name(name)) && !in_skeleton(element.da_skeleton, name)) {
+            const int32_t size = std::max(descriptor.words[kDescExtraSize], 0);
             words.push_back(name);
-            words.push_back(size);
+            words.push_back(da_type_and_words(0, size));
             words.insert(words.end(), static_cast<std::size_t>(size), 0);
         }
-        at += descriptor[kDescLength];
+        at += descriptor.words[kDescLength];
     }
     return words;
 }
@@ -159,7 +151,7 @@ bool write_record(NewElement& element, int32_t element_type, const Db4List* da, 
     if (!db4_create_element(length, length, 1, address, frame, offset, page, given)) return false;
     if (given < length) {
         db1_unlock_page(frame);
-        db_set_error(kNoRoom, "4CEIL:Record of %d words", length);
+        db_set_error(kDb4NoRoomOnPage, "4CEIL:Record of %d words", length);
         return false;
     }
     const std::span<int32_t> record = page.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));

@@ -10,7 +10,7 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/held_page.h"
-#include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
@@ -59,14 +59,14 @@ bool read_table(int32_t name, int32_t type, std::vector<int32_t>& words, int32_t
     return true;
 }
 
-bool remove_integer_rows(int32_t dbno, const Db4StackEntry& element, std::span<const int32_t> descriptor) {
-    const int32_t entries = descriptor[3];
-    const int32_t table_words = descriptor[4] - 1;
+bool remove_integer_rows(int32_t dbno, const Db4StackEntry& element, const Db4Descriptor& descriptor) {
+    const int32_t entries = descriptor.entries();
+    const int32_t table_words = descriptor.table_words();
     if (entries <= 0 || table_words <= 0) return true;
     std::vector<int32_t> words(static_cast<std::size_t>(table_words));
     int32_t count = 0;
-    if (!read_table(descriptor[kDescName], kDbTypeIntegerTable, words, count)) return false;
-    const int32_t key_words = table_words / entries;
+    if (!read_table(descriptor.name(), kDbTypeIntegerTable, words, count)) return false;
+    const int32_t key_words = descriptor.key_words();
     std::vector<int32_t> key(static_cast<std::size_t>(key_words) + 3);
     for (int32_t n = 1; n <= std::min(count, entries); ++n) {
         const auto first = words.begin() + static_cast<std::ptrdiff_t>(key_words) * (n - 1);
@@ -76,7 +76,7 @@ bool remove_integer_rows(int32_t dbno, const Db4StackEntry& element, std::span<c
         key[static_cast<std::size_t>(key_words)] = element.reference[0];
         key[static_cast<std::size_t>(key_words) + 1] = element.reference[1];
         key[static_cast<std::size_t>(key_words) + 2] = n - 1;
-        if (!remove_row(dbno, descriptor[kDescName], key, false)) return false;
+        if (!remove_row(dbno, descriptor.name(), key, false)) return false;
     }
     return true;
 }
@@ -109,13 +109,13 @@ bool remove_table_rows() {
     const std::span<const int32_t> definition = element.definition;
     int32_t at = kDefFirstDescriptor;
     for (int32_t i = 0; i < definition[kDefDescriptorCount]; ++i) {
-        const std::span<const int32_t> descriptor = definition.subspan(static_cast<std::size_t>(at));
-        at += descriptor[kDescLength];
+        const Db4Descriptor descriptor{definition.subspan(static_cast<std::size_t>(at))};
+        at += descriptor.words[kDescLength];
         bool ok = true;
-        switch (descriptor[kDescType]) {
+        switch (descriptor.type()) {
             case kDbTypeIntegerTable: ok = remove_integer_rows(element.dbno, element, descriptor); break;
-            case kDbTypeNameTable: ok = remove_name_row(element.dbno, element, descriptor[kDescName]); break;
-            case kDbTypeReferenceTable: ok = remove_reference_row(element.dbno, element, descriptor[kDescName]); break;
+            case kDbTypeNameTable: ok = remove_name_row(element.dbno, element, descriptor.name()); break;
+            case kDbTypeReferenceTable: ok = remove_reference_row(element.dbno, element, descriptor.name()); break;
             default: break;
         }
         if (!ok) return false;

@@ -16,12 +16,6 @@ protected:
         TreeFiles::SetUp();
         open_tree();
     }
-    // W1 current with its position at p.
-    static void at_w1(int32_t p) {
-        go(kW1);
-        ASSERT_TRUE(db4_get_ce_members_list(false));
-        db4_current_entry()->position = p;
-    }
 };
 
 TEST_F(ListEdits, InsertingPlacesTheElementByDirection) {

@@ -17,11 +17,6 @@ protected:
         TreeFiles::SetUp();
         open_tree();
     }
-    static void at_w1(int32_t p) {
-        go(kW1);
-        ASSERT_TRUE(db4_get_ce_members_list(false));
-        db4_current_entry()->position = p;
-    }
     static void set_integer(const Ref& element, int32_t name, int32_t value) {
         go(element);
         int32_t count = 1;

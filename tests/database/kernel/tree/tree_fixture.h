@@ -41,6 +41,13 @@ protected:
         ASSERT_TRUE(db4_set_ce_from_extref(reference, mode)) << db_last_error() << " " << db_error_detail();
     }
 
+    // W1 current with its position at p.
+    static void at_w1(int32_t p) {
+        go(kW1);
+        ASSERT_TRUE(db4_get_ce_members_list(false));
+        db4_current_entry()->position = p;
+    }
+
     static Ref current() {
         Ref reference{};
         db4_get_ce_extref(reference);
