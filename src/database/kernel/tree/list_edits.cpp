@@ -24,8 +24,11 @@ bool is_insert_direction(int32_t direction) {
 bool indexed(std::span<const int32_t, 2> reference) {
     std::array<int32_t, 2> address{};
     int32_t size = 2;
-    if (db3_get_table_entry(db_ref_database(reference[0]), kDbIndexTable, reference, address, size)) return true;
-    if (db_last_error() != kDb3NotFound) return false;
+    if (db4_reference_is_valid(reference[0], reference[1]) &&
+        db3_get_table_entry(db_ref_database(reference[0]), kDbIndexTable, reference, address, size)) {
+        return true;
+    }
+    if (db_last_error() != 0 && db_last_error() != kDb3NotFound) return false;
     db_set_error(kDb4BadReference, "4IE:Reference is =%d/%d", reference[0], reference[1]);
     return false;
 }

@@ -57,6 +57,8 @@ TEST_F(ListEdits, RefusalsOfAnInsert) {
     const Ref unknown = ref_of(99);
     EXPECT_FALSE(db4_insert_element(kNext, unknown, false));
     EXPECT_EQ(error_and_detail(), "10 4IE:Reference is =" + std::to_string(unknown[0]) + "/99");
+    EXPECT_FALSE(db4_insert_element(kNext, kNull, false));
+    EXPECT_EQ(error_and_detail(), "10 4IE:Reference is =0/0");
     EXPECT_EQ(members(), (std::vector<Ref>{kK1, kT1, kO1}));
 }
 
@@ -145,6 +147,18 @@ TEST_F(ListEdits, CreatingOutsideAnyListAndInOne) {
     EXPECT_FALSE(db4_create_element_in_list(name_code("TABS"), kNext, elsewhere));
     EXPECT_EQ(take_error(), 10);
     EXPECT_EQ(members(), (std::vector<Ref>{given, kK1, kT1, kO1}));
+}
+
+TEST_F(ListEdits, CreatingInAListNeedsRoomOnTheStack) {
+    go(kW1);
+    while (db4_stacks().current->top + 1 < db4_stacks().depth) go(kW1, kDb4Push);
+    EXPECT_FALSE(db4_create_element_in_list(name_code("KALL"), kLast, {}));
+    EXPECT_EQ(take_error(), 543);
+    EXPECT_EQ(members(), (std::vector<Ref>{kK1, kT1, kO1}));
+    EXPECT_FALSE(indexed(ref_of(100)));  // the next reference was not taken
+    // Outside any list the stack is started afresh.
+    ASSERT_TRUE(db4_create_element_in_list(name_code("WORL"), kNoList, {})) << error_and_detail();
+    EXPECT_EQ(current(), ref_of(100));
 }
 
 TEST_F(ListEdits, AnOwnPageTypeStartsAPageAndLeavesItClosed) {
