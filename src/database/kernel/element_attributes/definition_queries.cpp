@@ -11,7 +11,6 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/tables/table_walk.h"
 
 namespace krv {
 namespace {
@@ -235,7 +234,7 @@ bool db4_get_att_info(int32_t element_type, int32_t name, int32_t selector, int3
         name_table = descriptor.type() == kDbTypeNameTable;
         if (name_table && selector == kDbAttInfoKeyedNameTable) {
             std::span<const int32_t> table_definition;
-            if (!db3_table_definition(db4_get_current_dbno(), name, table_definition)) return false;
+            if (!db2_get_element_definition(std::max(db4_get_current_dbno(), 0), name, table_definition)) return false;
             name_table_keyed = table_definition.size() > static_cast<std::size_t>(kTableDefKeying) &&
                                table_definition[kTableDefKeying] > kTableDefKeyedAbove;
         }

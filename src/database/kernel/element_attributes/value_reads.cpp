@@ -22,10 +22,28 @@ bool type_fits(const Db4Descriptor& descriptor, int32_t type, const char* prefix
     return false;
 }
 
+// The attribute as the type asked makes it: whether its name is ordinary,
+// its descriptor then, and whether its value is an array.
+struct Asked {
+    bool ordinary = false;
+    bool array = false;
+    Db4Descriptor descriptor;
+};
+
+bool ask(int32_t name, int32_t type, const char* prefix, Asked& asked) {
+    asked.ordinary = db4_is_ordinary_name(name);
+    asked.array = !db4_is_scalar_type(type);
+    if (!asked.ordinary) return true;
+    if (!db4_descriptor(name, asked.descriptor) || !type_fits(asked.descriptor, type, prefix)) return false;
+    asked.array = db4_descriptor_array(asked.descriptor, type);
+    return true;
+}
+
 // What an attribute without a value reads as: nothing for a table, count 0
-// and a zero value otherwise; a user-defined or special name is absent.
-bool read_absent(int32_t name, bool ordinary, bool array, int32_t type, int32_t size, std::span<int32_t> values,
-                 int32_t& count, const char* prefix, int32_t element_type) {
+// and a zero value otherwise. A user-defined or special name is absent from
+// an element (error 18 when absent_fails), not from a type's defaults.
+bool read_absent(int32_t name, const Asked& asked, int32_t type, int32_t size, std::span<int32_t> values,
+                 int32_t& count, const char* prefix, bool absent_fails, int32_t element_type) {
     if (type == kDbTypeIntegerTable || type == kDbTypeNameTable) {
         db_set_error(kDb4EntryAbsent);
         return false;
@@ -35,11 +53,28 @@ bool read_absent(int32_t name, bool ordinary, bool array, int32_t type, int32_t 
         db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d", prefix, size);
         return false;
     }
-    if (!array || !ordinary) std::fill_n(values.begin(), db4_offered(size, values.size()), 0);
-    if (ordinary) return true;
+    if (!asked.array || !asked.ordinary) std::fill_n(values.begin(), db4_offered(size, values.size()), 0);
+    if (asked.ordinary || !absent_fails) return true;
     db_set_error(kDb4AttributeNotValid, "%s:Attribute name is %s, current element type is %s", prefix,
                  db4_name_text(name).c_str(), db4_name_text(element_type).c_str());
     return false;
+}
+
+// Reads the da entry at `at`: an ordinary name in the form of its
+// descriptor, a user-defined or special one in the type it carries, which a
+// type asked (other than 0) must be.
+bool read_entry(std::span<const int32_t> data, int32_t at, const Asked& asked, int32_t type, int32_t size,
+                std::span<int32_t> values, int32_t& count, const char* prefix) {
+    if (asked.ordinary) {
+        return db4_read_da_entry(data, at, asked.array, asked.descriptor.type(), &asked.descriptor, size, values,
+                                 count, prefix);
+    }
+    const int32_t stored = da_entry_type(data[static_cast<std::size_t>(at) + 1]);
+    if (type != 0 && type != stored) {
+        db_set_error(kDb4WrongType, "%s:Actual type is %s", prefix, db4_type_text(stored).c_str());
+        return false;
+    }
+    return db4_read_da_entry(data, at, !db4_is_scalar_type(stored), stored, nullptr, size, values, count, prefix);
 }
 
 }  // namespace
@@ -49,30 +84,18 @@ bool db4_get_ce_att(int32_t name, int32_t type, int32_t size, std::span<int32_t>
     static constexpr const char* kPrefix = "4GCEA";
     Db4StackEntry* top = db4_current_entry_or_fail();
     if (top == nullptr) return false;
-    const bool ordinary = db4_is_ordinary_name(name);
-    Db4Descriptor descriptor;
-    bool array = !db4_is_scalar_type(type);
-    if (ordinary) {
-        if (!db4_descriptor(name, descriptor) || !type_fits(descriptor, type, kPrefix)) return false;
-        array = db4_descriptor_array(descriptor, type);
-        if (descriptor.fixed()) {
-            return db4_read_fixed(top->record(), 0, descriptor, type, size, values, count, kPrefix);
-        }
+    Asked asked;
+    if (!ask(name, type, kPrefix, asked)) return false;
+    if (asked.ordinary && asked.descriptor.fixed()) {
+        return db4_read_fixed(top->record(), 0, asked.descriptor, type, size, values, count, kPrefix);
     }
     if (top->da == nullptr && !db4_get_ce_da_list(false)) return false;
     int32_t at = -1;
     if (!db4_find_da_entry(top->da, name, at)) return false;
-    if (at < 0) return read_absent(name, ordinary, array, type, size, values, count, kPrefix, top->definition[kDefType]);
-    const std::span<const int32_t> data = top->da->data();
-    if (ordinary) {
-        return db4_read_da_entry(data, at, array, descriptor.type(), &descriptor, size, values, count, kPrefix);
+    if (at < 0) {
+        return read_absent(name, asked, type, size, values, count, kPrefix, true, top->definition[kDefType]);
     }
-    const int32_t stored = da_entry_type(data[static_cast<std::size_t>(at) + 1]);
-    if (type != 0 && type != stored) {
-        db_set_error(kDb4WrongType, "%s:Actual type is %s", kPrefix, db4_type_text(stored).c_str());
-        return false;
-    }
-    return db4_read_da_entry(data, at, !db4_is_scalar_type(stored), stored, nullptr, size, values, count, kPrefix);
+    return read_entry(top->da->data(), at, asked, type, size, values, count, kPrefix);
 }
 
 bool db4_get_ce_settings(int32_t code, std::span<int32_t> values, int32_t& count) {
@@ -121,43 +144,24 @@ bool db4_get_ce_att_default(int32_t name, int32_t type, int32_t size, std::span<
     static constexpr const char* kPrefix = "4GCEAD";
     const Db4StackEntry* top = db4_current_entry_or_fail();
     if (top == nullptr) return false;
-    const bool ordinary = db4_is_ordinary_name(name);
-    Db4Descriptor descriptor;
-    bool array = !db4_is_scalar_type(type);
-    if (ordinary) {
-        if (!db4_descriptor(name, descriptor) || !type_fits(descriptor, type, kPrefix)) return false;
-        array = db4_descriptor_array(descriptor, type);
-    }
+    Asked asked;
+    if (!ask(name, type, kPrefix, asked)) return false;
     int32_t template_type = 0;
     if (!db2_get_db_int_att(top->dbno, kDbSelTemplateType, template_type)) return false;
     std::span<const int32_t> skeleton;
     std::span<const int32_t> da_skeleton;
     if (!db2_get_element_details(template_type, top->definition[kDefType], 1, skeleton, da_skeleton)) return false;
-    if (ordinary && descriptor.fixed()) {
-        return db4_read_fixed(skeleton, db4_record::kHeaderWords, descriptor, type, size, values, count, kPrefix);
+    if (asked.ordinary && asked.descriptor.fixed()) {
+        return db4_read_fixed(skeleton, db4_record::kHeaderWords, asked.descriptor, type, size, values, count,
+                              kPrefix);
     }
     Db4List skeleton_list;
     skeleton_list.words.assign(da_skeleton.begin(), da_skeleton.end());
     skeleton_list.used = static_cast<int32_t>(da_skeleton.size());
     int32_t at = -1;
     if (!db4_find_da_entry(&skeleton_list, name, at)) return false;
-    if (at < 0) {
-        if (type == kDbTypeIntegerTable || type == kDbTypeNameTable) {
-            db_set_error(kDb4EntryAbsent);
-            return false;
-        }
-        count = 0;
-        if (size < 0) {
-            db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d, required size is %d", kPrefix, size, 0);
-            return false;
-        }
-        if (!array) std::fill_n(values.begin(), db4_offered(size, values.size()), 0);
-        return true;
-    }
-    const int32_t stored = ordinary ? descriptor.type() : da_entry_type(da_skeleton[static_cast<std::size_t>(at) + 1]);
-    if (!ordinary) array = !db4_is_scalar_type(stored);
-    return db4_read_da_entry(da_skeleton, at, array, stored, ordinary ? &descriptor : nullptr, size, values, count,
-                             kPrefix);
+    if (at < 0) return read_absent(name, asked, type, size, values, count, kPrefix, false, 0);
+    return read_entry(da_skeleton, at, asked, type, size, values, count, kPrefix);
 }
 
 }  // namespace krv

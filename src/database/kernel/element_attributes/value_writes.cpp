@@ -190,6 +190,11 @@ bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values,
             return false;
         }
         value.array = db4_descriptor_array(descriptor, type);
+    } else if (db4_words_for_values(type, 1) == 0) {
+        // A user-defined entry carries its type: one the kernel cannot size
+        // could never be read back.
+        db_set_error(kDb4WrongType, "4SCEA:Given type is %d", type);
+        return false;
     } else if (count < 0) {
         db_set_error(kDb4ArrayTooSmall, "4SCEA:Given size is %d, required size is %d", count, 0);
         count = 0;
