@@ -3,9 +3,8 @@
 // current database: element-definition words and lists, per-attribute
 // information, switching the current database. Value-style calls: true on
 // success; on failure the kernel's error code is left set for db_clear_error.
-// The three questions are stand-ins in pending.cpp until the kernel's element
-// definitions are reached through its interface; db_switch_db is the current
-// element layer's (current_element_calls.cpp).
+// The three questions are in attribute_definition_calls.cpp; db_switch_db is
+// the current element layer's (current_element_calls.cpp).
 #include <cstdint>
 #include <span>
 
