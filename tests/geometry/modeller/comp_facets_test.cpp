@@ -72,6 +72,14 @@ TEST_F(CompFacetsTest, PartsStaySeparateUntilASolidCopyIsAsked) {
     D3_Limits box = c.limits();
     EXPECT_EQ(box.minCorner(), D3_Point(0, 0, 0));
     EXPECT_EQ(box.maxCorner(), D3_Point(15, 10, 10));
+
+    // A third part is united with the union of the first two.
+    c.addSubstructure(cube(3, 3, 3), 0, 0.001);
+    EXPECT_NEAR(volume(c), 3000.0, 1e-9);
+    std::unique_ptr<GM_Facets> three = c.solidCopy();
+    EXPECT_NEAR(volume(*three), 1500.0 + 1000.0 - 10.0 * 7.0 * 7.0, 1e-6);
+    EXPECT_TRUE(gm_testing::is_closed(*three));
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(CompFacetsTest, AnEmptyCompositeHasNothingToGive) {
