@@ -116,6 +116,7 @@ D3_Limits GM_Facets::clashRegionWith(GM_FacetStructure& other, bool first_point_
     const TimingScope scope(node, "GM_Facets::clashRegionWith", timing_switches().detailed_timing_on);
     auto* simple = dynamic_cast<GM_Facets*>(&other);
     if (simple == nullptr) return other.clashRegionWith(*this, first_point_only);
+    if (isEmpty() || simple->isEmpty()) return {};
     if (first_point_only) {
         D3_Point witness;
         if (gm_combinationIsNonEmpty(2, *this, *simple, witness)) return D3_Limits(witness, witness);

@@ -134,6 +134,8 @@ TEST_F(ClosenessTest, EmptyStructuresFindNothing) {
     EXPECT_TRUE(a.closeTo(empty, 100, false).isEmpty());
     EXPECT_TRUE(a.surfaceCloseTo(empty, 100, false).isEmpty());
     EXPECT_TRUE(empty.clashRegionWith(a, false).isEmpty());
+    EXPECT_TRUE(a.clashRegionWith(empty, true).isEmpty());
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace
