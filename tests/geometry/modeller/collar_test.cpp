@@ -14,6 +14,7 @@
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_profile.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "item_facets.h"
 #include "modeller_fixture.h"
 
 namespace {
@@ -61,14 +62,6 @@ protected:
     std::vector<std::unique_ptr<GM_Profile>> profiles_;
     std::vector<std::unique_ptr<GM_Collar>> collars_;
 };
-
-std::unique_ptr<GM_Facets> facets_of(GM_Item& item) {
-    std::unique_ptr<GM_FacetStructure> made = item.calcFacets(GM_FacetRequest{});
-    auto* simple = dynamic_cast<GM_Facets*>(made.get());
-    if (simple == nullptr) return nullptr;
-    made.release();
-    return std::unique_ptr<GM_Facets>(simple);
-}
 
 int32_t sides_of(GM_Profile& p) {
     D2_Polygon outline;
@@ -123,7 +116,7 @@ TEST_F(CollarTest, FrustumOfTwoCircles) {
     GM_Collar& c = collar(200, base, top);
     c.setLabel(3);
     ASSERT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     ASSERT_NE(facets, nullptr);
     EXPECT_EQ(facets->normalisationStage(), 0U);
     EXPECT_EQ(facets->numberOfVertices(), 144);
@@ -145,7 +138,7 @@ TEST_F(CollarTest, ClockwiseBaseIsTurnedRound) {
     GM_Profile& top = profile(D2_Point(50, 0), {{-1, -50, 0}}, true, -1);
     GM_Collar& c = collar(200, base, top);
     ASSERT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     EXPECT_TRUE(gm_testing::every_edge_has_two_facets(*facets));
     EXPECT_NEAR(normalised_volume(*facets), 3660541.20, 0.01);
 }
@@ -153,7 +146,7 @@ TEST_F(CollarTest, ClockwiseBaseIsTurnedRound) {
 TEST_F(CollarTest, SquareToTurnedSquareRulesCornerToCorner) {
     GM_Collar& c = collar(100, square(50), square(40, 45));
     ASSERT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     EXPECT_EQ(facets->numberOfVertices(), 8);
     EXPECT_EQ(facets->numberOfEdges(), 12);
     EXPECT_EQ(facets->numberOfFacets(), 6);
@@ -168,7 +161,7 @@ TEST_F(CollarTest, TopRunningOutAndBackEndsInARidge) {
     ASSERT_EQ(top.state(), GM_Profile::kStateOutAndBack);
     GM_Collar& c = collar(80, base, top);
     ASSERT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     ASSERT_NE(facets, nullptr);
     EXPECT_TRUE(gm_testing::every_edge_has_two_facets(*facets));
     // Two top vertices joined by one ridge edge, no top facet.
@@ -199,7 +192,7 @@ TEST_F(CollarTest, BaseVertexOfTwoSpanEndsFansOverTheTop) {
     GM_Profile& top = profile(D2_Point(25, 25), {{0, 75, 25}, {0, 75, 50}, {0, 75, 75}, {0, 25, 75}});
     GM_Collar& c = collar(30, base, top);
     ASSERT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     EXPECT_EQ(facets->numberOfVertices(), 9);
     EXPECT_EQ(facets->numberOfEdges(), 14);
     int32_t triangles = 0;
@@ -223,7 +216,7 @@ TEST_F(CollarTest, LinkedProfilesShareTheirCounts) {
     EXPECT_EQ(odd.state(), GM_Collar::kStateSpanCounts);
     const int32_t three_sides = sides_of(three);
     ASSERT_EQ(lower.state(), 1);
-    auto facets = facets_of(lower);
+    auto facets = gm_testing::plain_facets_of(lower);
     ASSERT_NE(facets, nullptr);
     const int32_t expected = gm_circleSegments(200, 0.1);
     EXPECT_EQ(sides_of(narrow), expected);
@@ -253,7 +246,7 @@ TEST_F(CollarTest, ProfileEditReachesLinkedProfilesAndEnds) {
 TEST_F(CollarTest, OpenTopIsNotRuled) {
     GM_Collar& c = collar(50, circle(100), profile(D2_Point(0, 0), {{0, 10, 0}, {0, 10, 10}}, false));
     EXPECT_EQ(c.state(), 1);
-    auto facets = facets_of(c);
+    auto facets = gm_testing::plain_facets_of(c);
     ASSERT_NE(facets, nullptr);
     EXPECT_TRUE(facets->isEmpty());
     ASSERT_EQ(messages().size(), 1U);

@@ -13,20 +13,13 @@
 #include "geometry/modeller/gm_e_dish.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "item_facets.h"
 #include "modeller_fixture.h"
 
 namespace {
 
 using gm_testing::ModellerTest;
 using EDishTest = ModellerTest;
-
-std::unique_ptr<GM_Facets> facets_of(GM_Item& item) {
-    std::unique_ptr<GM_FacetStructure> made = item.calcFacets(GM_FacetRequest{});
-    auto* simple = dynamic_cast<GM_Facets*>(made.get());
-    if (simple == nullptr) return nullptr;
-    made.release();
-    return std::unique_ptr<GM_Facets>(simple);
-}
 
 // The volume of the dish's exact shape: crown cap and knuckle ring turned
 // about the axis, by Simpson's rule.
@@ -97,7 +90,7 @@ TEST_F(EDishTest, Validation) {
 TEST_F(EDishTest, FacetsOfTheCommonHead) {
     GM_EDish dish(1000, 250, 100, 1.0);
     dish.setLabel(6);
-    auto facets = facets_of(dish);
+    auto facets = gm_testing::plain_facets_of(dish);
     ASSERT_NE(facets, nullptr);
     // d 72 meridians, f 7 crown and g 5 knuckle rings.
     ASSERT_EQ(facets->numberOfVertices(), 865);
@@ -126,7 +119,7 @@ TEST_F(EDishTest, FacetsOfTheCommonHead) {
 
 TEST_F(EDishTest, HemisphereHasSeparateCrownAndKnuckleCounts) {
     GM_EDish dish(1000, 1000, 5, 0.1);
-    auto facets = facets_of(dish);
+    auto facets = gm_testing::plain_facets_of(dish);
     const int32_t d = gm_circleSegments(1000, 0.1);
     // The crown and the knuckle, both parts of one sphere, each 45 degrees.
     double from = 0;
@@ -144,7 +137,7 @@ TEST_F(EDishTest, VolumeErrorHalvesWithTheTolerance) {
     std::vector<double> errors;
     for (const double t : {2.0, 1.0, 0.5, 0.25}) {
         GM_EDish dish(1000, 250, 100, t);
-        auto facets = facets_of(dish);
+        auto facets = gm_testing::plain_facets_of(dish);
         const double error = exact_volume(dish) - gm_testing::volume_of(*facets);
         EXPECT_GT(error, 0.0) << t;
         errors.push_back(error);
@@ -172,7 +165,7 @@ TEST_F(EDishTest, ExtentsEncloseTheFacets) {
     // Along slanting directions the extent holds every faceted point and
     // exceeds it by no more than the chord tolerance: on the knuckle for a
     // low slant, on the crown for a steep one.
-    auto facets = facets_of(dish);
+    auto facets = gm_testing::plain_facets_of(dish);
     for (const D3_Vector& d : {D3_Vector(0.9, 0, 0.1).unit(), D3_Vector(0.3, 0.2, 0.9).unit(),
                                D3_Vector(0.5, -0.1, -0.6).unit()}) {
         dish.extentAlong(d, 1, low, high);
@@ -216,7 +209,7 @@ TEST_F(EDishTest, GrowthTextAndEquality) {
 
 TEST_F(EDishTest, TooManyFacetsBuildNothing) {
     GM_EDish dish(1e9, 2e8, 1e7, 1e-6);
-    auto facets = facets_of(dish);
+    auto facets = gm_testing::plain_facets_of(dish);
     ASSERT_NE(facets, nullptr);
     EXPECT_TRUE(facets->isEmpty());
     ASSERT_EQ(messages().size(), 1U);
