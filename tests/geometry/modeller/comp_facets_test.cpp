@@ -7,12 +7,15 @@
 
 #include "combine_fixture.h"
 #include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_circ_torus.h"
 #include "geometry/modeller/gm_comp_facets.h"
+#include "geometry/modeller/gm_e_dish.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
 
 namespace {
 
@@ -321,6 +324,41 @@ TEST_F(CompFacetsTest, SurfacesAndNormalisationReachEveryPart) {
     EXPECT_FALSE(dynamic_cast<const GM_Facets&>(c.substructure(0)).hasSurfaces());
     EXPECT_FALSE(c.normalise(1e-6, 5.0, 2));
     EXPECT_EQ(dynamic_cast<const GM_Facets&>(c.substructure(0)).normalisationStage(), 2U);
+}
+
+TEST_F(CompFacetsTest, ThePartsExtentsBoundTheCompositesBox) {
+    GM_CircTorus quarter(100, 140, 0, 90, 0.1);
+    GM_EDish dish(1000, 250, 100, 1.0);
+    const gm_testing::ExtentCase cases[] = {
+        {&quarter, D3_Vector(1, 0, 0), 0, 0, 140},
+        {&dish, D3_Vector(0, 0, 1), 0, 0, 250},
+        {&dish, D3_Vector(1, 0, 0), 0, -1000, 1000},
+    };
+    gm_testing::expect_extents(cases);
+    GM_CompFacets c;
+    c.addSubstructure(gm_testing::primitive_facets(quarter), 0, 0.001);
+    c.addSubstructure(gm_testing::primitive_facets(dish), 0, 0.001);
+    ASSERT_EQ(c.numberOfSubstructures(), 2);
+    // Facets lie within the extents, and within a facet tolerance of them.
+    D3_Limits extents;
+    for (const GM_3DItem* item : {static_cast<const GM_3DItem*>(&quarter), static_cast<const GM_3DItem*>(&dish)}) {
+        double low[3];
+        double high[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            D3_Vector direction;
+            direction[axis] = 1;
+            item->extentAlong(direction, 0, low[axis], high[axis]);
+        }
+        extents.add(D3_Limits(D3_Point(low[0], low[1], low[2]), D3_Point(high[0], high[1], high[2])));
+    }
+    const D3_Limits& box = c.limits();
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        EXPECT_GE(box.minCorner().component(axis), extents.minCorner().component(axis) - 1e-9);
+        EXPECT_LE(box.maxCorner().component(axis), extents.maxCorner().component(axis) + 1e-9);
+        EXPECT_NEAR(box.minCorner().component(axis), extents.minCorner().component(axis), 1.0);
+        EXPECT_NEAR(box.maxCorner().component(axis), extents.maxCorner().component(axis), 1.0);
+    }
 }
 
 }  // namespace
