@@ -1,8 +1,9 @@
 #pragma once
 // Facet structures: the polyhedral form of an item. The abstract structure
 // has the simple kind GM_Facets (vertices, edges, facets and an optional
-// surface list) and, later, a composite kind. A structure owns its records;
-// each is allocated on its own so that renumbering moves pointers only.
+// surface list) and the composite kind GM_CompFacets (gm_comp_facets.h). A
+// structure owns its records; each is allocated on its own so that
+// renumbering moves pointers only.
 // Facets refer to their boundary by edge uses (gm_edge.h), loops running
 // anticlockwise seen from outside the solid.
 #include <cstdint>
@@ -53,6 +54,12 @@ public:
     // Every label L becomes offset + factor L, in 32-bit arithmetic.
     virtual void reLabel(int32_t factor, int32_t offset) = 0;
     virtual void clearFacetCaches() = 0;
+    // The box of the volume common to both (empty when there is none); with
+    // first_point_only, the box of one common point.
+    virtual D3_Limits clashRegionWith(GM_FacetStructure& other, bool first_point_only) = 0;
+    // The clash region or, when that is empty, the box of the places where
+    // the two boundaries come within the clearance (inclusive).
+    virtual D3_Limits closeTo(GM_FacetStructure& other, double clearance, bool first_point_only) = 0;
     // A new structure: this one combined with other by the set operation
     // (1 union, 2 intersection, 3 difference); with mode 1 a structure that
     // is not a solid is copied instead.
@@ -182,6 +189,18 @@ public:
     // tolerance where they should not be, -77 a facet out of its plane.
     int32_t geometricalValidity(double tolerance);
 
+    // Closeness (gm_facets_closeness.cpp): the box of the points where this
+    // boundary and other's come within the clearance, searched through
+    // other's limits arrays.
+    D3_Limits surfaceCloseTo(GM_Facets& other, double clearance, bool first_point_only);
+    // Intersection lines (gm_facets_int_lines.cpp): an Intersection edge for
+    // every stretch along which a facet of a crosses a facet of b, labelled
+    // with the larger of their real labels; the stage drops to 0.
+    void addIntLines(const GM_Facets& a, GM_Facets& b, double tolerance);
+    // The same for every overlapping pair of simple parts of a and b, either
+    // of which may be composite.
+    void addIntersectionLines(GM_FacetStructure& a, GM_FacetStructure& b, double tolerance);
+
     // Normalisation (gm_facets_normalise.cpp). The first form cancels facets
     // from first to end against the older ones (0 and 0: every pair).
     bool normaliseStage1(double tolerance, int32_t first = 0, int32_t end = 0);
@@ -208,6 +227,8 @@ public:
     void transform(const D3_Transform& t) override;
     void reLabel(int32_t factor, int32_t offset) override;
     void clearFacetCaches() override;
+    D3_Limits clashRegionWith(GM_FacetStructure& other, bool first_point_only) override;
+    D3_Limits closeTo(GM_FacetStructure& other, double clearance, bool first_point_only) override;
     std::unique_ptr<GM_FacetStructure> combineWith(GM_FacetStructure& other, int32_t operation, int32_t mode) override;
     double massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) override;
     void nearestCrossing(const D3_Point& start, D3_Point& end, D3_Plane& plane, int32_t& label) override;

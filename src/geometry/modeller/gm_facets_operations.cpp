@@ -116,13 +116,13 @@ std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& oth
                                                            int32_t mode) {
     if (mode == 1 && kind_ < 3) return copy();
     auto result = std::make_unique<GM_Facets>();
-    auto* simple = dynamic_cast<GM_Facets*>(&other);
-    if (simple == nullptr) {
-        // Composite cutters come with the composite structures.
-        gm_internal_fault(kSource, __LINE__);
+    if (auto* simple = dynamic_cast<GM_Facets*>(&other)) {
+        gm_combine(operation, *this, *simple, *result);
         return result;
     }
-    gm_combine(operation, *this, *simple, *result);
+    // A composite cuts as the one solid its parts make together.
+    std::unique_ptr<GM_Facets> cutter = other.solidCopy();
+    gm_combine(operation, *this, *cutter, *result);
     return result;
 }
 

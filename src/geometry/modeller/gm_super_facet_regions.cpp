@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_intervals.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/planar/d2_poly_set.h"
@@ -18,30 +20,6 @@ constexpr int32_t kHiddenIntervalsFault = 424;
 constexpr int32_t kLineIntervalsFault = 567;
 
 bool is_invisible(GM_EdgeType type) { return type == 1 || type == 5 || type == 6; }
-
-// Entries and exits sorted, then paired into [start, end, start, end, ...];
-// an end within tolerance of the last value kept takes that value away, so
-// that a short interval vanishes and intervals closer than that join.
-std::vector<double> merged_intervals(std::vector<double>& entries, std::vector<double>& exits, double tolerance) {
-    if (entries.size() > 1) {
-        std::sort(entries.begin(), entries.end());
-        std::sort(exits.begin(), exits.end());
-    }
-    std::vector<double> result;
-    const auto take = [&](double value) {
-        if (result.empty() || value > result.back() + tolerance) {
-            result.push_back(value);
-        } else {
-            result.pop_back();
-        }
-    };
-    const std::size_t n = std::min(entries.size(), exits.size());
-    for (std::size_t k = 0; k < n; ++k) {
-        take(entries[k]);
-        take(exits[k]);
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -123,7 +101,7 @@ std::vector<double> GM_SuperFacet::hiddenIntervals(const D3_Point& p, const D3_P
         }
     }
     if (entries.size() != exits.size()) gm_internal_fault(kSource, kHiddenIntervalsFault);
-    return merged_intervals(entries, exits, tolerance);
+    return GM_Intervals::fromCrossings(std::move(entries), std::move(exits), tolerance);
 }
 
 std::vector<double> GM_SuperFacet::lineIntervals(const D3_Point& p, const D3_Vector& v, double tolerance) const {
@@ -156,5 +134,5 @@ std::vector<double> GM_SuperFacet::lineIntervals(const D3_Point& p, const D3_Vec
     }
     if (entries.size() != exits.size()) gm_internal_fault(kSource, kLineIntervalsFault);
     if (entries.empty()) return {};
-    return merged_intervals(entries, exits, tolerance);
+    return GM_Intervals::fromCrossings(std::move(entries), std::move(exits), tolerance);
 }
