@@ -153,16 +153,16 @@ bool db4_get_list_from_el_def(int32_t element_type, int32_t selector, std::span<
         }
         if (!target_list(descriptor, types, kPrefix)) return false;
     }
-    // The count goes first, the types after it.
-    const int32_t needed = 1 + std::max(types.count, 0);
-    if (needed > db4_offered(size, list.size())) {
-        db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d, required size is %d", kPrefix, size, needed);
-        size = types.count;
+    // The count is given back before the size is checked, so a caller whose
+    // array was too small learns how much room the list needs.
+    const int32_t needed = std::max(types.count, 0);
+    const int32_t given = size;
+    size = types.count;
+    if (needed > db4_offered(given, list.size())) {
+        db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d, required size is %d", kPrefix, given, needed);
         return false;
     }
-    list[0] = types.count;
-    std::copy(types.types.begin(), types.types.end(), list.begin() + 1);
-    size = types.count;
+    std::copy(types.types.begin(), types.types.end(), list.begin());
     return true;
 }
 

@@ -143,8 +143,8 @@ bool db4_check_el_type_against_ref_att(std::span<const int32_t> references, int3
 
 // The member types (kDbListMembers), owner types (kDbOwnerAttribute) or an
 // attribute's target types of the type's definition (0: the current
-// element's): the count first, then the types; size in: the words offered,
-// out: the count.
+// element's) from word 0 of the list; size in: the words offered, out: the
+// count (-1: any type, nothing copied).
 bool db4_get_list_from_el_def(int32_t element_type, int32_t selector, std::span<int32_t> list,
                               int32_t& size);
 

@@ -13,8 +13,10 @@ protected:
     static std::vector<int32_t> list_of(int32_t type, int32_t selector, int32_t size = 16) {
         std::vector<int32_t> list(16, 0);
         if (!db4_get_list_from_el_def(type, selector, list, size)) return {-take_error()};
-        list.resize(static_cast<std::size_t>(1 + std::max(size, 0)));
-        return list;
+        // The count, then the types.
+        std::vector<int32_t> counted{size};
+        counted.insert(counted.end(), list.begin(), list.begin() + std::max(size, 0));
+        return counted;
     }
     static int32_t info(int32_t type, int32_t name, int32_t selector) {
         int32_t value = -99;
@@ -67,7 +69,7 @@ TEST_F(DefinitionQueries, ReferenceTargetsAreCheckedAndTheStackComesBack) {
     EXPECT_EQ(take_error(), 18);
 }
 
-TEST_F(DefinitionQueries, ListsOfADefinitionGiveTheirCountFirst) {
+TEST_F(DefinitionQueries, ListsOfADefinitionGiveTheirTypesFromTheFirstWord) {
     const int32_t worl = name_code("WORL");
     EXPECT_EQ(list_of(worl, kDbListMembers), (std::vector<int32_t>{4, name_code("KALL"), name_code("TABS"),
                                                                    name_code("OWNP"), name_code("KALH")}));
@@ -77,7 +79,7 @@ TEST_F(DefinitionQueries, ListsOfADefinitionGiveTheirCountFirst) {
     EXPECT_EQ(list_of(name_code("KALL"), name_code("REFT")),
               (std::vector<int32_t>{2, name_code("KALL"), name_code("TABS")}));
     EXPECT_EQ(list_of(name_code("KALL"), name_code("INTA")), std::vector<int32_t>{-17});
-    EXPECT_EQ(list_of(worl, kDbListMembers, 4), std::vector<int32_t>{-23});
+    EXPECT_EQ(list_of(worl, kDbListMembers, 3), std::vector<int32_t>{-23});
     EXPECT_EQ(list_of(0, kDbListMembers), std::vector<int32_t>{-538});
     EXPECT_EQ(list_of(name_code("KINT"), kDbListMembers), std::vector<int32_t>{-3});  // a table's definition
     go(kT1);
