@@ -28,15 +28,13 @@ int32_t gm_arcSegments(double r, double t, double& start, double& finish, bool& 
         finish = kFullTurn;
         return n;
     }
-    // Angles so large that a turn no longer changes them, and angles far
-    // apart, are brought near in one step; the turns below then run at most
-    // once or twice, as they do for ordinary angles.
-    constexpr double kHugeAngle = 1e9;
-    if (std::abs(start) > kHugeAngle) start = std::fmod(start, kFullTurn);
-    if (std::abs(finish) > kHugeAngle) finish = std::fmod(finish, kFullTurn);
-    if (std::abs(finish - start) > 2.0 * kFullTurn) finish = start + std::fmod(finish - start, kFullTurn);
-    while (!(finish > start)) finish += kFullTurn;
-    while (finish > start + kFullTurn) finish -= kFullTurn;
+    // The finish comes into (start, start + 360] in one step: turning it
+    // a whole turn at a time would take forever for a huge angle, which one
+    // turn no longer changes. Each angle is reduced before the difference is
+    // taken, so that far-apart angles cannot overflow it.
+    double turned = std::fmod(std::fmod(finish, kFullTurn) - std::fmod(start, kFullTurn), kFullTurn);
+    if (!(turned > 0.0)) turned += kFullTurn;
+    finish = start + turned;
     const double sweep = finish - start;
     if (std::abs(sweep) <= kSameAngle || std::abs(sweep - kFullTurn) <= kSameAngle) {
         full_circle = true;

@@ -12,6 +12,5 @@ int32_t gm_circleSegments(double r, double t);
 // finish is first brought into (start, start + 360]; a sweep within 1e-6 of
 // 0 or 360 is a full circle: full_circle is set, the angles become 0 and 360
 // and the answer is gm_circleSegments. Any other arc has at least 2
-// segments. An angle that is not finite counts as a full circle; one beyond
-// 1e9 is first reduced to a turn.
+// segments. An angle that is not finite counts as a full circle.
 int32_t gm_arcSegments(double r, double t, double& start, double& finish, bool& full_circle);

@@ -36,6 +36,7 @@ std::unique_ptr<GM_FacetStructure> GM_Cylinder::calcFacets(const GM_FacetRequest
         const double r = radius();
         const double h = height() / 2.0;
         const int32_t n = gm_circleSegments(r, facetTolerance());
+        gm_check_facet_budget(int64_t{n} + 2);
         const int32_t l = label();
         auto facets = std::make_unique<GM_Facets>(n + 2, 3 * n, 2 * n);
         if (request.wantsSurfaces()) facets->keepSurfaces();

@@ -12,9 +12,31 @@
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
 
+// The most facets one solid builds. Asking for more is treated as the memory
+// not being there, before anything is reserved: a count past this would take
+// gigabytes and minutes to build, and no caller can draw or test it.
+inline constexpr int64_t gm_facet_budget = 4'194'304;
+
+// Thrown by gm_check_facet_budget; an allocation failure, so that
+// gm_facet_guarded answers it as it answers running out of memory.
+class GM_FacetBudgetExceeded final : public std::bad_alloc {
+public:
+    const char* what() const noexcept override { return "facet budget exceeded"; }
+};
+
+// Called inside gm_facet_guarded with the facet count the segment counts
+// give, worked out in 64 bits (where products of two counts cannot wrap)
+// before any vertex, edge or facet is reserved.
+inline void gm_check_facet_budget(int64_t facets) {
+    if (facets > gm_facet_budget) throw GM_FacetBudgetExceeded();
+}
+
+// build's result, or the empty structure after an internal fault naming
+// source and line when it runs out of memory or over the budget. build may
+// answer a GM_Facets or any facet structure.
 template <class Build>
-std::unique_ptr<GM_FacetStructure> gm_facet_guarded(std::string_view source, int32_t line,
-                                                    const GM_FacetRequest& request, Build&& build) {
+auto gm_facet_guarded(std::string_view source, int32_t line, const GM_FacetRequest& request, Build&& build)
+    -> decltype(build()) {
     try {
         return build();
     } catch (const std::bad_alloc&) {

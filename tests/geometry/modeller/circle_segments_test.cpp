@@ -53,4 +53,40 @@ TEST(CircleSegmentsTest, ArcsTurnTheirFinishIntoRange) {
     }
 }
 
+TEST(CircleSegmentsTest, HugeAnglesComeIntoRangeAtOnce) {
+    // One turn no longer changes these angles, so turning the finish a turn
+    // at a time would never end; the start stays where it was.
+    const double max = std::numeric_limits<double>::max();
+    const double cases[][2] = {{5, 1e300}, {5, -1e300}, {-max, max}, {max, -max}, {1e18, 1e18 + 2048}};
+    for (const auto& c : cases) {
+        double start = c[0];
+        double finish = c[1];
+        bool full = false;
+        const int32_t n = gm_arcSegments(50, 0.1, start, finish, full);
+        if (full) {
+            EXPECT_EQ(n, 52) << c[0] << " " << c[1];
+            EXPECT_EQ(start, 0.0);
+            EXPECT_EQ(finish, 360.0);
+            continue;
+        }
+        EXPECT_EQ(start, c[0]);
+        EXPECT_GT(finish, start) << c[0] << " " << c[1];
+        EXPECT_LE(finish - start, 360.0) << c[0] << " " << c[1];
+        EXPECT_GE(n, 2);
+        EXPECT_LE(n, 52);
+    }
+    // A whole number of turns apart by far: a full circle.
+    double start = 1e6;
+    double finish = 1e6 + 360.0 * 1e9;
+    bool full = false;
+    EXPECT_EQ(gm_arcSegments(50, 0.1, start, finish, full), 52);
+    EXPECT_TRUE(full);
+    // 1e18 + 2048 lies 168 degrees beyond a whole number of turns.
+    start = 0;
+    finish = 1e18 + 2048;
+    EXPECT_EQ(gm_arcSegments(50, 0.1, start, finish, full), 25);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(finish, 168.0);
+}
+
 }  // namespace
