@@ -46,7 +46,11 @@ void GM_Polyhedron::changed() {
 }
 
 int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
-    return grid_.vertexAt(facets_, p, GM_Item::defaultNormalisationTolerance());
+    // Only this adds vertices, so the grid stays good until the library's
+    // tolerance changes.
+    const double tolerance = GM_Item::defaultNormalisationTolerance();
+    if (!grid_ || grid_->tolerance() != tolerance) grid_ = std::make_unique<GM_VertexGrid>(facets_, tolerance);
+    return facets_.vertexAt(p, *grid_);
 }
 
 int32_t GM_Polyhedron::addFacet(int32_t label) {

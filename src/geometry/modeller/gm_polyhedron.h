@@ -83,7 +83,7 @@ private:
     // Lookup aids, rebuilt when missing: the vertex grid; for every open edge
     // its predecessor in the chain and the next older open edge with the
     // same ends; and by ends (start, end) the most recent open edge.
-    GM_VertexGrid grid_;
+    std::unique_ptr<GM_VertexGrid> grid_;
     bool indexed_ = false;
     std::vector<int32_t> previousOpen_;
     std::vector<int32_t> olderSameEnds_;
