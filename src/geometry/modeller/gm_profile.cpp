@@ -87,6 +87,9 @@ void GM_Profile::edited() {
 
 void GM_Profile::changed() {
     forgetSegmentCounts();
+    // Waiting for validation before the owners hear of it, so that owners
+    // passing the notice on between linked profiles see it has arrived.
+    setState(gm_state_unvalidated);
     for (int32_t i = 0; i < numberOfOwners(); ++i) owner(i).memberChanged(*this);
 }
 

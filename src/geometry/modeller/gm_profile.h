@@ -62,7 +62,7 @@ public:
     // Counts imposed from outside, indexed by span number (entry 0 unused).
     void setSegmentCounts(const std::vector<int32_t>& counts);
     void forgetSegmentCounts();
-    // Forgets the counts and tells every owner.
+    // Forgets the counts, waits for validation and tells every owner.
     void changed();
 
     int32_t typeCode() const override { return 47; }

@@ -1,0 +1,246 @@
+#include "geometry/modeller/gm_polyhedron.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_object_registry.h"
+#include "geometry/modeller/gm_super_facet.h"
+
+namespace {
+
+constexpr std::string_view kSource = "GM_Polyhedron";
+// The place the fault of faceting an open polyhedron names.
+constexpr int32_t kOpenFacetingFault = 223;
+
+uint64_t ends_key(int32_t start, int32_t end) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) | static_cast<uint32_t>(end);
+}
+
+bool in_range(int32_t i, int32_t count) { return i >= 0 && i < count; }
+
+}  // namespace
+
+GM_Polyhedron::GM_Polyhedron()
+    : GM_SolidPrimitive(kFacetTolerance), validationTolerance_(GM_Item::defaultNormalisationTolerance()) {}
+
+GM_Polyhedron::GM_Polyhedron(const GM_Polyhedron& other)
+    : GM_SolidPrimitive(other),
+      facets_(other.facets_),
+      openHead_(other.openHead_),
+      validationTolerance_(other.validationTolerance_),
+      closure_(other.closure_) {
+    // A copy of facets rebuilds the facet sides from the facets' uses, which
+    // leaves the chain's links out.
+    for (int32_t e = 0; e < facets_.numberOfEdges(); ++e) {
+        if (other.facets_.edge(e).facet1 < 0) facets_.edge(e).facet1 = other.facets_.edge(e).facet1;
+    }
+}
+
+GM_Polyhedron::~GM_Polyhedron() = default;
+
+void GM_Polyhedron::changed() {
+    closure_ = kClosureUnchecked;
+    setState(gm_state_unvalidated);
+}
+
+int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
+    return grid_.vertexAt(facets_, p, GM_Item::defaultNormalisationTolerance());
+}
+
+int32_t GM_Polyhedron::addFacet(int32_t label) {
+    changed();
+    return facets_.addFacet(label);
+}
+
+void GM_Polyhedron::setValidationTolerance(double tolerance) {
+    validationTolerance_ = tolerance;
+    setState(gm_state_unvalidated);
+}
+
+int32_t GM_Polyhedron::nextOpen(int32_t e) const { return -facets_.edge(e).facet1 - 2; }
+
+void GM_Polyhedron::indexOpenEdges() {
+    previousOpen_.assign(static_cast<std::size_t>(facets_.numberOfEdges()), -1);
+    olderSameEnds_.assign(static_cast<std::size_t>(facets_.numberOfEdges()), -1);
+    newestByEnds_.clear();
+    // The chain runs from the newest open edge to the oldest; a link that
+    // leads outside the edges or back along the chain ends the walk.
+    std::vector<int32_t> chain;
+    for (int32_t e = openHead_; in_range(e, facets_.numberOfEdges());) {
+        if (chain.size() >= static_cast<std::size_t>(facets_.numberOfEdges())) {
+            gm_internal_fault(kSource, __LINE__);
+            break;
+        }
+        const int32_t next = nextOpen(e);
+        if (next != -1) previousOpen_[static_cast<std::size_t>(next)] = e;
+        chain.push_back(e);
+        e = next;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const GM_Edge& edge = facets_.edge(*it);
+        auto [slot, added] = newestByEnds_.try_emplace(ends_key(edge.start, edge.end), *it);
+        if (!added) {
+            olderSameEnds_[static_cast<std::size_t>(*it)] = slot->second;
+            slot->second = *it;
+        }
+    }
+    indexed_ = true;
+}
+
+void GM_Polyhedron::unlinkOpen(int32_t e) {
+    const auto ue = static_cast<std::size_t>(e);
+    const int32_t previous = previousOpen_[ue];
+    const int32_t next = nextOpen(e);
+    if (previous == -1) {
+        openHead_ = next;
+    } else {
+        facets_.edge(previous).facet1 = -next - 2;
+    }
+    if (next != -1) previousOpen_[static_cast<std::size_t>(next)] = previous;
+    const GM_Edge& edge = facets_.edge(e);
+    const uint64_t key = ends_key(edge.start, edge.end);
+    if (olderSameEnds_[ue] == -1) {
+        newestByEnds_.erase(key);
+    } else {
+        newestByEnds_[key] = olderSameEnds_[ue];
+    }
+}
+
+void GM_Polyhedron::addSide(int32_t from, int32_t to, GM_EdgeType type, int32_t facet) {
+    if (!in_range(from, facets_.numberOfVertices()) || !in_range(to, facets_.numberOfVertices()) ||
+        !in_range(facet, facets_.numberOfFacets())) {
+        gm_internal_fault(kSource, __LINE__);
+        return;
+    }
+    changed();
+    if (!indexed_) indexOpenEdges();
+    // The walk from the head meets the newest open edge with these ends
+    // first; the lookup answers the same edge.
+    const auto found = newestByEnds_.find(ends_key(to, from));
+    if (found != newestByEnds_.end()) {
+        const int32_t e = found->second;
+        unlinkOpen(e);
+        GM_Edge& edge = facets_.edge(e);
+        edge.facet1 = facet;
+        edge.label = std::max(facets_.realLabel(edge.facet0), facets_.realLabel(facet));
+        edge.type = std::max(edge.type, type);
+        facets_.facet(facet).addEdgeUse(gm_edge_use(e, 1));
+        return;
+    }
+    const int32_t e = facets_.addEdge(from, to, facet, -1, 0, type);
+    facets_.edge(e).facet1 = -openHead_ - 2;
+    facets_.facet(facet).addEdgeUse(gm_edge_use(e, 0));
+    previousOpen_.push_back(-1);
+    olderSameEnds_.push_back(-1);
+    if (openHead_ != -1) previousOpen_[static_cast<std::size_t>(openHead_)] = e;
+    auto [slot, added] = newestByEnds_.try_emplace(ends_key(from, to), e);
+    if (!added) {
+        olderSameEnds_.back() = slot->second;
+        slot->second = e;
+    }
+    openHead_ = e;
+}
+
+bool GM_Polyhedron::facetIsClosed(int32_t facet) const {
+    std::vector<int32_t> from;
+    std::vector<int32_t> to;
+    facets_.facet(facet).collectIndices(from, to);
+    std::sort(from.begin(), from.end());
+    std::sort(to.begin(), to.end());
+    return from == to;
+}
+
+bool GM_Polyhedron::hasNonFiniteVertex() const {
+    for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) {
+        const D3_Point& p = facets_.vertex(i);
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return true;
+    }
+    return false;
+}
+
+void GM_Polyhedron::validate() {
+    if (closure_ == kClosureUnchecked) {
+        if (openHead_ != -1) {
+            closure_ = kStateOpen;
+            setState(closure_);
+            return;
+        }
+        for (int32_t f = 0; f < facets_.numberOfFacets(); ++f) {
+            if (!facetIsClosed(f)) {
+                closure_ = kStateFacetNotClosed;
+                setState(closure_);
+                return;
+            }
+        }
+        closure_ = kClosed;
+    }
+    int32_t state = closure_;
+    // Every comparison with a point that is not finite fails, so the
+    // geometric check would pass it.
+    if (state == kClosed && hasNonFiniteVertex()) state = kStateNotFinite;
+    if (state == kClosed && validationTolerance_ > 0.0) state = facets_.geometricalValidity(validationTolerance_);
+    setState(state);
+}
+
+std::unique_ptr<GM_Facets> GM_Polyhedron::makeFacets(const GM_FacetRequest& /*request*/) {
+    if (openHead_ != -1) gm_internal_fault(kSource, kOpenFacetingFault);
+    return std::make_unique<GM_Facets>(facets_);
+}
+
+D3_Limits GM_Polyhedron::limits(const D3_Transform& transform) { return facets_.transformedLimits(transform); }
+
+bool GM_Polyhedron::isEqualTo(const GM_Item& other) const {
+    const auto* same = dynamic_cast<const GM_Polyhedron*>(&other);
+    return same != nullptr && same->openHead_ == openHead_ && facets_.isEqual(same->facets_);
+}
+
+GM_Item* GM_Polyhedron::copy() const { return gm_make<GM_Polyhedron>(*this); }
+
+int32_t GM_Polyhedron::memoryUse() const {
+    return static_cast<int32_t>(sizeof(*this) + facets_.memoryUsage()) + ownMemoryUse();
+}
+
+void GM_Polyhedron::printOn(std::ostream& os) const {
+    os << "object " << id() << " is GM_Polyhedron\n";
+    GM_Item::printOn(os);
+    os << "\nVertices:\n";
+    for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) {
+        const D3_Point& p = facets_.vertex(i);
+        os << " V" << i << ": (" << p.x() << ", " << p.y() << ", " << p.z() << ")\n";
+    }
+    os << "\nFacets:\n";
+    for (int32_t i = 0; i < facets_.numberOfFacets(); ++i) {
+        const GM_SuperFacet& facet = facets_.facet(i);
+        os << " F" << i << ": label=" << facets_.realLabel(i);
+        if (!facetIsClosed(i)) os << " ***NOT CLOSED***";
+        if (facet.numberOfUses() > 8) os << "\n      ";
+        os << " {";
+        for (int32_t j = 0; j < facet.numberOfUses(); ++j) {
+            if (j % 10 != 0) {
+                os << " ";
+            } else if (j != 0) {
+                os << "\n       ";
+            }
+            const int32_t use = facet.use(j);
+            os << "E" << gm_use_edge(use) << (gm_use_side(use) == 1 ? "r" : "");
+        }
+        os << "}\n";
+    }
+    os << "\nEdges:\n";
+    for (int32_t i = 0; i < facets_.numberOfEdges(); ++i) {
+        const GM_Edge& edge = facets_.edge(i);
+        os << " E" << i << ": ";
+        if (edge.type == gm_edge_visible) os << "Visible  ";
+        if (edge.type == gm_edge_invisible) os << "invisible";
+        os << " V" << edge.start << ">V" << edge.end << " F" << edge.facet0 << "^";
+        if (edge.facet1 < 0) {
+            os << "***UNSET***";
+        } else {
+            os << "F" << edge.facet1;
+        }
+        os << "\n";
+    }
+    os << "\n]";
+}
