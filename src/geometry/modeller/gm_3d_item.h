@@ -47,13 +47,10 @@ public:
                       int32_t offset, int32_t operation, int32_t mode, const GM_FacetRequest& request) override;
 };
 
-// The solid primitives' geometry (facets, extents, growth) is the solids'
-// own; see pending.cpp until it is built.
+// The solid primitives' geometry (facets, extents, growth) is each kind's
+// own; a kind that lacks one gets the item's internal fault.
 class GM_SolidPrimitive : public GM_Solid {
 public:
     using GM_Solid::GM_Solid;
     bool isOfType(int32_t code) const override { return code == 16 || code == 50 || GM_Solid::isOfType(code); }
-    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
-    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
-    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
 };

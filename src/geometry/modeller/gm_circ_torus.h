@@ -15,6 +15,16 @@ public:
     double startAngle() const { return parameter(2); }
     double finishAngle() const { return parameter(3); }
     void validate() override { setState(validity()); }
+    void printOn(std::ostream& os) const override;
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // The inner radius shrinks and the outer grows by the distance; with
+    // facet_allowance above 0 the facet tolerance widens both, below 0 it is
+    // given back to the inner radius; a sector also widens by the distance
+    // along its outer arc (gm_ring_sweep.h).
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // Rings of tube points along the arc, capped at the ends of a sector.
+    // The result is left unnormalised.
+    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
 
 private:
     int32_t validity() const;

@@ -10,5 +10,8 @@ public:
 
     GM_Null() : GM_PrimitiveKind({}, 0.1) {}
     void validate() override { setState(gm_state_valid); }
+    void printOn(std::ostream& os) const override;
     D3_Limits limits(const D3_Transform& transform) override;
+    // The empty structure.
+    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
 };

@@ -18,7 +18,15 @@ public:
     double xShift() const { return parameter(5); }
     double yShift() const { return parameter(6); }
     void validate() override { setState(validity()); }
-    // Builds its facets, and their surfaces on request, itself.
+    void printOn(std::ostream& os) const override;
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // In x and in y the larger end size (the bottom one when equal) grows by
+    // twice the distance to at least minimum_size, the other by as much but
+    // only kept from going below 0; the height grows by twice the distance,
+    // to at least minimum_size. No facet tolerance: the faces are flat.
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // Builds its facets, and their surfaces on request, itself; an end
+    // shrunk to an edge or a point leaves triangles at its sides.
     std::unique_ptr<GM_FacetStructure> calcFacets(const GM_FacetRequest& request) override;
 
 private:

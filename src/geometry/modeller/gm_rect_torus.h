@@ -16,6 +16,16 @@ public:
     double startAngle() const { return parameter(3); }
     double finishAngle() const { return parameter(4); }
     void validate() override { setState(validity()); }
+    void printOn(std::ostream& os) const override;
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // The inner radius shrinks and the outer grows by the distance (the
+    // facet tolerance added to the outer when facet_allowance is above 0, to
+    // the inner when it is below), the height grows by twice the distance; a
+    // sector also widens by the distance along its outer arc (gm_ring_sweep.h).
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // Rectangular sections along the arc; a full ring's top and bottom are
+    // single facets of two loops. The result is left unnormalised.
+    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
 
 private:
     int32_t validity() const;

@@ -17,6 +17,17 @@ public:
     double xBaseAngle() const { return parameter(4); }
     double yBaseAngle() const { return parameter(5); }
     void validate() override { setState(validity()); }
+    // Its last line ends after the closing bracket, unlike the other kinds'.
+    void printOn(std::ostream& os) const override;
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // The radius grows by the distance, and by the facet tolerance when
+    // facet_allowance is above 0, the height by twice the distance, each to
+    // at least minimum_size; the slopes stay.
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // The prism sheared by the two end planes; where the planes meet inside
+    // the cylinder, the intersection of a prism under the top with one above
+    // the base.
+    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
 
 private:
     int32_t validity() const;

@@ -16,7 +16,17 @@ public:
     double xShift() const { return parameter(3); }
     double yShift() const { return parameter(4); }
     void validate() override { setState(validity()); }
+    void printOn(std::ostream& os) const override;
+    void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
+    // The larger radius (the bottom one when equal) grows by the distance,
+    // and by the facet tolerance when facet_allowance is above 0, to at
+    // least minimum_size; the other likewise but only kept from going below
+    // 0; the height grows by twice the distance, to at least minimum_size.
+    void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // A cone when one radius is 0, else a frustum laid out as the cylinder.
+    std::unique_ptr<GM_Facets> makeFacets(const GM_FacetRequest& request) override;
 
 private:
     int32_t validity() const;
+    std::unique_ptr<GM_Facets> coneFacets(int32_t n, bool apex_on_top) const;
 };
