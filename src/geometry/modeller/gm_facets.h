@@ -190,9 +190,6 @@ public:
     void normaliseStage2(double angle);
     // The first vertex within tolerance of p, else a new vertex there.
     int32_t vertexAt(const D3_Point& p, double tolerance);
-    // The same through grid, which files the new vertex; for many look-ups
-    // at one tolerance while only this adds vertices (gm_vertex_grid.h).
-    int32_t vertexAt(const D3_Point& p, class GM_VertexGrid& grid);
     void doEdgeCracking(double tolerance);
 
     bool isSimple() const override { return true; }

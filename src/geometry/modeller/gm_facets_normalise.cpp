@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <numbers>
 #include <numeric>
 #include <vector>
@@ -120,7 +119,7 @@ private:
 
     GM_Facets& s_;
     double t_;
-    std::unique_ptr<GM_VertexGrid> grid_;
+    GM_VertexGrid grid_;
 };
 
 void Normaliser::dropFacetCaches(int32_t f) {
@@ -287,12 +286,8 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             for (int k = 0; k < 4 && v < 0; ++k) {
                 if (gm_near_point(*points[k], meeting, t_)) v = ends[k];
             }
-            if (v < 0) {
-                // Only cracking adds vertices while a normaliser works, and
-                // none move after the first crack.
-                if (!grid_) grid_ = std::make_unique<GM_VertexGrid>(s_, t_);
-                v = s_.vertexAt(meeting, *grid_);
-            }
+            // No vertex moves once cracking has begun, so the grid stays true.
+            if (v < 0) v = grid_.vertexAt(s_, meeting, t_);
             const D3_Point at = s_.vertex(v);
             if (v != a && v != b && gm_strictly_between(at, a_point, b_point)) crack(F, i, v);
             if (v != c && v != d && gm_strictly_between(at, c_point, d_point)) crack(G, j, v);
@@ -638,16 +633,10 @@ void GM_Facets::normaliseStage2(double angle) {
 }
 
 int32_t GM_Facets::vertexAt(const D3_Point& p, double tolerance) {
-    GM_VertexGrid grid(*this, tolerance);
-    return vertexAt(p, grid);
-}
-
-int32_t GM_Facets::vertexAt(const D3_Point& p, GM_VertexGrid& grid) {
-    const int32_t found = grid.find(p);
-    if (found >= 0) return found;
-    const int32_t added = addVertex(p);
-    grid.add(added);
-    return added;
+    for (int32_t i = 0; i < numberOfVertices(); ++i) {
+        if (gm_within_box(vertex(i), p, tolerance) && gm_near_point(vertex(i), p, tolerance)) return i;
+    }
+    return addVertex(p);
 }
 
 void GM_Facets::doEdgeCracking(double tolerance) { Normaliser(*this, tolerance).doEdgeCracking(); }

@@ -90,7 +90,7 @@ bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, std::vector
     int64_t count = 1;
     for (int axis = 0; axis < 3; ++axis) {
         const double c = p.component(axis);
-        // Widened by the rounding of the subtraction, as the grid does.
+        // Widened by what rounding can take off the subtraction.
         const double margin = tolerance + 4.0 * std::numeric_limits<double>::epsilon() * (tolerance + std::abs(c));
         low[axis] = coarse_cell(c - margin, tolerance);
         high[axis] = coarse_cell(c + margin, tolerance);
@@ -118,7 +118,7 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
     const double tolerance = GM_Item::defaultNormalisationTolerance();
     if (!(lookupTolerance_ == tolerance)) {
         lookupTolerance_ = tolerance;
-        grid_.reset();
+        grid_.clear();
         madeAt_.clear();
         occupied_.clear();
         for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) fileCoarseCell(facets_.vertex(i), tolerance);
@@ -136,13 +136,11 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         listed && std::none_of(cells.begin(), cells.end(), [this](uint64_t c) { return occupied_.count(c) != 0; });
     int32_t v = 0;
     if (alone) {
+        // The grid enters it when it is next asked.
         v = facets_.addVertex(p);
-        if (grid_) grid_->add(v);
     } else {
-        // The grid is made when first needed, with every vertex filed.
-        if (!grid_) grid_ = std::make_unique<GM_VertexGrid>(facets_, tolerance);
         const int32_t before = facets_.numberOfVertices();
-        v = facets_.vertexAt(p, *grid_);
+        v = grid_.vertexAt(facets_, p, tolerance);
         if (v != before) return v;
     }
     if (finite) madeAt_.emplace(key, v);

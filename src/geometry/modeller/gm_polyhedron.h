@@ -89,7 +89,7 @@ private:
     // its predecessor in the chain and the next older open edge with the
     // same ends; and by ends (start, end) the most recent open edge.
     double lookupTolerance_ = -1.0;
-    std::unique_ptr<GM_VertexGrid> grid_;
+    GM_VertexGrid grid_;
     // The points that made new vertices since the grid was made, exactly as
     // given: a point given again can only be that vertex, since no earlier
     // one was within tolerance of it.

@@ -8,88 +8,77 @@
 
 namespace {
 
-// Cell numbers are kept well inside 64 bits; points beyond share the end
-// cells, where the exact test still decides.
-constexpr double kLastCell = 4.0e18;
-// A tolerance box reaches 27 cells, or 64 where it touches cell walls.
-constexpr int64_t kMostCells = 64;
+// Rounding in the division must never put two points within tolerance more
+// than one cell apart.
+constexpr double kCellWidening = 1.0 + 1e-9;
+
+// Cell numbers far out are clamped: those cells hold more vertices, but a
+// lookup still finds every candidate.
+int64_t cell_number(double coordinate, double cell_size) {
+    constexpr double kLimit = 4e18;
+    const double q = std::floor(coordinate / cell_size);
+    if (q > kLimit) return static_cast<int64_t>(kLimit);
+    if (q < -kLimit) return -static_cast<int64_t>(kLimit);
+    return static_cast<int64_t>(q);
+}
 
 }  // namespace
 
-GM_VertexGrid::GM_VertexGrid(const GM_Facets& facets, double tolerance)
-    : facets_(facets), tolerance_(tolerance), gridded_(std::isfinite(tolerance) && tolerance > 0.0) {
-    if (!gridded_) return;
-    for (int32_t i = 0; i < facets.numberOfVertices(); ++i) add(i);
-}
-
 std::size_t GM_VertexGrid::CellHash::operator()(const Cell& c) const {
     const auto mix = [](uint64_t h, int64_t v) {
-        return (h ^ static_cast<uint64_t>(v)) * 0x100000001b3ULL + (h >> 29);
+        return (h ^ static_cast<uint64_t>(v)) * 0x100000001b3ULL;
     };
     return static_cast<std::size_t>(mix(mix(mix(0xcbf29ce484222325ULL, c.x), c.y), c.z));
 }
 
-int64_t GM_VertexGrid::cellOf(double coordinate) const {
-    const double cell = std::floor(coordinate / tolerance_);
-    if (cell > kLastCell) return static_cast<int64_t>(kLastCell);
-    if (cell < -kLastCell) return -static_cast<int64_t>(kLastCell);
-    return static_cast<int64_t>(cell);
+void GM_VertexGrid::clear() {
+    cells_.clear();
+    entered_ = 0;
+    tolerance_ = -1.0;
 }
 
-void GM_VertexGrid::add(int32_t index) {
-    if (!gridded_) return;
-    const D3_Point& p = facets_.vertex(index);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return;
-    cells_[{cellOf(p.x()), cellOf(p.y()), cellOf(p.z())}].push_back(index);
+bool GM_VertexGrid::cellOf(const D3_Point& p, Cell& cell) const {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return false;
+    cell = {cell_number(p.x(), cellSize_), cell_number(p.y(), cellSize_), cell_number(p.z(), cellSize_)};
+    return true;
 }
 
-bool GM_VertexGrid::near(int32_t index, const D3_Point& p) const {
-    const D3_Point& v = facets_.vertex(index);
-    return gm_within_box(v, p, tolerance_) && gm_near_point(v, p, tolerance_);
+void GM_VertexGrid::enter(const GM_Facets& facets, int32_t vertex) {
+    Cell cell{};
+    if (cellOf(facets.vertex(vertex), cell)) cells_[cell].push_back(vertex);
 }
 
-int32_t GM_VertexGrid::scan(const D3_Point& p) const {
-    for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) {
-        if (near(i, p)) return i;
+int32_t GM_VertexGrid::vertexAt(GM_Facets& facets, const D3_Point& p, double tolerance) {
+    // A tolerance that is not a positive finite number makes cells
+    // meaningless: the plain scan answers instead.
+    if (!(tolerance > 0.0) || !std::isfinite(tolerance)) return facets.vertexAt(p, tolerance);
+    if (tolerance != tolerance_ || entered_ > facets.numberOfVertices()) {
+        cells_.clear();
+        entered_ = 0;
+        tolerance_ = tolerance;
+        cellSize_ = tolerance * kCellWidening;
     }
-    return -1;
-}
-
-int32_t GM_VertexGrid::find(const D3_Point& p) const {
-    if (!gridded_) return scan(p);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return -1;
-    // The cells the tolerance box reaches, widened by the rounding of the
-    // subtraction so that a near vertex's cell is never left out.
-    const auto reach = [this](double c, int64_t& low, int64_t& high) {
-        const double margin = tolerance_ + 4.0 * std::numeric_limits<double>::epsilon() * (tolerance_ + std::abs(c));
-        low = cellOf(c - margin);
-        high = cellOf(c + margin);
-        return high - low + 1;
-    };
-    int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
-    const int64_t across[3] = {reach(p.x(), x0, x1), reach(p.y(), y0, y1), reach(p.z(), z0, z1)};
-    // Coordinates so large that the tolerance is below their resolution
-    // spread the box over many cells: looking at every vertex is cheaper.
-    for (const int64_t n : across) {
-        if (n > kMostCells) return scan(p);
-    }
-    if (across[0] * across[1] * across[2] > kMostCells) return scan(p);
-    int32_t first = -1;
-    for (int64_t x = x0; x <= x1; ++x) {
-        for (int64_t y = y0; y <= y1; ++y) {
-            for (int64_t z = z0; z <= z1; ++z) {
-                const auto cell = cells_.find({x, y, z});
-                if (cell == cells_.end()) continue;
-                // Each cell lists its vertices in index order.
-                for (const int32_t i : cell->second) {
-                    if (first >= 0 && i >= first) break;
-                    if (near(i, p)) {
-                        first = i;
-                        break;
+    for (; entered_ < facets.numberOfVertices(); ++entered_) enter(facets, entered_);
+    Cell centre{};
+    if (cellOf(p, centre)) {
+        int32_t found = std::numeric_limits<int32_t>::max();
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto it = cells_.find({centre.x + dx, centre.y + dy, centre.z + dz});
+                    if (it == cells_.end()) continue;
+                    for (const int32_t v : it->second) {
+                        if (v >= found) break;
+                        const D3_Point& q = facets.vertex(v);
+                        if (gm_within_box(q, p, tolerance) && gm_near_point(q, p, tolerance)) found = v;
                     }
                 }
             }
         }
+        if (found != std::numeric_limits<int32_t>::max()) return found;
     }
-    return first;
+    const int32_t added = facets.addVertex(p);
+    enter(facets, added);
+    entered_ = added + 1;
+    return added;
 }

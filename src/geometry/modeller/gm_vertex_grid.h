@@ -1,9 +1,10 @@
 #pragma once
-// Finds the vertex of a facet structure that a point lies within tolerance
-// of, without a scan of every vertex: vertices are filed in cubic cells of
-// side tolerance, and only the cells that the tolerance box around the point
-// reaches are searched. The answer is the same as a scan's: the first vertex
-// in index order within tolerance on every axis and in distance.
+// Finds the first vertex, in index order, that lies within a tolerance of a
+// point, as a scan of every vertex would, but looks only at the vertices in
+// the grid cells around the point. Cells are a little wider than the
+// tolerance, so a vertex within tolerance is always in one of the 27 cells
+// around the point's own. Vertices that are not finite never match and are
+// not entered.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -14,34 +15,30 @@ class GM_Facets;
 
 class GM_VertexGrid {
 public:
-    // Files every vertex that facets holds now.
-    GM_VertexGrid(const GM_Facets& facets, double tolerance);
-
-    // -1 when no vertex is within tolerance.
-    int32_t find(const D3_Point& p) const;
-    // Files the vertex, which must be the structure's newest.
-    void add(int32_t index);
-    double tolerance() const { return tolerance_; }
+    // Forgets every vertex; the next lookup starts from the tolerance given.
+    void clear();
+    // The first vertex of facets within tolerance of p (the tests of
+    // GM_Facets::vertexAt), else a new vertex of facets at p. Vertices of
+    // facets not yet entered are entered first; a change of tolerance
+    // rebuilds the grid.
+    int32_t vertexAt(GM_Facets& facets, const D3_Point& p, double tolerance);
 
 private:
     struct Cell {
-        int64_t x, y, z;
+        int64_t x;
+        int64_t y;
+        int64_t z;
         bool operator==(const Cell&) const = default;
     };
     struct CellHash {
         std::size_t operator()(const Cell& c) const;
     };
 
-    int64_t cellOf(double coordinate) const;
-    bool near(int32_t index, const D3_Point& p) const;
-    int32_t scan(const D3_Point& p) const;
+    bool cellOf(const D3_Point& p, Cell& cell) const;
+    void enter(const GM_Facets& facets, int32_t vertex);
 
-    const GM_Facets& facets_;
-    double tolerance_;
-    // A tolerance that is not a positive number makes no cells: every
-    // vertex is then looked at, as a scan would.
-    bool gridded_;
-    // Vertices with a coordinate that is not a number are near nothing and
-    // are not filed.
+    double tolerance_ = -1.0;
+    double cellSize_ = 0.0;
+    int32_t entered_ = 0;
     std::unordered_map<Cell, std::vector<int32_t>, CellHash> cells_;
 };
