@@ -78,9 +78,8 @@ std::size_t GM_Polyhedron::ExactPointHash::operator()(const ExactPoint& p) const
     return static_cast<std::size_t>(h);
 }
 
-bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, std::vector<uint64_t>& cells) const {
-    constexpr int64_t kMostCells = 8;
-    cells.clear();
+bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, CoarseCells& cells) const {
+    cells.count = 0;
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z()) || !(tolerance > 0.0) ||
         !std::isfinite(tolerance)) {
         return false;
@@ -95,11 +94,11 @@ bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, std::vector
         low[axis] = coarse_cell(c - margin, tolerance);
         high[axis] = coarse_cell(c + margin, tolerance);
         count *= high[axis] - low[axis] + 1;
-        if (count > kMostCells) return false;
+        if (count > static_cast<int64_t>(cells.hashes.size())) return false;
     }
     for (int64_t x = low[0]; x <= high[0]; ++x) {
         for (int64_t y = low[1]; y <= high[1]; ++y) {
-            for (int64_t z = low[2]; z <= high[2]; ++z) cells.push_back(cell_hash(x, y, z));
+            for (int64_t z = low[2]; z <= high[2]; ++z) cells.hashes[cells.count++] = cell_hash(x, y, z);
         }
     }
     return true;
@@ -130,10 +129,10 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         const auto made = madeAt_.find(key);
         if (made != madeAt_.end()) return made->second;
     }
-    std::vector<uint64_t> cells;
-    const bool listed = coarseCells(p, tolerance, cells);
-    const bool alone =
-        listed && std::none_of(cells.begin(), cells.end(), [this](uint64_t c) { return occupied_.count(c) != 0; });
+    CoarseCells cells;
+    const bool alone = coarseCells(p, tolerance, cells) &&
+                       std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
+                                    [this](uint64_t c) { return occupied_.count(c) != 0; });
     int32_t v = 0;
     if (alone) {
         // The grid enters it when it is next asked.

@@ -5,6 +5,7 @@
 // their partner form the open-edge chain, linked through their side-1 facet
 // (-(next) - 2, -1 at the end), so the held facets always show which edges
 // are open.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <unordered_map>
@@ -72,9 +73,13 @@ private:
     // The lookup of open edges by their ends, made from the chain when it is
     // missing (after a copy).
     void indexOpenEdges();
+    struct CoarseCells {
+        std::array<uint64_t, 8> hashes{};
+        std::size_t count = 0;
+    };
     // The hashes of the coarse cells that p's tolerance box meets; false
     // when p is not finite or the box meets too many to list.
-    bool coarseCells(const D3_Point& p, double tolerance, std::vector<uint64_t>& cells) const;
+    bool coarseCells(const D3_Point& p, double tolerance, CoarseCells& cells) const;
     void fileCoarseCell(const D3_Point& p, double tolerance);
     bool facetIsClosed(int32_t facet) const;
     bool hasNonFiniteVertex() const;
