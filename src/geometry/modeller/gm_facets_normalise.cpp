@@ -18,6 +18,7 @@
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_vertex_grid.h"
 #include "geometry/values/d3_transform.h"
 #include "geometry/values/geometry_numbers.h"
 
@@ -118,6 +119,7 @@ private:
 
     GM_Facets& s_;
     double t_;
+    GM_VertexGrid grid_;
 };
 
 void Normaliser::dropFacetCaches(int32_t f) {
@@ -284,7 +286,8 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             for (int k = 0; k < 4 && v < 0; ++k) {
                 if (gm_near_point(*points[k], meeting, t_)) v = ends[k];
             }
-            if (v < 0) v = s_.vertexAt(meeting, t_);
+            // No vertex moves once cracking has begun, so the grid stays true.
+            if (v < 0) v = grid_.vertexAt(s_, meeting, t_);
             const D3_Point at = s_.vertex(v);
             if (v != a && v != b && gm_strictly_between(at, a_point, b_point)) crack(F, i, v);
             if (v != c && v != d && gm_strictly_between(at, c_point, d_point)) crack(G, j, v);

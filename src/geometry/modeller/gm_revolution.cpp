@@ -1,0 +1,374 @@
+#include "geometry/modeller/gm_revolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "geometry/modeller/circle_segments.h"
+#include "geometry/modeller/gm_faceting_guard.h"
+#include "geometry/modeller/gm_object_registry.h"
+#include "geometry/modeller/gm_profile.h"
+#include "geometry/values/geometry_numbers.h"
+
+namespace {
+
+// A profile's polygon without its closing copy, one mark per point (negative
+// at a corner).
+struct Outline {
+    std::vector<D2_Point> points;
+    std::vector<int32_t> marks;
+
+    int32_t sides() const { return static_cast<int32_t>(points.size()); }
+    double x(int32_t i) const { return points[static_cast<std::size_t>(i)].x(); }
+    double y(int32_t i) const { return points[static_cast<std::size_t>(i)].y(); }
+    bool onAxis(int32_t i) const { return x(i) == 0.0; }
+};
+
+Outline outline_of(GM_Profile& profile) {
+    D2_Polygon polygon;
+    Outline outline;
+    profile.polygon(polygon, outline.marks);
+    const int32_t sides = polygon.numberOfSides();
+    outline.points.reserve(static_cast<std::size_t>(sides));
+    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(polygon.vertex(i));
+    // The closing point's mark is that of the junction of the last and first
+    // spans, which is what the first point stands for here.
+    if (sides > 0 && outline.marks.size() > static_cast<std::size_t>(sides)) {
+        outline.marks.front() = outline.marks[static_cast<std::size_t>(sides)];
+    }
+    outline.marks.resize(static_cast<std::size_t>(sides));
+    return outline;
+}
+
+// Into the frame whose y axis is the revolution's axis.
+void to_axis_frame(Outline& outline, const D2_Point& origin, double axis_angle) {
+    const bool shifted = !(origin == D2_Point());
+    const bool turned = axis_angle != 90.0;
+    const double a = (90.0 - axis_angle) * degrees_to_radians;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    for (D2_Point& p : outline.points) {
+        if (shifted) p = D2_Point(p.x() - origin.x(), p.y() - origin.y());
+        if (turned) p = D2_Point(c * p.x() - s * p.y(), s * p.x() + c * p.y());
+    }
+}
+
+void lowest_and_highest_x(const Outline& outline, double& low, double& high) {
+    low = outline.x(0);
+    high = low;
+    for (int32_t i = 1; i < outline.sides(); ++i) {
+        low = min_of(low, outline.x(i));
+        high = max_of(high, outline.x(i));
+    }
+}
+
+// The same closed polygon the other way round, starting at the same point.
+void reverse_outline(Outline& outline) {
+    std::reverse(outline.points.begin() + 1, outline.points.end());
+    std::reverse(outline.marks.begin() + 1, outline.marks.end());
+}
+
+// One profile's vertex and ring-edge use per polygon point: the ring edge at
+// i runs from point i to the next; -1 where there is none.
+struct Ring {
+    std::vector<int32_t> vertices;
+    std::vector<int32_t> uses;
+};
+
+class RevolutionSweep {
+public:
+    RevolutionSweep(GM_Facets& facets, int32_t segments, double sweep_degrees, bool full_circle, int32_t label)
+        : facets_(facets),
+          n_(segments),
+          full_(full_circle),
+          step_(sweep_degrees * degrees_to_radians / segments),
+          label_(label) {}
+
+    Ring startRing(const Outline& outline);
+    void sweep(const Outline& outline, Ring& ring);
+
+private:
+    GM_Facets& facets_;
+    int32_t n_;
+    bool full_;
+    double step_;
+    int32_t label_;
+};
+
+Ring RevolutionSweep::startRing(const Outline& outline) {
+    const int32_t h = outline.sides();
+    Ring ring;
+    ring.vertices.reserve(static_cast<std::size_t>(h));
+    for (int32_t i = 0; i < h; ++i) ring.vertices.push_back(facets_.addVertex(outline.x(i), outline.y(i), 0.0));
+    // A full turn leaves the axis itself without an edge; a part turn's caps
+    // meet along it.
+    const GM_EdgeType type = full_ ? gm_edge_invisible : gm_edge_visible;
+    for (int32_t i = 0; i < h; ++i) {
+        const int32_t next = (i + 1) % h;
+        if (full_ && outline.onAxis(i) && outline.onAxis(next)) {
+            ring.uses.push_back(-1);
+            continue;
+        }
+        const int32_t edge = facets_.addEdge(ring.vertices[static_cast<std::size_t>(i)],
+                                             ring.vertices[static_cast<std::size_t>(next)], label_, type);
+        ring.uses.push_back(gm_edge_use(edge, 0));
+    }
+    return ring;
+}
+
+void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
+    const int32_t h = outline.sides();
+    if (h < 3) return;
+    const int32_t copies = full_ ? n_ - 1 : n_;
+    const std::vector<int32_t> start_vertices = ring.vertices;
+    const std::vector<int32_t> start_uses = ring.uses;
+    const int32_t e0 = facets_.numberOfEdges();
+    // The k-th point off the axis, in polygon order; -1 on it.
+    std::vector<int32_t> off_axis(static_cast<std::size_t>(h), -1);
+    int32_t k = 0;
+    for (int32_t i = 0; i < h; ++i) {
+        if (outline.onAxis(i)) continue;
+        off_axis[static_cast<std::size_t>(i)] = k++;
+        const double x = outline.x(i);
+        const double y = outline.y(i);
+        const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
+        int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
+        for (int32_t s = 1; s <= copies; ++s) {
+            const double angle = s * step_;
+            const int32_t copy = facets_.addVertex(x * std::cos(angle), y, -x * std::sin(angle));
+            facets_.addEdge(previous, copy, label_, type);
+            if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
+            previous = copy;
+        }
+        if (full_) facets_.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label_, type);
+    }
+    const auto around = [this, e0, &off_axis](int32_t i, int32_t s) {
+        return gm_edge_use(e0 + (s - 1) + off_axis[static_cast<std::size_t>(i)] * n_, 0);
+    };
+    std::vector<int32_t> loop;
+    for (int32_t s = 1; s <= n_; ++s) {
+        // A full turn's last step closes onto the starting ring.
+        const bool closing = full_ && s == n_;
+        const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
+        for (int32_t side = 1; side <= h; ++side) {
+            const int32_t a = side - 1;
+            const int32_t b = side % h;
+            const auto ua = static_cast<std::size_t>(a);
+            const bool a_off = !outline.onAxis(a);
+            const bool b_off = !outline.onAxis(b);
+            if (!a_off && !b_off) continue;
+            const int32_t previous = ring.uses[ua] ^ 1;
+            const int32_t next = closing ? start_uses[ua]
+                                         : gm_edge_use(facets_.addEdge(ring.vertices[ua],
+                                                                       ring.vertices[static_cast<std::size_t>(b)],
+                                                                       label_, type),
+                                                       0);
+            if (a_off && b_off) {
+                loop = {around(a, s), next, around(b, s) ^ 1, previous};
+            } else if (b_off) {
+                loop = {around(b, s) ^ 1, previous, next};
+            } else {
+                loop = {around(a, s), next, previous};
+            }
+            facets_.addFacet(loop, label_);
+            ring.uses[ua] = next;
+        }
+        if (s < copies) {
+            for (int32_t i = 0; i < h; ++i) {
+                if (!outline.onAxis(i)) ++ring.vertices[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+}
+
+// The facets a turn of n steps makes: a triangle or quadrilateral per step
+// of each side off the axis, and two caps.
+int64_t facet_count(const std::vector<Outline>& outlines, int32_t n) {
+    int64_t count = 2;
+    for (const Outline& outline : outlines) {
+        const int32_t h = outline.sides();
+        for (int32_t i = 0; i < h; ++i) {
+            if (!outline.onAxis(i) || !outline.onAxis((i + 1) % h)) count += n;
+        }
+    }
+    return count;
+}
+
+bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+}  // namespace
+
+GM_Revolution::GM_Revolution(double start_angle, double finish_angle, const D2_Point& origin, double axis_angle,
+                             GM_Profile& profile)
+    : GM_SweptSolid(defaultFacetTolerance()),
+      startAngle_(start_angle),
+      finishAngle_(finish_angle),
+      origin_(origin),
+      axisAngle_(axis_angle) {
+    addProfileInstance(profile);
+}
+
+void GM_Revolution::validate() {
+    if (!std::isfinite(startAngle_) || !std::isfinite(finishAngle_) || !std::isfinite(axisAngle_) ||
+        !finite(origin_)) {
+        setState(kStateNotANumber);
+        return;
+    }
+    int32_t state = sweptValidity();
+    if (state == gm_state_valid) {
+        Outline outline = outline_of(profile(0));
+        if (outline.sides() < 3) {
+            state = kStateTooFewSides;
+        } else {
+            to_axis_frame(outline, origin_, axisAngle_);
+            const double t = defaultNormalisationTolerance();
+            double low = 0.0;
+            double high = 0.0;
+            lowest_and_highest_x(outline, low, high);
+            if (low < -t && high > t) state = kStateAcrossAxis;
+        }
+    }
+    setState(state);
+}
+
+bool GM_Revolution::isEqualTo(const GM_Item& other) const {
+    const auto* same = dynamic_cast<const GM_Revolution*>(&other);
+    return same != nullptr && same->startAngle_ == startAngle_ && same->finishAngle_ == finishAngle_ &&
+           same->origin_ == origin_ && same->axisAngle_ == axisAngle_;
+}
+
+GM_Item* GM_Revolution::copy() const { return gm_make<GM_Revolution>(*this); }
+
+void GM_Revolution::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
+
+std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& request) {
+    std::unique_ptr<GM_FacetStructure> made = gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
+        auto facets = std::make_unique<GM_Facets>();
+        std::vector<Outline> outlines;
+        for (int32_t p = 0; p < numberOfProfiles(); ++p) {
+            outlines.push_back(outline_of(profile(p)));
+            if (outlines.back().sides() < 3) return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+        }
+        const double t0 = defaultNormalisationTolerance();
+        for (Outline& outline : outlines) {
+            to_axis_frame(outline, origin_, axisAngle_);
+            for (D2_Point& p : outline.points) {
+                if (std::abs(p.x()) < t0) p.setX(0.0);
+            }
+        }
+        double low = 0.0;
+        double high = 0.0;
+        lowest_and_highest_x(outlines.front(), low, high);
+        // On the -x side the turn runs the other way, and so must the loops.
+        const bool positive_side = low >= 0.0;
+        for (std::size_t p = 0; p < outlines.size(); ++p) {
+            const bool as_wanted = sense(static_cast<int32_t>(p)) == 1;
+            if (as_wanted != positive_side) reverse_outline(outlines[p]);
+        }
+        const double radius = positive_side ? high : -low;
+        double start = startAngle_;
+        double finish = finishAngle_;
+        bool full_circle = false;
+        const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
+        (void)facet_count(outlines, n);
+        RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
+        std::vector<Ring> rings;
+        rings.reserve(outlines.size());
+        for (const Outline& outline : outlines) rings.push_back(sweep.startRing(outline));
+        if (full_circle) {
+            for (std::size_t p = 0; p < outlines.size(); ++p) sweep.sweep(outlines[p], rings[p]);
+        } else {
+            std::vector<int32_t> cap;
+            for (const Ring& ring : rings) cap.insert(cap.end(), ring.uses.begin(), ring.uses.end());
+            facets->addFacet(cap, label());
+            cap.clear();
+            for (std::size_t p = 0; p < outlines.size(); ++p) {
+                sweep.sweep(outlines[p], rings[p]);
+                for (auto use = rings[p].uses.rbegin(); use != rings[p].uses.rend(); ++use) cap.push_back(*use ^ 1);
+            }
+            facets->addFacet(cap, label());
+        }
+        D3_Transform placement;
+        bool placed = false;
+        if (start != 0.0) {
+            placement.rotateY(start);
+            placed = true;
+        }
+        if (axisAngle_ != 90.0) {
+            placement.rotateZ(axisAngle_ - 90.0);
+            placed = true;
+        }
+        if (!(origin_ == D2_Point())) {
+            placement.translate(D3_Vector(origin_.x(), origin_.y(), 0.0));
+            placed = true;
+        }
+        if (placed) facets->transform(placement);
+        facets->resetStage();
+        return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+    });
+    return std::unique_ptr<GM_Facets>(static_cast<GM_Facets*>(made.release()));
+}
+
+void GM_Revolution::turnedExtent(const D3_Vector& direction, double centre, double angle, double& low,
+                                 double& high) const {
+    // direction . (turned p) is (turned-back direction) . p: carry the
+    // direction back through the turn, and the origin's part into the offset.
+    const double a = (axisAngle_ - 90.0) * degrees_to_radians;
+    const double t = angle * degrees_to_radians;
+    const double ca = std::cos(a);
+    const double sa = std::sin(a);
+    const double wx = ca * direction.x() + sa * direction.y();
+    const double wy = -sa * direction.x() + ca * direction.y();
+    const double turned_x = std::cos(t) * wx - std::sin(t) * direction.z();
+    const D2_Vector e(ca * turned_x - sa * wy, sa * turned_x + ca * wy);
+    const double shift = (direction.x() - e.x()) * origin_.x() + (direction.y() - e.y()) * origin_.y();
+    profile(0).extentAlong(e, centre + shift, low, high);
+}
+
+void GM_Revolution::extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const {
+    double start = startAngle_;
+    double finish = finishAngle_;
+    bool full_circle = false;
+    gm_arcSegments(1.0, 1.0, start, finish, full_circle);
+    const double a = (axisAngle_ - 90.0) * degrees_to_radians;
+    const double u = std::cos(a) * direction.x() + std::sin(a) * direction.y();
+    const double v = -direction.z();
+    if (u == 0.0 && v == 0.0) {
+        turnedExtent(direction, centre, 0.0, low, high);
+        return;
+    }
+    const double phi = std::atan2(v, u) * radians_to_degrees;
+    const auto widen = [&](double angle) {
+        double l = 0.0;
+        double h = 0.0;
+        turnedExtent(direction, centre, angle, l, h);
+        low = min_of(low, l);
+        high = max_of(high, h);
+    };
+    low = std::numeric_limits<double>::max();
+    high = -low;
+    if (full_circle) {
+        widen(phi);
+        widen(phi + 180.0);
+        return;
+    }
+    widen(start);
+    widen(finish);
+    // The extremes lie where the direction meets the turn, every half turn.
+    for (double angle = phi + (std::floor((start - phi) / 180.0) + 1.0) * 180.0; angle < finish; angle += 180.0) {
+        if (angle > start) widen(angle);
+    }
+}
+
+void GM_Revolution::printOn(std::ostream& os) const {
+    os << "object " << id() << " is GM_Revolution[start angle=" << startAngle_ << " finish angle=" << finishAngle_
+       << " origin=" << origin_ << " axis angle=" << axisAngle_ << "\n";
+    GM_SweptSolid::printOn(os);
+    os << "]";
+}
+
+int32_t GM_Revolution::memoryUse() const { return static_cast<int32_t>(sizeof(GM_Revolution)) + sweptMemoryUse(); }
