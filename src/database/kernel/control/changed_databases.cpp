@@ -5,9 +5,11 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/current_element/current_element.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/saving/failed_saves.h"
 #include "database/kernel/sessions/session_values.h"
 
 namespace krv {
@@ -36,6 +38,10 @@ bool db5_is_db_changed(int32_t dbno, bool& changed) {
     changed = false;
     int32_t access = 0;
     if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
+    if (db5_failed_save_unsettled(dbno == 0 ? db4_get_current_dbno() : dbno)) {
+        changed = true;
+        return true;
+    }
     int32_t table = -1;
     int32_t position = -1;
     std::array<int32_t, 2> root{};

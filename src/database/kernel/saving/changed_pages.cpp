@@ -35,10 +35,13 @@ bool sound_table_page(const Db2HeldPage& held, int32_t depth, const char* prefix
 }
 
 // Writes the node at pgid, after every child on a temporary page, as the
-// next new page of the direct file; new_pgid is where it went. A frame whose
-// write failed stays marked updated: it holds work the next save writes.
+// next new page of the direct file; new_pgid is where it went. A page whose
+// write failed has its new place all the same, and its frame stays marked
+// updated: it is part of the work that the next save writes, so its parent
+// must name its new place whether the write went well or not.
 bool write_node(int32_t dbno, const std::array<int32_t, 2>& pgid, int32_t depth,
                 std::array<int32_t, 2>& new_pgid) {
+    new_pgid = pgid;
     Db2HeldPage node;
     if (!node.read(dbno, pgid)) return false;
     if (!sound_table_page(node, depth, "5WCTP")) return false;
@@ -48,10 +51,13 @@ bool write_node(int32_t dbno, const std::array<int32_t, 2>& pgid, int32_t depth,
             const std::array<int32_t, 2> child = page.child(at);
             if (!on_temporary_page(child)) continue;
             std::array<int32_t, 2> moved{};
-            if (!write_node(dbno, child, depth + 1, moved)) return false;
-            page[page.after_key(at)] = moved[0];
-            page[page.after_key(at) + 1] = moved[1];
-            db1_set_update_flag_on_page(node.frame());
+            const bool written = write_node(dbno, child, depth + 1, moved);
+            if (moved != child) {
+                page[page.after_key(at)] = moved[0];
+                page[page.after_key(at) + 1] = moved[1];
+                db1_set_update_flag_on_page(node.frame());
+            }
+            if (!written) return false;
         }
     }
     if (db1_reassign_page(node.frame(), new_pgid)) return true;
@@ -104,10 +110,10 @@ bool db5_write_changed_table_pages(std::span<const int32_t, 2> root, int32_t dbn
     // changed.
     if (!on_temporary_page(root)) return true;
     std::array<int32_t, 2> moved{};
-    if (!write_node(dbno, {root[0], root[1]}, 0, moved)) return false;
+    const bool written = write_node(dbno, {root[0], root[1]}, 0, moved);
     new_root[0] = moved[0];
     new_root[1] = moved[1];
-    return true;
+    return written;
 }
 
 bool db5_write_changed_element_pages(int32_t dbno, std::span<const int32_t, 2> index_root) {

@@ -11,6 +11,7 @@
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/merge/multiwrite_merge.h"
+#include "database/kernel/saving/failed_saves.h"
 #include "database/kernel/saving/saved_databases.h"
 #include "database/kernel/saving/saving.h"
 #include "database/kernel/sessions/session_files.h"
@@ -27,12 +28,14 @@ bool restore_saved_roots(const Db5SavedDatabase& database) {
     int32_t saved = 0;
     if (!db2_get_current_session_num(dbno, saved)) return false;
     if (multiwrite) saved = -saved;
+    // After a failed save, roots on permanent pages may be unsaved work too.
+    const bool every_table = db5_failed_save_unsettled(dbno);
     int32_t table = -1;
     int32_t position = -1;
     std::array<int32_t, 2> root{};
     while (db2_get_next_table(dbno, table, root, position)) {
         if (multiwrite && table == kDbClaimTable) continue;
-        if (root[kDbPgidExtract] != kDbTemporaryExtract) continue;
+        if (!every_table && root[kDbPgidExtract] != kDbTemporaryExtract) continue;
         std::array<int32_t, 2> old_root{};
         int32_t size = 2;
         if (db2_get_session_arr_att(dbno, database.extno, saved, table, old_root, size)) {
@@ -64,6 +67,7 @@ bool db5_quit(int32_t dbno) {
         }
         if (database.access == kDbAccessMultiwrite && !db5_multiwrite_quit(database.dbno)) return false;
         if (!restore_saved_roots(database)) return false;
+        db5_settle_failed_saves(database.dbno);
     }
     db4_remove_refs_on_temp_pages();
     db4_init_element_page();

@@ -51,19 +51,26 @@ bool unchanged(int32_t dbno, bool& skip) {
     return true;
 }
 
+// A table's changed pages; the table takes its new root even when a write
+// failed, since the root page has its new place then too.
+bool write_table(int32_t dbno, int32_t table, const std::array<int32_t, 2>& root) {
+    std::array<int32_t, 2> new_root{};
+    const bool written = db5_write_changed_table_pages(root, dbno, new_root);
+    if (new_root == root) return written;
+    const Db2FirstError cause;
+    return db2_set_db_table_root(dbno, table, new_root) && written;
+}
+
 // The tables' changed pages, the index table first, each given its new root.
 bool write_tables(int32_t dbno) {
     std::array<int32_t, 2> root{};
-    std::array<int32_t, 2> new_root{};
     if (!db2_get_db_table_root(dbno, kDbIndexTable, root)) return false;
-    if (!db5_write_changed_table_pages(root, dbno, new_root)) return false;
-    if (new_root != root && !db2_set_db_table_root(dbno, kDbIndexTable, new_root)) return false;
+    if (!write_table(dbno, kDbIndexTable, root)) return false;
     int32_t table = -1;
     int32_t position = -1;
     while (db2_get_next_table(dbno, table, root, position)) {
         if (table == kDbIndexTable || root[kDbPgidExtract] != kDbTemporaryExtract) continue;
-        if (!db5_write_changed_table_pages(root, dbno, new_root)) return false;
-        if (!db2_set_db_table_root(dbno, table, new_root)) return false;
+        if (!write_table(dbno, table, root)) return false;
     }
     return db_last_error() == 0;
 }
@@ -123,6 +130,7 @@ bool save_update(const Db5SavedDatabase& database, int32_t sesno, std::span<cons
         return false;
     }
     db1_unset_update_db_direct(0);
+    db5_settle_failed_saves(dbno);
     if (!db2_set_db_int_att(dbno, kDbSelSession, (sesno != 0 ? sesno : current) + 1)) return false;
     return file.give_back();
 }

@@ -37,12 +37,18 @@ void db5_discard_mark_roots() {
 Db5FileSwitch::~Db5FileSwitch() {
     if (!pending_) return;
     const Db2FirstError cause;
-    db1_switch_mode(mode_, dbno_, extno_);
+    give_back();
 }
 
 bool Db5FileSwitch::give_back() {
     pending_ = false;
-    return db1_switch_mode(mode_, dbno_, extno_);
+    if (db1_switch_mode(mode_, dbno_, extno_)) return true;
+    // The file layer closes a file whose flush failed while it switched;
+    // switching once more opens it again in the mode asked, and the failure
+    // stays reported.
+    const Db2FirstError cause;
+    db1_switch_mode(mode_, dbno_, extno_);
+    return false;
 }
 
 }  // namespace krv

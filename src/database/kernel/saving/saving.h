@@ -44,7 +44,8 @@ bool db5_create_session_page(int32_t dbno, int32_t sesno, std::span<const int32_
 
 // Copies every page of the table changed since the last save to new pages
 // of the direct file, children before parents; new_root is the root's new
-// page id.
+// page id. After a failed write too: the root may have its new place
+// already, and the table must be given it.
 bool db5_write_changed_table_pages(std::span<const int32_t, 2> root, int32_t dbno,
                                    std::span<int32_t, 2> new_root);
 
