@@ -22,6 +22,8 @@ namespace krv::testing {
 
 inline constexpr int32_t kRows = name_code("KINT");
 inline constexpr int32_t kIntA = name_code("INTA");
+// Follows the rows in what a reader sees; no row holds it.
+inline constexpr int32_t kEndOfRows = -2147483647;
 
 class SavingFiles : public ElementFiles {
 protected:
@@ -139,7 +141,7 @@ protected:
         } else {
             return failed();
         }
-        seen.push_back(-2);
+        seen.push_back(kEndOfRows);
         for (const Ref& element : {kT1, kO1}) {
             if (!db4_set_ce_from_extref(element, kDb4GoTo)) return failed();
             const std::span<const int32_t> record = db4_current_entry()->record();
