@@ -100,43 +100,6 @@ bool read_claims(int32_t dbno, Claims& claims) {
     }
 }
 
-// The current block's tables take the roots that the old session page names;
-// tables the old session did not have go.
-bool take_old_roots(int32_t dbno, const Db2HeldPage& old_page) {
-    if (!db2_set_db_table_root(dbno, kDbIndexTable, old_page.pgid_at(sp::kIndexRoot)) ||
-        !db2_set_db_table_root(dbno, kDbClaimTable, old_page.pgid_at(sp::kClaimRoot))) {
-        return false;
-    }
-    int32_t count = 0;
-    if (!db2_user_table_count(dbno, old_page, count)) return false;
-    std::vector<int32_t> kept;
-    for (int32_t n = 0; n < count; ++n) {
-        const int32_t at = sp::kUserTables + n * sp::kUserTableWords;
-        const int32_t table = old_page[at];
-        const std::array<int32_t, 2> root = old_page.pgid_at(at + 1);
-        kept.push_back(table);
-        std::array<int32_t, 2> known{};
-        if (db2_get_db_table_root(dbno, table, known)) {
-            if (!db2_set_db_table_root(dbno, table, root)) return false;
-            continue;
-        }
-        db_set_error(0);
-        if (!db2_set_new_db_table_root(dbno, table, root)) return false;
-    }
-    std::vector<int32_t> dropped;
-    int32_t table = -1;
-    int32_t position = -1;
-    std::array<int32_t, 2> root{};
-    while (db2_get_next_table(dbno, table, root, position)) {
-        if (table == kDbIndexTable || table == kDbClaimTable) continue;
-        if (std::find(kept.begin(), kept.end(), table) == kept.end()) dropped.push_back(table);
-    }
-    for (const int32_t gone : dropped) {
-        if (!db2_remove_db_table_root(dbno, gone)) return false;
-    }
-    return true;
-}
-
 // The claim entries that the new session takes over from the old one follow
 // the holders of the newest session.
 bool align_claims(int32_t dbno, bool master, const Claims& old_claims, const Claims& newest_claims,
@@ -217,7 +180,7 @@ bool db5_clone_old_session(int32_t dbno, std::span<const int32_t> extracts, std:
     if (!blocks.make(newest_sesno, kOpenWrite, 1)) return false;
     Db2HeldPage old_page;
     if (!old_page.read(dbno, old_pgid)) return false;
-    if (!take_old_roots(dbno, old_page)) return false;
+    if (!db5_take_session_roots(dbno, old_page, true)) return false;
     if (!align_claims(dbno, master, old_claims, newest_claims, new_sesno)) return false;
 
     Db2HeldPage session;

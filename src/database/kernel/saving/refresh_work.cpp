@@ -13,6 +13,7 @@
 #include "database/kernel/merge/multiwrite_merge.h"
 #include "database/kernel/saving/saved_databases.h"
 #include "database/kernel/saving/saving.h"
+#include "database/kernel/saving/session_page_words.h"
 #include "database/kernel/sessions/latest_valid_session.h"
 
 namespace krv {
@@ -23,29 +24,6 @@ namespace sp = db_session_page;
 constexpr int32_t kOpenRead = 0;
 constexpr int32_t kOpenWrite = 1;
 constexpr int32_t kRefreshMode = 1;
-
-// A database open for reading takes the roots that the session page names.
-bool take_roots(int32_t dbno, const Db2HeldPage& session) {
-    const std::array<int32_t, 2> index_root = session.pgid_at(sp::kIndexRoot);
-    const std::array<int32_t, 2> claim_root = session.pgid_at(sp::kClaimRoot);
-    if (!db2_set_db_table_root(dbno, kDbIndexTable, index_root)) return false;
-    if (!db2_set_db_table_root(dbno, kDbClaimTable, claim_root)) return false;
-    int32_t count = 0;
-    if (!db2_user_table_count(dbno, session, count)) return false;
-    for (int32_t n = 0; n < count; ++n) {
-        const int32_t at = sp::kUserTables + n * sp::kUserTableWords;
-        const int32_t table = session[at];
-        const std::array<int32_t, 2> root = session.pgid_at(at + 1);
-        std::array<int32_t, 2> known{};
-        if (db2_get_db_table_root(dbno, table, known)) {
-            if (!db2_set_db_table_root(dbno, table, root)) return false;
-            continue;
-        }
-        db_set_error(0);
-        if (!db2_set_new_db_table_root(dbno, table, root)) return false;
-    }
-    return db2_set_db_int_att(dbno, kDbSelSession, session[sp::kSession]);
-}
 
 bool refresh_one(const Db5SavedDatabase& database) {
     const int32_t dbno = database.dbno;
@@ -72,7 +50,8 @@ bool refresh_one(const Db5SavedDatabase& database) {
     }
     // The cache keeps places read at the old session.
     db4_remove_refs_for_dbno(dbno);
-    return take_roots(dbno, session);
+    return db5_take_session_roots(dbno, session, false) &&
+           db2_set_db_int_att(dbno, kDbSelSession, session[sp::kSession]);
 }
 
 }  // namespace

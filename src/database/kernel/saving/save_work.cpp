@@ -20,6 +20,7 @@
 #include "database/kernel/saving/failed_saves.h"
 #include "database/kernel/saving/saved_databases.h"
 #include "database/kernel/saving/saving.h"
+#include "database/kernel/saving/session_page_words.h"
 #include "database/kernel/sessions/bucket_users.h"
 
 namespace krv {
@@ -44,11 +45,13 @@ bool read_newest(int32_t dbno, int32_t extno, Db2HeldPage& header, Db2HeldPage& 
     return true;
 }
 
-bool unchanged(int32_t dbno, bool& skip) {
+// wanted: the database has work to save, or a session number asks for a
+// save all the same; its file is then held for writing alone.
+bool take_for_saving(const Db5SavedDatabase& database, int32_t sesno, bool& wanted) {
     bool changed = false;
-    if (!db5_is_db_changed(dbno, changed)) return false;
-    skip = !changed;
-    return true;
+    if (!db5_is_db_changed(database.dbno, changed)) return false;
+    wanted = changed || sesno != 0;
+    return !wanted || db1_switch_mode(kDbModeExclusiveModify, database.dbno, database.extno);
 }
 
 // A table's changed pages; the table takes its new root even when a write
@@ -81,10 +84,9 @@ bool save_update(const Db5SavedDatabase& database, int32_t sesno, std::span<cons
                  int32_t primary_flag) {
     const int32_t dbno = database.dbno;
     const int32_t extno = database.extno;
-    bool skip = false;
-    if (!unchanged(dbno, skip)) return false;
-    if (skip && sesno == 0) return true;
-    if (!db1_switch_mode(kDbModeExclusiveModify, dbno, extno)) return false;
+    bool wanted = false;
+    if (!take_for_saving(database, sesno, wanted)) return false;
+    if (!wanted) return true;
     Db5FileSwitch file(dbno, extno, kDbModeModify);
 
     Db5SessionPageValues values;
@@ -156,21 +158,7 @@ bool save_overwrite(const Db5SavedDatabase& database) {
         newest[sp::kIndexRoot] = root[0];
         if (!db2_get_db_arr_att(dbno, kDbSelClaimRoot, root, size)) return false;
         newest[sp::kClaimRoot] = root[0];
-        int32_t count = 0;
-        if (!db2_get_db_int_att(dbno, kDbSelUserTableCount, count)) return false;
-        if (sp::kUserTables + count * sp::kUserTableWords > sp::kFlushedExtract) {
-            db_consistency_error("5SW:%d user tables do not fit a session page", count);
-            return false;
-        }
-        newest[sp::kUserTableCount] = count;
-        int32_t table = -1;
-        int32_t position = -1;
-        for (int32_t n = 0; n < count && db2_get_next_table(dbno, table, root, position); ++n) {
-            const int32_t at = sp::kUserTables + n * sp::kUserTableWords;
-            newest[at] = table;
-            newest[at + 1] = root[0];
-            newest[at + 2] = root[1];
-        }
+        if (!db5_put_user_tables(dbno, newest)) return false;
         std::array<int32_t, 2> filling{};
         int32_t free_words = 0;
         db4_get_nep_info(filling, free_words);
@@ -191,10 +179,9 @@ bool save_multiwrite(const Db5SavedDatabase& database, int32_t sesno, std::span<
                      int32_t primary_flag) {
     const int32_t dbno = database.dbno;
     const int32_t extno = database.extno;
-    bool skip = false;
-    if (!unchanged(dbno, skip)) return false;
-    if (skip && sesno == 0) return true;
-    if (!db1_switch_mode(kDbModeExclusiveModify, dbno, extno)) return false;
+    bool wanted = false;
+    if (!take_for_saving(database, sesno, wanted)) return false;
+    if (!wanted) return true;
     Db5FileSwitch file(dbno, extno, kDbModeRead);
     std::array<int32_t, 2> next{};
     int32_t size = 2;
@@ -235,7 +222,8 @@ bool db5_save_work(int32_t dbno, int32_t sesno, std::span<const int32_t> comment
     if (!db4_destroy_stacks_for_db(dbno)) return false;
 
     Db5Collection collected;
-    if (!db5_collect_databases(dbno, collected)) return false;
+    // A database not open has nothing to save either.
+    if (!db5_collect_databases(dbno, collected) && db_last_error() != kDb5NothingToSave) return false;
     if (collected.databases.empty()) {
         db_set_error(kDb5NothingToSave, "5SW:No dbs open in write mode to save");
         return false;

@@ -26,6 +26,10 @@ bool db5_collect_databases(int32_t dbno, Db5Collection& collection, int32_t kind
         collection.any_multiwrite |= database.access == kDbAccessMultiwrite;
         collection.databases.push_back(database);
     }
+    if (dbno != -1 && db2_find_current_block(dbno) == nullptr) {
+        db_set_error(kDb2NoSuchBlock, "Dbno is %d", dbno);
+        return false;
+    }
     return true;
 }
 

@@ -22,7 +22,8 @@ struct Db5Collection {
 };
 
 // The open databases that dbno names (-1: all; a number: that one), of the
-// walk's kind (2: open for writing or shared, 1: any). None is no error.
+// walk's kind (2: open for writing or shared, 1: any); none of the kind is no
+// error. A database named that is not open: 41.
 bool db5_collect_databases(int32_t dbno, Db5Collection& collection, int32_t kind = 2);
 
 // Forgets every mark of every database: only the newest roots stay.

@@ -9,6 +9,7 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/saving/session_page_words.h"
 #include "database/kernel/saving/saving.h"
 #include "system/text/dates/clock_timers.h"
@@ -39,9 +40,7 @@ void db5_put_counted(Db2HeldPage& page, int32_t at, std::span<const int32_t> wor
     std::copy_n(words.begin(), count, page.words().begin() + at + 1);
 }
 
-namespace {
-
-bool put_user_tables(int32_t dbno, Db2HeldPage& session) {
+bool db5_put_user_tables(int32_t dbno, Db2HeldPage& session) {
     int32_t count = 0;
     if (!db2_get_db_int_att(dbno, kDbSelUserTableCount, count)) return false;
     if (sp::kUserTables + count * sp::kUserTableWords > sp::kFlushedExtract) {
@@ -60,6 +59,44 @@ bool put_user_tables(int32_t dbno, Db2HeldPage& session) {
     }
     return db_last_error() == 0;
 }
+
+bool db5_take_session_roots(int32_t dbno, const Db2HeldPage& session, bool drop_others) {
+    if (!db2_set_db_table_root(dbno, kDbIndexTable, session.pgid_at(sp::kIndexRoot)) ||
+        !db2_set_db_table_root(dbno, kDbClaimTable, session.pgid_at(sp::kClaimRoot))) {
+        return false;
+    }
+    int32_t count = 0;
+    if (!db2_user_table_count(dbno, session, count)) return false;
+    std::vector<int32_t> listed;
+    for (int32_t n = 0; n < count; ++n) {
+        const int32_t at = sp::kUserTables + n * sp::kUserTableWords;
+        const int32_t table = session[at];
+        const std::array<int32_t, 2> root = session.pgid_at(at + 1);
+        listed.push_back(table);
+        std::array<int32_t, 2> known{};
+        if (db2_get_db_table_root(dbno, table, known)) {
+            if (!db2_set_db_table_root(dbno, table, root)) return false;
+            continue;
+        }
+        db_set_error(0);
+        if (!db2_set_new_db_table_root(dbno, table, root)) return false;
+    }
+    if (!drop_others) return true;
+    std::vector<int32_t> dropped;
+    int32_t table = -1;
+    int32_t position = -1;
+    std::array<int32_t, 2> root{};
+    while (db2_get_next_table(dbno, table, root, position)) {
+        if (table == kDbIndexTable || table == kDbClaimTable) continue;
+        if (std::find(listed.begin(), listed.end(), table) == listed.end()) dropped.push_back(table);
+    }
+    for (const int32_t gone : dropped) {
+        if (!db2_remove_db_table_root(dbno, gone)) return false;
+    }
+    return true;
+}
+
+namespace {
 
 // Word 510 by its mode: 0 zero, 1 the previous session page's word 510, any
 // other the previous session's number.
@@ -151,7 +188,7 @@ bool db5_create_session_page(int32_t dbno, int32_t sesno, std::span<const int32_
         db5_put_counted(session, sp::kDateCount, date, sp::kUserNameCount - sp::kDate);
     }
     session[sp::kPrimaryFlag] = values.primary_flag;
-    if (!put_user_tables(dbno, session)) return false;
+    if (!db5_put_user_tables(dbno, session)) return false;
 
     session[sp::kSessionKind] = values.session_kind;
     session[sp::kPreviousSession] = values.previous_session;

@@ -230,5 +230,50 @@ TEST_F(SaveWork, ACloneOfASessionTheFileLacksFails) {
     EXPECT_EQ(bytes_of(path("master.db")), before);
 }
 
+TEST_F(SaveWork, ASessionPageKeepsNineWordsOfALongUserName) {
+    db5_finish();
+    start(std::string(44, 'U'), 7);
+    int32_t token = 0;
+    ASSERT_TRUE(FHFIND(std::string(KRV_FIXTURE_SCHEMA_DIR) + "/kerna.dat", "OLD,READ", "READONLY,DB,BL 512", token));
+    ASSERT_TRUE(db2_open_template_db(kKtsa, token));
+    ASSERT_TRUE(open_as(1));
+    ASSERT_TRUE(add_rows(1, 5));
+    ASSERT_TRUE(save("kept whole")) << db_last_error() << " " << db_error_detail();
+    const std::vector<int32_t> session = newest_session_page("master.db");
+    EXPECT_EQ(session[sp::kUserNameCount], sp::kMaxUserNameWords);
+    EXPECT_EQ(session[sp::kUserName + 8], 0x55555555);
+    EXPECT_EQ(session[sp::kCommentCount], 3);
+    std::array<char, 10> text{};
+    UNPKTX(std::span<const int32_t>(session.data() + sp::kComment, 3), text);
+    EXPECT_EQ(std::string(text.data(), text.size()), "kept whole");
+    ASSERT_TRUE(close_database());
+    close(token);
+}
+
+class OverwriteSave : public SavingFiles {
+protected:
+    void SetUp() override {
+        ElementFiles::SetUp();
+        make_database(kDbAccessOverwrite);
+        poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
+        access = kDbAccessOverwrite;
+    }
+};
+
+TEST_F(OverwriteSave, AnOverwriteDatabaseKeepsItsSessionAndRecordsTheWork) {
+    ASSERT_TRUE(open_as(1)) << db_last_error() << " " << db_error_detail();
+    ASSERT_TRUE(do_work(1, 200, 17)) << db_last_error() << " " << db_error_detail();
+    const std::vector<int32_t> work = content();
+    ASSERT_TRUE(db5_save_work(0, 0, {}, 0)) << db_last_error() << " " << db_error_detail();
+    ASSERT_TRUE(close_database()) << db_last_error() << " " << db_error_detail();
+    const std::vector<int32_t> header = page_of(path("master.db"), 0);
+    EXPECT_EQ(header[db_header::kNewestSessionPage], kDbMasterFirstSessionPage);
+    const std::vector<int32_t> session = page_of(path("master.db"), kDbMasterFirstSessionPage);
+    EXPECT_EQ(session[sp::kSession], 1);
+    EXPECT_EQ(session[sp::kUserTableCount], 1);
+    EXPECT_EQ(session[sp::kUserTables], kRows);
+    expect_file_content("master.db", work);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -40,9 +40,9 @@ protected:
         master = open(name, open_mode == 0 ? "READ" : "MODIFY");
         const std::array<int32_t, 1> tokens{master};
         const std::array<int32_t, 1> extracts{1};
-        if (open_mode == 0) return db5_open_read_db(kDbno, kDbAccessUpdate, tokens, extracts, 1, 0);
-        if (open_mode == 1) return db5_open_write_db(kDbno, kDbAccessUpdate, tokens, extracts, 1);
-        return db5_open_shared_db(kDbno, kDbAccessUpdate, tokens, extracts, 1);
+        if (open_mode == 0) return db5_open_read_db(kDbno, access, tokens, extracts, 1, 0);
+        if (open_mode == 1) return db5_open_write_db(kDbno, access, tokens, extracts, 1);
+        return db5_open_shared_db(kDbno, access, tokens, extracts, 1);
     }
 
     bool close_database() {
@@ -177,6 +177,8 @@ protected:
     }
 
     static std::string bytes_of(const std::string& path) { return read_whole_file(path); }
+
+    int32_t access = kDbAccessUpdate;  // of the database the tests open
 };
 
 }  // namespace krv::testing
