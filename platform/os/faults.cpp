@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 #include "platform/os/errors.h"
 
@@ -18,6 +20,7 @@ struct PlannedFault {
 // The one plan of the process, one entry per kind of call.
 struct FaultPlan {
     std::array<PlannedFault, 4> faults;
+    std::array<int, 4> kill_countdowns{};  // calls left until the last one; 0: none
 };
 
 FaultPlan& fault_plan() {
@@ -51,6 +54,15 @@ bool fault_due(FaultedCall call) {
     errno = fault.error_code;
     set_last_error(fault.error_code);
     return true;
+}
+
+void inject_kill_after(FaultedCall call, int nth) {
+    fault_plan().kill_countdowns[static_cast<std::size_t>(call)] = nth < 1 ? 0 : nth;
+}
+
+void call_done(FaultedCall call) {
+    int& countdown = fault_plan().kill_countdowns[static_cast<std::size_t>(call)];
+    if (countdown > 0 && --countdown == 0) ::kill(::getpid(), SIGKILL);
 }
 
 }  // namespace os

@@ -18,4 +18,13 @@ void clear_faults();
 // and last_error() set, when this call is to fail.
 bool fault_due(FaultedCall call);
 
+// The process ends at once by SIGKILL right after the nth later call of that
+// kind (1: the very next one) has done its work, as a crash there would end
+// it: for tests that a file stays sound whatever point of its writing a
+// crash reaches. nth below 1 disarms it; clear_faults too.
+void inject_kill_after(FaultedCall call, int nth);
+
+// Told by the platform layer after each call of the kind has done its work.
+void call_done(FaultedCall call);
+
 }  // namespace os

@@ -122,6 +122,7 @@ std::int64_t write_file(Handle handle, const void* bytes, std::size_t count) {
         }
         done += static_cast<std::size_t>(n);
     }
+    call_done(FaultedCall::write);
     return static_cast<std::int64_t>(done);
 }
 
@@ -154,6 +155,7 @@ std::int64_t write_at(Handle handle, const void* bytes, std::size_t count, std::
         }
         done += static_cast<std::size_t>(n);
     }
+    call_done(FaultedCall::write);
     return static_cast<std::int64_t>(done);
 }
 
@@ -173,6 +175,7 @@ bool flush_file(Handle handle) {
         set_last_error_from_errno();
         return false;
     }
+    call_done(FaultedCall::sync);
     return true;
 }
 
