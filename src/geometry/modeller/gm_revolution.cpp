@@ -185,19 +185,6 @@ void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
     }
 }
 
-// The facets a turn of n steps makes: a triangle or quadrilateral per step
-// of each side off the axis, and two caps.
-int64_t facet_count(const std::vector<Outline>& outlines, int32_t n) {
-    int64_t count = 2;
-    for (const Outline& outline : outlines) {
-        const int32_t h = outline.sides();
-        for (int32_t i = 0; i < h; ++i) {
-            if (!outline.onAxis(i) || !outline.onAxis((i + 1) % h)) count += n;
-        }
-    }
-    return count;
-}
-
 bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 }  // namespace
@@ -246,12 +233,13 @@ GM_Item* GM_Revolution::copy() const { return gm_make<GM_Revolution>(*this); }
 void GM_Revolution::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
 
 std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& request) {
-    std::unique_ptr<GM_FacetStructure> made = gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
+    return gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
+        checkFacetBudget();
         auto facets = std::make_unique<GM_Facets>();
         std::vector<Outline> outlines;
         for (int32_t p = 0; p < numberOfProfiles(); ++p) {
             outlines.push_back(outline_of(profile(p)));
-            if (outlines.back().sides() < 3) return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+            if (outlines.back().sides() < 3) return facets;
         }
         const double t0 = defaultNormalisationTolerance();
         for (Outline& outline : outlines) {
@@ -274,7 +262,6 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         double finish = finishAngle_;
         bool full_circle = false;
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
-        (void)facet_count(outlines, n);
         RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
         std::vector<Ring> rings;
         rings.reserve(outlines.size());
@@ -308,9 +295,28 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         }
         if (placed) facets->transform(placement);
         facets->resetStage();
-        return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+        return facets;
     });
-    return std::unique_ptr<GM_Facets>(static_cast<GM_Facets*>(made.release()));
+}
+
+void GM_Revolution::checkFacetBudget() const {
+    // Every outline point turns through at most as many steps as the point
+    // furthest from the axis does: a triangle or quadrilateral each, and two
+    // caps.
+    int64_t points = 0;
+    for (int32_t p = 0; p < numberOfProfiles(); ++p) points += outlinePointCount(profile(p));
+    gm_check_facet_budget(points);
+    const double a = (90.0 - axisAngle_) * degrees_to_radians;
+    const D2_Vector across(std::cos(a), -std::sin(a));
+    double low = 0.0;
+    double high = 0.0;
+    profile(0).extentAlong(across, -(across.x() * origin_.x() + across.y() * origin_.y()), low, high);
+    double start = startAngle_;
+    double finish = finishAngle_;
+    bool full_circle = false;
+    const int32_t steps = gm_arcSegments(max_of(std::abs(low), std::abs(high)), facetTolerance(), start, finish,
+                                         full_circle);
+    gm_check_facet_budget(points * steps + 2);
 }
 
 void GM_Revolution::turnedExtent(const D3_Vector& direction, double centre, double angle, double& low,
