@@ -185,6 +185,26 @@ void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
     }
 }
 
+// A structure with room for the turn's vertices, edges and facets.
+std::unique_ptr<GM_Facets> reserved_facets(const std::vector<Outline>& outlines, int32_t n, bool full_circle) {
+    const int64_t rings = full_circle ? n - 1 : n;
+    int64_t vertices = 0;
+    int64_t edges = 0;
+    int64_t facets = full_circle ? 0 : 2;
+    for (const Outline& outline : outlines) {
+        const int32_t h = outline.sides();
+        for (int32_t i = 0; i < h; ++i) {
+            const bool off = !outline.onAxis(i);
+            const bool side_off = off || !outline.onAxis((i + 1) % h);
+            vertices += 1 + (off ? rings : 0);
+            edges += (off ? n : 0) + (side_off ? 1 + rings : 0);
+            facets += side_off ? n : 0;
+        }
+    }
+    return std::make_unique<GM_Facets>(static_cast<int32_t>(facets), static_cast<int32_t>(edges),
+                                       static_cast<int32_t>(vertices));
+}
+
 bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 }  // namespace
@@ -235,11 +255,10 @@ void GM_Revolution::expand(double /*distance*/, int32_t /*facet_allowance*/, dou
 std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& request) {
     return gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
         checkFacetBudget();
-        auto facets = std::make_unique<GM_Facets>();
         std::vector<Outline> outlines;
         for (int32_t p = 0; p < numberOfProfiles(); ++p) {
             outlines.push_back(outline_of(profile(p)));
-            if (outlines.back().sides() < 3) return facets;
+            if (outlines.back().sides() < 3) return std::make_unique<GM_Facets>();
         }
         const double t0 = defaultNormalisationTolerance();
         for (Outline& outline : outlines) {
@@ -262,6 +281,7 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         double finish = finishAngle_;
         bool full_circle = false;
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
+        auto facets = reserved_facets(outlines, n, full_circle);
         RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
         std::vector<Ring> rings;
         rings.reserve(outlines.size());
