@@ -8,7 +8,7 @@
 #include <set>
 
 #include "geometry/modeller/circle_segments.h"
-#include "geometry/modeller/gm_budget_pending.h"
+#include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_object_registry.h"
@@ -279,7 +279,8 @@ std::unique_ptr<GM_Facets> GM_Collar::makeFacets(const GM_FacetRequest& request)
         return std::make_unique<GM_Facets>();
     }
     const std::vector<int32_t> counts = harmoniseSegmentCounts();
-    return gm_facets_within_budget(kSource, __LINE__, facet_bound(counts), request, [&] {
+    return gm_facet_guarded(kSource, __LINE__, request, [&] {
+        gm_check_facet_budget(facet_bound(counts));
         Outline b = outline_of(*base);
         Outline t = outline_of(*top);
         // An open outline (an open top passes validation) cannot be ruled.

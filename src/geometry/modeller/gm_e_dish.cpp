@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geometry/modeller/circle_segments.h"
-#include "geometry/modeller/gm_budget_pending.h"
+#include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_validation.h"
 #include "geometry/values/geometry_numbers.h"
@@ -131,7 +131,8 @@ std::unique_ptr<GM_Facets> GM_EDish::makeFacets(const GM_FacetRequest& request) 
     const int32_t g = gm_arcSegments(k, t, from, to, full);
     const int32_t h = f + g;
     const int64_t facet_count = static_cast<int64_t>(d) * h + 1;
-    return gm_facets_within_budget(kSource, __LINE__, facet_count, request, [&] {
+    return gm_facet_guarded(kSource, __LINE__, request, [&] {
+        gm_check_facet_budget(facet_count);
         const int32_t l = label();
         const auto dh = static_cast<int32_t>(facet_count - 1);
         auto facets = std::make_unique<GM_Facets>(dh + 1, 2 * dh, dh + 1);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <ostream>
 
 #include "geometry/modeller/gm_messages.h"
@@ -19,6 +21,26 @@ uint64_t ends_key(int32_t start, int32_t end) {
 }
 
 bool in_range(int32_t i, int32_t count) { return i >= 0 && i < count; }
+
+// Coarse cells are this many tolerances wide; numbers far out are clamped,
+// which only files more points in the end cells.
+constexpr double kCoarseCell = 1000.0;
+int64_t coarse_cell(double coordinate, double tolerance) {
+    constexpr double kLastCell = 4.0e18;
+    const double cell = std::floor(coordinate / (kCoarseCell * tolerance));
+    if (cell > kLastCell) return static_cast<int64_t>(kLastCell);
+    if (cell < -kLastCell) return -static_cast<int64_t>(kLastCell);
+    return static_cast<int64_t>(cell);
+}
+
+uint64_t cell_hash(int64_t x, int64_t y, int64_t z) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const int64_t v : {x, y, z}) {
+        h = (h ^ static_cast<uint64_t>(v)) * 0x100000001b3ULL;
+        h ^= h >> 31;
+    }
+    return h;
+}
 
 }  // namespace
 
@@ -45,8 +67,84 @@ void GM_Polyhedron::changed() {
     setState(gm_state_unvalidated);
 }
 
+std::size_t GM_Polyhedron::ExactPointHash::operator()(const ExactPoint& p) const {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const double v : {p.x, p.y, p.z}) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 0x100000001b3ULL;
+        h ^= h >> 32;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, CoarseCells& cells) const {
+    cells.count = 0;
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z()) || !(tolerance > 0.0) ||
+        !std::isfinite(tolerance)) {
+        return false;
+    }
+    int64_t low[3] = {};
+    int64_t high[3] = {};
+    int64_t count = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double c = p.component(axis);
+        // Widened by what rounding can take off the subtraction.
+        const double margin = tolerance + 4.0 * std::numeric_limits<double>::epsilon() * (tolerance + std::abs(c));
+        low[axis] = coarse_cell(c - margin, tolerance);
+        high[axis] = coarse_cell(c + margin, tolerance);
+        count *= high[axis] - low[axis] + 1;
+        if (count > static_cast<int64_t>(cells.hashes.size())) return false;
+    }
+    for (int64_t x = low[0]; x <= high[0]; ++x) {
+        for (int64_t y = low[1]; y <= high[1]; ++y) {
+            for (int64_t z = low[2]; z <= high[2]; ++z) cells.hashes[cells.count++] = cell_hash(x, y, z);
+        }
+    }
+    return true;
+}
+
+void GM_Polyhedron::fileCoarseCell(const D3_Point& p, double tolerance) {
+    // A point that is not finite is near nothing, so nothing need find it.
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return;
+    occupied_.insert(cell_hash(coarse_cell(p.x(), tolerance), coarse_cell(p.y(), tolerance),
+                               coarse_cell(p.z(), tolerance)));
+}
+
 int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
-    return grid_.vertexAt(facets_, p, GM_Item::defaultNormalisationTolerance());
+    // Only this adds vertices, so the grid and what is filed beside it stay
+    // good until the library's tolerance changes.
+    const double tolerance = GM_Item::defaultNormalisationTolerance();
+    if (!(lookupTolerance_ == tolerance)) {
+        lookupTolerance_ = tolerance;
+        grid_.clear();
+        madeAt_.clear();
+        occupied_.clear();
+        for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) fileCoarseCell(facets_.vertex(i), tolerance);
+    }
+    const bool finite = std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z());
+    // Adding 0 makes -0 and 0 one key.
+    const ExactPoint key{p.x() + 0.0, p.y() + 0.0, p.z() + 0.0};
+    if (finite) {
+        const auto made = madeAt_.find(key);
+        if (made != madeAt_.end()) return made->second;
+    }
+    CoarseCells cells;
+    const bool alone = coarseCells(p, tolerance, cells) &&
+                       std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
+                                    [this](uint64_t c) { return occupied_.count(c) != 0; });
+    int32_t v = 0;
+    if (alone) {
+        // The grid enters it when it is next asked.
+        v = facets_.addVertex(p);
+    } else {
+        const int32_t before = facets_.numberOfVertices();
+        v = grid_.vertexAt(facets_, p, tolerance);
+        if (v != before) return v;
+    }
+    if (finite) madeAt_.emplace(key, v);
+    fileCoarseCell(p, tolerance);
+    return v;
 }
 
 int32_t GM_Polyhedron::addFacet(int32_t label) {

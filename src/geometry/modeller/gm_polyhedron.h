@@ -5,9 +5,11 @@
 // their partner form the open-edge chain, linked through their side-1 facet
 // (-(next) - 2, -1 at the end), so the held facets always show which edges
 // are open.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <unordered_map>
+#include <unordered_set>
 #include <memory>
 #include <vector>
 
@@ -71,6 +73,14 @@ private:
     // The lookup of open edges by their ends, made from the chain when it is
     // missing (after a copy).
     void indexOpenEdges();
+    struct CoarseCells {
+        std::array<uint64_t, 8> hashes{};
+        std::size_t count = 0;
+    };
+    // The hashes of the coarse cells that p's tolerance box meets; false
+    // when p is not finite or the box meets too many to list.
+    bool coarseCells(const D3_Point& p, double tolerance, CoarseCells& cells) const;
+    void fileCoarseCell(const D3_Point& p, double tolerance);
     bool facetIsClosed(int32_t facet) const;
     bool hasNonFiniteVertex() const;
     void changed();
@@ -83,7 +93,24 @@ private:
     // Lookup aids, rebuilt when missing: the vertex grid; for every open edge
     // its predecessor in the chain and the next older open edge with the
     // same ends; and by ends (start, end) the most recent open edge.
+    double lookupTolerance_ = -1.0;
     GM_VertexGrid grid_;
+    // The points that made new vertices since the grid was made, exactly as
+    // given: a point given again can only be that vertex, since no earlier
+    // one was within tolerance of it.
+    struct ExactPoint {
+        double x, y, z;
+        bool operator==(const ExactPoint&) const = default;
+    };
+    struct ExactPointHash {
+        std::size_t operator()(const ExactPoint& p) const;
+    };
+    std::unordered_map<ExactPoint, int32_t, ExactPointHash> madeAt_;
+    // Coarse cells (a thousand tolerances wide) that hold a vertex, filed by
+    // a hash of their numbers: a point whose tolerance box meets none of
+    // them is near no vertex, and the grid need not be asked. A hash that
+    // two cells share only sends a point to the grid.
+    std::unordered_set<uint64_t> occupied_;
     bool indexed_ = false;
     std::vector<int32_t> previousOpen_;
     std::vector<int32_t> olderSameEnds_;

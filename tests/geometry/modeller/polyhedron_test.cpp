@@ -181,7 +181,13 @@ TEST_F(PolyhedronTest, NearbyPointsShareAVertex) {
     for (int32_t i = 0; i < 3000; ++i) {
         D3_Point q(step(random) * 1e-6 + jitter(random), step(random) * 1e-6, step(random) * 7e-7 + jitter(random));
         if (i % 100 == 0) q = D3_Point(1e300, -1e300, jitter(random));
-        ASSERT_EQ(gridded.addVertex(q), scanned.vertexAt(q, 1e-6)) << i;
+        if (i % 250 == 0) q = D3_Point(1e-3 * step(random), 0, 0);  // points spread wider apart
+        // The library's tolerance changes part way.
+        if (i == 2000) GM_Item::setDefaultNormalisationTolerance(3e-6);
+        const double tolerance = GM_Item::defaultNormalisationTolerance();
+        ASSERT_EQ(gridded.addVertex(q), scanned.vertexAt(q, tolerance)) << i;
+        // The same point again is answered as before.
+        ASSERT_EQ(gridded.addVertex(q), scanned.vertexAt(q, tolerance)) << i;
     }
 }
 
