@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <ostream>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
+#include "geometry/modeller/gm_ring_sweep.h"
 #include "geometry/values/geometry_numbers.h"
 
 namespace {
@@ -356,38 +356,15 @@ void GM_Revolution::turnedExtent(const D3_Vector& direction, double centre, doub
 }
 
 void GM_Revolution::extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const {
-    double start = startAngle_;
-    double finish = finishAngle_;
-    bool full_circle = false;
-    gm_arcSegments(1.0, 1.0, start, finish, full_circle);
+    // In the axis frame a point (x, y) turned by angle a lies at
+    // (x cos a, y, -x sin a): the direction's parts across the axis are u
+    // and v.
     const double a = (axisAngle_ - 90.0) * degrees_to_radians;
     const double u = std::cos(a) * direction.x() + std::sin(a) * direction.y();
     const double v = -direction.z();
-    if (u == 0.0 && v == 0.0) {
-        turnedExtent(direction, centre, 0.0, low, high);
-        return;
-    }
-    const double phi = std::atan2(v, u) * radians_to_degrees;
-    const auto widen = [&](double angle) {
-        double l = 0.0;
-        double h = 0.0;
-        turnedExtent(direction, centre, angle, l, h);
-        low = min_of(low, l);
-        high = max_of(high, h);
-    };
-    low = std::numeric_limits<double>::max();
-    high = -low;
-    if (full_circle) {
-        widen(phi);
-        widen(phi + 180.0);
-        return;
-    }
-    widen(start);
-    widen(finish);
-    // The extremes lie where the direction meets the turn, every half turn.
-    for (double angle = phi + (std::floor((start - phi) / 180.0) + 1.0) * 180.0; angle < finish; angle += 180.0) {
-        if (angle > start) widen(angle);
-    }
+    gm_ring_extent(
+        startAngle_, finishAngle_, u, v,
+        [&](double angle, double& l, double& h) { turnedExtent(direction, centre, angle, l, h); }, low, high);
 }
 
 void GM_Revolution::printOn(std::ostream& os) const {
