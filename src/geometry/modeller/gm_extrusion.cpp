@@ -1,7 +1,6 @@
 #include "geometry/modeller/gm_extrusion.h"
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -150,21 +149,6 @@ void ExtrusionFaceter::addCaps() {
     facets_.addFacet(top_, top_label);
 }
 
-// The side facets the profile gives: one per faceted point.
-int64_t side_count(const GM_Profile& profile) {
-    int64_t count = 0;
-    const double t = profile.facetTolerance();
-    for (int32_t i = 1; i <= profile.numberOfSpans(); ++i) {
-        const D2_Span span = profile.span(i);
-        if (span.isClosed()) continue;
-        ++count;
-        if (span.isStraight()) continue;
-        const double sweep = std::abs(span.endAngle() - span.startAngle());
-        count += static_cast<int64_t>(gm_circleSegments(span.radius(), t) * sweep / (2.0 * std::numbers::pi)) + 1;
-    }
-    return count;
-}
-
 }  // namespace
 
 GM_Extrusion::GM_Extrusion(GM_Profile& profile, double height)
@@ -205,9 +189,10 @@ void GM_Extrusion::extentAlong(const D3_Vector& direction, double centre, double
 
 std::unique_ptr<GM_FacetStructure> GM_Extrusion::calcFacets(const GM_FacetRequest& request) {
     return gm_facet_guarded("GM_Extrusion", __LINE__, request, [this, &request] {
-        int64_t sides = 0;
-        for (int32_t p = 0; p < numberOfProfiles(); ++p) sides += side_count(profile(p));
-        (void)sides;
+        // A side facet per outline point, and the two caps.
+        int64_t count = 2;
+        for (int32_t p = 0; p < numberOfProfiles(); ++p) count += outlinePointCount(profile(p));
+        gm_check_facet_budget(count);
         auto facets = std::make_unique<GM_Facets>(request);
         ExtrusionFaceter faceter(*facets, height_, label(), request.wantsSurfaces());
         for (int32_t p = 0; p < numberOfProfiles(); ++p) faceter.addProfile(profile(p), sense(p) != 1);

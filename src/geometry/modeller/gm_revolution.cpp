@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <ostream>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
+#include "geometry/modeller/gm_ring_sweep.h"
 #include "geometry/values/geometry_numbers.h"
 
 namespace {
@@ -185,17 +185,24 @@ void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
     }
 }
 
-// The facets a turn of n steps makes: a triangle or quadrilateral per step
-// of each side off the axis, and two caps.
-int64_t facet_count(const std::vector<Outline>& outlines, int32_t n) {
-    int64_t count = 2;
+// A structure with room for the turn's vertices, edges and facets.
+std::unique_ptr<GM_Facets> reserved_facets(const std::vector<Outline>& outlines, int32_t n, bool full_circle) {
+    const int64_t rings = full_circle ? n - 1 : n;
+    int64_t vertices = 0;
+    int64_t edges = 0;
+    int64_t facets = full_circle ? 0 : 2;
     for (const Outline& outline : outlines) {
         const int32_t h = outline.sides();
         for (int32_t i = 0; i < h; ++i) {
-            if (!outline.onAxis(i) || !outline.onAxis((i + 1) % h)) count += n;
+            const bool off = !outline.onAxis(i);
+            const bool side_off = off || !outline.onAxis((i + 1) % h);
+            vertices += 1 + (off ? rings : 0);
+            edges += (off ? n : 0) + (side_off ? 1 + rings : 0);
+            facets += side_off ? n : 0;
         }
     }
-    return count;
+    return std::make_unique<GM_Facets>(static_cast<int32_t>(facets), static_cast<int32_t>(edges),
+                                       static_cast<int32_t>(vertices));
 }
 
 bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -246,12 +253,12 @@ GM_Item* GM_Revolution::copy() const { return gm_make<GM_Revolution>(*this); }
 void GM_Revolution::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {}
 
 std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& request) {
-    std::unique_ptr<GM_FacetStructure> made = gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
-        auto facets = std::make_unique<GM_Facets>();
+    return gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
+        checkFacetBudget();
         std::vector<Outline> outlines;
         for (int32_t p = 0; p < numberOfProfiles(); ++p) {
             outlines.push_back(outline_of(profile(p)));
-            if (outlines.back().sides() < 3) return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+            if (outlines.back().sides() < 3) return std::make_unique<GM_Facets>();
         }
         const double t0 = defaultNormalisationTolerance();
         for (Outline& outline : outlines) {
@@ -274,7 +281,7 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         double finish = finishAngle_;
         bool full_circle = false;
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
-        (void)facet_count(outlines, n);
+        auto facets = reserved_facets(outlines, n, full_circle);
         RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
         std::vector<Ring> rings;
         rings.reserve(outlines.size());
@@ -308,9 +315,28 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         }
         if (placed) facets->transform(placement);
         facets->resetStage();
-        return std::unique_ptr<GM_FacetStructure>(std::move(facets));
+        return facets;
     });
-    return std::unique_ptr<GM_Facets>(static_cast<GM_Facets*>(made.release()));
+}
+
+void GM_Revolution::checkFacetBudget() const {
+    // Every outline point turns through at most as many steps as the point
+    // furthest from the axis does: a triangle or quadrilateral each, and two
+    // caps.
+    int64_t points = 0;
+    for (int32_t p = 0; p < numberOfProfiles(); ++p) points += outlinePointCount(profile(p));
+    gm_check_facet_budget(points);
+    const double a = (90.0 - axisAngle_) * degrees_to_radians;
+    const D2_Vector across(std::cos(a), -std::sin(a));
+    double low = 0.0;
+    double high = 0.0;
+    profile(0).extentAlong(across, -(across.x() * origin_.x() + across.y() * origin_.y()), low, high);
+    double start = startAngle_;
+    double finish = finishAngle_;
+    bool full_circle = false;
+    const int32_t steps = gm_arcSegments(max_of(std::abs(low), std::abs(high)), facetTolerance(), start, finish,
+                                         full_circle);
+    gm_check_facet_budget(points * steps + 2);
 }
 
 void GM_Revolution::turnedExtent(const D3_Vector& direction, double centre, double angle, double& low,
@@ -330,38 +356,15 @@ void GM_Revolution::turnedExtent(const D3_Vector& direction, double centre, doub
 }
 
 void GM_Revolution::extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const {
-    double start = startAngle_;
-    double finish = finishAngle_;
-    bool full_circle = false;
-    gm_arcSegments(1.0, 1.0, start, finish, full_circle);
+    // In the axis frame a point (x, y) turned by angle a lies at
+    // (x cos a, y, -x sin a): the direction's parts across the axis are u
+    // and v.
     const double a = (axisAngle_ - 90.0) * degrees_to_radians;
     const double u = std::cos(a) * direction.x() + std::sin(a) * direction.y();
     const double v = -direction.z();
-    if (u == 0.0 && v == 0.0) {
-        turnedExtent(direction, centre, 0.0, low, high);
-        return;
-    }
-    const double phi = std::atan2(v, u) * radians_to_degrees;
-    const auto widen = [&](double angle) {
-        double l = 0.0;
-        double h = 0.0;
-        turnedExtent(direction, centre, angle, l, h);
-        low = min_of(low, l);
-        high = max_of(high, h);
-    };
-    low = std::numeric_limits<double>::max();
-    high = -low;
-    if (full_circle) {
-        widen(phi);
-        widen(phi + 180.0);
-        return;
-    }
-    widen(start);
-    widen(finish);
-    // The extremes lie where the direction meets the turn, every half turn.
-    for (double angle = phi + (std::floor((start - phi) / 180.0) + 1.0) * 180.0; angle < finish; angle += 180.0) {
-        if (angle > start) widen(angle);
-    }
+    gm_ring_extent(
+        startAngle_, finishAngle_, u, v,
+        [&](double angle, double& l, double& h) { turnedExtent(direction, centre, angle, l, h); }, low, high);
 }
 
 void GM_Revolution::printOn(std::ostream& os) const {

@@ -37,6 +37,9 @@ public:
     void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
 
 private:
+    // Refuses, as running out of memory, a faceting of more facets than the
+    // library builds, before any outline is faceted.
+    void checkFacetBudget() const;
     // The profile's extent along direction when turned by angle degrees
     // about the axis.
     void turnedExtent(const D3_Vector& direction, double centre, double angle, double& low, double& high) const;

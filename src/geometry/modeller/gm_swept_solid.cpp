@@ -1,7 +1,10 @@
 #include "geometry/modeller/gm_swept_solid.h"
 
+#include <cmath>
+#include <numbers>
 #include <ostream>
 
+#include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
@@ -71,6 +74,20 @@ int32_t GM_SweptSolid::sweptValidity() {
 
 int32_t GM_SweptSolid::sweptMemoryUse() const {
     return ownMemoryUse() + static_cast<int32_t>(senses_.capacity() * sizeof(int32_t));
+}
+
+int64_t GM_SweptSolid::outlinePointCount(const GM_Profile& profile) {
+    int64_t count = 0;
+    const double t = profile.facetTolerance();
+    for (int32_t i = 1; i <= profile.numberOfSpans(); ++i) {
+        const D2_Span span = profile.span(i);
+        if (span.isClosed()) continue;
+        ++count;
+        if (span.isStraight()) continue;
+        const double turn = std::abs(span.endAngle() - span.startAngle()) / (2.0 * std::numbers::pi);
+        count += static_cast<int64_t>(static_cast<double>(gm_circleSegments(span.radius(), t)) * turn);
+    }
+    return count;
 }
 
 void GM_SweptSolid::printOn(std::ostream& os) const {

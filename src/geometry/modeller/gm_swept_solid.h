@@ -52,6 +52,11 @@ protected:
     int32_t sweptValidity();
     // The bytes held besides the object itself: item data and senses.
     int32_t sweptMemoryUse() const;
+    // How many points the profile facets into at its own tolerance (one per
+    // straight span, an arc's start and the circle's division points inside
+    // it), counted in 64 bits from the spans without faceting them, so that
+    // a faceting can be refused before it starts.
+    static int64_t outlinePointCount(const GM_Profile& profile);
 
 private:
     std::vector<int32_t> senses_;

@@ -92,6 +92,8 @@ std::string text_of_instance(const GM_Item& item, int32_t i) {
     return os.str();
 }
 
+void sent_messages_clear() { gm_testing::sent_messages().clear(); }
+
 int32_t state_of(GM_Item& item) {
     item.validate();
     return item.stateWord();
@@ -532,6 +534,37 @@ TEST_F(SweptSolidTest, ExtrusionExtents) {
     solid.extentAlong(D3_Vector(d, 0, d), 0, low, high);
     EXPECT_NEAR(low, 0, 1e-12);
     EXPECT_NEAR(high, 50 * d, 1e-12);
+}
+
+
+TEST_F(SweptSolidTest, FacetingPastTheBudgetIsRefusedUnbuilt) {
+    // The extrusion's circle is validated at a coarse tolerance; faceted at
+    // 1e-6 it would have about 7 million sides.
+    auto huge = std::make_unique<GM_Profile>(D2_Point(1e7, 0), 2, 10.0);
+    huge->addSpan(1.0, D2_Point(-1e7, 0));
+    huge->close(1.0);
+    GM_Extrusion tall(*huge, 10);
+    ASSERT_EQ(state_of(tall), 1);
+    huge->setFacetTolerance(1e-6);
+    // About 13 million turned facets.
+    auto rectangle_1km = rectangle(0, 0, 1e6, 10);
+    GM_Revolution wide(0, 360, D2_Point(), 90, *rectangle_1km);
+    wide.setFacetTolerance(1e-6);
+    ASSERT_EQ(state_of(wide), 1);
+    const struct {
+        GM_Item* item;
+        const char* source;
+    } cases[] = {{&tall, "GM_Extrusion:"}, {&wide, "GM_Revolution:"}};
+    for (const auto& c : cases) {
+        sent_messages_clear();
+        GM_FacetRequest request;
+        request.setWantsSurfaces(true);
+        auto s = c.item->calcFacets(request);
+        EXPECT_TRUE(s->isEmpty());
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].code, 2999);
+        EXPECT_NE(messages()[0].text.find(c.source), std::string::npos);
+    }
 }
 
 }  // namespace
