@@ -64,14 +64,16 @@ bool replace_row(int32_t dbno, int32_t name, std::span<const int32_t> key, std::
     return insert_row(dbno, name, key, value);
 }
 
-// Moves the row from the old key to the new one, or replaces its value.
+// Moves the row from the old key to the new one, or replaces its value. An
+// empty key is an empty text of a table not keyed with the element: no row.
 bool change_row(int32_t dbno, int32_t name, const std::vector<int32_t>* old_key, const std::vector<int32_t>& new_key,
                 std::span<const int32_t> value) {
+    if (old_key != nullptr && old_key->empty()) old_key = nullptr;
     if (old_key != nullptr && *old_key == new_key) return replace_row(dbno, name, new_key, value);
     if (old_key != nullptr && !ignoring(remove_row(dbno, name, *old_key), {kDb4EntryAbsent, kTableMissing})) {
         return false;
     }
-    return insert_row(dbno, name, new_key, value);
+    return new_key.empty() || insert_row(dbno, name, new_key, value);
 }
 
 std::vector<int32_t> with_element(std::span<const int32_t> words, const Db4StackEntry& top) {

@@ -93,9 +93,10 @@ TEST_F(DefinitionQueries, AttributeListsGiveNamesAndTypesInOrder) {
     ASSERT_TRUE(db4_get_att_list_for_element(name_code("TABS"), names, types, size)) << db_last_error();
     names.resize(static_cast<std::size_t>(size));
     types.resize(static_cast<std::size_t>(size));
-    EXPECT_EQ(names, (std::vector<int32_t>{name_code("KNAM"), name_code("KINT"), name_code("KREF"), name_code("KNAF"),
-                                           name_code("KIND"), name_code("KRFD"), name_code("KINV")}));
-    EXPECT_EQ(types, (std::vector<int32_t>{15, 14, 16, 15, 14, 16, 14}));
+    EXPECT_EQ(names, (std::vector<int32_t>{name_code("KNAM"), name_code("KINT"), name_code("KREF"), name_code("KNAU"),
+                                           name_code("KNAF"), name_code("KIND"), name_code("KRFD"),
+                                           name_code("KINV")}));
+    EXPECT_EQ(types, (std::vector<int32_t>{15, 14, 16, 15, 15, 14, 16, 14}));
     size = 3;
     EXPECT_FALSE(db4_get_att_list_for_element(name_code("TABS"), names, types, size));
     EXPECT_EQ(db_error_detail(), "4GALFE:Given size is 3, required size is 4");
@@ -113,7 +114,7 @@ TEST_F(DefinitionQueries, ElementInformationAnswersDefinitionWords) {
     EXPECT_EQ(element_info(0, kall, name_code("INTA")), -542);
     EXPECT_EQ(element_info(0, 0, kDbInfoAttributeCount), -538);
     go(kT1);
-    EXPECT_EQ(element_info(0, 0, kDbInfoAttributeCount), 7);
+    EXPECT_EQ(element_info(0, 0, kDbInfoAttributeCount), 8);
 }
 
 TEST_F(DefinitionQueries, AttributeInformation) {

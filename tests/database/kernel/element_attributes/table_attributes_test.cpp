@@ -136,6 +136,19 @@ TEST_F(TableAttributes, NameTablesKeyTheirRowsByTheText) {
     EXPECT_EQ(da_names(), std::vector<int32_t>{});
 }
 
+TEST_F(TableAttributes, AFixedNameTableWithoutTextHoldsNoRow) {
+    // The record's empty text is no row: the first text only inserts, and
+    // setting the text empty again only removes.
+    const std::vector<int32_t> gate = text_words("GATE");
+    EXPECT_EQ(put("KNAU", 0, kDbTypeNameTable, gate, 4, {kT1[0], kT1[1]}), 0);
+    EXPECT_EQ(row("KNAU", gate), (std::vector<int32_t>{kT1[0], kT1[1]}));
+    EXPECT_EQ(put("KNAU", 0, kDbTypeNameTable, {}, 0, {kT1[0], kT1[1]}), 0);
+    EXPECT_EQ(row("KNAU", gate), std::vector<int32_t>{-534});
+    EXPECT_EQ(get("KNAU", kDbTypeNameTable).count, 0);
+    EXPECT_EQ(put("KNAU", 0, kDbTypeNameTable, gate, 4, {kT1[0], kT1[1]}), 0);
+    EXPECT_EQ(row("KNAU", gate), (std::vector<int32_t>{kT1[0], kT1[1]}));
+}
+
 TEST_F(TableAttributes, AReferenceTableSetToNullLosesItsRow) {
     EXPECT_EQ(put("KREF", 0, kDbTypeReferenceTable, {kK1[0], kK1[1]}, 1, {5, 6}), 0);
     EXPECT_EQ(row("KREF", keyed({kK1[0], kK1[1]}, kT1)), (std::vector<int32_t>{5, 6}));
