@@ -8,17 +8,14 @@
 #include "combine_fixture.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "item_facets.h"
 
 namespace gm_testing {
 
 std::unique_ptr<GM_Facets> primitive_facets(GM_Item& item, bool surfaces) {
     GM_FacetRequest request;
     request.setWantsSurfaces(surfaces);
-    std::unique_ptr<GM_FacetStructure> made = item.calcFacets(request);
-    auto* simple = dynamic_cast<GM_Facets*>(made.get());
-    if (simple == nullptr) return nullptr;
-    made.release();
-    return std::unique_ptr<GM_Facets>(simple);
+    return plain_facets_of(item, request);
 }
 
 std::string edge_use_faults(const GM_Facets& facets) {

@@ -15,6 +15,7 @@
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
 #include "test_kinds.h"
 
 namespace {
@@ -24,13 +25,7 @@ using gm_testing::volume_of;
 using SolidPrimitivesTest = ModellerTest;
 
 std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
-    GM_FacetRequest request;
-    request.setWantsSurfaces(surfaces);
-    std::unique_ptr<GM_FacetStructure> made = item.calcFacets(request);
-    auto* simple = dynamic_cast<GM_Facets*>(made.get());
-    if (simple == nullptr) return nullptr;
-    made.release();
-    return std::unique_ptr<GM_Facets>(simple);
+    return gm_testing::primitive_facets(item, surfaces);
 }
 
 

@@ -34,6 +34,16 @@ void db2_fill_empty_table(Db2HeldPage& table, int32_t name_code) {
     table[db_table_page::kFreeWords] = db2_page_size() - db_table_page::kHeaderWords;
 }
 
+void db2_put_session_date(Db2HeldPage& session) {
+    TimeRecord now{};
+    SYTIME(now);
+    session[db_session_page::kDateCount] = db_session_page::kDateWords;
+    session[db_session_page::kDate] = now.years_since_1900 + 1900;
+    session[db_session_page::kDate + 1] = now.month;
+    session[db_session_page::kDate + 2] = now.day * 24 + now.hour;
+    session[db_session_page::kDate + 3] = now.minute * 60 + now.second;
+}
+
 void db2_fill_first_session(Db2HeldPage& session, int32_t extno) {
     session[db_session_page::kKind] = kDbSessionPageKind;
     session[db_session_page::kPreviousPage] = -1;
@@ -43,13 +53,7 @@ void db2_fill_first_session(Db2HeldPage& session, int32_t extno) {
     session[db_session_page::kExtract] = extno;
     session[db_session_page::kPrimaryFlag] = 1;
 
-    TimeRecord now{};
-    SYTIME(now);
-    session[db_session_page::kDateCount] = db_session_page::kDateWords;
-    session[db_session_page::kDate] = now.years_since_1900 + 1900;
-    session[db_session_page::kDate + 1] = now.month;
-    session[db_session_page::kDate + 2] = now.day * 24 + now.hour;
-    session[db_session_page::kDate + 3] = now.minute * 60 + now.second;
+    db2_put_session_date(session);
 
     // A longer user name would run into the comment's count and words.
     const Db5Control& control = db5_control();

@@ -9,6 +9,7 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
+#include "database/kernel/databases/new_pages.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/saving/saving.h"
 #include "database/kernel/saving/session_page_words.h"
@@ -194,7 +195,7 @@ bool db5_clone_old_session(int32_t dbno, std::span<const int32_t> extracts, std:
     session[sp::kLastPage + 1] = session.pgid()[1];
     session[sp::kPreviousPage] = newest_pgid[0];
     session[sp::kPreviousPage + 1] = newest_pgid[1];
-    db5_put_kernel_date(session);
+    db2_put_session_date(session);
     session[sp::kSession] = new_sesno;
     std::array<int32_t, 2> claim_root{};
     if (!db2_get_db_table_root(dbno, kDbClaimTable, claim_root)) return false;

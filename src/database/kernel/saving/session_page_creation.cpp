@@ -9,10 +9,10 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
+#include "database/kernel/databases/new_pages.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/saving/session_page_words.h"
 #include "database/kernel/saving/saving.h"
-#include "system/text/dates/clock_timers.h"
 
 namespace krv {
 namespace {
@@ -23,16 +23,6 @@ constexpr int32_t kOpenWrite = 1;
 constexpr int32_t kTooManyTables = 406;
 
 }  // namespace
-
-void db5_put_kernel_date(Db2HeldPage& session) {
-    TimeRecord now{};
-    SYTIME(now);
-    session[sp::kDateCount] = sp::kDateWords;
-    session[sp::kDate] = now.years_since_1900 + 1900;
-    session[sp::kDate + 1] = now.month;
-    session[sp::kDate + 2] = now.day * 24 + now.hour;
-    session[sp::kDate + 3] = now.minute * 60 + now.second;
-}
 
 void db5_put_counted(Db2HeldPage& page, int32_t at, std::span<const int32_t> words, int32_t room) {
     const auto count = std::min(static_cast<int32_t>(words.size()), room);
@@ -183,7 +173,7 @@ bool db5_create_session_page(int32_t dbno, int32_t sesno, std::span<const int32_
     db5_put_counted(session, sp::kUserNameCount, user, sp::kMaxUserNameWords);
     db5_put_counted(session, sp::kCommentCount, comment, sp::kMaxCommentWords);
     if (date.empty()) {
-        db5_put_kernel_date(session);
+        db2_put_session_date(session);
     } else {
         db5_put_counted(session, sp::kDateCount, date, sp::kUserNameCount - sp::kDate);
     }

@@ -9,14 +9,6 @@
 
 namespace krv {
 
-// Writes the held page 0 of the file and flushes it. When the write or the
-// flush fails, the page's words before the change (before) are put back
-// and written again, so that the file keeps naming its old session as far as
-// the disk lets it; the first failure's error stands.
-// The kernel's date block of now in words 12 on: year, month,
-// day * 24 + hour, minute * 60 + second.
-void db5_put_kernel_date(Db2HeldPage& session);
-
 // words, cut to room, after their count at word at.
 void db5_put_counted(Db2HeldPage& page, int32_t at, std::span<const int32_t> words, int32_t room);
 
@@ -29,6 +21,10 @@ bool db5_put_user_tables(int32_t dbno, Db2HeldPage& session);
 // tables it does not list go.
 bool db5_take_session_roots(int32_t dbno, const Db2HeldPage& session, bool drop_others);
 
+// Writes the held page 0 of the file and flushes it. When the write or the
+// flush fails, the page's words before the change (before) are put back
+// and written again, so that the file keeps naming its old session as far as
+// the disk lets it; the first failure's error stands.
 bool db5_write_page0(int32_t dbno, int32_t extno, Db2HeldPage& header, std::span<const int32_t> before);
 
 }  // namespace krv
