@@ -28,7 +28,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kInconsistent = 406;
 constexpr int32_t kOpenShared = 2;
 
 // The file's page 0 and the newest session page it names, which must be a
