@@ -18,6 +18,17 @@ std::unique_ptr<GM_Facets> primitive_facets(GM_Item& item, bool surfaces) {
     return plain_facets_of(item, request);
 }
 
+std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
+    std::vector<int32_t> loop;
+    for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
+        int32_t from = 0;
+        int32_t to = 0;
+        facet.vertexIndicesOfUse(i, from, to);
+        loop.push_back(from);
+    }
+    return loop;
+}
+
 std::string edge_use_faults(const GM_Facets& facets) {
     std::vector<int32_t> uses(2 * static_cast<std::size_t>(facets.numberOfEdges()), 0);
     for (int32_t f = 0; f < facets.numberOfFacets(); ++f) {

@@ -4,16 +4,20 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_item.h"
+#include "geometry/modeller/gm_super_facet.h"
 
 namespace gm_testing {
 
 // The item's facets as the item tree asks for them, or null when they are
 // not a plain structure.
 std::unique_ptr<GM_Facets> primitive_facets(GM_Item& item, bool surfaces = false);
+// The start vertex of each use of a facet, in order.
+std::vector<int32_t> loop_of(const GM_SuperFacet& facet);
 // Every edge used exactly once in each direction, by facets on both sides;
 // empty when so, else what is wrong.
 std::string edge_use_faults(const GM_Facets& facets);

@@ -26,16 +26,7 @@ using gm_testing::primitive_facets;
 using gm_testing::text_of;
 using FrustaTest = gm_testing::ModellerTest;
 
-std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
-    std::vector<int32_t> loop;
-    for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
-        int32_t from = 0;
-        int32_t to = 0;
-        facet.vertexIndicesOfUse(i, from, to);
-        loop.push_back(from);
-    }
-    return loop;
-}
+using gm_testing::loop_of;
 
 // The area of a regular n-gon of circumradius r.
 double polygon_area(int32_t n, double r) { return n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n); }

@@ -29,16 +29,7 @@ std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
 }
 
 
-std::vector<int32_t> loop_of(const GM_SuperFacet& facet) {
-    std::vector<int32_t> loop;
-    for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
-        int32_t from = 0;
-        int32_t to = 0;
-        facet.vertexIndicesOfUse(i, from, to);
-        loop.push_back(from);
-    }
-    return loop;
-}
+using gm_testing::loop_of;
 
 // Every edge between two facets, every loop closed and facing away from the
 // solid's centre (both primitives are convex and centred on the origin).
