@@ -26,6 +26,4 @@ bool db5_multiwrite_merge_work(int32_t, int32_t, int32_t, std::span<const int32_
     return not_available();
 }
 
-bool db5_multiwrite_quit(int32_t) { return not_available(); }
-
 }  // namespace krv

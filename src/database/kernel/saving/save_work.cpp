@@ -200,7 +200,7 @@ bool save_multiwrite(const Db5SavedDatabase& database, int32_t sesno, std::span<
     int32_t checking = 0;
     if (!db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
     if (checking != 0 && !db5_validate_claim_lists(dbno, extno, newest_session)) return false;
-    if (!db5_multiwrite_merge_work(dbno, extno, sesno, comment, primary_flag, 0)) return false;
+    if (!db5_multiwrite_merge_work({dbno, sesno, comment, primary_flag, 0})) return false;
     return file.give_back();
 }
 
