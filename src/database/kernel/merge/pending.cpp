@@ -1,8 +1,6 @@
-// Stand-in for the merge layer until it is built: no element is merged yet,
-// so there are no reorder arrays to set up or release, and the multiwrite
-// branches of save, refresh and quit are refused.
+// Stand-in for the merge layer until it is built: the multiwrite branches of
+// save, refresh and quit are refused.
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/merge/merge_lists.h"
 #include "database/kernel/merge/multiwrite_merge.h"
 
 namespace krv {
@@ -16,10 +14,6 @@ bool not_available() {
 }
 
 }  // namespace
-
-bool db4_initd() { return true; }
-
-void db4_release_reorder_arrays() {}
 
 bool db5_multiwrite_merge_work(int32_t, int32_t, int32_t, std::span<const int32_t>, int32_t,
                                int32_t) {
