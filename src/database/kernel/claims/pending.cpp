@@ -15,7 +15,9 @@ bool not_available() {
 
 }  // namespace
 
-bool db5_refresh_claim_list(int32_t) { return not_available(); }
+bool db5_refresh_claim_list(int32_t, int32_t, int32_t) { return not_available(); }
+
+bool db5_release_all(int32_t, int32_t) { return not_available(); }
 
 bool db5_validate_claim_lists(int32_t, int32_t, int32_t) { return not_available(); }
 
