@@ -78,12 +78,12 @@ protected:
 
     // In a child: the kernel started again as the user, the database opened
     // (open mode 0 read, 1 write).
-    bool start_as(int32_t user, int32_t open_mode = 1) {
+    bool start_as(int32_t user, int32_t open_mode = 1, const std::string& name = "master.db") {
         ::alarm(kHangSeconds);
         restart_kernel();
         if (::testing::Test::HasFatalFailure()) return false;
         DSTUSR("USER" + std::to_string(user), user);
-        return db_last_error() == 0 && open_as(open_mode);
+        return db_last_error() == 0 && open_as(open_mode, name);
     }
 
     // The list operation on the elements; false with the kernel error kept.
@@ -132,9 +132,12 @@ protected:
 
     // What another process opening the file for reading finds in the shared
     // claim table, compared in a child with expected.
-    void expect_shared_rows(const std::vector<ClaimRow>& expected) {
-        const int status = run_in_child([&] {
-            FAIL_CHILD_IF(!start_as(99, 0), 2);
+    void expect_shared_rows(const std::vector<ClaimRow>& expected, const std::string& name = "master.db") {
+        EXPECT_EQ(shared_rows_are(expected, name), 0) << name;
+    }
+    int shared_rows_are(const std::vector<ClaimRow>& expected, const std::string& name = "master.db") {
+        return run_in_child([&] {
+            FAIL_CHILD_IF(!start_as(99, 0, name), 2);
             const std::vector<ClaimRow> seen = claim_rows();
             for (const ClaimRow& row : seen) {
                 std::fprintf(stderr, "shared claim %d/%d: holder %d, session %d\n", row.element[0], row.element[1],
@@ -143,7 +146,6 @@ protected:
             FAIL_CHILD_IF(seen != expected, 3);
             return 0;
         });
-        EXPECT_EQ(status, 0);
     }
 
     int32_t header_word(int32_t word) { return page_of(path("master.db"), kDbHeaderPage).at(static_cast<std::size_t>(word)); }
