@@ -123,7 +123,7 @@ bool db4_read_ce_value(const Db4AttTriple& triple, std::span<int32_t> buffer, Db
     value = {};
     if (!db4_get_ce_att(triple.name, triple.type, static_cast<int32_t>(buffer.size()), buffer, value.count)) {
         value.count = 0;
-        return db5_unless_one_of(false, {kDb5NoSuchEntry, kDb5UnknownAttribute});
+        return db5_unless_one_of(false, {kDb3NotFound, kDb4AttributeNotValid});
     }
     if (value.count <= 0) {
         value.count = 0;
@@ -198,7 +198,7 @@ bool db4_read_table_row(int32_t dbno, int32_t table, std::span<const int32_t> ke
     row.present = db3_get_table_entry(dbno, table, key, row.words, row.size);
     if (row.present) return true;
     row.size = 0;
-    return db5_unless_one_of(false, {kDb5NoSuchEntry, kDb5NoSuchTable});
+    return db5_unless_one_of(false, {kDb3NotFound, kDb2NoSuchTable});
 }
 
 }  // namespace krv

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/kernel/element_attributes/element_attributes.h"
+
 namespace krv {
 
 struct Db4AttTriple {
@@ -79,7 +81,9 @@ struct Db4StoredValue {
 };
 bool db4_read_ce_value(const Db4AttTriple& triple, std::span<int32_t> buffer, Db4StoredValue& value);
 
-inline bool db4_is_table_type(int32_t type) { return type >= 14 && type <= 16; }
+inline bool db4_is_table_type(int32_t type) {
+    return type == kDbTypeIntegerTable || type == kDbTypeNameTable || type == kDbTypeReferenceTable;
+}
 
 // The keys of the rows that the current element's value of a table attribute
 // has in database dbno: one per used integer-table entry (entry words,

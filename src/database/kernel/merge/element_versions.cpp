@@ -139,7 +139,7 @@ private:
         if (triple.type != kDbTypeIntegerTable) {
             Keys keys;
             if (!db4_table_row_keys(dbno_, triple, target_words, element_, keys)) return false;
-            return keys.empty() || remove_row(dbno_, triple.name, keys.front(), {kDb5NoSuchEntry});
+            return keys.empty() || remove_row(dbno_, triple.name, keys.front(), {kDb3NotFound});
         }
         if (entry_words <= 0) return true;
         const auto entries = static_cast<int32_t>(target_words.size()) / entry_words;
@@ -151,7 +151,7 @@ private:
             if (!db4_table_row_keys(dbno_, triple, in_target, element_, keys)) return false;
             if (keys.empty()) continue;
             keys.front().back() = entry;  // the entry's own number, not the first
-            if (!remove_row(dbno_, triple.name, keys.front(), {kDb5NoSuchEntry})) return false;
+            if (!remove_row(dbno_, triple.name, keys.front(), {kDb3NotFound})) return false;
         }
         return true;
     }
@@ -188,7 +188,7 @@ private:
             fixed = descriptor.fixed();
         }
         if (working.count == 0 && !fixed) {
-            return db5_unless_one_of(db4_remove_ce_dyn_att(triple.name, triple.type), {kDb5UnknownAttribute});
+            return db5_unless_one_of(db4_remove_ce_dyn_att(triple.name, triple.type), {kDb4AttributeNotValid});
         }
         int32_t count = working.count;
         return db4_set_ce_att(triple.name, triple.type, working_value_.first(working.words), count);
@@ -304,7 +304,7 @@ private:
         if (!in(version)) return false;
         if (!db4_get_ce_table_att(triple.name, 0, kDbTypeReferenceTable, kDb3MaxKeyWords, keys.words(), key_count, row,
                                   row_size)) {
-            return db5_unless_one_of(false, {kDb5NoSuchEntry, kDb5NoSuchTable});
+            return db5_unless_one_of(false, {kDb3NotFound, kDb2NoSuchTable});
         }
         seen.assign(keys.words().begin(), keys.words().begin() + (key_count > 0 ? 2 : 0));
         seen.insert(seen.end(), row.begin(), row.begin() + std::clamp(row_size, 0, kDb3MaxKeyWords));
@@ -378,7 +378,7 @@ bool remove_rows_of(int32_t dbno, Reference element, const Db4AttTriple& triple,
             if (!db4_read_table_row(dbno, triple.name, key, row)) return false;
             if (!row.present || row.size < 2 || row.words[0] != element[0] || row.words[1] != element[1]) continue;
         }
-        if (!remove_row(dbno, triple.name, key, {kDb5NoSuchEntry, kDb5NoSuchTable})) return false;
+        if (!remove_row(dbno, triple.name, key, {kDb3NotFound, kDb2NoSuchTable})) return false;
     }
     return true;
 }

@@ -178,7 +178,7 @@ bool holder_in_target(const TableComparison& difference, int32_t table, Ref& hol
     std::array<int32_t, kBufferWords> data{};
     int32_t size = kBufferWords;
     held = db3_get_table_entry(context().dbno, table, difference.key_words(), data, size);
-    if (!held) return db5_unless_one_of(false, {kDb5NoSuchEntry});
+    if (!held) return db5_unless_one_of(false, {kDb3NotFound});
     held = size >= 2;
     holder = {data[0], data[1]};
     return true;
@@ -221,7 +221,7 @@ bool check_name_table(const NamedTable& table, Db5MergeList list, int32_t count,
     Ref base_root{};
     if (!db5_make_version_current(context().base)) return false;
     if (!db2_get_db_table_root(context().dbno, table.name, base_root)) {
-        return db5_unless_one_of(false, {kDb5NoSuchTable});
+        return db5_unless_one_of(false, {kDb2NoSuchTable});
     }
     if (base_root == table.root) return true;
     TableComparison difference;
@@ -286,12 +286,15 @@ bool check_changed_member(Reference element, Db5MergeList list, int32_t count) {
 
 bool check_changed(Reference element, Db5MergeList list, int32_t count, int32_t check_kind) {
     const int32_t mode = context().mode;
+    // Under merge mode 1 neither branch below can refuse anything: a save
+    // does not look the element up at all.
+    if (mode == kDb5MergeEverything) return true;
     bool primary = false;
     if (!db5_element_in_version(context().dbno, context().working, element, kDb4GoTo) ||
         !db5_ce_is_primary(primary)) {
         return false;
     }
-    if (!primary) return mode == kDb5MergeEverything || check_changed_member(element, list, count);
+    if (!primary) return check_changed_member(element, list, count);
     if (count <= 0) return true;
     const bool listed = db5_merge_list_holds(list, count, element);
     if (!((listed && mode == kDb5MergeListed) || (!listed && mode == kDb5MergeUnlisted))) return true;

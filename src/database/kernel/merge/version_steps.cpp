@@ -34,7 +34,7 @@ bool db5_element_if_in_version(int32_t dbno, const Db5Version& version, std::spa
     present = false;
     if (!db5_version_current(dbno, version)) return false;
     present = db4_set_ce_from_extref(reference, mode);
-    return present || db5_unless_one_of(false, {kDb5NoSuchElement});
+    return present || db5_unless_one_of(false, {kDb4BadReference});
 }
 
 bool db5_index_entry_in_version(int32_t dbno, const Db5Version& version, std::span<const int32_t, 2> reference,
@@ -44,7 +44,7 @@ bool db5_index_entry_in_version(int32_t dbno, const Db5Version& version, std::sp
     if (!db5_version_current(dbno, version)) return false;
     int32_t size = 2;
     present = db3_get_table_entry(dbno, kDbIndexTable, reference, address, size);
-    return present || db5_unless_one_of(false, {kDb5NoSuchEntry});
+    return present || db5_unless_one_of(false, {kDb3NotFound});
 }
 
 bool db5_ce_is_primary(bool& primary) {

@@ -1,21 +1,21 @@
 #pragma once
 // Steps that the merge operations repeat in every version they look at:
 // going to an element in a version, reading its index entry there, and
-// passing over the errors that a step treats as an answer.
+// passing over the errors that a step treats as an answer (no such element
+// kDb4BadReference, attribute kDb4AttributeNotValid, table kDb2NoSuchTable,
+// entry kDb3NotFound).
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/merge/merge_context.h"
+#include "database/kernel/sessions/session_files.h"
+#include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
-
-inline constexpr int32_t kDb5NoSuchElement = 10;
-inline constexpr int32_t kDb5NoSuchTable = 523;
-inline constexpr int32_t kDb5NoSuchEntry = 534;
-inline constexpr int32_t kDb5EntryExists = 529;
-inline constexpr int32_t kDb5UnknownAttribute = 18;
 
 // True when ok, or when the error standing is one of codes, which is then
 // forgotten; false with any other error.
