@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "database/kernel/databases/database_blocks.h"
+#include "database/kernel/merge/version_steps.h"
 
 namespace krv {
 
@@ -33,7 +33,7 @@ bool db5_excluded_by_merge_list(Db5MergeList list, int32_t count, std::span<cons
 }
 
 bool db5_make_version_current(const Db5Version& version) {
-    return db2_change_cur_db_block(db5_merge_context().dbno, version.extno, version.sesno);
+    return db5_version_current(db5_merge_context().dbno, version);
 }
 
 }  // namespace krv
