@@ -59,17 +59,21 @@ protected:
 
     // The master file with the tree above, access kind access.
     void make_database(int32_t access) {
+        make_database(access, {
+                                  {kW1, name_code("WORL"), kNull, {kK1, kT1, kO1}},
+                                  {kK1, name_code("KALL"), kW1, {kH1}},
+                                  {kT1, name_code("TABS"), kW1, {}},
+                                  {kO1, name_code("OWNP"), kW1, {}},
+                                  {kH1, name_code("KALH"), kK1, {}},
+                              });
+    }
+
+    // The master file with the tree given, its records on one element page.
+    void make_database(int32_t access, const std::vector<Placed>& tree) {
         int32_t token = create("master.db");
         ASSERT_TRUE(db2_create_master(kDbno, token, 1, -1, -1, kKtsa, access, {}, 0))
             << db_last_error() << " " << db_error_detail();
         close(token);
-        const std::vector<Placed> tree{
-            {kW1, name_code("WORL"), kNull, {kK1, kT1, kO1}},
-            {kK1, name_code("KALL"), kW1, {kH1}},
-            {kT1, name_code("TABS"), kW1, {}},
-            {kO1, name_code("OWNP"), kW1, {}},
-            {kH1, name_code("KALH"), kK1, {}},
-        };
         std::vector<int32_t> words = file_words(path("master.db"));
         ASSERT_EQ(words.size(), static_cast<std::size_t>(kElementPage) * kPageWords);
         std::vector<int32_t> page(kPageWords, 0);

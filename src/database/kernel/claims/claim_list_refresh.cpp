@@ -1,0 +1,147 @@
+// Re-reading the claim table that other processes change in place, and
+// checking the user's claims against a saved session's before a save.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/claims/claim_pages.h"
+#include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/databases/held_page.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/tables/kernel_tables.h"
+
+namespace krv {
+namespace {
+
+namespace sp = db_session_page;
+
+constexpr int32_t kOpenWrite = 1;
+
+// The saved session the block's data reflect: a block open for writing
+// counts the session worked on, one above it.
+bool known_saved_session(int32_t dbno, int32_t access, int32_t& sesno) {
+    int32_t open_mode = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno) || !db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) {
+        return false;
+    }
+    if (access == kDbAccessMultiwrite) {
+        sesno = std::abs(sesno) - (open_mode == kOpenWrite ? 1 : 0);
+    } else {
+        sesno -= 1;
+    }
+    sesno = std::max(sesno, 1);
+    return true;
+}
+
+// The entries of the claim table of the current block.
+bool claim_entries(int32_t dbno, std::vector<std::array<int32_t, 4>>& entries) {
+    const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+    int32_t token = 0;
+    if (!db3_start_table_search(dbno, kDbClaimTable, lowest, 0, token)) return false;
+    for (;;) {
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end)) {
+            const Db2FirstError cause;
+            db3_delete_search_token(token);
+            return false;
+        }
+        if (end == 1) return true;
+        entries.push_back({key[0], key[1], data[0], data[1]});
+    }
+}
+
+}  // namespace
+
+bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
+    const Db5Section section("5.2.8", "db5_refresh_claim_list");
+    if (dbno == 0) dbno = db4_get_current_dbno();
+    int32_t working = 0;
+    int32_t access = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelExtract, working) || !db2_get_db_int_att(dbno, kDbSelAccess, access)) {
+        return false;
+    }
+    const int32_t target = extno != 0 ? extno : working;
+    const int32_t shared = access == kDbAccessMultiwrite && switch_mode == 1 ? 1 : 0;
+    int32_t file = working;
+    int32_t sesno = 0;
+    if (!known_saved_session(dbno, access, sesno)) return false;
+    Db2HeldPage header;
+    Db2HeldPage session;
+    for (;;) {
+        Db2PageId pgid{};
+        if (!header.read_fresh(dbno, {kDbHeaderPage, file}, shared) ||
+            !db2_header_is_sound(dbno, file, header.words()) ||
+            !db2_get_session_pgid(dbno, file, sesno, pgid)) {
+            return false;
+        }
+        db1_lose_given_page(dbno, header.pgid_at(db_header::kNewestSessionPage));
+        if (!session.read(dbno, pgid, shared) || !db2_is_session_page(dbno, session, 0)) return false;
+        if (header[db_header::kExtract] == target) break;
+        if (header[db_header::kParent] == kDbNoParent) {
+            db_set_error(kDb2BadExtract, "Extract is %d", target);
+            return false;
+        }
+        file = header[db_header::kParent];
+        sesno = session[sp::kLinkedSession];
+    }
+    const int32_t first = session.pgid()[0];
+    session.release();
+    Db2PageId newest_pgid{};
+    Db2HeldPage newest;
+    if (!db2_newest_session_pgid(dbno, target, header.words(), newest_pgid)) return false;
+    if (target != working) db1_lose_given_page(dbno, newest_pgid);
+    if (!newest.read(dbno, newest_pgid, shared) || !db2_is_session_page(dbno, newest, 0)) return false;
+    const int32_t last = newest[sp::kLastPage];
+    newest.release();
+    header.release();
+    return db5_drop_claim_pages(dbno, target, first, last);
+}
+
+bool db5_validate_claim_lists(int32_t dbno, int32_t extno, int32_t sesno) {
+    const Db5Section section("5.4.4a", "db5_validate_claim_lists");
+    int32_t working = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelSession, working)) return false;
+    if (!db2_create_db_block(dbno, extno, sesno, 0, 0, 0, 0)) return false;
+    const auto close = [&] {
+        return db2_delete_db_block(dbno, extno, sesno) && db2_change_cur_db_block(dbno, extno, working);
+    };
+    const auto fail = [&] {
+        const Db2FirstError cause;
+        close();
+        return false;
+    };
+    std::vector<std::array<int32_t, 4>> entries;
+    if (!db2_change_cur_db_block(dbno, extno, working) || !claim_entries(dbno, entries) ||
+        !db2_change_cur_db_block(dbno, extno, sesno)) {
+        return fail();
+    }
+    const int32_t user = db5_control().user_number;
+    for (const auto& entry : entries) {
+        const std::array<int32_t, 2> reference{entry[0], entry[1]};
+        std::array<int32_t, 2> saved{};
+        int32_t size = 2;
+        if (!db3_get_table_entry(dbno, kDbClaimTable, reference, saved, size)) {
+            if (db_last_error() != kDb3NotFound) return fail();
+            db_set_error(0);
+            continue;
+        }
+        if (saved[0] != user) {
+            db_set_error(kDb5UnexpectedHolder,
+                         "5VCL:Claim list entry does not contain expected userid. Reference is %d/%d", reference[0],
+                         reference[1]);
+            return fail();
+        }
+    }
+    return close();
+}
+
+}  // namespace krv
