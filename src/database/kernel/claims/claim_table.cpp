@@ -1,11 +1,13 @@
-#include "database/kernel/claims/claim_pages.h"
+#include "database/kernel/claims/claim_table.h"
 
 #include <array>
 
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_frames.h"
+#include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
 
@@ -23,6 +25,25 @@ bool db5_drop_claim_pages(int32_t dbno, int32_t extno, int32_t first, int32_t la
         db1_lose_given_page(dbno, pgid);
     }
     return true;
+}
+
+bool db5_walk_claim_table(int32_t dbno, std::span<const int32_t, 2> from, int32_t keep,
+                          const std::function<bool(Db5ClaimEntry&)>& visit) {
+    int32_t token = 0;
+    if (!db3_start_table_search(dbno, kDbClaimTable, from, keep, token)) return false;
+    for (;;) {
+        Db5ClaimEntry entry;
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        if (!db3_get_next_table_entry(token, entry.key, key_size, entry.data, data_size, end)) break;
+        if (end == 1) return true;
+        if (!visit(entry)) break;
+        if (entry.stop) return db3_delete_search_token(token);
+    }
+    const Db2FirstError cause;
+    db3_delete_search_token(token);
+    return false;
 }
 
 }  // namespace krv
