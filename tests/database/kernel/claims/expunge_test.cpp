@@ -22,9 +22,10 @@ protected:
             ::alarm(kHangSeconds);
             restart_kernel();
             int32_t token = open("master.db", "MODIFY");
-            if (db5_expunge_user(kDbno, 1, token, user)) return 0;
+            DEXPUS(kDbno, 1, token, user);
             // An exit status holds eight bits.
             const int32_t code = take_error();
+            if (code == 0) return 0;
             if (code == kDb5UserHoldsNothing) return kHeldNothing;
             if (code == kDb5OverwriteExpunge) return kOverwrite;
             std::fprintf(stderr, "expunge failed with %d\n", code);
@@ -35,7 +36,9 @@ protected:
     void claim_in_child(int32_t user, const std::vector<Ref>& elements) {
         EXPECT_EQ(run_in_child([&] {
                       FAIL_CHILD_IF(!start_as(user), 2);
-                      FAIL_CHILD_IF(!claim(elements), 3);
+                      std::vector<int32_t> words;
+                      for (const Ref& element : elements) words.insert(words.end(), element.begin(), element.end());
+                      FAIL_CHILD_IF(db_claim_element(kDbno, words, static_cast<int32_t>(elements.size())) != 1, 3);
                       return 0;
                   }),
                   0);

@@ -26,7 +26,7 @@ TEST_F(ClaimFiles, AnElementChangedInTheWorkIsNotReleasedUntilItIsAsItWas) {
                   FAIL_CHILD_IF((claim_rows() != std::vector<ClaimRow>{{kK1, 0, 0}, {kK2, 0, 0}}), 9);
                   // Set back, K1 is released although its record moved.
                   FAIL_CHILD_IF(!set_inta(kK1, saved), 10);
-                  FAIL_CHILD_IF(!release({kK1}), 11);
+                  FAIL_CHILD_IF(db_release_element(kDbno, kK1, 1) != 1, 11);
                   FAIL_CHILD_IF((claim_rows() != std::vector<ClaimRow>{{kK2, 0, 0}}), 12);
                   return 0;
               }),
