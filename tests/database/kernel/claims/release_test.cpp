@@ -34,6 +34,24 @@ TEST_F(ClaimFiles, AnElementChangedInTheWorkIsNotReleasedUntilItIsAsItWas) {
     expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
 }
 
+TEST_F(ClaimFiles, ElementsThatCannotBeReleasedAreRecordedWithTheirReason) {
+    EXPECT_EQ(run_in_child([&] {
+                  FAIL_CHILD_IF(!start_as(12), 2);
+                  // K4's entry in the user's own table is held by a child
+                  // extract.
+                  const std::array<int32_t, 2> held{-5, 0};
+                  FAIL_CHILD_IF(!db3_change_table_entry(kDbClaimTable, kDbno, kK4, held, kDb3Insert, 0), 3);
+                  FAIL_CHILD_IF(release({kK3, kK4}), 4);
+                  FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 5);
+                  FAIL_CHILD_IF((refusals() != std::vector<Refusal>{{kK3, kDb5NoOwnClaim, 0},
+                                                                    {kK4, kDb5OwnClaimHeld, 0}}),
+                                6);
+                  return 0;
+              }),
+              0);
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+}
+
 TEST_F(ClaimFiles, ReleasingAllTakesMissingSharedEntriesOnlyInTheTolerantMode) {
     const int32_t kall = name_code("KALL");
     for (const int32_t mode : {kDb5Release, kDb5TolerantRelease}) {
