@@ -55,7 +55,10 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     if (!known_saved_session(dbno, access, sesno)) return false;
     Db2HeldPage header;
     Db2HeldPage session;
-    for (;;) {
+    // A chain of files is at most as long as there are extract numbers; a
+    // longer one loops through damaged parent words.
+    for (int32_t step = 0;; ++step) {
+        if (step > kDbMaxExtract) return db2_fail(kDb2DamagedFile);
         Db2PageId pgid{};
         if (!header.read_fresh(dbno, {kDbHeaderPage, file}, shared) ||
             !db2_header_is_sound(dbno, file, header.words()) ||

@@ -12,17 +12,22 @@
 namespace krv {
 
 bool db5_drop_claim_pages(int32_t dbno, int32_t extno, int32_t first, int32_t last) {
-    for (int32_t page = first; page <= last; ++page) {
-        const std::array<int32_t, 2> pgid{page, extno};
-        int32_t locks = 0;
-        DbPageBuffer words;
-        if (db1_is_page_incore(dbno, pgid, locks, words) == 0) continue;
+    // The frames are visited, not the page numbers: the range comes from the
+    // file and may be as wide as a damaged word makes it.
+    const Db1FrameView& view = db1_frame_view();
+    for (int32_t f = kDb1FirstFrame; f < view.records; ++f) {
+        const Db1Frame& frame = view.frames[f];
+        if (!frame.in_use() || frame.database != dbno || frame.extract != extno || frame.page < first ||
+            frame.page > last) {
+            continue;
+        }
+        const int32_t* words = frame.buffer.get();
         if (words[db_table_page::kKind] != kDbTablePageKind || words[db_table_page::kName] != kDbClaimTable) continue;
-        if (locks != 0) {
-            db_set_error(kDb5ClaimPageLocked, "Dbno is %d,extno is %d,page is %d", dbno, extno, page);
+        if (db1_lock_count(f) != 0) {
+            db_set_error(kDb5ClaimPageLocked, "Dbno is %d,extno is %d,page is %d", dbno, extno, frame.page);
             return false;
         }
-        db1_lose_given_page(dbno, pgid);
+        db1_lose_given_page(dbno, std::array<int32_t, 2>{frame.page, extno});
     }
     return true;
 }

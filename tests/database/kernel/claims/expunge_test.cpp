@@ -139,6 +139,14 @@ TEST_F(Expunges, ASaveFindsTheUsersClaimsTakenAwayAndAReaderSeesOthersClaimsAfte
         FAIL_CHILD_IF(claim_rows() != before, 6);
         FAIL_CHILD_IF(db_refresh_claim_list(kDbno, 0) != 1, 7);
         FAIL_CHILD_IF(claim_rows()[2] != (ClaimRow{kK2, 11, 1}), 8);
+        // A search of the claim table holds its page: the refresh cannot
+        // drop it.
+        const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+        int32_t token = 0;
+        FAIL_CHILD_IF(!db3_start_table_search(kDbno, kDbClaimTable, lowest, 0, token), 9);
+        FAIL_CHILD_IF(db5_refresh_claim_list(kDbno, 0, 1), 10);
+        FAIL_CHILD_IF(take_error() != kDb5ClaimPageLocked, 11);
+        FAIL_CHILD_IF(!db3_delete_search_token(token), 12);
         return 0;
     });
     ASSERT_TRUE(read.wait());
