@@ -13,6 +13,7 @@
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/pages/page_frames.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "database/kernel/merge/merge_steps.h"
 
 namespace krv {
 namespace {
@@ -70,6 +71,7 @@ void db5_finish() {
     db5_release(control.junk_area, "junk area");
     if (!control.element_list_area.empty()) db5_release(control.element_list_area, "el list area");
     db4_finish();
+    db5_release_later_checks();
     db3_finish();
     db2_finish();
     db1_finish();

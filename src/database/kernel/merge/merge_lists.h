@@ -1,7 +1,7 @@
 #pragma once
-// The reorder arrays of the merge layer, which the element layer sets up when
-// it starts and releases when it ends.
-// Implemented in pending.cpp.
+// The reorder arrays of the element merge, which the element layer sets up
+// when it starts and releases when it ends.
+// Implemented in reorder_arrays.cpp.
 
 namespace krv {
 

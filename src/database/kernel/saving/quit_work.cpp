@@ -26,8 +26,8 @@ bool restore_saved_roots(const Db5SavedDatabase& database) {
     const int32_t dbno = database.dbno;
     const bool multiwrite = database.access == kDbAccessMultiwrite;
     int32_t saved = 0;
+    // The multiwrite work's base session, or the update work's last one.
     if (!db2_get_current_session_num(dbno, saved)) return false;
-    if (multiwrite) saved = -saved;
     // After a failed save, roots on permanent pages may be unsaved work too.
     const bool every_table = db5_failed_save_unsettled(dbno);
     int32_t table = -1;

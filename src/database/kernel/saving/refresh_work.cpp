@@ -44,7 +44,7 @@ bool refresh_one(const Db5SavedDatabase& database) {
     if (!session.read(dbno, pgid, 1) || !db2_is_session_page(dbno, session, 0)) return false;
     if (multiwrite && !db5_refresh_claim_list(dbno)) return false;
     if (merges) {
-        if (!db5_multiwrite_merge_work(dbno, extno, latest, {}, 0, kRefreshMode)) return false;
+        if (!db5_multiwrite_merge_work({dbno, 0, {}, 0, kRefreshMode})) return false;
         db4_remove_refs_on_temp_pages();
         return true;
     }

@@ -64,7 +64,7 @@ TEST_F(OpenDatabase, AMultiwriteWriterKeepsItsClaimsOnATemporaryPage) {
     ASSERT_TRUE(open_chain(7, 1, {"master.db"}, {1}, 1)) << db_last_error();
     const db_block* block = db2_find_current_block(7);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(block->sesno, -2);
+    EXPECT_EQ(block->sesno, -1);
     EXPECT_EQ(block->next_reference, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(block->roots->claim_root[1], 0);
     EXPECT_EQ(block->roots->index_root, (Db2PageId{2, 1}));
