@@ -11,7 +11,7 @@
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/merge/merge_context.h"
+#include "database/kernel/merge/element_versions.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tree/element_tree.h"
 
@@ -74,7 +74,16 @@ bool element_unchanged(int32_t dbno, std::span<const int32_t, 2> reference, std:
         return leave(false);
     }
     if (open_block == 1 && then[0] == address[0] && then[1] == address[1]) return leave(true);
-    // A record moved off its saved place was changed in the work.
+    int32_t saved = 0;
+    int32_t changed = 0;
+    if (!db4_save_ce_stack(saved)) return leave(false);
+    if (!db4_compare_el_versions(dbno, reference, base, own, true, true, changed)) {
+        const Db2FirstError cause;
+        db4_restore_saved_stack(saved);
+        return leave(false);
+    }
+    if (!db4_restore_saved_stack(saved)) return leave(false);
+    if (changed == 0) return leave(true);
     db_set_error(kDb5ElementChanged, "%s", "");
     return leave(false);
 }

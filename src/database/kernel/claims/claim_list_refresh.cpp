@@ -7,7 +7,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
-#include "database/kernel/claims/claim_pages.h"
+#include "database/kernel/claims/claim_table.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -38,27 +38,6 @@ bool known_saved_session(int32_t dbno, int32_t access, int32_t& sesno) {
     return true;
 }
 
-// The entries of the claim table of the current block.
-bool claim_entries(int32_t dbno, std::vector<std::array<int32_t, 4>>& entries) {
-    const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
-    int32_t token = 0;
-    if (!db3_start_table_search(dbno, kDbClaimTable, lowest, 0, token)) return false;
-    for (;;) {
-        std::array<int32_t, 2> key{};
-        std::array<int32_t, 2> data{};
-        int32_t key_size = 2;
-        int32_t data_size = 2;
-        int32_t end = 0;
-        if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end)) {
-            const Db2FirstError cause;
-            db3_delete_search_token(token);
-            return false;
-        }
-        if (end == 1) return true;
-        entries.push_back({key[0], key[1], data[0], data[1]});
-    }
-}
-
 }  // namespace
 
 bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
@@ -76,7 +55,10 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     if (!known_saved_session(dbno, access, sesno)) return false;
     Db2HeldPage header;
     Db2HeldPage session;
-    for (;;) {
+    // A chain of files is at most as long as there are extract numbers; a
+    // longer one loops through damaged parent words.
+    for (int32_t step = 0;; ++step) {
+        if (step > kDbMaxExtract) return db2_fail(kDb2DamagedFile);
         Db2PageId pgid{};
         if (!header.read_fresh(dbno, {kDbHeaderPage, file}, shared) ||
             !db2_header_is_sound(dbno, file, header.words()) ||
@@ -119,14 +101,20 @@ bool db5_validate_claim_lists(int32_t dbno, int32_t extno, int32_t sesno) {
         close();
         return false;
     };
-    std::vector<std::array<int32_t, 4>> entries;
-    if (!db2_change_cur_db_block(dbno, extno, working) || !claim_entries(dbno, entries) ||
+    // The user's claims are collected first: looking each up makes the
+    // other block current.
+    std::vector<std::array<int32_t, 2>> claimed;
+    const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+    const auto collect = [&](Db5ClaimEntry& entry) {
+        claimed.push_back(entry.key);
+        return true;
+    };
+    if (!db2_change_cur_db_block(dbno, extno, working) || !db5_walk_claim_table(dbno, lowest, 0, collect) ||
         !db2_change_cur_db_block(dbno, extno, sesno)) {
         return fail();
     }
     const int32_t user = db5_control().user_number;
-    for (const auto& entry : entries) {
-        const std::array<int32_t, 2> reference{entry[0], entry[1]};
+    for (const auto& reference : claimed) {
         std::array<int32_t, 2> saved{};
         int32_t size = 2;
         if (!db3_get_table_entry(dbno, kDbClaimTable, reference, saved, size)) {

@@ -5,7 +5,7 @@
 // process reads what the file holds afterwards.
 //
 // The tree: W1 (WORL) with members K1 to K5 (KALL, primary) and T1 (TABS,
-// not primary). Saved claim entries (holder, claim session): W1, K1, K2 and
+// not primary); K2 with member H1 (KALH, not primary). Saved claim entries (holder, claim session): W1, K1, K2 and
 // K3 (0, 1); K4 (0, 3), a claim counting from a session not yet saved; K5
 // has none.
 #include <gtest/gtest.h>
@@ -62,11 +62,12 @@ protected:
         make_database(kind, {
                                 {kW1, worl, kNull, {kK1, kK2, kK3, kK4, kK5, kT1}},
                                 {kK1, kall, kW1, {}},
-                                {kK2, kall, kW1, {}},
+                                {kK2, kall, kW1, {kH1}},
                                 {kK3, kall, kW1, {}},
                                 {kK4, kall, kW1, {}},
                                 {kK5, kall, kW1, {}},
                                 {kT1, name_code("TABS"), kW1, {}},
+                                {kH1, name_code("KALH"), kK2, {}},
                             });
         poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
         write_leaf(kDbMasterClaimTablePage, {{kW1[0], kW1[1], 0, 1},

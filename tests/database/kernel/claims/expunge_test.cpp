@@ -22,9 +22,10 @@ protected:
             ::alarm(kHangSeconds);
             restart_kernel();
             int32_t token = open("master.db", "MODIFY");
-            if (db5_expunge_user(kDbno, 1, token, user)) return 0;
+            DEXPUS(kDbno, 1, token, user);
             // An exit status holds eight bits.
             const int32_t code = take_error();
+            if (code == 0) return 0;
             if (code == kDb5UserHoldsNothing) return kHeldNothing;
             if (code == kDb5OverwriteExpunge) return kOverwrite;
             std::fprintf(stderr, "expunge failed with %d\n", code);
@@ -35,7 +36,9 @@ protected:
     void claim_in_child(int32_t user, const std::vector<Ref>& elements) {
         EXPECT_EQ(run_in_child([&] {
                       FAIL_CHILD_IF(!start_as(user), 2);
-                      FAIL_CHILD_IF(!claim(elements), 3);
+                      std::vector<int32_t> words;
+                      for (const Ref& element : elements) words.insert(words.end(), element.begin(), element.end());
+                      FAIL_CHILD_IF(db_claim_element(kDbno, words, static_cast<int32_t>(elements.size())) != 1, 3);
                       return 0;
                   }),
                   0);
@@ -136,6 +139,14 @@ TEST_F(Expunges, ASaveFindsTheUsersClaimsTakenAwayAndAReaderSeesOthersClaimsAfte
         FAIL_CHILD_IF(claim_rows() != before, 6);
         FAIL_CHILD_IF(db_refresh_claim_list(kDbno, 0) != 1, 7);
         FAIL_CHILD_IF(claim_rows()[2] != (ClaimRow{kK2, 11, 1}), 8);
+        // A search of the claim table holds its page: the refresh cannot
+        // drop it.
+        const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+        int32_t token = 0;
+        FAIL_CHILD_IF(!db3_start_table_search(kDbno, kDbClaimTable, lowest, 0, token), 9);
+        FAIL_CHILD_IF(db5_refresh_claim_list(kDbno, 0, 1), 10);
+        FAIL_CHILD_IF(take_error() != kDb5ClaimPageLocked, 11);
+        FAIL_CHILD_IF(!db3_delete_search_token(token), 12);
         return 0;
     });
     ASSERT_TRUE(read.wait());
