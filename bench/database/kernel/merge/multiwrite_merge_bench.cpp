@@ -46,6 +46,7 @@ constexpr int32_t kPerZone = 210;  // 21,000 elements of equipment
 constexpr int32_t kChanged = 10'000;
 constexpr int32_t kCreated = 1'000;
 constexpr int32_t kFrames = 20'000;
+constexpr int32_t kBuilder = 10;
 constexpr int32_t kSaver = 12;
 constexpr int32_t kOtherUser = 11;
 
@@ -152,7 +153,9 @@ int other_user(const std::string& folder, const Ref& world) {
 class BaseDatabase {
 public:
     BaseDatabase() {
-        ok_ = start_kernel(scratch_.file(""), "SAVER", kSaver) && make();
+        // Each user of a multiwrite file has an entry of its own in it: the
+        // base is made by a third user.
+        ok_ = start_kernel(scratch_.file(""), "BUILDER", kBuilder) && make();
         krv::db5_finish();
         ok_ = ok_ && start_kernel(scratch_.file(""), "SAVER", kSaver);
     }
@@ -164,6 +167,8 @@ public:
     const std::string& folder() const { return folder_; }
     std::string work_file() const { return scratch_.file("merge.db"); }
     const Ref& world() const { return world_; }
+    const std::vector<Ref>& zones() const { return zones_; }
+    const std::vector<Ref>& equipment() const { return equipment_; }
 
     // A fresh copy of the base as the working file.
     bool fresh_copy() const {
@@ -201,12 +206,14 @@ private:
                 }
             }
         }
-        return save() && close_database(token);
+        return save() && tree_of(world_, zones_, equipment_) && close_database(token);
     }
 
     krv::fuzzing::ScratchDirectory scratch_;
     std::string folder_ = scratch_.file("");
     Ref world_{};
+    std::vector<Ref> zones_;
+    std::vector<Ref> equipment_;
     bool ok_ = false;
 };
 
@@ -218,11 +225,9 @@ BaseDatabase& base() {
 // The saver's work: its ten thousand elements changed, and a thousand new
 // ones, ten in each zone.
 bool saver_work(const BaseDatabase& database) {
-    std::vector<Ref> zones;
-    std::vector<Ref> equipment;
-    if (!tree_of(database.world(), zones, equipment) || !change_numbers(equipment, 0, kChanged, 900'000)) return false;
+    if (!change_numbers(database.equipment(), 0, kChanged, 900'000)) return false;
     for (int32_t i = 0; i < kCreated; ++i) {
-        const Ref& zone = zones[static_cast<std::size_t>(i % kZones)];
+        const Ref& zone = database.zones()[static_cast<std::size_t>(i % kZones)];
         if (!krv::db4_set_ce_from_extref(zone, krv::kDb4GoTo) ||
             !create_member(krv::name_code("EQUI"), "NEW" + std::to_string(i)) || !put_number(-i)) {
             return false;
@@ -239,6 +244,29 @@ bool other_user_saves(const BaseDatabase& database) {
     return pid > 0 && os::wait_process(pid).exit_code == 0;
 }
 
+int32_t number_of(const Ref& element) {
+    std::array<int32_t, 1> value{-1};
+    int32_t count = 0;
+    if (!krv::db4_set_ce_from_extref(element, krv::kDb4GoTo) ||
+        !krv::db4_get_ce_att(kNumber, krv::kDbTypeInteger, 1, value, count)) {
+        return -1;
+    }
+    return value[0];
+}
+
+// After the save, the saved work holds both users' changes and the new
+// elements.
+bool both_users_work_kept(const BaseDatabase& database, bool other_session) {
+    std::vector<Ref> zones;
+    std::vector<Ref> equipment;
+    if (!tree_of(database.world(), zones, equipment)) return false;
+    const std::vector<Ref>& base_equipment = database.equipment();
+    const int32_t other = kChanged + 5;
+    const int32_t other_value = other_session ? 500'000 + other : other % kPerZone;
+    return equipment.size() == base_equipment.size() + static_cast<std::size_t>(kCreated) && number_of(base_equipment[0]) == 900'000 &&
+           number_of(base_equipment[static_cast<std::size_t>(other)]) == other_value;
+}
+
 void timed_save(benchmark::State& state, bool other_session) {
     BaseDatabase& database = base();
     if (!database.ok()) {
@@ -251,6 +279,8 @@ void timed_save(benchmark::State& state, bool other_session) {
         if (!database.fresh_copy() || !open_database(database.work_file(), token) ||
             (other_session && !other_user_saves(database)) || !saver_work(database)) {
             state.SkipWithError(("the work could not be made: " + std::to_string(krv::db_last_error())).c_str());
+            krv::db5_quit(kDbno);
+            close_database(token);
             return;
         }
         state.ResumeTiming();
@@ -258,6 +288,14 @@ void timed_save(benchmark::State& state, bool other_session) {
         state.PauseTiming();
         if (!saved) {
             state.SkipWithError(("the save failed: " + std::to_string(krv::db_last_error())).c_str());
+            krv::db5_quit(kDbno);
+            close_database(token);
+            return;
+        }
+        if (!both_users_work_kept(database, other_session)) {
+            state.SkipWithError("the saved work lacks a change");
+            krv::db5_quit(kDbno);
+            close_database(token);
             return;
         }
         close_database(token);
