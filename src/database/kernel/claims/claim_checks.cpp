@@ -1,7 +1,6 @@
 // Whether an element may be claimed or released, and whether it is still as
 // the session the work is based on (or the owning extract) has it.
 #include <array>
-#include <cstdlib>
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
@@ -28,9 +27,10 @@ bool base_version(int32_t dbno, int32_t scope, int32_t extno, int32_t sesno, int
     if (scope == kDb5AgainstBaseSession) {
         // A record on a page of a file is the saved one.
         if (record_extract != kDbTemporaryExtract) return true;
-        // A block open for writing counts the session worked on, one above
-        // the saved session the work is based on.
-        base = {extno, std::abs(sesno) - 1};
+        // A multiwrite writer's block holds the saved session its work is
+        // based on, negated; another block open for writing counts the
+        // session worked on, one above it.
+        base = {extno, sesno < 0 ? -sesno : sesno - 1};
         compare = true;
         return true;
     }

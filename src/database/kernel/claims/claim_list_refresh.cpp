@@ -20,22 +20,23 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kOpenWrite = 1;
-
-// The saved session the block's data reflect: a block open for writing
-// counts the session worked on, one above it.
+// The saved session the block's data reflect: a multiwrite writer's block
+// holds it negated; a block of another database counts the session after it.
 bool known_saved_session(int32_t dbno, int32_t access, int32_t& sesno) {
-    int32_t open_mode = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno) || !db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) {
-        return false;
-    }
-    if (access == kDbAccessMultiwrite) {
-        sesno = std::abs(sesno) - (open_mode == kOpenWrite ? 1 : 0);
-    } else {
-        sesno -= 1;
-    }
+    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno)) return false;
+    sesno = access == kDbAccessMultiwrite ? std::abs(sesno) : sesno - 1;
+    // Session 0 would name the newest.
     sesno = std::max(sesno, 1);
     return true;
+}
+
+// Drops the in-core copy of a page so that it is read from the file again;
+// a copy that a caller holds locked stays, as freeing it would pull the page
+// from under its holder.
+void drop_unless_held(int32_t dbno, const Db2PageId& pgid) {
+    int32_t locks = 0;
+    DbPageBuffer words;
+    if (db1_is_page_incore(dbno, pgid, locks, words) != 0 && locks == 0) db1_lose_given_page(dbno, pgid);
 }
 
 }  // namespace
@@ -60,12 +61,14 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     for (int32_t step = 0;; ++step) {
         if (step > kDbMaxExtract) return db2_fail(kDb2DamagedFile);
         Db2PageId pgid{};
-        if (!header.read_fresh(dbno, {kDbHeaderPage, file}, shared) ||
+        header.release();
+        drop_unless_held(dbno, {kDbHeaderPage, file});
+        if (!header.read(dbno, {kDbHeaderPage, file}, shared) ||
             !db2_header_is_sound(dbno, file, header.words()) ||
             !db2_get_session_pgid(dbno, file, sesno, pgid)) {
             return false;
         }
-        db1_lose_given_page(dbno, header.pgid_at(db_header::kNewestSessionPage));
+        drop_unless_held(dbno, header.pgid_at(db_header::kNewestSessionPage));
         if (!session.read(dbno, pgid, shared) || !db2_is_session_page(dbno, session, 0)) return false;
         if (header[db_header::kExtract] == target) break;
         if (header[db_header::kParent] == kDbNoParent) {
@@ -80,7 +83,7 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     Db2PageId newest_pgid{};
     Db2HeldPage newest;
     if (!db2_newest_session_pgid(dbno, target, header.words(), newest_pgid)) return false;
-    if (target != working) db1_lose_given_page(dbno, newest_pgid);
+    if (target != working) drop_unless_held(dbno, newest_pgid);
     if (!newest.read(dbno, newest_pgid, shared) || !db2_is_session_page(dbno, newest, 0)) return false;
     const int32_t last = newest[sp::kLastPage];
     newest.release();

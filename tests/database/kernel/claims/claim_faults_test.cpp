@@ -40,8 +40,8 @@ protected:
                   0);
     }
 
-    const std::vector<ClaimRow> before{{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 11, 1}, {kK4, 0, 3}};
-    const std::vector<ClaimRow> after{{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 12, 1}, {kK3, 11, 1}, {kK4, 0, 3}};
+    const std::vector<ClaimRow> before{{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 11, 1}, {kK4, 0, 2}};
+    const std::vector<ClaimRow> after{{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 12, 1}, {kK3, 11, 1}, {kK4, 0, 2}};
 };
 
 TEST_F(ClaimFaults, AFailedWriteOrSyncLeavesTheClaimsWholeAndTheSameProcessCanClaimAgain) {

@@ -6,7 +6,7 @@
 //
 // The tree: W1 (WORL) with members K1 to K5 (KALL, primary) and T1 (TABS,
 // not primary); K2 with member H1 (KALH, not primary). Saved claim entries (holder, claim session): W1, K1, K2 and
-// K3 (0, 1); K4 (0, 3), a claim counting from a session not yet saved; K5
+// K3 (0, 1); K4 (0, 2), a claim counting from a session not yet saved; K5
 // has none.
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ protected:
                                              {kK1[0], kK1[1], 0, 1},
                                              {kK2[0], kK2[1], 0, 1},
                                              {kK3[0], kK3[1], 0, 1},
-                                             {kK4[0], kK4[1], 0, 3}});
+                                             {kK4[0], kK4[1], 0, 2}});
     }
 
     // In a child: the kernel started again as the user, the database opened

@@ -88,7 +88,7 @@ TEST_F(Expunges, ExpungingOneUserClearsItsClaimsAndBuckets) {
               0);
     claim_in_child(12, {kK2});
     EXPECT_EQ(expunge(11), 0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
     EXPECT_EQ(header_word(db_header::kClaimResetCount), 0);
     // Its buckets are free: a second expunge finds nothing.
     EXPECT_EQ(expunge(11), kHeldNothing);
@@ -107,7 +107,7 @@ TEST_F(Expunges, AnOverwriteDatabaseOrAnOpenOneIsNotExpunged) {
     poke(path("master.db"), kDbHeaderPage, db_header::kAccess, kDbAccessOverwrite);
     EXPECT_EQ(expunge(-1), kOverwrite);
     poke(path("master.db"), kDbHeaderPage, db_header::kAccess, kDbAccessMultiwrite);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 11, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 11, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(Expunges, ASaveFindsTheUsersClaimsTakenAwayAndAReaderSeesOthersClaimsAfterARefresh) {

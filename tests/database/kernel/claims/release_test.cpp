@@ -31,7 +31,7 @@ TEST_F(ClaimFiles, AnElementChangedInTheWorkIsNotReleasedUntilItIsAsItWas) {
                   return 0;
               }),
               0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(ClaimFiles, ElementsThatCannotBeReleasedAreRecordedWithTheirReason) {
@@ -49,7 +49,7 @@ TEST_F(ClaimFiles, ElementsThatCannotBeReleasedAreRecordedWithTheirReason) {
                   return 0;
               }),
               0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(ClaimFiles, ReleasingAllTakesMissingSharedEntriesOnlyInTheTolerantMode) {
@@ -81,7 +81,7 @@ TEST_F(ClaimFiles, ReleasingAllTakesMissingSharedEntriesOnlyInTheTolerantMode) {
                   }),
                   0);
     }
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
     // Two claims and three releases, the tolerant one of a missing entry
     // among them; the refused release counts nothing.
     EXPECT_EQ(header_word(db_header::kClaimChangeCount), 5);
