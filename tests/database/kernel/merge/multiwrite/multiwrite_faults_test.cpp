@@ -39,14 +39,15 @@ protected:
         file_name = name;
     }
 
-    int b_saves_after_a(const std::function<int()>& b_save, int& a_status) {
+    int b_saves_after_a(const std::function<int()>& b_save, int& a_status,
+                        const std::function<void()>& meanwhile = {}) {
         return b_after_a([&] { return go(equipment[0]) && put_desc("a"); },
                          [&] {
                              Ref made{};
                              return go(equipment[1]) && put_desc("b") && go(z1) &&
                                     create_named(kEquiType, "NB", made);
                          },
-                         b_save, false, a_status);
+                         b_save, false, a_status, meanwhile);
     }
 };
 
@@ -108,6 +109,56 @@ TEST_F(MultiwriteFaults, AnIoErrorAtAnyWriteFailsTheMergeAndTheSaveAfterItKeepsB
         completed = status == 0;
         EXPECT_EQ(tree_read_by_another_process(), kMerged) << file_name;
         EXPECT_EQ(newest_session(), base_session + 2) << file_name;
+    }
+    EXPECT_TRUE(completed);
+}
+
+// The pages a failed merge placed in the file are not the pages a later
+// session of another user puts there: B, failed, merges A's second session
+// as the file has it.
+TEST_F(MultiwriteFaults, AfterAFailedMergeAnotherUsersNextSessionIsReadFromTheFile) {
+    constexpr int kFailedThenSaved = 10;
+    bool completed = false;
+    for (int n = 1; n < kMostCalls && !completed; ++n) {
+        use_copy("again_" + std::to_string(n) + ".db");
+        Handshake failed;
+        Handshake again;
+        int a_status = -1;
+        int a2_status = 0;
+        const int status = b_saves_after_a(
+            [&] {
+                os::inject_fault(os::FaultedCall::write, n, EIO);
+                const bool saved = db5_save_work(0, 0, {}, 0);
+                os::clear_faults();
+                if (saved) return 0;
+                take_error();
+                FAIL_CHILD_IF(!failed.signal() || !again.wait(), 5);
+                FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 6);
+                return kFailedThenSaved;
+            },
+            a_status,
+            [&] {
+                if (!failed.wait()) return;
+                a2_status = run_in_child([&] {
+                    return as_user(
+                        kUserA,
+                        [&] {
+                            Ref made{};
+                            FAIL_CHILD_IF(!go(z2) || !create_named(kEquiType, "NA", made) || !put_desc("a2"), 2);
+                            FAIL_CHILD_IF(!done() || !db5_save_work(0, 0, {}, 0), 3);
+                            return 0;
+                        },
+                        false);
+                });
+                again.signal();
+            });
+        ASSERT_EQ(a_status, 0) << file_name;
+        ASSERT_EQ(a2_status, 0) << file_name;
+        ASSERT_TRUE(status == 0 || status == kFailedThenSaved) << file_name << " " << status;
+        completed = status == 0;
+        const std::string expected = completed ? kMerged : "()[Z1(zone)[E1(a) E2(b) E3(base) E4(base) NB()] Z2()[NA(a2)]]";
+        EXPECT_EQ(tree_read_by_another_process(), expected) << file_name;
+        EXPECT_EQ(newest_session(), base_session + (completed ? 2 : 3)) << file_name;
     }
     EXPECT_TRUE(completed);
 }

@@ -241,9 +241,10 @@ protected:
 
     // Two users from the same base: B opens the file and works, then A
     // opens, works and saves, and then B goes on with its save step, whose
-    // answer is B's exit status. a_status is A's.
+    // answer is B's exit status, while the test goes on with meanwhile.
+    // a_status is A's.
     int b_after_a(const Work& a_work, const Work& b_work, const std::function<int()>& b_save, bool merge_always,
-                  int& a_status) {
+                  int& a_status, const std::function<void()>& meanwhile = {}) {
         Handshake b_ready;
         Handshake b_go;
         Child b([&] {
@@ -268,6 +269,7 @@ protected:
                 merge_always);
         });
         b_go.signal();
+        if (meanwhile) meanwhile();
         return b.wait();
     }
 
