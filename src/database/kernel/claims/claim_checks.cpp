@@ -1,7 +1,6 @@
 // Whether an element may be claimed or released, and whether it is still as
 // the session the work is based on (or the owning extract) has it.
 #include <array>
-#include <cstdlib>
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
@@ -11,7 +10,7 @@
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/merge/merge_context.h"
+#include "database/kernel/merge/element_versions.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tree/element_tree.h"
 
@@ -28,9 +27,10 @@ bool base_version(int32_t dbno, int32_t scope, int32_t extno, int32_t sesno, int
     if (scope == kDb5AgainstBaseSession) {
         // A record on a page of a file is the saved one.
         if (record_extract != kDbTemporaryExtract) return true;
-        // A block open for writing counts the session worked on, one above
-        // the saved session the work is based on.
-        base = {extno, std::abs(sesno) - 1};
+        // A multiwrite writer's block holds the saved session its work is
+        // based on, negated; another block open for writing counts the
+        // session worked on, one above it.
+        base = {extno, sesno < 0 ? -sesno : sesno - 1};
         compare = true;
         return true;
     }
@@ -74,7 +74,16 @@ bool element_unchanged(int32_t dbno, std::span<const int32_t, 2> reference, std:
         return leave(false);
     }
     if (open_block == 1 && then[0] == address[0] && then[1] == address[1]) return leave(true);
-    // A record moved off its saved place was changed in the work.
+    int32_t saved = 0;
+    int32_t changed = 0;
+    if (!db4_save_ce_stack(saved)) return leave(false);
+    if (!db4_compare_el_versions(dbno, reference, base, own, true, true, changed)) {
+        const Db2FirstError cause;
+        db4_restore_saved_stack(saved);
+        return leave(false);
+    }
+    if (!db4_restore_saved_stack(saved)) return leave(false);
+    if (changed == 0) return leave(true);
     db_set_error(kDb5ElementChanged, "%s", "");
     return leave(false);
 }

@@ -7,7 +7,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
-#include "database/kernel/claims/claim_pages.h"
+#include "database/kernel/claims/claim_table.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -20,43 +20,23 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kOpenWrite = 1;
-
-// The saved session the block's data reflect: a block open for writing
-// counts the session worked on, one above it.
+// The saved session the block's data reflect: a multiwrite writer's block
+// holds it negated; a block of another database counts the session after it.
 bool known_saved_session(int32_t dbno, int32_t access, int32_t& sesno) {
-    int32_t open_mode = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno) || !db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) {
-        return false;
-    }
-    if (access == kDbAccessMultiwrite) {
-        sesno = std::abs(sesno) - (open_mode == kOpenWrite ? 1 : 0);
-    } else {
-        sesno -= 1;
-    }
+    if (!db2_get_db_int_att(dbno, kDbSelSession, sesno)) return false;
+    sesno = access == kDbAccessMultiwrite ? std::abs(sesno) : sesno - 1;
+    // Session 0 would name the newest.
     sesno = std::max(sesno, 1);
     return true;
 }
 
-// The entries of the claim table of the current block.
-bool claim_entries(int32_t dbno, std::vector<std::array<int32_t, 4>>& entries) {
-    const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
-    int32_t token = 0;
-    if (!db3_start_table_search(dbno, kDbClaimTable, lowest, 0, token)) return false;
-    for (;;) {
-        std::array<int32_t, 2> key{};
-        std::array<int32_t, 2> data{};
-        int32_t key_size = 2;
-        int32_t data_size = 2;
-        int32_t end = 0;
-        if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end)) {
-            const Db2FirstError cause;
-            db3_delete_search_token(token);
-            return false;
-        }
-        if (end == 1) return true;
-        entries.push_back({key[0], key[1], data[0], data[1]});
-    }
+// Drops the in-core copy of a page so that it is read from the file again;
+// a copy that a caller holds locked stays, as freeing it would pull the page
+// from under its holder.
+void drop_unless_held(int32_t dbno, const Db2PageId& pgid) {
+    int32_t locks = 0;
+    DbPageBuffer words;
+    if (db1_is_page_incore(dbno, pgid, locks, words) != 0 && locks == 0) db1_lose_given_page(dbno, pgid);
 }
 
 }  // namespace
@@ -76,14 +56,19 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     if (!known_saved_session(dbno, access, sesno)) return false;
     Db2HeldPage header;
     Db2HeldPage session;
-    for (;;) {
+    // A chain of files is at most as long as there are extract numbers; a
+    // longer one loops through damaged parent words.
+    for (int32_t step = 0;; ++step) {
+        if (step > kDbMaxExtract) return db2_fail(kDb2DamagedFile);
         Db2PageId pgid{};
-        if (!header.read_fresh(dbno, {kDbHeaderPage, file}, shared) ||
+        header.release();
+        drop_unless_held(dbno, {kDbHeaderPage, file});
+        if (!header.read(dbno, {kDbHeaderPage, file}, shared) ||
             !db2_header_is_sound(dbno, file, header.words()) ||
             !db2_get_session_pgid(dbno, file, sesno, pgid)) {
             return false;
         }
-        db1_lose_given_page(dbno, header.pgid_at(db_header::kNewestSessionPage));
+        drop_unless_held(dbno, header.pgid_at(db_header::kNewestSessionPage));
         if (!session.read(dbno, pgid, shared) || !db2_is_session_page(dbno, session, 0)) return false;
         if (header[db_header::kExtract] == target) break;
         if (header[db_header::kParent] == kDbNoParent) {
@@ -98,7 +83,7 @@ bool db5_refresh_claim_list(int32_t dbno, int32_t extno, int32_t switch_mode) {
     Db2PageId newest_pgid{};
     Db2HeldPage newest;
     if (!db2_newest_session_pgid(dbno, target, header.words(), newest_pgid)) return false;
-    if (target != working) db1_lose_given_page(dbno, newest_pgid);
+    if (target != working) drop_unless_held(dbno, newest_pgid);
     if (!newest.read(dbno, newest_pgid, shared) || !db2_is_session_page(dbno, newest, 0)) return false;
     const int32_t last = newest[sp::kLastPage];
     newest.release();
@@ -119,14 +104,20 @@ bool db5_validate_claim_lists(int32_t dbno, int32_t extno, int32_t sesno) {
         close();
         return false;
     };
-    std::vector<std::array<int32_t, 4>> entries;
-    if (!db2_change_cur_db_block(dbno, extno, working) || !claim_entries(dbno, entries) ||
+    // The user's claims are collected first: looking each up makes the
+    // other block current.
+    std::vector<std::array<int32_t, 2>> claimed;
+    const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+    const auto collect = [&](Db5ClaimEntry& entry) {
+        claimed.push_back(entry.key);
+        return true;
+    };
+    if (!db2_change_cur_db_block(dbno, extno, working) || !db5_walk_claim_table(dbno, lowest, 0, collect) ||
         !db2_change_cur_db_block(dbno, extno, sesno)) {
         return fail();
     }
     const int32_t user = db5_control().user_number;
-    for (const auto& entry : entries) {
-        const std::array<int32_t, 2> reference{entry[0], entry[1]};
+    for (const auto& reference : claimed) {
         std::array<int32_t, 2> saved{};
         int32_t size = 2;
         if (!db3_get_table_entry(dbno, kDbClaimTable, reference, saved, size)) {

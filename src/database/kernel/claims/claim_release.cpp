@@ -65,18 +65,13 @@ bool db5_claim_release_refs(int32_t dbno, std::span<const int32_t> references, i
     }
     int32_t access = 0;
     if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
-    Db5SharedClaimWork shared(dbno);
-    if (access == kDbAccessMultiwrite && !shared.prepare()) return false;
+    Db5SharedClaimWork list(dbno, access);
+    if (!list.prepare()) return false;
     for (int32_t i = 0; i < count; ++i) {
         const std::span<const int32_t, 2> reference(references.data() + 2 * i, 2);
         if (!db5_claim_or_release_one(reference, dbno, mode, access)) return false;
     }
-    if (access == kDbAccessMultiwrite && !shared.finish()) return false;
-    int32_t refused = 0;
-    if (!db5_get_no_of_errors(refused)) return false;
-    if (refused == 0) return true;
-    db_set_error(kDb5ElementsRefused, "%s", "");
-    return false;
+    return list.finish();
 }
 
 }  // namespace krv

@@ -5,7 +5,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
-#include "database/kernel/claims/claim_pages.h"
+#include "database/kernel/claims/claim_table.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -33,29 +33,12 @@ int32_t holder_after(int32_t holder, int32_t user, std::span<const int32_t> chil
 // place.
 bool clear_holders(int32_t dbno, int32_t user, std::span<const int32_t> children) {
     const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
-    int32_t token = 0;
-    if (!db3_start_table_search(dbno, kDbClaimTable, lowest, 1, token)) return false;
-    for (;;) {
-        std::array<int32_t, 2> key{};
-        std::array<int32_t, 2> data{};
-        int32_t key_size = 2;
-        int32_t data_size = 2;
-        int32_t end = 0;
-        if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end)) {
-            const Db2FirstError cause;
-            db3_delete_search_token(token);
-            return false;
-        }
-        if (end == 1) return true;
-        const int32_t holder = holder_after(data[0], user, children);
-        if (holder == data[0]) continue;
-        data[0] = holder;
-        if (!db3_change_table_entry(kDbClaimTable, dbno, key, data, kDb3Replace, 0)) {
-            const Db2FirstError cause;
-            db3_delete_search_token(token);
-            return false;
-        }
-    }
+    return db5_walk_claim_table(dbno, lowest, 1, [&](Db5ClaimEntry& entry) {
+        const int32_t holder = holder_after(entry.data[0], user, children);
+        if (holder == entry.data[0]) return true;
+        entry.data[0] = holder;
+        return db3_change_table_entry(kDbClaimTable, dbno, entry.key, entry.data, kDb3Replace, 0);
+    });
 }
 
 // The expunge with the file's token registered.

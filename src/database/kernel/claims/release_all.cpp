@@ -3,6 +3,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/claims/claim_table.h"
 #include "database/kernel/claims/shared_claim_work.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -33,26 +34,14 @@ bool claim_table_empty(int32_t dbno, bool& empty) {
 // at the end of the table.
 bool next_claim(int32_t dbno, const std::array<int32_t, 2>& from, const std::array<int32_t, 2>& skipped,
                 std::array<int32_t, 2>& key, bool& found) {
-    int32_t token = 0;
-    if (!db3_start_table_search(dbno, kDbClaimTable, from, 0, token)) return false;
-    for (;;) {
-        int32_t key_size = 2;
-        std::array<int32_t, 2> data{};
-        int32_t data_size = 2;
-        int32_t end = 0;
-        if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end)) {
-            const Db2FirstError cause;
-            db3_delete_search_token(token);
-            return false;
-        }
-        if (end == 1) {
-            found = false;
-            return true;
-        }
-        if (key != skipped) break;
-    }
-    found = true;
-    return db3_delete_search_token(token);
+    found = false;
+    return db5_walk_claim_table(dbno, from, 0, [&](Db5ClaimEntry& entry) {
+        if (entry.key == skipped) return true;
+        key = entry.key;
+        found = true;
+        entry.stop = true;
+        return true;
+    });
 }
 
 }  // namespace
@@ -69,13 +58,13 @@ bool db5_release_all(int32_t dbno, int32_t mode) {
     }
     int32_t access = 0;
     if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
-    Db5SharedClaimWork shared(dbno);
     if (access == kDbAccessMultiwrite) {
         bool empty = false;
         if (!claim_table_empty(dbno, empty)) return false;
         if (empty) return true;
-        if (!shared.prepare()) return false;
     }
+    Db5SharedClaimWork list(dbno, access);
+    if (!list.prepare()) return false;
     std::array<int32_t, 2> from{kDbLowKeyMarker, kDbLowKeyMarker};
     std::array<int32_t, 2> skipped = from;
     for (;;) {
@@ -91,12 +80,7 @@ bool db5_release_all(int32_t dbno, int32_t mode) {
         from = key;
         skipped = after > before ? key : std::array<int32_t, 2>{kDbLowKeyMarker, kDbLowKeyMarker};
     }
-    if (access == kDbAccessMultiwrite && !shared.finish()) return false;
-    int32_t refused = 0;
-    if (!db5_get_no_of_errors(refused)) return false;
-    if (refused == 0) return true;
-    db_set_error(kDb5ElementsRefused, "%s", "");
-    return false;
+    return list.finish();
 }
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/control/error_list.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -21,6 +22,7 @@ Db5SharedClaimWork::~Db5SharedClaimWork() {
 }
 
 bool Db5SharedClaimWork::prepare() {
+    if (access_ != kDbAccessMultiwrite) return true;
     if (!db2_get_db_int_att(dbno_, kDbSelExtract, extno_) ||
         !db2_get_db_int_att(dbno_, kDbSelSession, working_sesno_)) {
         return false;
@@ -64,6 +66,15 @@ bool Db5SharedClaimWork::prepare() {
 }
 
 bool Db5SharedClaimWork::finish() {
+    if (access_ == kDbAccessMultiwrite && !finish_shared()) return false;
+    int32_t refused = 0;
+    if (!db5_get_no_of_errors(refused)) return false;
+    if (refused == 0) return true;
+    db_set_error(kDb5ElementsRefused, "%s", "");
+    return false;
+}
+
+bool Db5SharedClaimWork::finish_shared() {
     const auto failed = [this] {
         const Db2FirstError cause;
         undo();

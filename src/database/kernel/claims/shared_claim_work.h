@@ -1,10 +1,11 @@
 #pragma once
-// The setting in which list operations change the shared claim table of a
-// multiwrite database: the working file held for exclusive modification, the
-// claim list re-read from it, an auxiliary block of the session after the
-// newest one (whose claim table is the shared one) and direct update mode on
-// the file, so that changed claim pages go after the newest session's last
-// page. Undone on every exit that does not finish it.
+// A list operation on claims. In a multiwrite database it runs in a setting
+// of its own, in which the shared claim table is changed: the working file
+// held for exclusive modification, the claim list re-read from it, an
+// auxiliary block of the session after the newest one (whose claim table is
+// the shared one) and direct update mode on the file, so that changed claim
+// pages go after the newest session's last page. The setting is undone on
+// every exit that does not finish it.
 #include <cstdint>
 #include <span>
 
@@ -14,7 +15,8 @@ namespace krv {
 
 class Db5SharedClaimWork {
 public:
-    explicit Db5SharedClaimWork(int32_t dbno) : dbno_(dbno) {}
+    // access: the database's access kind.
+    Db5SharedClaimWork(int32_t dbno, int32_t access) : dbno_(dbno), access_(access) {}
     ~Db5SharedClaimWork();
     Db5SharedClaimWork(const Db5SharedClaimWork&) = delete;
     Db5SharedClaimWork& operator=(const Db5SharedClaimWork&) = delete;
@@ -22,13 +24,16 @@ public:
     // Sets everything up; on failure what was set up is undone.
     bool prepare();
     // Records the claim table's new pages in the newest session page and
-    // writes them, then undoes the setting.
+    // writes them, then undoes the setting; 576 when an element of the list
+    // was refused.
     bool finish();
 
 private:
+    bool finish_shared();
     void undo();
 
     int32_t dbno_;
+    int32_t access_;
     int32_t extno_ = 0;
     int32_t working_sesno_ = 0;
     int32_t aux_sesno_ = 0;

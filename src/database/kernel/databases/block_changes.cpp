@@ -164,7 +164,7 @@ bool db2_delete_db_block(int32_t dbno, int32_t extno, int32_t sesno) {
     if (block.access == kDbAccessMultiwrite && block.next_reference[0] > 0) {
         if (!db1_switch_mode(kDbModeExclusiveModify, dbno, extno)) return false;
         const bool recorded = db2_update_page1_userid_or_ref(
-            dbno, extno, block.next_reference, db5_control().user_number, 1, false);
+            dbno, extno, block.next_reference, db5_control().user_number, 1, true);
         if (!db1_switch_mode(kDbModeRead, dbno, extno) || !recorded) return false;
     }
     if (block.main == 0 && block.current == 1) {

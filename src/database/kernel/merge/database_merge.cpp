@@ -3,7 +3,7 @@
 // which a save writes as a new session and onto which the working version
 // then moves.
 #include <array>
-#include <limits>
+#include <algorithm>
 #include <vector>
 
 #include "database/kernel/attributes/db_attributes.h"
@@ -66,7 +66,6 @@ private:
     bool carry_claims();
     bool write_session();
     bool move_working_on();
-    bool refused();
     bool failed();
     void end_blocks();
     bool set_working_session(int32_t sesno);
@@ -249,20 +248,10 @@ void MultiwriteMerge::restore_stack() {
     saved_stack_ = -1;
 }
 
-// The merge was refused: the working version is as it was.
-bool MultiwriteMerge::refused() {
-    const Db2FirstError cause;
-    set_working_session(-base_sesno_);
-    end_blocks();
-    if (direct_) db1_unset_update_db_direct(1);
-    direct_ = false;
-    restore_stack();
-    return false;
-}
-
-// A failure part way: the target is given up unwritten. The pages the attempt
-// placed in the file are dropped from memory, since the next save gives
-// their numbers out again; the places cached in them go too.
+// A refusal or a failure part way: the target is given up unwritten and the
+// working version is as it was. The pages the attempt placed in the file are
+// dropped from memory, since the next save gives their numbers out again;
+// the places cached in them go too.
 bool MultiwriteMerge::failed() {
     const Db2FirstError cause;
     const int32_t dbno = request_.dbno;
@@ -285,10 +274,9 @@ bool MultiwriteMerge::run() {
     if (!prepare()) return failed();
     context_.mode = kDb5MergeEverything;
     if (!db5_make_version_current(context_.working)) return failed();
-    if (!db5_is_merge_allowed({}, 0, kDb5CheckSave)) {
-        if (db_last_error() == kDb5MergeRefused) return refused();
-        return failed();
-    }
+    // A refusal (576, with the error list) undoes the blocks as a failure
+    // does.
+    if (!db5_is_merge_allowed({}, 0, kDb5CheckSave)) return failed();
     int32_t checking = 0;
     if (!db5_make_version_current(context_.working) ||
         !db2_get_db_int_att(request_.dbno, kDbSelClaimChecking, checking)) {

@@ -23,12 +23,7 @@
 namespace krv {
 namespace {
 
-struct Difference {
-    int32_t kind = 0;
-    Db5Ref reference{};
-    Db5Ref base_address{};
-    Db5Ref working_address{};
-};
+using Difference = Db5IndexChange;
 
 struct Walk {
     int32_t merge_kind = 0;
@@ -195,34 +190,9 @@ bool merge_difference(const Walk& walk, const Difference& difference) {
 
 bool db5_merge_element_changes(int32_t kind, Db5MergeList list, int32_t count) {
     const Db5Section section("5.5.4", "db5_merge_element_changes");
-    const Db5MergeContext& context = db5_merge_context();
-    Db5Ref working_root{};
-    Db5Ref base_root{};
-    if (!db5_version_root(context.working, kDbIndexTable, working_root) ||
-        !db5_version_root(context.base, kDbIndexTable, base_root) ||
-        !db3_start_table_compare(context.dbno, base_root, working_root, 1)) {
-        return false;
-    }
     const Walk walk{kind, list, count};
-    for (;;) {
-        Difference difference;
-        int32_t key_size = 2;
-        int32_t base_size = 2;
-        int32_t working_size = 2;
-        if (!db3_get_next_difference(difference.reference, key_size, difference.base_address, base_size,
-                                     difference.working_address, working_size, difference.kind)) {
-            db3_end_table_compare();
-            return false;
-        }
-        if (difference.kind == kDb3NoMoreDifferences) break;
-        if (!merge_difference(walk, difference)) {
-            const Db2FirstError cause;
-            db3_end_table_compare();
-            return false;
-        }
-    }
-    db3_end_table_compare();
-    return db5_run_later_checks() && db5_make_version_current(context.working);
+    return db5_walk_index_changes([&](const Difference& difference) { return merge_difference(walk, difference); }) &&
+           db5_run_later_checks() && db5_make_version_current(db5_merge_context().working);
 }
 
 bool db5_merge_user_element(std::span<const int32_t, 2> reference, int32_t merge_flag, int32_t kind,

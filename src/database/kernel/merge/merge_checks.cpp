@@ -286,12 +286,15 @@ bool check_changed_member(Reference element, Db5MergeList list, int32_t count) {
 
 bool check_changed(Reference element, Db5MergeList list, int32_t count, int32_t check_kind) {
     const int32_t mode = context().mode;
+    // Under merge mode 1 neither branch below can refuse anything: a save
+    // does not look the element up at all.
+    if (mode == kDb5MergeEverything) return true;
     bool primary = false;
     if (!db5_element_in_version(context().dbno, context().working, element, kDb4GoTo) ||
         !db5_ce_is_primary(primary)) {
         return false;
     }
-    if (!primary) return mode == kDb5MergeEverything || check_changed_member(element, list, count);
+    if (!primary) return check_changed_member(element, list, count);
     if (count <= 0) return true;
     const bool listed = db5_merge_list_holds(list, count, element);
     if (!((listed && mode == kDb5MergeListed) || (!listed && mode == kDb5MergeUnlisted))) return true;

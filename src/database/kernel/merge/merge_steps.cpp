@@ -3,8 +3,10 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/current_element/current_element.h"
+#include "database/kernel/databases/held_page.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
@@ -32,6 +34,34 @@ bool db5_go_to_in(const Db5Version& version, std::span<const int32_t, 2> referen
 bool db5_change_quietly(int32_t table, std::span<const int32_t> key, std::span<const int32_t> data,
                         int32_t operation) {
     return db3_change_table_entry(table, db5_merge_context().dbno, key, data, operation, 1);
+}
+
+bool db5_walk_index_changes(const std::function<bool(const Db5IndexChange&)>& visit) {
+    const Db5MergeContext& context = db5_merge_context();
+    Db5Ref working_root{};
+    Db5Ref base_root{};
+    if (!db5_version_root(context.working, kDbIndexTable, working_root) ||
+        !db5_version_root(context.base, kDbIndexTable, base_root) ||
+        !db3_start_table_compare(context.dbno, base_root, working_root, 1)) {
+        return false;
+    }
+    for (;;) {
+        Db5IndexChange change;
+        int32_t key_size = 2;
+        int32_t base_size = 2;
+        int32_t working_size = 2;
+        bool going = db3_get_next_difference(change.reference, key_size, change.base_address, base_size,
+                                             change.working_address, working_size, change.kind);
+        if (going && change.kind == kDb3NoMoreDifferences) break;
+        if (going) going = visit(change);
+        if (!going) {
+            const Db2FirstError cause;
+            db3_end_table_compare();
+            return false;
+        }
+    }
+    db3_end_table_compare();
+    return true;
 }
 
 }  // namespace krv

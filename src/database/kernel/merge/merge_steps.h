@@ -6,6 +6,7 @@
 // Implemented in merge_steps.cpp and later_checks.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "database/kernel/merge/merge_context.h"
@@ -30,6 +31,20 @@ bool db5_go_to_in(const Db5Version& version, std::span<const int32_t, 2> referen
 // searches and the comparison of that table, which the merge walks.
 bool db5_change_quietly(int32_t table, std::span<const int32_t> key, std::span<const int32_t> data,
                         int32_t operation);
+
+// One difference of the index table of the base version (first) against
+// the working version's (second): kind 1 changed, 2 created, 3 deleted by
+// the user; the record addresses on each side.
+struct Db5IndexChange {
+    int32_t kind = 0;
+    Db5Ref reference{};
+    Db5Ref base_address{};
+    Db5Ref working_address{};
+};
+
+// Visits every difference of the two index tables in key order; a visit
+// that fails ends the comparison and the walk with its error.
+bool db5_walk_index_changes(const std::function<bool(const Db5IndexChange&)>& visit);
 
 // The elements that a walk of element changes found gone on one side: each
 // has what is left of it in the target removed when the walk ends.

@@ -33,31 +33,6 @@ bool restore_deleted(const Db5Ref& reference, const Db5Ref& base_address) {
     return db5_change_quietly(kDbClaimTable, reference, claim, kDb3Insert);
 }
 
-bool restore_deleted_elements(const Db5Ref& base_root, const Db5Ref& working_root) {
-    const Db5MergeContext& context = db5_merge_context();
-    if (!db3_start_table_compare(context.dbno, base_root, working_root, 1)) return false;
-    for (;;) {
-        Db5Ref reference{};
-        Db5Ref base_address{};
-        Db5Ref working_address{};
-        int32_t key_size = 2;
-        int32_t base_size = 2;
-        int32_t working_size = 2;
-        int32_t kind = 0;
-        bool going = db3_get_next_difference(reference, key_size, base_address, base_size, working_address,
-                                             working_size, kind);
-        if (going && kind == kDb3NoMoreDifferences) break;
-        if (going && kind == kDb3OnlyInFirst) going = restore_deleted(reference, base_address);
-        if (!going) {
-            const Db2FirstError cause;
-            db3_end_table_compare();
-            return false;
-        }
-    }
-    db3_end_table_compare();
-    return true;
-}
-
 }  // namespace
 
 bool db5_multiwrite_quit(int32_t dbno) {
@@ -66,17 +41,15 @@ bool db5_multiwrite_quit(int32_t dbno) {
     context.dbno = dbno;
     int32_t extno = 0;
     int32_t sesno = 0;
-    Db5Ref working_root{};
-    if (!db2_get_db_int_att(dbno, kDbSelExtract, extno) || !db2_get_db_int_att(dbno, kDbSelSession, sesno) ||
-        !db2_get_db_table_root(dbno, kDbIndexTable, working_root)) {
+    if (!db2_get_db_int_att(dbno, kDbSelExtract, extno) || !db2_get_db_int_att(dbno, kDbSelSession, sesno)) {
         return false;
     }
     context.working = {extno, sesno};
     context.base = {extno, -sesno};
     if (!db2_create_db_block(dbno, extno, -sesno, 0, 0, 0, 0)) return false;
-    Db5Ref base_root{};
-    const bool restored = db2_get_db_table_root(dbno, kDbIndexTable, base_root) &&
-                          restore_deleted_elements(base_root, working_root);
+    const bool restored = db5_walk_index_changes([](const Db5IndexChange& change) {
+        return change.kind != kDb3OnlyInFirst || restore_deleted(change.reference, change.base_address);
+    });
     if (!restored) {
         const Db2FirstError cause;
         db1_switch_mode(kDbModeRead, dbno, extno);

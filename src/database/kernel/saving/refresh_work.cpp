@@ -42,7 +42,13 @@ bool refresh_one(const Db5SavedDatabase& database) {
     if (!db2_get_session_pgid(dbno, extno, latest, pgid)) return false;
     Db2HeldPage session;
     if (!session.read(dbno, pgid, 1) || !db2_is_session_page(dbno, session, 0)) return false;
-    if (multiwrite && !db5_refresh_claim_list(dbno)) return false;
+    if (multiwrite) {
+        // The claim-list refresh may drop the frames of the file's pages:
+        // no page is held through it.
+        session.release();
+        if (!db5_refresh_claim_list(dbno)) return false;
+        if (!merges && (!session.read(dbno, pgid, 1) || !db2_is_session_page(dbno, session, 0))) return false;
+    }
     if (merges) {
         if (!db5_multiwrite_merge_work({dbno, 0, {}, 0, kRefreshMode})) return false;
         db4_remove_refs_on_temp_pages();

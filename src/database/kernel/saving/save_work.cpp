@@ -185,8 +185,9 @@ bool save_multiwrite(const Db5SavedDatabase& database, int32_t sesno, std::span<
     std::array<int32_t, 2> next{};
     int32_t size = 2;
     if (!db2_get_db_arr_att(dbno, kDbSelNextReference, next, size)) return false;
+    // Page 0 is read afresh: another user's save may have committed since.
     if (next[0] >= 1 &&
-        !db2_update_page1_userid_or_ref(dbno, extno, next, db5_control().user_number, 1, false)) {
+        !db2_update_page1_userid_or_ref(dbno, extno, next, db5_control().user_number, 1, true)) {
         return false;
     }
     if (!db5_refresh_claim_list(dbno)) return false;

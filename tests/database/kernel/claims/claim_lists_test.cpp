@@ -27,7 +27,7 @@ TEST_F(ClaimFiles, AHeldElementIsRefusedWithItsHolderAndTheOthersAreClaimed) {
                   return 0;
               }),
               0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 11, 1}, {kK3, 12, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 11, 1}, {kK3, 12, 1}, {kK4, 0, 2}});
     // One count for each element claimed, once more for K1.
     EXPECT_EQ(header_word(db_header::kClaimChangeCount), 4);
 }
@@ -48,7 +48,7 @@ TEST_F(ClaimFiles, ElementsThatCannotBeClaimedAreRecordedWithTheirReason) {
                   return 0;
               }),
               0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(ClaimFiles, AClaimCountingFromALaterSessionWaitsUntilTheUserKnowsThatSession) {
@@ -56,14 +56,14 @@ TEST_F(ClaimFiles, AClaimCountingFromALaterSessionWaitsUntilTheUserKnowsThatSess
     Handshake saved;
     Child user([&] {
         FAIL_CHILD_IF(!start_as(12), 2);
-        // K4's claim counts from session 3; the work is on session 2.
+        // K4's claim counts from session 2; the work is based on session 1.
         FAIL_CHILD_IF(claim({kK4}), 3);
         FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 4);
         FAIL_CHILD_IF((refusals() != std::vector<Refusal>{{kK4, kDb5ClaimFromLaterSession, 0}}), 5);
         FAIL_CHILD_IF(!refused.signal() || !saved.wait(), 6);
-        // Another process saved session 2: working on session 3 now, the
-        // user may claim K4.
-        FAIL_CHILD_IF(!close_database() || !open_as(1), 7);
+        // Another process saved session 2: brought up to it, the user may
+        // claim K4.
+        FAIL_CHILD_IF(!db5_refresh_work(kDbno) || db_last_error() != 0, 7);
         FAIL_CHILD_IF(!claim({kK4}), 8);
         return 0;
     });
@@ -71,7 +71,7 @@ TEST_F(ClaimFiles, AClaimCountingFromALaterSessionWaitsUntilTheUserKnowsThatSess
     append_session(path("master.db"), 1, 2, 0);
     saved.signal();
     EXPECT_EQ(user.wait(), 0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 12, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 12, 2}});
 }
 
 TEST_F(ClaimFiles, ADatabaseOpenForReadingClaimsAndReleasesNothing) {
@@ -110,7 +110,7 @@ TEST_F(UpdateClaims, AClaimMayBeRepeatedAndOnlyWhatWasClaimedIsReleased) {
     EXPECT_EQ(take_error(), 23);
     int32_t session = 0;
     ASSERT_TRUE(db2_get_db_int_att(kDbno, kDbSelSession, session));
-    std::vector<ClaimRow> expected{{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}, {kK5, 0, session}};
+    std::vector<ClaimRow> expected{{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}, {kK5, 0, session}};
     EXPECT_EQ(claim_rows(), expected);
 
     // T1 was never claimed.

@@ -5,8 +5,8 @@
 // process reads what the file holds afterwards.
 //
 // The tree: W1 (WORL) with members K1 to K5 (KALL, primary) and T1 (TABS,
-// not primary). Saved claim entries (holder, claim session): W1, K1, K2 and
-// K3 (0, 1); K4 (0, 3), a claim counting from a session not yet saved; K5
+// not primary); K2 with member H1 (KALH, not primary). Saved claim entries (holder, claim session): W1, K1, K2 and
+// K3 (0, 1); K4 (0, 2), a claim counting from a session not yet saved; K5
 // has none.
 #include <gtest/gtest.h>
 
@@ -62,28 +62,29 @@ protected:
         make_database(kind, {
                                 {kW1, worl, kNull, {kK1, kK2, kK3, kK4, kK5, kT1}},
                                 {kK1, kall, kW1, {}},
-                                {kK2, kall, kW1, {}},
+                                {kK2, kall, kW1, {kH1}},
                                 {kK3, kall, kW1, {}},
                                 {kK4, kall, kW1, {}},
                                 {kK5, kall, kW1, {}},
                                 {kT1, name_code("TABS"), kW1, {}},
+                                {kH1, name_code("KALH"), kK2, {}},
                             });
         poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
         write_leaf(kDbMasterClaimTablePage, {{kW1[0], kW1[1], 0, 1},
                                              {kK1[0], kK1[1], 0, 1},
                                              {kK2[0], kK2[1], 0, 1},
                                              {kK3[0], kK3[1], 0, 1},
-                                             {kK4[0], kK4[1], 0, 3}});
+                                             {kK4[0], kK4[1], 0, 2}});
     }
 
     // In a child: the kernel started again as the user, the database opened
     // (open mode 0 read, 1 write).
-    bool start_as(int32_t user, int32_t open_mode = 1) {
+    bool start_as(int32_t user, int32_t open_mode = 1, const std::string& name = "master.db") {
         ::alarm(kHangSeconds);
         restart_kernel();
         if (::testing::Test::HasFatalFailure()) return false;
         DSTUSR("USER" + std::to_string(user), user);
-        return db_last_error() == 0 && open_as(open_mode);
+        return db_last_error() == 0 && open_as(open_mode, name);
     }
 
     // The list operation on the elements; false with the kernel error kept.
@@ -132,9 +133,12 @@ protected:
 
     // What another process opening the file for reading finds in the shared
     // claim table, compared in a child with expected.
-    void expect_shared_rows(const std::vector<ClaimRow>& expected) {
-        const int status = run_in_child([&] {
-            FAIL_CHILD_IF(!start_as(99, 0), 2);
+    void expect_shared_rows(const std::vector<ClaimRow>& expected, const std::string& name = "master.db") {
+        EXPECT_EQ(shared_rows_are(expected, name), 0) << name;
+    }
+    int shared_rows_are(const std::vector<ClaimRow>& expected, const std::string& name = "master.db") {
+        return run_in_child([&] {
+            FAIL_CHILD_IF(!start_as(99, 0, name), 2);
             const std::vector<ClaimRow> seen = claim_rows();
             for (const ClaimRow& row : seen) {
                 std::fprintf(stderr, "shared claim %d/%d: holder %d, session %d\n", row.element[0], row.element[1],
@@ -143,7 +147,6 @@ protected:
             FAIL_CHILD_IF(seen != expected, 3);
             return 0;
         });
-        EXPECT_EQ(status, 0);
     }
 
     int32_t header_word(int32_t word) { return page_of(path("master.db"), kDbHeaderPage).at(static_cast<std::size_t>(word)); }

@@ -22,9 +22,10 @@ protected:
             ::alarm(kHangSeconds);
             restart_kernel();
             int32_t token = open("master.db", "MODIFY");
-            if (db5_expunge_user(kDbno, 1, token, user)) return 0;
+            DEXPUS(kDbno, 1, token, user);
             // An exit status holds eight bits.
             const int32_t code = take_error();
+            if (code == 0) return 0;
             if (code == kDb5UserHoldsNothing) return kHeldNothing;
             if (code == kDb5OverwriteExpunge) return kOverwrite;
             std::fprintf(stderr, "expunge failed with %d\n", code);
@@ -35,7 +36,9 @@ protected:
     void claim_in_child(int32_t user, const std::vector<Ref>& elements) {
         EXPECT_EQ(run_in_child([&] {
                       FAIL_CHILD_IF(!start_as(user), 2);
-                      FAIL_CHILD_IF(!claim(elements), 3);
+                      std::vector<int32_t> words;
+                      for (const Ref& element : elements) words.insert(words.end(), element.begin(), element.end());
+                      FAIL_CHILD_IF(db_claim_element(kDbno, words, static_cast<int32_t>(elements.size())) != 1, 3);
                       return 0;
                   }),
                   0);
@@ -85,7 +88,7 @@ TEST_F(Expunges, ExpungingOneUserClearsItsClaimsAndBuckets) {
               0);
     claim_in_child(12, {kK2});
     EXPECT_EQ(expunge(11), 0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
     EXPECT_EQ(header_word(db_header::kClaimResetCount), 0);
     // Its buckets are free: a second expunge finds nothing.
     EXPECT_EQ(expunge(11), kHeldNothing);
@@ -104,7 +107,7 @@ TEST_F(Expunges, AnOverwriteDatabaseOrAnOpenOneIsNotExpunged) {
     poke(path("master.db"), kDbHeaderPage, db_header::kAccess, kDbAccessOverwrite);
     EXPECT_EQ(expunge(-1), kOverwrite);
     poke(path("master.db"), kDbHeaderPage, db_header::kAccess, kDbAccessMultiwrite);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 11, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 11, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(Expunges, ASaveFindsTheUsersClaimsTakenAwayAndAReaderSeesOthersClaimsAfterARefresh) {
@@ -136,6 +139,14 @@ TEST_F(Expunges, ASaveFindsTheUsersClaimsTakenAwayAndAReaderSeesOthersClaimsAfte
         FAIL_CHILD_IF(claim_rows() != before, 6);
         FAIL_CHILD_IF(db_refresh_claim_list(kDbno, 0) != 1, 7);
         FAIL_CHILD_IF(claim_rows()[2] != (ClaimRow{kK2, 11, 1}), 8);
+        // A search of the claim table holds its page: the refresh cannot
+        // drop it.
+        const std::array<int32_t, 2> lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+        int32_t token = 0;
+        FAIL_CHILD_IF(!db3_start_table_search(kDbno, kDbClaimTable, lowest, 0, token), 9);
+        FAIL_CHILD_IF(db5_refresh_claim_list(kDbno, 0, 1), 10);
+        FAIL_CHILD_IF(take_error() != kDb5ClaimPageLocked, 11);
+        FAIL_CHILD_IF(!db3_delete_search_token(token), 12);
         return 0;
     });
     ASSERT_TRUE(read.wait());

@@ -9,19 +9,47 @@
 namespace krv::testing {
 namespace {
 
-TEST_F(ClaimFiles, AnElementChangedInTheWorkIsNotReleased) {
+TEST_F(ClaimFiles, AnElementChangedInTheWorkIsNotReleasedUntilItIsAsItWas) {
     EXPECT_EQ(run_in_child([&] {
                   FAIL_CHILD_IF(!start_as(12), 2);
-                  FAIL_CHILD_IF(!claim({kK1, kK2}), 3);
-                  FAIL_CHILD_IF(!set_inta(kK1, 99), 4);
-                  FAIL_CHILD_IF(release({kK1, kK2}), 5);
-                  FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 6);
-                  FAIL_CHILD_IF((refusals() != std::vector<Refusal>{{kK1, kDb5ElementChanged, 0}}), 7);
-                  FAIL_CHILD_IF((claim_rows() != std::vector<ClaimRow>{{kK1, 0, 0}}), 8);
+                  FAIL_CHILD_IF(!claim({kK1, kK2, kK3}), 3);
+                  FAIL_CHILD_IF(!db4_set_ce_from_extref(kK1, kDb4GoTo), 4);
+                  const int32_t saved = db4_current_entry()->record()[static_cast<std::size_t>(inta_offset())];
+                  // K1 itself changed; K2 through its member H1, which is
+                  // not primary.
+                  FAIL_CHILD_IF(!set_inta(kK1, saved + 1) || !set_inta(kH1, 5), 5);
+                  FAIL_CHILD_IF(release({kK1, kK2, kK3}), 6);
+                  FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 7);
+                  FAIL_CHILD_IF((refusals() != std::vector<Refusal>{{kK1, kDb5ElementChanged, 0},
+                                                                    {kK2, kDb5ElementChanged, 0}}),
+                                8);
+                  FAIL_CHILD_IF((claim_rows() != std::vector<ClaimRow>{{kK1, 0, 0}, {kK2, 0, 0}}), 9);
+                  // Set back, K1 is released although its record moved.
+                  FAIL_CHILD_IF(!set_inta(kK1, saved), 10);
+                  FAIL_CHILD_IF(db_release_element(kDbno, kK1, 1) != 1, 11);
+                  FAIL_CHILD_IF((claim_rows() != std::vector<ClaimRow>{{kK2, 0, 0}}), 12);
                   return 0;
               }),
               0);
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 12, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 12, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
+}
+
+TEST_F(ClaimFiles, ElementsThatCannotBeReleasedAreRecordedWithTheirReason) {
+    EXPECT_EQ(run_in_child([&] {
+                  FAIL_CHILD_IF(!start_as(12), 2);
+                  // K4's entry in the user's own table is held by a child
+                  // extract.
+                  const std::array<int32_t, 2> held{-5, 0};
+                  FAIL_CHILD_IF(!db3_change_table_entry(kDbClaimTable, kDbno, kK4, held, kDb3Insert, 0), 3);
+                  FAIL_CHILD_IF(release({kK3, kK4}), 4);
+                  FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 5);
+                  FAIL_CHILD_IF((refusals() != std::vector<Refusal>{{kK3, kDb5NoOwnClaim, 0},
+                                                                    {kK4, kDb5OwnClaimHeld, 0}}),
+                                6);
+                  return 0;
+              }),
+              0);
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
 }
 
 TEST_F(ClaimFiles, ReleasingAllTakesMissingSharedEntriesOnlyInTheTolerantMode) {
@@ -53,7 +81,7 @@ TEST_F(ClaimFiles, ReleasingAllTakesMissingSharedEntriesOnlyInTheTolerantMode) {
                   }),
                   0);
     }
-    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 3}});
+    expect_shared_rows({{kW1, 0, 1}, {kK1, 0, 1}, {kK2, 0, 1}, {kK3, 0, 1}, {kK4, 0, 2}});
     // Two claims and three releases, the tolerant one of a missing entry
     // among them; the refused release counts nothing.
     EXPECT_EQ(header_word(db_header::kClaimChangeCount), 5);

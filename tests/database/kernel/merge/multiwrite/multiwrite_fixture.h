@@ -14,10 +14,12 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/claims/claim_lists.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/error_list.h"
@@ -27,6 +29,7 @@
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/saving/saving.h"
 #include "database/kernel/saving/session_page_words.h"
+#include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tree/element_tree.h"
 #include "support/child_process.h"
 #include "system/text/word_packing.h"
@@ -55,10 +58,13 @@ protected:
         ASSERT_TRUE(db2_create_master(kMwDbno, token, 1, -1, -1, kPlantType, kDbAccessMultiwrite, {}, 0))
             << db_last_error() << " " << db_error_detail();
         close(token);
-        ASSERT_TRUE(open_plant(1)) << db_last_error() << " " << db_error_detail();
+        // Made with claims checked, so that every primary element has its
+        // shared claim entry, held by nobody once the builder releases all.
+        ASSERT_TRUE(open_plant(1, true)) << db_last_error() << " " << db_error_detail();
         ASSERT_TRUE(build_base()) << db_last_error() << " " << db_error_detail();
         ASSERT_TRUE(db5_save_work(0, 0, {}, 0)) << db_last_error() << " " << db_error_detail();
-        ASSERT_TRUE(close_plant());
+        ASSERT_TRUE(db5_release_all(kMwDbno, kDb5Release)) << db_last_error() << " " << db_error_detail();
+        ASSERT_TRUE(close_plant()) << db_last_error() << " " << db_error_detail();
         base_session = newest_session();
     }
     void TearDown() override {
@@ -83,7 +89,7 @@ protected:
     // Opens the file for writing (1) or reading (0); a writer checks no
     // claims unless asked.
     bool open_plant(int32_t open_mode, bool claims = false) {
-        file = open("plant.db", open_mode == 0 ? "READ" : "MODIFY");
+        file = open(file_name, open_mode == 0 ? "READ" : "MODIFY");
         const std::array<int32_t, 1> tokens{file};
         const std::array<int32_t, 1> extracts{1};
         if (open_mode == 0) return db5_open_read_db(kMwDbno, kDbAccessMultiwrite, tokens, extracts, 1, 0);
@@ -214,8 +220,8 @@ protected:
 
     // The newest session of the file as its session page says.
     int32_t newest_session() {
-        const std::vector<int32_t> header = page_of(path("plant.db"), 0);
-        return page_of(path("plant.db"), header[db_header::kNewestSessionPage])[db_session_page::kSession];
+        const std::vector<int32_t> header = page_of(path(file_name), 0);
+        return page_of(path(file_name), header[db_header::kNewestSessionPage])[db_session_page::kSession];
     }
 
     // What a further process reading the file sees, written to a file by a
@@ -229,6 +235,42 @@ protected:
         });
         EXPECT_EQ(status, 0);
         return status == 0 ? read_whole_file(path("seen.txt")) : std::string("reader failed");
+    }
+
+    using Work = std::function<bool()>;
+
+    // Two users from the same base: B opens the file and works, then A
+    // opens, works and saves, and then B goes on with its save step, whose
+    // answer is B's exit status, while the test goes on with meanwhile.
+    // a_status is A's.
+    int b_after_a(const Work& a_work, const Work& b_work, const std::function<int()>& b_save, bool merge_always,
+                  int& a_status, const std::function<void()>& meanwhile = {}) {
+        Handshake b_ready;
+        Handshake b_go;
+        Child b([&] {
+            return as_user(
+                kUserB,
+                [&] {
+                    FAIL_CHILD_IF(!b_work() || !done(), 80);
+                    FAIL_CHILD_IF(!b_ready.signal() || !b_go.wait(), 81);
+                    return b_save();
+                },
+                merge_always);
+        });
+        if (!b_ready.wait()) return b.wait();
+        a_status = run_in_child([&] {
+            return as_user(
+                kUserA,
+                [&] {
+                    FAIL_CHILD_IF(!a_work() || !done(), 82);
+                    FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 83);
+                    return 0;
+                },
+                merge_always);
+        });
+        b_go.signal();
+        if (meanwhile) meanwhile();
+        return b.wait();
     }
 
     // The error list entries as (code, reference) pairs.
@@ -245,6 +287,7 @@ protected:
         return entries;
     }
 
+    std::string file_name = "plant.db";  // the file the users open
     int32_t file = 0;
     int32_t base_session = 0;
     Ref world{};

@@ -14,8 +14,6 @@ constexpr int kRefused = 20;
 
 class ConcurrentSaves : public MultiwriteFiles, public ::testing::WithParamInterface<bool> {
 protected:
-    using Work = std::function<bool()>;
-
     struct Outcome {
         int a = -1;
         int b = -1;
@@ -27,43 +25,21 @@ protected:
     // B opens the file and works, A then opens, works and saves, and B saves.
     Outcome saves_in_turn(const Work& a_work, const Work& b_work) {
         Outcome outcome;
-        Handshake b_ready;
-        Handshake b_go;
-        Child b([&] {
-            return as_user(
-                kUserB,
-                [&] {
-                    FAIL_CHILD_IF(!b_work() || !done(), 2);
-                    write_whole_file(path("b_before.txt"), tree());
-                    FAIL_CHILD_IF(!b_ready.signal() || !b_go.wait(), 3);
-                    const bool saved = db5_save_work(0, 0, {}, 0);
-                    const int32_t code = db_last_error();
-                    std::string errors;
-                    for (const auto& [entry_code, word0, word1] : error_list()) {
-                        errors += std::to_string(entry_code) + ":" + std::to_string(word0) + "/" + std::to_string(word1) + " ";
-                    }
-                    write_whole_file(path("b_errors.txt"), std::to_string(code) + " " + errors);
-                    write_whole_file(path("b_after.txt"), tree());
-                    return saved ? 0 : kRefused;
-                },
-                GetParam());
-        });
-        if (!b_ready.wait()) {
-            ADD_FAILURE() << "B ended before its work was done: " << b.wait();
-            return outcome;
-        }
-        outcome.a = run_in_child([&] {
-            return as_user(
-                kUserA,
-                [&] {
-                    FAIL_CHILD_IF(!a_work() || !done(), 2);
-                    FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 3);
-                    return 0;
-                },
-                GetParam());
-        });
-        b_go.signal();
-        outcome.b = b.wait();
+        outcome.b = b_after_a(
+            a_work, b_work,
+            [&] {
+                write_whole_file(path("b_before.txt"), tree());
+                const bool saved = db5_save_work(0, 0, {}, 0);
+                const int32_t code = db_last_error();
+                std::string errors;
+                for (const auto& [entry_code, word0, word1] : error_list()) {
+                    errors += std::to_string(entry_code) + ":" + std::to_string(word0) + "/" + std::to_string(word1) + " ";
+                }
+                write_whole_file(path("b_errors.txt"), std::to_string(code) + " " + errors);
+                write_whole_file(path("b_after.txt"), tree());
+                return saved ? 0 : kRefused;
+            },
+            GetParam(), outcome.a);
         outcome.b_before = read_whole_file(path("b_before.txt"));
         outcome.b_after = read_whole_file(path("b_after.txt"));
         outcome.b_errors = read_whole_file(path("b_errors.txt"));

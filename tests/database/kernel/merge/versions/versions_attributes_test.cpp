@@ -3,6 +3,7 @@
 // members added under it while the other side deleted it.
 #include <gtest/gtest.h>
 
+#include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/merge/element_versions.h"
 #include "versions_fixture.h"
 
@@ -157,6 +158,10 @@ TEST_F(MergeVersions, VersionsOfAnElementCompareAsTheFlagsSay) {
         ASSERT_TRUE(db4_compare_el_versions(kMergeDbno, element, working, working, false, false, changed));
         EXPECT_EQ(changed, 0) << "an element compared with itself";
     }
+    // An element one version lacks cannot be compared.
+    int32_t changed = -1;
+    EXPECT_FALSE(db4_compare_el_versions(kMergeDbno, ez, base, working, false, false, changed));
+    EXPECT_EQ(take_error(), kDb4BadReference);
 }
 
 TEST_F(MergeVersions, AReferenceTableRowAndAUserDefinedAttributeCountAsChanges) {
