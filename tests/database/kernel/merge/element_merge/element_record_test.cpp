@@ -2,6 +2,8 @@
 // working version when nobody else changed the element or its type changed,
 // with its da list and lock flag, keeping the target's members list; a record
 // of another length goes to a chunk of its own.
+#include <ostream>
+
 #include "database/kernel/control/control_record.h"
 #include "element_merge_fixture.h"
 
@@ -23,6 +25,11 @@ protected:
         std::vector<Ref> members;
         int32_t error = 0;
         bool operator==(const Seen&) const = default;
+        friend void PrintTo(const Seen& s, std::ostream* out) {
+            *out << "type " << s.type << " length " << s.length << " INTA " << s.inta << " INTD";
+            for (const int32_t v : s.intd) *out << ' ' << v;
+            *out << " lock " << s.locked << " members " << s.members.size() << " error " << s.error;
+        }
     };
 
     static Seen seen(const Ref& element) {
