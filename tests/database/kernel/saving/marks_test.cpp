@@ -150,7 +150,7 @@ protected:
     }
 };
 
-TEST_F(MultiwriteMarks, ClaimsKeepADatabaseOpenAndItsSaveWaitsForTheMerge) {
+TEST_F(MultiwriteMarks, ClaimsKeepADatabaseOpenAndItsSaveMergesAsANewSession) {
     bool changed = true;
     claim(kK1, 42, 1);
     ASSERT_TRUE(db5_is_db_changed(kDbno, changed));
@@ -160,12 +160,9 @@ TEST_F(MultiwriteMarks, ClaimsKeepADatabaseOpenAndItsSaveWaitsForTheMerge) {
     EXPECT_EQ(db4_get_current_dbno(), kDbno);
 
     ASSERT_TRUE(set_inta(kK1, 5)) << db_last_error() << " " << db_error_detail();
-    const std::string before = bytes_of(path("master.db"));
-    EXPECT_FALSE(db5_save_work(0, 0, {}, 0));
-    EXPECT_EQ(db_last_error(), 41);
-    EXPECT_EQ(db_error_detail(), "5SW:Multiwrite save not available");
-    take_error();
-    EXPECT_EQ(bytes_of(path("master.db")), before);
+    ASSERT_TRUE(db5_save_work(0, 0, {}, 0)) << db_last_error() << " " << db_error_detail();
+    const std::vector<int32_t> header = page_of(path("master.db"), 0);
+    EXPECT_EQ(page_of(path("master.db"), header[db_header::kNewestSessionPage])[db_session_page::kSession], 2);
 }
 
 TEST_F(MultiwriteMarks, TheClaimTableFollowsTheElementsAcrossMarks) {
