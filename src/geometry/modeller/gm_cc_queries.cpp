@@ -8,19 +8,39 @@
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_settings.h"
 
+namespace {
+
+// The facets a user-facet item holds when a fresh copy of them would be
+// measured as they stand: a simple structure already through both stages of
+// normalisation. Measuring them in place spares the copy; only their facets'
+// cached planes change.
+GM_Facets* finished_user_facets(GM_3DItem& item) {
+    if (!item.isOfType(54)) return nullptr;
+    auto* held = const_cast<GM_FacetStructure*>(item.userFacets());
+    if (held == nullptr || !held->isSimple()) return nullptr;
+    auto* simple = static_cast<GM_Facets*>(held);
+    return simple->normalisationStage() >= 2 ? simple : nullptr;
+}
+
+}  // namespace
+
 void gm_QueryMass(int32_t item_id, double& volume, double& area, D3_Point& centre, D3_Matrix& inertia) {
     static GM_CallSite site{"GMQMAS/gm_QueryMass"};
     gm_call(site, [&] {
         gm_journal_line("gmqmas", gm_object_name_or_bad_id(item_id), ", rvec 3, rvec 9");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return;
-        const std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(*item, GM_FacetRequest());
-        const GM_Settings& settings = gm_settings();
-        facets->normalise(settings.default_normalisation_tolerance, settings.default_tangent_tolerance, 2);
         double measured_area = 0.0;
         D3_Point measured_centre;
         D3_Matrix measured_inertia(0.0);
-        volume = facets->massProperties(measured_area, measured_centre, measured_inertia);
+        if (GM_Facets* held = finished_user_facets(*item)) {
+            volume = held->massProperties(measured_area, measured_centre, measured_inertia);
+        } else {
+            const std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(*item, GM_FacetRequest());
+            const GM_Settings& settings = gm_settings();
+            facets->normalise(settings.default_normalisation_tolerance, settings.default_tangent_tolerance, 2);
+            volume = facets->massProperties(measured_area, measured_centre, measured_inertia);
+        }
         area = measured_area;
         centre = measured_centre;
         inertia = measured_inertia;

@@ -51,6 +51,20 @@ TEST_F(InterfaceMassTest, BoxMomentsAreAboutItsOriginOverTheVolume) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(InterfaceMassTest, UserFacetsWeighAsTheirItemAndStayAsTheyAre) {
+    const int32_t holed = gm_testing::solid_combination(
+        GM_DIFFERENCE, {Placed{gm_CreateBox(100, 100, 100)}, Placed{gm_CreateCylinder(20, 200)}});
+    const int32_t facets = gm_testing::user_facets_of(holed);
+    const Mass item = mass_of(holed);
+    for (int twice = 0; twice < 2; ++twice) {
+        const Mass held = mass_of(facets);
+        EXPECT_NEAR(held.volume, item.volume, 1e-6);
+        EXPECT_NEAR(held.area, item.area, 1e-6);
+        EXPECT_NEAR(held.inertia(0, 0), item.inertia(0, 0), 1e-6);
+    }
+    EXPECT_TRUE(gm_testing::item_of(facets).isEqualTo(gm_testing::item_of(gm_testing::user_facets_of(holed))));
+}
+
 TEST_F(InterfaceMassTest, OverlappingCubesThroughEveryOperation) {
     // A centred cube and its copy moved by (50, 50, 50): no faces coplanar.
     const auto pair = [](int32_t operation, bool aggregate = false) {
