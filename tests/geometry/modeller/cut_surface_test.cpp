@@ -9,31 +9,16 @@
 #include "geometry/modeller/gm_cut_surface.h"
 #include "geometry/modeller/gm_solid_section.h"
 #include "geometry/modeller/gm_transform.h"
+#include "cut_fixture.h"
 #include "modeller_fixture.h"
 
 namespace {
 
 using CutSurfaceTest = gm_testing::ModellerTest;
-
-struct Measures {
-    double volume = 0;
-    D3_Point centre;
-};
-
-Measures measure(GM_Item& item) {
-    std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(item, GM_FacetRequest{});
-    Measures m;
-    double area = 0;
-    D3_Matrix moments;
-    m.volume = facets->massProperties(area, m.centre, moments);
-    return m;
-}
-
-GM_CutSurface* cut_surface_through(const std::vector<D2_Point>& points) {
-    auto* cut = gm_make<GM_CutSurface>();
-    for (const D2_Point& p : points) EXPECT_TRUE(cut->addPoint(p));
-    return cut;
-}
+using gm_testing::cut_surface_through;
+using gm_testing::destroy_tree;
+using gm_testing::measure;
+using gm_testing::Measures;
 
 // The box 100 by 100 by 100 about the origin cut once by cut, placed by
 // placing when given.
@@ -42,11 +27,6 @@ GM_SolidSection* cut_box(int32_t operation, GM_CutSurface* cut, GM_Transform* pl
     EXPECT_EQ(GM_Item::addMember(*section, *gm_make<GM_Block>(100, 100, 100), nullptr), 0);
     EXPECT_EQ(GM_Item::addMember(*section, *cut, placing), 0);
     return section;
-}
-
-void destroy_tree(GM_Item* root) {
-    root->removeAllMembers();
-    gm_destroy(root);
 }
 
 struct CutCase {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "geometry/modeller/gm_3d_geom_section.h"
@@ -18,28 +17,21 @@
 #include "geometry/modeller/gm_solid_section.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_transform.h"
+#include "cut_fixture.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
 
 namespace {
 
 using SectionTest = gm_testing::ModellerTest;
+using gm_testing::destroy_tree;
+using gm_testing::text_of;
 
-double volume_of(GM_FacetStructure& facets) {
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return facets.massProperties(area, centre, moments);
-}
-
-double volume_of(GM_Item& item) { return volume_of(*GM_Item::computeFacets(item, GM_FacetRequest{})); }
+double volume_of(const GM_FacetStructure& facets) { return gm_testing::measure(facets).volume; }
+double volume_of(GM_Item& item) { return gm_testing::measure(item).volume; }
 
 // Keeps y >= 0 under an intersection, y <= 0 under a difference.
-GM_CutSurface* half_plane_cut() {
-    auto* cut = gm_make<GM_CutSurface>();
-    cut->addPoint({0, 0});
-    cut->addPoint({10, 0});
-    return cut;
-}
+GM_CutSurface* half_plane_cut() { return gm_testing::cut_surface_through({{0, 0}, {10, 0}}); }
 
 GM_Transform* shifted(double dx, double dy, double dz) {
     auto* t = gm_make<GM_Transform>();
@@ -51,26 +43,15 @@ void add(GM_Item& owner, GM_Item& member, GM_Transform* transform = nullptr) {
     ASSERT_EQ(GM_Item::addMember(owner, member, transform), 0);
 }
 
-void destroy_tree(GM_Item* root) {
-    root->removeAllMembers();
-    gm_destroy(root);
-}
-
-std::string printed(const GM_Item& item) {
-    std::ostringstream os;
-    item.printOn(os);
-    return os.str();
-}
-
 TEST_F(SectionTest, ASectionPrintsItsRecordAndNothingElse) {
     auto* section = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
     add(*section, *gm_make<GM_Block>(100, 100, 100));
     const std::string id = std::to_string(section->id());
-    EXPECT_EQ(printed(*section), "object " + id + " is GM_SolidSection[GM_Section[GM_DIFFERENCE GM_CUTALL]]");
+    EXPECT_EQ(text_of(*section), "object " + id + " is GM_SolidSection[GM_Section[GM_DIFFERENCE GM_CUTALL]]");
     auto* odd = gm_make<GM_3DGeomSection>(GM_INTERSECTION, 5);
-    EXPECT_EQ(printed(*odd), "object " + std::to_string(odd->id()) + " is GM_3DGeomSection[GM_Section[GM_INTERSECTION ]]");
+    EXPECT_EQ(text_of(*odd), "object " + std::to_string(odd->id()) + " is GM_3DGeomSection[GM_Section[GM_INTERSECTION ]]");
     auto* only_solids = gm_make<GM_AggregateSection>(7, GM_ONLYSOLIDS);
-    EXPECT_EQ(printed(*only_solids),
+    EXPECT_EQ(text_of(*only_solids),
               "object " + std::to_string(only_solids->id()) + " is GM_AggregateSection[GM_Section[GM_ONLYSOLIDS]]");
     destroy_tree(section);
     gm_destroy(odd);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "geometry/modeller/gm_3d_geom_user_facets.h"
@@ -14,19 +13,17 @@
 #include "geometry/modeller/gm_solid_combination.h"
 #include "geometry/modeller/gm_solid_user_facets.h"
 #include "geometry/modeller/gm_transform.h"
+#include "cut_fixture.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
 
 namespace {
 
 using UserFacetsTest = gm_testing::ModellerTest;
+using gm_testing::destroy_tree;
+using gm_testing::text_of;
 
-double volume_of(const GM_FacetStructure& facets) {
-    std::unique_ptr<GM_FacetStructure> copy = facets.copy();
-    double area = 0;
-    D3_Point centre;
-    D3_Matrix moments;
-    return copy->massProperties(area, centre, moments);
-}
+double volume_of(const GM_FacetStructure& facets) { return gm_testing::measure(facets).volume; }
 
 // The item's facets as they are kept: normalised through both stages with
 // the library's defaults.
@@ -36,17 +33,6 @@ std::unique_ptr<GM_FacetStructure> kept_facets_of(GM_Item& item, bool surfaces =
     std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(item, request);
     facets->normalise(GM_Item::defaultNormalisationTolerance(), GM_Item::defaultTangentTolerance(), 2);
     return facets;
-}
-
-void destroy_tree(GM_Item* root) {
-    root->removeAllMembers();
-    gm_destroy(root);
-}
-
-std::string printed(const GM_Item& item) {
-    std::ostringstream os;
-    item.printOn(os);
-    return os.str();
 }
 
 TEST_F(UserFacetsTest, TheFacetsOutliveTheItemTheyWereMadeFrom) {
@@ -126,7 +112,7 @@ TEST_F(UserFacetsTest, KindsNamesPrintoutsAndMembers) {
         EXPECT_TRUE(c.item->isOfType(c.base));
         EXPECT_FALSE(c.item->isOfType(50));
         EXPECT_EQ(c.item->state(), 1);
-        EXPECT_EQ(printed(*c.item), "object " + std::to_string(c.item->id()) + " is " + std::string(c.class_name));
+        EXPECT_EQ(text_of(*c.item), "object " + std::to_string(c.item->id()) + " is " + std::string(c.class_name));
         EXPECT_GT(c.item->memoryUse(), c.item->userFacets()->memoryUsage());
         EXPECT_FALSE(c.item->hasHoles());
         EXPECT_EQ(GM_Item::addMember(*c.item, *box, nullptr), 1);
