@@ -33,41 +33,39 @@ bool ends_stay_apart(const D2_PolyLine& points) {
     return e.cross(m) / d < 0.0 || s.cross(m) / d > 0.0;
 }
 
+double along(const D2_Point& p, int axis) { return axis == 0 ? p.x() : p.y(); }
+double along(const D2_Vector& v, int axis) { return axis == 0 ? v.x() : v.y(); }
+
+// Where the ray from p along direction crosses the box side that its axis
+// component (0 x, 1 y) aims at, when that crossing lies on the side.
+bool exit_across(const D2_Limits& box, const D2_Point& p, const D2_Vector& direction, int axis, D2_Point& out,
+                 int& side) {
+    const int other = 1 - axis;
+    const double d = along(direction, axis);
+    if (d == 0.0) return false;
+    const double at = d > 0.0 ? along(box.max(), axis) : along(box.min(), axis);
+    const double cross = along(p, other) + along(direction, other) * (at - along(p, axis)) / d;
+    if (cross < along(box.min(), other) || cross > along(box.max(), other)) return false;
+    out = axis == 0 ? D2_Point(at, cross) : D2_Point(cross, at);
+    if (axis == 0) {
+        side = d > 0.0 ? D2_Limits::kMaxXSide : D2_Limits::kMinXSide;
+    } else {
+        side = d > 0.0 ? D2_Limits::kMaxYSide : D2_Limits::kMinYSide;
+    }
+    return true;
+}
+
 // Where the ray from p along direction leaves the box, and by which side.
 // A direction too short in both components for the box's own test (two
 // points just over 1e-6 apart on a diagonal) leaves by the side its larger
 // component aims at, or by the other axis when that crossing misses the side,
 // so that the polygon always reaches the box's edge.
 D2_Point box_exit(const D2_Limits& box, const D2_Point& p, const D2_Vector& direction, int& side) {
-    const D2_Point exit = box.exitPoint(p, direction, side);
+    D2_Point exit = box.exitPoint(p, direction, side);
     if (side != D2_Limits::kNoSide) return exit;
-    const double dx = direction.x();
-    const double dy = direction.y();
-    const auto x_side = [&](D2_Point& out) {
-        if (dx == 0.0) return false;
-        const double x = dx > 0.0 ? box.max().x() : box.min().x();
-        const double y = p.y() + dy * (x - p.x()) / dx;
-        if (y < box.min().y() || y > box.max().y()) return false;
-        out = {x, y};
-        side = dx > 0.0 ? D2_Limits::kMaxXSide : D2_Limits::kMinXSide;
-        return true;
-    };
-    const auto y_side = [&](D2_Point& out) {
-        if (dy == 0.0) return false;
-        const double y = dy > 0.0 ? box.max().y() : box.min().y();
-        const double x = p.x() + dx * (y - p.y()) / dy;
-        if (x < box.min().x() || x > box.max().x()) return false;
-        out = {x, y};
-        side = dy > 0.0 ? D2_Limits::kMaxYSide : D2_Limits::kMinYSide;
-        return true;
-    };
-    D2_Point out;
-    if (std::fabs(dx) >= std::fabs(dy)) {
-        if (!x_side(out)) y_side(out);
-    } else if (!y_side(out)) {
-        x_side(out);
-    }
-    return out;
+    const int larger = std::fabs(direction.x()) >= std::fabs(direction.y()) ? 0 : 1;
+    if (!exit_across(box, p, direction, larger, exit, side)) exit_across(box, p, direction, 1 - larger, exit, side);
+    return exit;
 }
 
 // The corner at which a side begins on the clockwise walk round the box.

@@ -8,6 +8,7 @@
 #include "geometry/modeller/gm_extrusion.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
+#include "geometry/modeller/gm_set_operation.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ D3_Limits cut_box(const D3_Limits& target_box, const D3_Transform* transform) {
 }
 
 int32_t swapped(int32_t operation) {
-    if (operation == 2) return 3;
-    if (operation == 3) return 2;
+    if (operation == GM_INTERSECTION) return GM_DIFFERENCE;
+    if (operation == GM_DIFFERENCE) return GM_INTERSECTION;
     return operation;
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_set_operation.h"
 #include "runtime/console/console.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::unique_ptr<GM_FacetStructure> GM_Section::calcFacets(const GM_FacetRequest&
 
 void GM_Section::printOn(std::ostream& os) const {
     os << "GM_Section[";
-    if (operation_ == 2) os << "GM_INTERSECTION ";
-    if (operation_ == 3) os << "GM_DIFFERENCE ";
+    if (operation_ == GM_INTERSECTION) os << "GM_INTERSECTION ";
+    if (operation_ == GM_DIFFERENCE) os << "GM_DIFFERENCE ";
     if (cutMode_ == GM_CUTALL) os << "GM_CUTALL";
     if (cutMode_ == GM_ONLYSOLIDS) os << "GM_ONLYSOLIDS";
     os << "]";

@@ -19,8 +19,8 @@ inline constexpr int32_t GM_ONLYSOLIDS = 1;
 
 class GM_Section {
 public:
-    // operation: 2 intersection (keep what lies inside each cutter), 3
-    // difference (remove it). Neither value is checked here.
+    // operation: GM_INTERSECTION (keep what lies inside each cutter) or
+    // GM_DIFFERENCE (remove it). Neither value is checked here.
     GM_Section(int32_t operation, int32_t cut_mode) : operation_(operation), cutMode_(cut_mode) {}
     // Operation and cut mode; the copy has no owner yet.
     GM_Section(const GM_Section& other) : operation_(other.operation_), cutMode_(other.cutMode_) {}

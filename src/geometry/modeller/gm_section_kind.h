@@ -8,6 +8,7 @@
 
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_section.h"
+#include "geometry/modeller/gm_set_operation.h"
 
 template <class Base, class Kind>
 class GM_SectionKind : public Base {
@@ -45,8 +46,8 @@ public:
         return same != nullptr && same->section_ == section_;
     }
     GM_Item* copy() const override { return gm_make<Kind>(static_cast<const Kind&>(*this)); }
-    bool isSubtraction() const override { return section_.operation() == 3; }
-    bool isIntersection() const override { return section_.operation() == 2; }
+    bool isSubtraction() const override { return section_.operation() == GM_DIFFERENCE; }
+    bool isIntersection() const override { return section_.operation() == GM_INTERSECTION; }
     std::unique_ptr<GM_FacetStructure> calcFacets(const GM_FacetRequest& request) override {
         return section_.calcFacets(request);
     }
