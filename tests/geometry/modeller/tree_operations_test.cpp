@@ -12,6 +12,7 @@
 #include "geometry/modeller/gm_null.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_solid_combination.h"
+#include "geometry/modeller/gm_solid_section.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_transform.h"
 #include "modeller_fixture.h"
@@ -214,6 +215,25 @@ TEST_F(TreeOperationsTest, EmptyOperandsEmptyIntersectionsAndFirstOperandsOfDiff
             EXPECT_EQ(node->member(0).typeCode(), GM_Block::kTypeCode);
         }
         remove_tree(node);
+    }
+}
+
+TEST_F(TreeOperationsTest, AnEmptiedSectionKeepsTheItemItCuts) {
+    struct Case {
+        int32_t operation;
+        int32_t result;
+    };
+    for (const Case c : {Case{GM_INTERSECTION, 0}, Case{GM_DIFFERENCE, 2}}) {
+        SCOPED_TRACE(c.operation);
+        auto* section = gm_make<GM_SolidSection>(c.operation, 0);
+        auto* block = gm_make<GM_Block>(1, 1, 1);
+        add(*section, *block);
+        add(*section, *gm_make<GM_Block>(2, 2, 2));
+        add(*section, *gm_make<GM_Null>());
+        EXPECT_EQ(section->compress(), c.result);
+        EXPECT_EQ(section->numberOfMembers(), c.operation == GM_INTERSECTION ? 1 : 2);
+        EXPECT_EQ(&section->member(0), block);
+        remove_tree(section);
     }
 }
 
