@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "geometry/modeller/gm_3d_item.h"
+#include "geometry/modeller/gm_aggregate_combination.h"
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_item.h"
 #include "geometry/modeller/gm_messages.h"
@@ -68,7 +71,7 @@ GM_Item* GM_Item::solidTree() {
 
 int32_t GM_Item::compress() {
     if (!isOfType(kCombination) && !isOfType(kSection)) {
-        if (isOfType(kNormalised)) return compressMember(0) == 0 ? 0 : 2;
+        if (isOfType(kNormalised)) return numberOfMembers() == 0 || compressMember(0) == 0 ? 0 : 2;
         if (isOfType(kUserFacets)) {
             const GM_FacetStructure* facets = static_cast<const GM_3DItem*>(this)->userFacets();
             return facets == nullptr || facets->isEmpty() ? 0 : 2;
@@ -174,4 +177,13 @@ bool GM_Item::equalsTree(const GM_Item& other) const {
     return true;
 }
 
-bool GM_Item::collapseKeepsTransparency(const GM_Item& /*member*/) { return true; }
+bool GM_Item::collapseKeepsTransparency(const GM_Item& member) {
+    const auto* group = dynamic_cast<const GM_AggregateCombination*>(&member);
+    if (group == nullptr || group->transparency() == 0) return true;
+    // A see-through group keeps its node unless its owner is a group that
+    // can carry the setting instead.
+    auto* owner = dynamic_cast<GM_AggregateCombination*>(this);
+    if (owner == nullptr) return false;
+    owner->setTransparency(std::max(owner->transparency(), group->transparency()));
+    return true;
+}
