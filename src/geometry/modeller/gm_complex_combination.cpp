@@ -7,17 +7,12 @@
 #include "geometry/modeller/gm_comp_facets.h"
 #include "geometry/modeller/gm_merge_facets.h"
 #include "geometry/modeller/gm_messages.h"
-#include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_set_operation.h"
 #include "geometry/modeller/gm_solid_combination.h"
 
 void GM_ComplexCombination::printOn(std::ostream& os) const {
     printHead(os, "GM_ComplexCombination");
     printTail(os);
-}
-
-int32_t GM_ComplexCombination::memoryUse() const {
-    return static_cast<int32_t>(sizeof(GM_ComplexCombination)) + ownMemoryUse();
 }
 
 bool GM_ComplexCombination::acceptsMember(const GM_Item& member) const {
@@ -29,13 +24,6 @@ D3_Limits GM_ComplexCombination::limits(const D3_Transform& transform) {
 }
 
 bool GM_ComplexCombination::hasHoles() { return gm_any_member_has_holes(*this); }
-
-bool GM_ComplexCombination::isEqualTo(const GM_Item& other) const {
-    const auto* same = dynamic_cast<const GM_ComplexCombination*>(&other);
-    return same != nullptr && same->operation_ == operation_;
-}
-
-GM_Item* GM_ComplexCombination::copy() const { return gm_make<GM_ComplexCombination>(*this); }
 
 GM_Item* GM_ComplexCombination::copyForSolidTree() const { return gm_make<GM_SolidCombination>(GM_UNION); }
 

@@ -6,7 +6,6 @@
 #include "geometry/modeller/gm_combination_members.h"
 #include "geometry/modeller/gm_merge_facets.h"
 #include "geometry/modeller/gm_messages.h"
-#include "geometry/modeller/gm_object_registry.h"
 
 namespace {
 
@@ -17,20 +16,16 @@ constexpr int32_t kCompositeOperandLine = 121;
 
 void GM_SolidCombination::printOn(std::ostream& os) const {
     printHead(os, "GM_SolidCombination");
-    if (operation_ >= GM_UNION && operation_ <= GM_DIFFERENCE) os << gm_operation_name(operation_) << "\n";
+    if (operation() >= GM_UNION && operation() <= GM_DIFFERENCE) os << gm_operation_name(operation()) << "\n";
     printTail(os);
-}
-
-int32_t GM_SolidCombination::memoryUse() const {
-    return static_cast<int32_t>(sizeof(GM_SolidCombination)) + ownMemoryUse();
 }
 
 D3_Limits GM_SolidCombination::limits(const D3_Transform& transform) {
     if (numberOfMembers() == 0) return {};
     D3_Limits box = memberLimits(0, transform);
-    if (operation_ == GM_UNION) {
+    if (operation() == GM_UNION) {
         for (int32_t i = 1; i < numberOfMembers(); ++i) box.add(memberLimits(i, transform));
-    } else if (operation_ == GM_INTERSECTION) {
+    } else if (operation() == GM_INTERSECTION) {
         for (int32_t i = 1; i < numberOfMembers() && !box.isEmpty(); ++i) {
             box = box.intersection(memberLimits(i, transform));
         }
@@ -39,16 +34,9 @@ D3_Limits GM_SolidCombination::limits(const D3_Transform& transform) {
 }
 
 bool GM_SolidCombination::hasHoles() {
-    if (operation_ == GM_DIFFERENCE && numberOfMembers() >= 2) return true;
+    if (operation() == GM_DIFFERENCE && numberOfMembers() >= 2) return true;
     return gm_any_member_has_holes(*this);
 }
-
-bool GM_SolidCombination::isEqualTo(const GM_Item& other) const {
-    const auto* same = dynamic_cast<const GM_SolidCombination*>(&other);
-    return same != nullptr && same->operation_ == operation_;
-}
-
-GM_Item* GM_SolidCombination::copy() const { return gm_make<GM_SolidCombination>(*this); }
 
 std::unique_ptr<GM_FacetStructure> GM_SolidCombination::calcFacets(const GM_FacetRequest& request) {
     static TimingNode* node = nullptr;
@@ -64,10 +52,10 @@ std::unique_ptr<GM_FacetStructure> GM_SolidCombination::calcFacets(const GM_Face
             gm_internal_fault("GM_SolidCombination", kCompositeOperandLine);
             continue;
         }
-        result = result ? gm_merge_facets(operation_, std::move(result), std::move(simple)) : std::move(simple);
+        result = result ? gm_merge_facets(operation(), std::move(result), std::move(simple)) : std::move(simple);
     }
     if (!result) return std::make_unique<GM_Facets>(request);
-    if (operation_ != GM_UNION && numberOfMembers() >= 2) {
+    if (operation() != GM_UNION && numberOfMembers() >= 2) {
         result->normalise(defaultNormalisationTolerance(), defaultTangentTolerance(), 1);
     }
     return result;
