@@ -17,8 +17,8 @@ namespace {
 using CutSurfaceTest = gm_testing::ModellerTest;
 using gm_testing::cut_surface_through;
 using gm_testing::destroy_tree;
-using gm_testing::measure;
-using gm_testing::Measures;
+using gm_testing::mass_of;
+using gm_testing::MassFigures;
 
 // The box 100 by 100 by 100 about the origin cut once by cut, placed by
 // placing when given.
@@ -60,7 +60,7 @@ TEST_F(CutSurfaceTest, CutsKeepTheSideTheirPointsAndOperationName) {
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
         GM_SolidSection* section = cut_box(c.operation, cut_surface_through(c.points));
-        const Measures m = measure(*section);
+        const MassFigures m = mass_of(*section);
         EXPECT_NEAR(m.volume, c.volume, 1e-6 * c.volume + 1e-9);
         if (c.volume > 0) {
             EXPECT_NEAR(m.centre.x(), c.centre.x(), 1e-6);
@@ -79,7 +79,7 @@ TEST_F(CutSurfaceTest, TheMemberTransformAndLabelMapPlaceTheCut) {
     turn->rotateZ(90);
     turn->shift(20, 0, 0);
     GM_SolidSection* section = cut_box(2, cut_surface_through({{0, 0}, {10, 0}}), turn);
-    const Measures m = measure(*section);
+    const MassFigures m = mass_of(*section);
     EXPECT_NEAR(m.volume, 700000, 1e-3);
     EXPECT_NEAR(m.centre.x(), -15, 1e-6);
     destroy_tree(section);
@@ -122,8 +122,8 @@ TEST_F(CutSurfaceTest, ValidationFindsCrossingEndsAndSelfCrossingPolygons) {
 
 TEST_F(CutSurfaceTest, AnInvalidCutIsReportedEachTimeAndCutsNothing) {
     GM_SolidSection* section = cut_box(2, cut_surface_through({{0, 0}, {10, 0}, {0, 0}}));
-    EXPECT_NEAR(measure(*section).volume, 1e6, 1e-3);
-    EXPECT_NEAR(measure(*section).volume, 1e6, 1e-3);
+    EXPECT_NEAR(mass_of(*section).volume, 1e6, 1e-3);
+    EXPECT_NEAR(mass_of(*section).volume, 1e6, 1e-3);
     ASSERT_EQ(messages().size(), 2u);
     EXPECT_EQ(messages()[0].code, 2200);
     EXPECT_EQ(messages()[0].text, "Unable to process invalid Item (cut): " + std::to_string(section->member(1).id()));

@@ -16,7 +16,6 @@
 #include "geometry/modeller/gm_solid_combination.h"
 #include "geometry/modeller/gm_solid_section.h"
 #include "geometry/modeller/gm_super_facet.h"
-#include "geometry/modeller/gm_transform.h"
 #include "cut_fixture.h"
 #include "modeller_fixture.h"
 #include "primitive_checks.h"
@@ -27,21 +26,13 @@ using SectionTest = gm_testing::ModellerTest;
 using gm_testing::destroy_tree;
 using gm_testing::text_of;
 
-double volume_of(const GM_FacetStructure& facets) { return gm_testing::measure(facets).volume; }
-double volume_of(GM_Item& item) { return gm_testing::measure(item).volume; }
+double volume_of(const GM_FacetStructure& facets) { return gm_testing::volume_in(facets); }
+double volume_of(GM_Item& item) { return gm_testing::mass_of(item).volume; }
 
 // Keeps y >= 0 under an intersection, y <= 0 under a difference.
 GM_CutSurface* half_plane_cut() { return gm_testing::cut_surface_through({{0, 0}, {10, 0}}); }
 
-GM_Transform* shifted(double dx, double dy, double dz) {
-    auto* t = gm_make<GM_Transform>();
-    t->shift(dx, dy, dz);
-    return t;
-}
-
-void add(GM_Item& owner, GM_Item& member, GM_Transform* transform = nullptr) {
-    ASSERT_EQ(GM_Item::addMember(owner, member, transform), 0);
-}
+void add(GM_Item& owner, GM_Item& member) { ASSERT_EQ(gm_testing::add_plain(owner, member), 0); }
 
 TEST_F(SectionTest, ASectionPrintsItsRecordAndNothingElse) {
     auto* section = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
@@ -176,12 +167,12 @@ TEST_F(SectionTest, CutsApplyInMemberOrderEachWithItsPlacing) {
     EXPECT_NEAR(volume_of(*section), 1e6, 1e-3);
     add(*section, *half_plane_cut());
     EXPECT_NEAR(volume_of(*section), 5e5, 1e-3);
-    add(*section, *gm_make<GM_Block>(100, 100, 100), shifted(70, 0, 0));
+    ASSERT_EQ(gm_testing::add_shifted(*section, *gm_make<GM_Block>(100, 100, 100), 70, 0, 0), 0);
     EXPECT_NEAR(volume_of(*section), 1.5e5, 1e-3);
     auto* combination = gm_make<GM_SolidCombination>(GM_UNION);
-    add(*combination, *gm_make<GM_Block>(10, 100, 100), shifted(25, 0, 0));
-    add(*combination, *gm_make<GM_Block>(10, 100, 100), shifted(45, 0, 0));
-    add(*section, *combination, shifted(0, -30, 0));
+    ASSERT_EQ(gm_testing::add_shifted(*combination, *gm_make<GM_Block>(10, 100, 100), 25, 0, 0), 0);
+    ASSERT_EQ(gm_testing::add_shifted(*combination, *gm_make<GM_Block>(10, 100, 100), 45, 0, 0), 0);
+    ASSERT_EQ(gm_testing::add_shifted(*section, *combination, 0, -30, 0), 0);
     EXPECT_NEAR(volume_of(*section), 2 * 10 * 20 * 100, 1e-3);
 
     // The section's limits are its first member's, whatever the cuts remove.
@@ -197,7 +188,7 @@ TEST_F(SectionTest, ACutterFacetsWithItsLabelMap) {
     add(*section, *gm_make<GM_Block>(100, 100, 100));
     auto* cutter = gm_make<GM_Block>(100, 100, 100);
     cutter->setLabel(3);
-    add(*section, *cutter, shifted(50, 0, 0));
+    ASSERT_EQ(gm_testing::add_shifted(*section, *cutter, 50, 0, 0), 0);
     dynamic_cast<GM_3DInstance&>(section->memberInstance(1)).setLabelMap(2, 100);
     std::unique_ptr<GM_FacetStructure> made = GM_Item::computeFacets(*section, GM_FacetRequest{});
     auto* facets = dynamic_cast<GM_Facets*>(made.get());

@@ -23,7 +23,7 @@ using UserFacetsTest = gm_testing::ModellerTest;
 using gm_testing::destroy_tree;
 using gm_testing::text_of;
 
-double volume_of(const GM_FacetStructure& facets) { return gm_testing::measure(facets).volume; }
+double volume_of(const GM_FacetStructure& facets) { return gm_testing::volume_in(facets); }
 
 // The item's facets as they are kept: normalised through both stages with
 // the library's defaults.
