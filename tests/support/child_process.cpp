@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <csignal>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,10 @@ bool Child::wait_until_blocked() {
     }
     ADD_FAILURE() << "child process " << pid_ << " never blocked";
     return false;
+}
+
+void Child::kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
 }
 
 int Child::wait() {

@@ -30,6 +30,8 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     int wait();
+    // Ends the child at once by SIGKILL, as a crash would, wherever it is.
+    void kill();
     // Waits until the child sleeps in a blocking call (a lock it waits for);
     // false when it ended first. Only a hang guard bounds the wait.
     bool wait_until_blocked();

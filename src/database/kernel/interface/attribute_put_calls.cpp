@@ -114,9 +114,11 @@ bool put_int_table(int32_t name, int32_t entry, std::span<const int32_t> keys, i
 // the characters it holds.
 bool put_name_table(int32_t name, std::span<const int32_t> words, int32_t characters) {
     if (!may_change(name)) return false;
-    static constexpr std::array<int32_t, 2> kRow{};
+    // The table maps the name to the element that holds it.
+    std::array<int32_t, 2> holder{};
+    if (!db4_get_ce_extref(holder)) return false;
     int32_t count = std::min(characters, kDbTextCharacters);
-    return db4_set_ce_table_att(name, 0, kDbTypeNameTable, words, count, kRow);
+    return db4_set_ce_table_att(name, 0, kDbTypeNameTable, words, count, holder);
 }
 
 bool put_ref_table(int32_t name, std::span<const int32_t, 2> reference, std::span<const int32_t> values,

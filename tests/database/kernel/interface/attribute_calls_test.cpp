@@ -14,6 +14,7 @@
 #include "database/kernel/interface/kernel_callbacks.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/schema_calls.h"
+#include "database/kernel/interface/table_calls.h"
 
 namespace krv::testing {
 namespace {
@@ -295,6 +296,12 @@ TEST_F(AttributeCalls, TableAttributesOfBothFamilies) {
     EXPECT_EQ(length, 5);
     EXPECT_EQ(std::vector<int32_t>(letters.begin(), letters.begin() + 5), (std::vector<int32_t>{'V', 'A', 'L', 'V', 'E'}));
     EXPECT_EQ(db_put_name_table(kKnaf, "SPARE", characters), 1) << db_last_error();
+    // The table maps the name to the element that holds it.
+    std::array<int32_t, 2> holder{};
+    std::array<int32_t, 2> self{};
+    ASSERT_EQ(db_get_reference(kDbSettingReference, self), 1);
+    EXPECT_EQ(db_get_name_table_entry(kDbno, kKnaf, "SPARE", 5, holder), 1) << db_last_error();
+    EXPECT_EQ(holder, self);
     DREMNT(kKnaf);
     EXPECT_EQ(taken_error(), 0);
 

@@ -3,9 +3,13 @@
 // error gives the new session with all the work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "platform/os/faults.h"
 #include "saving_fixture.h"
@@ -135,6 +139,55 @@ TEST_F(SaveFaults, AKillAtAnyWriteOrSyncOfASaveLeavesTheOldOrTheNewSession) {
         }
         EXPECT_TRUE(completed);
         EXPECT_TRUE(new_seen);
+    }
+}
+
+TEST_F(SaveFaults, AKillAfterARandomDelayLeavesOneOfTheSavedSessions) {
+    // The sessions a run of saves leaves, each read back as its work sees it,
+    // and how long the run takes, so that the kills fall inside it.
+    constexpr int32_t kSaves = 12;
+    constexpr int32_t kRowsASave = 40;
+    const auto work = [](int32_t save) { return do_work(1 + save * kRowsASave, kRowsASave, 100 + save); };
+    std::vector<std::vector<int32_t>> sessions{old_content};
+    const std::string sequence = copy_of_master("sequence.db");
+    ASSERT_TRUE(open_as(1, sequence));
+    const auto started = std::chrono::steady_clock::now();
+    for (int32_t save = 0; save < kSaves; ++save) {
+        ASSERT_TRUE(work(save));
+        ASSERT_TRUE(db5_save_work(0, 0, {}, 0)) << db_last_error() << " " << db_error_detail();
+        sessions.push_back(content());
+    }
+    const auto run_time = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(close_database());
+
+    std::mt19937 delays(20261217);
+    const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(run_time).count();
+    std::uniform_int_distribution<long long> delay(0, std::max<long long>(longest, 1));
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const std::string name = copy_of_master("delay" + std::to_string(attempt) + ".db");
+        Handshake opened;
+        Child saver([&] {
+            restart_kernel();
+            FAIL_CHILD_IF(!open_as(1, name), 2);
+            opened.signal();
+            for (int32_t save = 0; save < kSaves; ++save) {
+                FAIL_CHILD_IF(!work(save) || !db5_save_work(0, 0, {}, 0), 3);
+            }
+            return 0;
+        });
+        ASSERT_TRUE(opened.wait()) << name;
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(delays)));
+        saver.kill();
+        const int status = saver.wait();
+        ASSERT_TRUE(status == 0 || status == kKilled) << name << " " << status;
+        const int read = run_in_child([&] {
+            restart_kernel();
+            FAIL_CHILD_IF(!open_as(0, name), 200);
+            const auto found = std::find(sessions.begin(), sessions.end(), content());
+            FAIL_CHILD_IF(found == sessions.end(), 201);
+            return static_cast<int>(found - sessions.begin());
+        });
+        EXPECT_LE(read, kSaves) << name;
     }
 }
 
