@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_settings.h"
@@ -86,6 +87,23 @@ TEST_F(InterfaceRayTest, MissesLeaveTheOutputsUntouched) {
         EXPECT_EQ(a.label, -1);
     }
     EXPECT_TRUE(messages().empty());
+}
+
+// How often the facet search ran while detailed timing was on.
+int32_t facet_searches() {
+    for (const TimingNode* node = timing_oldest_node(); node != nullptr; node = node->newer) {
+        if (node->name == "GM_Facets::nearestCrossing") return node->calls;
+    }
+    return 0;
+}
+
+TEST_F(InterfaceRayTest, RayBesideTheBoxLooksAtNoFacet) {
+    timing_switches().detailed_timing_on = true;
+    EXPECT_FALSE(ray(D3_Point(100, 0, -1000), D3_Vector(0, 0, 1)).hit);
+    EXPECT_FALSE(ray(D3_Point(0, 0, 1000), D3_Vector(0, 0, 1)).hit);
+    EXPECT_EQ(facet_searches(), 0);
+    EXPECT_TRUE(ray(D3_Point(0, 0, -1000), D3_Vector(0, 0, 1)).hit);
+    EXPECT_EQ(facet_searches(), 1);
 }
 
 TEST_F(InterfaceRayTest, OnlyUserFacetItemsAreSearched) {
