@@ -8,7 +8,9 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
+#include "geometry/modeller/gm_solid_combination.h"
 #include "geometry/modeller/gm_surface.h"
+#include "geometry/modeller/gm_transform.h"
 #include "geometry/modeller/gm_validation.h"
 #include "geometry/values/geometry_numbers.h"
 
@@ -175,6 +177,23 @@ GM_Item* GM_Extrusion::copy() const { return gm_make<GM_Extrusion>(*this); }
 
 void GM_Extrusion::expand(double distance, int32_t /*facet_allowance*/, double minimum_size) {
     height_ = max_of(height_ + 2.0 * distance, minimum_size);
+}
+
+GM_Item* GM_Extrusion::createExpandedTree(double distance, int32_t facet_allowance, double minimum_size,
+                                          int32_t& failure, const GM_Item* owner) {
+    GM_Item* expanded = GM_SweptSolid::createExpandedTree(distance, facet_allowance, minimum_size, failure, owner);
+    const auto* grown = dynamic_cast<const GM_Extrusion*>(expanded);
+    if (grown == nullptr) return expanded;
+    // The height grew at the top only; moving it down by half the growth
+    // makes it grow equally at both ends.
+    const double half_growth = (grown->height() - height_) / 2.0;
+    if (half_growth == 0.0) return expanded;
+    auto* placed = gm_make<GM_SolidCombination>(GM_UNION);
+    placed->setLabel(label());
+    auto* shift = gm_make<GM_Transform>();
+    shift->shift(0.0, 0.0, -half_growth);
+    GM_Item::addMember(*placed, *expanded, shift);
+    return placed;
 }
 
 void GM_Extrusion::extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const {

@@ -26,6 +26,10 @@ public:
     GM_Item* copy() const override;
     // The height grows at both ends, to at least minimum_size.
     void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // The expanded copy, under a union that moves it down by half its growth
+    // in height when the height changed, so that it grows at both ends.
+    GM_Item* createExpandedTree(double distance, int32_t facet_allowance, double minimum_size, int32_t& failure,
+                                const GM_Item* owner) override;
     std::unique_ptr<GM_FacetStructure> calcFacets(const GM_FacetRequest& request) override;
     void extentAlong(const D3_Vector& direction, double centre, double& low, double& high) const override;
 

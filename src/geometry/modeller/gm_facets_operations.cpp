@@ -7,18 +7,13 @@
 #include "geometry/modeller/gm_combine.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
+#include "geometry/modeller/gm_label_map.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
 
 namespace {
 
 constexpr const char* kSource = "GM_Facets";
-
-// Labels are 32-bit words: the arithmetic wraps as theirs does.
-int32_t mapped_label(int32_t label, int32_t factor, int32_t offset) {
-    return static_cast<int32_t>(static_cast<uint32_t>(offset) +
-                                static_cast<uint32_t>(factor) * static_cast<uint32_t>(label));
-}
 
 }  // namespace
 
@@ -98,11 +93,11 @@ void GM_Facets::transform(const D3_Transform& t) {
 void GM_Facets::reLabel(int32_t factor, int32_t offset) {
     if (factor == 1 && offset == 0) return;
     if (hasSurfaces()) {
-        for (auto& s : *surfaces_) s->label = mapped_label(s->label, factor, offset);
+        for (auto& s : *surfaces_) s->label = gm_map_label(s->label, factor, offset);
     } else {
-        for (auto& f : facets_) f->setLabel(mapped_label(f->label(), factor, offset));
+        for (auto& f : facets_) f->setLabel(gm_map_label(f->label(), factor, offset));
     }
-    for (auto& e : edges_) e->label = mapped_label(e->label, factor, offset);
+    for (auto& e : edges_) e->label = gm_map_label(e->label, factor, offset);
 }
 
 void GM_Facets::clearFacetCaches() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "geometry/modeller/gm_label_map.h"
+
 class D3_Transform;
 class GM_Item;
 class GM_Transform;
@@ -86,10 +88,3 @@ public:
     void printOn(std::ostream& os) const override;
     int32_t memoryUse() const override { return static_cast<int32_t>(sizeof(GM_ProfileInst)); }
 };
-
-// Two label maps along a path, outer then inner, as one.
-inline void gm_compose_label_maps(int32_t outer_multiplier, int32_t outer_offset, int32_t inner_multiplier,
-                                  int32_t inner_offset, int32_t& multiplier, int32_t& offset) {
-    multiplier = outer_multiplier * inner_multiplier;
-    offset = outer_multiplier * inner_offset + outer_offset;
-}

@@ -56,6 +56,37 @@ public:
     virtual void memberChanged(GM_Item& /*member*/) {}
     virtual int32_t extraMemoryUse() const { return 0; }
 
+    // Whole-tree operations (gm_item_tree_operations.cpp). The new trees are
+    // registered objects without owners, linked by copies of the source
+    // instances (new transform objects, label map 1, 0).
+    //
+    // A copy of the tree with every solid grown by distance; the operands a
+    // subtraction takes away shrink instead. The facet allowance and the
+    // minimum size go to each kind's expand; failure is passed down for the
+    // kinds that report one (profiles). owner is the item whose member is
+    // being expanded, none at the top. An expanded copy that is invalid gives
+    // way to the unexpanded solid tree.
+    virtual GM_Item* createExpandedTree(double distance, int32_t facet_allowance, double minimum_size,
+                                        int32_t& failure, const GM_Item* owner);
+    // A copy without the three-dimensional items whose limits under
+    // transform (this item's space to the box's) miss box; touching counts as
+    // meeting. None when this item itself misses it.
+    GM_Item* clippedTree(const D3_Transform& transform, const D3_Limits& box);
+    // A copy without curves and marks; none when this item is one.
+    GM_Item* solidTree();
+    // Drops empty operands, collapses members of a single member and drops
+    // identity transforms, in place: 0 nothing left, 1 one member left, 2
+    // anything else.
+    int32_t compress();
+    int32_t compressMember(int32_t i);
+    // The state of the first invalid item in depth-first pre-order, or 7 for
+    // the first degenerate one when no invalid item follows, else this
+    // item's state; bad receives the item with that state, or none.
+    int32_t validateTree(GM_Item*& bad);
+    // Equal kinds and parameters node by node, with equal member transforms
+    // (none counting as the identity); labels and label maps are not compared.
+    bool equalsTree(const GM_Item& other) const;
+
     // Called by the instances only.
     void addMemberInstance(GM_Instance& instance);
     void removeMemberInstance(GM_Instance& instance);
@@ -130,6 +161,9 @@ protected:
 
 private:
     void removeInstances();
+    // Whether member, a group of one, may be collapsed into this item
+    // without losing its transparency; carries it over when it is.
+    bool collapseKeepsTransparency(const GM_Item& member);
 
     GM_Instance* firstOwner_ = nullptr;
     std::unique_ptr<GM_PointerList<GM_Instance>> furtherOwners_;

@@ -76,6 +76,16 @@ public:
     GM_Item* copy() const override;
     // A profile grows only through its offset copy.
     void expand(double distance, int32_t facet_allowance, double minimum_size) override;
+    // An offset copy (gm_profile_offset.cpp): outward by distance, inward
+    // when negative. A revolution as owner keeps the outline off the far side
+    // of its axis. The facet allowance and minimum size are the solids'.
+    GM_Item* createExpandedTree(double distance, int32_t facet_allowance, double minimum_size, int32_t& failure,
+                                const GM_Item* owner) override;
+    // Moves every span by distance (outward however the outline runs),
+    // mitring corners and keeping arcs arcs; with an axis, through
+    // gm_offsetPoint. An outline that would no longer be closed and simple
+    // stays as it was and failure gains 1 (distance > 0) or 2.
+    void offset(double distance, bool has_axis, const D2_Point& axis_origin, double axis_angle, int32_t& failure);
 
 private:
     // The cached tolerance when no outline has been built at the current one.
@@ -97,3 +107,9 @@ private:
     std::vector<int32_t> segmentCounts_;
     bool countsValid_ = false;
 };
+
+// point moved by displacement; with an axis (through axis_origin, at
+// axis_angle degrees from the x axis) a point that would reach or cross it
+// is put on it instead.
+D2_Point gm_offsetPoint(const D2_Point& point, const D2_Vector& displacement, bool has_axis,
+                        const D2_Point& axis_origin, double axis_angle);

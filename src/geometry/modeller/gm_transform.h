@@ -12,6 +12,10 @@ public:
         setState(gm_state_valid);
     }
 
+    // A value the caller has already checked, such as the product of two
+    // accepted transforms; no references.
+    explicit GM_Transform(const D3_Transform& value) : transform_(value) { setState(gm_state_valid); }
+
     const D3_Transform& transform() const { return transform_; }
     // False, unchanged, unless the rotation is orthonormal within 0.001 and
     // does not reflect, and the shift is finite.
