@@ -27,7 +27,6 @@ namespace {
 
 constexpr int32_t kBufferWords = kDb3MaxKeyWords;
 constexpr int32_t kSubscriptedTable = 2;
-constexpr int32_t kTableDefSize = 3;
 constexpr int32_t kNameDensity = 4;
 
 using Words = std::vector<int32_t>;
