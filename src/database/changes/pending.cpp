@@ -25,9 +25,10 @@ void ELNAME(std::span<const int32_t, 2> reference, int32_t /*naming*/, int32_t /
 
 // ---- Guarded puts, creation and deletion -----------------------------------
 // Until the modification checks, plugs and change records exist: each put
-// makes the element current, writes through the kernel and brings the
-// kernel's current element back; creation and deletion ask the kernel alone.
-// The sample project's model database runs without claims, so none are asked.
+// makes the element current (202 kept when it cannot), writes through the
+// kernel and brings the kernel's current element back; creation and deletion
+// ask the kernel alone. The sample project's model database runs without
+// claims, so none are asked.
 #include <array>
 
 #include "database/changes/element_changes.h"
@@ -45,6 +46,7 @@ namespace {
 
 constexpr int32_t kNotWritable = 25;       // kept for BPGETE: database not open for writing
 constexpr int32_t kNotAvailable = 152;     // any other refusal
+constexpr int32_t kNotReachable = 202;     // the element cannot be made current
 constexpr int32_t kTypeNotDefined = 166;   // the kernel knows no such element type
 constexpr int32_t kKernelReadOnly = 91;    // the kernel's error for a database open for reading
 constexpr int32_t kKernelNoType = 3;
@@ -62,14 +64,15 @@ bool put_on(ElementWordsIn element, Write write) {
     int32_t saved = 0;
     const bool kept = db_save_stack(saved) != 0;
     if (!kept) db_clear_error();
-    bool written = db_go_to_element(element) != 0 && write() != 0;
+    const bool reached = db_go_to_element(element) != 0;
+    bool written = reached && write() != 0;
     const int32_t code = db_last_error();
     if (!written) db_clear_error();
     if (kept && db_restore_stack(saved) == 0) {
         db_clear_error();
         written = false;
     }
-    if (!written) kept_error() = code == kKernelReadOnly ? kNotWritable : kNotAvailable;
+    if (!written) kept_error() = !reached ? kNotReachable : code == kKernelReadOnly ? kNotWritable : kNotAvailable;
     return written;
 }
 
