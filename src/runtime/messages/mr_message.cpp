@@ -255,12 +255,12 @@ MR_Message* mr_routine_message() {
 // ---- Element-reference inserts ------------------------------------------------------------
 
 std::string DB_MessageObject::NameText() const {
-    return ReferenceText();
+    if (!element_->isValid()) return ReferenceText();
+    return element_->getString(*ATT_NAMTYP, 0);
 }
 
 std::string DB_MessageObject::ReferenceText() const {
-    const int32_t* words = element_->asPointer();
-    return DB_Ref(words[0], words[1]).asPrintString();
+    return element_->ref().asPrintString();
 }
 
 std::unique_ptr<MR_ClientObject> DB_MessageObject::Clone() const {
