@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/access/typed_getters.h"
+#include "database/changes/element_changes.h"
 #include "database/changes/element_names.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/fortran_interface.h"
@@ -164,14 +165,12 @@ bool stored_words(int32_t attribute, int32_t scalar, int32_t array, std::vector<
     return true;
 }
 
-// The element's place (from 1) among its owner's members.
-bool sequence(GetterElement element, int32_t& place) {
-    std::array<int32_t, 2> owner{};
-    if (db_get_reference(kDbOwnerAttribute, owner) != 1 || (owner[0] == 0 && owner[1] == 0)) return false;
+// The current element's place (from 1) among its owner's members.
+bool sequence(int32_t& place) {
+    int32_t status = 0;
     int32_t state = 0;
-    const bool found = db_go_to_element(owner) == 1 &&
-                       db_find_reference(kDbDirectionFromStart, kDbSettingReference, element) == 1 &&
-                       db_return() == 1 && db_get_locn_in_list(state, place) == 1 && state == 0;
+    CRETUR(status);
+    const bool found = status == 0 && db_get_locn_in_list(state, place) == 1 && state == 0;
     db_clear_error();
     return found;
 }
@@ -217,7 +216,7 @@ void get_all(GetterElement element, int32_t attribute, int32_t first, int32_t la
     std::vector<int32_t> words;
     if (attribute == kSequence && scalar == kDbTypeInteger) {
         int32_t place = 0;
-        if (!sequence(element, place)) {
+        if (!sequence(place)) {
             status = cannot_give(element, attribute);
             return;
         }
