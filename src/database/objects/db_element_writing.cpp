@@ -11,6 +11,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
+#include "database/objects/kernel_error.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -103,9 +104,7 @@ bool DB_ElementActual::rawWrite(Write write) {
     DB_StackGuard guard;
     if (!elGoto()) return false;
     if (write() != 0) return true;
-    const int32_t code = krv::db_last_error();
-    krv::db_clear_error();
-    setError(6, code);
+    setError(6, take_kernel_error());
     return false;
 }
 

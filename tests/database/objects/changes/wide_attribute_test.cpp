@@ -9,7 +9,6 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
@@ -18,6 +17,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/db_element.h"
+#include "database/objects/design_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
@@ -31,11 +31,8 @@ constexpr int32_t kWideDbno = 12;
 class WideAttribute : public ::testing::Test {
 protected:
     void SetUp() override {
-        fh_configure();
-        ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) << FLSTXT();
-        const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
-        const std::array<int32_t, 2> values{junk, 200};
-        DCONFG(keys, values, 2, {}, 0, {}, 0, "WIDENER", 23, nullptr, nullptr, nullptr, nullptr);
+        start_kernel(dir, "WIDENER", junk);
+        if (HasFatalFailure()) return;
         int32_t status = -1;
         ATTOPE("/" KRV_WIDE_ATTLIB, status);
         ASSERT_EQ(status, 0);
