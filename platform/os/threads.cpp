@@ -3,13 +3,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace os {
+namespace os::detail {
 
-int32_t current_thread_id() {
-    // Asked once per thread: the lock of the element pool asks at every
-    // allocation.
-    thread_local const auto id = static_cast<int32_t>(::syscall(SYS_gettid));
-    return id;
+[[gnu::tls_model("initial-exec")]] thread_local constinit int32_t thread_id = 0;
+
+int32_t fetch_thread_id() {
+    thread_id = static_cast<int32_t>(::syscall(SYS_gettid));
+    return thread_id;
 }
 
-}  // namespace os
+}  // namespace os::detail

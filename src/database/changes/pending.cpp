@@ -67,18 +67,29 @@ std::string type_text(int32_t type) {
     return DB_Noun::findNoun(type, noun) ? noun->name() : std::string();
 }
 
+// Makes the current element's owner current; false, with no kernel error
+// left pending, when it has none.
+bool go_to_owner() {
+    std::array<int32_t, 2> owner{};
+    if (db_get_reference(kDbOwnerAttribute, owner) != 0 && (owner[0] != 0 || owner[1] != 0) &&
+        db_go_to_element(owner) != 0) {
+        return true;
+    }
+    db_clear_error();
+    return false;
+}
+
 // Position (from 1) of the current element among its owner's members of its
 // own type; 0 without an owner. Leaves the current element where it was.
 int32_t type_position() {
     DB_StackGuard guard;
     std::array<int32_t, 2> self{};
-    std::array<int32_t, 2> owner{};
     const int32_t type = current_type();
-    if (db_get_reference(kDbSettingReference, self) == 0 || db_get_reference(kDbOwnerAttribute, owner) == 0 ||
-        (owner[0] == 0 && owner[1] == 0) || db_go_to_element(owner) == 0) {
+    if (db_get_reference(kDbSettingReference, self) == 0) {
         db_clear_error();
         return 0;
     }
+    if (!go_to_owner()) return 0;
     int32_t position = 0;
     for (int32_t member = 1; db_move_down(kDbDirectionFromStart, member) != 0; ++member) {
         std::array<int32_t, 2> found{};
@@ -105,25 +116,14 @@ bool constructed_name(std::string& text) {
             return true;
         }
         text += type + " " + std::to_string(type_position()) + " of ";
-        std::array<int32_t, 2> owner{};
-        if (db_get_reference(kDbOwnerAttribute, owner) == 0 || (owner[0] == 0 && owner[1] == 0) ||
-            db_go_to_element(owner) == 0) {
-            db_clear_error();
-            return false;
-        }
+        if (!go_to_owner()) return false;
     }
 }
 
 // The type of the current element's owner; 0 without one.
 int32_t owner_type() {
     DB_StackGuard guard;
-    std::array<int32_t, 2> owner{};
-    if (db_get_reference(kDbOwnerAttribute, owner) == 0 || (owner[0] == 0 && owner[1] == 0) ||
-        db_go_to_element(owner) == 0) {
-        db_clear_error();
-        return 0;
-    }
-    return current_type();
+    return go_to_owner() ? current_type() : 0;
 }
 
 // The prefix of a branch or a component in one (the implied tube before
@@ -185,6 +185,16 @@ void ELNAME(std::span<const int32_t, 2> reference, int32_t naming, int32_t form_
     for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<unsigned char>(name[i]);
     length = static_cast<int32_t>(n);
 }
+
+}  // namespace krv
+
+// ---- Default test -------------------------------------------------------------
+// No attribute is known to hold its default until the defaults are compared.
+#include "database/changes/attribute_defaults.h"
+
+namespace krv {
+
+bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv
 
@@ -382,15 +392,5 @@ void LXPURE() {}
 void SMDBIN() {}
 
 void SMDBEX() {}
-
-}  // namespace krv
-
-// ---- Default test -------------------------------------------------------------
-// No attribute is known to hold its default until the defaults are compared.
-#include "database/changes/attribute_defaults.h"
-
-namespace krv {
-
-bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv

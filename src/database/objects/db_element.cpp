@@ -25,20 +25,6 @@ constexpr int32_t kHardTypeCode = 642215;
 constexpr int kPoolStep = 101;
 constexpr int kPseudoDefinition = 4;
 
-struct FreeList {
-    void* head = nullptr;
-};
-
-// Guarded by DB_CriticalSection::elementPool(). Never destroyed: records may
-// return to it while the process ends.
-FreeList& free_list() {
-    static krv::LastingRecord<FreeList> list;
-    return list.get();
-}
-
-void* next_of(void* record) { return *static_cast<void**>(record); }
-void link(void* record, void* next) { *static_cast<void**>(record) = next; }
-
 bool usable(const DB_Noun* type) { return type != nullptr && type != NOUN_UNKNOWN; }
 
 // The type an integer attribute of the current element names; NOUN_UNKNOWN
@@ -58,45 +44,29 @@ const DB_Noun* read_type(int32_t code) {
 
 // ---- The pool ---------------------------------------------------------------
 
-void* DB_ElementActual::operator new(std::size_t /*size*/) {
-    DB_Lock lock(&DB_CriticalSection::elementPool());
-    FreeList& list = free_list();
-    if (list.head == nullptr) expandTheFreeList();
-    void* record = list.head;
-    list.head = next_of(record);
-    return record;
-}
-
-void DB_ElementActual::operator delete(void* record) {
-    if (record == nullptr) return;
-    DB_Lock lock(&DB_CriticalSection::elementPool());
-    FreeList& list = free_list();
-    link(record, list.head);
-    list.head = record;
-}
+// Constant-initialised and trivially destroyed: records may return to the
+// list while the process ends.
+constinit DB_ElementActual::NextOnFreeList* DB_ElementActual::freeList_ = nullptr;
 
 void DB_ElementActual::expandTheFreeList() {
     static_assert(sizeof(DB_ElementActual) >= sizeof(NextOnFreeList));
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::expandTheFreeList");
     // Linked in allocation order: the first record allocated is taken first.
-    FreeList& list = free_list();
-    void* first = ::operator new(sizeof(DB_ElementActual));
-    void* last = first;
+    NextOnFreeList* first = new (::operator new(sizeof(DB_ElementActual))) NextOnFreeList{nullptr};
+    NextOnFreeList* last = first;
     for (int i = 1; i < kPoolStep; ++i) {
-        void* record = ::operator new(sizeof(DB_ElementActual));
-        link(last, record);
-        last = record;
+        last->next = new (::operator new(sizeof(DB_ElementActual))) NextOnFreeList{nullptr};
+        last = last->next;
     }
-    link(last, list.head);
-    list.head = first;
+    last->next = freeList_;
+    freeList_ = first;
 }
 
 void DB_ElementActual::deleteMemPool() {
     DB_Lock lock(&DB_CriticalSection::elementPool());
-    FreeList& list = free_list();
-    while (list.head != nullptr) {
-        void* record = list.head;
-        list.head = next_of(record);
+    while (freeList_ != nullptr) {
+        NextOnFreeList* record = freeList_;
+        freeList_ = record->next;
         ::operator delete(record);
     }
 }
@@ -104,7 +74,7 @@ void DB_ElementActual::deleteMemPool() {
 int DB_ElementActual::memPoolCount() {
     DB_Lock lock(&DB_CriticalSection::elementPool());
     int count = 0;
-    for (void* record = free_list().head; record != nullptr; record = next_of(record)) ++count;
+    for (const NextOnFreeList* record = freeList_; record != nullptr; record = record->next) ++count;
     return count;
 }
 
@@ -117,10 +87,6 @@ DB_ElementActual* DB_ElementActual::makeNullElement() {
 
 DB_Element::DB_Element() : actual_(DB_ElementActual::nullElement()) { ++actual_->count_; }
 
-DB_Element::DB_Element(const DB_Ref& reference)
-    : actual_(reference.isNull() ? DB_ElementActual::nullElement() : new DB_ElementActual(reference)) {
-    if (reference.isNull()) ++actual_->count_;
-}
 
 // ---- Types ------------------------------------------------------------------
 

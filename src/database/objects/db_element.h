@@ -15,6 +15,7 @@
 // (db_element_navigation.cpp).
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <set>
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "database/objects/db_ref.h"
 #include "database/objects/muvo_date.h"
+#include "database/project/db_lock.h"
 
 class DB_Attribute;
 class DB_Element;
@@ -39,8 +41,19 @@ public:
 
     // Records come from a free list that grows by 101 at a time under the
     // process-wide lock; the requested size is not looked at.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* record);
+    // Inline: a handle on a new element is a free-list pop.
+    static void* operator new(std::size_t /*size*/) {
+        DB_Lock lock(&DB_CriticalSection::elementPool());
+        if (freeList_ == nullptr) expandTheFreeList();
+        NextOnFreeList* record = freeList_;
+        freeList_ = record->next;
+        return record;
+    }
+    static void operator delete(void* record) {
+        if (record == nullptr) return;
+        DB_Lock lock(&DB_CriticalSection::elementPool());
+        freeList_ = new (record) NextOnFreeList{freeList_};
+    }
     // Frees the records on the free list (records in use stay); counts them.
     static void deleteMemPool();
     static int memPoolCount();
@@ -286,6 +299,8 @@ private:
     struct NextOnFreeList {
         NextOnFreeList* next;
     };
+    // Head of the free records; guarded by DB_CriticalSection::elementPool().
+    static NextOnFreeList* freeList_;
 
     explicit DB_ElementActual(const DB_Ref& reference) : reference_(reference) {}
     ~DB_ElementActual() = default;
@@ -331,7 +346,10 @@ public:
     DB_Element();
     // A null reference (whatever its pseudo type) gives the null element;
     // any other a new record.
-    explicit DB_Element(const DB_Ref& reference);
+    explicit DB_Element(const DB_Ref& reference)
+        : actual_(reference.isNull() ? DB_ElementActual::nullElement() : new DB_ElementActual(reference)) {
+        if (reference.isNull()) ++actual_->count_;
+    }
     DB_Element(const DB_Element& other) : actual_(other.actual_) { ++actual_->count_; }
     DB_Element& operator=(const DB_Element& other) {
         if (actual_ != other.actual_) {
