@@ -129,25 +129,21 @@ bool is_simple_chain(const GM_Facets& facets, const GM_SuperFacet& facet, int32_
 
 AM_Body::AM_Body(const GM_Facets& facets) {
     if (facets.normalisationStage() == 0) gm_internal_fault("AM_Body", 30);
-    vertices_.reserve(static_cast<std::size_t>(facets.numberOfVertices()));
-    edges_.reserve(static_cast<std::size_t>(facets.numberOfEdges()));
-    faces_.reserve(static_cast<std::size_t>(facets.numberOfFacets() * 3 / 2));
 
     for (int32_t i = 0; i < facets.numberOfVertices(); ++i) {
-        vertices_.push_back(std::make_unique<AM_Vertex>(this, facets.vertex(i)));
+        vertices_.emplace_back(this, i, facets.vertex(i));
     }
     for (int32_t i = 0; i < facets.numberOfEdges(); ++i) {
         const GM_Edge& e = facets.edge(i);
         // An index outside the vertices throws, and the call frame reports it.
-        AM_Vertex* start = vertices_.at(static_cast<std::size_t>(e.start)).get();
-        AM_Vertex* end = vertices_.at(static_cast<std::size_t>(e.end)).get();
-        edges_.push_back(std::make_unique<AM_Edge>(this, start, end, drawn(e.type)));
+        AM_Vertex* start = &vertices_.at(static_cast<std::size_t>(e.start));
+        AM_Vertex* end = &vertices_.at(static_cast<std::size_t>(e.end));
+        edges_.emplace_back(this, start, end, drawn(e.type));
     }
     if (facets.hasSurfaces()) {
-        surfaces_.reserve(static_cast<std::size_t>(facets.numberOfSurfaces()));
         for (int32_t i = 0; i < facets.numberOfSurfaces(); ++i) {
             const GM_Surface& s = facets.surface(i);
-            surfaces_.push_back(std::make_unique<AM_Surface>(this, s.type, s.point, s.direction));
+            surfaces_.emplace_back(this, s.type, s.point, s.direction);
         }
     }
     buildFaces(facets);
@@ -163,18 +159,18 @@ void AM_Body::buildFaces(const GM_Facets& facets) {
         const int32_t label = facets.realLabel(f);
         AM_Surface* surface = nullptr;
         if (facets.hasSurfaces() && facet.label() >= 0 && facet.label() < numberOfSurfaces()) {
-            surface = surfaces_[static_cast<std::size_t>(facet.label())].get();
+            surface = &surfaces_[static_cast<std::size_t>(facet.label())];
         }
         auto new_face = [&] {
-            faces_.push_back(std::make_unique<AM_Face>(this, plane, label, surface));
-            if (surface != nullptr) surface->addFace(faces_.back().get());
-            return faces_.back().get();
+            AM_Face& face = faces_.emplace_back(this, plane, label, surface);
+            if (surface != nullptr) surface->addFace(&face);
+            return &face;
         };
 
         if (is_simple_chain(facets, facet, u, v)) {
             AM_Loop& loop = new_face()->addLoop(facet.numberOfUses());
             for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
-                AM_Edge& edge = *edges_.at(static_cast<std::size_t>(gm_use_edge(facet.use(i))));
+                AM_Edge& edge = edges_.at(static_cast<std::size_t>(gm_use_edge(facet.use(i))));
                 AM_CoEdge* coEdge = gm_use_side(facet.use(i)) == 0 ? edge.coEdgeA() : edge.coEdgeB();
                 if (i == 0) loop.setFirstCoEdge(coEdge);
                 coEdge->linkInto(&loop);
@@ -186,7 +182,7 @@ void AM_Body::buildFaces(const GM_Facets& facets) {
         PendingSides pending;
         for (const int32_t use : facet.uses()) {
             const int32_t e = gm_use_edge(use);
-            AM_Edge& edge = *edges_.at(static_cast<std::size_t>(e));
+            AM_Edge& edge = edges_.at(static_cast<std::size_t>(e));
             const GM_Edge& source = facets.edge(e);
             const bool forward = gm_use_side(use) == 0;
             const D2_Point from = projected(facets.vertex(forward ? source.start : source.end), u, v);
@@ -217,17 +213,17 @@ bool AM_Body::transform(const D3_Transform& t) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::transform", timing_switches().detailed_timing_on);
     if (!t.isOrthogonal(0.001) || t.determinant() <= 0.0) return false;
-    for (auto& vertex : vertices_) vertex->setPoint(t.apply(vertex->point()));
-    for (auto& face : faces_) {
-        D3_Plane plane = face->plane();
+    for (AM_Vertex& vertex : vertices_) vertex.setPoint(t.apply(vertex.point()));
+    for (AM_Face& face : faces_) {
+        D3_Plane plane = face.plane();
         if (t.applyToPlane(plane)) {
-            face->setPlane(plane);
+            face.setPlane(plane);
         } else {
             gm_internal_fault("AM_Face", 56);
         }
     }
-    for (auto& surface : surfaces_) {
-        surface->setPlacement(t.apply(surface->point()), t.applyToVector(surface->direction()));
+    for (AM_Surface& surface : surfaces_) {
+        surface.setPlacement(t.apply(surface.point()), t.applyToVector(surface.direction()));
     }
     return true;
 }
@@ -235,9 +231,9 @@ bool AM_Body::transform(const D3_Transform& t) {
 namespace {
 
 template <class Part>
-int32_t position_in(const std::vector<std::unique_ptr<Part>>& list, const Part* part) {
+int32_t position_in(const std::deque<Part>& list, const Part* part) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == part) return static_cast<int32_t>(i);
+        if (&list[i] == part) return static_cast<int32_t>(i);
     }
     return -1;
 }
@@ -250,12 +246,13 @@ int32_t AM_Body::indexOf(const AM_Face* face) const { return position_in(faces_,
 int32_t AM_Body::indexOf(const AM_Surface* surface) const { return position_in(surfaces_, surface); }
 
 int64_t AM_Body::memoryUsage() const {
+    // A slot per part stands for the list's share of it.
     int64_t total = static_cast<int64_t>(sizeof(AM_Body));
-    total += static_cast<int64_t>((vertices_.capacity() + edges_.capacity() + faces_.capacity() + surfaces_.capacity()) *
+    total += static_cast<int64_t>((vertices_.size() + edges_.size() + faces_.size() + surfaces_.size()) *
                                   sizeof(void*));
-    for (const auto& v : vertices_) total += v->memoryUsage();
-    for (const auto& e : edges_) total += e->memoryUsage();
-    for (const auto& f : faces_) total += f->memoryUsage();
-    for (const auto& s : surfaces_) total += s->memoryUsage();
+    for (const AM_Vertex& v : vertices_) total += v.memoryUsage();
+    for (const AM_Edge& e : edges_) total += e.memoryUsage();
+    for (const AM_Face& f : faces_) total += f.memoryUsage();
+    for (const AM_Surface& s : surfaces_) total += s.memoryUsage();
     return total;
 }

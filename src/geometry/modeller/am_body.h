@@ -12,8 +12,7 @@
 // am_body_print.cpp.
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
-#include <vector>
+#include <deque>
 
 #include "geometry/modeller/am_body_parts.h"
 
@@ -37,10 +36,14 @@ public:
     int32_t numberOfFaces() const { return static_cast<int32_t>(faces_.size()); }
     int32_t numberOfSurfaces() const { return static_cast<int32_t>(surfaces_.size()); }
     // Indices are not checked.
-    AM_Vertex& vertex(int32_t i) const { return *vertices_[static_cast<std::size_t>(i)]; }
-    AM_Edge& edge(int32_t i) const { return *edges_[static_cast<std::size_t>(i)]; }
-    AM_Face& face(int32_t i) const { return *faces_[static_cast<std::size_t>(i)]; }
-    AM_Surface& surface(int32_t i) const { return *surfaces_[static_cast<std::size_t>(i)]; }
+    AM_Vertex& vertex(int32_t i) { return vertices_[static_cast<std::size_t>(i)]; }
+    AM_Edge& edge(int32_t i) { return edges_[static_cast<std::size_t>(i)]; }
+    AM_Face& face(int32_t i) { return faces_[static_cast<std::size_t>(i)]; }
+    AM_Surface& surface(int32_t i) { return surfaces_[static_cast<std::size_t>(i)]; }
+    const AM_Vertex& vertex(int32_t i) const { return vertices_[static_cast<std::size_t>(i)]; }
+    const AM_Edge& edge(int32_t i) const { return edges_[static_cast<std::size_t>(i)]; }
+    const AM_Face& face(int32_t i) const { return faces_[static_cast<std::size_t>(i)]; }
+    const AM_Surface& surface(int32_t i) const { return surfaces_[static_cast<std::size_t>(i)]; }
     // The place of a part in its list, -1 when it is not there.
     int32_t indexOf(const AM_Vertex* vertex) const;
     int32_t indexOf(const AM_Edge* edge) const;
@@ -49,16 +52,18 @@ public:
 
     // "AM_Body", then the surfaces, faces, edges and vertices in full.
     void printOn(std::ostream& os);
-    // The bytes of every part and of the slots reserved in the lists.
+    // The bytes of every part and of the slots reserved in its lists.
     int64_t memoryUsage() const;
 
 private:
     void buildFaces(const GM_Facets& facets);
 
-    std::vector<std::unique_ptr<AM_Vertex>> vertices_;
-    std::vector<std::unique_ptr<AM_Edge>> edges_;
-    std::vector<std::unique_ptr<AM_Face>> faces_;
-    std::vector<std::unique_ptr<AM_Surface>> surfaces_;
+    // Each part stays where it was made (parts point at one another); the
+    // blocks of a deque spare one allocation per part.
+    std::deque<AM_Vertex> vertices_;
+    std::deque<AM_Edge> edges_;
+    std::deque<AM_Face> faces_;
+    std::deque<AM_Surface> surfaces_;
 };
 
 std::ostream& operator<<(std::ostream& os, AM_Body& body);

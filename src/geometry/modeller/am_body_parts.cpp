@@ -3,9 +3,10 @@
 #include "geometry/modeller/am_body.h"
 #include "geometry/modeller/gm_messages.h"
 
-AM_Vertex::AM_Vertex(AM_Body* body, const D3_Point& point) : point_(point), body_(body) { coEdges_.reserve(4); }
-
-int32_t AM_Vertex::index() const { return body_->indexOf(this); }
+AM_Vertex::AM_Vertex(AM_Body* body, int32_t index, const D3_Point& point)
+    : point_(point), body_(body), index_(index) {
+    coEdges_.reserve(4);
+}
 
 int64_t AM_Vertex::memoryUsage() const {
     return static_cast<int64_t>(sizeof(AM_Vertex) + coEdges_.capacity() * sizeof(AM_CoEdge*));
@@ -42,7 +43,12 @@ void AM_CoEdge::linkInto(AM_Loop* loop) {
 }
 
 const D3_Vector& AM_CoEdge::startNormal() {
-    if (startNormal_.isZero()) computeStartNormal();
+    std::vector<AM_CoEdge*> fan;
+    return startNormal(fan);
+}
+
+const D3_Vector& AM_CoEdge::startNormal(std::vector<AM_CoEdge*>& fan) {
+    if (startNormal_.isZero()) computeStartNormal(fan);
     return startNormal_;
 }
 
@@ -58,11 +64,11 @@ bool in_fan(const std::vector<AM_CoEdge*>& fan, const AM_CoEdge* c) {
 
 }  // namespace
 
-void AM_CoEdge::computeStartNormal() {
+void AM_CoEdge::computeStartNormal(std::vector<AM_CoEdge*>& fan) {
     // The co-edges that start at this vertex and meet across invisible edges;
     // one already in the fan ends a walk, so a circle the links of a
     // damaged structure may form is never walked for ever.
-    std::vector<AM_CoEdge*> fan{this};
+    fan.assign(1, this);
     bool closed = false;
     for (AM_CoEdge* current = this;;) {
         AM_CoEdge* before = current->previous_;
@@ -108,17 +114,17 @@ void AM_CoEdge::computeStartNormal() {
 }
 
 AM_Edge::AM_Edge(AM_Body* body, AM_Vertex* start, AM_Vertex* end, bool visible)
-    : a_(std::make_unique<AM_CoEdge>(this, start, true)),
-      b_(std::make_unique<AM_CoEdge>(this, end, false)),
+    : a_(this, start, true),
+      b_(this, end, false),
       visible_(visible),
       body_(body) {
-    start->addCoEdge(a_.get());
-    end->addCoEdge(b_.get());
+    start->addCoEdge(&a_);
+    end->addCoEdge(&b_);
 }
 
 int32_t AM_Edge::index() const { return body_->indexOf(this); }
 
-int64_t AM_Edge::memoryUsage() const { return static_cast<int64_t>(sizeof(AM_Edge) + 2 * sizeof(AM_CoEdge)); }
+int64_t AM_Edge::memoryUsage() const { return static_cast<int64_t>(sizeof(AM_Edge)); }
 
 int32_t AM_Loop::index() const { return face_->indexOf(this); }
 

@@ -24,7 +24,8 @@ class AM_Loop;
 
 class AM_Vertex {
 public:
-    AM_Vertex(AM_Body* body, const D3_Point& point);
+    // index: the vertex's place in the body's list.
+    AM_Vertex(AM_Body* body, int32_t index, const D3_Point& point);
     AM_Vertex(const AM_Vertex&) = delete;
     AM_Vertex& operator=(const AM_Vertex&) = delete;
 
@@ -35,8 +36,8 @@ public:
     AM_CoEdge* coEdge(int32_t i) const { return coEdges_[static_cast<std::size_t>(i)]; }
     void addCoEdge(AM_CoEdge* coEdge) { coEdges_.push_back(coEdge); }
     AM_Body* body() const { return body_; }
-    // The place in the body's vertex list (a linear search).
-    int32_t index() const;
+    // The place in the body's vertex list.
+    int32_t index() const { return index_; }
 
     void printHeader(std::ostream& os) const;
     void printOn(std::ostream& os) const;
@@ -46,6 +47,7 @@ private:
     D3_Point point_;
     std::vector<AM_CoEdge*> coEdges_;
     AM_Body* body_;
+    int32_t index_;
 };
 
 class AM_CoEdge {
@@ -67,6 +69,9 @@ public:
     // own normal, or the mean of the faces around the start that meet across
     // invisible edges. Zero while the co-edge belongs to no face.
     const D3_Vector& startNormal();
+    // The same, with the caller's room for the fan of co-edges, kept from
+    // one request to the next.
+    const D3_Vector& startNormal(std::vector<AM_CoEdge*>& fan);
     // The normal as it stands, without computing it.
     const D3_Vector& storedStartNormal() const { return startNormal_; }
 
@@ -79,7 +84,7 @@ public:
     void printOn(std::ostream& os);
 
 private:
-    void computeStartNormal();
+    void computeStartNormal(std::vector<AM_CoEdge*>& fan);
 
     D3_Vector startNormal_;
     AM_Vertex* start_;
@@ -97,19 +102,21 @@ public:
     AM_Edge(const AM_Edge&) = delete;
     AM_Edge& operator=(const AM_Edge&) = delete;
 
-    AM_CoEdge* coEdgeA() const { return a_.get(); }
-    AM_CoEdge* coEdgeB() const { return b_.get(); }
+    AM_CoEdge* coEdgeA() { return &a_; }
+    AM_CoEdge* coEdgeB() { return &b_; }
+    const AM_CoEdge* coEdgeA() const { return &a_; }
+    const AM_CoEdge* coEdgeB() const { return &b_; }
     bool visible() const { return visible_; }
     AM_Body* body() const { return body_; }
     int32_t index() const;
 
     void printHeader(std::ostream& os) const;
-    void printOn(std::ostream& os) const;
+    void printOn(std::ostream& os);
     int64_t memoryUsage() const;
 
 private:
-    std::unique_ptr<AM_CoEdge> a_;
-    std::unique_ptr<AM_CoEdge> b_;
+    AM_CoEdge a_;
+    AM_CoEdge b_;
     bool visible_;
     AM_Body* body_;
 };

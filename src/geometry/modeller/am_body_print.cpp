@@ -68,12 +68,12 @@ void AM_CoEdge::printOn(std::ostream& os) {
 
 void AM_Edge::printHeader(std::ostream& os) const { os << "AM_Edge " << index() << " of AM_Body"; }
 
-void AM_Edge::printOn(std::ostream& os) const {
+void AM_Edge::printOn(std::ostream& os) {
     printHeader(os);
     os << "\n   [\n";
     os << "      visible: " << visible_ << '\n';
     os << "   COEDGES:\n";
-    for (AM_CoEdge* c : {a_.get(), b_.get()}) {
+    for (AM_CoEdge* c : {&a_, &b_}) {
         os << "      ";
         c->printOn(os);
         os << '\n';
@@ -136,27 +136,27 @@ void AM_Surface::printOn(std::ostream& os) const {
 void AM_Body::printOn(std::ostream& os) {
     os << "AM_Body" << "\n[\n";
     os << "SURFACES:\n";
-    for (const auto& s : surfaces_) {
+    for (const AM_Surface& s : surfaces_) {
         os << "   ";
-        s->printOn(os);
+        s.printOn(os);
         os << '\n';
     }
     os << "FACES:\n";
-    for (const auto& f : faces_) {
+    for (const AM_Face& f : faces_) {
         os << "   ";
-        f->printOn(os);
+        f.printOn(os);
         os << '\n';
     }
     os << "EDGES:\n";
-    for (const auto& e : edges_) {
+    for (AM_Edge& e : edges_) {
         os << "   ";
-        e->printOn(os);
+        e.printOn(os);
         os << '\n';
     }
     os << "VERTICES:\n";
-    for (const auto& v : vertices_) {
+    for (const AM_Vertex& v : vertices_) {
         os << "   ";
-        v->printOn(os);
+        v.printOn(os);
         os << '\n';
     }
     os << "]";

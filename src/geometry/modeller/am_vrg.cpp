@@ -2,43 +2,32 @@
 
 #include <cstddef>
 #include <ostream>
-#include <unordered_map>
 
 #include "geometry/modeller/am_body.h"
+#include "geometry/modeller/am_exact_index.h"
 #include "geometry/modeller/gm_messages.h"
 
-namespace {
-
-// Three co-ordinates compared exactly. Adding 0.0 makes -0.0 hash as 0.0,
-// which it equals; a NaN equals nothing, so it is never found, as in a
-// search of the list.
-struct Triple {
-    double c[3];
-    bool operator==(const Triple& o) const { return c[0] == o.c[0] && c[1] == o.c[1] && c[2] == o.c[2]; }
-};
-struct TripleHash {
-    std::size_t operator()(const Triple& t) const {
-        std::size_t h = 0;
-        for (const double v : t.c) h = h * 1000003u ^ std::hash<double>{}(v + 0.0);
-        return h;
-    }
-};
-// The first position of every value: what a search from the front finds.
-using FirstPositions = std::unordered_map<Triple, int32_t, TripleHash>;
-
-Triple key(const D3_Point& p) { return {{p.x(), p.y(), p.z()}}; }
-Triple key(const D3_Vector& v) { return {{v.x(), v.y(), v.z()}}; }
-
-}  // namespace
-
 AM_VRG::AM_VRG(AM_Body& body) {
-    FirstPositions vertex_at;
-    vertices_.reserve(static_cast<std::size_t>(body.numberOfVertices()));
+    // Per body vertex, the first vertex of the array at the same point (-1
+    // for none), found once per vertex rather than once per corner.
+    const auto count = static_cast<std::size_t>(body.numberOfVertices());
+    AM_ExactIndex<D3_Point> vertex_at(count);
+    std::vector<int32_t> first_equal(count);
+    vertices_.reserve(count);
     for (int32_t i = 0; i < body.numberOfVertices(); ++i) {
         vertices_.push_back(body.vertex(i).point());
-        vertex_at.emplace(key(vertices_.back()), i);
+        vertex_at.insert(vertices_, i);
+        first_equal[static_cast<std::size_t>(i)] = vertex_at.find(vertices_, vertices_.back());
     }
-    FirstPositions normal_at;
+    // Per body vertex, the normal last numbered at one of its corners: the
+    // corners of a smooth fan share it, and an equal normal has one number.
+    struct Numbered {
+        D3_Vector normal;
+        int32_t number = 0;
+    };
+    std::vector<Numbered> last_at(count);
+    AM_ExactIndex<D3_Vector> normal_at(count);
+    std::vector<AM_CoEdge*> fan;
     for (int32_t f = 0; f < body.numberOfFaces(); ++f) {
         const AM_Face& face = body.face(f);
         for (int32_t j = 0; j < face.numberOfLoops(); ++j) {
@@ -55,22 +44,30 @@ AM_VRG::AM_VRG(AM_Body& body) {
                     formation_.push_back(0);
                     continue;
                 }
-                const D3_Vector& normal = c->startNormal();
+                const D3_Vector& normal = c->startNormal(fan);
+                const bool in_body = c->start()->body() == &body && c->start()->index() >= 0 &&
+                                     c->start()->index() < body.numberOfVertices();
+                Numbered* last = in_body ? &last_at[static_cast<std::size_t>(c->start()->index())] : nullptr;
                 int32_t normal_number = 0;
-                if (const auto found = normal_at.find(key(normal)); found != normal_at.end()) {
-                    normal_number = found->second + 1;
+                if (last != nullptr && last->number > 0 && last->normal == normal) {
+                    normal_number = last->number;
                 } else {
-                    normal_at.emplace(key(normal), numberOfNormals());
-                    normals_.push_back(normal);
-                    normal_number = numberOfNormals();
+                    normal_number = normal_at.find(normals_, normal) + 1;
+                    if (normal_number == 0) {
+                        normals_.push_back(normal);
+                        normal_at.insert(normals_, numberOfNormals() - 1);
+                        normal_number = numberOfNormals();
+                    }
+                    if (last != nullptr) *last = {normal, normal_number};
                 }
                 formation_.push_back(normal_number);
-                const auto vertex = vertex_at.find(key(c->start()->point()));
+                const int32_t vertex = in_body ? first_equal[static_cast<std::size_t>(c->start()->index())]
+                                               : vertex_at.find(vertices_, c->start()->point());
                 int32_t vertex_number = 0;
-                if (vertex == vertex_at.end()) {
+                if (vertex < 0) {
                     gm_internal_fault("AM_VRG", 78);
                 } else {
-                    vertex_number = c->edge()->visible() ? vertex->second + 1 : -(vertex->second + 1);
+                    vertex_number = c->edge()->visible() ? vertex + 1 : -(vertex + 1);
                 }
                 formation_.push_back(vertex_number);
                 c = c->next();

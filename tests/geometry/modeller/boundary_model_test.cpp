@@ -32,7 +32,7 @@ std::unique_ptr<GM_Facets> block_facets(bool surfaces = false) {
 }
 
 // Every co-edge of the body, A before B, edge by edge.
-std::vector<AM_CoEdge*> co_edges_of(const AM_Body& body) {
+std::vector<AM_CoEdge*> co_edges_of(AM_Body& body) {
     std::vector<AM_CoEdge*> out;
     for (int32_t e = 0; e < body.numberOfEdges(); ++e) {
         out.push_back(body.edge(e).coEdgeA());
@@ -332,6 +332,23 @@ TEST_F(BoundaryModelTest, ThePrintoutNamesEveryPartByItsPlace) {
     }
     EXPECT_EQ(text.back(), ']');
     EXPECT_GT(body.memoryUsage(), static_cast<int64_t>(sizeof(AM_Body) + 8 * sizeof(AM_Vertex)));
+}
+
+TEST_F(BoundaryModelTest, ACornerThatCannotBeFoundWritesZeroAndKeepsTheRecordLength) {
+    // A NaN corner equals no vertex, not even its own. The facet's plane is
+    // NaN too, so it projects on y and z, where its corners stay apart.
+    const double nan = std::nan("");
+    const auto facets = flat_facet({{D3_Point(0, 0, 0), D3_Point(0, 1, 0), D3_Point(nan, 0, 1)}});
+    AM_Body body(*facets);
+    ASSERT_EQ(body.numberOfFaces(), 1);
+    const AM_VRG data(body);
+    ASSERT_EQ(data.formationLength(), 8);
+    EXPECT_EQ(data.formation(0), 3);
+    EXPECT_EQ(data.formation(3), 1);
+    EXPECT_EQ(data.formation(5), 2);
+    EXPECT_EQ(data.formation(7), 0);
+    EXPECT_TRUE(faulted("AM_VRG:78"));
+    EXPECT_FALSE(faulted("AM_VRG:83"));
 }
 
 TEST_F(BoundaryModelTest, BlockGraphicsData) {

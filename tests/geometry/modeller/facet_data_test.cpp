@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/modeller/gm_3d_geom_user_facets.h"
@@ -14,6 +17,7 @@
 #include "geometry/modeller/gm_complex_combination.h"
 #include "geometry/modeller/gm_complex_user_facets.h"
 #include "geometry/modeller/gm_facet_request.h"
+#include "geometry/modeller/gm_form_reals.h"
 #include "geometry/modeller/gm_forms_facet_data.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_output_streams.h"
@@ -242,6 +246,26 @@ TEST_F(FacetDataTest, ComplexItemsNumberEachPartsPointsAfterTheEarlierOnes) {
     gm_QueryFacetDataSize(id, facets, vertices, edges);
     EXPECT_EQ(facets + vertices + edges, 0);
     EXPECT_TRUE(messages().empty());
+}
+
+TEST(FormReals, ResultsRoundToTheNearestFourByteReal) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        double value;
+        float expected;
+    } cases[] = {
+        {0.1, 0.1f},
+        {-1e-50, -0.0f},
+        {3.4028235e38, kMax},
+        {3.5e38, kInf},
+        {0x1.fffffefffffffp127, kMax},  // just below halfway to 2^128
+        {0x1.ffffffp127, kInf},         // halfway: the even side is 2^128
+        {-1e300, -kInf},
+        {std::numeric_limits<double>::infinity(), kInf},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gm_form_real(c.value), c.expected) << c.value;
+    EXPECT_TRUE(std::isnan(gm_form_real(std::nan(""))));
 }
 
 TEST_F(FacetDataTest, CreateBodyOfSolidsOnly) {
