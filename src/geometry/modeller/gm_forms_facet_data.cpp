@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "geometry/modeller/gm_cc_facet_data.h"
-#include "geometry/modeller/gm_form_reals.h"
+#include "geometry/modeller/gm_forms_values.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_output_streams.h"
 #include "support/narrow.h"
@@ -18,9 +18,9 @@ template <class Triple>
 void write_triples(const std::vector<Triple>& values, std::span<float> out) {
     std::size_t k = 0;
     for (const Triple& v : values) {
-        out[k++] = gm_form_real(v.x());
-        out[k++] = gm_form_real(v.y());
-        out[k++] = gm_form_real(v.z());
+        out[k++] = krv::gm_form_real(v.x());
+        out[k++] = krv::gm_form_real(v.y());
+        out[k++] = krv::gm_form_real(v.z());
     }
 }
 

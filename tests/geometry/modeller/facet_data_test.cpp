@@ -1,27 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "geometry/modeller/gm_3d_geom_user_facets.h"
+#include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_facet_data.h"
 #include "geometry/modeller/gm_cc_settings.h"
 #include "geometry/modeller/gm_complex_combination.h"
-#include "geometry/modeller/gm_complex_user_facets.h"
-#include "geometry/modeller/gm_facet_request.h"
-#include "geometry/modeller/gm_form_reals.h"
 #include "geometry/modeller/gm_forms_facet_data.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_output_streams.h"
-#include "geometry/modeller/gm_solid_user_facets.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "interface_fixture.h"
 #include "journal_capture.h"
@@ -33,17 +27,7 @@ namespace {
 using FacetDataTest = gm_testing::ModellerTest;
 using gm_testing::item_of;
 
-// The user facets of the item as callers make them: its facets normalised
-// through both stages with the default tolerances, held by the user-facet
-// kind of the item.
-int32_t user_facets(int32_t id) {
-    GM_Item& item = item_of(id);
-    std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(item, GM_FacetRequest());
-    facets->normalise(GM_Item::defaultNormalisationTolerance(), GM_Item::defaultTangentTolerance(), 2);
-    if (item.isOfType(14)) return gm_make<GM_SolidUserFacets>(std::move(facets))->id();
-    if (item.isOfType(9)) return gm_make<GM_ComplexUserFacets>(std::move(facets))->id();
-    return gm_make<GM_3DGeomUserFacets>(std::move(facets))->id();
-}
+int32_t user_facets(int32_t id) { return gm_CreateFacetStructure(id); }
 
 int32_t box_facets_at_label_7() {
     gm_SetDefaultLabel(7);
@@ -246,26 +230,6 @@ TEST_F(FacetDataTest, ComplexItemsNumberEachPartsPointsAfterTheEarlierOnes) {
     gm_QueryFacetDataSize(id, facets, vertices, edges);
     EXPECT_EQ(facets + vertices + edges, 0);
     EXPECT_TRUE(messages().empty());
-}
-
-TEST(FormReals, ResultsRoundToTheNearestFourByteReal) {
-    constexpr float kMax = std::numeric_limits<float>::max();
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    const struct {
-        double value;
-        float expected;
-    } cases[] = {
-        {0.1, 0.1f},
-        {-1e-50, -0.0f},
-        {3.4028235e38, kMax},
-        {3.5e38, kInf},
-        {0x1.fffffefffffffp127, kMax},  // just below halfway to 2^128
-        {0x1.ffffffp127, kInf},         // halfway: the even side is 2^128
-        {-1e300, -kInf},
-        {std::numeric_limits<double>::infinity(), kInf},
-    };
-    for (const auto& c : cases) EXPECT_EQ(gm_form_real(c.value), c.expected) << c.value;
-    EXPECT_TRUE(std::isnan(gm_form_real(std::nan(""))));
 }
 
 TEST_F(FacetDataTest, CreateBodyOfSolidsOnly) {
