@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/modeller/gm_aggregate_combination.h"
+#include "geometry/modeller/gm_cc_profiles.h"
 #include "geometry/modeller/gm_cc_transforms.h"
 #include "geometry/modeller/gm_checks.h"
 #include "geometry/modeller/gm_facet_request.h"
@@ -43,6 +44,15 @@ int32_t solid_combination(int32_t operation, std::initializer_list<Placed> membe
 
 int32_t aggregate_combination(int32_t operation, std::initializer_list<Placed> members) {
     return with_members(*gm_make<GM_AggregateCombination>(operation), members);
+}
+
+int32_t square_profile(double side) {
+    D2_Profile square(D2_Point(0, 0), 4);
+    square.addSpan(0, D2_Point(side, 0));
+    square.addSpan(0, D2_Point(side, side));
+    square.addSpan(0, D2_Point(0, side));
+    square.close(0);
+    return gm_CreateProfile(square);
 }
 
 int32_t user_facets_of(int32_t item) {

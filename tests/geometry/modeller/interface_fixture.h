@@ -20,6 +20,8 @@ struct Placed {
 };
 int32_t solid_combination(int32_t operation, std::initializer_list<Placed> members);
 int32_t aggregate_combination(int32_t operation, std::initializer_list<Placed> members);
+// A new closed square profile from (0, 0) with sides along the axes.
+int32_t square_profile(double side);
 // The user facets of the item as the facet-structure function makes them.
 int32_t user_facets_of(int32_t item);
 
