@@ -5,6 +5,7 @@
 #include "geometry/modeller/gm_call_frame.h"
 #include "geometry/modeller/gm_cc_messages.h"
 #include "geometry/modeller/gm_checks.h"
+#include "geometry/modeller/gm_journal_transform.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_transform.h"
@@ -20,12 +21,7 @@ void refuse_value(std::string_view prefix) { gm_refuse(2014, prefix, " - Bad tra
 
 void journal_set_transform(int32_t id, const D3_Transform& value) {
     gm_journal_line("gmts12", gm_object_name_or_bad_id(id), ", rvec( $");
-    const D3_Matrix& rotation = value.rotation();
-    for (int column = 0; column < 3; ++column) {
-        gm_journal_line(rotation(0, column), ", ", rotation(1, column), ", ", rotation(2, column), ",  $");
-    }
-    const D3_Vector& shift = value.shift();
-    gm_journal_line(shift.x(), " , ", shift.y(), " , ", shift.z(), " )");
+    gm_journal_transform(value, " )");
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ bool D3_Transform::isOrthogonal(double tolerance) const {
 
 double D3_Transform::determinant() const { return rotation_ ? rotation_->determinant() : 1.0; }
 
+bool D3_Transform::isFinite() const {
+    const auto finite = [](double d) { return std::isfinite(d); };
+    if (!finite(shift_.x()) || !finite(shift_.y()) || !finite(shift_.z())) return false;
+    if (!rotation_) return true;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (!finite((*rotation_)(row, column))) return false;
+        }
+    }
+    return true;
+}
+
 D3_Point D3_Transform::apply(const D3_Point& p) const {
     if (!rotation_) return p + shift_;
     return (*rotation_ * p.asVector()).asPoint() + shift_;

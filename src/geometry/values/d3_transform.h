@@ -29,6 +29,8 @@ public:
     // The rotation, or D3_IdentityMatrix when there is none.
     const D3_Matrix& rotation() const { return rotation_ ? *rotation_ : D3_IdentityMatrix; }
     const D3_Vector& shift() const { return shift_; }
+    // Whether a matrix is held (it may still be the identity).
+    bool hasRotation() const { return rotation_.has_value(); }
 
     void setIdentity();
     void translate(const D3_Vector& v) { shift_ += v; }
@@ -42,6 +44,8 @@ public:
     bool isOrthogonal(double tolerance) const;
     // 1 without a rotation.
     double determinant() const;
+    // Every element of the rotation and the shift a finite number.
+    bool isFinite() const;
 
     D3_Point apply(const D3_Point& p) const;
     D3_Vector applyToVector(const D3_Vector& v) const;
