@@ -21,6 +21,7 @@
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_output_streams.h"
+#include "geometry/modeller/gm_set_operation.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_solid_combination.h"
 #include "geometry/modeller/gm_solid_normalised.h"

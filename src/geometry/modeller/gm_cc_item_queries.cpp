@@ -1,42 +1,12 @@
 #include "geometry/modeller/gm_cc_item_queries.h"
 
-#include <cmath>
-
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_call_frame.h"
 #include "geometry/modeller/gm_cc_messages.h"
 #include "geometry/modeller/gm_checks.h"
 #include "geometry/modeller/gm_item_parameters.h"
+#include "geometry/modeller/gm_journal_transform.h"
 #include "geometry/modeller/gm_output_streams.h"
-
-namespace {
-
-// A rotation or shift that is not finite would give a box of NaNs.
-bool is_finite(const D3_Transform& transform) {
-    const D3_Matrix& rotation = transform.rotation();
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (!std::isfinite(rotation(row, column))) return false;
-        }
-    }
-    const D3_Vector& shift = transform.shift();
-    return std::isfinite(shift.x()) && std::isfinite(shift.y()) && std::isfinite(shift.z());
-}
-
-// The rotation column by column, each row ended by " $", then the shift; the
-// caller ends the last line.
-template <class... Tail>
-void journal_with_transform(std::string_view head, const D3_Transform& transform, const Tail&... tail) {
-    gm_journal_line(head, ", rvec( $");
-    const D3_Matrix& rotation = transform.rotation();
-    for (int column = 0; column < 3; ++column) {
-        gm_journal_line(rotation(0, column), ", ", rotation(1, column), ", ", rotation(2, column), ",  $");
-    }
-    const D3_Vector& shift = transform.shift();
-    gm_journal_line(shift.x(), " , ", shift.y(), " , ", shift.z(), tail...);
-}
-
-}  // namespace
 
 void gm_QueryItem(int32_t object_id, int32_t& type, std::vector<double>& values) {
     static GM_CallSite site{"GMQITM/gm_QueryItem"};
@@ -85,10 +55,11 @@ bool gm_QueryEquals(int32_t first_id, int32_t second_id) {
 D3_Limits gm_QueryLimits(int32_t item_id, const D3_Transform& transform) {
     static GM_CallSite site{"GMQLIM/gm_QueryLimits"};
     return gm_call(site, D3_Limits(), [&] {
-        journal_with_transform("gmqlim" + gm_object_name_or_bad_id(item_id), transform, " ), rvec 3, rvec 3");
+        gm_journal_line("gmqlim", gm_object_name_or_bad_id(item_id), ", rvec( $");
+        gm_journal_transform(transform, " ), rvec 3, rvec 3");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return D3_Limits();
-        if (!is_finite(transform)) {
+        if (!transform.isFinite()) {
             gm_refuse(2014, site.prefix, " - Bad transform value");
             return D3_Limits();
         }

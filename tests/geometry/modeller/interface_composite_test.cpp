@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_item_queries.h"
@@ -130,6 +132,33 @@ TEST_F(InterfaceCompositeTest, KindSelectionFollowsTheItem) {
         EXPECT_EQ(gm_QueryLabel(facets), 0);
     }
     EXPECT_TRUE(messages().empty());
+}
+
+// A 3-D item of none of the four families: the kind selection has nothing
+// to build, so it reports the fault and makes nothing.
+class Familyless final : public GM_3DItem {
+public:
+    Familyless() : GM_3DItem(0.1) {}
+    int32_t typeCode() const override { return 3; }
+    std::string_view shortName() const override { return "odd"; }
+    void printOn(std::ostream& os) const override { os << "odd"; }
+    int32_t memoryUse() const override { return 0; }
+    void validate() override { setState(1); }
+    std::unique_ptr<GM_FacetStructure> newFacetContainer() const override { return std::make_unique<GM_Facets>(); }
+    GM_Item* copy() const override { return gm_make<Familyless>(); }
+};
+
+TEST_F(InterfaceCompositeTest, AnItemOfNoFamilyGivesAnInternalFaultAndNothing) {
+    const int32_t odd = gm_make<Familyless>()->id();
+    const int32_t before = GM_ObjectRegistry::instance().lastId();
+    EXPECT_EQ(gm_CreateSection(odd, GM_DIFFERENCE, 0), 0);
+    EXPECT_EQ(gm_CreateNormalisedItem(odd), 0);
+    EXPECT_EQ(GM_ObjectRegistry::instance().lastId(), before);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].code, 2999);
+    EXPECT_EQ(messages()[0].text, "Internal fault detected, please report: GM_CC:1402");
+    EXPECT_EQ(messages()[1].text, "Internal fault detected, please report: GM_CC:1437");
+    EXPECT_EQ(gm_QueryNumberOfOwners(odd), 0);
 }
 
 TEST_F(InterfaceCompositeTest, ASectionKeepsItsOperationAndCutModeAsGiven) {
