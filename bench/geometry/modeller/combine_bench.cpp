@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/geometry/modeller/facet_loops.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_combine.h"
@@ -56,14 +57,7 @@ Mesh mesh_of(const GM_Facets& s) {
         const D3_Point& p = s.vertex(i);
         v.push_back(mesh.add_vertex(Kernel::Point_3(p.x(), p.y(), p.z())));
     }
-    for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
-        const GM_SuperFacet& facet = s.facet(f);
-        std::vector<int32_t> loop;
-        for (int32_t k = 0; k < facet.numberOfUses(); ++k) {
-            const int32_t u = facet.use(k);
-            const GM_Edge& e = s.edge(u / 2);
-            loop.push_back(u % 2 == 0 ? e.start : e.end);
-        }
+    for (const auto& loop : gm_bench::facet_loops(s)) {
         for (std::size_t k = 1; k + 1 < loop.size(); ++k)
             mesh.add_face(v[static_cast<std::size_t>(loop[0])], v[static_cast<std::size_t>(loop[k])],
                           v[static_cast<std::size_t>(loop[k + 1])]);
