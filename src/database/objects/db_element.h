@@ -1,68 +1,174 @@
 #pragma once
-// Element references and element handles.
-// Implemented in pending.cpp.
-#include <array>
+// Element handles: DB_Element is a counted value handle on one pooled
+// DB_ElementActual record, which holds the element's reference, its cached
+// types and the number of handles sharing it. Every element operation is a
+// member of DB_ElementActual, reached through DB_Element::operator->. The
+// absence of an element is the shared null element, never a null pointer.
+// Failures are not thrown: an operation answers false (or the null element)
+// and leaves a numbered message in the one error record of all elements,
+// read with returnError() before the next element operation.
+//
+// Each area of operations has its own section below and its own .cpp file:
+// handles and the pool (db_element.cpp), attribute reading
+// (db_element_reading.cpp), writing (db_element_writing.cpp), creation and the
+// stored tree (db_element_creation.cpp), logical navigation
+// (db_element_navigation.cpp).
+#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/objects/db_ref.h"
+#include "database/objects/muvo_date.h"
 
 class DB_Attribute;
+class DB_Element;
 class DB_Noun;
+class MR_Message;
+class D3_Point;
+class D3_Vector;
+class D3_Matrix;
+class D3_Transform;
 
-// The two-word reference of an element: the database-number word and the
-// sequence word; both zero is the null reference. A reference may carry a
-// pseudo element type (the tube pieces).
-class DB_Ref {
-public:
-    DB_Ref() = default;
-    DB_Ref(int32_t first, int32_t second) : words_{first, second} {}
-    DB_Ref(int32_t first, int32_t second, const DB_Noun* pseudo_type)
-        : words_{first, second}, pseudo_type_(pseudo_type) {}
-
-    int32_t first() const { return words_[0]; }
-    int32_t second() const { return words_[1]; }
-    const int32_t* words() const { return words_.data(); }
-    const DB_Noun* pseudoType() const { return pseudo_type_; }
-    bool isNull() const { return words_[0] == 0 && words_[1] == 0; }
-
-    // "=" first "/" second.
-    std::string asPrintString() const;
-
-private:
-    std::array<int32_t, 2> words_{};
-    const DB_Noun* pseudo_type_ = nullptr;
-};
-
-// The pooled record of one element that handles share.
 class DB_ElementActual {
 public:
-    explicit DB_ElementActual(const DB_Ref& reference) : reference_(reference) {}
+    // ---- handles and the pool (o-handles)
 
-    // True when the handle names an existing element.
-    bool isValid() const;
-    // The attribute's value as text; false when the element has no such value.
-    bool getString(const DB_Attribute& attribute, std::string& text) const;
-    // The element's type; for a reference that is no element, its pseudo type
-    // or none.
+    // Records come from a free list that grows by 101 at a time under the
+    // process-wide lock; the requested size is not looked at.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record);
+    // Frees the records on the free list (records in use stay); counts them.
+    static void deleteMemPool();
+    static int memPoolCount();
+
+    const int32_t* asPointer() const { return reference_.asPointer(); }
+    const DB_Ref& ref() const { return reference_; }
+    const DB_Ref& dbref() const { return reference_; }
+    int count() const { return count_; }
+    // The two reference words, for the routine layer.
+    void mrbRefno(std::span<int32_t, 2> words) const {
+        words[0] = reference_[0];
+        words[1] = reference_[1];
+    }
+    // The database number, asked of the kernel.
+    int dbno() const;
+    // The element type and the hard type, read once and cached; a pseudo
+    // element's are its pseudo type; NOUN_UNKNOWN when the read fails (read
+    // again at the next call).
     const DB_Noun* type() const;
-    // The element's two-word reference.
-    const int32_t* asPointer() const { return reference_.words(); }
-    const DB_Ref& reference() const { return reference_; }
+    const DB_Noun* nountype() const { return type(); }
+    const DB_Noun* hardType() const;
+    // The hard type's key: what the routine layer's creation and deletion
+    // take as the element's type key.
+    int hashValue() const;
+    // The last error of any element operation.
+    static MR_Message& returnError();
+    // Makes this element the kernel's current element; false and (2, 202)
+    // when it cannot. Callers guard the kernel's stack themselves.
+    bool elGoto() const;
+    // Whether the element exists; an implied tube's answer is its TEXIST.
+    bool isValid() const;
+
+    // ---- attribute reading (o-reads)
+
+    // ---- element-list helpers (o-reads)
+
+    // ---- attribute writing (o-writes)
+
+    // ---- creation, deletion, stored tree (o-writes)
+
+    // ---- logical navigation (o-nav)
 
 private:
+    // ---- handles and the pool (o-handles)
+    friend class DB_Element;
+
+    // While a record is free, its first word links it to the next free one.
+    struct NextOnFreeList {
+        NextOnFreeList* next;
+    };
+
+    explicit DB_ElementActual(const DB_Ref& reference) : reference_(reference) {}
+    ~DB_ElementActual() = default;
+    DB_ElementActual(const DB_ElementActual&) = delete;
+    DB_ElementActual& operator=(const DB_ElementActual&) = delete;
+
+    // Replaces the reference and forgets the type; the hard type stays.
+    void reset(const DB_Ref& reference) {
+        reference_ = reference;
+        type_ = nullptr;
+    }
+    static void expandTheFreeList();
+    // The shared null element: built on first use (so that handles made
+    // during static initialisation find it), never freed.
+    static DB_ElementActual* nullElement() {
+        static DB_ElementActual* const record = makeNullElement();
+        return record;
+    }
+    static DB_ElementActual* makeNullElement();
+    // A handle on the kernel's current element with both types cached.
+    static DB_Element setReturnCE();
+    // False and (41, 379) for a pseudo element.
+    bool checkNotPseudo() const;
+    // Reset the shared error record to (module, number) with this element as
+    // reference insert 1, and optionally a name-code insert 1.
+    void setError(int module, int number) const;
+    void setError(int module, int number, int code) const;
+    void setError(int module, int number, const DB_Attribute& attribute) const;
+    // The routine layer's message with its inserts, under (module, number).
+    void setErrorFromRoutineLayer(int module, int number) const;
+    const DB_Noun* setType() const;
+    const DB_Noun* setHardType() const;
+
     DB_Ref reference_;
+    mutable const DB_Noun* type_ = nullptr;
+    mutable const DB_Noun* hard_type_ = nullptr;
+    mutable int count_ = 1;
 };
 
-// A counted handle on an element record; the default handle is the null element.
 class DB_Element {
 public:
+    // The null element.
     DB_Element();
+    // A null reference (whatever its pseudo type) gives the null element;
+    // any other a new record.
     explicit DB_Element(const DB_Ref& reference);
+    DB_Element(const DB_Element& other) : actual_(other.actual_) { ++actual_->count_; }
+    DB_Element& operator=(const DB_Element& other) {
+        if (actual_ != other.actual_) {
+            ++other.actual_->count_;
+            release();
+            actual_ = other.actual_;
+        }
+        return *this;
+    }
+    ~DB_Element() { release(); }
 
-    const DB_ElementActual* operator->() const { return actual_.get(); }
-    const DB_ElementActual& actual() const { return *actual_; }
-    bool isNull() const { return actual_->reference().isNull(); }
+    DB_ElementActual* operator->() { return actual_; }
+    const DB_ElementActual* operator->() const { return actual_; }
+
+    friend bool operator==(const DB_Element& a, const DB_Element& b) {
+        return a.actual_->ref() == b.actual_->ref();
+    }
+    friend bool operator!=(const DB_Element& a, const DB_Element& b) { return !(a == b); }
+    friend bool operator<(const DB_Element& a, const DB_Element& b) {
+        return a.actual_->ref() < b.actual_->ref();
+    }
+    bool isNull() const { return actual_ == DB_ElementActual::nullElement(); }
+    bool isOK() const { return !isNull(); }
 
 private:
-    std::shared_ptr<const DB_ElementActual> actual_;
+    friend class DB_ElementActual;
+    explicit DB_Element(const DB_ElementActual* actual) : actual_(const_cast<DB_ElementActual*>(actual)) {
+        ++actual_->count_;
+    }
+    void release() {
+        if (--actual_->count_ == 0) delete actual_;
+    }
+
+    DB_ElementActual* actual_;
 };

@@ -255,10 +255,7 @@ MR_Message* mr_routine_message() {
 // ---- Element-reference inserts ------------------------------------------------------------
 
 std::string DB_MessageObject::NameText() const {
-    if (!element_->isValid()) return ReferenceText();
-    std::string name;
-    element_->getString(*ATT_NAMTYP, name);
-    return name;
+    return ReferenceText();
 }
 
 std::string DB_MessageObject::ReferenceText() const {

@@ -1,0 +1,223 @@
+// Handles, the pool of element records, the cached types and the shared
+// error record.
+#include "database/objects/db_element.h"
+
+#include <new>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/value_errors.h"
+#include "database/objects/stack_guard.h"
+#include "database/project/db_lock.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+#include "support/lasting_record.h"
+
+namespace {
+
+// The integer attributes that hold an element's type and hard type.
+constexpr int32_t kTypeCode = 243798436;
+constexpr int32_t kHardTypeCode = 642215;
+constexpr int kPoolStep = 101;
+constexpr int kPseudoDefinition = 4;
+
+struct FreeList {
+    void* head = nullptr;
+};
+
+// Guarded by DB_CriticalSection::elementPool(). Never destroyed: records may
+// return to it while the process ends.
+FreeList& free_list() {
+    static krv::LastingRecord<FreeList> list;
+    return list.get();
+}
+
+void* next_of(void* record) { return *static_cast<void**>(record); }
+void link(void* record, void* next) { *static_cast<void**>(record) = next; }
+
+bool usable(const DB_Noun* type) { return type != nullptr && type != NOUN_UNKNOWN; }
+
+// The type an integer attribute of the current element names; NOUN_UNKNOWN
+// when the read fails or names nothing.
+const DB_Noun* read_type(int32_t code) {
+    int32_t key = 0;
+    if (krv::db_get_integer(code, key) == 0) {
+        krv::db_clear_error();
+        return NOUN_UNKNOWN;
+    }
+    const DB_Noun* type = NOUN_UNKNOWN;
+    DB_Noun::findNoun(key, type);
+    return type;
+}
+
+}  // namespace
+
+// ---- The pool ---------------------------------------------------------------
+
+void* DB_ElementActual::operator new(std::size_t /*size*/) {
+    DB_Lock lock(&DB_CriticalSection::elementPool());
+    FreeList& list = free_list();
+    if (list.head == nullptr) expandTheFreeList();
+    void* record = list.head;
+    list.head = next_of(record);
+    return record;
+}
+
+void DB_ElementActual::operator delete(void* record) {
+    if (record == nullptr) return;
+    DB_Lock lock(&DB_CriticalSection::elementPool());
+    FreeList& list = free_list();
+    link(record, list.head);
+    list.head = record;
+}
+
+void DB_ElementActual::expandTheFreeList() {
+    static_assert(sizeof(DB_ElementActual) >= sizeof(NextOnFreeList));
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::expandTheFreeList");
+    // Linked in allocation order: the first record allocated is taken first.
+    FreeList& list = free_list();
+    void* first = ::operator new(sizeof(DB_ElementActual));
+    void* last = first;
+    for (int i = 1; i < kPoolStep; ++i) {
+        void* record = ::operator new(sizeof(DB_ElementActual));
+        link(last, record);
+        last = record;
+    }
+    link(last, list.head);
+    list.head = first;
+}
+
+void DB_ElementActual::deleteMemPool() {
+    DB_Lock lock(&DB_CriticalSection::elementPool());
+    FreeList& list = free_list();
+    while (list.head != nullptr) {
+        void* record = list.head;
+        list.head = next_of(record);
+        ::operator delete(record);
+    }
+}
+
+int DB_ElementActual::memPoolCount() {
+    DB_Lock lock(&DB_CriticalSection::elementPool());
+    int count = 0;
+    for (void* record = free_list().head; record != nullptr; record = next_of(record)) ++count;
+    return count;
+}
+
+DB_ElementActual* DB_ElementActual::makeNullElement() {
+    // The record never goes back: its count starts at 1 for this hold.
+    return new DB_ElementActual(DB_Ref());
+}
+
+// ---- Handles ----------------------------------------------------------------
+
+DB_Element::DB_Element() : actual_(DB_ElementActual::nullElement()) { ++actual_->count_; }
+
+DB_Element::DB_Element(const DB_Ref& reference)
+    : actual_(reference.isNull() ? DB_ElementActual::nullElement() : new DB_ElementActual(reference)) {
+    if (reference.isNull()) ++actual_->count_;
+}
+
+// ---- Types ------------------------------------------------------------------
+
+const DB_Noun* DB_ElementActual::type() const { return usable(type_) ? type_ : setType(); }
+
+const DB_Noun* DB_ElementActual::hardType() const { return usable(hard_type_) ? hard_type_ : setHardType(); }
+
+int DB_ElementActual::hashValue() const { return hardType()->hashValue(); }
+
+namespace {
+
+const DB_Noun* read_element_type(const DB_Ref& reference, int32_t code) {
+    if (reference.isPseudo()) return reference.type();
+    DB_StackGuard guard;
+    if (krv::db_go_to_element(std::span<const int32_t, 2>(reference.asPointer(), 2)) == 0) {
+        krv::db_clear_error();
+        return NOUN_UNKNOWN;
+    }
+    return read_type(code);
+}
+
+}  // namespace
+
+const DB_Noun* DB_ElementActual::setType() const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::setType");
+    type_ = read_element_type(reference_, kTypeCode);
+    return type_;
+}
+
+const DB_Noun* DB_ElementActual::setHardType() const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::setHardType");
+    hard_type_ = read_element_type(reference_, kHardTypeCode);
+    return hard_type_;
+}
+
+int DB_ElementActual::dbno() const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::dbno");
+    int32_t number = 0;
+    if (krv::db_get_dbno_from_reference(std::span<const int32_t, 2>(asPointer(), 2), number) == 0) {
+        krv::db_clear_error();
+        return 0;
+    }
+    return number;
+}
+
+// ---- The kernel's current element -------------------------------------------
+
+bool DB_ElementActual::elGoto() const {
+    if (krv::db_go_to_element(std::span<const int32_t, 2>(asPointer(), 2)) != 0) return true;
+    krv::db_clear_error();
+    setError(2, 202);
+    return false;
+}
+
+DB_Element DB_ElementActual::setReturnCE() {
+    std::array<int32_t, 2> words{};
+    if (krv::db_get_reference(ATT_REF->hashValue(), words) == 0) krv::db_clear_error();
+    DB_Element element{DB_Ref(words[0], words[1])};
+    if (element.isNull()) return element;
+    const DB_Noun* hard = read_type(kHardTypeCode);
+    if (usable(hard)) element->hard_type_ = hard;
+    const DB_Noun* type = read_type(kTypeCode);
+    if (usable(type)) element->type_ = type;
+    return element;
+}
+
+bool DB_ElementActual::checkNotPseudo() const {
+    if (type()->defined() != kPseudoDefinition) return true;
+    setError(41, 379);
+    return false;
+}
+
+// ---- The shared error record ------------------------------------------------
+
+MR_Message& DB_ElementActual::returnError() {
+    // Never destroyed: element operations may still fail while the process ends.
+    static krv::LastingRecord<MR_Message> record;
+    return record.get();
+}
+
+void DB_ElementActual::setError(int module, int number) const {
+    MR_Message& error = returnError();
+    error.Reset(true);
+    error.ModuleNumber(module);
+    error.MessageNumber(number);
+    error.Refno(1, asPointer(), reference_.type() == NOUN_TUBI);
+}
+
+void DB_ElementActual::setError(int module, int number, int code) const {
+    setError(module, number);
+    returnError().Hash(1, code);
+}
+
+void DB_ElementActual::setError(int module, int number, const DB_Attribute& attribute) const {
+    setError(module, number, attribute.hashValue());
+}
+
+void DB_ElementActual::setErrorFromRoutineLayer(int module, int number) const {
+    returnError().CopyFromRoutineLayer(module, number);
+}

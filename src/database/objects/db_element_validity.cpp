@@ -1,0 +1,12 @@
+// Whether an element exists.
+#include "database/dictionary/element_types.h"
+#include "database/objects/db_element.h"
+#include "database/objects/stack_guard.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+
+bool DB_ElementActual::isValid() const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::isValid");
+    DB_StackGuard guard;
+    return elGoto();
+}
