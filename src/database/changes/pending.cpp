@@ -22,3 +22,13 @@ void ELNAME(std::span<const int32_t, 2> reference, int32_t /*naming*/, int32_t /
 }
 
 }  // namespace krv
+
+// ---- Default test -------------------------------------------------------------
+// No attribute is known to hold its default until the defaults are compared.
+#include "database/changes/attribute_defaults.h"
+
+namespace krv {
+
+bool LCHDFL(int32_t /*attribute*/) { return false; }
+
+}  // namespace krv

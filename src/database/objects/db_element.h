@@ -75,6 +75,97 @@ public:
 
     // ---- attribute reading (o-reads)
 
+    // Typed reads (qualifier: handed to the typed getters, ignored by stored
+    // attributes). False, the output unchanged, with the error recorded,
+    // except where a failed stored read of an int, bool or element clears it.
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::string& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<int>& values) const;
+    // count: the room of values in, the number of values out.
+    bool getAtt(const DB_Attribute& attribute, int qualifier, int* values, int& count) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, int& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<double>& values) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, double* values, int& count) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, double& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<bool>& values) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, bool& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<DB_Element>& values) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, DB_Element& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<const DB_Noun*>& values) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, const DB_Noun*& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, std::vector<const DB_Attribute*>& values) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, const DB_Attribute*& value) const;
+    // Positions, directions and orientations in the frame of wrt (the null
+    // element: the stored frame).
+    bool getAtt(const DB_Attribute& attribute, int qualifier, const DB_Element& wrt, D3_Point& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, D3_Point& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, const DB_Element& wrt, D3_Vector& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, D3_Vector& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, const DB_Element& wrt, D3_Matrix& value) const;
+    bool getAtt(const DB_Attribute& attribute, int qualifier, D3_Matrix& value) const;
+    // Twelve reals (41, 382 for another count).
+    bool getAtt(const DB_Attribute& attribute, int qualifier, D3_Transform& value) const;
+    bool getAtt(const DB_Attribute& attribute, MUVO_Date& value) const;
+    // The second attribute's key as the qualifier.
+    bool getAtt(const DB_Attribute& attribute, const DB_Attribute& second, std::string& value) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Attribute& second, int& value) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Attribute& second, std::vector<int>& values) const;
+    // Qualifier 0.
+    bool getAtt(const DB_Attribute& attribute, std::string& value) const;
+    bool getAtt(const DB_Attribute& attribute, int& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<int>& values) const;
+    bool getAtt(const DB_Attribute& attribute, double& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<double>& values) const;
+    bool getAtt(const DB_Attribute& attribute, bool& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<bool>& values) const;
+    bool getAtt(const DB_Attribute& attribute, DB_Element& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<DB_Element>& values) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Noun*& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<const DB_Noun*>& values) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Attribute*& value) const;
+    bool getAtt(const DB_Attribute& attribute, std::vector<const DB_Attribute*>& values) const;
+    bool getAtt(const DB_Attribute& attribute, D3_Point& value) const;
+    bool getAtt(const DB_Attribute& attribute, D3_Vector& value) const;
+    bool getAtt(const DB_Attribute& attribute, D3_Matrix& value) const;
+    bool getAtt(const DB_Attribute& attribute, D3_Transform& value) const;
+    bool getAtt(const DB_Attribute& attribute, int* values, int& count) const;
+    bool getAtt(const DB_Attribute& attribute, double* values, int& count) const;
+    // The element type's key as the qualifier.
+    bool getAtt(const DB_Attribute& attribute, const DB_Noun& type, int& value) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Noun& type, DB_Element& value) const;
+    bool getAtt(const DB_Attribute& attribute, const DB_Noun& type, std::vector<DB_Element>& values) const;
+
+    // The value itself; 0, false, 0.0, the null element, NOUN_UNKNOWN or an
+    // empty text when the read fails (its error stays recorded).
+    int getInt(const DB_Attribute& attribute, int qualifier = 0) const;
+    bool getBool(const DB_Attribute& attribute, int qualifier = 0) const;
+    double getDouble(const DB_Attribute& attribute, int qualifier = 0) const;
+    DB_Element getElement(const DB_Attribute& attribute, int qualifier = 0) const;
+    const DB_Noun* getNoun(const DB_Attribute& attribute, int qualifier = 0) const;
+    std::string getString(const DB_Attribute& attribute, int qualifier = 0) const;
+    // The full name.
+    std::string asPrintString() const;
+
+    // Stored attributes by key, from the kernel alone.
+    bool mrbGetAtt(int key, std::string& value) const;
+    bool mrbGetAtt(int key, int& value) const;
+    bool mrbGetAtt(int key, std::vector<int>& values) const;
+    // count: the room of values in, the number of values out.
+    bool mrbGetAtt(int key, int* values, int& count) const;
+    bool mrbGetAtt(int key, double& value) const;
+    bool mrbGetAtt(int key, std::vector<double>& values) const;
+    bool mrbGetAtt(int key, bool& value) const;
+    bool mrbGetAtt(int key, std::vector<bool>& values) const;
+    bool mrbGetAtt(int key, DB_Element& value) const;
+    bool mrbGetAtt(int key, std::vector<DB_Element>& values) const;
+    bool mrbGetTableAtt(int key, std::string& value) const;
+    bool mrbGetTableAtt(int key, DB_Element& value) const;
+    // Entries 1 and 2 of an integer table.
+    bool mrbGetTableAtt(int key, std::vector<int>& keys, std::vector<int>& data) const;
+
+    bool atdefault(const DB_Attribute& attribute) const;
+
+    friend struct DB_ElementReading;
+
     // ---- element-list helpers (o-reads)
 
     // ---- attribute writing (o-writes)
