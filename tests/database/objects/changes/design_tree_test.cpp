@@ -1,0 +1,63 @@
+// The design database the object layer's tests share, as the kernel sees it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/objects/design_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+using DesignTree = DesignDatabase;
+
+// The members of the element, in list order, by their reference words.
+std::vector<ElementWords> members_of(const ElementWords& owner) {
+    std::vector<ElementWords> members;
+    if (!db_go_to_element(owner)) return members;
+    for (int32_t n = 1; db_move_down(kDbDirectionFromStart, n); ++n) {
+        ElementWords words{};
+        db_get_reference(name_code("REF"), words);
+        members.push_back(words);
+        db_return();
+    }
+    db_clear_error();
+    return members;
+}
+
+TEST_F(DesignTree, MembersListsAndTubeFlagsAreAsDescribed) {
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> lists{
+        {"world", {"/S1"}},
+        {"/Z1", {"/E1", "/E2", "/P1"}},
+        {"/E1", {"/E1X"}},
+        {"/P1", {"/B1", "/B2"}},
+        {"/B1", {"/B1C1", "/B1C2", "/B1C3"}},
+        {"/B2", {"/B2C1", "/B2C2"}},
+        {"/B2C2", {}},
+    };
+    for (const auto& [owner, expected] : lists) {
+        std::vector<ElementWords> want;
+        for (std::string_view member : expected) want.push_back(words(member));
+        EXPECT_EQ(members_of(words(owner)), want) << owner;
+    }
+    for (const auto& [name, flag] : std::vector<std::pair<std::string_view, int32_t>>{
+             {"/B1", 1}, {"/B1C1", 1}, {"/B1C2", 0}, {"/B2", 0}}) {
+        ASSERT_TRUE(db_go_to_element(words(name)));
+        int32_t value = -1;
+        ASSERT_TRUE(db_get_logical(name_code("TEXIST"), value));
+        EXPECT_EQ(value, flag) << name;
+    }
+    ASSERT_TRUE(db_go_to_element(words("/E2")));
+    std::array<char, 16> text{};
+    int32_t characters = 0;
+    ASSERT_TRUE(db_get_name_table(name_code("NAME"), text, characters));
+    EXPECT_EQ(std::string_view(text.data(), static_cast<std::size_t>(characters)), "/E2");
+}
+
+}  // namespace
+}  // namespace krv::testing

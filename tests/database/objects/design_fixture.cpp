@@ -1,0 +1,178 @@
+#include "design_fixture.h"
+
+#include <vector>
+
+#include "database/dictionary/attlib.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/configuration.h"
+#include "database/kernel/interface/control_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/database_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/kernel/interface/value_files.h"
+#include "runtime/messages/message_routines.h"
+#include "system/files/file_tokens.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kKorval = name_code("KORV");
+constexpr int32_t kName = name_code("NAME");
+constexpr int32_t kTexist = name_code("TEXIST");
+constexpr int32_t kRef = name_code("REF");
+
+// One element of the tree: its name, type, and whether an implied tube
+// follows it.
+struct Placed {
+    std::string_view name;
+    std::string_view type;
+    bool tube_after = false;
+    std::vector<Placed> members;
+};
+
+const Placed& design_tree() {
+    static const Placed site{
+        "/S1",
+        "SITE",
+        false,
+        {{"/Z1",
+          "ZONE",
+          false,
+          {{"/E1", "EQUI", false, {{"/E1X", "BOX", false, {}}}},
+           {"/E2", "EQUI", false, {}},
+           {"/P1",
+            "PIPE",
+            false,
+            {{"/B1",
+              "BRAN",
+              true,
+              {{"/B1C1", "ELBO", true, {}}, {"/B1C2", "VALV", false, {}}, {"/B1C3", "FLAN", false, {}}}},
+             {"/B2", "BRAN", false, {{"/B2C1", "FLAN", false, {}}, {"/B2C2", "GASK", false, {}}}}}}}}}};
+    return site;
+}
+
+std::string kernel_failure() {
+    return "kernel error " + std::to_string(db_last_error());
+}
+
+}  // namespace
+
+void DesignDatabase::SetUp() {
+    fh_configure();
+    open_files();
+    if (HasFatalFailure()) return;
+    build_tree();
+}
+
+void DesignDatabase::open_files() {
+    ASSERT_TRUE(FHFIND(path("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
+    const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
+    const std::array<int32_t, 2> values{junk_, 500};
+    DCONFG(keys, values, 2, {}, 0, {}, 0, "DESIGNER", 21, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(db_last_error(), 0);
+
+    int32_t status = -1;
+    MROPEN("/" KRV_MESSAGE_FILE, status);
+    ASSERT_EQ(status, 0) << "message file " << KRV_MESSAGE_FILE;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0) << "attribute data file " << KRV_ATTLIB_FILE;
+
+    ASSERT_TRUE(FHFIND(schema_folder() + "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema_)) << FLSTXT();
+    ASSERT_TRUE(db_open_template_db(kKorval, schema_)) << kernel_failure();
+    int32_t created = 0;
+    ASSERT_TRUE(FHFIND(path("design.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) << FLSTXT();
+    ASSERT_TRUE(db_create_master_db(kDesignDbno, created, 1, kKorval, 0, {}, 0)) << kernel_failure();
+    FHLOSE(created, "KEEP");
+    ASSERT_TRUE(FHFIND(path("design.db"), "OLD,SHARED,MODIFY", "DB,BL 512", master_)) << FLSTXT();
+    const std::array<int32_t, 1> extracts{1};
+    const std::array<int32_t, 1> tokens{master_};
+    ASSERT_TRUE(db_open_write_db(kDesignDbno, 0, extracts, tokens, 1)) << kernel_failure();
+}
+
+void DesignDatabase::build_tree() {
+    const auto record = [this](std::string_view name) {
+        ElementWords words{};
+        ASSERT_TRUE(db_get_reference(kRef, words)) << kernel_failure();
+        names_.emplace(std::string(name), words);
+    };
+    ASSERT_TRUE(db_create_element(kDbDirectionNoList, name_code("WORL"))) << kernel_failure();
+    record("world");
+    // Each element is made last in the current element's list, becomes
+    // current, and is left again once its members are made.
+    const auto make = [&](const Placed& placed, const auto& self) -> void {
+        ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, pack_name(placed.type))) << placed.name << " " << kernel_failure();
+        int32_t characters = 0;
+        ASSERT_TRUE(db_put_name_table(kName, placed.name, characters)) << placed.name << " " << kernel_failure();
+        if (placed.tube_after) {
+            ASSERT_TRUE(db_put_logical(kTexist, 1)) << placed.name << " " << kernel_failure();
+        }
+        record(placed.name);
+        for (const Placed& member : placed.members) {
+            self(member, self);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(db_return()) << placed.name << " " << kernel_failure();
+    };
+    make(design_tree(), make);
+    if (HasFatalFailure()) return;
+}
+
+void DesignDatabase::TearDown() {
+    db_clear_error();
+    DFINIS();
+    if (master_ != 0) FHLOSE(master_, "KEEP");
+    if (schema_ != 0) FHLOSE(schema_, "KEEP");
+    if (junk_ != 0) FHLOSE(junk_, "DELETE");
+    ATADEL();
+    ATNDEL();
+    MRCLOS();
+}
+
+void DesignDatabase::close_design() {
+    ASSERT_TRUE(db_close_db(kDesignDbno)) << kernel_failure();
+    FHLOSE(master_, "KEEP");
+    master_ = 0;
+}
+
+const ElementWords& DesignDatabase::words(std::string_view name) const {
+    const auto found = names_.find(name);
+    if (found == names_.end()) {
+        ADD_FAILURE() << "the design tree has no " << name;
+        static const ElementWords none{};
+        return none;
+    }
+    return found->second;
+}
+
+DB_Ref DesignDatabase::ref(std::string_view name) const {
+    const ElementWords& w = words(name);
+    return DB_Ref(w[0], w[1]);
+}
+
+DB_Element DesignDatabase::element(std::string_view name) const { return DB_Element(ref(name)); }
+
+ElementWords DesignDatabase::kernel_current() {
+    ElementWords words{};
+    if (!db_get_reference(kRef, words)) {
+        db_clear_error();
+        return {};
+    }
+    return words;
+}
+
+std::array<int32_t, 2> DesignDatabase::kernel_position() {
+    std::array<int32_t, 2> position{};
+    if (!db_get_locn_in_list(position[0], position[1])) {
+        db_clear_error();
+        return {-9, -9};
+    }
+    return position;
+}
+
+std::string DesignDatabase::schema_folder() { return KRV_SCHEMA_DIR; }
+
+}  // namespace krv::testing

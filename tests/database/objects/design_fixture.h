@@ -1,0 +1,67 @@
+#pragma once
+// A design database of the build's KORVAL schema (krvvir.dat), made and filled
+// through the kernel's calls for each test, open for writing:
+//
+//   (world) > /S1 (SITE) > /Z1 (ZONE) > /E1, /E2 (EQUI), /P1 (PIPE)
+//   /E1 > /E1X (BOX)
+//   /P1 > /B1, /B2 (BRAN)
+//   /B1 > /B1C1 (ELBO), /B1C2 (VALV), /B1C3 (FLAN)
+//   /B2 > /B2C1 (FLAN), /B2C2 (GASK)
+//
+// TEXIST is true on /B1 and on /B1C1 alone, so /B1 has an implied tube before
+// its first component and one after it. The message file and the build's
+// attribute data file are open; the kernel's current element is the world.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "database/objects/db_element.h"
+#include "support/temp_dir.h"
+
+namespace krv::testing {
+
+using ElementWords = std::array<int32_t, 2>;
+
+class DesignDatabase : public ::testing::Test {
+protected:
+    static constexpr int32_t kDesignDbno = 11;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The reference words and a handle of the element of that name ("/S1");
+    // the world is "world". A name the tree lacks fails the test.
+    const ElementWords& words(std::string_view name) const;
+    DB_Ref ref(std::string_view name) const;
+    DB_Element element(std::string_view name) const;
+
+    // The kernel's current element (the null reference when there is none)
+    // and its list position (state, number), as the routine layer sees them.
+    static ElementWords kernel_current();
+    static std::array<int32_t, 2> kernel_position();
+
+    // Closes the design database; its elements then cannot be reached.
+    void close_design();
+
+    std::string path(std::string_view name) const { return dir.file(name); }
+
+    // The folder of the build's schema files.
+    static std::string schema_folder();
+
+    TempDir dir;
+
+private:
+    void open_files();
+    void build_tree();
+
+    std::map<std::string, ElementWords, std::less<>> names_;
+    int32_t junk_ = 0;
+    int32_t schema_ = 0;
+    int32_t master_ = 0;
+};
+
+}  // namespace krv::testing
