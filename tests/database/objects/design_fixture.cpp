@@ -1,7 +1,5 @@
 #include "design_fixture.h"
 
-#include <vector>
-
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/name_codes.h"
@@ -133,6 +131,7 @@ void DesignDatabase::TearDown() {
 }
 
 void DesignDatabase::close_design() {
+    ASSERT_TRUE(db_save_work(kDesignDbno, "design", 0)) << kernel_failure();
     ASSERT_TRUE(db_close_db(kDesignDbno)) << kernel_failure();
     FHLOSE(master_, "KEEP");
     master_ = 0;
@@ -171,6 +170,22 @@ std::array<int32_t, 2> DesignDatabase::kernel_position() {
         return {-9, -9};
     }
     return position;
+}
+
+std::vector<ElementWords> DesignDatabase::members_of(const ElementWords& owner) {
+    std::vector<ElementWords> members;
+    if (!db_go_to_element(owner)) {
+        db_clear_error();
+        return members;
+    }
+    for (int32_t n = 1; db_move_down(kDbDirectionFromStart, n); ++n) {
+        ElementWords words{};
+        if (!db_get_reference(kRef, words)) break;
+        members.push_back(words);
+        db_return();
+    }
+    db_clear_error();
+    return members;
 }
 
 std::string DesignDatabase::schema_folder() { return KRV_SCHEMA_DIR; }

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/objects/db_element.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,10 @@ protected:
     // and its list position (state, number), as the routine layer sees them.
     static ElementWords kernel_current();
     static std::array<int32_t, 2> kernel_position();
+
+    // The members of the element in list order, as the kernel stores them
+    // (the kernel's current element moves).
+    static std::vector<ElementWords> members_of(const ElementWords& owner);
 
     // Closes the design database; its elements then cannot be reached.
     void close_design();

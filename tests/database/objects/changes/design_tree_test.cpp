@@ -16,20 +16,6 @@ namespace {
 
 using DesignTree = DesignDatabase;
 
-// The members of the element, in list order, by their reference words.
-std::vector<ElementWords> members_of(const ElementWords& owner) {
-    std::vector<ElementWords> members;
-    if (!db_go_to_element(owner)) return members;
-    for (int32_t n = 1; db_move_down(kDbDirectionFromStart, n); ++n) {
-        ElementWords words{};
-        db_get_reference(name_code("REF"), words);
-        members.push_back(words);
-        db_return();
-    }
-    db_clear_error();
-    return members;
-}
-
 TEST_F(DesignTree, MembersListsAndTubeFlagsAreAsDescribed) {
     const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> lists{
         {"world", {"/S1"}},
