@@ -60,9 +60,11 @@ private:
     bool saved_ = false;
 };
 
-int32_t cannot_give(int32_t attribute) {
+// 201 with the attribute and the element as the message's inserts.
+int32_t cannot_give(GetterElement element, int32_t attribute) {
     db_clear_error();
     MRSHSH(1, attribute);
+    MRSREF(1, element);
     return kCannotGive;
 }
 
@@ -216,12 +218,12 @@ void get_all(GetterElement element, int32_t attribute, int32_t first, int32_t la
     if (attribute == kSequence && scalar == kDbTypeInteger) {
         int32_t place = 0;
         if (!sequence(element, place)) {
-            status = cannot_give(attribute);
+            status = cannot_give(element, attribute);
             return;
         }
         words.assign(1, place);
     } else if (!stored_words(attribute, scalar, array, words)) {
-        status = cannot_give(attribute);
+        status = cannot_give(element, attribute);
         return;
     }
     deliver(words, values_per_item, first, last, room, count, status, convert);
@@ -302,7 +304,7 @@ void get_three(GetterElement element, int32_t attribute, GetterElement wrt, std:
     if (!reach(element, status)) return;
     std::vector<int32_t> words;
     if (!stored_frame || !stored_words(attribute, kDbTypeReal, kDbTypeRealArray, words) || words.size() != 3) {
-        status = cannot_give(attribute);
+        status = cannot_give(element, attribute);
         return;
     }
     std::transform(words.begin(), words.end(), value.begin(), [](int32_t w) { return std::bit_cast<float>(w); });
@@ -322,7 +324,7 @@ void GATSTR(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t 
         return;
     }
     if (!stored_text(attribute, value)) {
-        status = cannot_give(attribute);
+        status = cannot_give(element, attribute);
         return;
     }
     put_text(value, text, length);
@@ -382,7 +384,7 @@ void GATIDR(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         PCRTEL(0, 0, handle);
     }
     if (handle == 0) {
-        status = cannot_give(attribute);
+        status = cannot_give(element, attribute);
         return;
     }
     HPUTIA(handle, 1, entries, static_cast<int32_t>(entries.size()));

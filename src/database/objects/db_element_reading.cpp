@@ -70,6 +70,25 @@ struct DB_ElementReading {
         return false;
     }
 
+    // The values into the caller's array of count values, when they fit.
+    template <typename Value>
+    static bool intoRoom(const DB_ElementActual& element, int key, const std::vector<Value>& read, Value* values,
+                         int& count) {
+        const int n = static_cast<int>(read.size());
+        if (n > count) return tooMany(element, key, n, count);
+        std::copy(read.begin(), read.end(), values);
+        count = n;
+        return true;
+    }
+
+    // An all-values getter's answer: no value is a count of 0; more values
+    // than the room fail.
+    static bool taken(const DB_ElementActual& element, int key, int32_t status, int32_t& count, int room) {
+        if (!accepted(element, status, true)) return false;
+        if (status == kNoValue) count = 0;
+        return count <= room || tooMany(element, key, count, room);
+    }
+
     // ---- The routine layer's all-values getters into their fixed rooms.
 
     static bool integers(const DB_ElementActual& element, const DB_Attribute& attribute, int qualifier, bool words_kind,
@@ -83,9 +102,7 @@ struct DB_ElementReading {
         } else {
             krv::GATINT(self, element.hashValue(), attribute.hashValue(), 0, 0, qualifier, buffer, count, status);
         }
-        if (!accepted(element, status, true)) return false;
-        if (status == kNoValue) count = 0;
-        if (count > room) return tooMany(element, attribute.hashValue(), count, room);
+        if (!taken(element, attribute.hashValue(), status, count, room)) return false;
         values.assign(buffer.begin(), buffer.begin() + count);
         return true;
     }
@@ -107,11 +124,7 @@ struct DB_ElementReading {
         int32_t status = 0;
         krv::GATREA(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, buffer, count,
                     status);
-        if (!accepted(element, status, true)) return false;
-        if (status == kNoValue) count = 0;
-        if (count > krv::kGetterRealRoom) {
-            return tooMany(element, attribute.hashValue(), count, krv::kGetterRealRoom);
-        }
+        if (!taken(element, attribute.hashValue(), status, count, krv::kGetterRealRoom)) return false;
         values = widened(std::span<const float>(buffer).first(static_cast<std::size_t>(count)));
         return true;
     }
@@ -123,11 +136,7 @@ struct DB_ElementReading {
         int32_t status = 0;
         krv::GATLOG(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, buffer, count,
                     status);
-        if (!accepted(element, status, true)) return false;
-        if (status == kNoValue) count = 0;
-        if (count > krv::kGetterLogicalRoom) {
-            return tooMany(element, attribute.hashValue(), count, krv::kGetterLogicalRoom);
-        }
+        if (!taken(element, attribute.hashValue(), status, count, krv::kGetterLogicalRoom)) return false;
         values.assign(static_cast<std::size_t>(count), false);
         for (int32_t i = 0; i < count; ++i) values[static_cast<std::size_t>(i)] = buffer[static_cast<std::size_t>(i)] != 0;
         return true;
@@ -140,11 +149,7 @@ struct DB_ElementReading {
         int32_t status = 0;
         krv::GATREF(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, buffer, count,
                     status);
-        if (!accepted(element, status, true)) return false;
-        if (status == kNoValue) count = 0;
-        if (count > krv::kGetterReferenceRoom) {
-            return tooMany(element, attribute.hashValue(), count, krv::kGetterReferenceRoom);
-        }
+        if (!taken(element, attribute.hashValue(), status, count, krv::kGetterReferenceRoom)) return false;
         DB_Utils::intToVector(buffer, count, values);
         return true;
     }
@@ -180,11 +185,44 @@ struct DB_ElementReading {
         return true;
     }
 
+    // Element types and attribute definitions named by a word attribute's
+    // codes; a code naming none gives NOUN_UNKNOWN or ATT_UNKNOWN.
+    static const DB_Noun* found(int code, const DB_Noun*) {
+        const DB_Noun* noun = nullptr;
+        return DB_Noun::findNoun(code, noun) ? noun : NOUN_UNKNOWN;
+    }
+    static const DB_Attribute* found(int code, const DB_Attribute*) {
+        const DB_Attribute* definition = nullptr;
+        return DB_Attribute::findAttribute(code, definition) ? definition : ATT_UNKNOWN;
+    }
+
+    template <typename Definition>
+    static bool definitions(const DB_ElementActual& element, const DB_Attribute& attribute, int qualifier,
+                            std::vector<const Definition*>& values) {
+        std::vector<int> read;
+        if (!codes(element, attribute, qualifier, read)) return false;
+        values.clear();
+        values.reserve(read.size());
+        for (const int code : read) values.push_back(found(code, static_cast<const Definition*>(nullptr)));
+        return true;
+    }
+
+    template <typename Definition>
+    static bool definition(const DB_ElementActual& element, const DB_Attribute& attribute, int qualifier,
+                           const Definition*& value) {
+        int32_t code = 0;
+        int32_t status = 0;
+        krv::GATWRQ(words(element), element.hashValue(), attribute.hashValue(), qualifier, code, status);
+        if (!accepted(element, status, false)) return false;
+        value = found(code, static_cast<const Definition*>(nullptr));
+        return true;
+    }
+
     // Positions, directions and orientations: three reals in the frame of wrt.
     template <typename Getter>
     static bool three(const DB_ElementActual& element, const DB_Attribute& attribute, int qualifier,
                       const DB_Element& wrt, std::array<float, 3>& value, Getter getter) {
-        const Words frame = words(*wrt.operator->());  // the null element: no frame
+        const Words frame = words(*wrt.operator->());
         int32_t status = 0;
         const int32_t frame_type = wrt.isNull() ? 0 : wrt->hashValue();
         getter(words(element), element.hashValue(), attribute.hashValue(), qualifier, frame, frame_type, value,
@@ -233,11 +271,7 @@ bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, int*
                                      DB_ElementReading::integerRoom(attribute), read)) {
         return false;
     }
-    const int n = static_cast<int>(read.size());
-    if (n > count) return DB_ElementReading::tooMany(*this, attribute.hashValue(), n, count);
-    std::copy(read.begin(), read.end(), values);
-    count = n;
-    return true;
+    return DB_ElementReading::intoRoom(*this, attribute.hashValue(), read, values, count);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, int& value) const {
@@ -266,11 +300,7 @@ bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, doub
     const MTR_Entry trace(kChannel, "DB_ElementActual::getAtt(double array)");
     std::vector<double> read;
     if (!getAtt(attribute, qualifier, read)) return false;
-    const int n = static_cast<int>(read.size());
-    if (n > count) return DB_ElementReading::tooMany(*this, attribute.hashValue(), n, count);
-    std::copy(read.begin(), read.end(), values);
-    count = n;
-    return true;
+    return DB_ElementReading::intoRoom(*this, attribute.hashValue(), read, values, count);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, double& value) const {
@@ -325,51 +355,23 @@ bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, DB_E
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, std::vector<const DB_Noun*>& values) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::getAtt(DB_Noun)");
-    std::vector<int> read;
-    if (!DB_ElementReading::codes(*this, attribute, qualifier, read)) return false;
-    values.clear();
-    values.reserve(read.size());
-    for (const int code : read) {
-        const DB_Noun* noun = nullptr;
-        values.push_back(DB_Noun::findNoun(code, noun) ? noun : NOUN_UNKNOWN);
-    }
-    return true;
+    return DB_ElementReading::definitions(*this, attribute, qualifier, values);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, const DB_Noun*& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::getAtt(DB_Noun array)");
-    int32_t code = 0;
-    int32_t status = 0;
-    krv::GATWRQ(DB_ElementReading::words(*this), hashValue(), attribute.hashValue(), qualifier, code, status);
-    if (!DB_ElementReading::accepted(*this, status, false)) return false;
-    const DB_Noun* noun = nullptr;
-    value = DB_Noun::findNoun(code, noun) ? noun : NOUN_UNKNOWN;
-    return true;
+    return DB_ElementReading::definition(*this, attribute, qualifier, value);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier,
                               std::vector<const DB_Attribute*>& values) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::getAtt(vector<DB_Attribute*>");
-    std::vector<int> read;
-    if (!DB_ElementReading::codes(*this, attribute, qualifier, read)) return false;
-    values.clear();
-    values.reserve(read.size());
-    for (const int code : read) {
-        const DB_Attribute* found = nullptr;
-        values.push_back(DB_Attribute::findAttribute(code, found) ? found : ATT_UNKNOWN);
-    }
-    return true;
+    return DB_ElementReading::definitions(*this, attribute, qualifier, values);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, const DB_Attribute*& value) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::getAtt(DB_Attribute)");
-    int32_t code = 0;
-    int32_t status = 0;
-    krv::GATWRQ(DB_ElementReading::words(*this), hashValue(), attribute.hashValue(), qualifier, code, status);
-    if (!DB_ElementReading::accepted(*this, status, false)) return false;
-    const DB_Attribute* found = nullptr;
-    value = DB_Attribute::findAttribute(code, found) ? found : ATT_UNKNOWN;
-    return true;
+    return DB_ElementReading::definition(*this, attribute, qualifier, value);
 }
 
 bool DB_ElementActual::getAtt(const DB_Attribute& attribute, int qualifier, const DB_Element& wrt,
@@ -494,11 +496,7 @@ bool DB_ElementActual::mrbGetAtt(int key, int* values, int& count) const {
     const MTR_Entry trace(kChannel, "DB_ElementActual::mrbGetAtt(ints)");
     std::vector<int> read;
     if (!mrbGetAtt(key, read)) return false;
-    const int n = static_cast<int>(read.size());
-    if (n > count) return DB_ElementReading::tooMany(*this, key, n, count);
-    std::copy(read.begin(), read.end(), values);
-    count = n;
-    return true;
+    return DB_ElementReading::intoRoom(*this, key, read, values, count);
 }
 
 bool DB_ElementActual::mrbGetAtt(int key, double& value) const {

@@ -259,8 +259,7 @@ std::string DB_MessageObject::NameText() const {
 }
 
 std::string DB_MessageObject::ReferenceText() const {
-    const int32_t* words = element_->asPointer();
-    return DB_Ref(words[0], words[1]).asPrintString();
+    return element_->ref().asPrintString();
 }
 
 std::unique_ptr<MR_ClientObject> DB_MessageObject::Clone() const {

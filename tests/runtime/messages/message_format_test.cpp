@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attlib.h"
 #include "database/dictionary/name_codes.h"
 #include "runtime/messages/message_fixture.h"
 #include "runtime/output/query_buffer.h"
@@ -102,6 +103,24 @@ TEST_F(MessageFormat, EscapesTakeTheirKindsInTurnOrByExplicitSlot) {
         EXPECT_EQ(message.Format(), c.expected) << "message " << c.number;
     }
     EXPECT_EQ(requests.lines, Lines{});
+}
+
+TEST_F(MessageFormat, AnImpliedTubeShowsItsPrefixByNameAndByReference) {
+    // The tube keeps its mark only while the dictionary gives TUBI as a
+    // pseudo type; no database is open, so its name is its reference.
+    int32_t status = -1;
+    ATTOPE("/" + std::string(KRV_ATTLIB_FILE), status);
+    ASSERT_EQ(status, 0);
+    const int tube[2] = {8193, 57};
+    const int other[2] = {8, 9};
+    MR_Message by_name(1, 9);
+    by_name.Refno(1, tube, true);
+    by_name.Refno(2, other);
+    EXPECT_EQ(by_name.Format(), "ileave Tube of =8193/57|=8/9| MISSING SUBSTITUTION");
+    MR_Message by_reference(1, 10);
+    by_reference.Refno(1, other);
+    by_reference.Refno(2, tube, true);
+    EXPECT_EQ(by_reference.Format(), "ileave Tube of =8193/57 =8/9");
 }
 
 TEST_F(MessageFormat, FormatIntoAFieldIsBlankFilledAndCut) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attlib.h"
 #include "database/dictionary/element_types.h"
 #include "database/dictionary/name_codes.h"
 #include "database/objects/db_element.h"
@@ -123,16 +124,21 @@ TEST_F(MessageObject, CopiesAreDeep) {
 }
 
 TEST_F(MessageObject, ElementReferencesKeepTheirElementAndTubeMark) {
+    // The tube mark stays only while the dictionary gives TUBI as a pseudo type.
+    int32_t status = -1;
+    ATTOPE("/" + std::string(KRV_ATTLIB_FILE), status);
+    ASSERT_EQ(status, 0);
     MR_Message message;
     const int reference[2] = {3, 9};
     message.Refno(2, reference, true);
     DB_Element element;
     message.Refno(element, 2);
+    EXPECT_EQ(element->ref().type(), NOUN_TUBI);
     EXPECT_EQ(element->type(), NOUN_TUBI);
     message.Refno(2, DB_Element(DB_Ref(6, 1)));  // replaces
     message.Refno(element, 2);
     EXPECT_EQ(element->asPointer()[0], 6);
-    EXPECT_EQ(element->type(), nullptr);
+    EXPECT_EQ(element->ref().type(), nullptr);
     message.Refno(element, 3);
     EXPECT_TRUE(element.isNull());
 }
