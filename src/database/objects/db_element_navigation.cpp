@@ -1,11 +1,11 @@
 // Logical navigation: the stored tree as the navigation rules present it, the
-// counted and predicate forms on top of it.
+// counted and predicate forms on top of it, and creation next to an element
+// in its logical owner's list.
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_navigation_registry.h"
 #include "database/objects/db_predicate.h"
-#include "database/objects/stored_steps.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -14,14 +14,14 @@ namespace {
 // A non-zero navigation code sends the step to the registry; a step nothing
 // handles is the stored one.
 using RegistryStep = bool (DB_NavigationRegistry::*)(const DB_Element&, DB_Element&) const;
-using StoredStep = DB_Element (*)(const DB_Element&);
+using StoredStep = DB_Element (DB_ElementActual::*)() const;
 
 DB_Element logical_step(const DB_Element& self, int code, RegistryStep ask, StoredStep stored) {
     if (code != 0) {
         DB_Element result;
         if ((DB_NavigationRegistry::instance().*ask)(self, result)) return result;
     }
-    return stored(self);
+    return (self.operator->()->*stored)();
 }
 
 template <class Step>
@@ -40,27 +40,27 @@ DB_Element until_passes(DB_Element result, const DB_Predicate& predicate, Step s
 
 DB_Element DB_ElementActual::owner() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::owner");
-    return logical_step(DB_Element(this), type()->psOwner(), &DB_NavigationRegistry::owner, stored_owner);
+    return logical_step(DB_Element(this), type()->psOwner(), &DB_NavigationRegistry::owner, &DB_ElementActual::mrbOwner);
 }
 
 DB_Element DB_ElementActual::next() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::next");
-    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::next, stored_next);
+    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::next, &DB_ElementActual::mrbNext);
 }
 
 DB_Element DB_ElementActual::prev() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::prev");
-    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::prev, stored_prev);
+    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::prev, &DB_ElementActual::mrbPrev);
 }
 
 DB_Element DB_ElementActual::firstMember() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::firstMember");
-    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::firstMember, stored_first_member);
+    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::firstMember, &DB_ElementActual::mrbFirstMember);
 }
 
 DB_Element DB_ElementActual::lastMember() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::lastMember");
-    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::lastMember, stored_last_member);
+    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::lastMember, &DB_ElementActual::mrbLastMember);
 }
 
 // ---- Counted steps ----------------------------------------------------------------------
@@ -102,5 +102,24 @@ DB_Element DB_ElementActual::lastMember(const DB_Predicate& predicate) const {
 // Starts at the stored owner, so a predicate holding for it answers it even
 // where a rule would give another logical owner.
 DB_Element DB_ElementActual::owner(const DB_Predicate& predicate) const {
-    return until_passes(stored_owner(DB_Element(this)), predicate, [](const DB_Element& e) { return e->owner(); });
+    return until_passes(mrbOwner(), predicate, [](const DB_Element& e) { return e->owner(); });
+}
+
+// ---- Creation next to this element ----------------------------------------------------------
+// The logical owner creates; an element without one asks the null element,
+// which fails as every creation on it does.
+
+DB_Element DB_ElementActual::createAfter(const DB_Noun* type) const {
+    const int sequence = getInt(*ATT_SEQU, 0);
+    return owner()->create(sequence + 1, type);
+}
+
+DB_Element DB_ElementActual::createBefore(const DB_Noun* type) const {
+    const int sequence = getInt(*ATT_SEQU, 0);
+    return owner()->create(sequence, type);
+}
+
+DB_Element DB_ElementActual::createSamerefAfter(const DB_Noun* type, const DB_Ref& reference) const {
+    const int sequence = getInt(*ATT_SEQU, 0);
+    return owner()->createSameref(sequence + 1, type, reference);
 }

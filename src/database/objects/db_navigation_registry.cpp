@@ -3,7 +3,6 @@
 #include "database/dictionary/element_types.h"
 #include "database/project/db_db.h"
 #include "database/project/db_mdb.h"
-#include "database/objects/stored_steps.h"
 
 DB_NavigationRegistry& DB_NavigationRegistry::instance() {
     static DB_NavigationRegistry* const registry = [] {
@@ -27,7 +26,7 @@ bool ask_rules(const std::vector<std::unique_ptr<DB_Navigation>>& rules, Step st
     return false;
 }
 
-bool raw_owner_is_world(const DB_Element& element) { return stored_owner(element)->type() == NOUN_WORL; }
+bool raw_owner_is_world(const DB_Element& element) { return element->mrbOwner()->type() == NOUN_WORL; }
 
 // The database holding the element; without one the defaults leave the step
 // to the stored tree.
@@ -77,7 +76,7 @@ bool DB_NavigationRegistry::mdbNext(const DB_Element& from, DB_Element& result) 
     if ((type == NOUN_LIBY || type == NOUN_BLTA) && !raw_owner_is_world(from)) return false;
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
-    result = stored_next(from);
+    result = from->mrbNext();
     if (result.isNull()) result = first_of_world(DB_MDB::instance().next(database, database->type()));
     return true;
 }
@@ -88,7 +87,7 @@ bool DB_NavigationRegistry::mdbPrev(const DB_Element& from, DB_Element& result) 
     if (type == NOUN_LIBY && !raw_owner_is_world(from)) return false;
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
-    result = stored_prev(from);
+    result = from->mrbPrev();
     if (result.isNull()) result = last_of_world(DB_MDB::instance().prev(database, database->type()));
     return true;
 }
@@ -97,7 +96,7 @@ bool DB_NavigationRegistry::mdbFirstMember(const DB_Element& from, DB_Element& r
     if (from->type()->psFirstMember() != 3) return false;
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
-    result = stored_first_member(from);
+    result = from->mrbFirstMember();
     if (result.isNull()) result = first_of_world(DB_MDB::instance().next(database, database->type()));
     return true;
 }
@@ -106,7 +105,7 @@ bool DB_NavigationRegistry::mdbLastMember(const DB_Element& from, DB_Element& re
     if (from->type()->psFirstMember() != 3) return false;
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
-    result = stored_last_member(from);
+    result = from->mrbLastMember();
     if (result.isNull()) result = last_of_world(DB_MDB::instance().prev(database, database->type()));
     return true;
 }

@@ -3,7 +3,6 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stored_steps.h"
 
 const DB_LogicalTreeDefinition db_logicalTreeDefinition;
 const DB_MrbTreeDefinition db_mrbTreeDefinition;
@@ -24,7 +23,7 @@ bool has_primary_list(const DB_Element& element) {
 // Positions rather than the element's own next: the owner's list is indexed,
 // while finding an element in it again is a search.
 DB_Element member_at(const DB_Element& owner, int position) {
-    return stored_member(owner, krv::kDbDirectionFromStart, position);
+    return owner->mrbFindMember(krv::kDbDirectionFromStart, position);
 }
 
 // Elements stepped by a navigation rule have no place of their own in the
@@ -53,10 +52,10 @@ DB_Element DB_MrbTreeDefinition::next(const DB_Element& /*element*/, const DB_El
     return member_at(owner, position);
 }
 
-DB_Element DB_MrbTreeDefinition::next(const DB_Element& element) const { return stored_next(element); }
+DB_Element DB_MrbTreeDefinition::next(const DB_Element& element) const { return element->mrbNext(); }
 
 DB_Element DB_MrbTreeDefinition::firstMember(const DB_Element& element) const {
-    return has_primary_list(element) ? stored_first_member(element) : DB_Element();
+    return has_primary_list(element) ? element->mrbFirstMember() : DB_Element();
 }
 
 // ---- Secondary ----------------------------------------------------------------------------
@@ -84,9 +83,9 @@ DB_Element DB_TellanTreeDefinition::next(const DB_Element& element) const {
         DB_Element shared;
         static_cast<void>(element->getAtt(*ATT_SHRF, shared));
         in_detour_ = false;
-        return stored_first_member(shared);
+        return shared->mrbFirstMember();
     }
-    return stored_next(element);
+    return element->mrbNext();
 }
 
 DB_Element DB_TellanTreeDefinition::firstMember(const DB_Element& element) const {
@@ -95,5 +94,5 @@ DB_Element DB_TellanTreeDefinition::firstMember(const DB_Element& element) const
         in_detour_ = true;
         return detour;
     }
-    return stored_first_member(element);
+    return element->mrbFirstMember();
 }

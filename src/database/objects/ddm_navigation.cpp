@@ -4,7 +4,6 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_navigation.h"
-#include "database/objects/stored_steps.h"
 
 namespace {
 
@@ -37,11 +36,11 @@ int member_code(const DB_Element& element) { return element->type()->psFirstMemb
 bool DDM_Navigation::next(const DB_Element& from, DB_Element& result) const {
     switch (next_code(from)) {
         case 2:
-            result = has_tube(from) ? tube_of(from) : stored_next(from);
+            result = has_tube(from) ? tube_of(from) : from->mrbNext();
             return true;
         case 1: {
             const DB_Element real = real_of(from);
-            result = heads_tubes(real) ? stored_first_member(real) : stored_next(real);
+            result = heads_tubes(real) ? real->mrbFirstMember() : real->mrbNext();
             return true;
         }
         default:
@@ -52,11 +51,11 @@ bool DDM_Navigation::next(const DB_Element& from, DB_Element& result) const {
 bool DDM_Navigation::prev(const DB_Element& from, DB_Element& result) const {
     switch (next_code(from)) {
         case 2: {
-            const DB_Element before = stored_prev(from);
+            const DB_Element before = from->mrbPrev();
             if (!before.isNull()) {
                 result = with_tube(before);
             } else {
-                const DB_Element owner = stored_owner(from);
+                const DB_Element owner = from->mrbOwner();
                 result = !owner.isNull() && has_tube(owner) ? tube_of(owner) : DB_Element();
             }
             return true;
@@ -74,7 +73,7 @@ bool DDM_Navigation::prev(const DB_Element& from, DB_Element& result) const {
 bool DDM_Navigation::owner(const DB_Element& from, DB_Element& result) const {
     if (owner_code(from) != 1) return false;
     const DB_Element real = real_of(from);
-    const DB_Element owner = stored_owner(real);
+    const DB_Element owner = real->mrbOwner();
     result = heads_tubes(owner) ? owner : real;
     return true;
 }
@@ -82,7 +81,7 @@ bool DDM_Navigation::owner(const DB_Element& from, DB_Element& result) const {
 bool DDM_Navigation::firstMember(const DB_Element& from, DB_Element& result) const {
     switch (member_code(from)) {
         case 1:
-            result = has_tube(from) ? tube_of(from) : stored_first_member(from);
+            result = has_tube(from) ? tube_of(from) : from->mrbFirstMember();
             return true;
         case 2:
             result = DB_Element();
@@ -95,7 +94,7 @@ bool DDM_Navigation::firstMember(const DB_Element& from, DB_Element& result) con
 bool DDM_Navigation::lastMember(const DB_Element& from, DB_Element& result) const {
     switch (member_code(from)) {
         case 1:
-            result = with_tube(stored_last_member(from));
+            result = with_tube(from->mrbLastMember());
             return true;
         case 2:
             result = DB_Element();

@@ -112,6 +112,11 @@ TEST_F(Navigation, TheTubePrintsAsTheTubeOfItsElement) {
     EXPECT_EQ(tube->ref().asPrintString(), "ileave Tube of " + element("/B1")->ref().asPrintString());
     EXPECT_EQ(tube->type(), NOUN_TUBI);
     EXPECT_TRUE(tube->ref().isPseudo());
+    DB_Element deletable = tube;
+    EXPECT_FALSE(deletable->elDelete());
+    EXPECT_EQ(DB_ElementActual::returnError().ModuleNumber(), 41);
+    EXPECT_EQ(error_number(), 379);
+    EXPECT_TRUE(element("/B1")->isValid());
 }
 
 TEST_F(Navigation, CountedStepsTakeAtLeastOneStepAndStopAtTheEnd) {
@@ -144,6 +149,32 @@ TEST_F(Navigation, StepsToAnElementPassingAPredicate) {
     EXPECT_EQ(named(element("/B1C2")->owner(DB_PredicateType(NOUN_BOX))), "null");
     // The owner of a tube starts at the stored owner of its element.
     EXPECT_EQ(named(tube_of("/B1")->owner(DB_PredicateType(NOUN_PIPE))), "/P1");
+}
+
+TEST_F(Navigation, CreatesNextToAnElementInItsLogicalOwnersList) {
+    const DB_Element after_last = element("/P1")->createAfter(NOUN_EQUI);
+    ASSERT_TRUE(after_last.isOK()) << DB_ElementActual::returnError().MessageNumber();
+    const DB_Element before_first = element("/E1")->createBefore(NOUN_EQUI);
+    ASSERT_TRUE(before_first.isOK());
+    const DB_Element after_first = element("/E1")->createAfter(NOUN_PIPE);
+    ASSERT_TRUE(after_first.isOK());
+    std::vector<DB_Element> members;
+    for (DB_Element m = element("/Z1")->firstMember(); !m.isNull(); m = m->next()) members.push_back(m);
+    const std::vector<DB_Element> expected{before_first, element("/E1"), after_first, element("/E2"),
+                                           element("/P1"), after_last};
+    EXPECT_EQ(members, expected);
+    EXPECT_EQ(after_first->type(), NOUN_PIPE);
+    EXPECT_EQ(kernel_current(), words("world"));
+
+    // Before the first component of a branch: first in the branch's own list.
+    const DB_Element component = element("/B1C1")->createBefore(NOUN_VALV);
+    ASSERT_TRUE(component.isOK());
+    EXPECT_EQ(component->mrbOwner(), element("/B1"));
+    EXPECT_EQ(element("/B1")->mrbFirstMember(), component);
+
+    clear_error();
+    EXPECT_TRUE(DB_Element()->createAfter(NOUN_EQUI).isNull());
+    EXPECT_EQ(error_number(), 202);
 }
 
 TEST_F(Navigation, ElementsThatCannotBeReachedGiveTheNullElementWithError202) {
