@@ -31,6 +31,7 @@ DB_Iterator::DB_Iterator(const DB_Iterator& other)
       root_(other.root_),
       owners_(other.owners_),
       positions_(other.positions_),
+      holds_(other.holds_),
       select_(other.select_),
       descend_(other.descend_),
       tree_(clone_of(other.tree_.get())) {}
@@ -49,6 +50,21 @@ void DB_Iterator::initialise() {
     current_ = root_;
     owners_.clear();
     positions_.clear();
+    holds_.clear();
+}
+
+void DB_Iterator::enter(const DB_Element& owner, DB_Element member) {
+    owners_.push_back(owner);
+    positions_.push_back(1);
+    holds_.push_back(std::make_shared<const DB_MembersListHold>(owner));
+    current_ = std::move(member);
+}
+
+void DB_Iterator::leave() {
+    current_ = std::move(owners_.back());
+    owners_.pop_back();
+    positions_.pop_back();
+    holds_.pop_back();
 }
 
 bool DB_Iterator::descend() {
@@ -56,9 +72,7 @@ bool DB_Iterator::descend() {
     if (!descend_.test(current_)) return false;
     DB_Element member = tree_->firstMember(current_);
     if (member.isNull()) return false;
-    owners_.push_back(current_);
-    positions_.push_back(1);
-    current_ = std::move(member);
+    enter(current_, std::move(member));
     return true;
 }
 
@@ -68,9 +82,7 @@ void DB_Iterator::nextAtThisLevelOrHigher() {
         const int position = ++positions_.back();
         current_ = tree_->next(current_, owners_.back(), position);
         if (!current_.isNull()) return;
-        current_ = std::move(owners_.back());
-        owners_.pop_back();
-        positions_.pop_back();
+        leave();
     }
     current_ = DB_Element();
 }
@@ -103,9 +115,7 @@ void DB_Iterator::firstAlwaysScanBelow() {
         current_ = DB_Element();
         return;
     }
-    owners_.push_back(root_);
-    positions_.push_back(1);
-    current_ = std::move(member);
+    enter(root_, std::move(member));
     if (!select_.test(current_)) advance();
 }
 
@@ -124,9 +134,8 @@ void DB_Iterator::skip() {
 
 void DB_Iterator::reset(const DB_Element& root) {
     root_ = root;
+    initialise();
     current_ = DB_Element();
-    owners_.clear();
-    positions_.clear();
 }
 
 void DB_Iterator::resetTree(const DB_TreeDefinition& tree) { tree_.reset(tree.clone()); }

@@ -3,12 +3,15 @@
 // the elements that pass the select predicate and entering only those that
 // pass the descend predicate, stepping as its tree definition says. It keeps
 // only the path from the root (owners and positions), so memory grows with
-// the depth, not with the elements walked. It takes no notice of changes to
-// the database made during the walk.
+// the depth, not with the elements walked; while it walks the members of an
+// owner it keeps that owner's members list in core (a saved kernel stack per
+// owner on its path). It takes no notice of changes to the database made
+// during the walk.
 #include <memory>
 #include <vector>
 
 #include "database/objects/db_element.h"
+#include "database/objects/members_list_hold.h"
 #include "database/objects/db_predicate.h"
 #include "database/objects/db_tree_definition.h"
 
@@ -54,11 +57,15 @@ private:
     bool descend();
     void nextAtThisLevelOrHigher();
     void advance();
+    void enter(const DB_Element& owner, DB_Element member);
+    void leave();
 
     DB_Element current_;
     DB_Element root_;
     std::vector<DB_Element> owners_;
     std::vector<int> positions_;
+    // Parallel to the owners; shared by copies of the iterator.
+    std::vector<std::shared_ptr<const DB_MembersListHold>> holds_;
     DB_OwnedPredicate select_;
     DB_OwnedPredicate descend_;
     std::unique_ptr<DB_TreeDefinition> tree_;

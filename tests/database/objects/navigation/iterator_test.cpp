@@ -148,6 +148,30 @@ TEST_F(Iterators, AStoredWalkAfterADeletionPassesTheFollowingMember) {
     EXPECT_TRUE(it.isDone());
 }
 
+TEST_F(Iterators, ALongMembersListIsWalkedWithTheKernelsStacksGivenBack) {
+    constexpr int kAdded = 250;
+    for (int i = 0; i < kAdded; ++i) {
+        ASSERT_TRUE(db_go_to_element(words("/Z1")) && db_create_element(kDbDirectionFromEnd, name_code("EQUI")));
+    }
+    ASSERT_TRUE(db_go_to_element(words("/E1")));
+    int32_t stacks_before = 0;
+    DQNSTK(stacks_before);
+    int count = 0;
+    {
+        DB_Iterator it(element("/S1"), DB_PredicateType(NOUN_EQUI), db_logicalTreeDefinition);
+        DB_Iterator copy = it;
+        for (it.first(); !it.isDone(); it.next()) ++count;
+        for (copy.first(); !copy.isDone() && count < 10; copy.next()) {
+        }
+        EXPECT_EQ(kernel_current(), words("/E1"));
+    }
+    EXPECT_EQ(count, 2 + kAdded);
+    int32_t stacks_after = 0;
+    DQNSTK(stacks_after);
+    EXPECT_EQ(stacks_after, stacks_before);
+    EXPECT_EQ(kernel_current(), words("/E1"));
+}
+
 TEST_F(Iterators, EqualWhenAtTheSameElementsWithEqualPredicatesAndTrees) {
     const DB_Element z1 = element("/Z1");
     DB_Iterator a(z1, DB_PredicateType(NOUN_EQUI), db_logicalTreeDefinition);
