@@ -1,4 +1,5 @@
 // Whether an element exists.
+#include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_element.h"
 #include "database/objects/stack_guard.h"
@@ -8,5 +9,7 @@
 bool DB_ElementActual::isValid() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::isValid");
     DB_StackGuard guard;
-    return elGoto();
+    if (!elGoto()) return false;
+    // An implied tube is there only where its TEXIST says so.
+    return type() != NOUN_TUBI || getBool(*ATT_TEXIST, 0);
 }

@@ -255,7 +255,8 @@ MR_Message* mr_routine_message() {
 // ---- Element-reference inserts ------------------------------------------------------------
 
 std::string DB_MessageObject::NameText() const {
-    return ReferenceText();
+    if (!element_->isValid()) return ReferenceText();
+    return element_->getString(*ATT_NAMTYP, 0);
 }
 
 std::string DB_MessageObject::ReferenceText() const {
