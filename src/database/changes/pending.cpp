@@ -188,16 +188,6 @@ void ELNAME(std::span<const int32_t, 2> reference, int32_t naming, int32_t form_
 
 }  // namespace krv
 
-// ---- Default test -------------------------------------------------------------
-// No attribute is known to hold its default until the defaults are compared.
-#include "database/changes/attribute_defaults.h"
-
-namespace krv {
-
-bool LCHDFL(int32_t /*attribute*/) { return false; }
-
-}  // namespace krv
-
 // ---- Guarded puts, creation and deletion -----------------------------------
 // Until the modification checks, plugs and change records exist: each put
 // makes the element current (202 kept when it cannot), writes through the
@@ -392,5 +382,15 @@ void LXPURE() {}
 void SMDBIN() {}
 
 void SMDBEX() {}
+
+}  // namespace krv
+
+// ---- Default test -------------------------------------------------------------
+// No attribute is known to hold its default until the defaults are compared.
+#include "database/changes/attribute_defaults.h"
+
+namespace krv {
+
+bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv

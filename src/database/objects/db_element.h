@@ -175,63 +175,63 @@ public:
     // (41, 380) for more values than the put takes (nothing is written).
     // Reals, logicals and references: at most 200, 538 and 1,000 values; a
     // text 999 characters, the name 1,000.
-    bool putAtt(const DB_Attribute* attribute, int value);
-    bool putAtt(const DB_Attribute* attribute, const std::vector<int>& values);
-    bool putAtt(const DB_Attribute* attribute, const int* values, int count);
-    bool putAtt(const DB_Attribute* attribute, double value);
-    bool putAtt(const DB_Attribute* attribute, const std::vector<double>& values);
-    bool putAtt(const DB_Attribute* attribute, const double* values, int count);
-    bool putAtt(const DB_Attribute* attribute, bool value);
-    bool putAtt(const DB_Attribute* attribute, const std::vector<bool>& values);
-    bool putAtt(const DB_Attribute* attribute, const bool* values, int count);
-    bool putAtt(const DB_Attribute* attribute, const std::string& text);
-    bool putAtt(const DB_Attribute* attribute, const DB_Element& element);
-    bool putAtt(const DB_Attribute* attribute, const std::vector<DB_Element>& elements);
-    bool putAtt(const DB_Attribute* attribute, const DB_Element* elements, int count);
+    bool putAtt(const DB_Attribute& attribute, int value);
+    bool putAtt(const DB_Attribute& attribute, const std::vector<int>& values);
+    bool putAtt(const DB_Attribute& attribute, const int* values, int count);
+    bool putAtt(const DB_Attribute& attribute, double value);
+    bool putAtt(const DB_Attribute& attribute, const std::vector<double>& values);
+    bool putAtt(const DB_Attribute& attribute, const double* values, int count);
+    bool putAtt(const DB_Attribute& attribute, bool value);
+    bool putAtt(const DB_Attribute& attribute, const std::vector<bool>& values);
+    bool putAtt(const DB_Attribute& attribute, const bool* values, int count);
+    bool putAtt(const DB_Attribute& attribute, const std::string& text);
+    bool putAtt(const DB_Attribute& attribute, const DB_Element& element);
+    bool putAtt(const DB_Attribute& attribute, const std::vector<DB_Element>& elements);
+    bool putAtt(const DB_Attribute& attribute, const DB_Element* elements, int count);
     // A pseudo type is not written: only the two words.
-    bool putAtt(const DB_Attribute* attribute, const DB_Ref& reference);
-    bool putAtt(const DB_Attribute* attribute, const std::vector<DB_Ref>& references);
-    bool putAtt(const DB_Attribute* attribute, const DB_Ref* references, int count);
-    bool putAtt(const DB_Attribute* attribute, const D3_Point& point);
-    bool putAtt(const DB_Attribute* attribute, const D3_Vector& vector);
+    bool putAtt(const DB_Attribute& attribute, const DB_Ref& reference);
+    bool putAtt(const DB_Attribute& attribute, const std::vector<DB_Ref>& references);
+    bool putAtt(const DB_Attribute& attribute, const DB_Ref* references, int count);
+    bool putAtt(const DB_Attribute& attribute, const D3_Point& point);
+    bool putAtt(const DB_Attribute& attribute, const D3_Vector& vector);
     // The matrix's columns are the frame's axes; getAtt gives it back.
-    bool putAtt(const DB_Attribute* attribute, const D3_Matrix& orientation);
-    bool putAtt(const DB_Attribute* attribute, const MUVO_Date& date);
-    bool putString(const DB_Attribute* attribute, const std::string& text);
+    bool putAtt(const DB_Attribute& attribute, const D3_Matrix& orientation);
+    bool putAtt(const DB_Attribute& attribute, const MUVO_Date& date);
+    bool putString(const DB_Attribute& attribute, const std::string& text);
     // Resets the attribute to its default.
-    bool putAttDefault(const DB_Attribute* attribute);
+    bool putAttDefault(const DB_Attribute& attribute);
 
     // Raw writes into the kernel: no checks, plugs or rules; false with
     // (2, 202) when the element cannot be reached, (6, n) when the kernel
     // refuses, (41, 380) beyond 538 logicals or 1,000 DB_Refs.
-    bool mrbPutAtt(const DB_Attribute* attribute, int value);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::vector<int>& values);
-    bool mrbPutAtt(const DB_Attribute* attribute, const int* values, int count);
-    bool mrbPutAtt(const DB_Attribute* attribute, double value);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::vector<double>& values);
-    bool mrbPutAtt(const DB_Attribute* attribute, const double* values, int count);
-    bool mrbPutAtt(const DB_Attribute* attribute, bool value);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::vector<bool>& values);
-    bool mrbPutAtt(const DB_Attribute* attribute, const bool* values, int count);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::string& text);
-    bool mrbPutAtt(const DB_Attribute* attribute, const DB_Element& element);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::vector<DB_Element>& elements);
-    bool mrbPutAtt(const DB_Attribute* attribute, const DB_Element* elements, int count);
-    bool mrbPutAtt(const DB_Attribute* attribute, const DB_Ref& reference);
-    bool mrbPutAtt(const DB_Attribute* attribute, const std::vector<DB_Ref>& references);
-    bool mrbPutAtt(const DB_Attribute* attribute, const DB_Ref* references, int count);
+    bool mrbPutAtt(const DB_Attribute& attribute, int value);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::vector<int>& values);
+    bool mrbPutAtt(const DB_Attribute& attribute, const int* values, int count);
+    bool mrbPutAtt(const DB_Attribute& attribute, double value);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::vector<double>& values);
+    bool mrbPutAtt(const DB_Attribute& attribute, const double* values, int count);
+    bool mrbPutAtt(const DB_Attribute& attribute, bool value);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::vector<bool>& values);
+    bool mrbPutAtt(const DB_Attribute& attribute, const bool* values, int count);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::string& text);
+    bool mrbPutAtt(const DB_Attribute& attribute, const DB_Element& element);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::vector<DB_Element>& elements);
+    bool mrbPutAtt(const DB_Attribute& attribute, const DB_Element* elements, int count);
+    bool mrbPutAtt(const DB_Attribute& attribute, const DB_Ref& reference);
+    bool mrbPutAtt(const DB_Attribute& attribute, const std::vector<DB_Ref>& references);
+    bool mrbPutAtt(const DB_Attribute& attribute, const DB_Ref* references, int count);
     // One integer-table entry keyed by the value, with no data.
-    bool mrbPutTableAtt(const DB_Attribute* attribute, int value);
+    bool mrbPutTableAtt(const DB_Attribute& attribute, int value);
 
 private:
     // The put of given values, at most limit, through the routine layer.
     template <typename Put>
-    bool guardedPut(const DB_Attribute* attribute, std::size_t given, std::size_t limit, Put put);
+    bool guardedPut(const DB_Attribute& attribute, std::size_t given, std::size_t limit, Put put);
     // The kernel write on this element made current, in a stack guard.
     template <typename Write>
     bool rawWrite(Write write);
     // False and (41, 380) when more values are given than the limit.
-    bool withinLimit(const DB_Attribute* attribute, std::size_t given, std::size_t limit) const;
+    bool withinLimit(const DB_Attribute& attribute, std::size_t given, std::size_t limit) const;
 
 public:
 

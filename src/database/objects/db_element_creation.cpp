@@ -13,6 +13,7 @@
 #include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
+#include "database/objects/kernel_error.h"
 #include "database/objects/position_guard.h"
 #include "database/objects/stack_guard.h"
 #include "runtime/messages/mr_message.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int kRefusedByLegalityCheck = 857;
 constexpr int kCannotBeCreated = 166;
-
-// The kernel's error code, taken away.
-int32_t take_kernel_error() {
-    const int32_t code = krv::db_last_error();
-    krv::db_clear_error();
-    return code;
-}
 
 bool creatable(const DB_Noun* type) { return type != nullptr && type != NOUN_UNKNOWN; }
 

@@ -8,6 +8,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/objects/kernel_error.h"
 #include "runtime/trace/mtr_entry.h"
 #include "system/files/file_tokens.h"
 
@@ -31,13 +32,6 @@ std::string file_status_text() {
     std::string_view view(text.data(), text.size());
     const auto end = view.find_last_not_of(' ');
     return std::string(end == std::string_view::npos ? std::string_view() : view.substr(0, end + 1));
-}
-
-// The kernel's error code, taken away.
-int32_t take_kernel_error() {
-    const int32_t code = krv::db_last_error();
-    krv::db_clear_error();
-    return code;
 }
 
 }  // namespace

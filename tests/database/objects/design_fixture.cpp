@@ -59,19 +59,24 @@ std::string kernel_failure() {
 
 }  // namespace
 
-void DesignDatabase::SetUp() {
+void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk) {
     fh_configure();
+    ASSERT_TRUE(FHFIND(folder.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) << FLSTXT();
+    const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
+    const std::array<int32_t, 2> values{junk, 500};
+    DCONFG(keys, values, 2, {}, 0, {}, 0, user, 21, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(db_last_error(), 0);
+}
+
+void DesignDatabase::SetUp() {
     open_files();
     if (HasFatalFailure()) return;
     build_tree();
 }
 
 void DesignDatabase::open_files() {
-    ASSERT_TRUE(FHFIND(path("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk_, 500};
-    DCONFG(keys, values, 2, {}, 0, {}, 0, "DESIGNER", 21, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_EQ(db_last_error(), 0);
+    start_kernel(dir, "DESIGNER", junk_);
+    if (HasFatalFailure()) return;
 
     int32_t status = -1;
     MROPEN("/" KRV_MESSAGE_FILE, status);

@@ -27,6 +27,10 @@ namespace krv::testing {
 
 using ElementWords = std::array<int32_t, 2>;
 
+// Starts the kernel with the file layer fresh and a work file in the folder
+// (its token in junk, to be closed by the caller).
+void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk);
+
 class DesignDatabase : public ::testing::Test {
 protected:
     static constexpr int32_t kDesignDbno = 11;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_schema_manager.h"
+#include "database/objects/design_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/mtr_entry.h"
 #include "support/temp_dir.h"
@@ -24,12 +24,8 @@ namespace {
 class SchemaManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        fh_configure();
-        ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) << FLSTXT();
-        const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
-        const std::array<int32_t, 2> values{junk, 200};
-        DCONFG(keys, values, 2, {}, 0, {}, 0, "SCHEMER", 22, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_EQ(db_last_error(), 0);
+        start_kernel(dir, "SCHEMER", junk);
+        if (HasFatalFailure()) return;
         int32_t status = -1;
         MROPEN("/" KRV_MESSAGE_FILE, status);
         ASSERT_EQ(status, 0);
