@@ -5,8 +5,8 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
+#include "database/objects/kernel_error.h"
 #include "database/objects/stack_guard.h"
 #include "language/expressions/expression_evaluation.h"
 #include "runtime/trace/mtr_entry.h"
@@ -28,7 +28,7 @@ void DB_Expression::setError(const DB_Element& element, int module, int number) 
 bool DB_Expression::reach(const DB_Element& element) {
     const int32_t* words = element->asPointer();
     if (krv::db_go_to_element(std::span<const int32_t, 2>(words, 2)) == 0) {
-        krv::db_clear_error();
+        take_kernel_error();
         setError(element, 2, 202);
         return false;
     }

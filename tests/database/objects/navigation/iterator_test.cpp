@@ -2,9 +2,11 @@
 // three ways to start, skipping, the tree definitions and equality.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -14,6 +16,7 @@
 #include "database/objects/db_predicate_elements.h"
 #include "database/objects/db_predicate_logic.h"
 #include "database/objects/db_predicate_types.h"
+#include "database/objects/db_predicate_values.h"
 #include "database/objects/design_fixture.h"
 
 namespace krv::testing {
@@ -227,6 +230,29 @@ TEST_F(Iterators, BelowAndAncestorPredicatesFollowTheLogicalOwners) {
     EXPECT_FALSE(hard(element("/P1")));
     EXPECT_TRUE(DB_PredicateNotValid()(DB_Element()));
     EXPECT_FALSE(DB_PredicateNotValid()(element("/E1")));
+}
+
+TEST_F(Iterators, ValuePredicatesReadTheElementOrItsType) {
+    const DB_PredicateAttEqual<std::string> named_e2(ATT_FLNM, "/E2");
+    EXPECT_TRUE(named_e2(element("/E2")));
+    EXPECT_FALSE(named_e2(element("/E1")));
+    const DB_PredicateAttEqual<bool> with_tube(ATT_TEXIST, true);
+    EXPECT_TRUE(with_tube(element("/B1")));
+    EXPECT_FALSE(with_tube(element("/B2")));
+    EXPECT_FALSE(with_tube(element("/E1"))) << "an attribute the type lacks fails the test";
+    EXPECT_FALSE(with_tube(DB_Element()));
+    const DB_PredicateAtt<int, std::greater<int>> after_first(ATT_SEQU, 1, std::greater<int>());
+    EXPECT_TRUE(after_first(element("/E2")));
+    EXPECT_FALSE(after_first(element("/E1")));
+    const DB_PredicateElementTypeFieldEqual<int> component(name_code("PSNEXT"), 2);
+    EXPECT_TRUE(component(element("/B1C2")));
+    EXPECT_FALSE(component(element("/B1")));
+    const DB_PredicateElementTypeFieldTrue top_level(name_code("TOPF"));
+    EXPECT_TRUE(top_level(element("/S1")));
+    EXPECT_FALSE(top_level(element("/Z1")));
+    DB_Iterator valves(element("/S1"), DB_PredicateElementTypeFieldEqual<int>(name_code("PSNEXT"), 2),
+                       db_logicalTreeDefinition);
+    EXPECT_EQ(names(walk(valves)), (Names{"/B1C1", "/B1C2", "/B1C3", "/B2C1", "/B2C2"}));
 }
 
 }  // namespace
