@@ -5,12 +5,10 @@
 #include "database/project/db_mdb.h"
 
 DB_NavigationRegistry& DB_NavigationRegistry::instance() {
-    static DB_NavigationRegistry* const registry = [] {
-        auto* made = new DB_NavigationRegistry;
-        made->add(DDM_Navigation());
-        return made;
-    }();
-    return *registry;
+    static DB_NavigationRegistry registry;
+    static const bool tubes_registered = (registry.add(DDM_Navigation()), true);
+    static_cast<void>(tubes_registered);
+    return registry;
 }
 
 void DB_NavigationRegistry::add(const DB_Navigation& rule) { rules_.emplace_back(rule.clone()); }

@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide list of navigation rules, created on first use with the
-// implied-tube rule and never destroyed. A step asks every rule in the order
-// registered; when none handles it, the registry's own default for the step
-// (top-level elements stepped across the databases of one type in the MDB)
-// answers.
+// implied-tube rule and kept until the process ends. A step asks every rule
+// in the order registered; when none handles it, the registry's own default
+// for the step (top-level elements stepped across the databases of one type
+// in the MDB) answers.
 #include <memory>
 #include <vector>
 
