@@ -291,6 +291,33 @@ public:
 
     // ---- logical navigation (o-nav)
 
+    // The owner and the neighbours the user sees: the stored tree, except
+    // where the navigation rules step otherwise (implied tubes, top-level
+    // elements across the databases of one type). The null element when there
+    // is none, with no error recorded.
+    DB_Element owner() const;
+    DB_Element next() const;
+    DB_Element prev() const;
+    DB_Element firstMember() const;
+    DB_Element lastMember() const;
+    // n steps on (n of 1 or less: one); the null element once the steps run out.
+    DB_Element next(int n) const;
+    DB_Element prev(int n) const;
+    DB_Element firstMember(int n) const;
+    DB_Element lastMember(int n) const;
+    // The first element in that direction that passes the predicate; for the
+    // owner the nearest ancestor, starting at the stored owner.
+    DB_Element next(const class DB_Predicate& predicate) const;
+    DB_Element prev(const class DB_Predicate& predicate) const;
+    DB_Element firstMember(const class DB_Predicate& predicate) const;
+    DB_Element lastMember(const class DB_Predicate& predicate) const;
+    DB_Element owner(const class DB_Predicate& predicate) const;
+    // A new element directly after or before this one in its logical owner's
+    // list (create of the owner at this element's SEQU + 1 or SEQU).
+    DB_Element createAfter(const DB_Noun* type) const;
+    DB_Element createBefore(const DB_Noun* type) const;
+    DB_Element createSamerefAfter(const DB_Noun* type, const DB_Ref& reference) const;
+
 private:
     // ---- handles and the pool (o-handles)
     friend class DB_Element;

@@ -3,10 +3,17 @@
 // Implemented in pending.cpp.
 #include <cstdint>
 
+#include "database/objects/db_element.h"
+
 class DB_DB {
 public:
     // The first database of the type (1 to 13) in the MDB, or null.
     static const DB_DB* findType(int32_t type);
+    // The open database of that number, or null.
+    static const DB_DB* findDB(int32_t dbno);
     bool isOpen() const;
     int32_t number() const;
+    // The database type, 1 to 13.
+    int32_t type() const;
+    DB_Element getWorld() const;
 };

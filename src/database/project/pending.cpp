@@ -50,5 +50,21 @@ void LABORT() {}
 #include "database/project/db_db.h"
 
 const DB_DB* DB_DB::findType(int32_t /*type*/) { return nullptr; }
+const DB_DB* DB_DB::findDB(int32_t /*dbno*/) { return nullptr; }
 bool DB_DB::isOpen() const { return false; }
 int32_t DB_DB::number() const { return 0; }
+int32_t DB_DB::type() const { return 0; }
+DB_Element DB_DB::getWorld() const { return DB_Element(); }
+
+// ---- The MDB ------------------------------------------------------------------
+// An MDB without databases until the project layer opens them.
+#include "database/project/db_mdb.h"
+
+const DB_MDB& DB_MDB::instance() {
+    static const DB_MDB mdb;
+    return mdb;
+}
+int32_t DB_MDB::ndbs() const { return 0; }
+const DB_DB* DB_MDB::first(int32_t /*type*/) const { return nullptr; }
+const DB_DB* DB_MDB::next(const DB_DB* /*database*/, int32_t /*type*/) const { return nullptr; }
+const DB_DB* DB_MDB::prev(const DB_DB* /*database*/, int32_t /*type*/) const { return nullptr; }
