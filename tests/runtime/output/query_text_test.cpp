@@ -79,14 +79,15 @@ TEST_F(QueryText, ElementReferencesAndNames) {
     EXPECT_EQ(composed([&] { QADREF(std::array<int32_t, 2>{-1, 2147483647}); }), "=-1/2147483647");
     // Forms 5 to 7 fall back to the reference when the element cannot be named.
     EXPECT_EQ(composed([&] { QADRFL(element, 5, 0, 0); }), "=12/345");
-    EXPECT_EQ(composed([&] { QADRFL(null, 6, 0, 0); }), "Nulref");
+    EXPECT_EQ(composed([&] { QADRFL(null, 6, 0, 0); }), "=0/0");
     // Display modes: form 1 is the reference, others the name.
     EXPECT_EQ(composed([&] { QADRFL(null, 1, 0, 1); }, 1), "=0/0");
     EXPECT_EQ(composed([&] { QADRFF(null, 2, 1); }, 3), "Nulref");
-    // Other modes: only forms 3 and 4 give the name.
+    // Other modes: only forms 3 and 4 give the name, in the bare name form
+    // here, whose text for the null reference is its reference.
     EXPECT_EQ(composed([&] { QADRFL(null, 2, 0, 0); }, 2), "=0/0");
-    EXPECT_EQ(composed([&] { QADRFL(null, 3, 0, 0); }, 2), "Nulref");
-    EXPECT_EQ(composed([&] { QADRFL(null, 4, 0, 0); }, 1), "Nulref");
+    EXPECT_EQ(composed([&] { QADRFL(null, 3, 0, 0); }, 2), "=0/0");
+    EXPECT_EQ(composed([&] { QADRFL(null, 4, 0, 0); }, 1), "=0/0");
 }
 
 TEST_F(QueryText, MessagesAreFollowedByABlankAndOnlyDisplayedInMode1) {
