@@ -5,6 +5,7 @@
 // library's messages are dropped. A sequence stops after a fixed number of
 // calls or once it has used a second of processor time, whichever is first,
 // so that a run of expensive facetings cannot stall the fuzzer.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -17,6 +18,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "geometry/modeller/gm_forms_composite.h"
+#include "geometry/modeller/gm_forms_facet_data.h"
 #include "geometry/modeller/gm_forms_item_queries.h"
 #include "geometry/modeller/gm_forms_items.h"
 #include "geometry/modeller/gm_forms_iterators.h"
@@ -47,7 +49,7 @@ public:
     explicit CallSequence(FuzzInput& input) : in_(input) {}
 
     void step() {
-        switch (in_.small(0, 15)) {
+        switch (in_.small(0, 16)) {
         case 0: primitive(); break;
         case 1: curve(); break;
         case 2: profile(); break;
@@ -63,7 +65,8 @@ public:
         case 12: iterate(); break;
         case 13: settings(); break;
         case 14: cut_surface(); break;
-        default: mass_and_ray(); break;
+        case 15: mass_and_ray(); break;
+        default: facet_data(); break;
         }
     }
 
@@ -320,6 +323,33 @@ private:
         krv::GMQHOL(id());
         krv::GMQOPI(id(), integer());
         krv::GMQOWI(id(), integer());
+    }
+
+    // An array near the size the counts ask for, or of any small size.
+    template <class T>
+    std::vector<T> array_for(int32_t count) {
+        const int32_t size = in_.byte() % 2 == 0 ? count + in_.small(-2, 2) : in_.small(0, 64);
+        return std::vector<T>(static_cast<std::size_t>(std::max(size, 0)));
+    }
+
+    void facet_data() {
+        int32_t item = id();
+        int32_t facets = 0;
+        int32_t vertices = 0;
+        int32_t edges = 0;
+        krv::GMQNFC(item, facets, vertices, edges);
+        std::vector<float> points = array_for<float>(3 * vertices);
+        std::vector<float> normals = array_for<float>(3 * facets);
+        std::vector<int32_t> formation = array_for<int32_t>(4 * edges + 2 * facets);
+        int32_t point_count = 0;
+        int32_t normal_count = 0;
+        int32_t formation_count = 0;
+        krv::GMQFAC(item, points, point_count, normals, normal_count, formation, formation_count);
+        int32_t ends = 0;
+        krv::GMQNED(item, vertices, ends);
+        points = array_for<float>(3 * vertices);
+        std::vector<int32_t> pairs = array_for<int32_t>(2 * ends);
+        krv::GMQEDG(item, points, point_count, pairs, formation_count);
     }
 
     FuzzInput& in_;
