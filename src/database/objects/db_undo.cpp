@@ -105,11 +105,11 @@ bool DB_Undo::getMark(int index, std::string& text) const {
     return true;
 }
 
-bool DB_Undo::mrbUndo() {
+bool DB_Undo::kernelStep(int32_t (*step)(), int failure) {
     DB_StackElementGuard guard;
-    if (krv::db_undo() == 0) {
+    if (step() == 0) {
         krv::db_clear_error();
-        error_.Reset(kModule, kCannotUndo);
+        error_.Reset(kModule, failure);
         return false;
     }
     guard.end();
@@ -117,17 +117,9 @@ bool DB_Undo::mrbUndo() {
     return true;
 }
 
-bool DB_Undo::mrbRedo() {
-    DB_StackElementGuard guard;
-    if (krv::db_redo() == 0) {
-        krv::db_clear_error();
-        error_.Reset(kModule, kCannotRedo);
-        return false;
-    }
-    guard.end();
-    DB_DBPlugger::instance().clearCache();
-    return true;
-}
+bool DB_Undo::mrbUndo() { return kernelStep(krv::db_undo, kCannotUndo); }
+
+bool DB_Undo::mrbRedo() { return kernelStep(krv::db_redo, kCannotRedo); }
 
 bool DB_Undo::undo() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Undo::undo");
@@ -142,8 +134,10 @@ bool DB_Undo::undo() {
     {
         DB_StackElementGuard guard;
         if (krv::db_undo() == 0) {
-            guard.end();
+            // Cleared before the stack is restored: the kernel ends the
+            // process when called with an error pending.
             krv::db_clear_error();
+            guard.end();
             error_.Reset(kModule, kCannotUndo);
             return false;
         }
@@ -177,8 +171,10 @@ bool DB_Undo::redo() {
     {
         DB_StackElementGuard guard;
         if (krv::db_redo() == 0) {
-            guard.end();
+            // Cleared before the stack is restored: the kernel ends the
+            // process when called with an error pending.
             krv::db_clear_error();
+            guard.end();
             error_.Reset(kModule, kCannotRedo);
             return false;
         }

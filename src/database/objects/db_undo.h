@@ -4,6 +4,7 @@
 // the current element follow an undo or redo, and tells the database
 // listeners what each step changes, before and after it.
 // Implemented in db_undo.cpp.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -53,6 +54,9 @@ private:
     void saveRef();
     void restoreRef() const;
     bool setKernelError(int number);
+    // The kernel step in a stack guard, then clearCache; (43, failure) when
+    // the kernel refuses.
+    bool kernelStep(int32_t (*step)(), int failure);
 
     std::map<int, std::string> mark_texts_;
     std::map<int, DB_Element> mark_elements_;

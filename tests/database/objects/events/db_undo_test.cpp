@@ -66,6 +66,7 @@ TEST_F(Undo, UndoAndRedoTellTheListenersAndMoveTheCurrentElement) {
     EXPECT_LT(position("preUndo 0"), position("postUndo 0"));
     EXPECT_LT(position("postUndo 0"), position("preRedo 1"));
     EXPECT_LT(position("preRedo 1"), position("postRedo 1"));
+    log.onUndoEvent = nullptr;  // it holds this test's locals
 }
 
 TEST_F(Undo, MarksKeepTheirTexts) {
