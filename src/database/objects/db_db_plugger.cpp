@@ -6,26 +6,11 @@
 namespace {
 constexpr int32_t kSystemDbno = 8191;
 constexpr int32_t kPlurionDbno = 8188;
-
-// Walks by index over the count at the start: a listener may register during
-// the broadcast (growing the vector) without the walk touching freed storage.
-template <typename Listener, typename Call>
-void callEach(const std::vector<Listener*>& listeners, Call call) {
-    const std::size_t count = listeners.size();
-    for (std::size_t i = 0; i < count; ++i) call(*listeners[i]);
-}
 }  // namespace
 
 DB_DBPlugger& DB_DBPlugger::instance() {
     static DB_DBPlugger plugger;
     return plugger;
-}
-
-void DB_DBPlugger::addPlug(DB_DBMngr* listener) { listeners_.push_back(listener); }
-
-template <typename Call>
-void DB_DBPlugger::broadcast(Call call) const {
-    callEach(listeners_, call);
 }
 
 void DB_DBPlugger::flushed(const DB_Element& element) const {
@@ -94,13 +79,6 @@ void DB_DBPlugger::clearFirstMark(int markNumber) const {
 DB_MDBPlugger& DB_MDBPlugger::instance() {
     static DB_MDBPlugger plugger;
     return plugger;
-}
-
-void DB_MDBPlugger::addPlug(DB_MDBMngr* listener) { listeners_.push_back(listener); }
-
-template <typename Call>
-void DB_MDBPlugger::broadcast(Call call) const {
-    callEach(listeners_, call);
 }
 
 void DB_MDBPlugger::postOpenMDB() const {

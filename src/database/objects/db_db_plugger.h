@@ -5,6 +5,7 @@
 // database raise the event on the broadcaster, which calls every listener in
 // the order they registered. Listeners are not owned.
 // Implemented in db_db_plugger.cpp.
+#include <cstddef>
 #include <vector>
 
 #include "database/objects/db_element.h"
@@ -12,6 +13,26 @@
 class DB_DB;
 class DB_RawChanges;
 class DB_UserChanges;
+
+// The ordered, unowned listeners of one broadcaster. A listener added twice
+// is called twice; one added during a broadcast is first called at the next.
+template <typename Listener>
+class DB_ListenerList {
+public:
+    void addPlug(Listener* listener) { listeners_.push_back(listener); }
+
+protected:
+    // Walks by index over the listeners present at the start, so that one
+    // registering meanwhile (growing the vector) is not reached.
+    template <typename Call>
+    void broadcast(Call call) const {
+        const std::size_t count = listeners_.size();
+        for (std::size_t i = 0; i < count; ++i) call(*listeners_[i]);
+    }
+
+private:
+    std::vector<Listener*> listeners_;
+};
 
 // A database listener: every event does nothing unless overridden.
 class DB_DBMngr {
@@ -41,15 +62,11 @@ public:
     virtual void clearFirstMark(int /*markNumber*/) {}
 };
 
-class DB_DBPlugger {
+class DB_DBPlugger : public DB_ListenerList<DB_DBMngr> {
 public:
     static DB_DBPlugger& instance();
     DB_DBPlugger(const DB_DBPlugger&) = default;
     DB_DBPlugger& operator=(const DB_DBPlugger&) = default;
-
-    // A listener added twice is called twice. One added during a broadcast
-    // is first called at the next one.
-    void addPlug(DB_DBMngr* listener);
 
     void flushed(const DB_Element& element) const;
     void refreshed(const DB_Element& element) const;
@@ -74,11 +91,6 @@ public:
 
 private:
     DB_DBPlugger() = default;
-    // Calls the slot of each listener present when the walk starts.
-    template <typename Call>
-    void broadcast(Call call) const;
-
-    std::vector<DB_DBMngr*> listeners_;
 };
 
 // An MDB listener.
@@ -90,13 +102,11 @@ public:
     virtual void postCloseMDB() {}
 };
 
-class DB_MDBPlugger {
+class DB_MDBPlugger : public DB_ListenerList<DB_MDBMngr> {
 public:
     static DB_MDBPlugger& instance();
     DB_MDBPlugger(const DB_MDBPlugger&) = default;
     DB_MDBPlugger& operator=(const DB_MDBPlugger&) = default;
-
-    void addPlug(DB_MDBMngr* listener);
 
     // The module's own plugs hear of the MDB first (SMDBIN, SMDBEX).
     void postOpenMDB() const;
@@ -110,8 +120,4 @@ public:
 
 private:
     DB_MDBPlugger() = default;
-    template <typename Call>
-    void broadcast(Call call) const;
-
-    std::vector<DB_MDBMngr*> listeners_;
 };

@@ -30,7 +30,7 @@ constexpr int32_t kNoMarkLeft = 553;
 }  // namespace
 
 DB_Undo* DB_Undo::instance() {
-    // Never destroyed: its elements must not outlive the element pool at exit.
+    // Never destroyed: objects torn down at exit may still ask it for marks.
     alignas(DB_Undo) static unsigned char storage[sizeof(DB_Undo)];
     static DB_Undo* const undo = ::new (storage) DB_Undo();
     return undo;
