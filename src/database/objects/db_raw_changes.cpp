@@ -28,7 +28,7 @@ void DB_RawChanges::add(const DB_Element& element, DB_IndexTableCompare::Differe
 void DB_RawChanges::compareWithMarks(bool reversed) {
     const DB_MDB& mdb = DB_MDB::instance();
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
-        if (!database->isOpenForWriting()) continue;
+        if (!database->isWrite()) continue;
         DB_IndexTableCompare comparison(database);
         DB_Element element;
         DB_IndexTableCompare::Difference difference{};

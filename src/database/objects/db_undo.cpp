@@ -63,7 +63,7 @@ bool DB_Undo::setKernelError(int number) {
 bool DB_Undo::changedSinceLastMark() const {
     const DB_MDB& mdb = DB_MDB::instance();
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
-        if (!database->isOpenForWriting()) continue;
+        if (!database->isWrite()) continue;
         int32_t changed = 0;
         if (krv::db_has_db_been_changed_since_mark(database->number(), changed) == 0) {
             krv::db_clear_error();

@@ -55,7 +55,7 @@ bool DB_DB::isOpen() const { return false; }
 int32_t DB_DB::number() const { return 0; }
 int32_t DB_DB::type() const { return 0; }
 DB_Element DB_DB::getWorld() const { return DB_Element(); }
-bool DB_DB::isOpenForWriting() const { return false; }
+bool DB_DB::isWrite() const { return false; }
 bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
 bool DB_DB::switchBackSession() const { return false; }
 
