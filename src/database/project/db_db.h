@@ -16,4 +16,9 @@ public:
     // The database type, 1 to 13.
     int32_t type() const;
     DB_Element getWorld() const;
+    bool isWrite() const;
+    // Shows the database as it was at the extract's session, until
+    // switchBackSession; false when it cannot.
+    bool switchToOldSession(int32_t extract, int32_t session) const;
+    bool switchBackSession() const;
 };

@@ -55,6 +55,9 @@ bool DB_DB::isOpen() const { return false; }
 int32_t DB_DB::number() const { return 0; }
 int32_t DB_DB::type() const { return 0; }
 DB_Element DB_DB::getWorld() const { return DB_Element(); }
+bool DB_DB::isWrite() const { return false; }
+bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
+bool DB_DB::switchBackSession() const { return false; }
 
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.
@@ -68,3 +71,12 @@ int32_t DB_MDB::ndbs() const { return 0; }
 const DB_DB* DB_MDB::first(int32_t /*type*/) const { return nullptr; }
 const DB_DB* DB_MDB::next(const DB_DB* /*database*/, int32_t /*type*/) const { return nullptr; }
 const DB_DB* DB_MDB::prev(const DB_DB* /*database*/, int32_t /*type*/) const { return nullptr; }
+
+// ---- Index-table comparisons ----------------------------------------------------
+// Without the project layer's databases there are no states to compare: every
+// comparison is finished at once.
+#include "database/project/db_index_table_compare.h"
+
+DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
+DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
+bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
