@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/database/bench_workspace.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
@@ -95,23 +96,8 @@ std::vector<int32_t> random_ordinals(int32_t count, uint32_t seed) {
     return ordinals;
 }
 
-// A folder of the run's own below the temporary directory, removed at exit.
-struct Workspace {
-    Workspace() {
-        std::random_device entropy;
-        folder = std::filesystem::temp_directory_path() / ("krv-sqlite-bench-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder);
-    }
-    ~Workspace() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::string file(const std::string& name) const { return (folder / name).string(); }
-    std::filesystem::path folder;
-};
-
-Workspace& workspace() {
-    static Workspace space;
+BenchWorkspace& workspace() {
+    static BenchWorkspace space("krv-sqlite-bench-");
     return space;
 }
 

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "bench/database/bench_workspace.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -38,20 +39,6 @@ constexpr int32_t kZones = 10;
 constexpr int32_t kBigZone = 10'000;
 constexpr int32_t kSmallZone = 1'000;
 constexpr int32_t kFrames = 10'000;
-
-struct Workspace {
-    Workspace() {
-        std::random_device entropy;
-        folder = std::filesystem::temp_directory_path() / ("krv-iterator-bench-" + std::to_string(entropy()));
-        std::filesystem::create_directories(folder);
-    }
-    ~Workspace() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::string file(const std::string& name) const { return (folder / name).string(); }
-    std::filesystem::path folder;
-};
 
 struct Plant {
     bool ready = false;
@@ -105,7 +92,7 @@ bool make_site(Plant& plant, const Ref& world, int32_t per_zone, Ref& site, Ref&
     return true;
 }
 
-bool build(Plant& plant, const Workspace& space) {
+bool build(Plant& plant, const BenchWorkspace& space) {
     krv::fh_configure();
     if (!krv::FHFIND(space.file("junk.tmp"), "NEW,MODIFY", "DB,BL 512", plant.junk)) {
         plant.failure = "no work file";
@@ -148,7 +135,7 @@ bool build(Plant& plant, const Workspace& space) {
 }
 
 Plant& plant() {
-    static Workspace space;
+    static BenchWorkspace space("krv-iterator-bench-");
     static Plant built = [] {
         Plant made;
         build(made, space);
