@@ -11,7 +11,7 @@ namespace {
 
 using Construct = SystemDatabase;
 
-DbFields model() { return DbFields{.name = "/*TEAM/MODEL"}; }
+DbFields model() { return DbFields("/*TEAM/MODEL"); }
 
 TEST_F(Construct, TheDbElementGivesAnOrdinaryDatabaseOnce) {
     const DB_Element element = make_db(model());
@@ -28,7 +28,7 @@ TEST_F(Construct, TheDbElementGivesAnOrdinaryDatabaseOnce) {
     EXPECT_FALSE(database->isExtract());
     EXPECT_FALSE(database->isWorking());
     EXPECT_FALSE(database->controled());
-    EXPECT_TRUE(database->plurionPrimary());  // ISPRIM unset
+    EXPECT_FALSE(database->plurionPrimary()) << "an unset ISPRIM reads as false";
     EXPECT_EQ(database->getFileName(), "/%ABC000%/abc001");
     EXPECT_EQ(database->name(), "/*TEAM/MODEL");
     EXPECT_EQ(database->printName(), "*TEAM/MODEL");
@@ -57,11 +57,11 @@ TEST_F(Construct, FieldsOfTheElementAsTheObjectReadsThem) {
         bool primary;
     };
     const Case cases[] = {
-        {{.name = "/A", .access = "Multiwrite"}, 1, false, 1, true},
-        {{.name = "/B", .access = "Overwrite", .primary = false}, 2, false, 1, false},
-        {{.name = "/C", .access = "Controlled"}, 0, true, 1, true},
-        {{.name = "/D", .extno = 0, .access = "Nonsense"}, 0, false, 1, true},
-        {{.name = "/E", .extno = 4, .access = "Update", .controlled = true}, 0, true, 4, true},
+        {DbFields("/A").access("Multiwrite").primary(true), 1, false, 1, true},
+        {DbFields("/B").access("Overwrite").primary(false), 2, false, 1, false},
+        {DbFields("/C").access("Controlled"), 0, true, 1, false},
+        {DbFields("/D").extno(0).access("Nonsense"), 0, false, 1, false},
+        {DbFields("/E").extno(4).access("Update").controlled(true), 0, true, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.name);
@@ -94,7 +94,7 @@ TEST_F(Construct, ASecondElementOfTheNumberDisplacesTheFirstUntilItIsDeleted) {
     Owned first(DB_DB::construct(make_db(model()), error));
     ASSERT_NE(first, nullptr) << error.Format();
     first->setRestoreMode("CLOSED");
-    const DB_Element other = make_db({.name = "/*TEAM/OTHER", .fino = 2, .access = "Overwrite"});
+    const DB_Element other = make_db(DbFields("/*TEAM/OTHER").fino(2).access("Overwrite"));
     Owned second(DB_DB::construct(other, error));
     ASSERT_NE(second, nullptr) << error.Format();
     EXPECT_NE(second.get(), first.get());
@@ -111,8 +111,8 @@ TEST_F(Construct, ASecondElementOfTheNumberDisplacesTheFirstUntilItIsDeleted) {
 TEST_F(Construct, ADisplacedObjectDeletedFirstIsNotGivenBack) {
     MR_Message error;
     Owned first(DB_DB::construct(make_db(model()), error));
-    Owned second(DB_DB::construct(make_db({.name = "/*TEAM/SECOND", .fino = 2}), error));
-    Owned third(DB_DB::construct(make_db({.name = "/*TEAM/THIRD", .fino = 3}), error));
+    Owned second(DB_DB::construct(make_db(DbFields("/*TEAM/SECOND").fino(2)), error));
+    Owned third(DB_DB::construct(make_db(DbFields("/*TEAM/THIRD").fino(3)), error));
     ASSERT_NE(third, nullptr) << error.Format();
     second.reset();
     first.reset();

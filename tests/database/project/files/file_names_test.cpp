@@ -21,13 +21,13 @@ TEST_F(FileNames, FileNumberOrDatabaseAndExtractNumbersInTheArea) {
         const char* file;
     };
     const Case cases[] = {
-        {{.name = "/A", .fino = 7}, "/%ABC000%/abc007"},
-        {{.name = "/B", .fino = 42, .area = 7}, "/%ABC007%/abc042"},
-        {{.name = "/C", .fino = 123, .area = 12}, "/%ABC012%/abc123"},
-        {{.name = "/D", .fino = 1000, .area = 123}, "/%ABC123%/abc1000"},
-        {{.name = "/E", .dbno = 12, .fino = 0, .extno = 3}, "/%ABC000%/abc0012_0003"},
-        {{.name = "/F", .dbno = 8000, .fino = 0, .area = 5, .extno = 0}, "/%ABC005%/abc8000_0001"},
-        {{.name = "/G", .fino = 7, .proj = {'A', '1', 'C'}}, "/%A1C000%/a1c007"},
+        {DbFields("/A").fino(7), "/%ABC000%/abc007"},
+        {DbFields("/B").fino(42).area(7), "/%ABC007%/abc042"},
+        {DbFields("/C").fino(123).area(12), "/%ABC012%/abc123"},
+        {DbFields("/D").fino(1000).area(123), "/%ABC123%/abc1000"},
+        {DbFields("/E").dbno(12).fino(0).extno(3), "/%ABC000%/abc0012_0003"},
+        {DbFields("/F").dbno(8000).fino(0).area(5).extno(0), "/%ABC005%/abc8000_0001"},
+        {DbFields("/G").fino(7).proj({'A', '1', 'C'}), "/%A1C000%/a1c007"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.name);
@@ -44,6 +44,7 @@ TEST_F(FileNames, AForeignDatabaseTakesTheFormWhoseFileExists) {
         bool extractFile;
         const char* file;
     };
+    int made = 0;
     const Case cases[] = {
         {false, false, "/%XYZ005%/xyz007"},
         {false, true, "/%XYZ005%/xyz0009_0002"},
@@ -58,7 +59,7 @@ TEST_F(FileNames, AForeignDatabaseTakesTheFormWhoseFileExists) {
         if (c.extractFile) write_whole_file(area / "xyz0009_0002", std::string(512, '\0'));
         DB_DBGen database;
         ASSERT_TRUE(database.setFromDbele(
-            make_db({.name = "/*TEAM/FOREIGN", .dbno = 9, .fino = 7, .area = 5, .extno = 2, .proj = {kX, kY, kZ}})));
+            make_db(DbFields("/*TEAM/FOREIGN" + std::to_string(++made)).dbno(9).fino(7).area(5).extno(2).proj({kX, kY, kZ}))));
         EXPECT_TRUE(database.foreign());
         EXPECT_EQ(database.project(), "XYZ");
         EXPECT_EQ(database.getFileName(), c.file);

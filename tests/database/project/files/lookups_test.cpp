@@ -97,7 +97,7 @@ TEST_F(Lookups, MissesAreNullAndTheMessageFormsSayWhy) {
 TEST_F(Lookups, ElementsGiveTheirDatabasesOnceInNumberOrder) {
     const DB_DBSystem system;
     const DB_DBMisc misc;  // no element of it in the list
-    const DB_Element element = make_db({.name = "/*TEAM/MODEL"});
+    const DB_Element element = make_db(DbFields("/*TEAM/MODEL"));
     std::vector<DB_DB*> result{nullptr};
     DB_DB::findDB({world(), DB_Element(), element, team()}, result);
     ASSERT_EQ(result.size(), 2u) << "appended, not cleared";
@@ -106,9 +106,9 @@ TEST_F(Lookups, ElementsGiveTheirDatabasesOnceInNumberOrder) {
 }
 
 TEST_F(Lookups, ParentExtractsAreBuiltUpToTheMasterAndFoundByExtractNumber) {
-    const DB_Element master = make_db({.name = "/*TEAM/MODEL"});
-    const DB_Element second = make_db({.name = "/*TEAM/MODEL-X2", .fino = 0, .extno = 2, .extown = master});
-    const DB_Element third = make_db({.name = "/*TEAM/MODEL-X3", .fino = 0, .extno = 3, .extown = second});
+    const DB_Element master = make_db(DbFields("/*TEAM/MODEL"));
+    const DB_Element second = make_db(DbFields("/*TEAM/MODEL-X2").fino(0).extno(2).extown(master));
+    const DB_Element third = make_db(DbFields("/*TEAM/MODEL-X3").fino(0).extno(3).extown(second));
     Extract leaf;
     ASSERT_TRUE(leaf.setFromDbele(third));
     EXPECT_TRUE(leaf.isExtract());
@@ -138,8 +138,8 @@ TEST_F(Lookups, ParentExtractsAreBuiltUpToTheMasterAndFoundByExtractNumber) {
 }
 
 TEST_F(Lookups, AChainThatComesBackToItselfFails) {
-    const DB_Element first = make_db({.name = "/*TEAM/LOOP1", .fino = 0, .extno = 2});
-    const DB_Element second = make_db({.name = "/*TEAM/LOOP2", .fino = 0, .extno = 3, .extown = first});
+    const DB_Element first = make_db(DbFields("/*TEAM/LOOP1").fino(0).extno(2));
+    const DB_Element second = make_db(DbFields("/*TEAM/LOOP2").fino(0).extno(3).extown(first));
     // first names second as its parent: a loop.
     ASSERT_TRUE(first->elGoto());
     const std::array<int32_t, 2> words{second->asPointer()[0], second->asPointer()[1]};

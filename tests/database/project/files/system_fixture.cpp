@@ -14,6 +14,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/kernel/interface/value_files.h"
 #include "database/objects/design_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
@@ -76,7 +77,8 @@ void SystemDatabase::SetUp() {
     list_ = current_element();
 }
 
-DB_Element SystemDatabase::make_db(const DbFields& fields) {
+DB_Element SystemDatabase::make_db(const DbFields& described) {
+    const DbFields::Values& fields = described.values;
     const auto fail = [](const std::string& what) {
         ADD_FAILURE() << what << " " << kernel_failure();
         db_clear_error();
@@ -85,7 +87,7 @@ DB_Element SystemDatabase::make_db(const DbFields& fields) {
     if (!db_go_to_element(std::span<const int32_t, 2>(list_->asPointer(), 2))) return fail("team database list");
     if (!db_create_element(kDbDirectionFromEnd, name_code("DB"))) return fail("DB element");
     int32_t characters = 0;
-    if (!db_put_name_table(name_code("NAME"), fields.name, characters)) return fail(fields.name);
+    if (!db_put_name_table(name_code("NAME"), described.name, characters)) return fail(described.name);
     put_integer("DBNO", fields.dbno);
     put_integer("FINO", fields.fino);
     put_integer("AREA", fields.area);
@@ -104,7 +106,6 @@ DB_Element SystemDatabase::make_db(const DbFields& fields) {
     }
     if (fields.primary && !db_put_logical(name_code("ISPRIM"), *fields.primary ? 1 : 0)) return fail("ISPRIM");
     if (fields.controlled && !db_put_logical(name_code("LCTROL"), *fields.controlled ? 1 : 0)) return fail("LCTROL");
-    if (fields.variant && !db_put_logical(name_code("LVAR"), *fields.variant ? 1 : 0)) return fail("LVAR");
     return current_element();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/objects/db_element.h"
@@ -21,22 +22,36 @@
 
 namespace krv::testing {
 
-// The fields of a DB element; an unset optional field is not written.
+// The fields of a DB element, set in a chain: DbFields("/*TEAM/A").fino(7);
+// an unset optional field is not written.
 struct DbFields {
+    explicit DbFields(std::string element_name) : name(std::move(element_name)) {}
+    DbFields& dbno(int32_t v) { values.dbno = v; return *this; }
+    DbFields& fino(int32_t v) { values.fino = v; return *this; }
+    DbFields& area(int32_t v) { values.area = v; return *this; }
+    DbFields& extno(int32_t v) { values.extno = v; return *this; }
+    DbFields& access(std::string v) { values.access = std::move(v); return *this; }
+    DbFields& extown(DB_Element v) { values.extown = std::move(v); return *this; }
+    DbFields& proj(std::vector<int32_t> v) { values.proj = std::move(v); return *this; }
+    DbFields& primary(bool v) { values.primary = v; return *this; }
+    DbFields& controlled(bool v) { values.controlled = v; return *this; }
+
+    struct Values {
+        int32_t dbno = 1;
+        int32_t fino = 1;
+        int32_t area = 0;
+        int32_t extno = 1;
+        int32_t istyp = 1;
+        int32_t crcy = 2;
+        int32_t clai = 1;
+        std::string access = "Update";
+        DB_Element extown;
+        std::vector<int32_t> proj;
+        std::optional<bool> primary;
+        std::optional<bool> controlled;
+    };
     std::string name;
-    int32_t dbno = 1;
-    int32_t fino = 1;
-    int32_t area = 0;
-    int32_t extno = 1;
-    int32_t istyp = 1;
-    int32_t crcy = 2;
-    int32_t clai = 1;
-    std::string access = "Update";
-    DB_Element extown;
-    std::vector<int32_t> proj;
-    std::optional<bool> primary;
-    std::optional<bool> controlled;
-    std::optional<bool> variant;
+    Values values;
 };
 
 // Database objects the test owns, deleted before the kernel stops.
