@@ -46,20 +46,10 @@ void LABORT() {}
 }  // namespace krv
 
 // ---- Database files ------------------------------------------------------------
-// Until the file operations are built: no file can be opened, so an object
-// never leaves "CLOSED", shows no session and has no work to save.
+// Until sessions and work are built: a database shows no session and has no
+// work to save.
 #include "database/project/files/db_db.h"
 
-bool DB_DB::openFileRead() {
-    error_.Reset(43, 41);
-    return false;
-}
-bool DB_DB::close() { return closeFile(); }
-bool DB_DB::closeRestore() { return restoreMode_ == "CLOSED" && close(); }
-bool DB_DB::closeFile() {
-    openMode_ = "CLOSED";
-    return true;
-}
 int32_t DB_DB::currentSession() const { return 0; }
 DB_Element DB_DB::getWorld() const { return DB_Element(); }
 bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
