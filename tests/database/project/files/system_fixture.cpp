@@ -18,6 +18,7 @@
 #include "database/objects/design_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -46,6 +47,7 @@ void SystemDatabase::SetUp() {
     const std::array<int32_t, 3> abc{'A', 'B', 'C'};
     USPROJ(abc);
 
+    FITINI();  // the file kinds, as the start-up sets them
     start_kernel(dir, "SYSTEM", junk_);
     if (HasFatalFailure()) return;
     int32_t status = -1;
@@ -107,6 +109,24 @@ DB_Element SystemDatabase::make_db(const DbFields& described) {
     if (fields.primary && !db_put_logical(name_code("ISPRIM"), *fields.primary ? 1 : 0)) return fail("ISPRIM");
     if (fields.controlled && !db_put_logical(name_code("LCTROL"), *fields.controlled ? 1 : 0)) return fail("LCTROL");
     return current_element();
+}
+
+std::string SystemDatabase::make_database_file(const std::string& name, int32_t number, int32_t access) {
+    const std::string path = dir.file("abc000/" + name);
+    int32_t token = 0;
+    EXPECT_TRUE(FHFIND(path, "NEW,SHARED,MODIFY", "DB,BL 512", token)) << FLSTXT();
+    EXPECT_TRUE(db_create_master_db(number, token, 1, kSystemType, access, {}, 0)) << kernel_failure();
+    FHLOSE(token, "KEEP");
+    // Opened, saved and closed once, so that the whole file is on disc.
+    EXPECT_TRUE(FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", token)) << FLSTXT();
+    const std::array<int32_t, 1> extracts{1};
+    const std::array<int32_t, 1> tokens{token};
+    EXPECT_TRUE(db_open_write_db(number, access, extracts, tokens, 1)) << kernel_failure();
+    EXPECT_TRUE(db_save_work(number, "made", 4)) << kernel_failure();
+    EXPECT_TRUE(db_close_db(number)) << kernel_failure();
+    FHLOSE(token, "KEEP");
+    db_clear_error();
+    return path;
 }
 
 std::string SystemDatabase::set_area(const std::string& variable, const std::string& folder) {

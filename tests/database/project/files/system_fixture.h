@@ -73,6 +73,10 @@ protected:
     // (made when missing) and answers the folder; put back at tear-down.
     std::string set_area(const std::string& variable, const std::string& folder);
 
+    // A new master database file of the system schema in the area folder
+    // abc000 (name "abcmis": the file of "/%ABC000%/abcmis"); its path.
+    std::string make_database_file(const std::string& name, int32_t number, int32_t access);
+
     TempDir dir;
 
 private:
