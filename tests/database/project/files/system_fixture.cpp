@@ -43,6 +43,8 @@ void put_integer(std::string_view attribute, int32_t value) {
 }  // namespace
 
 void SystemDatabase::SetUp() {
+    OutputTest::SetUp();
+    collect(kDebugStream, debug);
     set_area("ABC000", "abc000");
     const std::array<int32_t, 3> abc{'A', 'B', 'C'};
     USPROJ(abc);
@@ -140,14 +142,7 @@ std::string SystemDatabase::set_area(const std::string& variable, const std::str
 
 void SystemDatabase::TearDown() {
     world_ = team_ = list_ = DB_Element();
-    db_clear_error();
-    DFINIS();
-    if (master_ != 0) FHLOSE(master_, "KEEP");
-    if (schema_ != 0) FHLOSE(schema_, "KEEP");
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    ATADEL();
-    ATNDEL();
-    MRCLOS();
+    stop_kernel(master_, schema_, junk_);
     project_id() = ProjectIdRecord{};
     for (auto it = saved_variables_.rbegin(); it != saved_variables_.rend(); ++it) {
         if (it->second) {
@@ -156,6 +151,7 @@ void SystemDatabase::TearDown() {
             ::unsetenv(it->first.c_str());
         }
     }
+    OutputTest::TearDown();
 }
 
 }  // namespace krv::testing
