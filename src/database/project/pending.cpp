@@ -56,17 +56,20 @@ bool DB_DB::openFileRead() {
 }
 bool DB_DB::close() { return closeFile(); }
 bool DB_DB::closeRestore() { return restoreMode_ == "CLOSED" && close(); }
+bool DB_DB::openFileWrite() { return false; }
+bool DB_DB::openRead(int32_t) { return false; }
+bool DB_DB::openWrite() { return false; }
+bool DB_DB::openFileNew() { return false; }
+bool DB_DB::openExtractTree(int32_t, std::vector<int32_t>&, std::vector<int32_t>&) { return false; }
+void DB_DB::closeExtractTree() {}
+bool DB_DB::checkDBOpen() const { return false; }
+bool DB_DB::checkExtract() const { return false; }
+void DB_DB::addErrors() {}
+void DB_DB::recordFileError() {}
 bool DB_DB::closeFile() {
     openMode_ = "CLOSED";
     return true;
 }
-int32_t DB_DB::currentSession() const { return 0; }
-DB_Element DB_DB::getWorld() const { return DB_Element(); }
-bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
-bool DB_DB::switchBackSession() const { return false; }
-bool DB_DB::saveWork(const std::string& /*comment*/) { return false; }
-void DB_DB::specialCaseSavework() {}
-void DB_DB::specialCaseGetwork() {}
 
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.

@@ -313,7 +313,6 @@ TEST_F(FileTokens, RenameOverAnExistingFileInOneStep) {
     write_whole_file(path("new.temp"), "new content");
     write_whole_file(path("proper"), "old content");
     int32_t token = open(path("new.temp"), "OLD", "ST");
-    ASSERT_TRUE(FHSWIT(token, "CLOSED"));
     EXPECT_TRUE(rename_token_replacing(token, path("proper")));
     EXPECT_EQ(query(token, "NAME"), path("proper"));
     EXPECT_EQ(read_whole_file(path("proper")), "new content");
@@ -323,7 +322,6 @@ TEST_F(FileTokens, RenameOverAnExistingFileInOneStep) {
     // rename itself is done.
     write_whole_file(path("second"), "second");
     int32_t second = open(path("second"), "OLD", "ST");
-    ASSERT_TRUE(FHSWIT(second, "CLOSED"));
     os::inject_fault(os::FaultedCall::sync, 1, EIO);
     EXPECT_FALSE(rename_token_replacing(second, path("proper")));
     os::clear_faults();
@@ -332,6 +330,7 @@ TEST_F(FileTokens, RenameOverAnExistingFileInOneStep) {
     // An open token is refused and nothing moves.
     write_whole_file(path("third"), "third");
     int32_t third = open(path("third"), "OLD", "ST");
+    ASSERT_TRUE(FHSWIT(third, "READ"));
     EXPECT_FALSE(rename_token_replacing(third, path("proper")));
     EXPECT_EQ(code(), "FIU");
     EXPECT_EQ(read_whole_file(path("proper")), "second");
