@@ -224,7 +224,11 @@ TEST_F(Opening, AMultiwriteDatabaseGivesBackItsClaimsBeforeItCloses) {
     make_site(8191, "/CLAIMED");
     ASSERT_TRUE(db_save_work(8191, "site", 0)) << db_last_error();
 
-    // The kernel refuses to close a multiwrite database while claims are held.
+    // The kernel refuses to close a multiwrite database while claims are
+    // held, so reopening it for reading shows that they were given back.
+    ASSERT_TRUE(system.openRead(0)) << system.returnError().Format();
+    EXPECT_EQ(system.openMode(), "READ");
+    EXPECT_TRUE(named(8191, "/CLAIMED"));
     EXPECT_TRUE(system.close()) << system.returnError().Format();
     EXPECT_EQ(system.openMode(), "CLOSED");
     EXPECT_EQ(kernel_session(8191), 0);
