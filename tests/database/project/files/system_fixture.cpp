@@ -13,6 +13,7 @@
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/design_fixture.h"
@@ -113,7 +114,8 @@ DB_Element SystemDatabase::make_db(const DbFields& described) {
     return current_element();
 }
 
-std::string SystemDatabase::make_database_file(const std::string& name, int32_t number, int32_t access) {
+std::string SystemDatabase::make_database_file(const std::string& name, int32_t number, int32_t access,
+                                               int32_t sessions) {
     const std::string path = dir.file("abc000/" + name);
     int32_t token = 0;
     EXPECT_TRUE(FHFIND(path, "NEW,SHARED,MODIFY", "DB,BL 512", token)) << FLSTXT();
@@ -124,7 +126,12 @@ std::string SystemDatabase::make_database_file(const std::string& name, int32_t 
     const std::array<int32_t, 1> extracts{1};
     const std::array<int32_t, 1> tokens{token};
     EXPECT_TRUE(db_open_write_db(number, access, extracts, tokens, 1)) << kernel_failure();
-    EXPECT_TRUE(db_save_work(number, "made", 4)) << kernel_failure();
+    EXPECT_TRUE(db_save_work(number, "made", 0)) << kernel_failure();
+    for (int32_t more = 1; more < sessions; ++more) {
+        EXPECT_TRUE(db_switch_db(number)) << kernel_failure();
+        EXPECT_TRUE(db_create_element(kDbDirectionNoList, name_code("WORL"))) << kernel_failure();
+        EXPECT_TRUE(db_save_work(number, "more", 0)) << kernel_failure();
+    }
     EXPECT_TRUE(db_close_db(number)) << kernel_failure();
     FHLOSE(token, "KEEP");
     db_clear_error();

@@ -76,8 +76,9 @@ protected:
     std::string set_area(const std::string& variable, const std::string& folder);
 
     // A new master database file of the system schema in the area folder
-    // abc000 (name "abcmis": the file of "/%ABC000%/abcmis"); its path.
-    std::string make_database_file(const std::string& name, int32_t number, int32_t access);
+    // abc000 (name "abcmis": the file of "/%ABC000%/abcmis") with at least
+    // that many saved sessions; its path.
+    std::string make_database_file(const std::string& name, int32_t number, int32_t access, int32_t sessions = 1);
 
     RegisteredCollector debug;
 
