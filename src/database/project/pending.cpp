@@ -45,32 +45,6 @@ void LABORT() {}
 
 }  // namespace krv
 
-// ---- Database files ------------------------------------------------------------
-// Until the file operations are built: no file can be opened, so an object
-// never leaves "CLOSED", shows no session and has no work to save.
-#include "database/project/files/db_db.h"
-
-bool DB_DB::openFileRead() {
-    error_.Reset(43, 41);
-    return false;
-}
-bool DB_DB::close() { return closeFile(); }
-bool DB_DB::closeRestore() { return restoreMode_ == "CLOSED" && close(); }
-bool DB_DB::openFileWrite() { return false; }
-bool DB_DB::openRead(int32_t) { return false; }
-bool DB_DB::openWrite() { return false; }
-bool DB_DB::openFileNew() { return false; }
-bool DB_DB::openExtractTree(int32_t, std::vector<int32_t>&, std::vector<int32_t>&) { return false; }
-void DB_DB::closeExtractTree() {}
-bool DB_DB::checkDBOpen() const { return false; }
-bool DB_DB::checkExtract() const { return false; }
-void DB_DB::addErrors() {}
-void DB_DB::recordFileError() {}
-bool DB_DB::closeFile() {
-    openMode_ = "CLOSED";
-    return true;
-}
-
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.
 #include "database/project/db_mdb.h"

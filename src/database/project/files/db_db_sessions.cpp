@@ -44,13 +44,6 @@ bool DB_DB::fileOnly() const {
     return (openMode_ == "FILEREAD" || openMode_ == "FILEWRITE") && childExtract_ == nullptr;
 }
 
-void DB_DB::setSessionError(int32_t session) const {
-    db_clear_error();
-    error_.Reset(43, 50);
-    error_.Name(1, printName());
-    error_.Int(1, session);
-}
-
 void DB_DB::setHeaderError(int32_t number, int32_t key) const {
     error_.Reset(43, number);
     error_.Int(1, take_kernel_error());
