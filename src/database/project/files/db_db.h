@@ -444,6 +444,11 @@ public:
     // the project (empty location).
     explicit DB_DBSystem(std::string_view location = {});
     std::string name() const override { return "System DB"; }
+
+protected:
+    // Brings the view up without telling the listeners, tells the module and
+    // drops the index of DB elements, which the new sessions may change.
+    void specialCaseGetwork() override;
 };
 
 class DB_DBPlurion : public DB_DBAdmin {

@@ -2,7 +2,9 @@
 // takes its description from its DB element.
 #include <array>
 
+#include "database/changes/work_plugs.h"
 #include "database/dictionary/name_codes.h"
+#include "database/project/db_extract_index.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "runtime/trace/mtr_entry.h"
@@ -99,6 +101,12 @@ DB_DBSystem::DB_DBSystem(std::string_view location) : DB_DBAdmin(8191, 10, 1) {
     }
     resetFileName(suffix);
     addToDBLookup();
+}
+
+void DB_DBSystem::specialCaseGetwork() {
+    viewSession_ = currentSession();
+    krv::SCGET(number_);
+    DB_ExtractIndex::reset();
 }
 
 DB_DBPlurion::DB_DBPlurion() : DB_DBAdmin(8188, 11, 1) {
