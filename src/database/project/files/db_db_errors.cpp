@@ -147,6 +147,7 @@ void DB_DB::addUserName(int32_t holder, int insert, MR_Message& message) const {
 }
 
 void DB_DB::appendParentErrors() const {
+    if (parentExtract_ == nullptr) return;
     MR_Message& parent = parentExtract_->error_;
     std::vector<MR_Message> embedded;
     parent.RetrieveEmbeddedMessages(embedded);
