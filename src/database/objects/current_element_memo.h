@@ -23,3 +23,17 @@ private:
     int32_t state_ = 0;
     int32_t position_ = 0;
 };
+
+// A memo made at the start of a scope and restored at its end, however the
+// scope is left: operations that must leave the caller's current element as
+// they found it.
+class DB_CurrentElementKept {
+public:
+    DB_CurrentElementKept() = default;
+    DB_CurrentElementKept(const DB_CurrentElementKept&) = delete;
+    DB_CurrentElementKept& operator=(const DB_CurrentElementKept&) = delete;
+    ~DB_CurrentElementKept() { memo_.restore(); }
+
+private:
+    const DB_CurrentElementMemo memo_;
+};

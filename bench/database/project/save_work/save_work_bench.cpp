@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "../../bench_workspace.h"
@@ -21,6 +22,7 @@
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
 #include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace {
@@ -29,28 +31,35 @@ using namespace krv;
 
 constexpr int32_t kDesc = name_code("DESC");
 constexpr int32_t kName = name_code("NAME");
+constexpr int32_t kRef = name_code("REF");
 
 // A project area in the run's folder with the miscellaneous database made,
 // its world current and the database open for writing.
 class SavingProject {
 public:
     SavingProject() : workspace_("krv_save_work_") {
+        ::setenv("MUVOEXE", KRV_SCHEMA_DIR, 1);
+        ::setenv("ABC000", workspace_.folder().c_str(), 1);
         fh_configure();
+        FITINI();
         FHFIND(workspace_.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_);
         const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
         const std::array<int32_t, 2> values{junk_, 2000};
         DCONFG(keys, values, 2, {}, 0, {}, 0, "BENCH", 5, nullptr, nullptr, nullptr, nullptr);
-        ::setenv("MUVOEXE", KRV_SCHEMA_DIR, 1);
-        ::setenv("ABC000", workspace_.folder().c_str(), 1);
         const std::array<int32_t, 3> project{'A', 'B', 'C'};
         USPROJ(project);
-        ready_ = DB_DBSchemaMngr::instance().openAllSchemas() && misc_.create() && db_switch_db(misc_.number()) &&
+        // The database's file name is made from the project code when the
+        // object is made.
+        misc_ = std::make_unique<DB_DBMisc>();
+        ready_ = DB_DBSchemaMngr::instance().openAllSchemas() && misc_->create() && db_switch_db(misc_->number()) &&
                  db_create_element(kDbDirectionNoList, name_code("WORL")) != 0;
         int32_t characters = 0;
-        ready_ = ready_ && db_put_name_table(kName, "/*", characters) != 0 && misc_.saveWork("world");
+        ready_ = ready_ && db_put_name_table(kName, "/*", characters) != 0 && db_get_reference(kRef, world_) != 0 &&
+                 misc_->saveWork("world");
     }
     ~SavingProject() {
-        misc_.close();
+        misc_->close();
+        misc_.reset();
         DB_DBSchemaMngr::instance().closeAllSchemas();
         DFINIS();
         FHLOSE(junk_, "DELETE");
@@ -59,18 +68,20 @@ public:
     SavingProject& operator=(const SavingProject&) = delete;
 
     bool ready() const { return ready_; }
-    DB_DBMisc& misc() { return misc_; }
+    DB_DBMisc& misc() { return *misc_; }
 
-    // One changed element: the world's description.
+    // One changed element: the world's description. The kernel's save drops
+    // the current element, so both paths go to it first.
     bool change(int64_t round) {
         int32_t characters = 0;
-        return db_put_string(kDesc, "round " + std::to_string(round), characters) != 0;
+        return db_go_to_element(world_) != 0 && db_put_string(kDesc, "round " + std::to_string(round), characters) != 0;
     }
 
 private:
     BenchWorkspace workspace_;
     int32_t junk_ = 0;
-    DB_DBMisc misc_;
+    std::unique_ptr<DB_DBMisc> misc_;
+    std::array<int32_t, 2> world_{};
     bool ready_ = false;
 };
 

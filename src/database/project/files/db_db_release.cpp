@@ -11,24 +11,12 @@ namespace {
 
 constexpr int32_t kUpdate = 0;
 
-// The caller's current element, made current again however the release ends.
-class CurrentElementKept {
-public:
-    CurrentElementKept() = default;
-    CurrentElementKept(const CurrentElementKept&) = delete;
-    CurrentElementKept& operator=(const CurrentElementKept&) = delete;
-    ~CurrentElementKept() { memo_.restore(); }
-
-private:
-    const DB_CurrentElementMemo memo_;
-};
-
 }  // namespace
 
 bool DB_DB::release() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::releaseAllElements");
     krv::BTSINI();
-    const CurrentElementKept kept;
+    const DB_CurrentElementKept kept;
     if (!checkWrite()) return false;
     clearErrors();
     if (access_ == kUpdate && !controled_) {

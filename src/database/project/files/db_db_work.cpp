@@ -17,18 +17,6 @@ using namespace krv;
 
 namespace {
 
-// The caller's current element, made current again on every way out.
-class CurrentElementKept {
-public:
-    CurrentElementKept() = default;
-    CurrentElementKept(const CurrentElementKept&) = delete;
-    CurrentElementKept& operator=(const CurrentElementKept&) = delete;
-    ~CurrentElementKept() { memo_.restore(); }
-
-private:
-    const DB_CurrentElementMemo memo_;
-};
-
 void clear_undo_marks() {
     if (DB_Undo* undo = DB_Undo::instance()) undo->clearAllMarks();
 }
@@ -37,7 +25,7 @@ void clear_undo_marks() {
 
 bool DB_DB::getWork() {
     MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::getWork");
-    const CurrentElementKept kept;
+    const DB_CurrentElementKept kept;
     if (!checkDBOpen()) return false;
     if (access_ == 2) {
         if (openMode_ == "READ") {
@@ -66,7 +54,7 @@ bool DB_DB::getWork() {
 
 bool DB_DB::saveWork(const std::string& comment) {
     MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::saveWork");
-    const CurrentElementKept kept;
+    const DB_CurrentElementKept kept;
     if (openMode_ != "WRITE" && openMode_ != "SHARE") return true;
     if (access_ != 2) clear_undo_marks();
     trace.Trace("Db ");
@@ -93,7 +81,7 @@ bool DB_DB::saveWork(const std::string& comment) {
 
 bool DB_DB::quitWork() {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::quitChanges");
-    const CurrentElementKept kept;
+    const DB_CurrentElementKept kept;
     if (!checkDBOpen()) return false;
     if (access_ != 2) clear_undo_marks();
     if (db_quit(number_) == 0) {
