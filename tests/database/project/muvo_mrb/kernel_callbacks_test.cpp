@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <functional>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -75,6 +77,28 @@ TEST(KernelCallbacks, OtherCodesOnlySetKerror) {
     }
     // An unknown trace action does nothing.
     krv::DBTRCC(9, "DFIND", {});
+}
+
+TEST(KernelCallbacks, PendingErrorReportNamesTheLastCallsAndEndsTheProcess) {
+    krv::testing::TempDir dir;
+    const std::string output = dir.file("out.txt");
+    const int status = run_capturing(output, [] {
+        krv::RIOSET();
+        std::string names = "DSVWRK" + std::string(26, ' ') + "DGOTO" + std::string(27, ' ');
+        names += std::string(3 * 32, ' ');
+        const std::array<int32_t, 10> references{};
+        krv::DBFATL(37, names, 32, references);
+        return 0;  // not reached
+    });
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, kHung);
+    const std::vector<std::string> lines = krv::testing::lines_of(file_text(output));
+    for (const char* expected :
+         {"Unhandled Database error 37 from DSVWRK", "WARNING! MUVO's &KERROR is 0", "Last Morbeck routines called:",
+          "     DSVWRK", "     DGOTO", "     undefined", "This error was set in call 0 to MRBKER"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << file_text(output);
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "     undefined"), 3);
 }
 
 class KernelErrorLog : public krv::testing::DesignDatabase {
