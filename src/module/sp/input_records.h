@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "module/sp/command_tables.h"
+
 namespace krv {
 
 // ---- Characters and token classes -------------------------------------------
@@ -37,10 +39,6 @@ inline constexpr int32_t kClassComment = -40;
 // Each token in the token array: class, start column, 0, length in
 // characters, value length n, then n value words.
 inline constexpr int32_t kTokenHeaderWords = 5;
-
-// The two steps that open and close a nested output list.
-inline constexpr int32_t kOpenListStep = 316'542;
-inline constexpr int32_t kCloseListStep = 514'849;
 
 // The largest sizes the start-up gives the records.
 inline constexpr int32_t kLineBufferWords = 4'000;
@@ -172,7 +170,7 @@ struct CiListingState {
 using CiSyntaxEntry = void (*)();
 
 struct CiInterpreter {
-    std::span<const int32_t> table;  // T[1 .. n] is table[0 .. n - 1]
+    const CommandTables* tables = nullptr;  // of the module whose syntax entry runs
     int32_t graph = 0;               // G; 0: the next line starts at the root
     int32_t pending_step = 0;        // S
     int32_t node = 0;                // N
