@@ -104,3 +104,14 @@ namespace krv {
 void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
 
 }  // namespace krv
+
+// ---- Element identification ------------------------------------------------
+// The identification actions are not built, so no command has identified an
+// element: every evaluation fails with the general "no element" status.
+#include "module/element_identification.h"
+
+namespace krv {
+
+void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
+
+}  // namespace krv
