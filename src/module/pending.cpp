@@ -94,17 +94,6 @@ void BLDTXT(std::span<int32_t> words, int32_t& count) {
 
 }  // namespace krv
 
-// ---- Plug table -------------------------------------------------------------
-// No module is current before command dispatch is built, and without one the
-// table keeps no plugs.
-#include "module/plug_table.h"
-
-namespace krv {
-
-void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
-
-}  // namespace krv
-
 // ---- Element identification ------------------------------------------------
 // The identification actions are not built, so no command has identified an
 // element: every evaluation fails with the general "no element" status.
