@@ -10,7 +10,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
-#include "module/plug_table.h"
+#include "module/scmechanism/plug_table.h"
 #include "runtime/trace/muvo_hash.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/value_tracers.h"
@@ -147,7 +147,7 @@ void DBCNFG(std::span<const int32_t> codes, std::span<const int32_t> values, int
     if (const int32_t word = trace_flag<kDatabaseInterfaceFlag>(); word > 0) {
         DSTTRC(word);
     }
-    STPLUG('D', kernel_version_plug);
+    STPLUG('D', plug_value(&kernel_version_plug));
 }
 
 void DBCSTA() {
