@@ -7,7 +7,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/schema_calls.h"
 #include "database/objects/stack_guard.h"
-#include "database/project/db_db.h"
+#include "database/project/files/db_db.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "database/objects/db_db_plugger.h"
 
 #include "database/changes/mdb_plugs.h"
-#include "database/project/db_db.h"
+#include "database/project/files/db_db.h"
 
 namespace {
 constexpr int32_t kSystemDbno = 8191;

@@ -1,7 +1,7 @@
 #include "database/objects/db_navigation_registry.h"
 
 #include "database/dictionary/element_types.h"
-#include "database/project/db_db.h"
+#include "database/project/files/db_db.h"
 #include "database/project/db_mdb.h"
 
 DB_NavigationRegistry& DB_NavigationRegistry::instance() {

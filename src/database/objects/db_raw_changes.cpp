@@ -1,6 +1,6 @@
 #include "database/objects/db_raw_changes.h"
 
-#include "database/project/db_db.h"
+#include "database/project/files/db_db.h"
 #include "database/project/db_index_table_compare.h"
 #include "database/project/db_mdb.h"
 

@@ -13,7 +13,7 @@
 #include "database/objects/db_raw_changes.h"
 #include "database/objects/kernel_error.h"
 #include "database/objects/stack_element_guard.h"
-#include "database/project/db_db.h"
+#include "database/project/files/db_db.h"
 #include "database/project/db_mdb.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"

@@ -10,19 +10,28 @@ void LABORT() {}
 
 }  // namespace krv
 
-// ---- Databases of the MDB ---------------------------------------------------
-// No MDB is open before the project layer is built: no database of any type.
-#include "database/project/db_db.h"
+// ---- Database files ------------------------------------------------------------
+// Until the file operations are built: no file can be opened, so an object
+// never leaves "CLOSED", shows no session and has no work to save.
+#include "database/project/files/db_db.h"
 
-const DB_DB* DB_DB::findType(int32_t /*type*/) { return nullptr; }
-const DB_DB* DB_DB::findDB(int32_t /*dbno*/) { return nullptr; }
-bool DB_DB::isOpen() const { return false; }
-int32_t DB_DB::number() const { return 0; }
-int32_t DB_DB::type() const { return 0; }
+bool DB_DB::openFileRead() {
+    error_.Reset(43, 41);
+    return false;
+}
+bool DB_DB::close() { return closeFile(); }
+bool DB_DB::closeRestore() { return restoreMode_ == "CLOSED" && close(); }
+bool DB_DB::closeFile() {
+    openMode_ = "CLOSED";
+    return true;
+}
+int32_t DB_DB::currentSession() const { return 0; }
 DB_Element DB_DB::getWorld() const { return DB_Element(); }
-bool DB_DB::isWrite() const { return false; }
 bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
 bool DB_DB::switchBackSession() const { return false; }
+bool DB_DB::saveWork(const std::string& /*comment*/) { return false; }
+void DB_DB::specialCaseSavework() {}
+void DB_DB::specialCaseGetwork() {}
 
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.

@@ -1,0 +1,330 @@
+#pragma once
+// DB_DB: the object layer's handle on one database file of the project, and
+// its kinds. An ordinary database or extract (DB_DBGen) is described by its DB
+// element in the system database; the administration databases have fixed
+// numbers; DB_DBFile is made from a file name alone. Objects register
+// themselves by number and by file token in two static maps that never own
+// them; the constructing code owns an object and deletes it through the
+// virtual destructor, and an object owns its chain of parent extracts.
+//
+// Each area of operations has its own section below, which states its own
+// access, and its own .cpp file: the object, its kinds and lookups
+// (db_db.cpp, db_db_kinds.cpp, db_db_lookups.cpp, db_db_file_names.cpp,
+// db_db_debug.cpp), opening and closing (db_db_open.cpp), error reporting
+// (db_db_errors.cpp), sessions and headers (db_db_sessions.cpp), work
+// (db_db_work.cpp), creating and rebuilding (db_db_create.cpp).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "database/objects/db_element.h"
+#include "runtime/messages/mr_message.h"
+
+class QU_Buffer;
+
+class DB_DB {
+public:
+    // ---- the object and its kinds (f-db)
+
+    DB_DB(const DB_DB&) = delete;
+    DB_DB& operator=(const DB_DB&) = delete;
+    // Unregisters the object, deletes its parent chain and gives the number
+    // back to the object it displaced, reopened in its restore mode. The
+    // object's own file is closed by its owner first.
+    virtual ~DB_DB();
+
+    // Virtual slots 1 to 7: what each kind answers.
+    virtual DB_Element dbele() const = 0;
+    virtual std::string printName() const = 0;
+    virtual std::string name() const = 0;
+    virtual int32_t fino() const = 0;
+    virtual bool foreign() const = 0;
+    virtual int32_t area() const = 0;
+    // Three characters.
+    virtual std::string project() const = 0;
+
+    const std::string& openMode() const { return openMode_; }
+    int32_t fileToken() const { return fileToken_; }
+    int32_t number() const { return number_; }
+    bool controled() const { return controled_; }
+    bool variant() const { return variant_; }
+    bool isExtract() const { return isExtract_; }
+    bool isWorking() const { return isWorking_; }
+    bool plurionPrimary() const { return plurionPrimary_; }
+    int32_t concurrency() const { return concurrency_; }
+    // 0 update, 1 multiwrite, 2 overwrite.
+    int32_t access() const { return access_; }
+    // 0 explicit, 1 off, 2 implicit.
+    int32_t claimMode() const { return claimMode_; }
+    // The database type, 1 to 13.
+    int32_t type() const { return type_; }
+    int32_t extractNumber() const { return extractNumber_; }
+    const DB_DB* parentExtract() const { return parentExtract_; }
+    DB_DB* parentExtract() { return parentExtract_; }
+    const DB_DB* childExtract() const { return childExtract_; }
+    DB_DB* childExtract() { return childExtract_; }
+    const std::string& getFileName() const { return fileName_; }
+    const std::string& getRestoreMode() const { return restoreMode_; }
+    void setRestoreMode(std::string_view mode) { restoreMode_ = mode; }
+    bool mayBeOpenedInWrite() const { return mayBeOpenedInWrite_; }
+    void setMayBeOpenedInWrite(bool may) { mayBeOpenedInWrite_ = may; }
+    static DB_DB* writeableOverwriteDB() { return writeableOverwriteDB_; }
+
+    // Open in the kernel; a file open in the file layer only does not count.
+    bool isRead() const { return openMode_ == "READ"; }
+    bool isWrite() const { return openMode_ == "WRITE"; }
+    bool isShare() const { return openMode_ == "SHARE"; }
+    bool isOpen() const { return isRead() || isWrite() || isShare(); }
+
+    // ---- lookups (f-db)
+
+    // The registered object of the number, or null; with a message, a miss
+    // leaves 43/62 in it.
+    static DB_DB* findDB(int32_t number);
+    static DB_DB* findDB(int32_t number, MR_Message& error);
+    // Extract 0: the registered object; otherwise the object of that extract
+    // number in its parent chain (itself first), or null.
+    static DB_DB* findDB(int32_t number, int32_t extract);
+    // A miss leaves 43/61.
+    static DB_DB* findDBFromToken(int32_t token, MR_Message& error);
+    // The first registered object, by ascending number, whose printName is
+    // exactly the name; findDBAny also tries each object's parent chain.
+    static DB_DB* findDB(std::string_view name);
+    static DB_DB* findDBAny(std::string_view name);
+    // Appends the registered objects of the elements' databases, each once,
+    // by ascending number; result is not cleared.
+    static void findDB(const std::vector<DB_Element>& elements, std::vector<DB_DB*>& result);
+    static DB_DB* findType(int32_t type);
+    // The object of the kernel's current element's database.
+    static DB_DB* currentDB();
+    void makeCurrent() const;
+
+    // ---- construction (f-db)
+
+    // The object of the database that a DB element describes: the registered
+    // one when it was made from the same element; otherwise a new DB_DBGen
+    // that displaces (closes and unregisters) the registered one until it is
+    // deleted. Null with the reason in error. The caller owns a new object.
+    static DB_DB* construct(const DB_Element& dbele, MR_Message& error);
+    // A new unregistered object beside the registered one.
+    static DB_DB* constructNoLookup(const DB_Element& dbele, MR_Message& error);
+    // An object for an existing file, its number, extract, type and access
+    // read from the file's header; registered like construct.
+    static DB_DB* constructFromFileName(const std::string& name, MR_Message& error);
+
+    // Writes the database's state to the debug stream while it is open.
+    void printDebug() const;
+
+    // ---- open and close (f-open)
+public:
+    bool openFileRead();
+    bool close();
+    bool closeRestore();
+
+protected:
+    bool closeFile();
+
+    // ---- error reporting (f-open)
+public:
+    const MR_Message& returnError() const { return error_; }
+
+    // ---- sessions and headers (f-work)
+public:
+    int32_t currentSession() const;
+    DB_Element getWorld() const;
+    // Shows the database as it was at the extract's session, until
+    // switchBackSession; false when it cannot.
+    bool switchToOldSession(int32_t extract, int32_t session) const;
+    bool switchBackSession() const;
+
+    // ---- work (f-work)
+public:
+    bool saveWork(const std::string& comment);
+
+    // ---- creating and rebuilding (f-work)
+public:
+
+protected:
+    // ---- the object and its kinds, protected part (f-db)
+
+    DB_DB() = default;
+
+    // Virtual slots 8 to 10: the kind-specific steps of save work and get
+    // work, and a step that every kind leaves empty.
+    virtual void specialCaseSavework();
+    virtual void specialCaseGetwork();
+    virtual void concrete() {}
+
+    void setFileName(std::string name) { fileName_ = std::move(name); }
+    void addToDBLookup();
+    void addToTokenLookup();
+    void removeFromDBLookup();
+    // Builds the chain of parent extract objects up to the master.
+    bool constructParentExtract();
+
+    // ---- file names (f-db)
+
+    // Longest name the file layer is handed.
+    static constexpr std::size_t kMaxFileNameLength = 50;
+    // "/%", the project code, the three-digit area, "%/" and the project
+    // code in lower case.
+    void makeFileName(int32_t area, std::string& name) const;
+
+    // ---- members (f-db)
+
+    // Written by const operations too: a failed read records its reason.
+    mutable MR_Message error_;
+    std::string openMode_ = "CLOSED";
+    std::string restoreMode_ = "CLOSED";
+    int32_t fileToken_ = 0;
+    int32_t number_ = 0;
+    int32_t concurrency_ = 3;
+    int32_t access_ = 1;
+    bool controled_ = false;
+    bool variant_ = false;
+    int32_t claimMode_ = 2;
+    int32_t type_ = 0;
+    bool plurionPrimary_ = false;
+    int32_t extractNumber_ = 1;
+    std::string fileName_;
+    bool isExtract_ = false;
+    bool isWorking_ = false;
+    std::string savedFileName_;
+    bool inDBLookup_ = false;
+    bool inTokenLookup_ = false;
+    DB_DB* parentExtract_ = nullptr;  // owned
+    DB_DB* childExtract_ = nullptr;
+    DB_DB* replacedDB_ = nullptr;
+    int32_t viewSession_ = 0;
+    bool mayBeOpenedInWrite_ = false;
+    // The old session shown for reading, in the leaf extract; 0 = none.
+    mutable int32_t switchSession_ = 0;
+    mutable int32_t switchExtract_ = 0;
+
+    static std::map<int32_t, DB_DB*> DBLookup_;
+    static std::map<int32_t, DB_DB*> tokenLookup_;
+    static DB_DB* writeableOverwriteDB_;
+
+private:
+    // ---- lookups, private part (f-db)
+
+    // Registers the new object in place of the registered one of its number.
+    static DB_DB* replaceRegistered(DB_DB* created, DB_DB* registered);
+};
+
+// An ordinary project database or extract, described by its DB element.
+class DB_DBGen : public DB_DB {
+public:
+    DB_DBGen() = default;
+    ~DB_DBGen() override = default;
+
+    DB_Element dbele() const override { return dbele_; }
+    std::string printName() const override;
+    std::string name() const override;
+    int32_t fino() const override;
+    bool foreign() const override;
+    int32_t area() const override;
+    std::string project() const override;
+
+    // Takes number, kind, access and file name from the element; false with
+    // 43/44 when it is not a DB element.
+    bool setFromDbele(const DB_Element& dbele);
+
+protected:
+    void resetFileName();
+    // The name of the element's database with this object's project code:
+    // the length, then one character per word. False, with words empty, for
+    // a name longer than the file layer takes.
+    bool constructFileName(const DB_Element& dbele, std::vector<int32_t>& words) const;
+    static void appendDBFileName(int32_t fino, std::string& name);
+    static void appendExtractFileName(int32_t number, int32_t extract, std::string& name);
+
+private:
+    friend class DB_DB;
+
+    DB_Element dbele_;
+};
+
+// A database without a DB element.
+class DB_DBOther : public DB_DB {
+public:
+    DB_Element dbele() const override { return DB_Element(); }
+    std::string printName() const override { return name(); }
+    bool foreign() const override { return false; }
+    int32_t area() const override { return 0; }
+};
+
+// The administration databases: fixed number, type and access; file name
+// from a suffix in area 0 of the current project.
+class DB_DBAdmin : public DB_DBOther {
+public:
+    int32_t fino() const override { return number_; }
+    std::string project() const override;
+
+protected:
+    DB_DBAdmin(int32_t number, int32_t type, int32_t access);
+    void resetFileName(std::string_view suffix);
+};
+
+class DB_DBSystem : public DB_DBAdmin {
+public:
+    // The system database of a location of a multi-location project, or of
+    // the project (empty location).
+    explicit DB_DBSystem(std::string_view location = {});
+    std::string name() const override { return "System DB"; }
+};
+
+class DB_DBPlurion : public DB_DBAdmin {
+public:
+    DB_DBPlurion();
+    std::string name() const override { return "Plurion DB"; }
+};
+
+class DB_DBComms : public DB_DBAdmin {
+public:
+    DB_DBComms();
+    std::string name() const override { return "Communication DB"; }
+
+protected:
+    void specialCaseSavework() override {}
+    void specialCaseGetwork() override {}
+};
+
+class DB_DBMisc : public DB_DBAdmin {
+public:
+    DB_DBMisc();
+    std::string name() const override { return "Miscellaneous DB"; }
+
+protected:
+    void specialCaseSavework() override {}
+    void specialCaseGetwork() override {}
+};
+
+// A database object made from a file name alone.
+class DB_DBFile : public DB_DBOther {
+public:
+    DB_DBFile() = default;
+    std::string name() const override;
+    int32_t fino() const override { return 0; }
+    std::string project() const override { return "   "; }
+
+};
+
+// Around a temporary switch to an old session: remembers the database's
+// switch and puts it back on restore.
+class DB_SwitchMemo {
+public:
+    explicit DB_SwitchMemo(DB_DB* database);
+    void restore();
+
+private:
+    DB_DB* database_;
+    int32_t session_ = 0;
+    int32_t extract_ = 0;
+};
+
+// Appends "name = " and the printName of an open database.
+QU_Buffer& operator<<(QU_Buffer& buffer, const DB_DB& database);

@@ -1,0 +1,130 @@
+// What each kind of database object answers, and how an ordinary database
+// takes its description from its DB element.
+#include <array>
+
+#include "database/dictionary/name_codes.h"
+#include "database/project/files/db_db.h"
+#include "database/project/files/db_element_fields.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/files/project_id.h"
+
+namespace {
+
+std::string current_project_code() {
+    std::array<int32_t, 3> letters{};
+    krv::UQPROJ(letters);
+    std::string code;
+    for (const int32_t letter : letters) code += static_cast<char>(letter & 0xFF);
+    return code;
+}
+
+int32_t access_code(const std::string& text, bool& controlled) {
+    if (text == "Multiwrite") return 1;
+    if (text == "Overwrite") return 2;
+    if (text == "Controlled") controlled = true;
+    return 0;
+}
+
+}  // namespace
+
+// ---- DB_DBGen ------------------------------------------------------------------
+
+bool DB_DBGen::setFromDbele(const DB_Element& dbele) {
+    if (!krv::is_db_element(dbele)) {
+        krv::set_not_a_db_element(error_, dbele);
+        return false;
+    }
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DBGen::setFromDbele");
+    using krv::name_code;
+    dbele_ = dbele;
+    number_ = krv::dbele_integer(dbele, name_code("DBNO"));
+    concurrency_ = krv::dbele_integer(dbele, name_code("CRCY"));
+    claimMode_ = krv::dbele_integer(dbele, name_code("CLAI"));
+    type_ = krv::dbele_integer(dbele, name_code("ISTYP"));
+    extractNumber_ = krv::dbele_integer(dbele, name_code("EXTNO"));
+    if (extractNumber_ == 0) extractNumber_ = 1;
+    const DB_Element extractOwner = krv::dbele_reference(dbele, name_code("EXTOWN"));
+    isExtract_ = !extractOwner.isNull() && extractOwner->isValid();
+    const DB_Element owner = dbele->owner();
+    isWorking_ = krv::is_element_of_type(owner, name_code("EXTLI"));
+    controled_ = krv::dbele_logical(dbele, name_code("LCTROL"), false);
+    variant_ = krv::dbele_logical(dbele, name_code("LVAR"), false);
+    plurionPrimary_ = krv::dbele_logical(dbele, name_code("ISPRIM"), true);
+    access_ = access_code(krv::dbele_text(dbele, name_code("ACCEDB")), controled_);
+    resetFileName();
+    return true;
+}
+
+std::string DB_DBGen::name() const {
+    if (isWorking_ && parentExtract_ != nullptr) return parentExtract_->name();
+    return krv::dbele_name(dbele_);
+}
+
+std::string DB_DBGen::printName() const {
+    const std::string full = name();
+    return full.empty() ? full : full.substr(1);
+}
+
+int32_t DB_DBGen::fino() const { return krv::dbele_integer(dbele_, krv::name_code("FINO")); }
+
+bool DB_DBGen::foreign() const {
+    std::string code;
+    return krv::dbele_foreign_project(dbele_, code);
+}
+
+int32_t DB_DBGen::area() const { return krv::dbele_integer(dbele_, krv::name_code("AREA")); }
+
+std::string DB_DBGen::project() const {
+    std::string code;
+    if (krv::dbele_foreign_project(dbele_, code)) return code;
+    return current_project_code();
+}
+
+// ---- The administration databases ------------------------------------------------
+
+DB_DBAdmin::DB_DBAdmin(int32_t number, int32_t type, int32_t access) {
+    number_ = number;
+    type_ = type;
+    access_ = access;
+}
+
+std::string DB_DBAdmin::project() const { return current_project_code(); }
+
+DB_DBSystem::DB_DBSystem(std::string_view location) : DB_DBAdmin(8191, 10, 1) {
+    std::string suffix = "sys";
+    if (!location.empty()) {
+        suffix += '_';
+        for (const char c : location) suffix += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    }
+    resetFileName(suffix);
+    addToDBLookup();
+}
+
+DB_DBPlurion::DB_DBPlurion() : DB_DBAdmin(8188, 11, 1) {
+    resetFileName("plz");
+    addToDBLookup();
+}
+
+DB_DBComms::DB_DBComms() : DB_DBAdmin(8190, 3, 2) {
+    resetFileName("com");
+    addToDBLookup();
+}
+
+DB_DBMisc::DB_DBMisc() : DB_DBAdmin(8189, 5, 2) {
+    extractNumber_ = 1;
+    resetFileName("mis");
+    addToDBLookup();
+}
+
+// ---- DB_DBFile ---------------------------------------------------------------------
+
+std::string DB_DBFile::name() const {
+    switch (number_) {
+        case 8188: return "Plurion DB";
+        case 8191: return "System DB";
+        case 8189: return "Miscellaneous DB";
+        case 8190: return "Communication DB";
+        default: return "Unknown";
+    }
+}
