@@ -21,11 +21,9 @@ std::string_view field_text(const std::array<char, N>& field) {
     return trim_right(std::string_view(field.data(), field.size()));
 }
 
-// Each piece follows the text so far without its trailing blanks.
-void append(std::string& text, std::string_view piece) {
-    text.resize(trim_right(text).size());
-    text += piece;
-}
+// The values come blank-padded from their fields: each goes in without its
+// trailing blanks, the separators as they stand.
+void append(std::string& text, std::string_view piece) { text += piece; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/files/db_db.h"
 #include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "runtime/messages/message_routines.h"
@@ -59,8 +60,13 @@ std::string database_part(int32_t dbno, bool with_database_name) {
         case 8188:
             return " in Plurion Db";
         default:
-            return with_database_name ? " in Db" : "";
+            break;
     }
+    if (!with_database_name) {
+        return "";
+    }
+    const DB_DB* database = DB_DB::findDB(dbno);
+    return database != nullptr ? " in Db " + database->printName() : " in Db";
 }
 
 // A kernel call of a report failed: the report goes on without it, and no

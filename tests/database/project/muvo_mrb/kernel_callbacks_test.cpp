@@ -27,6 +27,8 @@
 #include "database/project/sysdblib/session_values.h"
 #include "platform/os/faults.h"
 #include "runtime/output/routing.h"
+#include "runtime/trace/trace_flags.h"
+#include "runtime/trace/tracer.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
@@ -99,6 +101,21 @@ TEST(KernelCallbacks, PendingErrorReportNamesTheLastCallsAndEndsTheProcess) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << file_text(output);
     }
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "     undefined"), 3);
+}
+
+TEST(KernelCallbacks, DebugLinesOnlyForTheCodeOfFlag26) {
+    krv::MTRSEN(true);
+    krv::MTRSOU(true);
+    krv::MTRSSV(true);
+    krv::MTRSFL(krv::kKernelErrorReportFlag, 406);
+    const std::array<int32_t, 2> reference{-1, -1};
+    krv::DBERRC(534, "DGOTO", 5, reference);
+    krv::DBERRC(406, "DSAVE", 5, reference);
+    krv::MTRSFL(krv::kKernelErrorReportFlag, 0);
+    const std::string lines = krv::trace_saved_lines();
+    EXPECT_EQ(lines.find("from DGOTO"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Call 2 to MRBKER from DSAVE, with Kerror=406"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("No traceback available"), std::string::npos) << lines;
 }
 
 class KernelErrorLog : public krv::testing::DesignDatabase {
