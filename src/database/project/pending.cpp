@@ -46,20 +46,10 @@ void LABORT() {}
 }  // namespace krv
 
 // ---- Database files ------------------------------------------------------------
-// Until the file operations are built: no file can be opened, so an object
-// never leaves "CLOSED", shows no session and has no work to save.
+// Until sessions and work are built: a database shows no session and has no
+// work to save.
 #include "database/project/files/db_db.h"
 
-bool DB_DB::openFileRead() {
-    error_.Reset(43, 41);
-    return false;
-}
-bool DB_DB::close() { return closeFile(); }
-bool DB_DB::closeRestore() { return restoreMode_ == "CLOSED" && close(); }
-bool DB_DB::closeFile() {
-    openMode_ = "CLOSED";
-    return true;
-}
 int32_t DB_DB::currentSession() const { return 0; }
 DB_Element DB_DB::getWorld() const { return DB_Element(); }
 bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
@@ -89,3 +79,29 @@ const DB_DB* DB_MDB::prev(const DB_DB* /*database*/, int32_t /*type*/) const { r
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
+
+// ---- The system and communication objects ----------------------------------------
+// Before the system database is read there is no index of DB elements to drop
+// and none to look in, and before the slots are read a slot is known only by
+// its number.
+#include "database/project/db_communication.h"
+#include "database/project/db_extract_index.h"
+#include "database/project/db_system.h"
+
+#include <string>
+
+void DB_ExtractIndex::reset() {}
+
+DB_System* DB_System::instance() {
+    static DB_System system;
+    return &system;
+}
+DB_Element DB_System::findDBElement(int32_t /*number*/, int32_t /*extract*/) const { return DB_Element(); }
+
+DB_Communication* DB_Communication::instance() {
+    static DB_Communication communication;
+    return &communication;
+}
+void DB_Communication::userDescription(int32_t slot, std::string& text) const {
+    text = "User " + std::to_string(slot);
+}

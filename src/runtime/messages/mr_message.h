@@ -92,6 +92,8 @@ public:
     void EmbedMessage(const MR_Message& message);
     void EmbedMessages(const std::vector<MR_Message>& messages);
     void RetrieveEmbeddedMessages(std::vector<MR_Message>& out) const;
+    // Drops the embedded messages; the pair and the inserts stay.
+    void ClearEmbeddedMessages() { embedded_.clear(); }
 
     // ---- Last error and error flag ---------------------------------------------
     static void SaveLastError(bool save) { save_last_error = save; }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "database/objects/db_element.h"
+#include "database/project/files/db_kernel_code_messages.h"
 #include "runtime/messages/mr_message.h"
 
 class QU_Buffer;
@@ -120,16 +121,84 @@ public:
 
     // ---- open and close (f-open)
 public:
+    // Each open answers true at once in its own mode and otherwise closes
+    // the object first. The file alone: "FILEREAD" for an update database,
+    // "FILEWRITE" for the others, whose file is opened for queued reading.
     bool openFileRead();
+    bool openFileWrite();
+    // Into the kernel with the whole chain of parent extracts; session 0 is
+    // the latest. A refusal leaves the object "CLOSED".
+    bool openRead(int32_t session);
+    bool openWrite();
+    // Overwrite databases only (43/55).
+    bool openShare();
+    // Always ends "CLOSED"; false when the kernel or the file layer refused
+    // a step, after the unsaved work was thrown away.
     bool close();
+    // Back to the restore mode; "READ" reopens the latest session.
     bool closeRestore();
+    // Gives back every claim of a multiwrite (or controlled) database open
+    // for writing; the claim table is not read yet, so nobody is told which
+    // elements came free.
+    bool release();
 
 protected:
+    // Each records its message and answers false when it does not pass.
+    bool checkDBOpen() const;
+    bool checkFileOpen() const;
+    bool checkWrite() const;
+    bool checkMultiWrite() const;
+    bool checkExtractWrite() const;
+    bool checkExtract() const;
+
+    // The file layer's open code: concurrency * 100 + code, file kind 11.
+    bool openFile(int32_t code);
+    // Creates the file; neither the mode is checked nor the token registered.
+    bool openFileNew();
     bool closeFile();
+    // The tokens and extract numbers of this file and its parents' files,
+    // this one first, the master last; what opened stays open on failure.
+    bool openExtractTree(int32_t code, std::vector<int32_t>& tokens, std::vector<int32_t>& extracts);
+    bool openParentExtract(int32_t code, std::vector<int32_t>& tokens, std::vector<int32_t>& extracts);
+    // The parents' files, the master's first.
+    void closeExtractTree();
+
+private:
+    // The file name as the file layer takes it; false, with the file layer's
+    // FTL status recorded, for a name longer than it takes.
+    bool handOverFileName(std::vector<int32_t>& counted) const;
+    bool closeUnlessClosed();
+    void removeFromTokenLookup();
+    // 43/428, 43/429 or 43/45 for the kernel's refusal, and the files closed.
+    void recordRefusedOpen();
+    void recordCheckFailure(int number) const;
 
     // ---- error reporting (f-open)
 public:
     const MR_Message& returnError() const { return error_; }
+
+protected:
+    // Clears the errors of this object and of its whole parent chain.
+    void clearErrors() const;
+    // 43/41 with the file layer's last status text.
+    void setFileError(int32_t status) const;
+    // 43/50; the kernel's error is cleared.
+    void setSessionError(int32_t session) const;
+    // Takes and clears the kernel's error and embeds its messages; the
+    // top-level message is left to the caller.
+    void addErrors() const;
+    // Embed the message of a refused claim in the database or in an extract.
+    void addClaimError(const DB_Element& element, int32_t code, int32_t holder) const;
+    void addExClaimError(const DB_Element& element, int32_t code, int32_t holder) const;
+    // Name insert `insert` := who holds a claim: a user's slot when
+    // positive, this extract when 0, another extract when negative.
+    void addUserName(int32_t holder, int insert, MR_Message& message) const;
+    // Moves the parent extract's errors into this object's.
+    void appendParentErrors() const;
+
+private:
+    void embedClaimError(DB_KernelCodeTable table, const DB_Element& element, int32_t code,
+                         int32_t holder) const;
 
     // ---- sessions and headers (f-work)
 public:

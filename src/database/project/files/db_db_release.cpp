@@ -1,0 +1,43 @@
+// Giving back every claim the user holds in a database. The claim table is
+// not read yet, so nobody is told which elements came free.
+#include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/claim_calls.h"
+#include "database/objects/current_element_memo.h"
+#include "database/project/files/db_db.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+
+namespace {
+
+constexpr int32_t kUpdate = 0;
+
+// The caller's current element, made current again however the release ends.
+class CurrentElementKept {
+public:
+    CurrentElementKept() = default;
+    CurrentElementKept(const CurrentElementKept&) = delete;
+    CurrentElementKept& operator=(const CurrentElementKept&) = delete;
+    ~CurrentElementKept() { memo_.restore(); }
+
+private:
+    const DB_CurrentElementMemo memo_;
+};
+
+}  // namespace
+
+bool DB_DB::release() {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::releaseAllElements");
+    krv::BTSINI();
+    const CurrentElementKept kept;
+    if (!checkWrite()) return false;
+    clearErrors();
+    if (access_ == kUpdate && !controled_) {
+        error_.Reset(2, 608);
+        return false;
+    }
+    if (krv::db_release_all(number_) == 0) {
+        addErrors();
+        return false;
+    }
+    return true;
+}
