@@ -179,6 +179,23 @@ bool flush_file(Handle handle) {
     return true;
 }
 
+bool flush_directory_of(std::string_view path) {
+    auto name = system_name(path);
+    if (!name) return false;
+    const std::string::size_type slash = name->find_last_of('/');
+    const std::string directory = slash == std::string::npos ? std::string(".")
+                                  : slash == 0                 ? std::string("/")
+                                                               : name->substr(0, slash);
+    const int handle = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        fail_for_path(directory);
+        return false;
+    }
+    const bool flushed = flush_file(handle);
+    ::close(handle);
+    return flushed;
+}
+
 bool set_end(Handle handle) {
     off_t position = ::lseek(handle, 0, SEEK_CUR);
     if (position < 0 || retry_interrupted([&] { return ::ftruncate(handle, position); }) != 0) {

@@ -45,6 +45,9 @@ enum class Whence { start, current, end };
 std::int64_t seek(Handle handle, std::int64_t offset, Whence whence);
 // Forces the file's data onto the disk.
 bool flush_file(Handle handle);
+// Forces the entries of the directory that holds the file (a rename or a new
+// name there) onto the disk; a sync call for the fault injection.
+bool flush_directory_of(std::string_view path);
 // Makes the file end at the current position.
 bool set_end(Handle handle);
 // The size in bytes, or -1.

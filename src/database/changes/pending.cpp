@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/changes/element_names.h"
+#include "database/changes/work_plugs.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -392,5 +393,9 @@ void LXPURE() {}
 void SMDBIN() {}
 
 void SMDBEX() {}
+
+// No module has plugged a get-work routine before the module's plug table
+// holds one.
+void SCGET(int32_t /*dbno*/) {}
 
 }  // namespace krv

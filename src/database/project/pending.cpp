@@ -46,17 +46,9 @@ void LABORT() {}
 }  // namespace krv
 
 // ---- Database files ------------------------------------------------------------
-// Until sessions and work are built: a database shows no session and has no
-// work to save.
 #include "database/project/files/db_db.h"
 
-int32_t DB_DB::currentSession() const { return 0; }
-DB_Element DB_DB::getWorld() const { return DB_Element(); }
-bool DB_DB::switchToOldSession(int32_t /*extract*/, int32_t /*session*/) const { return false; }
-bool DB_DB::switchBackSession() const { return false; }
-bool DB_DB::saveWork(const std::string& /*comment*/) { return false; }
-void DB_DB::specialCaseSavework() {}
-void DB_DB::specialCaseGetwork() {}
+void DB_DB::recordFileError() { setFileError(0); }
 
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.

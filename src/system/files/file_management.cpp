@@ -133,7 +133,7 @@ bool copy_tokens(int32_t from_token, int32_t to_token) {
     return false;
 }
 
-bool rename_token(int32_t token, std::string_view new_name) {
+bool rename_token(int32_t token, std::string_view new_name, bool replace) {
     if (!token_valid(token)) return false;
     const FileTokenEntry& entry = token_entry(token);
     if (entry.mode != AccessMode::closed) return fail("FIU");
@@ -146,11 +146,15 @@ bool rename_token(int32_t token, std::string_view new_name) {
     name = trim_right(name);
     if (name.size() > kFileNameLength) return fail("FTL");
     if (name.empty()) return fail("BFN");
-    if (!os::move_file(token_name(token), name, false)) {
+    if (!os::move_file(token_name(token), name, replace)) {
         FHSYSE();
         return false;
     }
     set_token_name(token, name);
+    if (replace && !os::flush_directory_of(name)) {
+        FHSYSE();
+        return false;
+    }
     return true;
 }
 
@@ -183,7 +187,12 @@ bool FHCOPY(int32_t from_token, int32_t to_token) {
 
 bool FHRENA(int32_t token, std::string_view new_name) {
     if (file_tracing("FHRENA")) FileTraceLine(true).text("FHRENA Token ").number(token).text(" to ").trimmed(new_name);
-    return trace_outcome("FHRENA", rename_token(token, new_name));
+    return trace_outcome("FHRENA", rename_token(token, new_name, false));
+}
+
+bool rename_token_replacing(int32_t token, std::string_view new_name) {
+    if (file_tracing("FHRENA")) FileTraceLine(true).text("FHRENA Token ").number(token).text(" over ").trimmed(new_name);
+    return trace_outcome("FHRENA", rename_token(token, new_name, true));
 }
 
 }  // namespace krv

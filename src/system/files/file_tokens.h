@@ -29,6 +29,10 @@ bool FHDELT(std::string_view name);
 bool FHCOPY(int32_t from_token, int32_t to_token);
 // Renames the file of a closed token.
 bool FHRENA(int32_t token, std::string_view new_name);
+// Renames the file of a closed token over the file of the new name in one
+// step, then brings the directory's entries to disc: a crash leaves one file
+// or the other under the new name, never neither.
+bool rename_token_replacing(int32_t token, std::string_view new_name);
 // Answers attribute queries about a token, joined by commas.
 bool FHFKEY(int32_t token, std::string_view keywords, std::span<char> answer);
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "file_layer_fixture.h"
 #include "platform/os/environment.h"
+#include "platform/os/faults.h"
 #include "platform/os/files.h"
 #include "support/child_process.h"
 #include "system/files/file_records.h"
@@ -305,6 +307,33 @@ TEST_F(FileTokens, RenameAClosedFile) {
     int32_t work = open(path("wk"), "NEW,WORK", "ST");
     EXPECT_FALSE(FHRENA(work, path("wk2")));
     EXPECT_EQ(code(), "FWT");
+}
+
+TEST_F(FileTokens, RenameOverAnExistingFileInOneStep) {
+    write_whole_file(path("new.temp"), "new content");
+    write_whole_file(path("proper"), "old content");
+    int32_t token = open(path("new.temp"), "OLD", "ST");
+    EXPECT_TRUE(rename_token_replacing(token, path("proper")));
+    EXPECT_EQ(query(token, "NAME"), path("proper"));
+    EXPECT_EQ(read_whole_file(path("proper")), "new content");
+    EXPECT_FALSE(fs::exists(path("new.temp")));
+
+    // The directory's sync failing: false, and the caller learns of it; the
+    // rename itself is done.
+    write_whole_file(path("second"), "second");
+    int32_t second = open(path("second"), "OLD", "ST");
+    os::inject_fault(os::FaultedCall::sync, 1, EIO);
+    EXPECT_FALSE(rename_token_replacing(second, path("proper")));
+    os::clear_faults();
+    EXPECT_EQ(read_whole_file(path("proper")), "second");
+
+    // An open token is refused and nothing moves.
+    write_whole_file(path("third"), "third");
+    int32_t third = open(path("third"), "OLD", "ST");
+    ASSERT_TRUE(FHSWIT(third, "READ"));
+    EXPECT_FALSE(rename_token_replacing(third, path("proper")));
+    EXPECT_EQ(code(), "FIU");
+    EXPECT_EQ(read_whole_file(path("proper")), "second");
 }
 
 TEST_F(FileTokens, DeleteByNameAndAlongASearchPath) {

@@ -13,6 +13,7 @@
 // db_db_debug.cpp), opening and closing (db_db_open.cpp), error reporting
 // (db_db_errors.cpp), sessions and headers (db_db_sessions.cpp), work
 // (db_db_work.cpp), creating and rebuilding (db_db_create.cpp).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -162,6 +163,8 @@ protected:
     bool openParentExtract(int32_t code, std::vector<int32_t>& tokens, std::vector<int32_t>& extracts);
     // The parents' files, the master's first.
     void closeExtractTree();
+    // 43/41 with the file layer's last status text.
+    void recordFileError();
 
 private:
     // The file name as the file layer takes it; false, with the file layer's
@@ -202,19 +205,118 @@ private:
 
     // ---- sessions and headers (f-work)
 public:
+    // Session reads ask about this object's own extract. Integer reads give 0
+    // when they fail; a failed read leaves 43/50 (sessions) or 43/413
+    // (header fields) in the error. On a file open in the file layer only,
+    // and without a child extract, they read the bare file.
+
+    // The session the database shows; 0 when it is not open.
     int32_t currentSession() const;
-    DB_Element getWorld() const;
-    // Shows the database as it was at the extract's session, until
-    // switchBackSession; false when it cannot.
+    // The latest session from the header; 0 when it cannot be read.
+    int32_t latestSession() const;
+    // Every session, latest first.
+    void allSessions(std::vector<int32_t>& sessions) const;
+    bool previousSession(int32_t session, int32_t& previous) const;
+    // The parent extract's session that the session is linked to; 0 when none.
+    bool linkedSession(int32_t session, int32_t& linked) const;
+    int32_t linkedSession() const;
+    // The newest session, counted back from the current one, whose date cut
+    // to the minute is not later than when (year, month, day * 24 + hour,
+    // minute * 60 + second).
+    bool sessionBeforeDate(const std::array<int32_t, 4>& when, int32_t& session) const;
+    bool description(int32_t session, std::string& text) const;
+    bool username(int32_t session, std::string& text) const;
+    // "hh:mm dd Mmm yyyy".
+    bool date(int32_t session, std::string& text) const;
+    bool primaryFlag(int32_t session, int32_t& flag) const;
+    // Session 0: the latest.
+    int32_t fileSize(int32_t session) const;
+    bool sessionInfo(int32_t extract, int32_t session, int32_t key, int32_t& value) const;
+    bool sessionInfo(int32_t extract, int32_t session, int32_t key, std::string& value) const;
+    bool sessionInfo(int32_t extract, int32_t session, int32_t key, std::vector<int32_t>& value) const;
+    bool headerInfo(int32_t extract, int32_t key, int32_t& value) const;
+    // The bucket list's references come as two words each.
+    bool headerInfo(int32_t extract, int32_t key, std::vector<int32_t>& value) const;
+    // Through the kernel's open database; 43/415 when it refuses or only the
+    // file is open.
+    bool setHeaderInfo(int32_t key, int32_t value) const;
+    bool setHeaderInfo(int32_t key, const std::vector<int32_t>& value) const;
+    bool hasChangedThisSession() const;
+    // Rereads the claim lists of the extract chain.
+    void claimsLatest() const;
+    // The extract and session from which this extract's own work is counted.
+    bool extractBase(int32_t& extract, int32_t& session) const;
+    int32_t extractParentNumber() const;
+    int32_t extractChildNumber() const;
+    // The end of the child extract chain; the const form stops at a closed
+    // child.
+    DB_DB* leafExtract();
+    const DB_DB* leafExtract() const;
+
+    // Shows the database as it was at the extract's session (extract 0: this
+    // one; 0, 0: the current session again), until switchBackSession; false
+    // when it cannot. The switch is kept in the leaf extract.
     bool switchToOldSession(int32_t extract, int32_t session) const;
+    bool switchToLatestSession() const;
     bool switchBackSession() const;
+    bool isSwitched() const;
+    void currentSwitch(int32_t& extract, int32_t& session) const;
+
+    // Only while the file alone is open for writing (43/398).
+    bool setCompactNumber(int32_t count);
+    // Writes a copy of the old session as a new one; leaves the database
+    // closed.
+    bool cloneSession(int32_t session, const std::string& comment);
+
+    // The element of that name in this database; the null element when none.
+    DB_Element findElement(const std::string& name) const;
+    DB_Element getWorld() const;
+    DB_Element getMark() const;
+    // Removes a dead user's slot from the file; a user without claims is no
+    // failure.
+    bool expunge(int32_t slot);
+    // Parks the database in the kernel and out of the lookups, and back.
+    void suspend();
+    void restore();
+
+private:
+    // The file is open in the file layer only and answers for itself.
+    bool fileOnly() const;
+    void setHeaderError(int32_t message, int32_t key) const;
 
     // ---- work (f-work)
 public:
+    // Each keeps the caller's current element; false with 43/363, 43/360 or
+    // 43/365 when the kernel refuses, true when there is nothing to do.
+    bool getWork();
     bool saveWork(const std::string& comment);
+    bool quitWork();
+
+private:
+    // Brings the view up to the current session; answers the view before.
+    int32_t advanceView();
+    // Tells the listeners of the changes between two sessions of this extract.
+    void reportSessions(int32_t from, int32_t to);
 
     // ---- creating and rebuilding (f-work)
 public:
+    // A new master file for this object's number, left open for writing.
+    bool create();
+    // A new extract file under the parent extract at its session, left closed.
+    bool createExtract(int32_t session);
+    // Rebuilds the database in a temporary file beside the old one and leaves
+    // it open for writing there, until replaceWithTemporaryFile or
+    // deleteTemporaryFile decides.
+    bool createTemporaryFile(int32_t session);
+    bool deleteTemporaryFile();
+    // Puts the temporary file in the old one's place in one step; on a
+    // failure the old file is untouched and the temporary one still named.
+    bool replaceWithTemporaryFile();
+
+private:
+    void refuseNewFile();
+    void abandonTemporaryFile();
+    bool deleteFileNamed(const std::string& name);
 
 protected:
     // ---- the object and its kinds, protected part (f-db)
