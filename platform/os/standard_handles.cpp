@@ -34,6 +34,8 @@ void fill_missing_standard_handles() {
     }
 }
 
+bool standard_input_is_terminal() { return ::isatty(standard_input) == 1; }
+
 bool set_terminal_echo(bool on) {
     if (!::isatty(standard_input)) return true;
     std::optional<termios>& saved = saved_terminal();

@@ -17,6 +17,9 @@ bool standard_handles_valid();
 // open, so that no later file takes the number of a standard stream.
 void fill_missing_standard_handles();
 
+// True when the standard input is a terminal, where someone can answer.
+bool standard_input_is_terminal();
+
 // When the standard input is a terminal: off reads keys one at a time without
 // echo, on gives the terminal back the settings it had before. Without a
 // terminal nothing happens. False when the terminal refuses the change.

@@ -94,13 +94,13 @@ void BLDTXT(std::span<int32_t> words, int32_t& count) {
 
 }  // namespace krv
 
-// ---- Plug table -------------------------------------------------------------
-// No module is current before command dispatch is built, and without one the
-// table keeps no plugs.
-#include "module/plug_table.h"
+// ---- Element identification ------------------------------------------------
+// The identification actions are not built, so no command has identified an
+// element: every evaluation fails with the general "no element" status.
+#include "module/element_identification.h"
 
 namespace krv {
 
-void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
+void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
 
 }  // namespace krv

@@ -21,4 +21,7 @@ void EXEVLG(std::span<const int32_t> code, bool tube, int32_t& logical, int32_t&
 // length; status 0 on success.
 void EXRTXT(std::span<const int32_t> code, std::span<char> text, int32_t& used, int32_t& status);
 
+// Prepares the expression language for a new command line.
+void MLAINI();
+
 }  // namespace krv

@@ -25,3 +25,11 @@ void EXRTXT(std::span<const int32_t> /*code*/, std::span<char> /*text*/, int32_t
 }
 
 }  // namespace krv
+
+// ---- Command start ----------------------------------------------------------------
+// Without an expression compiler there is nothing to reset before a command.
+namespace krv {
+
+void MLAINI() {}
+
+}  // namespace krv

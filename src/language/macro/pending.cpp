@@ -146,6 +146,7 @@ void ZEKSNV(std::string_view descriptor, std::string_view text, int32_t& status)
 // the channel "ERROR", one channel line per line of its text.
 #include <string>
 
+#include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
@@ -159,6 +160,7 @@ struct PendingError {
     int32_t module = 0;
     int32_t number = 0;
     std::string line;
+    std::string marked_line;  // the failing command line, "^^" at its failing token
 };
 
 PendingError& pending_error() {
@@ -192,6 +194,7 @@ void ZEKSFT(int32_t module, int32_t number, std::string_view line) {
     error.module = module;
     error.number = number;
     error.line = line;
+    error.marked_line.clear();
 }
 
 void zek_flush_pending_error() {
@@ -199,6 +202,65 @@ void zek_flush_pending_error() {
     if (!error.pending) return;
     error.pending = false;
     put_out(error.line);
+    if (!error.marked_line.empty()) put_out(error.marked_line);
+}
+
+void ZEKMKP(int32_t position, std::string_view text) {
+    PendingError& error = pending_error();
+    if (!error.pending || text.empty() || position < 0 || static_cast<std::size_t>(position) > text.size()) return;
+    const auto at = static_cast<std::size_t>(position);
+    error.marked_line.assign(text.substr(0, at));
+    error.marked_line += "^^";
+    error.marked_line += text.substr(at);
+}
+
+}  // namespace krv
+
+// ---- Error objects ---------------------------------------------------------------
+// Until the engine keeps ERROR objects as variables, an error object is its
+// numbered message and text, kept by token for as long as the process runs.
+#include <array>
+#include <vector>
+
+#include "runtime/messages/message_routines.h"
+
+namespace krv {
+namespace {
+
+struct ErrorObject {
+    int32_t module = 0;
+    int32_t number = 0;
+    std::string text;
+};
+
+struct ErrorObjects {
+    std::vector<ErrorObject> objects;  // token = position + 1
+};
+
+ErrorObjects& error_objects() {
+    static ErrorObjects record;
+    return record;
+}
+
+}  // namespace
+
+int32_t ZEKCEO(int32_t module, int32_t number, bool /*alert*/) {
+    std::string text = "(" + std::to_string(module) + "," + std::to_string(number) + ")";
+    if (text.size() < 10) text.resize(10, ' ');
+    std::array<char, 1000> message{};
+    const int32_t length = MRMESS(module, number, message);
+    text.append(message.data(), static_cast<std::size_t>(std::max(length, 0)));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    auto& objects = error_objects().objects;
+    objects.push_back({module, number, std::move(text)});
+    return static_cast<int32_t>(objects.size());
+}
+
+void ZEKSER(int32_t token) {
+    const auto& objects = error_objects().objects;
+    if (token < 1 || static_cast<std::size_t>(token) > objects.size()) return;
+    const ErrorObject& error = objects[static_cast<std::size_t>(token) - 1];
+    ZEKSFT(error.module, error.number, error.text);
 }
 
 }  // namespace krv

@@ -1,0 +1,15 @@
+#pragma once
+// The module's mode word and the cursor-input flag of the forms layer.
+// Implemented in pending.cpp.
+#include <cstdint>
+
+namespace krv {
+
+// The module mode word: bit 0 set is graphics mode, clear terminal mode.
+int32_t QRYMOD();
+
+// Whether a cursor pick is pending, and setting it.
+bool QCURIN();
+void SCURIN(bool pending);
+
+}  // namespace krv
