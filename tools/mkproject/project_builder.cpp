@@ -16,8 +16,7 @@
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
-#include "database/kernel/interface/configuration.h"
-#include "database/kernel/interface/control_calls.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "element_writer.h"
 #include "platform/os/environment.h"
 #include "platform/os/process.h"
@@ -117,11 +116,10 @@ public:
             junk_ = 0;
             return false;
         }
-        const std::array<int32_t, 4> codes{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages, krv::kDbKeyMaxDatabases,
-                                           krv::kDbKeyMaxFiles};
-        const std::array<int32_t, 4> values{junk_, kIncoreWords / 512, kOpenDatabases, kOpenDatabases};
-        krv::DCONFG(codes, values, static_cast<int32_t>(codes.size()), {}, 0, {}, 0, "MKPROJECT", 0, nullptr,
-                    nullptr, nullptr, nullptr);
+        const std::array<int32_t, 3> codes{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                           krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk_, kIncoreWords, kOpenDatabases};
+        krv::DBCNFG(codes, values, static_cast<int32_t>(codes.size()));
         configured_ = true;
         if (krv::db_last_error() != 0) {
             errors.push_back("the kernel refuses its configuration: kernel error " +
@@ -139,7 +137,7 @@ public:
 
     ~KernelUse() {
         if (schemas_) DB_DBSchemaMngr::instance().closeAllSchemas();
-        if (configured_) krv::DFINIS();
+        if (configured_) krv::DBCEND();
         krv::db_clear_error();
         if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
         if (attributes_) {
