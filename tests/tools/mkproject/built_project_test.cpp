@@ -5,13 +5,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/configuration.h"
-#include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -19,6 +18,7 @@
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "mkproject_run.h"
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
@@ -35,10 +35,14 @@ constexpr int32_t kName = krv::name_code("NAME");
 
 class BuiltProject : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { build(KRV_SAMPLE_DATA_DIR); }
+
+    // Builds the project from the data folder and starts the kernel as the
+    // module does, with the project's area and the sample's installation.
+    void build(const std::string& data_folder) {
         RunEnvironment environment;
         environment.muvowk = dir.path().string();
-        const MkprojectRun run = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), environment);
+        const MkprojectRun run = run_mkproject(data_folder, project(), environment);
         ASSERT_EQ(run.status, 0) << run.errors;
         ::setenv("ABC000", (project() + "/abc000").c_str(), 1);
         ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
@@ -51,17 +55,20 @@ protected:
         krv::MROPEN("/%MUVOEXE%/message.dat", status);
         ASSERT_EQ(status, 0);
         ASSERT_TRUE(krv::FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << krv::FLSTXT();
-        const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-        const std::array<int32_t, 2> values{junk_, 500};
-        krv::DCONFG(keys, values, 2, {}, 0, {}, 0, "TESTER", 0, nullptr, nullptr, nullptr, nullptr);
+        const std::array<int32_t, 3> keys{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                          krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk_, 256'000, 10};
+        krv::DBCNFG(keys, values, 3);
         ASSERT_EQ(krv::db_last_error(), 0);
         ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
+        started_ = true;
     }
 
     void TearDown() override {
+        if (!started_) return;
         DB_DBSchemaMngr::instance().closeAllSchemas();
         krv::db_clear_error();
-        krv::DFINIS();
+        krv::DBCEND();
         if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
         krv::MRCLOS();
     }
@@ -77,6 +84,7 @@ protected:
 
     TempDir dir;
     int32_t junk_ = 0;
+    bool started_ = false;
 };
 
 TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
@@ -159,6 +167,77 @@ TEST_F(BuiltProject, TheSystemDatabaseDescribesTheModelDatabaseThroughItsTeam) {
     EXPECT_EQ(krv::db_last_error(), 0);
 
     EXPECT_TRUE(system->close());
+}
+
+// The model database of a data folder whose text sets a value of every kind.
+class BuiltValues : public BuiltProject {
+protected:
+    void SetUp() override {
+        const std::filesystem::path data = dir.path() / "data";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data);
+        krv::testing::write_whole_file(data / "abc001.txt",
+                                       "WORL /*\n"
+                                       "    SITE /S1  POS (1.5 -2 3e2)  LEVE (1 2)  DESC \"site \\\"one\\\"\"  FUNC \"\"\n"
+                                       "        ZONE /Z1\n"
+                                       "            EQUI /E1  OBST -7\n"
+                                       "            PIPE /P1\n"
+                                       "                BRAN /B1  HREF /E2  TREF null  TEXIST true  HBOR 100\n"
+                                       "            EQUI /E2\n");
+        build(data.string());
+    }
+
+    // Goes to the element of that name in the model database.
+    static std::array<int32_t, 2> go_to(std::string_view name) {
+        std::array<int32_t, 2> words{};
+        krv::DNTGTS(1, kName, name, static_cast<int32_t>(name.size()), words);
+        EXPECT_EQ(krv::db_last_error(), 0) << name;
+        krv::DGOTO(words);
+        return words;
+    }
+};
+
+TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
+    std::unique_ptr<DB_DB> model = from_file("/%ABC000%/abc001");
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+
+    go_to("/S1");
+    std::array<float, 3> position{};
+    int32_t count = 3;
+    krv::DGETRA(krv::name_code("POS"), position, count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(position, (std::array<float, 3>{1.5F, -2.0F, 300.0F}));
+    std::array<int32_t, 2> levels{};
+    count = 2;
+    krv::DGETIA(krv::name_code("LEVE"), levels, count);
+    EXPECT_EQ(levels, (std::array<int32_t, 2>{1, 2}));
+    std::array<char, 120> text{};
+    int32_t characters = 0;
+    krv::DGETS(krv::name_code("DESC"), text, characters);
+    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(characters)), "site \"one\"");
+    krv::DGETS(krv::name_code("FUNC"), text, characters);
+    EXPECT_EQ(characters, 0);
+
+    int32_t obstruction = 0;
+    go_to("/E1");
+    krv::DGETI(krv::name_code("OBST"), obstruction);
+    EXPECT_EQ(obstruction, -7);
+
+    const std::array<int32_t, 2> e2 = go_to("/E2");
+    go_to("/B1");
+    std::array<int32_t, 2> reference{};
+    krv::DGETF(krv::name_code("HREF"), reference);
+    EXPECT_EQ(reference, e2) << "a reference to an element made on a later line";
+    krv::DGETF(krv::name_code("TREF"), reference);
+    EXPECT_EQ(reference, (std::array<int32_t, 2>{0, 0}));
+    int32_t tube = 0;
+    krv::DGETL(krv::name_code("TEXIST"), tube);
+    EXPECT_EQ(tube & 1, 1);
+    float bore = 0;
+    krv::DGETR(krv::name_code("HBOR"), bore);
+    EXPECT_EQ(bore, 100.0F);
+    EXPECT_EQ(krv::db_last_error(), 0);
+    EXPECT_TRUE(model->close());
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ TEST_F(MkprojectTool, FaultyDataLeavesNoProject) {
         {"abc001.txt", "WORL /*\n    SITE /S1 OBST /S1\n", "abc001.txt:2: attribute OBST takes one whole number"},
         {"abc001.txt", "WORL /*\n    SITE /S1\n        ZONE /Z1\n            PIPE\n                BRAN HREF 5\n",
          "abc001.txt:5: attribute HREF takes one /name or null"},
+        // An owned element cannot be a second list's member.
+        {"abc001.txt", "WORL /*\n    SITE /S1\n        ZONE /Z1\n            EQUI /E1\n        ZONE /Z2\n            + /E1\n",
+         "abc001.txt:6: inserting /E1: kernel error"},
         {"abcsys.txt", "WORL /*\n", "the system database's text makes no element /*TEAM/MODEL"},
         {"databases.txt", list_head + "8190 comms 5 overwrite abccom.txt\n",
          "databases.txt:3: the database object answers number 8190, type 3, access overwrite"},
