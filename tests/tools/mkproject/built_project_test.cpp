@@ -94,11 +94,14 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
         int32_t type;
         int32_t access;
         int32_t concurrency;
+        int32_t latest;
     };
-    const Expected files[] = {{"/%ABC000%/abcsys", 8191, 10, 1, 3},
-                              {"/%ABC000%/abccom", 8190, 3, 2, 3},
-                              {"/%ABC000%/abcmis", 8189, 5, 2, 3},
-                              {"/%ABC000%/abc001", 1, 1, 0, 2}};
+    // The content is saved once after the creating session; an overwrite
+    // database saves in place, in its one session.
+    const Expected files[] = {{"/%ABC000%/abcsys", 8191, 10, 1, 3, 2},
+                              {"/%ABC000%/abccom", 8190, 3, 2, 3, 1},
+                              {"/%ABC000%/abcmis", 8189, 5, 2, 3, 1},
+                              {"/%ABC000%/abc001", 1, 1, 0, 2, 2}};
     for (const Expected& file : files) {
         SCOPED_TRACE(file.name);
         std::unique_ptr<DB_DB> db = from_file(file.name);
@@ -112,6 +115,7 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
         EXPECT_EQ(DB_DB::constructFromFileName(file.name, error), db.get()) << "the registered object again";
 
         ASSERT_TRUE(db->openRead(0)) << db->returnError().Format();
+        EXPECT_EQ(db->latestSession(), file.latest);
         const DB_Element world = db->getWorld();
         EXPECT_TRUE(world->isValid());
         EXPECT_EQ(world->dbno(), file.number);
