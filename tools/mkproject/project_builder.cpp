@@ -299,12 +299,15 @@ bool prepare_folders(const fs::path& partial, const std::string& code, Errors& e
 
 }  // namespace
 
-BuildResult build_project(const std::string& data_folder, const std::string& project_folder) {
+BuildResult build_project(const std::string& data_folder, const std::string& named_folder) {
     BuildResult result;
     Errors& errors = result.errors;
     Sources sources;
     if (!read_sources(data_folder, sources, errors)) return result;
 
+    // "out/ABC/" is the folder "out/ABC", whose partial form lies beside it.
+    std::string project_folder = named_folder;
+    while (project_folder.size() > 1 && project_folder.back() == '/') project_folder.pop_back();
     const fs::path project(project_folder);
     const fs::path partial(project_folder + ".partial");
     std::error_code failure;

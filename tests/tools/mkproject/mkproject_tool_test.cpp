@@ -56,6 +56,13 @@ TEST_F(MkprojectTool, BuildsTheFourDatabaseFilesInTheAreaFolders) {
                                                               "abc000/abcmis", "abc000/abcsys", "abcmac"}));
     EXPECT_FALSE(fs::exists(project() + ".partial"));
     EXPECT_TRUE(fs::is_empty(work.path())) << "the junk file is removed";
+
+    // A second project named with a trailing slash is built beside it.
+    const std::string second = (dir.path() / "XYZ").string();
+    const MkprojectRun again = run_mkproject(KRV_SAMPLE_DATA_DIR, second + "/", environment());
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(files_below(second), files_below(project()));
+    EXPECT_FALSE(fs::exists(second + ".partial"));
 }
 
 TEST_F(MkprojectTool, AnExistingFolderIsRefusedAndLeftAlone) {
