@@ -163,8 +163,6 @@ protected:
     bool openParentExtract(int32_t code, std::vector<int32_t>& tokens, std::vector<int32_t>& extracts);
     // The parents' files, the master's first.
     void closeExtractTree();
-    // 43/41 with the file layer's last status text.
-    void recordFileError();
 
 private:
     // The file name as the file layer takes it; false, with the file layer's

@@ -198,13 +198,13 @@ bool DB_DB::replaceWithTemporaryFile() {
     if (savedFileName_.empty()) return false;
     if (!openFileWrite()) return false;
     if (!FHFLSH(fileToken_) || !FHSWIT(fileToken_, "CLOSED")) {
-        recordFileError();
+        setFileError(0);
         closeFile();
         return false;
     }
     const std::string_view proper = std::string_view(savedFileName_).substr(savedFileName_.starts_with('/') ? 1 : 0);
     if (!rename_token_replacing(fileToken_, proper)) {
-        recordFileError();
+        setFileError(0);
         // Renamed, but the directory's entry could not be forced onto the
         // disc: the new database is under the proper name all the same.
         if (!FIQXST(countedName(fileName_))) {

@@ -56,14 +56,7 @@ int32_t take_kernel_error() {
 // ---- checks ------------------------------------------------------------------------
 
 bool DB_DB::checkDBOpen() const {
-    // The leaf extract: this object unless its child is open; then the end of
-    // the chain below, whatever the modes further down.
-    const DB_DB* leaf = this;
-    if (childExtract_ != nullptr && childExtract_->openMode_ != "CLOSED") {
-        for (leaf = childExtract_; leaf->childExtract_ != nullptr; leaf = leaf->childExtract_) {
-        }
-    }
-    if (isOpen() || leaf->isOpen()) return true;
+    if (isOpen() || leafExtract()->isOpen()) return true;
     error_.Reset(43, 47);
     return false;
 }
