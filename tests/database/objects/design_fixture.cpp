@@ -124,16 +124,18 @@ void DesignDatabase::build_tree() {
     if (HasFatalFailure()) return;
 }
 
-void DesignDatabase::TearDown() {
+void stop_kernel(int32_t& database, int32_t& schema, int32_t& junk) {
     db_clear_error();
     DFINIS();
-    if (master_ != 0) FHLOSE(master_, "KEEP");
-    if (schema_ != 0) FHLOSE(schema_, "KEEP");
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
+    if (database != 0) FHLOSE(database, "KEEP");
+    if (schema != 0) FHLOSE(schema, "KEEP");
+    if (junk != 0) FHLOSE(junk, "DELETE");
     ATADEL();
     ATNDEL();
     MRCLOS();
 }
+
+void DesignDatabase::TearDown() { stop_kernel(master_, schema_, junk_); }
 
 void DesignDatabase::close_design() {
     ASSERT_TRUE(db_save_work(kDesignDbno, "design", 0)) << kernel_failure();

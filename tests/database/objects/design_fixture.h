@@ -30,6 +30,10 @@ using ElementWords = std::array<int32_t, 2>;
 // Starts the kernel with the file layer fresh and a work file in the folder
 // (its token in junk, to be closed by the caller).
 void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk);
+// Finishes the kernel, closes the database and schema files (tokens of 0 are
+// skipped), deletes the work file and closes the attribute data and message
+// files.
+void stop_kernel(int32_t& database, int32_t& schema, int32_t& junk);
 
 class DesignDatabase : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "database/objects/design_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -42,10 +43,13 @@ void put_integer(std::string_view attribute, int32_t value) {
 }  // namespace
 
 void SystemDatabase::SetUp() {
+    OutputTest::SetUp();
+    collect(kDebugStream, debug);
     set_area("ABC000", "abc000");
     const std::array<int32_t, 3> abc{'A', 'B', 'C'};
     USPROJ(abc);
 
+    FITINI();  // the file kinds, as the start-up sets them
     start_kernel(dir, "SYSTEM", junk_);
     if (HasFatalFailure()) return;
     int32_t status = -1;
@@ -109,6 +113,24 @@ DB_Element SystemDatabase::make_db(const DbFields& described) {
     return current_element();
 }
 
+std::string SystemDatabase::make_database_file(const std::string& name, int32_t number, int32_t access) {
+    const std::string path = dir.file("abc000/" + name);
+    int32_t token = 0;
+    EXPECT_TRUE(FHFIND(path, "NEW,SHARED,MODIFY", "DB,BL 512", token)) << FLSTXT();
+    EXPECT_TRUE(db_create_master_db(number, token, 1, kSystemType, access, {}, 0)) << kernel_failure();
+    FHLOSE(token, "KEEP");
+    // Opened, saved and closed once, so that the whole file is on disc.
+    EXPECT_TRUE(FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", token)) << FLSTXT();
+    const std::array<int32_t, 1> extracts{1};
+    const std::array<int32_t, 1> tokens{token};
+    EXPECT_TRUE(db_open_write_db(number, access, extracts, tokens, 1)) << kernel_failure();
+    EXPECT_TRUE(db_save_work(number, "made", 4)) << kernel_failure();
+    EXPECT_TRUE(db_close_db(number)) << kernel_failure();
+    FHLOSE(token, "KEEP");
+    db_clear_error();
+    return path;
+}
+
 std::string SystemDatabase::set_area(const std::string& variable, const std::string& folder) {
     const std::filesystem::path path = dir.path() / folder;
     std::filesystem::create_directories(path);
@@ -120,14 +142,7 @@ std::string SystemDatabase::set_area(const std::string& variable, const std::str
 
 void SystemDatabase::TearDown() {
     world_ = team_ = list_ = DB_Element();
-    db_clear_error();
-    DFINIS();
-    if (master_ != 0) FHLOSE(master_, "KEEP");
-    if (schema_ != 0) FHLOSE(schema_, "KEEP");
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    ATADEL();
-    ATNDEL();
-    MRCLOS();
+    stop_kernel(master_, schema_, junk_);
     project_id() = ProjectIdRecord{};
     for (auto it = saved_variables_.rbegin(); it != saved_variables_.rend(); ++it) {
         if (it->second) {
@@ -136,6 +151,7 @@ void SystemDatabase::TearDown() {
             ::unsetenv(it->first.c_str());
         }
     }
+    OutputTest::TearDown();
 }
 
 }  // namespace krv::testing

@@ -6,7 +6,8 @@
 //   that the test makes with make_db
 //
 // The project code is ABC and its area variable ABC000 names the test's
-// folder; the message file and the attribute data file are open.
+// folder; the message file and the attribute data file are open, and the
+// debug stream's lines go to the collector debug.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
+#include "runtime/output/streams_fixture.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -57,7 +59,7 @@ struct DbFields {
 // Database objects the test owns, deleted before the kernel stops.
 using Owned = std::unique_ptr<DB_DB>;
 
-class SystemDatabase : public ::testing::Test {
+class SystemDatabase : public OutputTest {
 protected:
     static constexpr int32_t kSystemDbno = 8191;
 
@@ -73,7 +75,11 @@ protected:
     // (made when missing) and answers the folder; put back at tear-down.
     std::string set_area(const std::string& variable, const std::string& folder);
 
-    TempDir dir;
+    // A new master database file of the system schema in the area folder
+    // abc000 (name "abcmis": the file of "/%ABC000%/abcmis"); its path.
+    std::string make_database_file(const std::string& name, int32_t number, int32_t access);
+
+    RegisteredCollector debug;
 
 private:
     DB_Element world_;
