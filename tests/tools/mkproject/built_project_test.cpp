@@ -1,0 +1,248 @@
+// The project that mkproject builds from the bundled sample, opened as the
+// module opens it: database objects made from the files and from the DB
+// element, the worlds, and the team that describes the model database.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/table_calls.h"
+#include "database/objects/db_element.h"
+#include "database/objects/db_schema_manager.h"
+#include "database/project/files/db_db.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
+#include "mkproject_run.h"
+#include "runtime/messages/message_routines.h"
+#include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
+#include "system/files/project_id.h"
+
+namespace mkproject::testing {
+namespace {
+
+using krv::testing::TempDir;
+
+constexpr int32_t kName = krv::name_code("NAME");
+
+class BuiltProject : public ::testing::Test {
+protected:
+    void SetUp() override { build(KRV_SAMPLE_DATA_DIR); }
+
+    // Builds the project from the data folder and starts the kernel as the
+    // module does, with the project's area and the sample's installation.
+    void build(const std::string& data_folder) {
+        RunEnvironment environment;
+        environment.muvowk = dir.path().string();
+        const MkprojectRun run = run_mkproject(data_folder, project(), environment);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        ::setenv("ABC000", (project() + "/abc000").c_str(), 1);
+        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+        const std::array<int32_t, 3> code{'A', 'B', 'C'};
+        krv::USPROJ(code);
+
+        krv::fh_configure();
+        krv::FITINI();
+        int32_t status = -1;
+        krv::MROPEN("/%MUVOEXE%/message.dat", status);
+        ASSERT_EQ(status, 0);
+        ASSERT_TRUE(krv::FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << krv::FLSTXT();
+        const std::array<int32_t, 3> keys{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                          krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk_, 256'000, 10};
+        krv::DBCNFG(keys, values, 3);
+        ASSERT_EQ(krv::db_last_error(), 0);
+        ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
+        started_ = true;
+    }
+
+    void TearDown() override {
+        if (!started_) return;
+        DB_DBSchemaMngr::instance().closeAllSchemas();
+        krv::db_clear_error();
+        krv::DBCEND();
+        if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
+        krv::MRCLOS();
+    }
+
+    std::string project() const { return dir.file("ABC"); }
+
+    static std::unique_ptr<DB_DB> from_file(const std::string& name) {
+        MR_Message error;
+        std::unique_ptr<DB_DB> db(DB_DB::constructFromFileName(name, error));
+        EXPECT_TRUE(db) << name << ": " << error.Format();
+        return db;
+    }
+
+    TempDir dir;
+    int32_t junk_ = 0;
+    bool started_ = false;
+};
+
+TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
+    struct Expected {
+        const char* name;
+        int32_t number;
+        int32_t type;
+        int32_t access;
+        int32_t concurrency;
+        int32_t latest;
+    };
+    // The content is saved once after the creating session; an overwrite
+    // database saves in place, in its one session.
+    const Expected files[] = {{"/%ABC000%/abcsys", 8191, 10, 1, 3, 2},
+                              {"/%ABC000%/abccom", 8190, 3, 2, 3, 1},
+                              {"/%ABC000%/abcmis", 8189, 5, 2, 3, 1},
+                              {"/%ABC000%/abc001", 1, 1, 0, 2, 2}};
+    for (const Expected& file : files) {
+        SCOPED_TRACE(file.name);
+        std::unique_ptr<DB_DB> db = from_file(file.name);
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->number(), file.number);
+        EXPECT_EQ(db->type(), file.type);
+        EXPECT_EQ(db->access(), file.access);
+        EXPECT_EQ(db->concurrency(), file.concurrency);
+        EXPECT_EQ(db->extractNumber(), 1);
+        MR_Message error;
+        EXPECT_EQ(DB_DB::constructFromFileName(file.name, error), db.get()) << "the registered object again";
+
+        ASSERT_TRUE(db->openRead(0)) << db->returnError().Format();
+        EXPECT_EQ(db->latestSession(), file.latest);
+        const DB_Element world = db->getWorld();
+        EXPECT_TRUE(world->isValid());
+        EXPECT_EQ(world->dbno(), file.number);
+        EXPECT_TRUE(db->close()) << db->returnError().Format();
+    }
+}
+
+TEST_F(BuiltProject, TheSystemDatabaseDescribesTheModelDatabaseThroughItsTeam) {
+    std::unique_ptr<DB_DB> system = from_file("/%ABC000%/abcsys");
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
+
+    std::array<int32_t, 2> words{};
+    krv::DNTGTS(8191, kName, "/*TEAM/MODEL", 12, words);
+    ASSERT_EQ(krv::db_last_error(), 0);
+    const DB_Element dbele(DB_Ref(words[0], words[1]));
+
+    MR_Message error;
+    std::unique_ptr<DB_DB> model(DB_DB::construct(dbele, error));
+    ASSERT_TRUE(model) << error.Format();
+    EXPECT_EQ(model->number(), 1);
+    EXPECT_EQ(model->type(), 1);
+    EXPECT_EQ(model->access(), 0);
+    EXPECT_EQ(model->claimMode(), 1);
+    EXPECT_EQ(model->concurrency(), 2);
+    EXPECT_EQ(model->extractNumber(), 1);
+    EXPECT_FALSE(model->isExtract());
+    EXPECT_EQ(model->getFileName(), "/%ABC000%/abc001");
+    EXPECT_EQ(model->printName(), "*TEAM/MODEL");
+    EXPECT_EQ(DB_DB::construct(dbele, error), model.get());
+
+    // Its owners: the team database list, the team with its name prefix, the
+    // team world.
+    krv::DGOTO(words);
+    const auto owner_type = [] {
+        std::array<int32_t, 2> owner{};
+        krv::DGETF(krv::name_code("OWNER"), owner);
+        krv::DGOTO(owner);
+        int32_t type = 0;
+        krv::DGETI(krv::name_code("TYPE"), type);
+        return type;
+    };
+    EXPECT_EQ(owner_type(), krv::name_code("TMDBLS"));
+    EXPECT_EQ(owner_type(), krv::name_code("TEAM"));
+    std::array<char, 50> prefix{};
+    int32_t characters = 0;
+    krv::DGETS(krv::name_code("PREFIX"), prefix, characters);
+    EXPECT_EQ(std::string(prefix.data(), static_cast<std::size_t>(characters)), "/*TEAM");
+    EXPECT_EQ(owner_type(), krv::name_code("WORL"));
+    std::array<char, 120> name{};
+    krv::DGTNTS(kName, name, characters);
+    EXPECT_EQ(std::string(name.data(), static_cast<std::size_t>(characters)), "/*T");
+    EXPECT_EQ(krv::db_last_error(), 0);
+
+    EXPECT_TRUE(system->close());
+}
+
+// The model database of a data folder whose text sets a value of every kind.
+class BuiltValues : public BuiltProject {
+protected:
+    void SetUp() override {
+        const std::filesystem::path data = dir.path() / "data";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data);
+        krv::testing::write_whole_file(data / "abc001.txt",
+                                       "WORL /*\n"
+                                       "    SITE /S1  POS (1.5 -2 3e2)  LEVE (1 2)  DESC \"site \\\"one\\\"\"  FUNC \"\"\n"
+                                       "        ZONE /Z1\n"
+                                       "            EQUI /E1  OBST -7\n"
+                                       "            PIPE /P1\n"
+                                       "                BRAN /B1  HREF /E2  TREF null  TEXIST true  HBOR 100\n"
+                                       "            EQUI /E2\n");
+        build(data.string());
+    }
+
+    // Goes to the element of that name in the model database.
+    static std::array<int32_t, 2> go_to(std::string_view name) {
+        std::array<int32_t, 2> words{};
+        krv::DNTGTS(1, kName, name, static_cast<int32_t>(name.size()), words);
+        EXPECT_EQ(krv::db_last_error(), 0) << name;
+        krv::DGOTO(words);
+        return words;
+    }
+};
+
+TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
+    std::unique_ptr<DB_DB> model = from_file("/%ABC000%/abc001");
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+
+    go_to("/S1");
+    std::array<float, 3> position{};
+    int32_t count = 3;
+    krv::DGETRA(krv::name_code("POS"), position, count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(position, (std::array<float, 3>{1.5F, -2.0F, 300.0F}));
+    std::array<int32_t, 2> levels{};
+    count = 2;
+    krv::DGETIA(krv::name_code("LEVE"), levels, count);
+    EXPECT_EQ(levels, (std::array<int32_t, 2>{1, 2}));
+    std::array<char, 120> text{};
+    int32_t characters = 0;
+    krv::DGETS(krv::name_code("DESC"), text, characters);
+    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(characters)), "site \"one\"");
+    krv::DGETS(krv::name_code("FUNC"), text, characters);
+    EXPECT_EQ(characters, 0);
+
+    int32_t obstruction = 0;
+    go_to("/E1");
+    krv::DGETI(krv::name_code("OBST"), obstruction);
+    EXPECT_EQ(obstruction, -7);
+
+    const std::array<int32_t, 2> e2 = go_to("/E2");
+    go_to("/B1");
+    std::array<int32_t, 2> reference{};
+    krv::DGETF(krv::name_code("HREF"), reference);
+    EXPECT_EQ(reference, e2) << "a reference to an element made on a later line";
+    krv::DGETF(krv::name_code("TREF"), reference);
+    EXPECT_EQ(reference, (std::array<int32_t, 2>{0, 0}));
+    int32_t tube = 0;
+    krv::DGETL(krv::name_code("TEXIST"), tube);
+    EXPECT_EQ(tube & 1, 1);
+    float bore = 0;
+    krv::DGETR(krv::name_code("HBOR"), bore);
+    EXPECT_EQ(bore, 100.0F);
+    EXPECT_EQ(krv::db_last_error(), 0);
+    EXPECT_TRUE(model->close());
+}
+
+}  // namespace
+}  // namespace mkproject::testing

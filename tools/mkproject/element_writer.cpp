@@ -1,0 +1,205 @@
+#include "element_writer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/schema_calls.h"
+#include "database/kernel/interface/tree_calls.h"
+
+namespace mkproject {
+namespace {
+
+using krv::db_last_error;
+
+constexpr int32_t kName = krv::name_code("NAME");
+
+std::vector<int32_t> one_character_a_word(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+ElementReference reference_of(const Scalar& item, const std::map<std::string, ElementReference>& named) {
+    if (item.kind == Scalar::Kind::null) return {0, 0};
+    return named.at(item.text);  // the reader made sure every reference names an element
+}
+
+bool all_of_kind(const Value& value, std::initializer_list<Scalar::Kind> kinds) {
+    for (const Scalar& item : value.items) {
+        if (std::find(kinds.begin(), kinds.end(), item.kind) == kinds.end()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ElementWriter::write(int32_t dbno, const DatabaseContent& content, std::vector<SourceError>& errors) {
+    file_ = content.file;
+    errors_ = &errors;
+    named_.clear();
+    pending_.clear();
+    made_ = 0;
+    krv::DSWIT(dbno);
+    if (!kernel_ok(0, "making database " + std::to_string(dbno) + " current")) return false;
+    for (const ElementLine& world : content.worlds) {
+        if (!make(world, true)) return false;
+    }
+    for (const Pending& pending : pending_) {
+        krv::DGOTO(pending.element);
+        if (!kernel_ok(pending.line->line, "going back to the element")) return false;
+        bool deferred = false;
+        if (!put_values(*pending.line, true, deferred)) return false;
+    }
+    return true;
+}
+
+bool ElementWriter::make(const ElementLine& element, bool world) {
+    if (element.insert) {
+        krv::DINSER(krv::kDbDirectionFromEnd, named_.at(element.name));
+        if (!kernel_ok(element.line, "inserting " + element.name)) return false;
+        krv::DRETUR();
+        return kernel_ok(element.line, "returning from " + element.name);
+    }
+    krv::DCREAT(world ? krv::kDbDirectionNoList : krv::kDbDirectionFromEnd, krv::pack_name(element.type));
+    if (!kernel_ok(element.line, "creating a " + element.type)) return false;
+    ++made_;
+    ElementReference reference{};
+    krv::DGETF(krv::kDbSettingReference, reference);
+    if (!kernel_ok(element.line, "reading the new element's reference")) return false;
+    if (!element.name.empty()) {
+        const std::vector<int32_t> name = one_character_a_word(element.name);
+        krv::DPTNTA(kName, name, static_cast<int32_t>(name.size()));
+        if (!kernel_ok(element.line, "naming it " + element.name)) return false;
+        named_.emplace(element.name, reference);
+    }
+    bool deferred = false;
+    if (!put_values(element, false, deferred)) return false;
+    if (deferred) pending_.push_back({reference, &element});
+    for (const ElementLine& member : element.members) {
+        if (!make(member, false)) return false;
+    }
+    if (world) return true;
+    krv::DRETUR();
+    return kernel_ok(element.line, "returning to the owner");
+}
+
+bool ElementWriter::put_values(const ElementLine& element, bool references, bool& deferred) {
+    for (const Setting& setting : element.settings) {
+        if (!put(element, setting, references, deferred)) return false;
+    }
+    return true;
+}
+
+// The kernel's data type of the attribute decides the call; a value that does
+// not fit it is refused before anything is written. With references false
+// every setting but a reference is written and a reference only checked (and
+// deferred set); with true the references alone are written.
+bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool references, bool& deferred) {
+    using Kind = Scalar::Kind;
+    const int32_t name = krv::pack_name(setting.attribute);
+    int32_t type = 0;
+    krv::DGETAT(0, name, krv::kDbAttInfoType, type);
+    if (db_last_error() != 0) {
+        krv::db_clear_error();
+        fail(element.line, element.type + " has no attribute " + setting.attribute);
+        return false;
+    }
+    const Value& value = setting.value;
+    const bool single = !value.array && value.items.size() == 1;
+    const auto refuse = [&](const char* wanted) {
+        fail(element.line, "attribute " + setting.attribute + " takes " + wanted);
+        return false;
+    };
+    const bool reference = type == krv::kDbTypeReference || type == krv::kDbTypeReferenceArray;
+    if (reference && !all_of_kind(value, {Kind::reference, Kind::null})) {
+        return refuse(type == krv::kDbTypeReference ? "one /name or null" : "/names or null");
+    }
+    if (reference && type == krv::kDbTypeReference && !single) return refuse("one /name or null");
+    if (reference != references) {
+        deferred = deferred || reference;
+        return true;
+    }
+    const int32_t count = static_cast<int32_t>(value.items.size());
+    switch (type) {
+        case krv::kDbTypeText: {
+            if (!single || value.items[0].kind != Kind::text) return refuse("a quoted text");
+            int32_t stored = 0;
+            krv::DPUTS(name, value.items[0].text, stored);
+            break;
+        }
+        case krv::kDbTypeNameTable: {
+            if (!single || value.items[0].kind != Kind::text) return refuse("a quoted text");
+            const std::vector<int32_t> text = one_character_a_word(value.items[0].text);
+            krv::DPTNTA(name, text, static_cast<int32_t>(text.size()));
+            break;
+        }
+        case krv::kDbTypeInteger:
+            if (!single || value.items[0].kind != Kind::integer) return refuse("one whole number");
+            krv::DPUTI(name, value.items[0].integer);
+            break;
+        case krv::kDbTypeIntegerArray: {
+            if (!all_of_kind(value, {Kind::integer})) return refuse("whole numbers");
+            std::vector<int32_t> words;
+            for (const Scalar& item : value.items) words.push_back(item.integer);
+            krv::DPUTIA(name, words, count);
+            break;
+        }
+        case krv::kDbTypeReal:
+            if (!single || !all_of_kind(value, {Kind::integer, Kind::real})) return refuse("one number");
+            krv::DPUTR(name, static_cast<float>(value.items[0].kind == Kind::real ? value.items[0].real
+                                                                                 : value.items[0].integer));
+            break;
+        case krv::kDbTypeRealArray: {
+            if (!all_of_kind(value, {Kind::integer, Kind::real})) return refuse("numbers");
+            std::vector<float> reals;
+            for (const Scalar& item : value.items) {
+                reals.push_back(static_cast<float>(item.kind == Kind::real ? item.real : item.integer));
+            }
+            krv::DPUTRA(name, reals, count);
+            break;
+        }
+        case krv::kDbTypeLogical:
+            if (!single || value.items[0].kind != Kind::logical) return refuse("true or false");
+            krv::DPUTL(name, value.items[0].logical ? -1 : 0);
+            break;
+        case krv::kDbTypeLogicalArray: {
+            if (!all_of_kind(value, {Kind::logical})) return refuse("true and false values");
+            std::vector<int32_t> words;
+            for (const Scalar& item : value.items) words.push_back(item.logical ? -1 : 0);
+            krv::DPUTLA(name, words, count);
+            break;
+        }
+        case krv::kDbTypeReference:
+            krv::DPUTF(name, reference_of(value.items[0], named_));
+            break;
+        case krv::kDbTypeReferenceArray: {
+            std::vector<int32_t> words;
+            for (const Scalar& item : value.items) {
+                const ElementReference target = reference_of(item, named_);
+                words.insert(words.end(), target.begin(), target.end());
+            }
+            krv::DPUTFA(name, words, count);
+            break;
+        }
+        default:
+            fail(element.line, "attribute " + setting.attribute + " is of a kind the sample text does not set");
+            return false;
+    }
+    return kernel_ok(element.line, "setting " + setting.attribute);
+}
+
+bool ElementWriter::kernel_ok(int line, const std::string& doing) {
+    const int32_t code = db_last_error();
+    if (code == 0) return true;
+    krv::db_clear_error();
+    fail(line, doing + ": kernel error " + std::to_string(code));
+    return false;
+}
+
+void ElementWriter::fail(int line, std::string text) { errors_->push_back({{file_, line}, std::move(text)}); }
+
+}  // namespace mkproject

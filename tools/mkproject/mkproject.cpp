@@ -1,0 +1,27 @@
+// mkproject: builds the database files of a sample project from its authored
+// text.
+//
+//     mkproject <data folder> <project folder>
+//
+// The data folder holds databases.txt (its format at its head) and the
+// content files it names; the environment gives MUVOEXE (schema files,
+// attlib.dat, message.dat) and MUVOWK (work files). The answer is 0 with a
+// one-line summary on the standard output, or 1 with the reasons on the
+// standard error and no project folder made; 2 for a wrong command line.
+#include <iostream>
+
+#include "project_builder.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: mkproject <data folder> <project folder>\n";
+        return 2;
+    }
+    const mkproject::BuildResult result = mkproject::build_project(argv[1], argv[2]);
+    if (!result.built) {
+        for (const std::string& error : result.errors) std::cerr << "mkproject: " << error << '\n';
+        return 1;
+    }
+    std::cout << "mkproject: " << result.summary << '\n';
+    return 0;
+}

@@ -1,0 +1,368 @@
+#include "project_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "database/dictionary/attlib.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/objects/db_element.h"
+#include "database/objects/db_schema_manager.h"
+#include "database/project/files/db_db.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
+#include "element_writer.h"
+#include "platform/os/environment.h"
+#include "platform/os/process.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/messages/mr_message.h"
+#include "sample_text.h"
+#include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
+#include "system/files/project_id.h"
+
+namespace mkproject {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kernel as the module's start-up configures it.
+constexpr int32_t kIncoreWords = 5'120'000;
+constexpr int32_t kOpenDatabases = 310;
+constexpr const char* kSaveComment = "Sample project built by mkproject";
+
+using Errors = std::vector<std::string>;
+
+struct Sources {
+    DatabaseList list;
+    std::vector<DatabaseContent> contents;  // in the list's order
+};
+
+bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    if (in) buffer << in.rdbuf();
+    if (!in || in.bad()) {
+        errors.push_back(path.string() + ": cannot be read");
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
+
+bool read_sources(const fs::path& folder, Sources& sources, Errors& errors) {
+    std::vector<SourceError> faults;
+    std::string text;
+    const fs::path list_file = folder / "databases.txt";
+    if (!read_whole_file(list_file, text, errors)) return false;
+    if (!read_database_list(text, list_file.string(), sources.list, faults)) {
+        for (const SourceError& fault : faults) errors.push_back(describe(fault));
+        return false;
+    }
+    for (const DatabaseEntry& entry : sources.list.databases) {
+        const fs::path file = folder / entry.content_file;
+        DatabaseContent content;
+        if (read_whole_file(file, text, errors) && !read_database_content(text, file.string(), content, faults)) {
+            for (const SourceError& fault : faults) errors.push_back(describe(fault));
+            faults.clear();
+        }
+        sources.contents.push_back(std::move(content));
+    }
+    return errors.empty();
+}
+
+// A message and the messages embedded in it, one line each.
+void add_message(const MR_Message& message, Errors& errors) {
+    errors.push_back(message.Format());
+    std::vector<MR_Message> embedded;
+    message.RetrieveEmbeddedMessages(embedded);
+    for (const MR_Message& inner : embedded) errors.push_back("  " + inner.Format());
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The kernel's use by this run, from its configuration to its end: the
+// message and attribute files, the junk file and the schemas.
+class KernelUse {
+public:
+    bool start(Errors& errors) {
+        krv::fh_configure();
+        krv::FITINI();
+        int32_t status = -1;
+        krv::MROPEN("/%MUVOEXE%/message.dat", status);
+        if (status != 0) {
+            errors.push_back("the message file %MUVOEXE%/message.dat cannot be opened");
+            return false;
+        }
+        messages_ = true;
+        krv::ATTOPE("/%MUVOEXE%/attlib.dat", status);
+        if (status != 0) {
+            errors.push_back("the attribute data file %MUVOEXE%/attlib.dat cannot be opened");
+            return false;
+        }
+        attributes_ = true;
+        const std::string junk = "%MUVOWK%/mkproject" + std::to_string(os::process_id()) + ".junk";
+        if (!krv::FHFIND(junk, "NEW,MODIFY", "DB,BL 512", junk_)) {
+            errors.push_back("the junk file " + junk + " cannot be made: " + std::string(krv::file_status()));
+            junk_ = 0;
+            return false;
+        }
+        const std::array<int32_t, 3> codes{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                           krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk_, kIncoreWords, kOpenDatabases};
+        krv::DBCNFG(codes, values, static_cast<int32_t>(codes.size()));
+        configured_ = true;
+        if (krv::db_last_error() != 0) {
+            errors.push_back("the kernel refuses its configuration: kernel error " +
+                             std::to_string(krv::db_last_error()));
+            return false;
+        }
+        schemas_ = true;
+        if (!DB_DBSchemaMngr::instance().openAllSchemas()) {
+            errors.push_back("the schema files of %MUVOEXE% cannot all be opened:");
+            add_message(DB_DBSchemaMngr::instance().returnError(), errors);
+            return false;
+        }
+        return true;
+    }
+
+    ~KernelUse() {
+        if (schemas_) DB_DBSchemaMngr::instance().closeAllSchemas();
+        if (configured_) krv::DBCEND();
+        krv::db_clear_error();
+        if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
+        if (attributes_) {
+            ATADEL();
+            ATNDEL();
+        }
+        if (messages_) krv::MRCLOS();
+    }
+
+private:
+    bool messages_ = false;
+    bool attributes_ = false;
+    bool configured_ = false;
+    bool schemas_ = false;
+    int32_t junk_ = 0;
+};
+
+const char* access_word(int32_t access) {
+    static constexpr const char* kWords[] = {"update", "multiwrite", "overwrite"};
+    return access >= 0 && access <= 2 ? kWords[access] : "unknown";
+}
+
+// The databases of the project, made and written in order: the system
+// database first (it holds the DB elements), then comms and misc, then the
+// ordinary databases as listed.
+class DatabaseBuilder {
+public:
+    explicit DatabaseBuilder(const Sources& sources) : sources_(sources) {}
+
+    bool build(Errors& errors) {
+        std::vector<std::size_t> order(sources_.list.databases.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return rank(sources_.list.databases[a].kind) < rank(sources_.list.databases[b].kind);
+        });
+        bool built = true;
+        for (std::size_t i : order) {
+            if (!make(sources_.list.databases[i], sources_.contents[i], errors)) {
+                built = false;
+                break;
+            }
+        }
+        // What a failure left open, and the system database last.
+        for (auto db = made_.rbegin(); db != made_.rend(); ++db) {
+            if (!(*db)->close() && built) {
+                errors.push_back("database " + std::to_string((*db)->number()) + " cannot be closed:");
+                add_message((*db)->returnError(), errors);
+                built = false;
+            }
+        }
+        while (!made_.empty()) made_.pop_back();
+        return built;
+    }
+
+    int elements() const { return elements_; }
+    std::size_t databases() const { return sources_.list.databases.size(); }
+
+private:
+    static int rank(DatabaseKind kind) {
+        switch (kind) {
+            case DatabaseKind::system: return 0;
+            case DatabaseKind::comms: return 1;
+            case DatabaseKind::misc: return 2;
+            case DatabaseKind::described: return 3;
+        }
+        return 3;
+    }
+
+    bool make(const DatabaseEntry& entry, const DatabaseContent& content, Errors& errors) {
+        const std::string where = sources_.list.file + ":" + std::to_string(entry.line) + ": ";
+        std::unique_ptr<DB_DB> db = object_of(entry, where, errors);
+        if (!db) return false;
+        if (db->number() != entry.number || db->type() != entry.type || db->access() != entry.access) {
+            errors.push_back(where + "the database object answers number " + std::to_string(db->number()) +
+                             ", type " + std::to_string(db->type()) + ", access " + access_word(db->access()));
+            return false;
+        }
+        if (!db->create()) {
+            errors.push_back(where + "database " + std::to_string(entry.number) + " cannot be created:");
+            add_message(db->returnError(), errors);
+            return false;
+        }
+        made_.push_back(std::move(db));
+        DB_DB& made = *made_.back();
+        ElementWriter writer;
+        std::vector<SourceError> faults;
+        if (!writer.write(made.number(), content, faults)) {
+            for (const SourceError& fault : faults) errors.push_back(describe(fault));
+            return false;
+        }
+        elements_ += writer.elements_made();
+        if (entry.kind == DatabaseKind::system) system_names_ = writer.named();
+        if (!made.saveWork(kSaveComment)) {
+            errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
+            add_message(made.returnError(), errors);
+            return false;
+        }
+        // The system database stays open for the DB elements it holds; an
+        // overwrite database open for writing keeps every other one from
+        // being opened so.
+        if (entry.kind == DatabaseKind::system) return true;
+        const bool closed = made.close();
+        if (!closed) {
+            errors.push_back(where + "database " + std::to_string(entry.number) + " cannot be closed:");
+            add_message(made.returnError(), errors);
+        }
+        made_.pop_back();
+        return closed;
+    }
+
+    std::unique_ptr<DB_DB> object_of(const DatabaseEntry& entry, const std::string& where, Errors& errors) {
+        switch (entry.kind) {
+            case DatabaseKind::system: return std::make_unique<DB_DBSystem>();
+            case DatabaseKind::comms: return std::make_unique<DB_DBComms>();
+            case DatabaseKind::misc: return std::make_unique<DB_DBMisc>();
+            case DatabaseKind::described: break;
+        }
+        const auto found = system_names_.find(entry.element);
+        if (found == system_names_.end()) {
+            errors.push_back(where + "the system database's text makes no element " + entry.element);
+            return nullptr;
+        }
+        const DB_Element dbele(DB_Ref(found->second[0], found->second[1]));
+        MR_Message error;
+        std::unique_ptr<DB_DB> db(DB_DB::construct(dbele, error));
+        if (!db) {
+            errors.push_back(where + "no database object from " + entry.element + ":");
+            add_message(error, errors);
+        }
+        return db;
+    }
+
+    const Sources& sources_;
+    std::vector<std::unique_ptr<DB_DB>> made_;
+    std::map<std::string, ElementReference> system_names_;
+    int elements_ = 0;
+};
+
+bool prepare_folders(const fs::path& partial, const std::string& code, Errors& errors) {
+    std::error_code failure;
+    if (!fs::create_directory(partial, failure) || failure) {
+        errors.push_back(partial.string() + " cannot be made: " + failure.message());
+        return false;
+    }
+    // The project's areas: <CODE>000 the databases, <CODE>MAC its macros.
+    for (const std::string& suffix : {std::string("000"), std::string("MAC")}) {
+        const fs::path area = fs::absolute(partial / lower(code + suffix), failure);
+        if (failure || !fs::create_directory(area, failure) || failure) {
+            errors.push_back(area.string() + " cannot be made: " + failure.message());
+            return false;
+        }
+        if (!os::set_environment(code + suffix, area.string())) {
+            errors.push_back("the area variable " + code + suffix + " cannot be set");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+BuildResult build_project(const std::string& data_folder, const std::string& named_folder) {
+    BuildResult result;
+    Errors& errors = result.errors;
+    Sources sources;
+    if (!read_sources(data_folder, sources, errors)) return result;
+
+    // "out/ABC/" is the folder "out/ABC", whose partial form lies beside it.
+    std::string project_folder = named_folder;
+    while (project_folder.size() > 1 && project_folder.back() == '/') project_folder.pop_back();
+    const fs::path project(project_folder);
+    const fs::path partial(project_folder + ".partial");
+    std::error_code failure;
+    if (project_folder.empty()) {
+        errors.push_back("the project folder is not named");
+        return result;
+    }
+    if (fs::exists(fs::symlink_status(project, failure))) {
+        errors.push_back(project_folder + " exists already: mkproject makes a new project folder only");
+        return result;
+    }
+    if (fs::exists(fs::symlink_status(partial, failure))) {
+        errors.push_back(partial.string() + " is left from another run: remove it first");
+        return result;
+    }
+    for (const char* variable : {"MUVOEXE", "MUVOWK"}) {
+        if (!os::get_environment(variable)) {
+            errors.push_back(std::string("the environment variable ") + variable + " is not set");
+            return result;
+        }
+    }
+    if (!prepare_folders(partial, sources.list.project, errors)) {
+        fs::remove_all(partial, failure);
+        return result;
+    }
+    std::array<int32_t, 3> code{};
+    std::copy(sources.list.project.begin(), sources.list.project.end(), code.begin());
+    krv::USPROJ(code);
+
+    int elements = 0;
+    bool built = false;
+    {
+        KernelUse kernel;
+        if (kernel.start(errors)) {
+            DatabaseBuilder builder(sources);
+            built = builder.build(errors);
+            elements = builder.elements();
+        }
+    }
+    if (built) {
+        fs::rename(partial, project, failure);
+        if (failure) {
+            errors.push_back(partial.string() + " cannot be renamed to " + project_folder + ": " + failure.message());
+            built = false;
+        }
+    }
+    if (!built) {
+        fs::remove_all(partial, failure);
+        return result;
+    }
+    result.built = true;
+    result.summary = "project " + sources.list.project + " built in " + project_folder + ": " +
+                     std::to_string(sources.list.databases.size()) + " databases, " + std::to_string(elements) +
+                     " elements";
+    return result;
+}
+
+}  // namespace mkproject

@@ -1,0 +1,27 @@
+#pragma once
+// Builds the database files of a sample project from its authored text: reads
+// the whole text first, then configures the kernel as the module's start-up
+// does, makes each database through its database object (the administration
+// kinds, or the object of its DB element), writes its elements in one session
+// and saves it once. The files go into "<project folder>.partial", which is
+// renamed into place only when everything succeeded and removed otherwise.
+// Implemented in project_builder.cpp.
+#include <string>
+#include <vector>
+
+namespace mkproject {
+
+struct BuildResult {
+    bool built = false;
+    std::string summary;              // one line, when built
+    std::vector<std::string> errors;  // the reasons, when not
+};
+
+// The data folder holds databases.txt and the content files it names. The
+// environment gives MUVOEXE (schema files, attlib.dat, message.dat) and
+// MUVOWK (the kernel's junk file); the project's area variables are set to
+// folders inside the project folder. An existing project folder, or a
+// leftover "<project folder>.partial", is refused and left alone.
+BuildResult build_project(const std::string& data_folder, const std::string& project_folder);
+
+}  // namespace mkproject
