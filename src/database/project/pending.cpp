@@ -3,6 +3,7 @@
 // the abandoning of a command action.
 #include "database/project/character_set.h"
 #include "database/project/command_abort.h"
+#include "module/sp/input_processor.h"
 
 #include <utility>
 
@@ -39,9 +40,10 @@ int32_t USCSET(int32_t character_set) {
     return replace(character_set_settings().character_set, character_set);
 }
 
-// There is no pending input, macro block or abort callback yet, so nothing is
-// left to undo once the caller has stopped its own work.
-void LABORT() {}
+// Until the session layer keeps pending input and macro blocks, abandoning a
+// command is the input processor's: the rest of the line and of its
+// delivered list are dropped.
+void LABORT() { CISKIP(); }
 
 }  // namespace krv
 
