@@ -220,3 +220,14 @@ void CIDIRC() {
 }
 
 }  // namespace krv
+
+// ---- Element identification ------------------------------------------------
+// The identification actions are not built, so no command has identified an
+// element: every evaluation fails with the general "no element" status.
+#include "module/element_identification.h"
+
+namespace krv {
+
+void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
+
+}  // namespace krv
