@@ -94,17 +94,6 @@ void BLDTXT(std::span<int32_t> words, int32_t& count) {
 
 }  // namespace krv
 
-// ---- Plug table -------------------------------------------------------------
-// No module is current before command dispatch is built, and without one the
-// table keeps no plugs.
-#include "module/plug_table.h"
-
-namespace krv {
-
-void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
-
-}  // namespace krv
-
 // ---- Input directives ----------------------------------------------------------------
 // Until the directives are built, only the two listings are read: $Q with its
 // range and $H with its path make the listing token the interpreter lists

@@ -6,9 +6,11 @@
 // the graph interpreter's class tests, and makes delivered token items
 // current again for the token accessors.
 // Implemented in scanner.cpp, scanner_numbers.cpp, scanner_names.cpp,
-// token_values.cpp, class_conversion.cpp and class_names.cpp.
+// token_values.cpp, token_store.cpp, class_conversion.cpp and class_names.cpp.
 #include <cstdint>
 #include <span>
+
+#include "module/sp/scanner_values.h"
 
 namespace krv {
 
@@ -57,6 +59,10 @@ void CISCAN(bool preceded_by_blank);
 // Stores the value buffer of the class as the current token's value words in
 // the token array (CIPLCE). False when the token array has no room.
 bool CISTOR(int32_t token_class);
+
+// The value words CISTOR stores for the class, from its value buffer; their
+// number.
+int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValueWords> words);
 
 // Fills the value buffer of a class above 2 from value words (as CISTOR
 // wrote them); length is the number of value words.
