@@ -198,3 +198,21 @@ TEST_F(CommandPathTest, AGraphStackDeeperThanTheLimitFailsTheLine) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(CommandPathTest, UntilAModuleInstallsItsEntriesTheDummiesAnnounceThemselves) {
+    ::testing::internal::CaptureStdout();
+    parse("A");
+    int32_t graph = 1;
+    int32_t step = 1;
+    ACTION(graph, step);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Dummy sp/SPSYN2 called"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Dummy sp/ACTION called"), std::string::npos) << printed;
+    errors();
+}
+
+}  // namespace
+}  // namespace krv::testing
