@@ -216,3 +216,29 @@ TEST_F(CommandPathTest, UntilAModuleInstallsItsEntriesTheDummiesAnnounceThemselv
 
 }  // namespace
 }  // namespace krv::testing
+
+#include "database/dictionary/attlib.h"
+
+namespace krv::testing {
+namespace {
+
+// A class test for element types converts a word through the build's
+// dictionary; the token item then carries the type's class and code.
+TEST_F(CommandPathTest, AWordNamingAnElementTypePassesAnElementTypeTest) {
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+    GraphWords words;
+    words.graph("ROOT", 1);
+    words.label("start");
+    words.node(GraphWords::token_class(29), {}, GraphWords::jump("start"));
+    words.node(GraphWords::token_class(1), {}, GraphWords::jump("start"));
+    words.end_of_alternatives();
+    install(words.tables());
+    EXPECT_EQ(parse("ZONE").delivered, (std::vector<int32_t>{-29, 1, 640'493, -1, 0}));
+    EXPECT_TRUE(parse("NOTATYPE").delivered.empty());
+    errors();
+}
+
+}  // namespace
+}  // namespace krv::testing
