@@ -14,43 +14,23 @@
 #include "module/sp/command_tables.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
+#include "tests/support/graph_words.h"
 
 namespace {
 
 using krv::fuzzing::require;
-
-int32_t class_entry(int32_t token_class) {
-    for (std::size_t i = 0; i < krv::kEntryClasses.size(); ++i) {
-        if (krv::kEntryClasses[i] == token_class) return krv::kFirstClassEntry + 3 * static_cast<int32_t>(i);
-    }
-    return 0;
-}
-
-void append_keyword(std::vector<int32_t>& w, std::string_view text, int32_t minimum) {
-    w.push_back(minimum);
-    w.push_back(static_cast<int32_t>((text.size() + 3) / 4) + 1);
-    w.push_back(static_cast<int32_t>(text.size()));
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        uint32_t word = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            word = word << 8 | (i + j < text.size() ? static_cast<unsigned char>(text[i + j]) : 0u);
-        }
-        w.push_back(static_cast<int32_t>(word));
-    }
-}
+using krv::testing::append_keyword_entry;
+using krv::testing::append_looping_root;
+using krv::testing::class_entry_words;
+constexpr auto class_entry = krv::testing::class_entry_index;
 
 // The root calls ANY again and again. ANY opens a nested list on entry and
 // takes a word, an Sdigit, a "(" that goes on to a ")" closing the list, a
 // newline, or the keywords NEXT (from one letter) and PREVIOUS (from four,
 // the token then carrying the whole word).
 std::vector<int32_t> graph_words() {
-    std::vector<int32_t> w{0, 0};
-    for (int32_t c : krv::kEntryClasses) w.insert(w.end(), {-c, 0, 0});
-    const auto root = static_cast<int32_t>(w.size());
-    w[1] = root;
-    const int32_t start = root + 3;
-    const int32_t any = start + 3;
-    w.insert(w.end(), {1, start, 0, any, -start, krv::kEndOfAlternatives});
+    std::vector<int32_t> w = class_entry_words();
+    const int32_t any = append_looping_root(w);
     const int32_t first = any + 3;
     const int32_t inside = first + 18 + 1;
     const int32_t next = inside + 6 + 1;
@@ -66,8 +46,8 @@ std::vector<int32_t> graph_words() {
                        class_entry(2), 4, -inside,
                        class_entry(9), krv::kCloseListStep, 0,
                        krv::kEndOfAlternatives});
-    append_keyword(w, "NEXT", 1);
-    append_keyword(w, "PREVIOUS", -4);
+    append_keyword_entry(w, "NEXT", 1);
+    append_keyword_entry(w, "PREVIOUS", -4);
     return w;
 }
 

@@ -20,6 +20,7 @@
 #include "module/sp/scanner.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_tokens.h"
+#include "tests/support/graph_words.h"
 #include "ui/gadgets/line_source.h"
 
 // Allocations are counted, to show that the parse path makes none per line.
@@ -39,37 +40,17 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV 2", "/E1", "=12/345"};
 
-int32_t class_entry(int32_t token_class) {
-    for (std::size_t i = 0; i < krv::kEntryClasses.size(); ++i) {
-        if (krv::kEntryClasses[i] == token_class) return krv::kFirstClassEntry + 3 * static_cast<int32_t>(i);
-    }
-    return 0;
-}
-
-void append_keyword(std::vector<int32_t>& w, std::string_view text, int32_t minimum) {
-    w.push_back(minimum);
-    w.push_back(static_cast<int32_t>((text.size() + 3) / 4) + 1);
-    w.push_back(static_cast<int32_t>(text.size()));
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        uint32_t word = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            word = word << 8 | (i + j < text.size() ? static_cast<unsigned char>(text[i + j]) : 0u);
-        }
-        w.push_back(static_cast<int32_t>(word));
-    }
-}
+using krv::testing::append_keyword_entry;
+using krv::testing::append_looping_root;
+using krv::testing::class_entry_words;
+constexpr auto class_entry = krv::testing::class_entry_index;
 
 // The root calls NAV for every command. NAV (entry step 1): NEXT (from one
 // letter) step 2; PREVIOUS (from four) step 3 with an optional Sdigit step
 // 6; a name step 4; a reference step 5; each ended by its newline, step 8.
 std::vector<int32_t> graph_words() {
-    std::vector<int32_t> w{0, 0};
-    for (int32_t c : krv::kEntryClasses) w.insert(w.end(), {-c, 0, 0});
-    const auto root = static_cast<int32_t>(w.size());
-    w[1] = root;
-    const int32_t start = root + 3;
-    const int32_t nav = start + 3;
-    w.insert(w.end(), {1, start, 0, nav, -start, krv::kEndOfAlternatives});
+    std::vector<int32_t> w = class_entry_words();
+    const int32_t nav = append_looping_root(w);
     const int32_t first = nav + 3;
     const int32_t count = first + 13;
     const int32_t line_end = count + 7;
@@ -86,8 +67,8 @@ std::vector<int32_t> graph_words() {
                        krv::kEndOfAlternatives,
                        class_entry(1), 8, 0,
                        krv::kEndOfAlternatives});
-    append_keyword(w, "NEXT", 1);
-    append_keyword(w, "PREVIOUS", -4);
+    append_keyword_entry(w, "NEXT", 1);
+    append_keyword_entry(w, "PREVIOUS", -4);
     return w;
 }
 
