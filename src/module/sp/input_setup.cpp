@@ -5,6 +5,7 @@
 #include <array>
 
 #include "language/macro/command_engine.h"
+#include "language/values/expression_library.h"
 #include "module/muvosp/fatal_engine_error.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
@@ -171,6 +172,7 @@ void CISCIN() {
     CISTLW(15, 79);
     for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, saved[static_cast<std::size_t>(flag) - 1]);
     zek_start_engine(FATZEK);
+    NXINIT();
     SCURIN(false);
 }
 

@@ -18,28 +18,12 @@ void fixture_syntax() { CIGRAF(*g_tables); }
 
 }  // namespace
 
-std::vector<int32_t> pack_text(std::string_view text) {
-    std::vector<int32_t> words((text.size() + 3) / 4, 0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto& word = reinterpret_cast<uint32_t&>(words[i / 4]);
-        word |= static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (24 - 8 * (i % 4));
-    }
-    return words;
-}
-
-GraphWords::GraphWords() : words_{0, 0} {
-    for (int32_t c : kEntryClasses) {
-        words_.insert(words_.end(), {-c, 0, 0});
-        labels_ += "        ";
-    }
-}
+GraphWords::GraphWords() : words_(class_entry_words()), labels_(kEntryClasses.size() * kClassLabelLength, ' ') {}
 
 GraphWords::Test GraphWords::token_class(int32_t c) {
-    for (std::size_t i = 0; i < kEntryClasses.size(); ++i) {
-        if (kEntryClasses[i] == c) return {kFirstClassEntry + 3 * static_cast<int32_t>(i), {}};
-    }
-    ADD_FAILURE() << "no class entry for " << c;
-    return {};
+    const int32_t entry = class_entry_index(c);
+    EXPECT_NE(entry, 0) << "no class entry for " << c;
+    return {entry, {}};
 }
 
 GraphWords::Test GraphWords::keyword(std::string_view text, int32_t minimum) {
@@ -95,12 +79,8 @@ const CommandTables& GraphWords::tables() {
             const std::size_t colon = name.rfind(':');
             const std::string text = name.substr(2, colon - 2);
             const int32_t minimum = std::stoi(name.substr(colon + 1));
-            const std::vector<int32_t> packed = pack_text(text);
             places_[name] = static_cast<int32_t>(words_.size());
-            words_.push_back(minimum);
-            words_.push_back(static_cast<int32_t>(packed.size()) + 1);
-            words_.push_back(static_cast<int32_t>(text.size()));
-            words_.insert(words_.end(), packed.begin(), packed.end());
+            append_keyword_entry(words_, text, minimum);
         }
         EXPECT_TRUE(places_.contains(name)) << "nothing named " << name;
         words_[at] = sign * places_[name];

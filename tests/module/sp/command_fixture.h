@@ -12,6 +12,7 @@
 
 #include "module/sp/command_tables.h"
 #include "runtime/output/streams_fixture.h"
+#include "support/graph_words.h"
 
 namespace krv::testing {
 
@@ -65,9 +66,6 @@ private:
     CommandTables tables_{};
     int32_t graph_count_ = 0;
 };
-
-// Packs text four characters per word, first in the high byte.
-std::vector<int32_t> pack_text(std::string_view text);
 
 // What one line through the parse entry gave.
 struct ParsedLine {

@@ -198,3 +198,47 @@ TEST_F(CommandPathTest, AGraphStackDeeperThanTheLimitFailsTheLine) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(CommandPathTest, UntilAModuleInstallsItsEntriesTheDummiesAnnounceThemselves) {
+    ::testing::internal::CaptureStdout();
+    parse("A");
+    int32_t graph = 1;
+    int32_t step = 1;
+    ACTION(graph, step);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Dummy sp/SPSYN2 called"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Dummy sp/ACTION called"), std::string::npos) << printed;
+    errors();
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+#include "database/dictionary/attlib.h"
+
+namespace krv::testing {
+namespace {
+
+// A class test for element types converts a word through the build's
+// dictionary; the token item then carries the type's class and code.
+TEST_F(CommandPathTest, AWordNamingAnElementTypePassesAnElementTypeTest) {
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+    GraphWords words;
+    words.graph("ROOT", 1);
+    words.label("start");
+    words.node(GraphWords::token_class(29), {}, GraphWords::jump("start"));
+    words.node(GraphWords::token_class(1), {}, GraphWords::jump("start"));
+    words.end_of_alternatives();
+    install(words.tables());
+    EXPECT_EQ(parse("ZONE").delivered, (std::vector<int32_t>{-29, 1, 640'493, -1, 0}));
+    EXPECT_TRUE(parse("NOTATYPE").delivered.empty());
+    errors();
+}
+
+}  // namespace
+}  // namespace krv::testing
