@@ -73,6 +73,7 @@ void WK2DEL() {}
 // range and $H with its path make the listing token the interpreter lists
 // from; every other directive is refused.
 #include <cstdint>
+#include <string_view>
 
 #include "module/directives.h"
 #include "module/sp/input_reader.h"
@@ -112,14 +113,18 @@ void range_listing() {
     listing.path_length = 0;
     int32_t code = 0;
     CICHRB(code);
-    if (is_letter(code)) {
-        CIERR(15);
-        return end_with(kClassFailed);
-    }
     auto refuse = [] {
         CIERR(20);
         end_with(kClassFailed);
     };
+    if (is_letter(code)) {
+        // The letters of the sub-directives, which are not built yet.
+        if (std::string_view("MRFSWLG").find(static_cast<char>(upper_letter(code))) == std::string_view::npos) {
+            return refuse();
+        }
+        CIERR(15);
+        return end_with(kClassFailed);
+    }
     int64_t number = 0;
     if (code == '-') {
         CICHRB(code);

@@ -157,3 +157,16 @@ TEST_F(Reader, EndOfInputInsideATextClosesIt) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// A line continued into the end of input leaves a token in progress.
+TEST_F(Reader, EndOfInputAfterAContinuedLineIsUnexpected) {
+    imcura_add_line("NEXT $");
+    EXPECT_EQ(read_line(), "NEXT ");
+    EXPECT_NE(errors().find("(47,66)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace krv::testing
