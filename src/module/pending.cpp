@@ -68,32 +68,6 @@ void WK2DEL() {}
 
 }  // namespace krv
 
-// ---- Build text ------------------------------------------------------------
-// The start-up will carry the product build's own text; until then it is the
-// platform and the date and time at which this file was compiled.
-#include <string>
-
-#include "module/build_text.h"
-
-namespace krv {
-
-void BLDTXT(std::span<int32_t> words, int32_t& count) {
-#if defined(__x86_64__)
-    constexpr std::string_view platform = "Linux AMD64";
-#elif defined(__aarch64__)
-    constexpr std::string_view platform = "Linux ARM64";
-#else
-    constexpr std::string_view platform = "Linux      ";
-#endif
-    std::string text = "(" + std::string(platform) + ")  (" + __DATE__ + " : " + __TIME__ + ")";
-    text.resize(static_cast<std::size_t>(kBuildTextLength), ' ');
-    const std::size_t n = std::min(words.size(), text.size());
-    for (std::size_t i = 0; i < n; ++i) words[i] = static_cast<unsigned char>(text[i]);
-    count = static_cast<int32_t>(n);
-}
-
-}  // namespace krv
-
 // ---- Input directives ----------------------------------------------------------------
 // Until the directives are built, only the two listings are read: $Q with its
 // range and $H with its path make the listing token the interpreter lists

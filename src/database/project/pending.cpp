@@ -47,3 +47,14 @@ const DB_DB* DB_MDB::prev(const DB_DB* /*database*/, int32_t /*type*/) const { r
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
+
+// ---- Read-only user ---------------------------------------------------------------
+// No user has logged in before the session layer is built, so nobody works
+// read-only.
+#include "database/project/read_only_user.h"
+
+namespace krv {
+
+bool UQRONL() { return false; }
+
+}  // namespace krv

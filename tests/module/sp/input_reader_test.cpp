@@ -141,3 +141,19 @@ TEST_F(Reader, MarkedCharactersSplitIntoTheEscapeAndTheirCharacter) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// End of input inside a text closes the text with its own delimiter; with no
+// macro running that is (47, 10), and the next line is read afresh.
+TEST_F(Reader, EndOfInputInsideATextClosesIt) {
+    imcura_add_line("'abc");
+    EXPECT_TRUE(parse("").delivered.empty());
+    EXPECT_NE(errors().find("(47,10)"), std::string::npos);
+    imcura_add_line("NEXT");
+    EXPECT_EQ(read_line(), "NEXT");
+}
+
+}  // namespace
+}  // namespace krv::testing
