@@ -68,13 +68,129 @@ void WK2DEL() {}
 
 }  // namespace krv
 
-// ---- Plug table -------------------------------------------------------------
-// No module is current before command dispatch is built, and without one the
-// table keeps no plugs.
-#include "module/plug_table.h"
+// ---- Input directives ----------------------------------------------------------------
+// Until the directives are built, only the two listings are read: $Q with its
+// range and $H with its path make the listing token the interpreter lists
+// from; every other directive is refused.
+#include <cstdint>
+
+#include "module/directives.h"
+#include "module/sp/input_reader.h"
+#include "module/sp/input_records.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kWholeRangeEnd = 30'000;
+constexpr int32_t kMaxNumberDigits = 12;
+
+int32_t upper_letter(int32_t code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
+bool is_digit(int32_t code) { return code >= '0' && code <= '9'; }
+bool is_letter(int32_t code) { return upper_letter(code) >= 'A' && upper_letter(code) <= 'Z'; }
+
+// A decimal number from the reader's current character on; the character
+// after it is given back. False for more than 12 digits or a value past
+// 32 bits.
+bool read_number(int32_t& code, int64_t& value) {
+    value = 0;
+    int32_t digits = 0;
+    while (is_digit(code)) {
+        if (++digits > kMaxNumberDigits) return false;
+        value = value * 10 + (code - '0');
+        CICHAR(code);
+    }
+    return digits > 0 && value <= INT32_MAX;
+}
+
+void end_with(int32_t token_class) { ci_line_buffer().current_class = token_class; }
+
+// $Q [n-][m]
+void range_listing() {
+    CiListingState& listing = ci_interpreter().listing_state;
+    listing.from = 1;
+    listing.to = kWholeRangeEnd;
+    listing.path_length = 0;
+    int32_t code = 0;
+    CICHRB(code);
+    if (is_letter(code)) {
+        CIERR(15);
+        return end_with(kClassFailed);
+    }
+    auto refuse = [] {
+        CIERR(20);
+        end_with(kClassFailed);
+    };
+    int64_t number = 0;
+    if (code == '-') {
+        CICHRB(code);
+        if (!read_number(code, number)) return refuse();
+        listing.to = static_cast<int32_t>(number);
+    } else if (is_digit(code)) {
+        if (!read_number(code, number)) return refuse();
+        while (code == ' ') CICHAR(code);
+        if (code != '-') return refuse();
+        listing.from = static_cast<int32_t>(number);
+        CICHRB(code);
+        if (is_digit(code)) {
+            if (!read_number(code, number)) return refuse();
+            listing.to = static_cast<int32_t>(number);
+        }
+    }
+    while (code == ' ') CICHAR(code);
+    if (code != kNewlineCode) return refuse();
+    CIUNRD();
+    if (listing.to < listing.from) return end_with(kClassFailed);
+    end_with(kClassListingRange);
+}
+
+// $H [n.n...]
+void path_listing() {
+    CiListingState& listing = ci_interpreter().listing_state;
+    listing.path_length = 0;
+    int32_t code = 0;
+    CICHRB(code);
+    auto refuse = [] {
+        CIERR(51);
+        end_with(kClassFailed);
+    };
+    if (is_digit(code)) {
+        while (true) {
+            int64_t number = 0;
+            if (!read_number(code, number) || listing.path_length == kMaxListingPath) return refuse();
+            listing.path[static_cast<std::size_t>(listing.path_length++)] = static_cast<int32_t>(number);
+            if (code != '.') break;
+            CICHAR(code);
+        }
+    } else if (code != kNewlineCode) {
+        CIERR(15);
+        return end_with(kClassFailed);
+    }
+    while (code == ' ') CICHAR(code);
+    if (code != kNewlineCode) return refuse();
+    CIUNRD();
+    end_with(kClassListingPath);
+}
+
+}  // namespace
+
+void CIDIRC() {
+    const CiLineBuffer& line = ci_line_buffer();
+    const int32_t letter = upper_letter(line.current_char - ci_limits().mark_offset);
+    if (letter == 'Q') return range_listing();
+    if (letter == 'H') return path_listing();
+    CIERR(15);
+    end_with(kClassFailed);
+}
+
+}  // namespace krv
+
+// ---- Element identification ------------------------------------------------
+// The identification actions are not built, so no command has identified an
+// element: every evaluation fails with the general "no element" status.
+#include "module/element_identification.h"
 
 namespace krv {
 
-void STPLUG(char /*key*/, BannerPlug /*routine*/) {}
+void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
 
 }  // namespace krv

@@ -9,7 +9,7 @@
 #include "database/dictionary/attlib_listings.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/name_codes.h"
-#include "module/plug_table.h"
+#include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
@@ -225,7 +225,7 @@ void ATTOPE(std::string_view name, int32_t& status) {
     if (tables.first_call) {
         tables.token = 0;
         tables.first_call = false;
-        STPLUG('E', ATBANN);
+        STPLUG('E', plug_value(ATBANN));
     }
     if (tables.token >= 1) ATCLOS();
     status = 0;

@@ -28,6 +28,16 @@ void LXATTI(int32_t /*key*/, int32_t /*property*/, int32_t& value, int32_t& stat
     status = 1;
 }
 
+bool LXCHOK(int32_t character) {
+    if (character >= 128 && character <= 255) return true;
+    if ((character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')) return true;
+    if (character >= '0' && character <= '9') return true;
+    switch (character) {
+        case '#': case '%': case '&': case '-': case '.': case '/': case '?': case '_': return true;
+        default: return false;
+    }
+}
+
 void LXRPTX(int32_t /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
     length = 0;
     status = 1;

@@ -19,6 +19,8 @@ void LXUNIT(int32_t key, int32_t& unit, std::span<int32_t> units, int32_t& count
 // An integer property it answers itself; status 2 when the property is not
 // one of those.
 void LXATTI(int32_t key, int32_t property, int32_t& value, int32_t& status);
+// Whether the character may appear in a user-defined attribute's name.
+bool LXCHOK(int32_t character);
 // Its report text, one character per word.
 void LXRPTX(int32_t key, std::span<int32_t> text, int32_t& length, int32_t& status);
 

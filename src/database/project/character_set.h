@@ -2,8 +2,9 @@
 // The project's character-set and edition words, fixed at module start-up from
 // the project's character-set settings. The module start-up sets them; the text
 // conversions read them. Every setter stores the new value and answers the
-// previous one.
-// Implemented in pending.cpp.
+// previous one. The national single-byte sets exclude each other, and so do
+// the multibyte editions: at most one of each is in force.
+// Implemented in muvo_mrb/character_set_words.cpp.
 #include <cstdint>
 
 namespace krv {
@@ -21,12 +22,16 @@ struct CharacterSetRecord {
 CharacterSetRecord& character_set_settings();
 
 int32_t UQSBYT();
+// Only 0 and 1 are taken (anything else changes nothing); 0 also ends the
+// Hungarian and Russian sets.
 int32_t USSBYT(int32_t mode);
 bool UQFSBH();
+// Setting one of the two national sets ends the other and sets mode 1.
 bool USFSBH(bool on);
 bool UQFSBR();
 bool USFSBR(bool on);
 bool UQFMBJ();
+// Setting one multibyte edition ends the other three.
 bool USFMBJ(bool on);
 bool UQFMBC();
 bool USFMBC(bool on);

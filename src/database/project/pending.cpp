@@ -1,47 +1,14 @@
-// Stand-ins for the project layer until it is built: the character-set words
-// (the default single-byte language is in force until something sets them) and
-// the abandoning of a command action.
-#include "database/project/character_set.h"
+// Stand-ins for the project layer until it is built: the abandoning of a
+// command action.
 #include "database/project/command_abort.h"
-
-#include <utility>
+#include "module/sp/input_processor.h"
 
 namespace krv {
 
-CharacterSetRecord& character_set_settings() {
-    static CharacterSetRecord record;
-    return record;
-}
-
-namespace {
-template <class T>
-T replace(T& word, T value) {
-    return std::exchange(word, value);
-}
-}  // namespace
-
-int32_t UQSBYT() { return character_set_settings().single_byte_mode; }
-int32_t USSBYT(int32_t mode) { return replace(character_set_settings().single_byte_mode, mode); }
-bool UQFSBH() { return character_set_settings().hungarian; }
-bool USFSBH(bool on) { return replace(character_set_settings().hungarian, on); }
-bool UQFSBR() { return character_set_settings().russian; }
-bool USFSBR(bool on) { return replace(character_set_settings().russian, on); }
-bool UQFMBJ() { return character_set_settings().japanese; }
-bool USFMBJ(bool on) { return replace(character_set_settings().japanese, on); }
-bool UQFMBC() { return character_set_settings().chinese; }
-bool USFMBC(bool on) { return replace(character_set_settings().chinese, on); }
-bool UQFMBK() { return character_set_settings().korean; }
-bool USFMBK(bool on) { return replace(character_set_settings().korean, on); }
-bool UQFMBT() { return character_set_settings().taiwanese; }
-bool USFMBT(bool on) { return replace(character_set_settings().taiwanese, on); }
-int32_t UQCSET() { return character_set_settings().character_set; }
-int32_t USCSET(int32_t character_set) {
-    return replace(character_set_settings().character_set, character_set);
-}
-
-// There is no pending input, macro block or abort callback yet, so nothing is
-// left to undo once the caller has stopped its own work.
-void LABORT() {}
+// Until the session layer keeps pending input and macro blocks, abandoning a
+// command is the input processor's: the rest of the line and of its
+// delivered list are dropped.
+void LABORT() { CISKIP(); }
 
 }  // namespace krv
 

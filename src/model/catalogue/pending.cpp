@@ -1,6 +1,8 @@
 // The unit settings until the catalogue is built: a plain record that the
 // UNITS settings of the catalogue will own, read here as the catalogue's
 // routines read it.
+#include <utility>
+
 #include "model/catalogue/unit_settings.h"
 
 namespace krv {
@@ -14,5 +16,7 @@ int32_t QDISUN() { return unit_settings().distance_unit; }
 int32_t QBORUN() { return unit_settings().bore_unit; }
 int32_t QDISTY() { return unit_settings().distance_style; }
 void QDISTY(int32_t style) { unit_settings().distance_style = style; }
+void SDISUN(int32_t& unit) { std::swap(unit, unit_settings().distance_unit); }
+void SBORUN(int32_t& unit) { std::swap(unit, unit_settings().bore_unit); }
 
 }  // namespace krv

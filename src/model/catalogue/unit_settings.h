@@ -17,5 +17,9 @@ int32_t QDISUN();  // the current distance unit
 int32_t QBORUN();  // the current bore unit
 int32_t QDISTY();  // the current distance style
 void QDISTY(int32_t style);  // stores a new distance style
+// Set the current distance or bore unit to unit and give back the previous one
+// in it.
+void SDISUN(int32_t& unit);
+void SBORUN(int32_t& unit);
 
 }  // namespace krv

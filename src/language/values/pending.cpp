@@ -1,0 +1,15 @@
+// Stand-ins for the value operations until they are built. The expression
+// library has no types or methods to register yet, and the units element is
+// not read: the units stay as the catalogue's unit settings hold them.
+#include "language/values/expression_library.h"
+#include "language/values/unit_settings.h"
+
+namespace krv {
+
+void NXINIT() {}
+
+void USUNIT(const std::array<int32_t, 2>& /*reference*/) {}
+
+void UNISET() {}
+
+}  // namespace krv

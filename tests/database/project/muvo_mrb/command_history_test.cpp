@@ -1,0 +1,79 @@
+// The command-line history: 21 kept lines, the current line, the password mask.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "database/project/muvo_mrb/command_history.h"
+#include "support/texts.h"
+
+namespace {
+
+using krv::testing::words_of;
+
+void put(const std::string& line) {
+    const auto words = words_of(line);
+    krv::CMDPUT(words, static_cast<int32_t>(words.size()));
+}
+
+std::string previous(int32_t n) {
+    std::array<char, 256> text{};
+    int32_t length = -1;
+    krv::CMDPRV(n, text, length);
+    return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+std::string latest() {
+    std::array<char, 256> text{};
+    int32_t length = -1;
+    krv::CMDLST(text, length);
+    return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+std::string current() {
+    std::array<char, 256> text{};
+    int32_t length = -1;
+    krv::CMDCUR(text, length);
+    return std::string(text.data(), static_cast<std::size_t>(length));
+}
+
+TEST(CommandHistory, KeepsTheLast21LinesWrappingThroughSlot21) {
+    EXPECT_EQ(latest(), "");
+    EXPECT_EQ(current(), "");
+    for (int i = 1; i <= 22; ++i) {
+        put("LINE " + std::to_string(i));
+    }
+    EXPECT_EQ(latest(), "LINE 22");
+    EXPECT_EQ(previous(0), "LINE 22");
+    EXPECT_EQ(previous(1), "LINE 21");
+    EXPECT_EQ(previous(20), "LINE 2");
+    for (const int32_t n : {-1, 21, 1000}) {
+        EXPECT_EQ(previous(n), "") << n;
+    }
+}
+
+TEST(CommandHistory, GivesLinesFromTheirFirstNonBlankAndCutsLongOnes) {
+    put("   NEW PIPE /P1  ");
+    EXPECT_EQ(latest(), "NEW PIPE /P1  ");
+    EXPECT_EQ(current(), "NEW PIPE /P1  ");
+    put("     ");
+    EXPECT_EQ(latest(), "");
+    EXPECT_EQ(previous(1), "NEW PIPE /P1  ");
+    put(std::string(300, 'X'));
+    EXPECT_EQ(latest(), std::string(256, 'X'));
+    EXPECT_EQ(previous(5), "");  // a slot never used
+}
+
+TEST(CommandHistory, NeverGivesAPasswordBack) {
+    put("USER SYSTEM/secret");
+    EXPECT_EQ(latest(), "USER SYSTEM/***");
+    EXPECT_EQ(current(), "USER SYSTEM/***");
+    const std::string set_line = "user admin /other";
+    krv::CMDSET(set_line, static_cast<int32_t>(set_line.size()));
+    EXPECT_EQ(current(), "user admin/***");
+    // CMDSET touches the current line only.
+    EXPECT_EQ(latest(), "USER SYSTEM/***");
+    EXPECT_EQ(previous(1), "");
+}
+
+}  // namespace
