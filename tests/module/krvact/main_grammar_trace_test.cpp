@@ -28,8 +28,8 @@ TEST_F(MainGrammarTrace, UnitsCommands) {
         {"UNI DIST FINCH", "SETUN/1 <WORD>UNI <WORD>DIST <WORD>FINCH SETUN/3 SETUN/5 <NEWLINE>", ""},
         {"UNITS BORE IN", "SETUN/1 <WORD>UNITS <WORD>BORE <WORD>IN SETUN/2 SETUN/4 <NEWLINE>", ""},
         {"UNITS DEFAULT", "SETUN/1 <WORD>UNITS <WORD>DEFAULT SETUN/7 <NEWLINE>", ""},
-        {"UN MM", "", "(47, 15)"},
-        {"UNITS FEET", "", "(47, 15)"},
+        {"UN MM", "", "Command not recognised here"},
+        {"UNITS FEET", "", "Command not recognised here"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -38,7 +38,7 @@ TEST_F(MainGrammarTrace, UnitsCommands) {
         if (c.error.empty()) {
             EXPECT_EQ(r.errors, "");
         } else {
-            EXPECT_NE(r.errors, "");
+            EXPECT_NE(r.errors.find(c.error), std::string::npos) << r.errors;
         }
     }
 }
