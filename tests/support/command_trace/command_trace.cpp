@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
+#include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
@@ -25,8 +27,9 @@ const CommandTables*& traced_tables() {
 
 void trace_syntax() { CIGRAF(*traced_tables()); }
 
-// Lists are decoded from the parse entry's result, not dispatched.
-void ignore_action(int32_t& /*graph*/, int32_t& /*step*/) {}
+void trace_dispatch(int32_t& graph, int32_t& step) {
+    dispatch_command_step(*traced_tables(), "TRACE", graph, step);
+}
 
 std::string trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -113,6 +116,16 @@ void TraceGrammar::start_at(std::string_view graph) {
     compiled_tables_.words[1] = header;
 }
 
+void TraceGrammar::bind(std::string_view routine, CommandAction action) {
+    bool served = false;
+    for (std::size_t g = 1; g < compiled_tables_.actions.size(); ++g) {
+        if (compiled_tables_.actions[g] != routine) continue;
+        actions_[g] = action;
+        served = true;
+    }
+    EXPECT_TRUE(served) << "routine " << routine << " serves no graph";
+}
+
 std::vector<TraceItem> TraceGrammar::decode(std::span<const int32_t> delivered) const {
     std::vector<TraceItem> items;
     std::size_t i = 0;
@@ -169,7 +182,7 @@ void CommandTraceTest::TearDown() {
 void CommandTraceTest::install(const TraceGrammar& grammar) {
     grammar_ = &grammar;
     traced_tables() = &grammar.tables();
-    CISMOD(trace_syntax, ignore_action);
+    CISMOD(trace_syntax, trace_dispatch);
 }
 
 TraceRun CommandTraceTest::run(std::string_view line) {
@@ -187,6 +200,15 @@ TraceRun CommandTraceTest::run(std::string_view line) {
     }
     zek_flush_pending_error();
     for (const std::string& text : commands.lines) result.errors += text + "\n";
+    commands.lines.clear();
+    return result;
+}
+
+int32_t CommandTraceTest::run_commands(std::string_view text, std::string& errors) {
+    const int32_t result = ZEKDO1(text, static_cast<int32_t>(text.size()));
+    zek_flush_pending_error();
+    errors.clear();
+    for (const std::string& line : commands.lines) errors += line + "\n";
     commands.lines.clear();
     return result;
 }

@@ -43,6 +43,9 @@ public:
     // The tables; after start_at the root reference points at that graph.
     const CommandTables& tables() const { return view_; }
     void start_at(std::string_view graph);
+    // The graphs that the routine serves call action from now on (the
+    // tables begin with no action bound).
+    void bind(std::string_view routine, CommandAction action);
     bool compiled() const { return compiled_; }
 
     std::vector<TraceItem> decode(std::span<const int32_t> delivered) const;
@@ -81,8 +84,12 @@ protected:
 
     // Parses with this grammar from now on, starting at its root.
     void install(const TraceGrammar& grammar);
-    // Runs one line through the parse entry.
+    // Runs one line through the parse entry; nothing is dispatched.
     TraceRun run(std::string_view line);
+    // Runs the text through the bootstrap runner (lines cut at line feeds),
+    // each step passing the action gate to the action bound to its graph.
+    // The runner's result (1: an error was raised), the error lines in errors.
+    int32_t run_commands(std::string_view text, std::string& errors);
 
     RegisteredCollector requests;
     RegisteredCollector commands;
