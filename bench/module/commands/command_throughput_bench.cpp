@@ -1,9 +1,10 @@
 // One-line navigation commands ("NEXT", "PREV 2", "/E1", "=12/345") run by
 // the bootstrap runner through the whole path: the line source, the reader,
-// the scanner, the graph interpreter, the delivery and the dispatch into
-// counting actions. The baseline hands the same delivered lists, taken once,
-// to the same actions without parsing: token items made current, step items
-// dispatched. The ratio of the two is the cost of parsing.
+// the scanner, the graph interpreter, the delivery, the dispatcher and its
+// action gate into the counting action of a fixture grammar (navigation.grm).
+// The baseline hands the same delivered lists, taken once, to the same action
+// without parsing: token items made current, step items counted. The ratio of
+// the two is the cost of the path.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,13 +15,13 @@
 #include <vector>
 
 #include "language/macro/command_engine.h"
+#include "module/krvact/command_dispatch.h"
 #include "module/sp/command_tables.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/scanner.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_tokens.h"
-#include "tests/support/graph_words.h"
 #include "ui/gadgets/line_source.h"
 
 // Allocations are counted, to show that the parse path makes none per line.
@@ -40,57 +41,33 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV 2", "/E1", "=12/345"};
 
-using krv::testing::append_keyword_entry;
-using krv::testing::append_looping_root;
-using krv::testing::class_entry_words;
-constexpr auto class_entry = krv::testing::class_entry_index;
-
-// The root calls NAV for every command. NAV (entry step 1): NEXT (from one
-// letter) step 2; PREVIOUS (from four) step 3 with an optional Sdigit step
-// 6; a name step 4; a reference step 5; each ended by its newline, step 8.
-std::vector<int32_t> graph_words() {
-    std::vector<int32_t> w = class_entry_words();
-    const int32_t nav = append_looping_root(w);
-    const int32_t first = nav + 3;
-    const int32_t count = first + 13;
-    const int32_t line_end = count + 7;
-    const int32_t next = line_end + 4;
-    const int32_t previous = next + 4;
-    w.insert(w.end(), {2, first, 1,
-                       -next, 2, -line_end,
-                       -previous, 3, -count,
-                       class_entry(4), 4, -line_end,
-                       class_entry(5), 5, -line_end,
-                       krv::kEndOfAlternatives,
-                       class_entry(3), 6, -line_end,
-                       class_entry(1), 8, 0,
-                       krv::kEndOfAlternatives,
-                       class_entry(1), 8, 0,
-                       krv::kEndOfAlternatives});
-    append_keyword_entry(w, "NEXT", 1);
-    append_keyword_entry(w, "PREVIOUS", -4);
-    return w;
-}
-
-const krv::CommandTables& tables() {
-    static const std::vector<int32_t> words = graph_words();
-    static const std::vector<int32_t> headers{0, 173, 179};
-    static const std::vector<int32_t> classes{0, 0, 0};
-    static const krv::CommandTables record{words, headers, "ROOT  NAV   ", classes, {}, {}, {}, "", "bench", 2};
-    return record;
-}
-
-void syntax() { krv::CIGRAF(tables()); }
-
 struct Counts {
     int64_t steps = 0;
     int64_t sum = 0;
 };
 Counts counts;
 
-void count_step(int32_t& graph, int32_t& step) {
+}  // namespace
+
+namespace krv {
+
+const CommandTables& navigation_command_tables();
+
+// The routine of the fixture grammar's NAV graph.
+void NAVACT(int32_t& step) {
     ++counts.steps;
-    counts.sum += graph + step;
+    counts.sum += step;
+}
+
+}  // namespace krv
+
+namespace {
+
+void syntax() { krv::CIGRAF(krv::navigation_command_tables()); }
+
+// The fixture's dispatcher: the action gate, then the graph's routine.
+void dispatch(int32_t& graph, int32_t& step) {
+    krv::dispatch_command_step(krv::navigation_command_tables(), "NAVACT", graph, step);
 }
 
 void start_up() {
@@ -102,7 +79,7 @@ void start_up() {
     benchmark::DoNotOptimize(ready);
     krv::imcura_clear();
     krv::CISCIN();
-    krv::CISMOD(syntax, count_step);
+    krv::CISMOD(syntax, dispatch);
     counts = Counts{};
 }
 
@@ -155,7 +132,7 @@ void DeliveredListsOnly(benchmark::State& state) {
             int32_t first = list[k];
             int32_t second = list[k + 1];
             if (first > 0) {
-                count_step(first, second);
+                krv::NAVACT(second);
                 k += 2;
                 continue;
             }

@@ -270,7 +270,7 @@ void ZEKSER(int32_t token) {
 // it hands the command's lines to the line source, parses line after line and
 // dispatches each delivered list itself. The graph state is the input
 // processor's, so a command may go on in the next call.
-#include "database/project/command_abort.h"
+#include "module/krvact/action_stand_in.h"
 #include "language/expressions/expression_evaluation.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
@@ -364,21 +364,17 @@ bool ZEKTOP() { return true; }
 
 bool ZEKISF() { return false; }
 
-// The engine's own command graphs and internal commands wait for the engine.
+// The engine's own command graphs and internal commands wait for the engine:
+// like every action not built yet, they say so at once and abandon.
 void ZEKACT(int32_t& /*step*/) {
-    MRSNCH(1, "ZEKACT", -1);
-    ERROR(61, 899, true);
+    action_not_available("ZEKACT");
     zek_flush_pending_error();
-    LABORT();
 }
 
 int32_t ZEKRIC(std::string_view /*text*/) {
-    MRSNCH(1, "ZEKRIC", -1);
-    const int32_t token = ZEKCEO(61, 899, true);
-    ZEKSER(token);
+    action_not_available("ZEKRIC");
     zek_flush_pending_error();
-    LABORT();
-    return token;
+    return ZEKCEO(61, 899, true);
 }
 
 }  // namespace krv

@@ -104,6 +104,7 @@ TEST_F(Runner, TheEngineScopeActionIsNotAvailableAndAbandons) {
     EXPECT_EQ(recorded_actions(), (Pairs{{kStop, 1}, {kStop, 2}, {kGo, 1}, {kGo, 2}, {kGo, 3}}));
     const std::string report = errors();
     EXPECT_NE(report.find("(61,899)"), std::string::npos) << report;
+    EXPECT_NE(report.find("ZEKACT is not available"), std::string::npos) << report;
 }
 
 TEST_F(Runner, FailingLoginLinesShowNoPassword) {
