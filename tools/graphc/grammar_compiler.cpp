@@ -7,27 +7,18 @@
 #include <optional>
 #include <set>
 
+#include "module/sp/command_tables.h"
+
 namespace krv_tools::graphc {
 namespace {
 
 constexpr int kReturn = -1;
 constexpr std::size_t kMaxStates = 10'000;
 constexpr std::size_t kMaxGraphs = 9'999;
-constexpr int32_t kFirstClassEntry = 2;
-constexpr std::size_t kClassEntries = 57;
-constexpr int32_t kRootHeader = kFirstClassEntry + 3 * static_cast<int32_t>(kClassEntries);
+constexpr int32_t kFirstClassEntry = krv::kFirstClassEntry;
+constexpr int32_t kRootHeader = krv::kRootHeaderWord;
 
-const std::array<int32_t, kClassEntries>& entry_classes() {
-    static const std::array<int32_t, kClassEntries> classes = [] {
-        std::array<int32_t, kClassEntries> c{};
-        std::size_t i = 0;
-        for (int32_t k = 1; k <= 49; ++k) c[i++] = k;
-        for (int32_t k = 70; k <= 76; ++k) c[i++] = k;
-        c[i] = 99;
-        return c;
-    }();
-    return classes;
-}
+const auto& entry_classes() { return krv::kEntryClasses; }
 
 // Four characters to a word, the first in the most significant byte, the last
 // word filled with blanks.

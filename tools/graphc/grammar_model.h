@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "module/sp/command_tables.h"
+
 namespace krv_tools::graphc {
 
 // A refusal of the source, at a line of the file named by the reader's caller.
@@ -21,8 +23,8 @@ private:
     int line_;
 };
 
-inline constexpr int32_t kOpenList = 316542;
-inline constexpr int32_t kCloseList = 514849;
+inline constexpr int32_t kOpenList = krv::kOpenListStep;
+inline constexpr int32_t kCloseList = krv::kCloseListStep;
 inline constexpr int32_t kHighestStep = 175;
 inline constexpr int kMaxKeywordLength = 120;
 

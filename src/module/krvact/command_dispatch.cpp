@@ -4,6 +4,7 @@
 #include <string>
 
 #include "module/krvact/action_gate.h"
+#include "module/sp/graph_interpreter.h"
 #include "runtime/console/console.h"
 
 namespace krv {
@@ -27,6 +28,8 @@ void dispatch_command_step(const CommandTables& tables, std::string_view dispatc
     CONOUT("called with graph " + std::string(name));
     CONOUT("but no actions were expected for this graph");
 }
+
+void KRVSYN() { CIGRAF(main_command_tables()); }
 
 void KRVACT(int32_t& graph, int32_t& step) { dispatch_command_step(main_command_tables(), "KRVACT", graph, step); }
 

@@ -17,6 +17,9 @@ inline constexpr int32_t kBuildStampLength = 39;
 // standard output (a graph number outside the tables, a graph without action).
 void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph, int32_t& step);
 
+// The main module's syntax entry: the graph interpreter over its tables.
+void KRVSYN();
+
 // The main module's dispatcher.
 void KRVACT(int32_t& graph, int32_t& step);
 

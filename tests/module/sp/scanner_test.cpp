@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/project/files/db_module_table.h"
 #include "module/sp/command_fixture.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
@@ -14,6 +15,8 @@
 #include "module/sp/scanner.h"
 #include "module/sp/token_accessors.h"
 #include "support/texts.h"
+#include "system/text/charset/char_modes.h"
+#include "ui/forms/input_modes.h"
 #include "ui/gadgets/line_source.h"
 
 namespace krv::testing {
@@ -175,6 +178,47 @@ TEST_F(Scanner, ATextRunsOverLines) {
     imcura_add_line("CD' X");
     ci_tokenise();
     EXPECT_EQ(array_tokens(), (std::vector<Token>{text_token(kClassText, "AB\nCD"), word_token("X"), newline}));
+}
+
+TEST_F(Scanner, CursorInputWhereTheModuleTakesIt) {
+    const struct {
+        char module;
+        bool pending;
+        std::string_view line;
+        std::vector<Token> expected;  // empty: refused
+        std::string message;
+    } cases[] = {
+        {'N', true, "@", {token(kClassCursor), newline}, ""},
+        {'P', true, "@ '@'", {token(kClassCursor), text_token(kClassText, "@"), newline}, ""},
+        {'N', true, "'a@b'", {}, "cannot be used inside a text"},
+        {'N', false, "@", {}, "cannot be used here"},
+        {'N', false, "'a@b'", {text_token(kClassText, "a@b"), newline}, ""},
+        {'D', true, "@", {}, "cannot be used here"},
+    };
+    for (const auto& c : cases) {
+        int32_t code = c.module;
+        set_current_module(code);
+        SCURIN(c.pending);
+        const std::vector<Token> scanned = tokens(c.line);
+        if (c.expected.empty()) {
+            EXPECT_EQ(status(), 2) << c.module << " " << c.line;
+            EXPECT_NE(errors().find(c.message), std::string::npos) << c.module << " " << c.line;
+        } else {
+            EXPECT_EQ(scanned, c.expected) << c.module << " " << c.line;
+            EXPECT_EQ(errors(), "") << c.module << " " << c.line;
+        }
+    }
+    SCURIN(false);
+}
+
+TEST_F(Scanner, MultibyteEditionsCarryEscapeStringsInWordsAndNames) {
+    character_mode().mode = 2;
+    EXPECT_EQ(tokens("AB&~xy &CD &~q &"), (std::vector<Token>{word_token("AB&~xy &CD"), word_token("&~q &"), newline}))
+        << "the escape string is kept as it came";
+    EXPECT_EQ(tokens("& X"), (std::vector<Token>{token(kClassAmpersand), word_token("X"), newline}));
+    character_mode().mode = 0;
+    EXPECT_EQ(tokens("AB&~"), (std::vector<Token>{word_token("AB"), token(kClassAmpersand)}))
+        << "a single-byte edition ends the word at the ampersand";
 }
 
 TEST_F(Scanner, ATokenMadeCurrentReadsAsTheScannerLeftIt) {
