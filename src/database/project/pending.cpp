@@ -1,12 +1,14 @@
 // Stand-ins for the project layer until it is built: the abandoning of a
 // command action.
 #include "database/project/command_abort.h"
+#include "module/sp/input_processor.h"
 
 namespace krv {
 
-// There is no pending input, macro block or abort callback yet, so nothing is
-// left to undo once the caller has stopped its own work.
-void LABORT() {}
+// Until the session layer keeps pending input and macro blocks, abandoning a
+// command is the input processor's: the rest of the line and of its
+// delivered list are dropped.
+void LABORT() { CISKIP(); }
 
 }  // namespace krv
 
@@ -57,3 +59,14 @@ DB_Communication* DB_Communication::instance() {
 void DB_Communication::userDescription(int32_t slot, std::string& text) const {
     text = "User " + std::to_string(slot);
 }
+
+// ---- Read-only user ---------------------------------------------------------------
+// No user has logged in before the session layer is built, so nobody works
+// read-only.
+#include "database/project/read_only_user.h"
+
+namespace krv {
+
+bool UQRONL() { return false; }
+
+}  // namespace krv

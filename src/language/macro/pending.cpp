@@ -264,3 +264,117 @@ void ZEKSER(int32_t token) {
 }
 
 }  // namespace krv
+
+// ---- Command runner ----------------------------------------------------------------
+// Until the engine keeps scopes, one runner stands for the interactive scope:
+// it hands the command's lines to the line source, parses line after line and
+// dispatches each delivered list itself. The graph state is the input
+// processor's, so a command may go on in the next call.
+#include "module/krvact/action_stand_in.h"
+#include "language/expressions/expression_evaluation.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
+#include "module/sp/scanner.h"
+#include "runtime/messages/mr_message.h"
+#include "ui/gadgets/line_source.h"
+
+namespace krv {
+namespace {
+
+// The capacity the engine gives the parse entry.
+constexpr std::size_t kDeliveredWords = 3'000;
+
+struct CommandRunner {
+    ZekActionEntry action = nullptr;
+    void (*fatal)() = nullptr;
+    bool skip = false;  // ZEKSKP: the rest of the delivered list is dropped
+};
+
+CommandRunner& command_runner() {
+    static CommandRunner record;
+    return record;
+}
+
+// Lines end at line feeds; a text ending in one has no empty last line, a
+// text without any is one line, possibly empty.
+void queue_lines(std::string_view text) {
+    std::size_t start = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') continue;
+        imcura_add_line(text.substr(start, i - start));
+        start = i + 1;
+        any = true;
+    }
+    if (!any || start < text.size()) imcura_add_line(text.substr(start));
+}
+
+// Token items are made current; step items go to the installed action entry
+// until an action abandons the command.
+void dispatch(std::span<const int32_t> items) {
+    CommandRunner& runner = command_runner();
+    runner.skip = false;
+    std::size_t i = 0;
+    while (i + 1 < items.size()) {
+        int32_t first = items[i];
+        int32_t second = items[i + 1];
+        if (first > 0) {
+            i += 2;
+            if (runner.action != nullptr) runner.action(first, second);
+            if (runner.skip) {
+                CIRSTR();
+                return;
+            }
+            continue;
+        }
+        const auto n = static_cast<std::size_t>(std::max(second, 0));
+        CICURT(-first, second, items.subspan(i + 2, std::min(n, items.size() - i - 2)));
+        i += 2 + n;
+    }
+}
+
+}  // namespace
+
+int32_t ZEKDO1(std::string_view text, int32_t length) {
+    text = text.substr(0, static_cast<std::size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
+    queue_lines(text);
+    MR_Message::ResetErrorOccurred();
+    std::array<int32_t, kDeliveredWords> delivered;
+    bool more_input = false;
+    do {
+        if (ci_at_root_start()) MLAINI();
+        int32_t count = 0;
+        bool incomplete = false;
+        bool escape_seen = false;
+        CILINE(delivered, count, more_input, incomplete, escape_seen);
+        dispatch(std::span<const int32_t>(delivered).first(static_cast<std::size_t>(count)));
+    } while (more_input || imcura_lines_waiting());
+    const bool failed = MR_Message::ErrorOccurred() || pending_error().pending;
+    zek_flush_pending_error();
+    return failed ? 1 : 0;
+}
+
+void zek_set_action_callback(ZekActionEntry action) { command_runner().action = action; }
+
+void ZEKSKP() { command_runner().skip = true; }
+
+void zek_start_engine(void (*fatal)()) { command_runner().fatal = fatal; }
+
+bool ZEKTOP() { return true; }
+
+bool ZEKISF() { return false; }
+
+// The engine's own command graphs and internal commands wait for the engine:
+// like every action not built yet, they say so at once and abandon.
+void ZEKACT(int32_t& /*step*/) {
+    action_not_available("ZEKACT");
+    zek_flush_pending_error();
+}
+
+int32_t ZEKRIC(std::string_view /*text*/) {
+    action_not_available("ZEKRIC");
+    zek_flush_pending_error();
+    return ZEKCEO(61, 899, true);
+}
+
+}  // namespace krv

@@ -43,6 +43,8 @@ struct CommandTables {
     // The graph words, 1-based as they are numbered inside the table: word k
     // is words[k], and words[0] is an unused 0.
     std::span<const int32_t> words;
+    // A graph's description (words H+3 .. S-1 of its header) is packed like
+    // a keyword's text, its last word filled with blanks.
     // Per graph number g (1..graph_count): the header index of its body, 0
     // for a graph without body; index 0 unused.
     std::span<const int32_t> headers;

@@ -162,7 +162,7 @@ struct CiListingState {
     int32_t to = 0;
     bool terminated = false;      // interrupted: nothing more is printed
     int32_t column = 0;           // output column of the listing line
-    std::array<char, 120> line{};
+    bool range = false;           // $Q rather than $H
 };
 
 // A module's syntax entry: called without arguments, it runs CIGRAF over the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/dictionary/name_codes.h"
+#include "module/sp/input_processor.h"
 #include "module/sp/scanner_values.h"
 
 namespace krv {
@@ -79,5 +80,7 @@ int32_t TKTYP2() { return scanner_values().element_type; }
 void TKSTYP(int32_t code) { scanner_values().element_type = code; }
 int32_t TKATTR() { return scanner_values().attribute; }
 void TKSATT(int32_t code) { scanner_values().attribute = code; }
+
+void TKQUEU(std::string_view text, int32_t flags) { CIQUEU(text, flags); }
 
 }  // namespace krv

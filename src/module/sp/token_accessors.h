@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace krv {
 
@@ -54,5 +55,8 @@ void TKSSGN(float value);
 // copies at most the record's size and answers its length in words.
 int32_t TKVARI(std::span<int32_t> record);
 void TKVARS(std::span<const int32_t> record);
+
+// The type-ahead queue's entry (CIQUEU) under the accessors' name.
+void TKQUEU(std::string_view text, int32_t flags);
 
 }  // namespace krv

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "database/project/character_set.h"
-#include "module/build_text.h"
+#include "module/krvact/command_dispatch.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "support/narrow.h"
@@ -84,11 +84,11 @@ void UQBANV(std::string_view version) {
     text += trim_right(version);
     banner.before_build = std::min(size_of(text), static_cast<int32_t>(kBannerTextLength));
 
-    std::array<int32_t, kBuildTextLength> words{};
+    std::array<int32_t, kBuildStampLength> words{};
     int32_t count = 0;
-    BLDTXT(words, count);
-    std::array<char, kBuildTextLength> build{};
-    INTTXT(std::span<const int32_t>(words).first(static_cast<std::size_t>(std::clamp(count, 0, kBuildTextLength))),
+    KRVSTP(words, count);
+    std::array<char, kBuildStampLength> build{};
+    INTTXT(std::span<const int32_t>(words).first(static_cast<std::size_t>(std::clamp(count, 0, kBuildStampLength))),
            build);
     text += "  ";
     text += view_of(build);

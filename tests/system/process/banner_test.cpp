@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "database/project/character_set.h"
-#include "module/build_text.h"
+#include "module/krvact/command_dispatch.h"
 #include "runtime/output/streams_fixture.h"
 #include "system/process/banner.h"
 #include "system/text/fixed_text.h"
@@ -15,11 +15,17 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string build_text() {
-    std::array<int32_t, kBuildTextLength> words{};
+    std::array<int32_t, kBuildStampLength> words{};
     int32_t count = 0;
-    BLDTXT(words, count);
+    KRVSTP(words, count);
     std::string text;
     for (int32_t i = 0; i < count; ++i) text += static_cast<char>(words[static_cast<std::size_t>(i)]);
+    return text;
+}
+
+// The banner keeps the stamp without its trailing blanks.
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 
@@ -54,7 +60,7 @@ TEST_F(Banner, TextsAndQueries) {
     EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk");
     UQBANV(" 12.1.SP4  ");
     EXPECT_EQ(build_text().size(), 39u);
-    EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk 12.1.SP4  " + build_text());
+    EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk 12.1.SP4  " + trimmed(build_text()));
 
     std::array<char, 30> text{};
     int32_t length = 0;
@@ -79,7 +85,7 @@ TEST_F(Banner, TextsAndQueries) {
 
     // A second version replaces the first; the module part stays.
     UQBANV("13");
-    EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk13  " + build_text());
+    EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk13  " + trimmed(build_text()));
     UQVERS(length, text);
     EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(length)), "13");
 }

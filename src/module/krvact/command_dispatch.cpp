@@ -1,0 +1,44 @@
+#include "module/krvact/command_dispatch.h"
+
+#include <algorithm>
+#include <string>
+
+#include "module/krvact/action_gate.h"
+#include "module/sp/graph_interpreter.h"
+#include "runtime/console/console.h"
+
+namespace krv {
+
+void dispatch_command_step(const CommandTables& tables, std::string_view dispatcher, int32_t graph, int32_t& step) {
+    // The interpreter never delivers a graph of 0 or below; one is refused
+    // like a number above the table.
+    if (graph < 1 || graph > tables.graph_count) {
+        CONOUT("ERROR! Action routine " + std::string(dispatcher) + " called with illegal graph number " +
+               std::to_string(graph));
+        return;
+    }
+    const std::string_view name = command_graph_name(tables, graph);
+    const auto at = static_cast<std::size_t>(graph);
+    if (!ACTCHK(name, tables.classes[at], step)) return;
+    if (at < tables.actions.size() && tables.actions[at] != nullptr) {
+        tables.actions[at](step);
+        return;
+    }
+    CONOUT("ERROR! Action routine " + std::string(dispatcher));
+    CONOUT("called with graph " + std::string(name));
+    CONOUT("but no actions were expected for this graph");
+}
+
+void KRVSYN() { CIGRAF(main_command_tables()); }
+
+void KRVACT(int32_t& graph, int32_t& step) { dispatch_command_step(main_command_tables(), "KRVACT", graph, step); }
+
+int32_t KRVSTP(std::span<int32_t> text, int32_t& count) {
+    const std::string_view stamp = main_command_tables().stamp;
+    const std::size_t n = std::min(text.size(), stamp.size());
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<unsigned char>(stamp[i]);
+    count = kBuildStampLength;
+    return kBuildStampLength;
+}
+
+}  // namespace krv

@@ -1,0 +1,321 @@
+// The graph interpreter: one walk of the compiled graph words over the tokens
+// of the current line. It keeps its place between lines, so a command may
+// run over several lines; a line that fails leaves the place where the line
+// found it. In listing mode nothing consumes the token: every test it meets
+// is printed instead, so the walk shows what may come next.
+#include <algorithm>
+#include <cstdlib>
+
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/graph_listing.h"
+#include "module/sp/input_reader.h"
+#include "module/sp/input_records.h"
+#include "module/sp/scanner.h"
+
+namespace krv {
+namespace {
+
+enum class Outcome {
+    Consumed,   // the token was taken; go on with the next one
+    Failed,     // the line fails; the state is back at the line snapshot
+    Overflow,   // the graph stack ran over its limit
+    RootEnded,  // the root graph returned
+};
+
+class GraphWalk {
+public:
+    GraphWalk(CiInterpreter& state, const CommandTables& tables)
+        : s_(state), words_(tables.words), tokens_(ci_token_array()) {}
+
+    void run();
+
+private:
+    int32_t t(int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
+    int32_t& token_word(int32_t offset) { return tokens_.words[static_cast<std::size_t>(s_.token + offset)]; }
+
+    void start_line();
+    Outcome take_token();
+    Outcome succeed(bool consumed);
+    bool keyword_matches(int32_t entry);
+    bool class_matches(int32_t wanted);
+    void skip_failed_node();
+    void restore_snapshot();
+    void push_call(int32_t header);
+    void pop_call();
+
+    // Listing mode.
+    void list_test(int32_t v);
+    bool listing_enters_call(int32_t header);
+    bool listing_ends_here() const;
+
+    CiInterpreter& s_;
+    std::span<const int32_t> words_;
+    CiTokenArray& tokens_;
+    // Per listing depth, the graph depth at which its described graph was
+    // entered (its alternatives running out ends the listing).
+    std::array<int32_t, kMaxListingPath + 2> listing_entered_{};
+};
+
+void GraphWalk::start_line() {
+    if (s_.graph == 0) {
+        const int32_t header = t(1);
+        s_.graph = t(header);
+        s_.node = t(header + 1);
+        s_.pending_step = t(header + 2);
+        s_.depth = 0;
+        s_.root_start = s_.node;
+    }
+    for (int32_t k = 1; k <= s_.depth; ++k) s_.snapshot[static_cast<std::size_t>(k)] = s_.stack[static_cast<std::size_t>(k)];
+    s_.snapshot_node = s_.node;
+    s_.snapshot_graph = s_.graph;
+    s_.snapshot_step = s_.pending_step;
+    s_.snapshot_depth = s_.depth;
+    s_.committed = s_.depth;
+    s_.listing = false;
+    s_.listing_state.depth = 0;
+    s_.token = 1;
+    s_.line_complete = false;
+    ci_reset_output_lists();
+}
+
+void GraphWalk::run() {
+    start_line();
+    while (s_.token <= tokens_.used) {
+        const int32_t c = token_word(0);
+        if ((c == kClassListingPath || c == kClassListingRange) && !s_.listing) {
+            s_.listing = true;
+            listing_entered_.fill(0);
+            ci_listing_begin(c == kClassListingRange);
+        }
+        switch (take_token()) {
+            case Outcome::Consumed:
+                continue;
+            case Outcome::Failed:
+                return;
+            case Outcome::Overflow:
+                // The line fails like any other: the next starts where this one did.
+                restore_snapshot();
+                ci_line_buffer().status = 1;
+                return;
+            case Outcome::RootEnded:
+                return;
+        }
+    }
+    s_.line_complete = true;
+}
+
+void GraphWalk::restore_snapshot() {
+    if (s_.listing) ci_listing_end();
+    s_.node = s_.snapshot_node;
+    s_.graph = s_.snapshot_graph;
+    s_.pending_step = s_.snapshot_step;
+    s_.depth = s_.snapshot_depth;
+    for (int32_t k = 1; k <= s_.depth; ++k) s_.stack[static_cast<std::size_t>(k)] = s_.snapshot[static_cast<std::size_t>(k)];
+}
+
+void GraphWalk::push_call(int32_t header) {
+    CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(s_.depth)];
+    frame.return_node = s_.node;
+    frame.pending_step = s_.pending_step;
+    frame.graph = s_.graph;
+    s_.graph = t(header);
+    s_.node = t(header + 1);
+    s_.pending_step = t(header + 2);
+}
+
+void GraphWalk::pop_call() {
+    const CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(s_.depth)];
+    s_.graph = frame.graph;
+    s_.pending_step = frame.pending_step;
+    s_.node = frame.return_node;
+    --s_.depth;
+}
+
+// From node N past its test, its steps and its terminator to the next
+// alternative.
+void GraphWalk::skip_failed_node() {
+    int32_t k = s_.node + 1;
+    while (t(k) > 0) ++k;
+    s_.node = k + 1;
+}
+
+Outcome GraphWalk::take_token() {
+    while (true) {
+        const int32_t v = t(s_.node);
+        if (v == kAlwaysTest) {
+            const Outcome outcome = succeed(false);
+            if (outcome != Outcome::Consumed) return outcome;
+            continue;
+        }
+        if (v == kEndOfAlternatives) {
+            if (s_.depth == s_.committed || (s_.listing && listing_ends_here())) {
+                restore_snapshot();
+                return Outcome::Failed;
+            }
+            pop_call();
+            skip_failed_node();
+            continue;
+        }
+        if (v > 0 && t(v) >= 0) {
+            if (s_.listing && !listing_enters_call(v)) {
+                skip_failed_node();
+                continue;
+            }
+            if (s_.depth + 1 > ci_limits().graph_depth || s_.depth + 1 > kMaxGraphDepth) return Outcome::Overflow;
+            ++s_.depth;
+            push_call(v);
+            continue;
+        }
+        if (s_.listing) {
+            list_test(v);
+            skip_failed_node();
+            continue;
+        }
+        const bool matched = v > 0 ? class_matches(-t(v)) : keyword_matches(-v);
+        if (!matched) {
+            skip_failed_node();
+            continue;
+        }
+        return succeed(true);
+    }
+}
+
+// Records the steps of a successful test and follows its terminator; returns
+// Consumed also when the same token is to be tried at the next node (then
+// consumed is false and the caller's loop goes on).
+Outcome GraphWalk::succeed(bool consumed) {
+    s_.committed = s_.depth;
+    for (int32_t k = 1; k <= s_.depth; ++k) {
+        CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(k)];
+        if (frame.pending_step != 0) {
+            CIPAIR(frame.graph, frame.pending_step);
+            frame.pending_step = 0;
+        }
+    }
+    if (s_.pending_step != 0) {
+        CIPAIR(s_.graph, s_.pending_step);
+        s_.pending_step = 0;
+    }
+    if (consumed) {
+        CIPAIR(-s_.token, 0);
+        s_.token += kTokenHeaderWords + token_word(4);
+    }
+    int32_t k = s_.node + 1;
+    while (true) {
+        for (; t(k) > 0; ++k) CIPAIR(s_.graph, t(k));
+        const int32_t terminator = t(k);
+        if (terminator < 0) {
+            s_.node = -terminator;
+            return Outcome::Consumed;
+        }
+        // Return from the graph to the words after the caller's call node.
+        if (s_.depth > 0) {
+            pop_call();
+        } else {
+            s_.depth = -1;
+        }
+        s_.committed = s_.depth;
+        if (s_.depth == -1) {
+            if (s_.listing) {
+                restore_snapshot();
+                return Outcome::Failed;
+            }
+            s_.line_complete = true;
+            s_.graph = 0;
+            return Outcome::RootEnded;
+        }
+        k = s_.node + 1;
+    }
+}
+
+bool GraphWalk::keyword_matches(int32_t entry) {
+    if (token_word(0) != 2) return false;
+    const int32_t n = token_word(5);
+    const int32_t minimum = t(entry);
+    if (n < std::abs(minimum) || n > t(entry + 2)) return false;
+    const int32_t count = (n + 3) / 4;
+    for (int32_t j = 0; j + 1 < count; ++j) {
+        if (token_word(6 + j) != t(entry + 3 + j)) return false;
+    }
+    // Only the word's own characters of its last packed word count.
+    static constexpr std::array<int, 4> kShift{0, 24, 16, 8};
+    const int shift = kShift[static_cast<std::size_t>(n % 4)];
+    const auto last = static_cast<uint32_t>(token_word(6 + count - 1));
+    const auto wanted = static_cast<uint32_t>(t(entry + 3 + count - 1));
+    if ((last >> shift) != (wanted >> shift)) return false;
+    if (minimum < 0) {
+        // Later readers see the whole keyword: its length and text words.
+        tokens_.current = s_.token;
+        CIPLCE(words_.subspan(static_cast<std::size_t>(entry + 2), static_cast<std::size_t>(t(entry + 1))));
+    }
+    return true;
+}
+
+bool GraphWalk::class_matches(int32_t wanted) {
+    const int32_t c = token_word(0);
+    if (c == wanted) return true;
+    const CiLineBuffer& line = ci_line_buffer();
+    const auto column = static_cast<std::size_t>(token_word(1));
+    const auto length = static_cast<std::size_t>(token_word(3));
+    const std::span<const int32_t> text =
+        std::span<const int32_t>(line.chars).subspan(column + 1, std::min(length, line.chars.size() - column - 1));
+    if (!CICLAS(wanted, c, text)) return false;
+    // The converter left the converted value in its buffer.
+    tokens_.current = s_.token;
+    token_word(0) = wanted;
+    CISTOR(wanted);
+    return true;
+}
+
+// ---- listing mode ---------------------------------------------------------
+
+void GraphWalk::list_test(int32_t v) {
+    CiListingState& listing = s_.listing_state;
+    if (ci_listing_is_range()) {
+        ++listing.counter;
+        if (listing.counter < listing.from || listing.counter > listing.to) return;
+    } else if (listing.depth <= listing.path_length) {
+        return;
+    }
+    if (v > 0) {
+        CILCLS(-t(v));
+    } else {
+        CILKEY(words_.subspan(static_cast<std::size_t>(-v)));
+    }
+}
+
+bool GraphWalk::listing_enters_call(int32_t header) {
+    if (ci_listing_is_range()) return true;
+    const int32_t first_node = t(header + 1);
+    const int32_t description_words = first_node - header - 3;
+    if (description_words <= 0) return true;  // entered without counting
+    CiListingState& listing = s_.listing_state;
+    const int32_t number = ++listing.counter;
+    const std::span<const int32_t> description =
+        words_.subspan(static_cast<std::size_t>(header + 3), static_cast<std::size_t>(description_words));
+    if (listing.depth > listing.path_length) {
+        CILGRF(number, description, true);
+        return false;
+    }
+    if (number != listing.path[static_cast<std::size_t>(listing.depth - 1)]) return false;
+    ++listing.depth;
+    listing.counter = 0;
+    listing_entered_[static_cast<std::size_t>(listing.depth)] = s_.depth + 1;
+    if (listing.depth > listing.path_length) CILGRF(0, description, false);
+    return true;
+}
+
+bool GraphWalk::listing_ends_here() const {
+    const int32_t depth = s_.listing_state.depth;
+    return depth > 1 && listing_entered_[static_cast<std::size_t>(depth)] == s_.depth;
+}
+
+}  // namespace
+
+void CIGRAF(const CommandTables& tables) {
+    CiInterpreter& state = ci_interpreter();
+    state.tables = &tables;
+    GraphWalk(state, tables).run();
+}
+
+}  // namespace krv

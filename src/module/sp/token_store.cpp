@@ -1,0 +1,14 @@
+#include <array>
+
+#include "module/sp/input_reader.h"
+#include "module/sp/scanner.h"
+
+namespace krv {
+
+bool CISTOR(int32_t token_class) {
+    std::array<int32_t, kMaxTokenValueWords> words{};
+    const int32_t count = token_value_words(token_class, words);
+    return CIPLCE(std::span<const int32_t>(words).first(static_cast<std::size_t>(count)));
+}
+
+}  // namespace krv
