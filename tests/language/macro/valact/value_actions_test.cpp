@@ -9,12 +9,18 @@
 #include "database/dictionary/name_codes.h"
 #include "language/macro/valact/value_actions.h"
 #include "model/catalogue/unit_settings.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/command_tables.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
 #include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
+#include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/streams_fixture.h"
+#include "ui/gadgets/line_source.h"
 
 namespace krv {
 namespace {
@@ -289,6 +295,42 @@ TEST_F(ValueActions, UnitsFromAnIdentifiedElementReportAFailedIdentification) {
     EXPECT_EQ(QDISUN(), 600945) << "no element: the units stay";
     setun(7);
     EXPECT_EQ(QDISUN(), 600945) << "no units element read yet";
+}
+
+// The UNITS command of the main module's grammar, run through the whole
+// command path into the units action.
+void main_syntax() { CIGRAF(main_command_tables()); }
+
+class UnitsCommand : public ValueActions {
+protected:
+    void SetUp() override {
+        ValueActions::SetUp();
+        imcura_clear();
+        CISCIN();
+        CISMOD(main_syntax, KRVACT);
+    }
+    void TearDown() override {
+        imcura_clear();
+        ValueActions::TearDown();
+    }
+    static int32_t run(std::string_view line) { return ZEKDO1(line, static_cast<int32_t>(line.size())); }
+};
+
+TEST_F(UnitsCommand, UnitsCommandsSetTheDistanceAndBoreUnits) {
+    EXPECT_EQ(run("UNITS DISTANCE FINCH"), 0) << output();
+    EXPECT_EQ(QDISUN(), name_code("FINC"));
+    EXPECT_EQ(QBORUN(), name_code("MM"));
+    EXPECT_EQ(run("uni bor in"), 0) << output();
+    EXPECT_EQ(QBORUN(), name_code("INCH"));
+    EXPECT_EQ(QDISUN(), name_code("FINC"));
+    EXPECT_EQ(run("UNITS MM"), 0) << output();
+    EXPECT_EQ(QBORUN(), name_code("MM"));
+    EXPECT_EQ(QDISUN(), name_code("MM"));
+    EXPECT_EQ(output(), "");
+
+    EXPECT_EQ(run("UNITS FURLONG"), 1);
+    EXPECT_NE(output().find("Command not recognised"), std::string::npos);
+    EXPECT_EQ(QDISUN(), name_code("MM")) << "a refused command changes nothing";
 }
 
 }  // namespace
