@@ -106,25 +106,13 @@ std::vector<std::pair<int32_t, int32_t>>& recorded_actions() {
 void record_action(int32_t& graph, int32_t& step) { recorded_actions().emplace_back(graph, step); }
 
 void CommandPathTest::SetUp() {
-    OutputTest::SetUp();
-    MR_Message::Close();
-    zek_flush_pending_error();
-    collect(kRequestStream, requests);
-    collect(kCommandStream, commands);
-    int32_t status = -1;
-    MROPEN("/" KRV_MESSAGE_FILE, status);
-    ASSERT_EQ(status, 0);
-    imcura_clear();
-    CISCIN();
+    CommandLineTest::SetUp();
     recorded_actions().clear();
 }
 
 void CommandPathTest::TearDown() {
-    imcura_clear();
-    MR_Message::Close();
-    zek_flush_pending_error();
     g_tables = nullptr;
-    OutputTest::TearDown();
+    CommandLineTest::TearDown();
 }
 
 void CommandPathTest::install(const CommandTables& tables) {

@@ -1,8 +1,6 @@
 #pragma once
-// The command path at its start-up state, with graph words built by hand:
-// the input processor set up as module registration does, the message texts
-// of the build, collectors on the streams that errors and listings reach,
-// and a syntax entry over a test's own tables.
+// The command path at its start-up state, with graph words built by hand and
+// a syntax entry over a test's own tables.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "command_trace.h"
 #include "module/sp/command_tables.h"
-#include "runtime/output/streams_fixture.h"
 #include "support/graph_words.h"
 
 namespace krv::testing {
@@ -74,7 +72,7 @@ struct ParsedLine {
     bool incomplete = false;
 };
 
-class CommandPathTest : public OutputTest {
+class CommandPathTest : public CommandLineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -89,9 +87,6 @@ protected:
     std::string errors();
     // The listing lines since the last call.
     std::vector<std::string> listing();
-
-    RegisteredCollector requests;  // "CPMES" and the other request channels
-    RegisteredCollector commands;  // the channel "ERROR"
 };
 
 // The (graph, step) pairs the recording action entry was given.

@@ -158,7 +158,7 @@ std::string TraceGrammar::brief(std::span<const int32_t> delivered) const {
     return text;
 }
 
-void CommandTraceTest::SetUp() {
+void CommandLineTest::SetUp() {
     OutputTest::SetUp();
     MR_Message::Close();
     zek_flush_pending_error();
@@ -171,12 +171,16 @@ void CommandTraceTest::SetUp() {
     CISCIN();
 }
 
-void CommandTraceTest::TearDown() {
+void CommandLineTest::TearDown() {
     imcura_clear();
     MR_Message::Close();
     zek_flush_pending_error();
-    traced_tables() = nullptr;
     OutputTest::TearDown();
+}
+
+void CommandTraceTest::TearDown() {
+    traced_tables() = nullptr;
+    CommandLineTest::TearDown();
 }
 
 void CommandTraceTest::install(const TraceGrammar& grammar) {

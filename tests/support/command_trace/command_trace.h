@@ -75,11 +75,21 @@ struct TraceRun {
     bool incomplete = false;
 };
 
-// The command path at its start-up state, with the build's message texts and
-// the error lines collected, over one grammar at a time.
-class CommandTraceTest : public OutputTest {
+// The command path at its start-up state: the input processor set up as
+// module registration does, the build's message texts, and collectors on the
+// streams that errors and listings reach.
+class CommandLineTest : public OutputTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
+
+    RegisteredCollector requests;  // "CPMES" and the other request channels
+    RegisteredCollector commands;  // the channel "ERROR"
+};
+
+// The command path over one grammar at a time.
+class CommandTraceTest : public CommandLineTest {
+protected:
     void TearDown() override;
 
     // Parses with this grammar from now on, starting at its root.
@@ -90,9 +100,6 @@ protected:
     // each step passing the action gate to the action bound to its graph.
     // The runner's result (1: an error was raised), the error lines in errors.
     int32_t run_commands(std::string_view text, std::string& errors);
-
-    RegisteredCollector requests;
-    RegisteredCollector commands;
 
 private:
     const TraceGrammar* grammar_ = nullptr;
