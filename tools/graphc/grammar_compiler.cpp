@@ -425,7 +425,11 @@ void check_consumption(const std::map<int32_t, LoweredGraph>& graphs, int32_t ro
         }
     }
     std::map<int32_t, std::vector<std::pair<int32_t, int>>> start_calls;  // graph -> (callee, line)
-    for (const auto& [number, graph] : graphs) {
+    for (const auto& entry : graphs) {
+        // A named reference, not a structured binding: the lambda below
+        // captures it, which C++20 allows only for variables.
+        const int32_t number = entry.first;
+        const auto& graph = entry.second;
         // Moves without consuming inside the graph must not come round.
         std::map<int, int> mark;  // 1 on the path, 2 done
         const std::function<void(int)> visit = [&](int id) {
