@@ -39,8 +39,8 @@ bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*differenc
 // and none to look in, and before the slots are read a slot is known only by
 // its number.
 #include "database/project/session/db_communication.h"
-#include "database/project/db_extract_index.h"
-#include "database/project/db_system.h"
+#include "database/project/session/db_extract_index.h"
+#include "database/project/session/db_system.h"
 
 #include <string>
 
