@@ -83,3 +83,26 @@ namespace krv {
 bool UQRONL() { return false; }
 
 }  // namespace krv
+
+// ---- Worlds of the MDB ------------------------------------------------------------
+// An MDB without databases has no world of its own: both go to the world of
+// the current database.
+#include <array>
+
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/project/mdblib/mdb_worlds.h"
+#include "database/project/muvo_mrb/counted_text_routines.h"
+#include "database/project/muvo_mrb/kernel_error_word.h"
+
+namespace krv {
+
+void GCWORL() {
+    constexpr std::array<int32_t, 3> kWorldName{2, '/', '*'};
+    std::array<int32_t, 2> world{};
+    DENCOD(world, kWorldName, 2);
+    if (KERGET() == 0) DGOTO(world);
+}
+
+void GEWORL() { GCWORL(); }
+
+}  // namespace krv
