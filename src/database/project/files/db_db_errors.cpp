@@ -11,7 +11,7 @@
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/value_errors.h"
-#include "database/project/db_communication.h"
+#include "database/project/session/db_communication.h"
 #include "database/project/session/db_system.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
