@@ -339,6 +339,20 @@ TEST_F(BuiltPassword, TheBuildScriptStoresThePasswordOfItsFile) {
     EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, "from the file 7", stored));
 }
 
+TEST_F(BuiltPassword, TheBuildsSampleHoldsTheBuildsPassword) {
+    std::filesystem::copy(KRV_SAMPLE_PROJECT, project(), std::filesystem::copy_options::recursive);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    open_system();
+    ASSERT_FALSE(HasFatalFailure());
+    std::string password = krv::testing::read_whole_file(KRV_SAMPLE_PASSWORD_FILE);
+    ASSERT_FALSE(password.empty());
+    password.pop_back();  // the line's end
+    std::string stored = stored_pass();
+    EXPECT_EQ(stored.find(password), std::string::npos);
+    EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, password, stored));
+}
+
 TEST_F(BuiltPassword, WithoutAPasswordTheUserKeepsNone) {
     build_with(std::nullopt);
     ASSERT_FALSE(HasFatalFailure());
