@@ -80,21 +80,11 @@ DB_Element DB_System::transactionDB() { return DB_Element(); }
 void DB_System::substituteExtracts(const DB_Element& /*user*/, std::vector<DB_Element>& /*databases*/) const {}
 
 // ---- Bridges not built yet ------------------------------------------------------
-// Get work and save work of one database, and the slot number of the user
-// object, until the bridges are built.
-#include "database/project/bridges/database_bridges.h"
+// The slot number of the user object, until the bridges are built.
 #include "database/project/bridges/system_bridges.h"
 
 namespace krv {
 
-int32_t GETDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->getWork() ? -1 : 0;
-}
-int32_t SAVDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->saveWork("Default session comment") ? -1 : 0;
-}
 void USERNO(int32_t slot) { DB_Communication::instance()->setSlot(slot); }
 
 }  // namespace krv
