@@ -22,19 +22,6 @@
 namespace krv::testing {
 namespace {
 
-int32_t current_database() {
-    int32_t number = 0;
-    DGETNO(number);
-    return number;
-}
-
-std::string mode_of(int32_t number) {
-    std::string mode;
-    int32_t length = 0;
-    OPNQDB(number, mode, length);
-    return mode;
-}
-
 std::pair<int32_t, int32_t> message() {
     int32_t module = 0;
     int32_t number = 0;
