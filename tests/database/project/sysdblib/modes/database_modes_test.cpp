@@ -16,6 +16,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/slot_layout.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_utilities.h"
 

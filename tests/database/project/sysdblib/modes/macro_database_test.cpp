@@ -19,6 +19,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_database.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/sysdblib/slot_layout.h"
 
 namespace krv::testing {
 namespace {
