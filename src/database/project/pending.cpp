@@ -47,16 +47,6 @@ DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
 
-// ---- Bridges not built yet ------------------------------------------------------
-// The slot number of the user object, until the bridges are built.
-#include "database/project/bridges/system_bridges.h"
-
-namespace krv {
-
-void USERNO(int32_t slot) { DB_Communication::instance()->setSlot(slot); }
-
-}  // namespace krv
-
 // ---- Opening the project -----------------------------------------------------------
 // The project object does not open projects yet: the project-open bridge
 // refuses with the message that no project can be opened.
