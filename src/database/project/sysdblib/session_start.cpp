@@ -27,7 +27,6 @@ constexpr int32_t kType = name_code("TYPE");
 constexpr int32_t kModuleList = name_code("RFWL");
 constexpr int32_t kModuleNumber = name_code("SMNO");
 constexpr std::string_view kStatusWorld = "/*S";
-constexpr int32_t kSystemDatabase = 8191;
 
 void tell_dead_user_recorder() {
     const SessionValues& values = session_values();

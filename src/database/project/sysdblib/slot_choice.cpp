@@ -10,7 +10,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/table_calls.h"
-#include "database/project/files/db_db.h"
+#include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
 #include "runtime/trace/routine_trace.h"
@@ -164,17 +164,6 @@ Choice choose(const std::vector<SlotFacts>& slots, const SlotIdentity& identity,
         }
     }
     return {std::nullopt, "Created new slot ", 0};
-}
-
-// The comms database brought into the mode, its work saved first when it was
-// open for writing.
-bool DBMODE(int32_t number, std::string_view mode, std::string_view /*purpose*/) {
-    DB_DB* database = DB_DB::findDB(number);
-    if (database == nullptr) return false;
-    if (database->openMode() == mode) return true;
-    if ((database->isWrite() || database->isShare()) && !database->saveWork("Default comment")) return false;
-    if (mode == "WRITE") return database->openWrite();
-    return database->openRead(0);
 }
 
 }  // namespace
