@@ -13,7 +13,8 @@ namespace krv {
 namespace {
 
 constexpr int32_t kName = name_code("NAME");
-// The longest text the slot routines read: a start-up file's name.
+// The longest text the slot routines read: a start-up file's name, or an
+// element's name.
 constexpr std::size_t kLongestSlotText = 120;
 constexpr int32_t kOwnReference = name_code("REF");
 
@@ -54,7 +55,7 @@ std::string entry_day(const std::string& entry_time) {
 }
 
 std::string current_text(int32_t attribute) {
-    std::array<char, kLongestSlotText> field{};
+    std::array<char, kSlotTextLength> field{};
     int32_t characters = 0;
     DGETS(attribute, field, characters);
     if (db_last_error() != 0) {
@@ -92,6 +93,17 @@ ElementWords current_reference(int32_t attribute) {
         return {};
     }
     return reference;
+}
+
+std::string current_long_text(int32_t attribute) {
+    std::array<char, kLongestSlotText> field{};
+    int32_t characters = 0;
+    DGETS(attribute, field, characters);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return {};
+    }
+    return field_text(field);
 }
 
 std::string current_name() {

@@ -29,9 +29,11 @@ std::string entry_time_now();
 // shorter text.
 std::string entry_day(const std::string& entry_time);
 
-// Attributes of the current element; a failed read gives the empty text, 0,
+// Attributes of the current element (texts of a slot's length, 50); a failed read gives the empty text, 0,
 // false or the null reference, and leaves no kernel error behind.
 std::string current_text(int32_t attribute);
+// The same for a text of up to 120 characters.
+std::string current_long_text(int32_t attribute);
 // The NAME of the current element.
 std::string current_name();
 int32_t current_integer(int32_t attribute);

@@ -41,7 +41,7 @@ void take_files(const ElementWords& module, StartupFiles& files) {
         if (current_integer(kType) != kFileElement || current_integer(kFileInUse) >= 0) continue;
         const int32_t kind = current_integer(kFileKind);
         std::string& file = kind == kMessageFileKind ? files.messages : files.attributes;
-        if ((kind == kMessageFileKind || kind == kAttributeFileKind) && file.empty()) file = current_text(kFileName);
+        if ((kind == kMessageFileKind || kind == kAttributeFileKind) && file.empty()) file = current_long_text(kFileName);
     }
 }
 
