@@ -79,23 +79,6 @@ DB_Element DB_System::getModule() const {
 DB_Element DB_System::transactionDB() { return DB_Element(); }
 void DB_System::substituteExtracts(const DB_Element& /*user*/, std::vector<DB_Element>& /*databases*/) const {}
 
-// ---- Bridges not built yet ------------------------------------------------------
-// Get work and save work of one database, until the bridges are built.
-#include "database/project/bridges/database_bridges.h"
-
-namespace krv {
-
-int32_t GETDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->getWork() ? -1 : 0;
-}
-int32_t SAVDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->saveWork("Default session comment") ? -1 : 0;
-}
-
-}  // namespace krv
-
 // ---- Opening the project -----------------------------------------------------------
 // The project object does not open projects yet: the project-open bridge
 // refuses with the message that no project can be opened.
