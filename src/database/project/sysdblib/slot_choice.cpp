@@ -9,8 +9,8 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
-#include "database/kernel/interface/table_calls.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
 #include "runtime/trace/routine_trace.h"
@@ -60,14 +60,10 @@ std::string state_word(int32_t state) {
 // The name of the element a reference of the current slot names; empty when
 // there is none. The slot stays current.
 std::string referenced_name(int32_t attribute) {
-    const ElementWords reference = current_reference(attribute);
-    if (is_null(reference)) return {};
-    int32_t stack = 0;
-    DSAVE(stack);
-    std::string name;
-    if (reach(reference)) name = current_name();
-    DRESTO(stack);
-    return name;
+    const ElementWords reference = read_reference(attribute);
+    if (is_null_reference(reference)) return {};
+    const KeptPosition kept;
+    return reach(reference) ? current_name() : std::string();
 }
 
 void append_labelled(std::string& line, std::string_view label, const std::string& value) {
@@ -93,21 +89,15 @@ void report(const std::string& text) {
     if (detailed()) MTRTXT("", text, true);
 }
 
-// The user limit where the status world keeps it; no limit when it holds none.
+// The user limit where the status element keeps it; no limit when it holds
+// none.
 int32_t user_limit() {
-    constexpr std::string_view status_world = "/*S";
-    ElementWords world{};
-    DNTGTS(8191, name_code("NAME"), status_world, static_cast<int32_t>(status_world.size()), world);
-    if (db_last_error() != 0 || !reach(world)) {
-        db_clear_error();
-        return std::numeric_limits<int32_t>::max();
-    }
+    int32_t attribute = 0;
+    GOGSTA(attribute);
+    if (take_kernel_error() != 0) return std::numeric_limits<int32_t>::max();
     int32_t limit = 0;
-    DGETI(name_code("MAXU"), limit);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return std::numeric_limits<int32_t>::max();
-    }
+    DGETI(attribute, limit);
+    if (take_kernel_error() != 0) return std::numeric_limits<int32_t>::max();
     return limit;
 }
 
@@ -133,9 +123,7 @@ bool fill_slot(std::span<const int32_t, 2> user, const SlotIdentity& identity, c
     put_text(kSlotHost, identity.host);
     put_text(kSlotEntryTime, entry_time);
     DPUTL(kSlotBatch, session_values().batch ? -1 : 0);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
+    return take_kernel_error() == 0;
 }
 
 // The first slot that each rule would take, found in one walk. A slot's texts
@@ -248,8 +236,7 @@ int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status)
     } else {
         reach(world);
         DCREAT(kDbDirectionFromEnd, kSlotType);
-        if (db_last_error() != 0) {
-            db_clear_error();
+        if (take_kernel_error() != 0) {
             status = kSlotNoWrite;
             report("Cannot create a slot");
             return 0;
