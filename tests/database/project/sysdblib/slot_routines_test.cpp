@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "database/project/bridges/system_bridges.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/sysdblib/read_only_user.h"
 #include "database/project/sysdblib/session_slots.h"
@@ -140,6 +141,28 @@ TEST_F(SlotRoutines, TheCommunicationObjectFollowsItsSlot) {
     EXPECT_EQ(slot_reference(1, kSlotUser), ElementWords{});
     EXPECT_EQ(slot_reference(1, kSlotModule), ElementWords{});
     EXPECT_EQ(comms()->openMode(), "READ");
+}
+
+TEST_F(SlotRoutines, AnExpungeStopsAtADatabaseItCannotReachUnlessForced) {
+    int32_t slot = 0;
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    // A current database whose element is no database element.
+    const ElementWords user = joe();
+    put_slot_databases(1, {user[0], user[1]}, {2});
+    DB_Communication& communication = *DB_Communication::instance();
+    communication.setSlot(1);
+    const DB_Element element = communication.slotElement();
+    ElementWords words{};
+    element->mrbRefno(words);
+
+    XPGUSR(words, "a test", 6, 0);
+    EXPECT_NE(communication.returnError().MessageNumber(), 0);
+    EXPECT_EQ(slot_integer(1, kSlotState), kSlotActive);
+
+    XPGUSR(words, "a test", 6, -1);
+    EXPECT_EQ(slot_integer(1, kSlotState), kSlotUnused);
+    EXPECT_EQ(slot_reference(1, kSlotUser), ElementWords{});
+    EXPECT_EQ(comms()->openMode(), "WRITE");
 }
 
 }  // namespace
