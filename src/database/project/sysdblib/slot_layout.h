@@ -8,10 +8,10 @@
 
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/project/sysdblib/database_modes.h"  // kCommsDatabase
 
 namespace krv {
 
+inline constexpr int32_t kCommsDatabase = 8190;
 inline constexpr std::string_view kCommsWorldName = "/*C";
 inline constexpr int32_t kSlotType = name_code("COMM");
 inline constexpr int32_t kSlotFromStart = kDbDirectionFromStart;
