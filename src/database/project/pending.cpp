@@ -47,24 +47,6 @@ DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
 
-// ---- Bridges not built yet ------------------------------------------------------
-// Get work and save work of one database, until the bridges are built.
-#include "database/project/bridges/database_bridges.h"
-#include "database/project/files/db_db.h"
-
-namespace krv {
-
-int32_t GETDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->getWork() ? -1 : 0;
-}
-int32_t SAVDB(int32_t number) {
-    DB_DB* database = DB_DB::findDB(number);
-    return database != nullptr && database->saveWork("Default session comment") ? -1 : 0;
-}
-
-}  // namespace krv
-
 // ---- Opening the project -----------------------------------------------------------
 // The project object does not open projects yet: the project-open bridge
 // refuses with the message that no project can be opened.
