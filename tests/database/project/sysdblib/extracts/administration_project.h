@@ -7,6 +7,7 @@
 //               TWO (2/1, file 2)     FOREIGN (3/1, file 3, foreign)
 //               ONLY (4/2, of MODEL: number 4 used by an extract alone)
 //               SIX (6/0) SIXA (6/2, of SIX)
+//               CYC1 (7/2) and CYC2 (7/3), each the other's owner
 //   user SYSTEM's extract list: W3 (1/3, of MODEL), W0 (1/0)
 //   stamps: S1 (MODEL 5, X1 3), S2 (MODEL 5, MODEL 9), S3 (MODEL 2)
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ inline constexpr std::string_view kAdministrationContent =
     "            DB /*TEAM/ONLY  DBNO 4  FINO 1  EXTNO 2  EXTOWN /*TEAM/MODEL\n"
     "            DB /*TEAM/SIX  DBNO 6  FINO 6  EXTNO 0  EXTOWN null\n"
     "            DB /*TEAM/SIXA  DBNO 6  FINO 6  EXTNO 2  EXTOWN /*TEAM/SIX\n"
+    "            DB /*TEAM/CYC1  DBNO 7  FINO 7  EXTNO 2  EXTOWN /*TEAM/CYC2\n"
+    "            DB /*TEAM/CYC2  DBNO 7  FINO 7  EXTNO 3  EXTOWN /*TEAM/CYC1\n"
     "WORL /*U\n"
     "    USER /SYSTEM  SECU 2\n"
     "        EXTLI\n"

@@ -56,6 +56,22 @@ TEST_F(ExtractFamilies, TheChainUpAndTheWholeFamilyMasterFirst) {
     EXPECT_EQ(HQLNIR(list_), 0);
 }
 
+TEST_F(ExtractFamilies, AChainOfOwnersWithoutAMasterIsBroken) {
+    DGOTO(words("/*TEAM/CYC1"));
+    ElementWords master{};
+    int32_t error = 0;
+    EXTMAS(kDatabase, master, error);
+    EXPECT_EQ(error, kNotADatabaseError);
+    EXPECT_EQ(master, (ElementWords{0, 0}));
+    int32_t count = 0;
+    EXTALS(words("/*TEAM/CYC1"), kDatabase, list_, count, error);
+    EXPECT_EQ(error, kNotADatabaseError);
+    EXPECT_EQ(listed(count), (Names{"/*TEAM/CYC1", "/*TEAM/CYC2"}));
+    EXTFAM(words("/*TEAM/CYC1"), kDatabase, list_, count, error);
+    EXPECT_EQ(error, kNotADatabaseError);
+    EXPECT_EQ(count, 0);
+}
+
 TEST_F(ExtractFamilies, ForeignDatabasesAndLocationTestsOfASingleLocationProject) {
     EXPECT_TRUE(ISDBFR(words("/*TEAM/FOREIGN")));
     EXPECT_FALSE(ISDBFR(words("/*TEAM/MODEL")));
