@@ -51,9 +51,9 @@ inline constexpr std::string_view kAdministrationContent =
 class AdministrationProject : public SystemProject {
 protected:
     void SetUp() override {
-        HINIT(failing_handler);
         HCRTAR(" ", area_);
         ASSERT_NE(area_, 0);
+        HPLGER(area_, failing_handler);
         HCRTEL(area_, 4, 0, list_);  // words that each list must overwrite
         build(std::string(kSystemWorlds) + std::string(kAdministrationContent));
     }
