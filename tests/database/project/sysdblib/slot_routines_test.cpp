@@ -3,6 +3,7 @@
 // element and the start-up files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "database/dictionary/attribute_definitions.h"
@@ -12,6 +13,7 @@
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/slot_walk.h"
+#include "runtime/messages/message_routines.h"
 #include "slot_project.h"
 #include "support/child_process.h"
 
@@ -106,6 +108,15 @@ TEST_F(SlotRoutines, TheSessionValuesComeFromTheStoredSlotAndGoWithComclr) {
     SYSINE();
     EXPECT_EQ(session_values().module, ElementWords{});
     EXPECT_EQ(session_values().module_number, 78);
+}
+
+TEST_F(SlotRoutines, TheModulesMessageFileInUseIsOpenedAndTheDefaultsComeBack) {
+    std::array<char, 40> text{};
+    ASSERT_GT(MRMESS(43, 251, text), 0);
+    RFLINI();
+    EXPECT_EQ(MRMESS(43, 251, text), 0) << "the module's file in use, which does not exist";
+    RFLDFL();
+    EXPECT_GT(MRMESS(43, 251, text), 0);
 }
 
 TEST_F(SlotRoutines, AModuleWithoutAnElementEndsTheProgram) {
