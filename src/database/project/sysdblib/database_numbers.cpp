@@ -34,9 +34,7 @@ void mark(std::span<int32_t> used, int32_t size, int32_t number) {
     if (number >= 1 && number <= size) used[static_cast<std::size_t>(number - 1)] = kTrue;
 }
 
-void clear(std::span<int32_t> used, int32_t size) {
-    std::fill_n(used.begin(), std::clamp<std::size_t>(static_cast<std::size_t>(std::max(size, 0)), 0, used.size()), 0);
-}
+void clear(std::span<int32_t> used, int32_t size) { std::fill_n(used.begin(), std::max(size, 0), 0); }
 
 // The first unmarked number of low..high; 0 when every one is marked.
 int32_t first_free(const std::vector<int32_t>& used, int32_t low, int32_t high) {

@@ -42,16 +42,18 @@ bool climb_to_master(ElementWords& master) {
     return false;
 }
 
-void start_list(int32_t list, int32_t& count) {
-    count = 0;
-    HLENIR(list, 0);
-}
-
 void add(int32_t list, int32_t& count, const ElementWords& reference) {
     REFAD2(list, count, reference, kDatabaseType);
 }
 
 }  // namespace
+
+bool start_result_list(int32_t type, int32_t wanted, int32_t list, int32_t& count, int32_t& error) {
+    count = 0;
+    HLENIR(list, 0);
+    error = type == wanted ? 0 : kNotADatabaseError;
+    return error == 0;
+}
 
 bool is_foreign_current() {
     std::array<int32_t, 3> words{};
@@ -80,12 +82,7 @@ void EXTMAS(int32_t type, ElementWords& master, int32_t& error) {
 
 void EXTALS(std::span<const int32_t, 2> database, int32_t type, int32_t list, int32_t& count, int32_t& error) {
     const SysdblibTrace trace("sysdblib/EXTALS");
-    error = 0;
-    start_list(list, count);
-    if (type != kDatabaseType) {
-        error = kNotADatabaseError;
-        return;
-    }
+    if (!start_result_list(type, kDatabaseType, list, count, error)) return;
     const KeptPosition kept;
     if (!reach(database)) {
         error = kNotADatabaseError;
@@ -104,12 +101,7 @@ void EXTALS(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
 
 void EXTFAM(std::span<const int32_t, 2> database, int32_t type, int32_t list, int32_t& count, int32_t& error) {
     const SysdblibTrace trace("sysdblib/EXTFAM");
-    error = 0;
-    start_list(list, count);
-    if (type != kDatabaseType) {
-        error = kNotADatabaseError;
-        return;
-    }
+    if (!start_result_list(type, kDatabaseType, list, count, error)) return;
     const KeptPosition kept;
     ElementWords master{};
     if (!reach(database) || !climb_to_master(master)) {

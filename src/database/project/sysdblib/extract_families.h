@@ -26,6 +26,10 @@ void EXTALS(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
 // generation.
 void EXTFAM(std::span<const int32_t, 2> database, int32_t type, int32_t list, int32_t& count, int32_t& error);
 
+// Empties the result list (count 0, error 0) and answers whether the
+// element type is the wanted one; error 201 when it is not.
+bool start_result_list(int32_t type, int32_t wanted, int32_t list, int32_t& count, int32_t& error);
+
 // The database belongs to another project (it holds the three-word foreign
 // array).
 bool ISDBFR(std::span<const int32_t, 2> database);

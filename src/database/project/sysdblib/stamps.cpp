@@ -68,11 +68,6 @@ void for_each_stamp(Visit&& visit) {
     });
 }
 
-void start_list(int32_t list, int32_t& count) {
-    count = 0;
-    HLENIR(list, 0);
-}
-
 }  // namespace
 
 void STMPRF(std::string_view name, ElementWords& stamp, int32_t& status) {
@@ -133,12 +128,7 @@ void STMPDB(std::span<const int32_t, 2> stamp, int32_t number, int32_t& session,
 
 void STPSES(std::span<const int32_t, 2> database, int32_t type, int32_t list, int32_t& count, int32_t& error) {
     const SysdblibTrace trace("sysdblib/STPSES");
-    error = 0;
-    start_list(list, count);
-    if (type != kDatabaseType) {
-        error = kNotADatabaseError;
-        return;
-    }
+    if (!start_result_list(type, kDatabaseType, list, count, error)) return;
     const KeptPosition kept;
     const ElementWords wanted{database[0], database[1]};
     for_each_stamp([&] {
@@ -156,12 +146,7 @@ void STPSES(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
 
 void STPDBS(std::span<const int32_t, 2> database, int32_t type, int32_t list, int32_t& count, int32_t& error) {
     const SysdblibTrace trace("sysdblib/STPDBS");
-    error = 0;
-    start_list(list, count);
-    if (type != kDatabaseType) {
-        error = kNotADatabaseError;
-        return;
-    }
+    if (!start_result_list(type, kDatabaseType, list, count, error)) return;
     const KeptPosition kept;
     const ElementWords wanted{database[0], database[1]};
     for_each_stamp([&] {
@@ -176,12 +161,7 @@ void STPDBS(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
 
 void DBSSTP(std::span<const int32_t, 2> stamp, int32_t type, int32_t list, int32_t& count, int32_t& error) {
     const SysdblibTrace trace("sysdblib/DBSSTP");
-    error = 0;
-    start_list(list, count);
-    if (type != kStampType) {
-        error = kNotADatabaseError;
-        return;
-    }
+    if (!start_result_list(type, kStampType, list, count, error)) return;
     const KeptPosition kept;
     if (reach_stamp(stamp) != kStampFound) {
         error = kNotADatabaseError;
