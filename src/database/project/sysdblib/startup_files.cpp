@@ -13,7 +13,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kFileElement = name_code("RFILE");
-constexpr int32_t kFileName = name_code("FNAM");
+constexpr int32_t kFileName = name_code("FILNM");
 constexpr int32_t kFileInUse = name_code("FILUSE");
 constexpr int32_t kFileKind = name_code("FILKND");
 constexpr int32_t kMessageFileKind = 13;
