@@ -42,13 +42,6 @@ bool read_identifier(std::span<char> identifier) {
     return true;
 }
 
-// Moves down to the first member of the type; false (the error cleared) when
-// there is none.
-bool down_to_first(int32_t type) {
-    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, type, type);
-    return take_kernel_error() == 0;
-}
-
 }  // namespace
 
 void INILOC() {

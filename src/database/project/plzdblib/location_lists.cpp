@@ -33,11 +33,6 @@ constexpr int32_t kDatabaseReference = name_code("LDBREF");
 constexpr int32_t kWrongType = 201;
 constexpr int32_t kSearchBlock = 200;  // words, a hundred references
 
-bool down_to_first(int32_t type) {
-    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, type, type);
-    return take_kernel_error() == 0;
-}
-
 // The references that the members of the current element hold in the attribute.
 std::vector<ElementWords> member_references(int32_t attribute) {
     std::vector<ElementWords> references;

@@ -48,8 +48,7 @@ int32_t user_right(const ElementWords& team) {
     int32_t right = 0;
     DGETI(kSecurity, right);
     if (take_kernel_error() != 0) right = 0;
-    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, kUserTeamList, kUserTeamList);
-    if (take_kernel_error() != 0) return right;
+    if (!down_to_first(kUserTeamList)) return right;
     walk_members([&] {
         if (!is_null_reference(team) && read_reference(kTeamReference) == team) {
             right = kFreeUser;

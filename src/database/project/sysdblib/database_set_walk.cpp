@@ -106,32 +106,31 @@ void walk_set(std::span<const int32_t, 2> start, bool databases, ReferenceList& 
     }
 }
 
+// The refusal of a wrong type and the walk, common to both lists.
+void list_set(std::span<const int32_t, 2> element, int32_t type, bool databases, std::span<int32_t> entries,
+              int32_t& count, int32_t& error) {
+    count = 0;
+    error = 0;
+    if (type != kSetType) {
+        error = kWrongGatType;
+        return;
+    }
+    ReferenceList list(entries, count, error, 3);
+    walk_set(element, databases, list, error);
+}
+
 }  // namespace
 
 void GATDBS(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> entries, int32_t& count,
             int32_t& error) {
     const Trace trace("sysdblib/GATDBS");
-    count = 0;
-    error = 0;
-    if (type != kSetType) {
-        error = kWrongGatType;
-        return;
-    }
-    ReferenceList list(entries, count, error, 3);
-    walk_set(element, true, list, error);
+    list_set(element, type, true, entries, count, error);
 }
 
 void GATDHI(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> entries, int32_t& count,
             int32_t& error) {
     const Trace trace("sysdblib/GATDHI");
-    count = 0;
-    error = 0;
-    if (type != kSetType) {
-        error = kWrongGatType;
-        return;
-    }
-    ReferenceList list(entries, count, error, 3);
-    walk_set(element, false, list, error);
+    list_set(element, type, false, entries, count, error);
 }
 
 }  // namespace krv

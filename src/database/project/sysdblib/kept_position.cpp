@@ -4,7 +4,9 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/kernel/interface/tree_calls.h"
 
 namespace krv {
 
@@ -62,6 +64,11 @@ int32_t current_type() {
     DGETI(kTypeSetting, type);
     if (take_kernel_error() != 0) return 0;
     return type;
+}
+
+bool down_to_first(int32_t type) {
+    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, type, type);
+    return take_kernel_error() == 0;
 }
 
 }  // namespace krv

@@ -43,4 +43,8 @@ ElementWords read_reference(int32_t attribute);
 // The type of the current element; 0 (the error cleared) when unreadable.
 int32_t current_type();
 
+// Moves down to the first member of the type; false (the error cleared) when
+// there is none.
+bool down_to_first(int32_t type);
+
 }  // namespace krv

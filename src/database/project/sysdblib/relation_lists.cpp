@@ -44,11 +44,6 @@ bool right_type(int32_t type, int32_t wanted, int32_t wrong, int32_t& count, int
 
 std::span<const int32_t, 2> as_reference(const ElementWords& words) { return words; }
 
-bool down_to_first(int32_t type) {
-    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, type, type);
-    return take_kernel_error() == 0;
-}
-
 // Whether a member of the current element has that own reference.
 bool has_member(const ElementWords& sought) {
     bool found = false;

@@ -47,9 +47,9 @@ void failing_handler(int32_t /*routine*/, int32_t /*error*/, std::string_view me
 class SystemObjectBridges : public SystemProject {
 protected:
     void SetUp() override {
-        HINIT(failing_handler);
         HCRTAR(" ", area_);
         ASSERT_NE(area_, 0);
+        HPLGER(area_, failing_handler);
         HCRTEL(area_, 6, 0, list_);  // words that a list must overwrite
         build(extract_tree());
     }
