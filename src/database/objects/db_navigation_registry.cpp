@@ -2,7 +2,7 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/project/files/db_db.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 
 DB_NavigationRegistry& DB_NavigationRegistry::instance() {
     static DB_NavigationRegistry registry;

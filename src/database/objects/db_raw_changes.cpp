@@ -2,7 +2,7 @@
 
 #include "database/project/files/db_db.h"
 #include "database/project/db_index_table_compare.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 
 DB_RawChanges::DB_RawChanges(const DB_RawChanges& other)
     : creates_(other.creates_), deletes_(other.deletes_), modifications_(other.modifications_) {}

@@ -14,7 +14,7 @@
 #include "database/objects/kernel_error.h"
 #include "database/objects/stack_element_guard.h"
 #include "database/project/files/db_db.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 

@@ -14,7 +14,7 @@ void LABORT() { CISKIP(); }
 
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 
 const DB_MDB& DB_MDB::instance() {
     static const DB_MDB mdb;
