@@ -38,9 +38,9 @@ bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*differenc
 // Before the system database is read there is no index of DB elements to drop
 // and none to look in, and before the slots are read a slot is known only by
 // its number.
-#include "database/project/db_communication.h"
-#include "database/project/db_extract_index.h"
-#include "database/project/db_system.h"
+#include "database/project/session/db_communication.h"
+#include "database/project/session/db_extract_index.h"
+#include "database/project/session/db_system.h"
 
 #include <string>
 
@@ -63,7 +63,7 @@ void DB_Communication::userDescription(int32_t slot, std::string& text) const {
 // ---- Read-only user ---------------------------------------------------------------
 // No user has logged in before the session layer is built, so nobody works
 // read-only.
-#include "database/project/read_only_user.h"
+#include "database/project/sysdblib/read_only_user.h"
 
 namespace krv {
 
