@@ -34,15 +34,11 @@ DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
 
-// ---- The system and communication objects ----------------------------------------
+// ---- The system object ------------------------------------------------------------
 // Before the system database is read there is no index of DB elements to drop
-// and none to look in, and before the slots are read a slot is known only by
-// its number.
-#include "database/project/session/db_communication.h"
+// and none to look in.
 #include "database/project/session/db_extract_index.h"
 #include "database/project/session/db_system.h"
-
-#include <string>
 
 void DB_ExtractIndex::reset() {}
 
@@ -52,21 +48,55 @@ DB_System* DB_System::instance() {
 }
 DB_Element DB_System::findDBElement(int32_t /*number*/, int32_t /*extract*/) const { return DB_Element(); }
 
-DB_Communication* DB_Communication::instance() {
-    static DB_Communication communication;
-    return &communication;
-}
-void DB_Communication::userDescription(int32_t slot, std::string& text) const {
-    text = "User " + std::to_string(slot);
-}
+// Until the system object is built: the administration databases by number,
+// the module from the slot, no transaction database and no working extracts.
+#include "database/dictionary/attribute_definitions.h"
+#include "database/project/files/db_db.h"
+#include "database/project/session/db_communication.h"
 
-// ---- Read-only user ---------------------------------------------------------------
-// No user has logged in before the session layer is built, so nobody works
-// read-only.
-#include "database/project/sysdblib/read_only_user.h"
+DB_DB* DB_System::systemDB() const { return DB_DB::findDB(8191); }
+DB_DB* DB_System::plurionDB() const {
+    DB_DB* plurion = DB_DB::findDB(8188);
+    return plurion != nullptr ? plurion : systemDB();
+}
+DB_Element DB_System::getModule() const {
+    const DB_Element slot = DB_Communication::instance()->slotElement();
+    return slot.isNull() ? DB_Element() : slot->getElement(*ATT_MODF);
+}
+DB_Element DB_System::transactionDB() { return DB_Element(); }
+void DB_System::substituteExtracts(const DB_Element& /*user*/, std::vector<DB_Element>& /*databases*/) const {}
+
+// ---- Bridges not built yet ------------------------------------------------------
+// Get work and save work of one database, and the slot number of the user
+// object, until the bridges are built.
+#include "database/project/bridges/database_bridges.h"
+#include "database/project/bridges/system_bridges.h"
 
 namespace krv {
 
-bool UQRONL() { return false; }
+int32_t GETDB(int32_t number) {
+    DB_DB* database = DB_DB::findDB(number);
+    return database != nullptr && database->getWork() ? -1 : 0;
+}
+int32_t SAVDB(int32_t number) {
+    DB_DB* database = DB_DB::findDB(number);
+    return database != nullptr && database->saveWork("Default session comment") ? -1 : 0;
+}
+void USERNO(int32_t slot) { DB_Communication::instance()->setSlot(slot); }
+
+}  // namespace krv
+
+// ---- Opening the project -----------------------------------------------------------
+// The project object does not open projects yet: the project-open bridge
+// refuses with the message that no project can be opened.
+#include "database/project/bridges/project_bridges.h"
+#include "runtime/messages/message_routines.h"
+
+namespace krv {
+
+void PRJOPN(std::string_view /*project*/, int32_t& flag) {
+    PRMESS(43, 251);
+    flag = 1;
+}
 
 }  // namespace krv
