@@ -34,43 +34,19 @@ DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
 
-// ---- The system object ------------------------------------------------------------
-// Before the system database is read there is no index of DB elements to drop
-// and none to look in.
-#include "database/project/session/db_extract_index.h"
+// ---- The multi-location decision -------------------------------------------------
+// Until the location library lands every project is a single-location one.
 #include "database/project/session/db_system.h"
 
-void DB_ExtractIndex::reset() {}
-
-DB_System* DB_System::instance() {
-    static DB_System system;
-    return &system;
-}
-DB_Element DB_System::findDBElement(int32_t /*number*/, int32_t /*extract*/) const { return DB_Element(); }
-
-// Until the system object is built: the administration databases by number,
-// the module from the slot, no transaction database and no working extracts.
-#include "database/dictionary/attribute_definitions.h"
-#include "database/project/files/db_db.h"
-#include "database/project/session/db_communication.h"
-
-DB_DB* DB_System::systemDB() const { return DB_DB::findDB(8191); }
-DB_DB* DB_System::plurionDB() const {
-    DB_DB* plurion = DB_DB::findDB(8188);
-    return plurion != nullptr ? plurion : systemDB();
-}
-DB_Element DB_System::getModule() const {
-    const DB_Element slot = DB_Communication::instance()->slotElement();
-    return slot.isNull() ? DB_Element() : slot->getElement(*ATT_MODF);
-}
-DB_Element DB_System::transactionDB() { return DB_Element(); }
-void DB_System::substituteExtracts(const DB_Element& /*user*/, std::vector<DB_Element>& /*databases*/) const {}
+bool DB_System::isPlurion() const { return false; }
 
 // ---- Bridges not built yet ------------------------------------------------------
 // Get work and save work of one database, and the slot number of the user
 // object, until the bridges are built.
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/bridges/system_bridges.h"
+#include "database/project/files/db_db.h"
+#include "database/project/session/db_communication.h"
 
 namespace krv {
 

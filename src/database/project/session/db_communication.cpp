@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_system.h"
 #include "database/project/sysdblib/session_slots.h"
@@ -23,6 +27,19 @@ constexpr int32_t kTransactionMode = 2;
 std::unique_ptr<DB_Communication>& holder() {
     static std::unique_ptr<DB_Communication> instance;
     return instance;
+}
+
+// SMNO of the module element, read off the kernel; 0 when it cannot be read.
+int32_t module_number(const DB_Element& module) {
+    int32_t stack = 0;
+    if (module.isNull() || krv::db_save_stack(stack) == 0) return 0;
+    std::array<int32_t, 2> words{};
+    module->mrbRefno(words);
+    int32_t number = 0;
+    if (krv::db_go_to_element(words) == 0 || krv::db_get_integer(krv::name_code("SMNO"), number) == 0) number = 0;
+    krv::db_restore_stack(stack);
+    krv::db_clear_error();
+    return number;
 }
 
 }  // namespace
@@ -111,7 +128,7 @@ void DB_Communication::expunge(DB_Element slot, std::string_view reason, bool fo
     std::vector<int> modes;
     slot->getAtt(*ATT_DBMO, modes);
     modes.resize(databases.size(), 0);
-    const int32_t module = slot->getElement(*ATT_MODF)->getInt(*ATT_SMNO);
+    const int32_t module = module_number(slot->getElement(*ATT_MODF));
 
     const DB_Element transaction = system->transactionDB();
     if (transaction.isOK()) {
