@@ -53,19 +53,6 @@ bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*differenc
 
 bool DB_System::isPlurion() const { return false; }
 
-// ---- Bridges not built yet ------------------------------------------------------
-// The slot number of the user object, until the bridges are built.
-#include "database/project/bridges/database_bridges.h"
-#include "database/project/bridges/system_bridges.h"
-#include "database/project/files/db_db.h"
-#include "database/project/session/db_communication.h"
-
-namespace krv {
-
-void USERNO(int32_t slot) { DB_Communication::instance()->setSlot(slot); }
-
-}  // namespace krv
-
 // ---- Opening the project -----------------------------------------------------------
 // The project object does not open projects yet: the project-open bridge
 // refuses with the message that no project can be opened.

@@ -29,17 +29,75 @@ std::unique_ptr<DB_Communication>& holder() {
     return instance;
 }
 
-// SMNO of the module element, read off the kernel; 0 when it cannot be read.
-int32_t module_number(const DB_Element& module) {
-    int32_t stack = 0;
-    if (module.isNull() || krv::db_save_stack(stack) == 0) return 0;
+// What the expunge and the daemon test read of a slot, off the kernel: the
+// slot's texts are longer than the attribute layer's readers take here.
+struct SlotRecord {
+    std::string unique;
+    std::string remote;
+    std::vector<DB_Element> databases;
+    std::vector<int> modes;
+    int32_t module = 0;
+};
+
+// The kernel's current stack kept around the reads, the kernel's error
+// cleared after them.
+class KernelPosition {
+public:
+    KernelPosition() { saved_ = krv::db_save_stack(stack_) == 1; }
+    ~KernelPosition() {
+        if (saved_) krv::db_restore_stack(stack_);
+        krv::db_clear_error();
+    }
+    KernelPosition(const KernelPosition&) = delete;
+    KernelPosition& operator=(const KernelPosition&) = delete;
+
+private:
+    int32_t stack_ = 0;
+    bool saved_ = false;
+};
+
+bool go_to(const DB_Element& element) {
+    if (element.isNull()) return false;
     std::array<int32_t, 2> words{};
-    module->mrbRefno(words);
-    int32_t number = 0;
-    if (krv::db_go_to_element(words) == 0 || krv::db_get_integer(krv::name_code("SMNO"), number) == 0) number = 0;
-    krv::db_restore_stack(stack);
+    element->mrbRefno(words);
+    return krv::db_go_to_element(words) == 1;
+}
+
+std::string kernel_text(int32_t attribute) {
+    std::array<char, krv::kSlotTextLength> text{};
+    int32_t characters = 0;
+    if (krv::db_get_string(attribute, text, characters) == 0) {
+        krv::db_clear_error();
+        return {};
+    }
+    return std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, static_cast<int32_t>(text.size()))));
+}
+
+SlotRecord read_slot(const DB_Element& slot) {
+    const KernelPosition kept;
+    SlotRecord record;
+    if (!go_to(slot)) return record;
+    record.unique = kernel_text(krv::kSlotUnique);
+    record.remote = kernel_text(krv::kSlotSystemUser);
+    std::array<int32_t, 2 * krv::kMaxSlotDatabases> references{};
+    int32_t count = krv::kMaxSlotDatabases;
+    if (krv::db_get_ref_array(krv::kSlotDatabases, references, count) == 0) count = 0;
     krv::db_clear_error();
-    return number;
+    for (int32_t i = 0; i < count; ++i) {
+        record.databases.emplace_back(DB_Ref(references[static_cast<std::size_t>(2 * i)], references[static_cast<std::size_t>(2 * i + 1)]));
+    }
+    std::array<int32_t, krv::kMaxSlotDatabases> modes{};
+    count = krv::kMaxSlotDatabases;
+    if (krv::db_get_int_array(krv::kSlotModes, modes, count) == 0) count = 0;
+    krv::db_clear_error();
+    record.modes.assign(modes.begin(), modes.begin() + count);
+    std::array<int32_t, 2> module{};
+    if (krv::db_get_reference(krv::kSlotModule, module) == 1 && krv::db_go_to_element(module) == 1 &&
+        krv::db_get_integer(krv::name_code("SMNO"), record.module) == 1) {
+        return record;
+    }
+    record.module = 0;
+    return record;
 }
 
 }  // namespace
@@ -111,7 +169,8 @@ void DB_Communication::expunge(DB_Element slot, std::string_view reason, bool fo
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Communication::expunge");
     error_.Reset(false);
 
-    const std::string unique = slot->getString(*ATT_USRN);
+    SlotRecord record = read_slot(slot);
+    const std::string& unique = record.unique;
     const int32_t number = slot->getInt(*ATT_SEQU);
     const std::string line = "[Expunging " + unique + " from slot " + std::to_string(number) + " (" +
                              std::string(reason) + ")]";
@@ -122,13 +181,11 @@ void DB_Communication::expunge(DB_Element slot, std::string_view reason, bool fo
     if (krv::SYLOGQ("EXPUNGE")) krv::SYLOGW(line);
 
     DB_System* system = DB_System::instance();
-    std::vector<DB_Element> databases;
-    slot->getAtt(*ATT_UCURD, databases);
+    std::vector<DB_Element>& databases = record.databases;
     system->substituteExtracts(slot->getElement(*ATT_USRF), databases);
-    std::vector<int> modes;
-    slot->getAtt(*ATT_DBMO, modes);
+    std::vector<int>& modes = record.modes;
     modes.resize(databases.size(), 0);
-    const int32_t module = module_number(slot->getElement(*ATT_MODF));
+    const int32_t module = record.module;
 
     const DB_Element transaction = system->transactionDB();
     if (transaction.isOK()) {
@@ -178,5 +235,5 @@ void DB_Communication::userDescription(int32_t slot, std::string& text) const {
 }
 
 bool DB_Communication::isPlurionDaemon(const DB_Element& slot) const {
-    return slot->getString(*ATT_RNAME).find("Plurion Daemon") != std::string::npos;
+    return read_slot(slot).remote.find("Plurion Daemon") != std::string::npos;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The session values of the routine layer, one set per process: who is
 // logged in, through which slot of the comms database, under which module.
-// Implemented in session_values.cpp; the routines that read them in
-// session_queries.cpp.
+// Implemented in session_values.cpp; the routines that answer from them are
+// in session_queries.h.
 #include <array>
 #include <cstdint>
 

@@ -8,9 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "database/project/bridges/system_bridges.h"
 #include "login_project.h"
 #include "runtime/output/routing.h"
 #include "runtime/trace/trace_flags.h"
@@ -136,11 +138,14 @@ TEST_F(LoginPassword, NeitherPasswordNorStoredFormReachesAnyOutput) {
         MTRSTB(true);
         MTRSOU(true);
         for (int flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 9);
-        DB_User user;
-        FAIL_CHILD_IF(user.CheckPassword("SYSTEM", "wrong"), 50);
-        FAIL_CHILD_IF(!user.CheckPassword("SYSTEM", kPassword), 51);
-        FAIL_CHILD_IF(user.CheckPassword("NOBODY", kPassword), 52);
-        user.returnError().OutputError();
+        const std::string password = kPassword;
+        const auto length = static_cast<int32_t>(password.size());
+        FAIL_CHILD_IF(USERGO("SYSTEM", 6, "wrong", 5, 0) != 0, 50);
+        SYSERR();
+        FAIL_CHILD_IF(USERGO("NOBODY", 6, password, length, 0) != 0, 51);
+        SYSERR();
+        FAIL_CHILD_IF(USERGO("SYSTEM", 6, password, length, 0) != -1, 52);
+        DB_User::instance()->clear();
         std::fflush(stdout);
         return 0;
     });
@@ -153,7 +158,12 @@ TEST_F(LoginPassword, NeitherPasswordNorStoredFormReachesAnyOutput) {
         EXPECT_EQ(text.find("$argon2"), std::string::npos) << file;
     }
     const std::string said = read_whole_file(out) + read_whole_file(err);
-    EXPECT_NE(said.find("DB_User::CheckPassword"), std::string::npos) << "the trace was on: " << said;
+    EXPECT_NE(said.find("DB_sysdblib/USERGO"), std::string::npos) << "the trace was on: " << said;
+    // Nor any file of the project: the slot holds no password.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(project())) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(read_whole_file(entry.path()).find(kPassword), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

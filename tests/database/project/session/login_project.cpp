@@ -5,15 +5,24 @@
 #include <filesystem>
 
 #include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/claim_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
+#include "database/project/files/db_module_table.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
+#include "database/project/session/db_communication.h"
+#include "database/project/session/db_user.h"
+#include "database/project/sysdblib/session_slots.h"
+#include "database/project/sysdblib/session_values.h"
 #include "project_builder.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/passwords.h"
 
 namespace krv::testing {
 namespace {
@@ -21,10 +30,14 @@ namespace {
 constexpr const char* kDatabases =
     "project ABC\n"
     "8191 system 10 multiwrite abcsys.txt\n"
-    "8190 comms   3 overwrite  abccom.txt\n";
+    "8190 comms   3 overwrite  abccom.txt\n"
+    "8189 misc    5 overwrite  abcmis.txt\n";
 
 constexpr const char* kSystem =
     "WORL /*\n"
+    "WORL /*S  MAXU 10\n"
+    "    RFWL /MODULES\n"
+    "        RUNF /KORVAL*  SMNO 78\n"
     "WORL /*U\n"
     "    USER /SYSTEM  SECU 2\n"
     "    USER /JOE  SECU 1\n"
@@ -33,7 +46,8 @@ constexpr const char* kSystem =
     "WORL /*M\n"
     "    MDB /DESIGN\n";
 
-constexpr const char* kComms = "WORL /*C\n";
+constexpr const char* kComms = "WORL /*\nWORL /*C  PRJLCK false\n";
+constexpr const char* kMisc = "WORL /*\n";
 
 }  // namespace
 
@@ -43,10 +57,12 @@ void LoginProject::SetUp() {
     write_whole_file(data / "databases.txt", kDatabases);
     write_whole_file(data / "abcsys.txt", kSystem);
     write_whole_file(data / "abccom.txt", kComms);
+    write_whole_file(data / "abcmis.txt", kMisc);
     ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+    ::unsetenv("SYUNIQ");
     ::setenv("MUVOWK", dir.path().c_str(), 1);
     ::setenv("MKPROJECT_PASSWORD", kPassword, 1);
-    const std::string project = dir.file("ABC");
+    const std::string project = this->project();
     const mkproject::BuildResult built = mkproject::build_project(data.string(), project);
     ::unsetenv("MKPROJECT_PASSWORD");
     ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
@@ -68,10 +84,57 @@ void LoginProject::SetUp() {
     ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
     started_ = true;
 
-    MR_Message error;
-    system.reset(DB_DB::constructFromFileName("/%ABC000%/abcsys", error));
-    ASSERT_TRUE(system) << error.Format();
+    system = std::make_unique<DB_DBSystem>();
+    comms = std::make_unique<DB_DBComms>();
+    misc = std::make_unique<DB_DBMisc>();
     ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
+    ASSERT_TRUE(comms->openRead(0)) << comms->returnError().Format();
+    session_values() = SessionValues{};
+    set_current_module(78);
+    SYSINE();
+    SYSINI();
+}
+
+void LoginProject::change(int32_t dbno, const std::string& name) {
+    DB_DB* database = DB_DB::findDB(dbno);
+    ASSERT_TRUE(database != nullptr && database->openWrite()) << dbno;
+    const DB_Element element = database->findElement(name);
+    ASSERT_FALSE(element.isNull()) << name;
+    std::array<int32_t, 2> words{};
+    element->mrbRefno(words);
+    if (database->access() == 1) DCLMEL(dbno, words, 1);
+    DGOTO(words);
+    ASSERT_EQ(db_last_error(), 0) << name;
+}
+
+void LoginProject::save(int32_t dbno) {
+    DB_DB* database = DB_DB::findDB(dbno);
+    EXPECT_EQ(db_last_error(), 0);
+    db_clear_error();
+    EXPECT_TRUE(database->saveWork("test change")) << database->returnError().Format();
+    if (database->access() == 1) database->release();
+    EXPECT_TRUE(database->openRead(0));
+}
+
+void LoginProject::set_password(const std::string& user, std::string_view password) {
+    std::array<char, password_stored_length> stored{};
+    ASSERT_TRUE(PWCODE(PasswordAction::store, password, stored));
+    change(8191, user);
+    int32_t written = 0;
+    DPUTS(pack_name("PASS"), std::string_view(stored.data(), stored.size()), written);
+    save(8191);
+}
+
+void LoginProject::put_integer(int32_t dbno, const std::string& name, std::string_view attribute, int32_t value) {
+    change(dbno, name);
+    DPUTI(pack_name(attribute), value);
+    save(dbno);
+}
+
+void LoginProject::put_logical(int32_t dbno, const std::string& name, std::string_view attribute, bool value) {
+    change(dbno, name);
+    DPUTL(pack_name(attribute), value ? -1 : 0);
+    save(dbno);
 }
 
 std::string LoginProject::stored_password() const {
@@ -82,9 +145,12 @@ std::string LoginProject::stored_password() const {
 }
 
 void LoginProject::TearDown() {
-    if (system) {
-        system->close();
-        system.reset();
+    DB_User::instance()->clear();
+    DB_Communication::instance()->setSlot(0);
+    session_values() = SessionValues{};
+    for (auto* database : {&misc, &comms, &system}) {
+        if (*database) (*database)->close();
+        database->reset();
     }
     if (!started_) return;
     DB_DBSchemaMngr::instance().closeAllSchemas();

@@ -43,25 +43,44 @@ protected:
 };
 
 TEST_F(SlotProcesses, LoginsAtTheSameMomentGetSlotsOfTheirOwn) {
+    // One pipe releases both logins; another keeps both processes alive
+    // until the test has seen their slots, so that neither is a dead session
+    // for the other.
     std::array<int, 2> gate{};
+    std::array<int, 2> stay{};
     ASSERT_EQ(::pipe(gate.data()), 0);
-    const auto contender = [&] {
-        ::close(gate[1]);
-        char go = 0;
-        if (::read(gate[0], &go, 1) != 1) return 90;
-        return child_log_in(joe());
+    ASSERT_EQ(::pipe(stay.data()), 0);
+    Handshake first_in;
+    Handshake second_in;
+    const auto contender = [&](Handshake& handshake) {
+        Handshake* const logged_in = &handshake;
+        return [&gate, &stay, logged_in] {
+            ::close(gate[1]);
+            ::close(stay[1]);
+            char go = 0;
+            if (::read(gate[0], &go, 1) != 1) return 90;
+            const int slot = child_log_in(joe());
+            logged_in->signal();
+            while (::read(stay[0], &go, 1) > 0) {
+            }
+            return slot;
+        };
     };
-    Child first(contender);
-    Child second(contender);
+    Child first(contender(first_in));
+    Child second(contender(second_in));
     ::close(gate[0]);
+    ::close(stay[0]);
     ASSERT_EQ(::write(gate[1], "go", 2), 2);
     ::close(gate[1]);
-    const std::set<int> slots{first.wait(), second.wait()};
-    EXPECT_EQ(slots, (std::set<int>{1, 2}));
+    ASSERT_TRUE(first_in.wait());
+    ASSERT_TRUE(second_in.wait());
     EXPECT_EQ(slot_count(), 2);
     EXPECT_EQ(slot_integer(1, kSlotState), kSlotActive);
     EXPECT_EQ(slot_integer(2, kSlotState), kSlotActive);
     EXPECT_NE(slot_text(1, kSlotUnique), slot_text(2, kSlotUnique));
+    ::close(stay[1]);
+    const std::set<int> slots{first.wait(), second.wait()};
+    EXPECT_EQ(slots, (std::set<int>{1, 2}));
 }
 
 TEST_F(SlotProcesses, ALiveSessionStaysAndAKilledOneIsExpungedAndReused) {

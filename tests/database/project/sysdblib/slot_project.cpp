@@ -140,6 +140,21 @@ void SlotProject::put_logical(int32_t dbno, std::string_view name, int32_t attri
     close_after_change(database);
 }
 
+void SlotProject::put_slot_text(int32_t slot, int32_t attribute, std::string_view text) {
+    DB_DB* database = open_for_change(kCommsDatabase);
+    ASSERT_TRUE(go_to_slot(slot));
+    int32_t characters = 0;
+    DPUTS(attribute, text.empty() ? std::string_view(" ") : text, characters);
+    close_after_change(database);
+}
+
+void SlotProject::put_slot_integer(int32_t slot, int32_t attribute, int32_t value) {
+    DB_DB* database = open_for_change(kCommsDatabase);
+    ASSERT_TRUE(go_to_slot(slot));
+    DPUTI(attribute, value);
+    close_after_change(database);
+}
+
 std::string SlotProject::slot_text(int32_t slot, int32_t attribute) {
     DB_DB::findDB(kCommsDatabase)->getWork();
     if (!go_to_slot(slot)) return "<no slot>";

@@ -34,6 +34,10 @@ protected:
     // Claims the element of a multiwrite database open for writing.
     static void claim(int32_t dbno, const ElementWords& element);
 
+    // Rewrites a slot's text or integer, saving at once.
+    void put_slot_text(int32_t slot, int32_t attribute, std::string_view text);
+    void put_slot_integer(int32_t slot, int32_t attribute, int32_t value);
+
     // A slot's text, integer or reference attribute, read afresh.
     static std::string slot_text(int32_t slot, int32_t attribute);
     static int32_t slot_integer(int32_t slot, int32_t attribute);

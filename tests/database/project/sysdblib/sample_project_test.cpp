@@ -1,0 +1,134 @@
+// The system content of the sample project ABC as the build makes it, opened
+// as the project opens its system database.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/table_calls.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/objects/db_schema_manager.h"
+#include "database/project/files/db_db.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
+#include "database/project/plzdblib/multi_location.h"
+#include "database/project/sysdblib/database_order.h"
+#include "database/project/sysdblib/navigation.h"
+#include "database/project/sysdblib/relation_lists.h"
+#include "database/project/sysdblib/session_values.h"
+#include "runtime/messages/message_routines.h"
+#include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
+#include "system/files/project_id.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kName = name_code("NAME");
+
+ElementWords named(std::string_view name) {
+    ElementWords element{};
+    DNTGTS(8191, kName, name, static_cast<int32_t>(name.size()), element);
+    EXPECT_EQ(db_last_error(), 0) << name;
+    return element;
+}
+
+class SampleProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(KRV_SAMPLE_PROJECT, dir.file("ABC"), std::filesystem::copy_options::recursive);
+        ::setenv("ABC000", dir.file("ABC/abc000").c_str(), 1);
+        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+        const std::array<int32_t, 3> code{'A', 'B', 'C'};
+        USPROJ(code);
+        multi_location() = MultiLocationRecord{};
+        fh_configure();
+        FITINI();
+        int32_t status = -1;
+        MROPEN("/%MUVOEXE%/message.dat", status);
+        ASSERT_EQ(status, 0);
+        ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
+        const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk_, 256'000, 10};
+        DBCNFG(keys, values, 3);
+        ASSERT_EQ(db_last_error(), 0);
+        ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
+        started_ = true;
+        MR_Message error;
+        system_.reset(DB_DB::constructFromFileName("/%ABC000%/abcsys", error));
+        ASSERT_TRUE(system_) << error.Format();
+        ASSERT_TRUE(system_->openRead(0)) << system_->returnError().Format();
+    }
+
+    void TearDown() override {
+        session_values() = SessionValues{};
+        multi_location() = MultiLocationRecord{};
+        if (system_) system_->close();
+        system_.reset();
+        if (!started_) return;
+        DB_DBSchemaMngr::instance().closeAllSchemas();
+        db_clear_error();
+        DBCEND();
+        if (junk_ != 0) FHLOSE(junk_, "DELETE");
+        MRCLOS();
+        project_id() = ProjectIdRecord{};
+    }
+
+    TempDir dir;
+    std::unique_ptr<DB_DB> system_;
+    int32_t junk_ = 0;
+    bool started_ = false;
+};
+
+TEST_F(SampleProject, TheUserSystemWorksInTheTeamOfTheModelDatabase) {
+    EXPECT_FALSE(ISPLZN());
+    const ElementWords user = named("/SYSTEM");
+    const ElementWords team = named("/*TEAM");
+    const ElementWords model = named("/*TEAM/MODEL");
+    const ElementWords design = named("/DESIGN");
+    session_values().user = user;
+
+    std::vector<int32_t> words(2 * 10);
+    int32_t count = 0;
+    int32_t error = -1;
+    TEAMLS(user, pack_name("USER"), words, count, error);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ((ElementWords{words[0], words[1]}), team);
+    MDBLS(model, pack_name("DB"), words, count, error);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ((ElementWords{words[0], words[1]}), design);
+    MDBCLS(model, pack_name("DB"), words, count, error);
+    EXPECT_EQ(count, 1) << "the model database is DESIGN's current one";
+    int32_t mode = 0;
+    GETMOD(model, mode);
+    EXPECT_EQ(mode, 2);
+}
+
+TEST_F(SampleProject, TheStatusWorldHoldsTheUserLimitAndTheKorvalModule) {
+    int32_t attribute = 0;
+    GOGSTA(attribute);
+    int32_t limit = 0;
+    DGETI(attribute, limit);
+    EXPECT_EQ(limit, 10);
+    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, pack_name("RFWL"), pack_name("RFWL"));
+    DFINDI(kDbDirectionFromStart, pack_name("SMNO"), 78, 78);
+    std::array<char, 120> name{};
+    int32_t characters = 0;
+    DGTNTS(kName, name, characters);
+    EXPECT_EQ(std::string(name.data(), static_cast<std::size_t>(characters)), "/KORVAL*");
+    EXPECT_EQ(db_last_error(), 0);
+    GOSTWL();
+    EXPECT_EQ(db_last_error(), 0) << "the stamp world is there";
+}
+
+}  // namespace
+}  // namespace krv::testing
