@@ -47,12 +47,6 @@ DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/) {}
 DB_IndexTableCompare::DB_IndexTableCompare(const DB_DB* /*database*/, int32_t /*extract*/, int32_t /*session*/) {}
 bool DB_IndexTableCompare::next(DB_Element& /*element*/, Difference& /*difference*/) { return false; }
 
-// ---- The multi-location decision -------------------------------------------------
-// Until the location library lands every project is a single-location one.
-#include "database/project/session/db_system.h"
-
-bool DB_System::isPlurion() const { return false; }
-
 // ---- Opening the project -----------------------------------------------------------
 // The project object does not open projects yet: the project-open bridge
 // refuses with the message that no project can be opened.

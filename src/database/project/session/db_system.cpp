@@ -5,6 +5,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_predicate_types.h"
 #include "database/project/files/db_db.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_extract_index.h"
 #include "runtime/trace/mtr_entry.h"
@@ -33,6 +34,8 @@ DB_System* DB_System::instance() {
 }
 
 void DB_System::deleteInstance() { held().reset(); }
+
+bool DB_System::isPlurion() const { return krv::ISPLZN(); }
 
 DB_DB* DB_System::systemDB() const { return openDB(kSystemNumber); }
 
