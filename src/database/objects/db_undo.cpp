@@ -61,7 +61,7 @@ bool DB_Undo::setKernelError(int number) {
 }
 
 bool DB_Undo::changedSinceLastMark() const {
-    const DB_MDB& mdb = DB_MDB::instance();
+    const DB_MDB& mdb = *DB_MDB::instance();
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
         if (!database->isWrite()) continue;
         int32_t changed = 0;
