@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,12 +51,13 @@ struct Project {
         std::string team;
         for (int32_t n = 1; n <= kDatabases; ++n) {
             const std::string name = "/*TEAM/D" + std::to_string(n);
-            list += std::to_string(n) + " " + name + " 1 update db.txt\n";
+            const std::string content = "db" + std::to_string(n) + ".txt";
+            list += std::to_string(n) + " " + name + " 1 update " + content + "\n";
+            std::ofstream(data + "/" + content) << "WORL /*\n    SITE\n";
             team += "            DB " + name + "  DBNO " + std::to_string(n) + "  FINO " + std::to_string(n) +
                     "  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB \"Update\"  EXTOWN null\n";
         }
         std::ofstream(data + "/databases.txt") << list;
-        std::ofstream(data + "/db.txt") << "WORL /*\n    SITE\n";
         std::ofstream(data + "/com.txt") << "WORL /*\nWORL /*C\n    COMM\n";
         std::ofstream(data + "/sys.txt") << "WORL /*\nWORL /*T\n    TEAM /*TEAM  PREFIX \"/*TEAM\"\n        TMDBLS\n"
                                           << team
@@ -73,7 +75,9 @@ struct Project {
             return false;
         }
         const std::string project = folder.file("ABC");
-        if (!mkproject::build_project(data, project).built) return false;
+        const mkproject::BuildResult built = mkproject::build_project(data, project);
+        for (const std::string& error : built.errors) std::fprintf(stderr, "mkproject: %s\n", error.c_str());
+        if (!built.built) return false;
         if (!os::set_environment("ABC000", project + "/abc000")) return false;
         const std::array<int32_t, 3> code{'A', 'B', 'C'};
         krv::USPROJ(code);
