@@ -6,7 +6,6 @@
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
-#include "database/project/bridges/database_bridges.h"
 #include "database/project/bridges/mdb_bridges.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
@@ -21,7 +20,6 @@ constexpr int32_t kSystemType = 10;
 constexpr int32_t kPlurionType = 11;
 constexpr int32_t kTransactionType = 12;
 constexpr int32_t kNameTable = name_code("NAME");
-constexpr int32_t kTypeQuery = 8790977;
 // Room for a name: the name table's longest.
 constexpr int32_t kNameRoom = 120;
 
@@ -34,12 +32,6 @@ bool look_up(int32_t dbno, std::string_view name, std::span<int32_t, 2> referenc
     return false;
 }
 
-int32_t type_of_current() {
-    int32_t type = 0;
-    int32_t flag = 0;
-    MQDB(0, kTypeQuery, type, flag);
-    return flag == 0 ? type : 0;
-}
 
 }  // namespace
 
@@ -55,7 +47,7 @@ void MDENCO(std::string_view name, std::span<int32_t, 2> reference) {
         std::vector<int32_t> others;
         if (current == kSystemDbno) others = {kMultiLocationDbno};
         if (current == kMultiLocationDbno) others = {kSystemDbno};
-        if (!admin && current != 0 && type_of_current() == kTransactionType) others = {kMultiLocationDbno, kSystemDbno};
+        if (!admin && current != 0 && mdb_current_type() == kTransactionType) others = {kMultiLocationDbno, kSystemDbno};
         for (const int32_t other : others) {
             if (look_up(other, name, reference)) {
                 KERSET(0);

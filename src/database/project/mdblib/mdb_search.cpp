@@ -10,7 +10,6 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/project/bridges/database_bridges.h"
 #include "database/project/bridges/mdb_bridges.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/mdblib/mdb_worlds.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int32_t kNameTable = name_code("NAME");
 constexpr int32_t kWorldType = name_code("WORL");
-constexpr int32_t kTypeQuery = 8790977;
 
 DB_Element current_element() {
     std::array<int32_t, 2> words{};
@@ -62,12 +60,6 @@ void fail(const DB_Element& caller, int32_t code) {
     set_kernel_error(code);
 }
 
-int32_t current_type() {
-    int32_t type = 0;
-    int32_t flag = 0;
-    MQDB(0, kTypeQuery, type, flag);
-    return flag == 0 ? type : 0;
-}
 
 // The world of the first (last) usable database of the type that holds a
 // top-level element, and its position; null when none.
@@ -142,7 +134,7 @@ void MDMEMB(int32_t& position) {
     position = 0;
     const DB_Element current = current_element();
     if (is_element_of_type(current, kWorldType)) {
-        const int32_t type = current_type();
+        const int32_t type = mdb_current_type();
         if (const int32_t admin = admin_dbno_of_type(type); admin != 0) {
             for (DB_Element e = end_member(world_of(admin), true); !e.isNull(); e = e->mrbNext()) ++position;
             return;
@@ -167,7 +159,7 @@ void MDAFTE() {
         DAFTER();
         return;
     }
-    const DB_Element world = outermost_world(current_type(), false);
+    const DB_Element world = outermost_world(mdb_current_type(), false);
     if (world.isNull() || !go_to(world)) return;
     DAFTER();
 }
@@ -178,7 +170,7 @@ void MDBEFO() {
         DBEFOR();
         return;
     }
-    const DB_Element world = outermost_world(current_type(), true);
+    const DB_Element world = outermost_world(mdb_current_type(), true);
     if (world.isNull() || !go_to(world)) return;
     DBEFOR();
 }

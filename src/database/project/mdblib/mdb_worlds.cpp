@@ -9,6 +9,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/project/bridges/database_bridges.h"
 #include "database/project/bridges/mdb_bridges.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -29,6 +30,7 @@ constexpr int32_t kReadMode = 1;
 constexpr int32_t kWriteMode = 3;
 constexpr std::string_view kWorldName = "/*";
 constexpr int32_t kGoWorldPlug = '%';
+constexpr int32_t kTypeQuery = 8790977;
 
 bool go_to(std::span<const int32_t, 2> reference) {
     DGOTO(reference);
@@ -61,6 +63,13 @@ int32_t mdb_current_dbno() {
         return 0;
     }
     return number < 0 ? 0 : number;
+}
+
+int32_t mdb_current_type() {
+    int32_t type = 0;
+    int32_t flag = 0;
+    MQDB(0, kTypeQuery, type, flag);
+    return flag == 0 ? type : 0;
 }
 
 int32_t mdb_current_position() {

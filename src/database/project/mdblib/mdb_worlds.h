@@ -38,6 +38,8 @@ bool mdb_position_usable(int32_t position);
 int32_t mdb_current_position();
 // The current element's database number; 0 when there is none.
 int32_t mdb_current_dbno();
+// The type of the current element's database; 0 when it cannot be had.
+int32_t mdb_current_type();
 // Makes the world of the database current; false, with the kernel's error
 // left set, when it cannot.
 bool go_to_world_of(int32_t dbno);

@@ -15,13 +15,16 @@
 #include "database/project/bridges/mdb_bridges.h"
 #include "database/project/mdblib/mdb_buffer.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "database/project/mdblib/mdb_open.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_search.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
+#include "database/project/sysdblib/session_values.h"
 #include "runtime/messages/mr_message.h"
+#include "system/files/project_id.h"
 
 namespace krv::testing {
 namespace {
@@ -199,6 +202,41 @@ TEST_F(MdbProject, BufferSizeComesFromTheModuleUnlessMuvobufIsANumber) {
     } else {
         ::setenv("MUVOBUF", kept.c_str(), 1);
     }
+}
+
+// SWMDB's statuses: no project, no user, no database of the default type,
+// and the MDB open on the database of the module's default type.
+TEST_F(MdbProject, ChosenMdbOpensOnlyWithAProjectAUserAndADefaultType) {
+    ProjectLayout layout;
+    layout.databases = {{1, 1, "update", {"/S1"}}, {2, 2, "update", {}}};
+    layout.modes = {{1, "Write"}, {2, "Default"}, {2, "Write"}};
+    build(layout);
+    ASSERT_FALSE(HasFatalFailure());
+    set_slot({1}, {kWrite});
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t status = -1;
+
+    const std::array<int32_t, 3> blank{' ', ' ', ' '};
+    const std::array<int32_t, 3> abc{'A', 'B', 'C'};
+    USPROJ(blank);
+    SWMDB(status);
+    EXPECT_EQ(status, 1);
+    USPROJ(abc);
+
+    SWMDB(status);
+    EXPECT_EQ(status, 4) << "no user";
+    db_clear_error();
+
+    const DB_Element design = system_element("/DESIGN");
+    session_values().user = {design->asPointer()[0], design->asPointer()[1]};
+    SWMDB(status);
+    EXPECT_EQ(status, 3) << "database 1 is not of the default type 2";
+
+    set_slot({1, 2}, {kWrite, kWrite});
+    SWMDB(status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(MDBNDB(), 2);
+    EXPECT_EQ(current_dbno(), 2);
 }
 
 }  // namespace
