@@ -2,6 +2,7 @@
 // module opens it: database objects made from the files and from the DB
 // element, the worlds, and the team that describes the model database.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -21,6 +23,7 @@
 #include "database/project/files/db_db.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "mkproject_run.h"
+#include "support/child_process.h"
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
@@ -47,6 +50,11 @@ protected:
         environment.password = password;
         const MkprojectRun run = run_mkproject(data_folder, project(), environment);
         ASSERT_EQ(run.status, 0) << run.errors;
+        start();
+    }
+
+    // Starts the kernel on the project built already.
+    void start() {
         ::setenv("ABC000", (project() + "/abc000").c_str(), 1);
         ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
         const std::array<int32_t, 3> code{'A', 'B', 'C'};
@@ -253,13 +261,21 @@ class BuiltPassword : public BuiltProject {
 protected:
     void SetUp() override {}
 
-    void build_with(const std::optional<std::string>& password) {
+    std::string data_folder() const {
         const std::filesystem::path data = dir.path() / "data";
         std::filesystem::create_directory(data);
         krv::testing::write_whole_file(data / "databases.txt", "project ABC\n8191 system 10 multiwrite abcsys.txt\n");
         krv::testing::write_whole_file(data / "abcsys.txt", "WORL /*U\n    USER /SYSTEM  SECU 2\n");
-        build(data.string(), password);
+        return data.string();
+    }
+
+    void build_with(const std::optional<std::string>& password) {
+        build(data_folder(), password);
         if (HasFatalFailure()) return;
+        open_system();
+    }
+
+    void open_system() {
         system = from_file("/%ABC000%/abcsys");
         ASSERT_TRUE(system);
         ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
@@ -288,6 +304,53 @@ TEST_F(BuiltPassword, OnlyTheOneWayFormOfTheGivenPasswordIsStored) {
     EXPECT_EQ(stored.find("horse"), std::string::npos);
     EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, password, stored));
     EXPECT_FALSE(krv::PWCODE(krv::PasswordAction::verify, "Correct horse", stored));
+}
+
+// The build's road: the password file handed to the script, which gives the
+// password to mkproject in its environment.
+TEST_F(BuiltPassword, TheBuildScriptStoresThePasswordOfItsFile) {
+    const std::string password_file = dir.file("password");
+    krv::testing::write_whole_file(password_file, "from the file 7\n");
+    const std::string work = dir.file("work");
+    std::filesystem::create_directory(work);
+    std::vector<std::string> arguments{KRV_CMAKE,
+                                       "-DMKPROJECT=" KRV_MKPROJECT,
+                                       "-DPASSWORD_FILE=" + password_file,
+                                       "-DMUVOEXE=" KRV_SAMPLE_EXE_DIR,
+                                       "-DMUVOWK=" + work,
+                                       "-DDATA=" + data_folder(),
+                                       "-DPROJECT=" + project(),
+                                       "-P",
+                                       KRV_RUN_MKPROJECT_SCRIPT};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const int status = krv::testing::run_in_child([&] {
+        ::unsetenv("MKPROJECT_PASSWORD");
+        ::execv(KRV_CMAKE, argv.data());
+        return 127;
+    });
+    ASSERT_EQ(status, 0);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    open_system();
+    ASSERT_FALSE(HasFatalFailure());
+    std::string stored = stored_pass();
+    EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, "from the file 7", stored));
+}
+
+TEST_F(BuiltPassword, TheBuildsSampleHoldsTheBuildsPassword) {
+    std::filesystem::copy(KRV_SAMPLE_PROJECT, project(), std::filesystem::copy_options::recursive);
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    open_system();
+    ASSERT_FALSE(HasFatalFailure());
+    std::string password = krv::testing::read_whole_file(KRV_SAMPLE_PASSWORD_FILE);
+    ASSERT_FALSE(password.empty());
+    password.pop_back();  // the line's end
+    std::string stored = stored_pass();
+    EXPECT_EQ(stored.find(password), std::string::npos);
+    EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, password, stored));
 }
 
 TEST_F(BuiltPassword, WithoutAPasswordTheUserKeepsNone) {

@@ -24,8 +24,10 @@ void CLOSDB(int32_t number, int32_t& flag) {
         return;
     }
     flag = 0;
-    // Still open in its restore mode: someone else holds it open.
-    if (database->openMode() == "CLOSED") const std::unique_ptr<DB_DB> closed(database);
+    // Still open in its restore mode, it is kept for whoever holds it open.
+    if (database->openMode() == "CLOSED") {
+        const std::unique_ptr<DB_DB> closed(database);
+    }
 }
 
 int32_t CLSDB(int32_t number) {

@@ -5,9 +5,9 @@
 // results -1 (true) or 0 (false). Failures of members that keep them land in
 // the system bridge message, for SYSERR and SYSMSN to hand on.
 // Implemented in system_bridge_message.cpp (SYSERR, SYSMSN),
-// user_bridges.cpp (USERGO, USERNO), system_object_bridges.cpp (SYSMOD,
-// SYSUSR, SYSWRD, EXTCHL, EXTDSC, EXTFRE) and communication_bridges.cpp
-// (XPGUSR, XPGCOM, ISDAEM).
+// user_bridges.cpp (USERGO, USERNO), communication_bridges.cpp (XPGUSR,
+// XPGCOM, ISDAEM), and beside the system object's other bridges (SYSMOD,
+// SYSUSR, SYSWRD, EXTCHL, EXTDSC, EXTFRE).
 #include <cstdint>
 #include <span>
 #include <string_view>

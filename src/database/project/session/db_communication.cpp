@@ -104,7 +104,7 @@ SlotRecord read_slot(const DB_Element& slot) {
 
 DB_Communication* DB_Communication::instance() {
     std::unique_ptr<DB_Communication>& one = holder();
-    if (!one) one.reset(new DB_Communication());
+    if (!one) one = std::make_unique<DB_Communication>(Key{});
     return one.get();
 }
 
@@ -216,7 +216,7 @@ void DB_Communication::expunge(DB_Element slot, std::string_view reason, bool fo
                 ok = false;
             } else if (database->openMode() == "CLOSED") {
                 // Back in its restore mode "CLOSED": made for this expunge alone.
-                delete database;
+                std::unique_ptr<DB_DB> made(database);
             }
         }
         if (!ok && !force) return;

@@ -14,7 +14,12 @@
 class DB_DB;
 
 class DB_Communication {
+    struct Key {};
+
 public:
+    // Made by instance() alone.
+    explicit DB_Communication(Key) {}
+
     static DB_Communication* instance();
     static void deleteInstance();
 
@@ -51,8 +56,6 @@ public:
     const MR_Message& returnError() const { return error_; }
 
 private:
-    DB_Communication() = default;
-
     int32_t slot_ = 0;
     DB_Element slotElement_;
     MR_Message error_;

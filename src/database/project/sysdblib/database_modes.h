@@ -8,9 +8,9 @@
 
 namespace krv {
 
-// The administration databases' numbers.
+// The numbers of the system and the macro database (the comms database's is
+// in slot_layout.h).
 inline constexpr int32_t kSystemDatabase = 8191;
-inline constexpr int32_t kCommsDatabase = 8190;
 inline constexpr int32_t kMacroDatabase = 8189;
 
 // Brings the database into the mode ("CLOSED", "READ", "FILEWRITE", "SHARE"

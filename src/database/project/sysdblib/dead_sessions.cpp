@@ -61,8 +61,7 @@ void GTSELF(std::vector<DeadSession>& entries) {
     // slots' texts.
     if (unique_text_is_set()) return;
     const SlotIdentity identity = slot_identity();
-    int32_t stack = 0;
-    DSAVE(stack);
+    const KeptPosition kept;
     if (go_to_comms_world("GTSELF - find dead selves")) {
         walk_slots([&](int32_t position) {
             if (current_text(kSlotHost) != identity.host || current_text(kSlotLogin) != identity.login ||
@@ -77,17 +76,15 @@ void GTSELF(std::vector<DeadSession>& entries) {
             return true;
         });
     }
-    DRESTO(stack);
 }
 
 void EXDEAD(const std::vector<DeadSession>& entries) {
     const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/EXDEAD");
-    int32_t stack = 0;
-    DSAVE(stack);
+    const KeptPosition kept;
     for (const DeadSession& entry : entries) {
         if (go_to_entry_slot(entry) && current_integer(kSlotState) != kSlotUnused) {
             DPUTI(kSlotState, kSlotExpungeMarked);
-            db_clear_error();
+            take_kernel_error();
         }
     }
     SAVDB(kCommsDatabase);
@@ -95,7 +92,6 @@ void EXDEAD(const std::vector<DeadSession>& entries) {
         if (!go_to_entry_slot(entry) || current_integer(kSlotState) != kSlotExpungeMarked) continue;
         XPGUSR(entry.reference, entry.identifier, static_cast<int32_t>(entry.identifier.size()), 0);
     }
-    DRESTO(stack);
 }
 
 }  // namespace krv

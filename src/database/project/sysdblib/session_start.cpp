@@ -5,11 +5,11 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
-#include "database/kernel/interface/table_calls.h"
 #include "database/project/bridges/project_bridges.h"
 #include "database/project/bridges/system_bridges.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/session/db_system.h"
+#include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/read_only_user.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
@@ -22,12 +22,8 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kName = name_code("NAME");
-constexpr int32_t kType = name_code("TYPE");
 constexpr int32_t kModuleList = name_code("RFWL");
 constexpr int32_t kModuleNumber = name_code("SMNO");
-constexpr std::string_view kStatusWorld = "/*S";
-constexpr int32_t kSystemDatabase = 8191;
 
 void tell_dead_user_recorder() {
     const SessionValues& values = session_values();
@@ -37,25 +33,19 @@ void tell_dead_user_recorder() {
 // The module element of the module number in the status world's module list;
 // the null reference, with the kernel's error code, when there is none.
 ElementWords module_from_status_world(int32_t module_number, int32_t& error) {
-    ElementWords world{};
-    DNTGTS(kSystemDatabase, kName, kStatusWorld, static_cast<int32_t>(kStatusWorld.size()), world);
-    error = db_last_error();
-    if (error != 0 || !reach(world)) {
-        db_clear_error();
-        return {};
-    }
-    for (int32_t n = 1;; ++n) {
-        DGOTO(world);
-        DFIND(kSlotFromStart, n);
-        if (db_last_error() != 0) break;
-        if (current_integer(kType) != kModuleList) continue;
+    GOSTAT();
+    error = take_kernel_error();
+    if (error != 0) return {};
+    ElementWords module{};
+    error = walk_members([&] {
+        if (current_type() != kModuleList) return true;
         DFINDI(kSlotFromStart, kModuleNumber, module_number, module_number);
-        if (db_last_error() != 0) break;
-        return current_element();
-    }
-    error = db_last_error();
-    db_clear_error();
-    return {};
+        if (take_kernel_error() != 0) return true;
+        module = current_element();
+        DRETUR();
+        return false;
+    });
+    return module;
 }
 
 }  // namespace
@@ -86,14 +76,14 @@ void SYSINI() {
     bool read_only = true;
     values.comms = {};
     values.user = {};
-    int32_t stack = 0;
-    DSAVE(stack);
-    if (values.slot != 0 && go_to_slot(values.slot)) {
-        values.comms = current_element();
-        values.user = current_reference(kSlotUser);
-        read_only = current_logical(kSlotReadOnly);
+    {
+        const KeptPosition kept;
+        if (values.slot != 0 && go_to_slot(values.slot)) {
+            values.comms = current_element();
+            values.user = read_reference(kSlotUser);
+            read_only = current_logical(kSlotReadOnly);
+        }
     }
-    DRESTO(stack);
     USRONL(read_only);
     tell_dead_user_recorder();
     STRUNF();
@@ -107,12 +97,12 @@ void STRUNF() {
         module->mrbRefno(values.module);
         return;
     }
-    int32_t stack = 0;
-    DSAVE(stack);
     int32_t error = 0;
-    values.module = module_from_status_world(values.module_number, error);
-    DRESTO(stack);
-    if (is_null(values.module)) {
+    {
+        const KeptPosition kept;
+        values.module = module_from_status_world(values.module_number, error);
+    }
+    if (is_null_reference(values.module)) {
         SYFATL("KERROR " + std::to_string(error) + " while getting to module " + std::to_string(values.module_number));
     }
 }

@@ -9,8 +9,8 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
-#include "database/kernel/interface/table_calls.h"
-#include "database/project/files/db_db.h"
+#include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
 #include "runtime/trace/routine_trace.h"
@@ -60,14 +60,10 @@ std::string state_word(int32_t state) {
 // The name of the element a reference of the current slot names; empty when
 // there is none. The slot stays current.
 std::string referenced_name(int32_t attribute) {
-    const ElementWords reference = current_reference(attribute);
-    if (is_null(reference)) return {};
-    int32_t stack = 0;
-    DSAVE(stack);
-    std::string name;
-    if (reach(reference)) name = current_name();
-    DRESTO(stack);
-    return name;
+    const ElementWords reference = read_reference(attribute);
+    if (is_null_reference(reference)) return {};
+    const KeptPosition kept;
+    return reach(reference) ? current_name() : std::string();
 }
 
 void append_labelled(std::string& line, std::string_view label, const std::string& value) {
@@ -93,21 +89,15 @@ void report(const std::string& text) {
     if (detailed()) MTRTXT("", text, true);
 }
 
-// The user limit where the status world keeps it; no limit when it holds none.
+// The user limit where the status element keeps it; no limit when it holds
+// none.
 int32_t user_limit() {
-    constexpr std::string_view status_world = "/*S";
-    ElementWords world{};
-    DNTGTS(8191, name_code("NAME"), status_world, static_cast<int32_t>(status_world.size()), world);
-    if (db_last_error() != 0 || !reach(world)) {
-        db_clear_error();
-        return std::numeric_limits<int32_t>::max();
-    }
+    int32_t attribute = 0;
+    GOGSTA(attribute);
+    if (take_kernel_error() != 0) return std::numeric_limits<int32_t>::max();
     int32_t limit = 0;
-    DGETI(name_code("MAXU"), limit);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return std::numeric_limits<int32_t>::max();
-    }
+    DGETI(attribute, limit);
+    if (take_kernel_error() != 0) return std::numeric_limits<int32_t>::max();
     return limit;
 }
 
@@ -133,9 +123,41 @@ bool fill_slot(std::span<const int32_t, 2> user, const SlotIdentity& identity, c
     put_text(kSlotHost, identity.host);
     put_text(kSlotEntryTime, entry_time);
     DPUTL(kSlotBatch, session_values().batch ? -1 : 0);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
+    return take_kernel_error() == 0;
+}
+
+// The first slot that each rule would take, found in one walk. A slot's texts
+// are read only where a rule still looks for one.
+struct Candidates {
+    std::optional<SlotFacts> same_process;  // rule 1
+    std::optional<SlotFacts> same_login;    // rule 2
+    std::optional<SlotFacts> other_day;     // rule 3
+    bool beyond_limit = false;              // rule 3 met an unused slot beyond the limit first
+    int32_t count = 0;
+    int32_t active = 0;
+};
+
+void consider(int32_t position, const SlotIdentity& identity, int32_t limit, bool free_user, const std::string& today,
+              Candidates& found) {
+    ++found.count;
+    if (detailed()) {
+        const SlotFacts facts = read_slot(position);
+        trace_slot(facts);
+    }
+    const int32_t state = current_integer(kSlotState);
+    if (state == kSlotActive) ++found.active;
+    if (!found.same_process && current_text(kSlotUnique) == identity.unique) found.same_process = read_slot(position);
+    if (state != kSlotUnused) return;
+    if (!found.same_login && current_text(kSlotLogin) == identity.login && current_text(kSlotHost) == identity.host) {
+        found.same_login = read_slot(position);
+    }
+    if (found.other_day || found.beyond_limit) return;
+    if (position > limit && !free_user) {
+        found.beyond_limit = true;
+        return;
+    }
+    const std::string entry = current_text(kSlotEntryTime);
+    if (entry.empty() || entry_day(entry) != today) found.other_day = read_slot(position);
 }
 
 // Where the choice ended: a slot (its position and reference, with the rule's
@@ -146,35 +168,12 @@ struct Choice {
     int32_t status = 0;
 };
 
-Choice choose(const std::vector<SlotFacts>& slots, const SlotIdentity& identity, int32_t limit, bool free_user,
-              const std::string& today) {
-    for (const SlotFacts& facts : slots) {
-        if (facts.unique == identity.unique) return {facts, "Reusing matching unique-id slot ", 0};
-    }
-    for (const SlotFacts& facts : slots) {
-        if (facts.state == kSlotUnused && facts.login == identity.login && facts.host == identity.host) {
-            return {facts, "Reusing matching name/host slot ", 0};
-        }
-    }
-    for (const SlotFacts& facts : slots) {
-        if (facts.state != kSlotUnused) continue;
-        if (facts.position > limit && !free_user) return {std::nullopt, "Too many users in project", kSlotTooManyUsers};
-        if (facts.entry_time.empty() || entry_day(facts.entry_time) != today) {
-            return {facts, "Using unused (non-today) slot ", 0};
-        }
-    }
+Choice choose(const Candidates& found) {
+    if (found.same_process) return {found.same_process, "Reusing matching unique-id slot ", 0};
+    if (found.same_login) return {found.same_login, "Reusing matching name/host slot ", 0};
+    if (found.beyond_limit) return {std::nullopt, "Too many users in project", kSlotTooManyUsers};
+    if (found.other_day) return {found.other_day, "Using unused (non-today) slot ", 0};
     return {std::nullopt, "Created new slot ", 0};
-}
-
-// The comms database brought into the mode, its work saved first when it was
-// open for writing.
-bool DBMODE(int32_t number, std::string_view mode, std::string_view /*purpose*/) {
-    DB_DB* database = DB_DB::findDB(number);
-    if (database == nullptr) return false;
-    if (database->openMode() == mode) return true;
-    if ((database->isWrite() || database->isShare()) && !database->saveWork("Default comment")) return false;
-    if (mode == "WRITE") return database->openWrite();
-    return database->openRead(0);
 }
 
 }  // namespace
@@ -200,28 +199,25 @@ int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status)
     }
 
     if (detailed()) MTRTXT("", "Info on Comms Elements, max users " + std::to_string(limit), true);
-    std::vector<SlotFacts> slots;
-    int32_t active = 0;
+    const SlotIdentity identity = slot_identity();
+    const std::string entry_time = entry_time_now();
+    Candidates found;
     walk_slots([&](int32_t position) {
-        slots.push_back(read_slot(position));
-        if (slots.back().state == kSlotActive) ++active;
-        if (detailed()) trace_slot(slots.back());
+        consider(position, identity, limit, free_user, entry_day(entry_time), found);
         return true;
     });
     if (detailed()) {
-        MTRTXT("", "Total of " + std::to_string(slots.size()) + " slots", true);
-        MTRTXT("", "with " + std::to_string(active) + " in use", true);
+        MTRTXT("", "Total of " + std::to_string(found.count) + " slots", true);
+        MTRTXT("", "with " + std::to_string(found.active) + " in use", true);
     }
 
-    if (!free_user && active >= limit) {
+    if (!free_user && found.active >= limit) {
         status = kSlotTooManyUsers;
         report("Too many users in project");
         return 0;
     }
 
-    const SlotIdentity identity = slot_identity();
-    const std::string entry_time = entry_time_now();
-    Choice choice = choose(slots, identity, limit, free_user, entry_day(entry_time));
+    Choice choice = choose(found);
     if (choice.status != 0) {
         status = choice.status;
         report(choice.text);
@@ -240,13 +236,12 @@ int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status)
     } else {
         reach(world);
         DCREAT(kDbDirectionFromEnd, kSlotType);
-        if (db_last_error() != 0) {
-            db_clear_error();
+        if (take_kernel_error() != 0) {
             status = kSlotNoWrite;
             report("Cannot create a slot");
             return 0;
         }
-        chosen.position = static_cast<int32_t>(slots.size()) + 1;
+        chosen.position = found.count + 1;
         chosen.reference = current_element();
     }
     if (!fill_slot(user, identity, entry_time)) {
@@ -281,7 +276,8 @@ void COMGET(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status) {
     GTSELF(dead);
     if (!dead.empty()) EXDEAD(dead);
 
-    if (COMMOK(user, slot, status) != 0) {
+    // The counts serve the trace alone.
+    if (COMMOK(user, slot, status) != 0 && detailed()) {
         int32_t active = 0;
         int32_t unused = 0;
         int32_t error = 0;

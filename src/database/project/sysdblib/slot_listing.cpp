@@ -37,8 +37,7 @@ void GTUINF(int32_t& active, int32_t& unused, int32_t& error) {
     unused = 0;
     error = 0;
     const bool detailed = trace_flag<kDatabaseAccessFlag>() >= kDetailLevel;
-    int32_t stack = 0;
-    DSAVE(stack);
+    const KeptPosition kept;
     if (go_to_comms_world("GTUINF - count slots")) {
         walk_slots([&](int32_t position) {
             const int32_t state = current_integer(kSlotState);
@@ -62,13 +61,11 @@ void GTUINF(int32_t& active, int32_t& unused, int32_t& error) {
             return true;
         });
     }
-    DRESTO(stack);
 }
 
 void WHOISC(int32_t slot, int32_t form, std::span<char> text, int32_t& length, bool& dead) {
     const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/WHOISC");
-    int32_t stack = 0;
-    DSAVE(stack);
+    const KeptPosition kept;
     bool live = go_to_live_slot(slot);
     if (!live) {
         // Another session may have taken the slot since this one last read.
@@ -83,11 +80,11 @@ void WHOISC(int32_t slot, int32_t form, std::span<char> text, int32_t& length, b
         const std::string system_user = current_text(kSlotSystemUser);
         const std::string host = current_text(kSlotHost);
         const std::string entered = current_text(kSlotEntryTime);
-        const ElementWords user = current_reference(kSlotUser);
-        const ElementWords mdb = current_reference(kSlotMdb);
-        const ElementWords module = current_reference(kSlotModule);
+        const ElementWords user = read_reference(kSlotUser);
+        const ElementWords mdb = read_reference(kSlotMdb);
+        const ElementWords module = read_reference(kSlotModule);
         std::string ignored;
-        live = reached_name(user, user_name) && (is_null(mdb) || reach(mdb)) && reached_name(module, ignored);
+        live = reached_name(user, user_name) && (is_null_reference(mdb) || reach(mdb)) && reached_name(module, ignored);
         user_name = std::string(printed_name(NamedElement::user, user_name));
         if (form == kWhoIdentifier) {
             description = unique;
@@ -105,32 +102,27 @@ void WHOISC(int32_t slot, int32_t form, std::span<char> text, int32_t& length, b
     }
     put_padded(text, description);
     length = static_cast<int32_t>(description.size());
-    DRESTO(stack);
 }
 
 void DCOUNT(int32_t& count) {
     const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/DCOUNT");
     count = 0;
-    int32_t stack = 0;
-    DSAVE(stack);
-    if (reach(session_values().comms) && !is_null(current_reference(kSlotMdb))) {
+    const KeptPosition kept;
+    if (reach(session_values().comms) && !is_null_reference(read_reference(kSlotMdb))) {
         std::array<int32_t, 2 * kMaxSlotDatabases> databases{};
         std::array<int32_t, kMaxSlotDatabases> modes{};
         int32_t references = kMaxSlotDatabases;
         int32_t mode_count = kMaxSlotDatabases;
         DGETFA(kSlotDatabases, databases, references);
-        if (db_last_error() != 0) references = 0;
-        db_clear_error();
+        if (take_kernel_error() != 0) references = 0;
         DGETIA(kSlotModes, modes, mode_count);
-        if (db_last_error() != 0) mode_count = 0;
-        db_clear_error();
+        if (take_kernel_error() != 0) mode_count = 0;
         const int32_t entries = std::min(references, mode_count);
         for (int32_t i = 0; i < entries; ++i) {
             const auto at = static_cast<std::size_t>(i);
             if (modes[at] != 0 && reach(ElementWords{databases[2 * at], databases[2 * at + 1]})) ++count;
         }
     }
-    DRESTO(stack);
 }
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/project/sysdblib/navigation.h"
 #include "platform/os/host.h"
 #include "system/process/system_queries.h"
 #include "system/text/fixed_text.h"
@@ -13,7 +14,8 @@ namespace krv {
 namespace {
 
 constexpr int32_t kName = name_code("NAME");
-// The longest text the slot routines read: a start-up file's name.
+// The longest text the slot routines read: a start-up file's name, or an
+// element's name.
 constexpr std::size_t kLongestSlotText = 120;
 constexpr int32_t kOwnReference = name_code("REF");
 
@@ -54,85 +56,54 @@ std::string entry_day(const std::string& entry_time) {
 }
 
 std::string current_text(int32_t attribute) {
-    std::array<char, kLongestSlotText> field{};
+    std::array<char, kSlotTextLength> field{};
     int32_t characters = 0;
     DGETS(attribute, field, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return {};
-    }
+    if (take_kernel_error() != 0) return {};
     return field_text(field);
 }
 
 int32_t current_integer(int32_t attribute) {
     int32_t value = 0;
     DGETI(attribute, value);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return 0;
-    }
+    if (take_kernel_error() != 0) return 0;
     return value;
 }
 
 bool current_logical(int32_t attribute) {
     int32_t value = 0;
     DGETL(attribute, value);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
+    if (take_kernel_error() != 0) return false;
     return (value & 1) != 0;
 }
 
-ElementWords current_reference(int32_t attribute) {
-    ElementWords reference{};
-    DGETF(attribute, reference);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return {};
-    }
-    return reference;
+std::string current_long_text(int32_t attribute) {
+    std::array<char, kLongestSlotText> field{};
+    int32_t characters = 0;
+    DGETS(attribute, field, characters);
+    if (take_kernel_error() != 0) return {};
+    return field_text(field);
 }
 
 std::string current_name() {
     std::array<char, kLongestSlotText> field{};
     int32_t characters = 0;
     DGTNTS(kName, field, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return {};
-    }
+    if (take_kernel_error() != 0) return {};
     return field_text(field);
 }
 
-ElementWords current_element() { return current_reference(kOwnReference); }
+ElementWords current_element() { return read_reference(kOwnReference); }
 
-bool is_null(const ElementWords& reference) { return reference[0] == 0 && reference[1] == 0; }
-
-bool reach(const ElementWords& reference) {
-    if (is_null(reference)) return false;
-    DGOTO(reference);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
-}
-
-bool go_to_comms_world(std::string_view /*purpose*/) {
-    ElementWords world{};
-    DNTGTS(kCommsDatabase, kName, kCommsWorldName, static_cast<int32_t>(kCommsWorldName.size()), world);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
-    return reach(world);
+bool go_to_comms_world(std::string_view purpose) {
+    GOIRCW(purpose);
+    return take_kernel_error() == 0;
 }
 
 bool go_to_slot(int32_t position) {
     if (position <= 0 || !go_to_comms_world("slot")) return false;
     DFIND(kSlotFromStart, position);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
+    return take_kernel_error() == 0;
 }
 
 }  // namespace krv

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "database/dictionary/attlib.h"
-#include "database/kernel/interface/table_calls.h"
 #include "database/project/sysdblib/name_forms.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
@@ -13,10 +12,8 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kName = name_code("NAME");
-constexpr int32_t kType = name_code("TYPE");
 constexpr int32_t kFileElement = name_code("RFILE");
-constexpr int32_t kFileName = name_code("FILNM");
+constexpr int32_t kFileName = name_code("FNAM");
 constexpr int32_t kFileInUse = name_code("FILUSE");
 constexpr int32_t kFileKind = name_code("FILKND");
 constexpr int32_t kMessageFileKind = 13;
@@ -28,21 +25,17 @@ struct StartupFiles {
     std::string attributes;
 };
 
-// Takes what the module element (current at the call) names and the files
-// still lack; its file elements in use only.
+// Takes what the module element names and the files still lack; its file
+// elements in use only.
 void take_files(const ElementWords& module, StartupFiles& files) {
-    for (int32_t n = 1;; ++n) {
-        DGOTO(module);
-        DFIND(kSlotFromStart, n);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return;
-        }
-        if (current_integer(kType) != kFileElement || current_integer(kFileInUse) >= 0) continue;
+    if (!reach(module)) return;
+    walk_members([&] {
+        if (current_type() != kFileElement || current_integer(kFileInUse) >= 0) return true;
         const int32_t kind = current_integer(kFileKind);
         std::string& file = kind == kMessageFileKind ? files.messages : files.attributes;
-        if ((kind == kMessageFileKind || kind == kAttributeFileKind) && file.empty()) file = current_text(kFileName);
-    }
+        if ((kind == kMessageFileKind || kind == kAttributeFileKind) && file.empty()) file = current_long_text(kFileName);
+        return true;
+    });
 }
 
 void open_files(const StartupFiles& files) {
@@ -61,19 +54,15 @@ void open_files(const StartupFiles& files) {
 
 void RFLINI() {
     const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/RFLINI");
-    int32_t stack = 0;
-    DSAVE(stack);
     StartupFiles files;
-    const ElementWords module = session_values().module;
-    if (reach(module)) take_files(module, files);
-    if (files.messages.empty() || files.attributes.empty()) {
-        const std::string wardel = stored_name(NamedElement::module, kDefaultModule);
-        ElementWords fallback{};
-        DNTGTS(0, kName, wardel, static_cast<int32_t>(wardel.size()), fallback);
-        if (db_last_error() == 0 && reach(fallback)) take_files(fallback, files);
-        db_clear_error();
+    {
+        const KeptPosition kept;
+        take_files(session_values().module, files);
+        if ((files.messages.empty() || files.attributes.empty()) &&
+            reach_named(0, stored_name(NamedElement::module, kDefaultModule))) {
+            take_files(current_element(), files);
+        }
     }
-    DRESTO(stack);
     open_files(files);
 }
 

@@ -9,6 +9,7 @@
 #include "database/project/sysdblib/macro_database.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
 #include "system/text/terminal_writer.h"
 

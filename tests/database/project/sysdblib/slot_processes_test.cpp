@@ -10,6 +10,9 @@
 #include <set>
 #include <string>
 
+#include "database/project/bridges/database_bridges.h"
+#include "database/project/bridges/system_bridges.h"
+#include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "slot_project.h"
@@ -137,6 +140,28 @@ TEST_F(SlotProcesses, ASessionEndedByTheErrorExitIsExpungedFromTheDeadUsersFile)
     EXPECT_EQ(slot, 1);
     EXPECT_EQ(slot_text(1, kSlotUnique).substr(0, 5), "next-");
     EXPECT_EQ(slot_count(), 1);
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(SlotProcesses, ASessionExpungedByAnotherProcessEndsAtItsNextSlotCheck) {
+    int32_t slot = 0;
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    const ElementWords own_slot = session_values().comms;
+    EXPECT_EQ(run_in_child([&] {
+        XPGUSR(own_slot, "by the administrator", 20, -1);
+        return slot_integer(1, kSlotState) == kSlotUnused ? 0 : 1;
+    }), 0);
+    EXPECT_EXIT(
+        {
+            GETDB(kCommsDatabase);
+            GOCOMM();
+        },
+        ::testing::ExitedWithCode(3), "User has been expunged");
 }
 
 }  // namespace

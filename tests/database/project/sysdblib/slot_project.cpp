@@ -155,6 +155,15 @@ void SlotProject::put_slot_integer(int32_t slot, int32_t attribute, int32_t valu
     close_after_change(database);
 }
 
+void SlotProject::put_slot_databases(int32_t slot, const std::vector<int32_t>& references,
+                                     const std::vector<int32_t>& modes) {
+    DB_DB* database = open_for_change(kCommsDatabase);
+    ASSERT_TRUE(go_to_slot(slot));
+    DPUTXA(kSlotDatabases, references, static_cast<int32_t>(references.size() / 2));
+    DPUTIA(kSlotModes, modes, static_cast<int32_t>(modes.size()));
+    close_after_change(database);
+}
+
 std::string SlotProject::slot_text(int32_t slot, int32_t attribute) {
     DB_DB::findDB(kCommsDatabase)->getWork();
     if (!go_to_slot(slot)) return "<no slot>";

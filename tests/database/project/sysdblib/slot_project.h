@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/project/files/db_db.h"
 #include "database/project/sysdblib/session_values.h"
@@ -37,6 +38,8 @@ protected:
     // Rewrites a slot's text or integer, saving at once.
     void put_slot_text(int32_t slot, int32_t attribute, std::string_view text);
     void put_slot_integer(int32_t slot, int32_t attribute, int32_t value);
+    // The slot's current databases (unchecked references) and their modes.
+    void put_slot_databases(int32_t slot, const std::vector<int32_t>& references, const std::vector<int32_t>& modes);
 
     // A slot's text, integer or reference attribute, read afresh.
     static std::string slot_text(int32_t slot, int32_t attribute);

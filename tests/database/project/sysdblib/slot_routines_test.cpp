@@ -3,14 +3,17 @@
 // element and the start-up files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "database/project/bridges/system_bridges.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/sysdblib/read_only_user.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/slot_walk.h"
+#include "runtime/messages/message_routines.h"
 #include "slot_project.h"
 #include "support/child_process.h"
 
@@ -107,6 +110,15 @@ TEST_F(SlotRoutines, TheSessionValuesComeFromTheStoredSlotAndGoWithComclr) {
     EXPECT_EQ(session_values().module_number, 78);
 }
 
+TEST_F(SlotRoutines, TheModulesMessageFileInUseIsOpenedAndTheDefaultsComeBack) {
+    std::array<char, 40> text{};
+    ASSERT_GT(MRMESS(43, 251, text), 0);
+    RFLINI();
+    EXPECT_EQ(MRMESS(43, 251, text), 0) << "the module's file in use, which does not exist";
+    RFLDFL();
+    EXPECT_GT(MRMESS(43, 251, text), 0);
+}
+
 TEST_F(SlotRoutines, AModuleWithoutAnElementEndsTheProgram) {
     EXPECT_EXIT(
         {
@@ -140,6 +152,28 @@ TEST_F(SlotRoutines, TheCommunicationObjectFollowsItsSlot) {
     EXPECT_EQ(slot_reference(1, kSlotUser), ElementWords{});
     EXPECT_EQ(slot_reference(1, kSlotModule), ElementWords{});
     EXPECT_EQ(comms()->openMode(), "READ");
+}
+
+TEST_F(SlotRoutines, AnExpungeStopsAtADatabaseItCannotReachUnlessForced) {
+    int32_t slot = 0;
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    // A current database whose element is no database element.
+    const ElementWords user = joe();
+    put_slot_databases(1, {user[0], user[1]}, {2});
+    DB_Communication& communication = *DB_Communication::instance();
+    communication.setSlot(1);
+    const DB_Element element = communication.slotElement();
+    ElementWords words{};
+    element->mrbRefno(words);
+
+    XPGUSR(words, "a test", 6, 0);
+    EXPECT_NE(communication.returnError().MessageNumber(), 0);
+    EXPECT_EQ(slot_integer(1, kSlotState), kSlotActive);
+
+    XPGUSR(words, "a test", 6, -1);
+    EXPECT_EQ(slot_integer(1, kSlotState), kSlotUnused);
+    EXPECT_EQ(slot_reference(1, kSlotUser), ElementWords{});
+    EXPECT_EQ(comms()->openMode(), "WRITE");
 }
 
 }  // namespace

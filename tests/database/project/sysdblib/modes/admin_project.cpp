@@ -7,9 +7,11 @@
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/objects/db_schema_manager.h"
+#include "database/project/bridges/database_bridges.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/sysdblib/session_values.h"
 #include "mkproject_run.h"
@@ -80,6 +82,19 @@ DB_Element AdminProject::named(int32_t database, const std::string& name) {
 
 std::array<int32_t, 2> AdminProject::words_of(const DB_Element& element) {
     return {element->asPointer()[0], element->asPointer()[1]};
+}
+
+std::string AdminProject::mode_of(int32_t number) {
+    std::string mode;
+    int32_t length = 0;
+    OPNQDB(number, mode, length);
+    return mode;
+}
+
+int32_t AdminProject::current_database() {
+    int32_t number = 0;
+    DGETNO(number);
+    return number;
 }
 
 void AdminProject::close_project() {

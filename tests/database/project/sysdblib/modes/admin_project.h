@@ -31,6 +31,9 @@ protected:
     // The element of the stored name in the database; null when none.
     static DB_Element named(int32_t database, const std::string& name);
     static std::array<int32_t, 2> words_of(const DB_Element& element);
+    // The open mode through the bridge, and the kernel's current database.
+    static std::string mode_of(int32_t number);
+    static int32_t current_database();
 
     RegisteredCollector screen;
     std::unique_ptr<DB_DB> system_;

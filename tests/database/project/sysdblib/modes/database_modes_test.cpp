@@ -16,24 +16,12 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/slot_layout.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_utilities.h"
 
 namespace krv::testing {
 namespace {
-
-int32_t current_database() {
-    int32_t number = 0;
-    DGETNO(number);
-    return number;
-}
-
-std::string mode_of(int32_t number) {
-    std::string mode;
-    int32_t length = 0;
-    OPNQDB(number, mode, length);
-    return mode;
-}
 
 std::pair<int32_t, int32_t> message() {
     int32_t module = 0;

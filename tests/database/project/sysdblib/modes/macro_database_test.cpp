@@ -19,6 +19,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_database.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/sysdblib/slot_layout.h"
 
 namespace krv::testing {
 namespace {
@@ -45,19 +46,6 @@ WORL /*U
 )";
 
 constexpr std::array<int32_t, 2> kNull{};
-
-std::string mode_of(int32_t number) {
-    std::string mode;
-    int32_t length = 0;
-    OPNQDB(number, mode, length);
-    return mode;
-}
-
-int32_t current_database() {
-    int32_t number = 0;
-    DGETNO(number);
-    return number;
-}
 
 class MacroDatabase : public AdminProject {
 protected:
@@ -200,30 +188,48 @@ TEST_F(MacroDatabase, TheMacrosOfTheUsersTeamsAreListedAtLogin) {
     EXPECT_TRUE(screen.lines.empty()) << "a user of security 0 is told nothing";
 }
 
-TEST_F(MacroDatabase, MessagesForTheSlotArePrintedOnceAndMarkedRead) {
-    const DB_Element slot = named(kCommsDatabase, "/*");
+TEST_F(MacroDatabase, MessagesForTheSlotAndItsUserArePrintedOnceAndMarkedRead) {
+    const DB_Element user = named(kSystemDatabase, "/SYSTEM");
+    DB_Element slot;
+    ASSERT_TRUE(DBMODE(kCommsDatabase, "WRITE", "test"));
+    ASSERT_TRUE(db_go_to_element(words_of(named(kCommsDatabase, "/*C"))));
+    ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, name_code("COMM"))) << db_last_error();
+    std::array<int32_t, 2> words{};
+    ASSERT_TRUE(db_get_reference(name_code("REF"), words));
+    slot = DB_Element(DB_Ref(words[0], words[1]));
+    put("USRF", user);
+    ASSERT_TRUE(DBMODE(kCommsDatabase, "READ", "test"));
+
     const DB_Element elsewhere = named(kSystemDatabase, "/*");
-    DB_Element mine, theirs;
+    DB_Element both, to_user, theirs;
     fill_macro_world([&] {
-        mine = make_member(name_code("IUMESS"));
         int32_t characters = 0;
+        to_user = make_member(name_code("IUMESS"));
+        EXPECT_TRUE(db_put_string(name_code("MSGTXT"), "For the user", characters));
+        put("MSGUSR", user);
+        both = make_member(name_code("IUMESS"));
         EXPECT_TRUE(db_put_string(name_code("MSGTXT"), "Meeting at ten", characters));
         put("MSGSLT", slot);
+        put("MSGUSR", user);
         theirs = make_member(name_code("IUMESS"));
         EXPECT_TRUE(db_put_string(name_code("MSGTXT"), "Not for you", characters));
         put("MSGSLT", elsewhere);
+        put("MSGUSR", elsewhere);
     });
     RDMAIL();
-    EXPECT_EQ(screen.lines, (std::vector<std::string>{}));
+    EXPECT_TRUE(screen.lines.empty()) << "no slot, no messages";
     EXPECT_EQ(mode_of(kMacroDatabase), "CLOSED");
 
     session_values().comms = words_of(slot);
     RDMAIL();
     EXPECT_EQ(screen.lines, (std::vector<std::string>{"", "************", "* Messages *", "************", "",
-                                                      "Meeting at ten"}));
+                                                      "Meeting at ten", "For the user"}));
     EXPECT_EQ(mode_of(kMacroDatabase), "CLOSED");
     ASSERT_TRUE(DBMODE(kMacroDatabase, "READ", "test"));
-    EXPECT_TRUE(reference(mine, "MSGSLT").isNull());
+    for (const DB_Element& read : {both, to_user}) {
+        EXPECT_TRUE(reference(read, "MSGSLT").isNull());
+        EXPECT_TRUE(reference(read, "MSGUSR").isNull());
+    }
     EXPECT_EQ(reference(theirs, "MSGSLT"), elsewhere);
 
     screen.lines.clear();
