@@ -218,3 +218,19 @@ void SCFINI(int32_t not_save, int32_t& veto) {
 }
 
 }  // namespace krv
+
+// ---- The orderly end -----------------------------------------------------------
+// Until the module's end is built there are no waiting messages to read and no
+// project to finish here: the batch copies go, and the program ends.
+#include "database/project/mdblib/batch_copies.h"
+#include "module/module_end.h"
+#include "system/process/error_exit.h"
+
+namespace krv {
+
+void MVQUIT() {
+    FREMDB();
+    SYFATL("OK");
+}
+
+}  // namespace krv

@@ -398,5 +398,6 @@ void SMDBEX() {}
 // holds one.
 void SCGET(int32_t /*dbno*/) {}
 void SCOMMT() {}
+void SCQUIT() {}
 
 }  // namespace krv

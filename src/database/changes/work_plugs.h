@@ -10,5 +10,7 @@ namespace krv {
 void SCGET(int32_t dbno);
 // Work is about to be saved (a commit).
 void SCOMMT();
+// Work was quit.
+void SCQUIT();
 
 }  // namespace krv

@@ -43,4 +43,6 @@ void LXRPTX(int32_t /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32
     status = 1;
 }
 
+void LXINIT() {}
+
 }  // namespace krv

@@ -21,6 +21,8 @@ void LXUNIT(int32_t key, int32_t& unit, std::span<int32_t> units, int32_t& count
 void LXATTI(int32_t key, int32_t property, int32_t& value, int32_t& status);
 // Whether the character may appear in a user-defined attribute's name.
 bool LXCHOK(int32_t character);
+// Reads the tables again, as an MDB opens.
+void LXINIT();
 // Its report text, one character per word.
 void LXRPTX(int32_t key, std::span<int32_t> text, int32_t& length, int32_t& status);
 

@@ -2,7 +2,7 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/project/files/db_db.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 
 DB_NavigationRegistry& DB_NavigationRegistry::instance() {
     static DB_NavigationRegistry registry;
@@ -75,7 +75,7 @@ bool DB_NavigationRegistry::mdbNext(const DB_Element& from, DB_Element& result) 
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
     result = from->mrbNext();
-    if (result.isNull()) result = first_of_world(DB_MDB::instance().next(database, database->type()));
+    if (result.isNull()) result = first_of_world(DB_MDB::instance()->next(database, database->type()));
     return true;
 }
 
@@ -86,7 +86,7 @@ bool DB_NavigationRegistry::mdbPrev(const DB_Element& from, DB_Element& result) 
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
     result = from->mrbPrev();
-    if (result.isNull()) result = last_of_world(DB_MDB::instance().prev(database, database->type()));
+    if (result.isNull()) result = last_of_world(DB_MDB::instance()->prev(database, database->type()));
     return true;
 }
 
@@ -95,7 +95,7 @@ bool DB_NavigationRegistry::mdbFirstMember(const DB_Element& from, DB_Element& r
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
     result = from->mrbFirstMember();
-    if (result.isNull()) result = first_of_world(DB_MDB::instance().next(database, database->type()));
+    if (result.isNull()) result = first_of_world(DB_MDB::instance()->next(database, database->type()));
     return true;
 }
 
@@ -104,7 +104,7 @@ bool DB_NavigationRegistry::mdbLastMember(const DB_Element& from, DB_Element& re
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
     result = from->mrbLastMember();
-    if (result.isNull()) result = last_of_world(DB_MDB::instance().prev(database, database->type()));
+    if (result.isNull()) result = last_of_world(DB_MDB::instance()->prev(database, database->type()));
     return true;
 }
 
@@ -114,7 +114,7 @@ bool DB_NavigationRegistry::mdbOwner(const DB_Element& from, DB_Element& result)
     if (type == NOUN_LIBY && !raw_owner_is_world(from)) return false;
     const DB_DB* database = database_of(from);
     if (database == nullptr) return false;
-    const DB_DB* first = DB_MDB::instance().first(database->type());
+    const DB_DB* first = DB_MDB::instance()->first(database->type());
     result = (first != nullptr ? first : database)->getWorld();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "database/project/files/db_db.h"
 #include "database/project/db_index_table_compare.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 
 DB_RawChanges::DB_RawChanges(const DB_RawChanges& other)
     : creates_(other.creates_), deletes_(other.deletes_), modifications_(other.modifications_) {}
@@ -26,7 +26,7 @@ void DB_RawChanges::add(const DB_Element& element, DB_IndexTableCompare::Differe
 }
 
 void DB_RawChanges::compareWithMarks(bool reversed) {
-    const DB_MDB& mdb = DB_MDB::instance();
+    const DB_MDB& mdb = *DB_MDB::instance();
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
         if (!database->isWrite()) continue;
         DB_IndexTableCompare comparison(database);

@@ -14,7 +14,7 @@
 #include "database/objects/kernel_error.h"
 #include "database/objects/stack_element_guard.h"
 #include "database/project/files/db_db.h"
-#include "database/project/db_mdb.h"
+#include "database/project/session/db_mdb.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -61,7 +61,7 @@ bool DB_Undo::setKernelError(int number) {
 }
 
 bool DB_Undo::changedSinceLastMark() const {
-    const DB_MDB& mdb = DB_MDB::instance();
+    const DB_MDB& mdb = *DB_MDB::instance();
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
         if (!database->isWrite()) continue;
         int32_t changed = 0;

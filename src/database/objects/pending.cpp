@@ -13,3 +13,10 @@ void DBOVER(int32_t& number) {
 }
 
 }  // namespace krv
+
+// ---- The comparison session ------------------------------------------------------
+// No comparison can be started before the comparison commands exist, so
+// there is nothing to switch back.
+#include "database/objects/db_comparison_session.h"
+
+void DB_ComparisonSession::reset() {}

@@ -12,4 +12,6 @@ void USUNIT(const std::array<int32_t, 2>& /*reference*/) {}
 
 void UNISET() {}
 
+void INIUNI() {}
+
 }  // namespace krv

@@ -11,5 +11,7 @@ namespace krv {
 void USUNIT(const std::array<int32_t, 2>& reference);
 // Makes the units element's bore and distance units current.
 void UNISET();
+// Starts the unit settings afresh, as an MDB opens.
+void INIUNI();
 
 }  // namespace krv

@@ -4,9 +4,9 @@
 #include "database/dictionary/name_codes.h"
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/db_mdb.h"
 #include "database/project/files/db_db.h"
 #include "database/project/muvo_mrb/database_type_codes.h"
+#include "database/project/session/db_mdb.h"
 #include "database/project/session/db_system.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
@@ -29,7 +29,7 @@ int32_t file_property(const DB_DB& database, int32_t code, int32_t& value) {
     int32_t base_extract = 0;
     int32_t base_session = 0;
     switch (code) {
-        case 545713: value = DB_MDB::instance().getIndex(&database) + 1; break;  // index in the MDB
+        case 545713: value = DB_MDB::instance()->getIndex(&database) + 1; break;  // index in the MDB
         case 555256: value = database.area(); break;
         case 642215: value = DTYPCD(database.type()); break;
         case 649072: value = database.fileSize(0); break;

@@ -3,8 +3,8 @@
 #include "database/objects/db_db_plugger.h"
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/db_mdb.h"
 #include "database/project/files/db_db.h"
+#include "database/project/session/db_mdb.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
 
@@ -18,7 +18,7 @@ using bridges::outcome;
 constexpr int32_t kFirstAdministrationNumber = 8188;
 
 int32_t mdb_outcome(bool succeeded) {
-    if (!succeeded) bridges::bridge_message() = DB_MDB::instance().returnError();
+    if (!succeeded) bridges::bridge_message() = DB_MDB::instance()->returnError();
     return bridges::logical(succeeded);
 }
 
@@ -33,14 +33,14 @@ int32_t save(int32_t number, const std::string& comment) {
 
 int32_t GETDB(int32_t number) {
     const MTR_Entry trace(kDatabaseAccessFlag, "GETDB");
-    if (number == 0) return mdb_outcome(DB_MDB::instance().getWork());
+    if (number == 0) return mdb_outcome(DB_MDB::instance()->getWork());
     DB_DB* database = checked_file(number);
     return database == nullptr ? 0 : outcome(*database, database->getWork());
 }
 
 int32_t QUITDB(int32_t number) {
     const MTR_Entry trace(kDatabaseAccessFlag, "QUITDB");
-    if (number == 0) return mdb_outcome(DB_MDB::instance().quitWork());
+    if (number == 0) return mdb_outcome(DB_MDB::instance()->quitWork());
     DB_DB* database = checked_file(number);
     if (database == nullptr) return 0;
     DB_DBPlugger::instance().clearPending();
@@ -49,14 +49,14 @@ int32_t QUITDB(int32_t number) {
 
 int32_t SAVDB(int32_t number) {
     const MTR_Entry trace(kDatabaseAccessFlag, "SAVDB");
-    if (number == 0) return mdb_outcome(DB_MDB::instance().saveWork());
-    return save(number, DB_MDB::instance().getSessionComment());
+    if (number == 0) return mdb_outcome(DB_MDB::instance()->saveWork());
+    return save(number, DB_MDB::instance()->getSessionComment());
 }
 
 int32_t SAVDBC(int32_t number, std::string_view comment, int32_t length) {
     const MTR_Entry trace(kDatabaseAccessFlag, "SAVDBC");
     const std::string text = bridges::text_of(comment, length);
-    if (number == 0) return mdb_outcome(DB_MDB::instance().saveWork(text));
+    if (number == 0) return mdb_outcome(DB_MDB::instance()->saveWork(text));
     return save(number, text);
 }
 

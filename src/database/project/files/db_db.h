@@ -327,6 +327,8 @@ protected:
     virtual void specialCaseGetwork();
     virtual void concrete() {}
 
+    // The MDB also points a database at its batch-mode copy.
+    friend class DB_MDB;
     void setFileName(std::string name) { fileName_ = std::move(name); }
     void addToDBLookup();
     void addToTokenLookup();

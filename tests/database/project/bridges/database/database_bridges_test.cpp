@@ -246,7 +246,7 @@ TEST_F(ModelBridges, SessionQueriesFlagASessionWithoutAPredecessor) {
     EXPECT_EQ(latest_comment(), "more") << "session 0 is the latest";
 }
 
-TEST_F(ModelBridges, SavesCarryTheGivenCommentOrTheMdbsAndNumberZeroWaitsForTheMdb) {
+TEST_F(ModelBridges, SavesCarryTheGivenCommentOrTheMdbsAndNumberZeroIsTheWholeMdb) {
     change();
     EXPECT_EQ(SAVDBC(kModel, "first change and more", 12), -1);
     EXPECT_EQ(latest_comment(), "first change");
@@ -259,10 +259,11 @@ TEST_F(ModelBridges, SavesCarryTheGivenCommentOrTheMdbsAndNumberZeroWaitsForTheM
     ASSERT_TRUE(db_db_modified(kModel, modified));
     EXPECT_EQ(modified, 0) << "the change was thrown away";
     EXPECT_EQ(GETDB(kModel), -1);
+    // Number 0 is the whole MDB, here without databases: nothing fails.
     for (const auto& whole_mdb : std::vector<std::function<int32_t()>>{
              [] { return GETDB(0); }, [] { return QUITDB(0); }, [] { return SAVDB(0); },
              [] { return SAVDBC(0, "x", 1); }}) {
-        EXPECT_EQ(whole_mdb(), 0);
+        EXPECT_EQ(whole_mdb(), -1);
     }
 }
 

@@ -1,0 +1,96 @@
+#include "database/project/mdblib/mdb_names.h"
+
+#include <array>
+#include <vector>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/table_calls.h"
+#include "database/project/bridges/mdb_bridges.h"
+#include "database/project/mdblib/mdb_worlds.h"
+#include "database/project/muvo_mrb/counted_text_routines.h"
+#include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/plzdblib/multi_location.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int32_t kSystemType = 10;
+constexpr int32_t kPlurionType = 11;
+constexpr int32_t kTransactionType = 12;
+constexpr int32_t kNameTable = name_code("NAME");
+// Room for a name: the name table's longest.
+constexpr int32_t kNameRoom = 120;
+
+// Looks the name up in one database; the kernel's error is cleared on a miss.
+bool look_up(int32_t dbno, std::string_view name, std::span<int32_t, 2> reference) {
+    if (db_get_name_table_entry(dbno, kNameTable, name, static_cast<int32_t>(name.size()), reference) != 0) {
+        return true;
+    }
+    db_clear_error();
+    return false;
+}
+
+
+}  // namespace
+
+void MDENCO(std::string_view name, std::span<int32_t, 2> reference) {
+    const int32_t current = mdb_current_dbno();
+    const bool admin = current == kSystemDbno || current == kMultiLocationDbno;
+    int32_t excluded = 0;
+    if (!(name == "/*" && !admin)) {
+        if (current != 0 && look_up(current, name, reference)) {
+            KERSET(0);
+            return;
+        }
+        std::vector<int32_t> others;
+        if (current == kSystemDbno) others = {kMultiLocationDbno};
+        if (current == kMultiLocationDbno) others = {kSystemDbno};
+        if (!admin && current != 0 && mdb_current_type() == kTransactionType) others = {kMultiLocationDbno, kSystemDbno};
+        for (const int32_t other : others) {
+            if (look_up(other, name, reference)) {
+                KERSET(0);
+                return;
+            }
+        }
+        excluded = current;
+    }
+
+    int32_t tried = 0;
+    const int32_t preferred = MDBDFT() == 0 ? 0 : mdb_usable_from(1, 1, MDBDFT());
+    if (preferred != 0 && MDBINO(preferred) != excluded) {
+        tried = MDBINO(preferred);
+        if (look_up(tried, name, reference)) {
+            KERSET(0);
+            return;
+        }
+    }
+    for (int32_t position = 1; position <= MDBNDB(); ++position) {
+        const int32_t type = MDBITY(position);
+        const int32_t dbno = MDBINO(position);
+        if (type == kSystemType || type == kPlurionType || !mdb_position_usable(position) || dbno == tried ||
+            dbno == excluded) {
+            continue;
+        }
+        if (look_up(dbno, name, reference)) {
+            KERSET(0);
+            return;
+        }
+    }
+    set_kernel_error(kNameNotFound);
+}
+
+void MDDECO(std::span<const int32_t, 2> reference, std::string& name) {
+    name.clear();
+    std::array<int32_t, kNameRoom + 1> counted{};
+    DDECOD(reference, counted, kNameRoom);
+    const int32_t failure = KERGET();
+    if (failure != 0) {
+        set_kernel_error(failure);
+        return;
+    }
+    for (int32_t i = 1; i <= counted[0]; ++i) name += static_cast<char>(counted[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace krv

@@ -1,0 +1,71 @@
+#pragma once
+// A project ABC built by the sample builder from the test's own layout into a
+// fresh temporary folder, with the kernel started as the module starts it,
+// the system and comms databases open for reading as the project opens them,
+// slot 1 of the comms database as the session's slot and the module element
+// "/KORVAL*" (module 78) as the session's module.
+//
+// The layout names the ordinary databases ("/*TEAM/D<n>", file abc<nnn>,
+// each a world "/*" with the sites given), the module's CMMO members and its
+// buffer element. set_slot writes the slot's current
+// databases and modes as the MDB set-up does.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/objects/db_element.h"
+#include "database/project/files/db_db.h"
+#include "runtime/output/streams_fixture.h"
+
+namespace krv::testing {
+
+struct LayoutDatabase {
+    int32_t number = 1;
+    int32_t type = 1;
+    std::string access = "update";  // update, multiwrite or overwrite
+    std::vector<std::string> sites;  // named top-level elements ("/S1")
+};
+
+struct LayoutModeEntry {
+    int32_t type = 1;
+    std::string mode;  // "Default", "R", "N", "Write", ...
+};
+
+struct ProjectLayout {
+    std::vector<LayoutDatabase> databases{{1, 1, "update", {}}};
+    std::vector<LayoutModeEntry> modes{{1, "Default"}, {1, "Write"}};
+    std::optional<int32_t> buffer_thousands;  // the module's buffer element
+};
+
+class MdbProject : public OutputTest {
+protected:
+    void TearDown() override;
+
+    // Builds and opens the project; stops the test on failure.
+    void build(const ProjectLayout& layout);
+
+    // The DB element of database n ("/*TEAM/D<n>").
+    DB_Element db_element(int32_t number) const;
+    // The element of that name in the system database.
+    DB_Element system_element(const std::string& name) const;
+    // Writes the slot's current databases (by number) and their modes.
+    void set_slot(const std::vector<int32_t>& numbers, const std::vector<int32_t>& modes);
+
+    std::string project_folder() const { return dir.file("ABC"); }
+
+    std::unique_ptr<DB_DB> system_;
+    std::unique_ptr<DB_DB> comms_;
+
+private:
+    void start_kernel();
+
+    int32_t junk_ = 0;
+    bool started_ = false;
+    std::vector<std::pair<std::string, std::string>> saved_environment_;
+};
+
+}  // namespace krv::testing
