@@ -153,7 +153,7 @@ TEST_F(DatabaseErrors, ARefusedClaimNamesWhoHoldsTheElement) {
         std::string first_name;
     };
     const Case cases[] = {
-        {false, 558, 7, {2, 614}, "User 7"},
+        {false, 558, 7, {2, 614}, "Dead user User Number 7"},
         {false, 558, 0, {2, 614}, "This Extract"},
         {true, 558, -3, {2, 614}, "Extract "},
         {false, 557, 7, {2, 623}, "Miscellaneous DB"},
