@@ -199,3 +199,15 @@ namespace krv {
 void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
 
 }  // namespace krv
+
+// ---- Returning to the current element ------------------------------------------
+// The module keeps no current element of its own before element identification
+// is built: the kernel's position is the current element, so there is nothing
+// to return to.
+#include "module/current_element.h"
+
+namespace krv {
+
+void IDREST() {}
+
+}  // namespace krv
