@@ -1,17 +1,3 @@
-// Stand-ins for the project layer until it is built: the abandoning of a
-// command action.
-#include "database/project/command_abort.h"
-#include "module/sp/input_processor.h"
-
-namespace krv {
-
-// Until the session layer keeps pending input and macro blocks, abandoning a
-// command is the input processor's: the rest of the line and of its
-// delivered list are dropped.
-void LABORT() { CISKIP(); }
-
-}  // namespace krv
-
 // ---- The MDB ------------------------------------------------------------------
 // An MDB without databases until the project layer opens them.
 #include "database/project/db_mdb.h"
