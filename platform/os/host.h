@@ -1,6 +1,6 @@
 #pragma once
-// The machine this process runs on: its network name and the release of its
-// operating system.
+// The machine this process runs on: its network name, the release of its
+// operating system, and the account this process runs under.
 #include <string>
 
 namespace os {
@@ -11,5 +11,9 @@ std::string host_name();
 // The operating system's release text (for example "6.1.0-18-amd64"); empty
 // when the system does not give it.
 std::string system_release();
+
+// The login name of the account this process runs under; empty when the
+// system has no entry for it.
+std::string login_name();
 
 }  // namespace os

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -174,6 +175,12 @@ CpuTimes process_cpu_times() {
 }
 
 int process_id() { return static_cast<int>(::getpid()); }
+
+ProcessPresence process_presence(int pid) {
+    if (pid <= 0) return ProcessPresence::unknown;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0) return ProcessPresence::running;
+    return errno == ESRCH ? ProcessPresence::gone : ProcessPresence::running;
+}
 
 std::vector<std::string> command_line_arguments() {
     // The arguments one after another, each ended by a zero byte.

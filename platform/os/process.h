@@ -59,6 +59,12 @@ CpuTimes process_cpu_times();
 
 int process_id();
 
+// Whether a process of that id runs: only the system's answer that no such
+// process exists counts as gone; any other refusal (a process of another user)
+// counts as running. An id of 0 or below names no single process: unknown.
+enum class ProcessPresence { running, gone, unknown };
+ProcessPresence process_presence(int pid);
+
 // The arguments this process was started with, argument 0 first.
 std::vector<std::string> command_line_arguments();
 

@@ -200,6 +200,25 @@ void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& s
 
 }  // namespace krv
 
+// ---- Finish plug ---------------------------------------------------------------
+// The module mechanism will call the finish plug among the other steps of
+// leaving a module; until then the plug alone is called when one is stored.
+#include "module/finish_plug.h"
+#include "module/scmechanism/plug_table.h"
+
+namespace krv {
+
+void SCFINI(int32_t not_save, int32_t& veto) {
+    veto = 0;
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(kFinishPlug, found, value);
+    if (!found) return;
+    if (FinishPlugRoutine routine = plug_routine<void(int32_t, int32_t&)>(value)) routine(not_save, veto);
+}
+
+}  // namespace krv
+
 // ---- Returning to the current element ------------------------------------------
 // The module keeps no current element of its own before element identification
 // is built: the kernel's position is the current element, so there is nothing

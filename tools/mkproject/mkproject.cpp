@@ -5,7 +5,9 @@
 //
 // The data folder holds databases.txt (its format at its head) and the
 // content files it names; the environment gives MUVOEXE (schema files,
-// attlib.dat, message.dat) and MUVOWK (work files). The answer is 0 with a
+// attlib.dat, message.dat) and MUVOWK (work files), and MKPROJECT_PASSWORD the
+// password of the user /SYSTEM, of which only the one-way form is stored (a
+// password is never taken from the command line). The answer is 0 with a
 // one-line summary on the standard output, or 1 with the reasons on the
 // standard error and no project folder made; 2 for a wrong command line.
 #include <iostream>

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_element.h"
@@ -26,6 +30,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/passwords.h"
 
 namespace mkproject {
 namespace {
@@ -36,6 +41,9 @@ namespace fs = std::filesystem;
 constexpr int32_t kIncoreWords = 5'120'000;
 constexpr int32_t kOpenDatabases = 310;
 constexpr const char* kSaveComment = "Sample project built by mkproject";
+// The user whose password the environment gives, and the variable.
+constexpr const char* kPasswordUser = "/SYSTEM";
+constexpr const char* kPasswordVariable = "MKPROJECT_PASSWORD";
 
 using Errors = std::vector<std::string>;
 
@@ -165,7 +173,8 @@ const char* access_word(int32_t access) {
 // ordinary databases as listed.
 class DatabaseBuilder {
 public:
-    explicit DatabaseBuilder(const Sources& sources) : sources_(sources) {}
+    DatabaseBuilder(const Sources& sources, const std::optional<std::string>& password)
+        : sources_(sources), password_(password) {}
 
     bool build(Errors& errors) {
         std::vector<std::size_t> order(sources_.list.databases.size());
@@ -229,7 +238,10 @@ private:
             return false;
         }
         elements_ += writer.elements_made();
-        if (entry.kind == DatabaseKind::system) system_names_ = writer.named();
+        if (entry.kind == DatabaseKind::system) {
+            system_names_ = writer.named();
+            if (!store_password(where, errors)) return false;
+        }
         if (!made.saveWork(kSaveComment)) {
             errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
             add_message(made.returnError(), errors);
@@ -270,7 +282,34 @@ private:
         return db;
     }
 
+    // Only the one-way form of the password reaches the database, and only
+    // onto the user it belongs to.
+    bool store_password(const std::string& where, Errors& errors) {
+        const auto user = system_names_.find(kPasswordUser);
+        if (!password_ || user == system_names_.end()) return true;
+        std::array<char, krv::password_stored_length> stored{};
+        if (!krv::PWCODE(krv::PasswordAction::store, *password_, stored)) {
+            errors.push_back(where + "the password of " + kPasswordUser + " cannot be hashed");
+            return false;
+        }
+        krv::DGOTO(user->second);
+        int32_t written = 0;
+        if (krv::db_last_error() == 0) {
+            krv::DPUTS(krv::pack_name("PASS"), std::string_view(stored.data(), stored.size()), written);
+        }
+        const int32_t code = krv::db_last_error();
+        krv::db_clear_error();
+        krv::wipe_secret(stored);
+        if (code != 0) {
+            errors.push_back(where + "the password of " + kPasswordUser + " cannot be stored: kernel error " +
+                             std::to_string(code));
+            return false;
+        }
+        return true;
+    }
+
     const Sources& sources_;
+    const std::optional<std::string>& password_;
     std::vector<std::unique_ptr<DB_DB>> made_;
     std::map<std::string, ElementReference> system_names_;
     int elements_ = 0;
@@ -329,6 +368,11 @@ BuildResult build_project(const std::string& data_folder, const std::string& nam
             return result;
         }
     }
+    // Without a password the user keeps no PASS and cannot log in.
+    if (const auto given = os::get_environment(kPasswordVariable); given && given->empty()) {
+        errors.push_back(std::string("the environment variable ") + kPasswordVariable + " is empty");
+        return result;
+    }
     if (!prepare_folders(partial, sources.list.project, errors)) {
         fs::remove_all(partial, failure);
         return result;
@@ -339,14 +383,16 @@ BuildResult build_project(const std::string& data_folder, const std::string& nam
 
     int elements = 0;
     bool built = false;
+    std::optional<std::string> password = os::get_environment(kPasswordVariable);
     {
         KernelUse kernel;
         if (kernel.start(errors)) {
-            DatabaseBuilder builder(sources);
+            DatabaseBuilder builder(sources, password);
             built = builder.build(errors);
             elements = builder.elements();
         }
     }
+    if (password) krv::wipe_secret(*password);
     if (built) {
         fs::rename(partial, project, failure);
         if (failure) {

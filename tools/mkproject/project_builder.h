@@ -19,7 +19,9 @@ struct BuildResult {
 
 // The data folder holds databases.txt and the content files it names. The
 // environment gives MUVOEXE (schema files, attlib.dat, message.dat) and
-// MUVOWK (the kernel's junk file); the project's area variables are set to
+// MUVOWK (the kernel's junk file), and MKPROJECT_PASSWORD, when set, the
+// password whose one-way form goes into the PASS of /SYSTEM (an empty one is
+// refused); the project's area variables are set to
 // folders inside the project folder. An existing project folder, or a
 // leftover "<project folder>.partial", is refused and left alone.
 BuildResult build_project(const std::string& data_folder, const std::string& project_folder);

@@ -353,6 +353,12 @@ private:
                 reader_.error("the name is given after the element type, not as NAME");
                 return false;
             }
+            // A password never lives in the sample text: mkproject stores the
+            // hash of the one its environment gives.
+            if (attribute.text == "PASS") {
+                reader_.error("PASS is not set by the text: mkproject stores the password of MKPROJECT_PASSWORD");
+                return false;
+            }
             if (!given.insert(attribute.text).second) {
                 reader_.error("attribute " + attribute.text + " is set twice");
                 return false;

@@ -397,6 +397,7 @@ void SMDBEX() {}
 // No module has plugged a get-work routine before the module's plug table
 // holds one.
 void SCGET(int32_t /*dbno*/) {}
+void SCOMMT() {}
 
 }  // namespace krv
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "database/project/command_abort.h"
-#include "database/project/read_only_user.h"
+#include "database/project/sysdblib/read_only_user.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"

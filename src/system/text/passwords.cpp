@@ -52,6 +52,10 @@ bool verify(std::string_view password, std::span<const char> stored) {
 
 }  // namespace
 
+void wipe_secret(std::span<char> text) { sodium_memzero(text.data(), text.size()); }
+
+void wipe_secret(std::string& text) { sodium_memzero(text.data(), text.size()); }
+
 bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored) {
     if (!sodium_ready()) return false;
     // Passwords arrive in blank-padded fields: the padding is not part of them.

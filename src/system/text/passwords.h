@@ -4,6 +4,7 @@
 // back from the stored form to the password.
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -20,5 +21,10 @@ enum class PasswordAction {
 // stored, blank-padded; false when the field is too short or hashing fails.
 // verify: true only when password matches the stored form in stored.
 bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored);
+
+// Overwrites a password (or its stored form) held in memory, in a way the
+// compiler does not drop as a dead store; the text keeps its length.
+void wipe_secret(std::span<char> text);
+void wipe_secret(std::string& text);
 
 }  // namespace krv

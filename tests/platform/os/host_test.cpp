@@ -1,6 +1,7 @@
 #include "platform/os/host.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -14,6 +15,12 @@ TEST(PlatformHost, NameAndReleaseAreTheSystemsOwn) {
     ASSERT_EQ(::uname(&names), 0);
     EXPECT_EQ(os::system_release(), names.release);
     EXPECT_FALSE(os::system_release().empty());
+}
+
+TEST(PlatformHost, LoginNameIsTheAccountsEntry) {
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(os::login_name(), entry->pw_name);
 }
 
 }  // namespace

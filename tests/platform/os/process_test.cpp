@@ -144,3 +144,15 @@ TEST(PlatformProcessEnd, EachEndFlushesTheStreams) {
 }
 
 }  // namespace
+
+TEST(PlatformProcessFacts, PresenceTellsARunningProcessFromAReapedOne) {
+    EXPECT_EQ(os::process_presence(os::process_id()), os::ProcessPresence::running);
+    EXPECT_EQ(os::process_presence(0), os::ProcessPresence::unknown);
+    EXPECT_EQ(os::process_presence(-5), os::ProcessPresence::unknown);
+    int pid = os::spawn_shell("exit 0");
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(os::wait_process(pid).exit_code, 0);
+    EXPECT_EQ(os::process_presence(pid), os::ProcessPresence::gone);
+    // Process 1 belongs to another user under most test runs: refused, yet there.
+    EXPECT_EQ(os::process_presence(1), os::ProcessPresence::running);
+}

@@ -80,5 +80,11 @@ TEST(Passwords, StoredFormsWithOtherCostSettingsMatchNothing) {
     }
 }
 
+TEST(Passwords, WipingLeavesZerosOfTheSameLength) {
+    std::string text = "hunter2";
+    wipe_secret(text);
+    EXPECT_EQ(text, std::string(7, '\0'));
+}
+
 }  // namespace
 }  // namespace krv

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "database/dictionary/name_codes.h"
@@ -25,6 +26,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/passwords.h"
 
 namespace mkproject::testing {
 namespace {
@@ -39,9 +41,10 @@ protected:
 
     // Builds the project from the data folder and starts the kernel as the
     // module does, with the project's area and the sample's installation.
-    void build(const std::string& data_folder) {
+    void build(const std::string& data_folder, const std::optional<std::string>& password = std::nullopt) {
         RunEnvironment environment;
         environment.muvowk = dir.path().string();
+        environment.password = password;
         const MkprojectRun run = run_mkproject(data_folder, project(), environment);
         ASSERT_EQ(run.status, 0) << run.errors;
         ::setenv("ABC000", (project() + "/abc000").c_str(), 1);
@@ -242,6 +245,55 @@ TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
     EXPECT_EQ(bore, 100.0F);
     EXPECT_EQ(krv::db_last_error(), 0);
     EXPECT_TRUE(model->close());
+}
+
+// A system database with the user SYSTEM, built with or without a password
+// in mkproject's environment.
+class BuiltPassword : public BuiltProject {
+protected:
+    void SetUp() override {}
+
+    void build_with(const std::optional<std::string>& password) {
+        const std::filesystem::path data = dir.path() / "data";
+        std::filesystem::create_directory(data);
+        krv::testing::write_whole_file(data / "databases.txt", "project ABC\n8191 system 10 multiwrite abcsys.txt\n");
+        krv::testing::write_whole_file(data / "abcsys.txt", "WORL /*U\n    USER /SYSTEM  SECU 2\n");
+        build(data.string(), password);
+        if (HasFatalFailure()) return;
+        system = from_file("/%ABC000%/abcsys");
+        ASSERT_TRUE(system);
+        ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
+    }
+
+    std::string stored_pass() const {
+        std::string stored;
+        EXPECT_TRUE(system->findElement("/SYSTEM")->mrbGetAtt(krv::name_code("PASS"), stored));
+        return stored;
+    }
+
+    void TearDown() override {
+        if (system) system->close();
+        system.reset();
+        BuiltProject::TearDown();
+    }
+
+    std::unique_ptr<DB_DB> system;
+};
+
+TEST_F(BuiltPassword, OnlyTheOneWayFormOfTheGivenPasswordIsStored) {
+    const std::string password = "Correct horse 9";
+    build_with(password);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string stored = stored_pass();
+    EXPECT_EQ(stored.find("horse"), std::string::npos);
+    EXPECT_TRUE(krv::PWCODE(krv::PasswordAction::verify, password, stored));
+    EXPECT_FALSE(krv::PWCODE(krv::PasswordAction::verify, "Correct horse", stored));
+}
+
+TEST_F(BuiltPassword, WithoutAPasswordTheUserKeepsNone) {
+    build_with(std::nullopt);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stored_pass(), "");
 }
 
 }  // namespace

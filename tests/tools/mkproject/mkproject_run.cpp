@@ -34,7 +34,10 @@ MkprojectRun run_mkproject(const std::string& data_folder, const std::string& pr
     argv.push_back(nullptr);
     MkprojectRun run;
     run.status = krv::testing::run_in_child([&] {
-        if (!set_or_unset("MUVOEXE", environment.muvoexe) || !set_or_unset("MUVOWK", environment.muvowk)) return 125;
+        if (!set_or_unset("MUVOEXE", environment.muvoexe) || !set_or_unset("MUVOWK", environment.muvowk) ||
+            !set_or_unset("MKPROJECT_PASSWORD", environment.password)) {
+            return 125;
+        }
         if (!redirect(output_file, 1) || !redirect(errors_file, 2)) return 126;
         ::execv(KRV_MKPROJECT, argv.data());
         return 127;

@@ -90,7 +90,20 @@ TEST_F(MkprojectTool, AnUnnamedFolderOrAnUnsetVariableIsRefused) {
         EXPECT_EQ(unset.status, 1) << variable;
         EXPECT_NE(unset.errors.find(variable), std::string::npos) << unset.errors;
     }
+    RunEnvironment empty_password = environment();
+    empty_password.password = "";
+    const MkprojectRun empty = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), empty_password);
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.errors.find("MKPROJECT_PASSWORD is empty"), std::string::npos) << empty.errors;
     EXPECT_FALSE(fs::exists(project()));
+}
+
+TEST_F(MkprojectTool, TheBuildKeepsItsSamplePasswordOwnerOnlyOnOneLine) {
+    const fs::path file(KRV_SAMPLE_PASSWORD_FILE);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string text = read_whole_file(file);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line";
 }
 
 // Each faulty data folder is a copy of the sample with one file replaced; the

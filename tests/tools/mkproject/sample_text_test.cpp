@@ -120,6 +120,7 @@ TEST(SampleText, ContentFaultsNameTheirLine) {
         {"WORLDSX\n", 1, "element type"},
         {"WORL /A\nWORL /A\n", 2, "given twice"},
         {"WORL NAME \"/A\"\n", 1, "not as NAME"},
+        {"WORL\n    USER /SYSTEM PASS \"secret\"\n", 2, "PASS is not set by the text"},
         {"WORL DESC \"a\" DESC \"b\"\n", 1, "set twice"},
         {"WORL DESC\n", 1, "no value"},
         {"WORL desc 1\n", 1, "attribute name"},

@@ -4,7 +4,7 @@
 
 #include "database/changes/work_plugs.h"
 #include "database/dictionary/name_codes.h"
-#include "database/project/db_extract_index.h"
+#include "database/project/session/db_extract_index.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "runtime/trace/mtr_entry.h"

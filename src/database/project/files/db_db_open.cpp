@@ -6,7 +6,7 @@
 
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/project/db_extract_index.h"
+#include "database/project/session/db_extract_index.h"
 #include "database/project/files/db_db.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"

@@ -16,7 +16,7 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/db_db_plugger.h"
-#include "database/project/db_extract_index.h"
+#include "database/project/session/db_extract_index.h"
 #include "runtime/trace/mtr_entry.h"
 #include "system/text/dates/dates.h"
 

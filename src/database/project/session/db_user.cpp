@@ -1,0 +1,88 @@
+#include "database/project/session/db_user.h"
+
+#include <memory>
+#include <string>
+
+#include "database/dictionary/element_types.h"
+#include "database/dictionary/name_codes.h"
+#include "database/project/files/db_db.h"
+#include "database/project/sysdblib/name_forms.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/process/error_exit.h"
+#include "system/text/passwords.h"
+
+namespace {
+
+constexpr int32_t kSystemDatabase = 8191;
+constexpr int kLoginModule = 43;
+constexpr int kNoProject = 251;
+constexpr int kRefused = 258;
+// Wrong passwords in a row that the process lives through.
+constexpr int kTriesAllowed = 3;
+
+std::unique_ptr<DB_User>& holder() {
+    static std::unique_ptr<DB_User> user;
+    return user;
+}
+
+// The USER element of a typed name; null for an unknown name and for any
+// element of another type that the name finds.
+DB_Element user_of(const DB_DB& system, std::string_view name) {
+    if (name.empty()) return DB_Element();
+    const std::string stored = krv::stored_name(krv::NamedElement::user, name);
+    if (stored.size() > krv::kStoredNameLimit) return DB_Element();
+    const DB_Element element = system.findElement(stored);
+    if (element.isNull()) return DB_Element();
+    const DB_Noun* type = element->type();
+    if (type == nullptr || type->hashValue() != krv::pack_name("USER")) return DB_Element();
+    return element;
+}
+
+// The password against the stored form of the user's PASS, read from the
+// kernel alone so that no plug or trace ever sees it; the stored form is
+// wiped once compared.
+bool password_matches(const DB_Element& user, std::string_view password) {
+    std::string stored;
+    if (!user->mrbGetAtt(krv::pack_name("PASS"), stored)) return false;
+    const bool matches = krv::PWCODE(krv::PasswordAction::verify, password, stored);
+    krv::wipe_secret(stored);
+    return matches;
+}
+
+}  // namespace
+
+DB_User* DB_User::instance() {
+    if (!holder()) holder() = std::make_unique<DB_User>();
+    return holder().get();
+}
+
+void DB_User::deleteInstance() { holder().reset(); }
+
+bool DB_User::CheckPassword(std::string_view name, std::string_view password) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_User::CheckPassword");
+    return !checkedUser(name, password).isNull();
+}
+
+DB_Element DB_User::checkedUser(std::string_view name, std::string_view password) {
+    const DB_DB* system = DB_DB::findDB(kSystemDatabase);
+    if (system == nullptr || !system->isOpen()) {
+        error_.Reset(kLoginModule, kNoProject);
+        return DB_Element();
+    }
+    // Unknown names and wrong passwords answer alike, so that the answer does
+    // not tell which names are users.
+    error_.Reset(kLoginModule, kRefused);
+    const DB_Element user = user_of(*system, name);
+    if (user.isNull()) return DB_Element();
+    if (password_matches(user, password)) {
+        failedTries_ = 0;
+        error_.Reset(0, 0);
+        return user;
+    }
+    if (++failedTries_ > kTriesAllowed) {
+        error_.OutputError();
+        krv::SYFATL("MUVO ERROR - too many attempt");
+    }
+    return DB_Element();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The session's user: logs a user of the project in (the password checked
+// against the system database, then a session slot), tells whether one is
+// logged in, gives the user's element and logs the user out. One instance
+// per process.
+//
+// Passwords are held only for the check: the stored form of PASS is read
+// straight from the kernel and verified against the one-way hash, and every
+// copy is wiped afterwards; no trace, log, slot or message gets either.
+// Implemented in db_user.cpp.
+#include <string_view>
+
+#include "database/objects/db_element.h"
+#include "runtime/messages/mr_message.h"
+
+class DB_User {
+public:
+    // The process's instance, made on first use; its deletion.
+    static DB_User* instance();
+    static void deleteInstance();
+
+    DB_User() = default;
+    DB_User(const DB_User&) = delete;
+    DB_User& operator=(const DB_User&) = delete;
+
+    // True when the typed name is a USER of the system database and the
+    // password is that user's. Unknown names (and elements that are no user)
+    // give (43, 258) and leave the count of failed tries alone; a wrong
+    // password gives (43, 258) too, and the fourth in a row ends the process.
+    bool CheckPassword(std::string_view name, std::string_view password);
+
+    // Logs the user in: password, then (with require_free) the free level,
+    // then a session slot; a user logged in already is logged out first.
+    bool setUser(std::string_view name, std::string_view password, bool require_free);
+    bool setUser(std::string_view name, std::string_view password);
+    // Takes up a slot by number (the session's slot after a module switch).
+    void setUser(int slot);
+
+    bool isUserSet() const;
+    // Logs the user out: the slot emptied and forgotten. Nothing without one.
+    void clear();
+    // True when the session has no valid slot element; else (43, 20).
+    bool validateUser();
+    // The logged-in USER element; null without one.
+    DB_Element userElement() const;
+
+    const MR_Message& returnError() const { return error_; }
+
+private:
+    // The USER element whose password was given; null with error_ set.
+    DB_Element checkedUser(std::string_view name, std::string_view password);
+
+    MR_Message error_;
+    int failedTries_ = 0;  // wrong passwords in a row for existing users
+};

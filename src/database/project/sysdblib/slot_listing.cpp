@@ -1,0 +1,136 @@
+// GTUINF, WHOISC and DCOUNT: what the slots tell about the sessions.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/project/bridges/database_bridges.h"
+#include "database/project/sysdblib/name_forms.h"
+#include "database/project/sysdblib/session_slots.h"
+#include "database/project/sysdblib/slot_walk.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/value_tracers.h"
+#include "system/text/fixed_text.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kDetailLevel = 2;
+
+// The slot at the position when a session holds it; the slot is current then.
+bool go_to_live_slot(int32_t position) {
+    return go_to_slot(position) && current_integer(kSlotState) != kSlotUnused;
+}
+
+// The name of the element; false when the reference does not reach one.
+bool reached_name(const ElementWords& reference, std::string& name) {
+    if (!reach(reference)) return false;
+    name = current_name();
+    return true;
+}
+
+}  // namespace
+
+void GTUINF(int32_t& active, int32_t& unused, int32_t& error) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/GTUINF");
+    active = 0;
+    unused = 0;
+    error = 0;
+    const bool detailed = trace_flag<kDatabaseAccessFlag>() >= kDetailLevel;
+    int32_t stack = 0;
+    DSAVE(stack);
+    if (go_to_comms_world("GTUINF - count slots")) {
+        walk_slots([&](int32_t position) {
+            const int32_t state = current_integer(kSlotState);
+            std::string kind;
+            if (state == kSlotActive) {
+                ++active;
+                kind = " (Active user)";
+            } else if (state == kSlotUnused) {
+                ++unused;
+                kind = " (Unused)";
+            } else if (state == kSlotError) {
+                ++error;
+                kind = " (Error/Corrupt)";
+            }
+            if (detailed) {
+                const ElementWords reference = current_element();
+                MTRTXT("", "Slot " + std::to_string(position) + " User " + current_text(kSlotUnique) + " Ref " +
+                               std::to_string(reference[0]) + "/" + std::to_string(reference[1]) + kind,
+                       true);
+            }
+            return true;
+        });
+    }
+    DRESTO(stack);
+}
+
+void WHOISC(int32_t slot, int32_t form, std::span<char> text, int32_t& length, bool& dead) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/WHOISC");
+    int32_t stack = 0;
+    DSAVE(stack);
+    bool live = go_to_live_slot(slot);
+    if (!live) {
+        // Another session may have taken the slot since this one last read.
+        GETDB(kCommsDatabase);
+        live = go_to_live_slot(slot);
+    }
+    std::string user_name;
+    std::string description;
+    if (live) {
+        const std::string unique = current_text(kSlotUnique);
+        const std::string login = current_text(kSlotLogin);
+        const std::string system_user = current_text(kSlotSystemUser);
+        const std::string host = current_text(kSlotHost);
+        const std::string entered = current_text(kSlotEntryTime);
+        const ElementWords user = current_reference(kSlotUser);
+        const ElementWords mdb = current_reference(kSlotMdb);
+        const ElementWords module = current_reference(kSlotModule);
+        std::string ignored;
+        live = reached_name(user, user_name) && (is_null(mdb) || reach(mdb)) && reached_name(module, ignored);
+        user_name = std::string(printed_name(NamedElement::user, user_name));
+        if (form == kWhoIdentifier) {
+            description = unique;
+        } else if (form == kWhoName) {
+            description = user_name;
+        } else {
+            description = "User " + user_name + " (" + unique + ") Name " + login + " (" + system_user + ") Host " +
+                          host + " Entered " + entered + " User Number " + std::to_string(slot);
+        }
+    }
+    dead = !live;
+    if (dead) {
+        description = "Dead user";
+        if (form == kWhoFull) description += " User Number " + std::to_string(slot);
+    }
+    put_padded(text, description);
+    length = static_cast<int32_t>(description.size());
+    DRESTO(stack);
+}
+
+void DCOUNT(int32_t& count) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/DCOUNT");
+    count = 0;
+    int32_t stack = 0;
+    DSAVE(stack);
+    if (reach(session_values().comms) && !is_null(current_reference(kSlotMdb))) {
+        std::array<int32_t, 2 * kMaxSlotDatabases> databases{};
+        std::array<int32_t, kMaxSlotDatabases> modes{};
+        int32_t references = kMaxSlotDatabases;
+        int32_t mode_count = kMaxSlotDatabases;
+        DGETFA(kSlotDatabases, databases, references);
+        if (db_last_error() != 0) references = 0;
+        db_clear_error();
+        DGETIA(kSlotModes, modes, mode_count);
+        if (db_last_error() != 0) mode_count = 0;
+        db_clear_error();
+        const int32_t entries = std::min(references, mode_count);
+        for (int32_t i = 0; i < entries; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (modes[at] != 0 && reach(ElementWords{databases[2 * at], databases[2 * at + 1]})) ++count;
+        }
+    }
+    DRESTO(stack);
+}
+
+}  // namespace krv

@@ -1,0 +1,138 @@
+#include "database/project/sysdblib/slot_walk.h"
+
+#include <array>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/table_calls.h"
+#include "platform/os/host.h"
+#include "system/process/system_queries.h"
+#include "system/text/fixed_text.h"
+#include "system/text/text_utilities.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kName = name_code("NAME");
+// The longest text the slot routines read: a start-up file's name.
+constexpr std::size_t kLongestSlotText = 120;
+constexpr int32_t kOwnReference = name_code("REF");
+
+template <std::size_t N>
+std::string field_text(const std::array<char, N>& field) {
+    return std::string(trim_right(view_of(field)));
+}
+
+std::string system_information(std::string_view keyword) {
+    std::array<char, kSlotTextLength> field{};
+    SYINFO(keyword, field);
+    return field_text(field);
+}
+
+}  // namespace
+
+SlotIdentity slot_identity() {
+    SlotIdentity identity;
+    std::array<char, kSlotTextLength> unique{};
+    SYUNQT(unique);
+    identity.unique = field_text(unique);
+    identity.login = os::login_name();
+    identity.system_user = system_information("USERNAME");
+    identity.host = system_information("NODENAME");
+    return identity;
+}
+
+std::string entry_time_now() {
+    std::array<char, 8> clock{};
+    std::array<char, 16> date{};
+    SYCLCK(clock);
+    SYDATE(date);
+    return std::string(clock.data(), 5) + std::string(date.data() + 4, 7);
+}
+
+std::string entry_day(const std::string& entry_time) {
+    return entry_time.size() < kEntryTimeLength ? std::string() : entry_time.substr(6, 6);
+}
+
+std::string current_text(int32_t attribute) {
+    std::array<char, kLongestSlotText> field{};
+    int32_t characters = 0;
+    DGETS(attribute, field, characters);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return {};
+    }
+    return field_text(field);
+}
+
+int32_t current_integer(int32_t attribute) {
+    int32_t value = 0;
+    DGETI(attribute, value);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return 0;
+    }
+    return value;
+}
+
+bool current_logical(int32_t attribute) {
+    int32_t value = 0;
+    DGETL(attribute, value);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return false;
+    }
+    return (value & 1) != 0;
+}
+
+ElementWords current_reference(int32_t attribute) {
+    ElementWords reference{};
+    DGETF(attribute, reference);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return {};
+    }
+    return reference;
+}
+
+std::string current_name() {
+    std::array<char, kLongestSlotText> field{};
+    int32_t characters = 0;
+    DGTNTS(kName, field, characters);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return {};
+    }
+    return field_text(field);
+}
+
+ElementWords current_element() { return current_reference(kOwnReference); }
+
+bool is_null(const ElementWords& reference) { return reference[0] == 0 && reference[1] == 0; }
+
+bool reach(const ElementWords& reference) {
+    if (is_null(reference)) return false;
+    DGOTO(reference);
+    if (db_last_error() == 0) return true;
+    db_clear_error();
+    return false;
+}
+
+bool go_to_comms_world(std::string_view /*purpose*/) {
+    ElementWords world{};
+    DNTGTS(kCommsDatabase, kName, kCommsWorldName, static_cast<int32_t>(kCommsWorldName.size()), world);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return false;
+    }
+    return reach(world);
+}
+
+bool go_to_slot(int32_t position) {
+    if (position <= 0 || !go_to_comms_world("slot")) return false;
+    DFIND(kSlotFromStart, position);
+    if (db_last_error() == 0) return true;
+    db_clear_error();
+    return false;
+}
+
+}  // namespace krv
