@@ -4,6 +4,7 @@
 
 #include "database/changes/abandon_plug.h"
 #include "database/objects/db_comparison_session.h"
+#include "database/project/sysdblib/database_modes.h"
 #include "module/current_element.h"
 #include "module/sp/input_processor.h"
 #include "runtime/trace/routine_trace.h"
@@ -15,6 +16,7 @@ void LABORT() {
     CISKIP();
     SCLABA();
     CSEBCK();
+    SWOVRD();
     IDREST();
 }
 
