@@ -234,3 +234,15 @@ void MVQUIT() {
 }
 
 }  // namespace krv
+
+// ---- Returning to the current element ------------------------------------------
+// The module keeps no current element of its own before element identification
+// is built: the kernel's position is the current element, so there is nothing
+// to return to.
+#include "module/current_element.h"
+
+namespace krv {
+
+void IDREST() {}
+
+}  // namespace krv

@@ -401,3 +401,22 @@ void SCOMMT() {}
 void SCQUIT() {}
 
 }  // namespace krv
+
+// ---- The abandoned-action plug ---------------------------------------------------
+// Until the change layer's notifications are built, the one for an abandoned
+// command calls whatever routine the module plugged for it.
+#include "database/changes/abandon_plug.h"
+#include "module/scmechanism/plug_table.h"
+
+namespace krv {
+
+void SCLABA() {
+    constexpr int32_t kAbandonedActionPlug = 42;
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(kAbandonedActionPlug, found, value);
+    if (!found) return;
+    if (auto* routine = plug_routine<void()>(value)) routine();
+}
+
+}  // namespace krv

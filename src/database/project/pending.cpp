@@ -1,17 +1,4 @@
-// Stand-ins for the project layer until it is built: the abandoning of a
-// command action.
-#include "database/project/command_abort.h"
-#include "module/sp/input_processor.h"
-
-namespace krv {
-
-// Until the session layer keeps pending input and macro blocks, abandoning a
-// command is the input processor's: the rest of the line and of its
-// delivered list are dropped.
-void LABORT() { CISKIP(); }
-
-}  // namespace krv
-
+// Stand-ins for the parts of the project layer not built yet.
 // ---- Index-table comparisons ----------------------------------------------------
 // Without the project layer's databases there are no states to compare: every
 // comparison is finished at once.

@@ -31,6 +31,9 @@ void zek_start_engine(void (*fatal)());
 bool ZEKTOP();
 // True when the current scope is a function scope.
 bool ZEKISF();
+// True when a scope of kind 5 is on the scope stack (a module switch must
+// wait until it ends).
+bool ZEKCHK();
 
 // Marks the failing position of the pending error's command line: the line
 // with "^^" before that position is put out with the error.

@@ -364,6 +364,8 @@ bool ZEKTOP() { return true; }
 
 bool ZEKISF() { return false; }
 
+bool ZEKCHK() { return false; }
+
 // The engine's own command graphs and internal commands wait for the engine:
 // like every action not built yet, they say so at once and abandon.
 void ZEKACT(int32_t& /*step*/) {

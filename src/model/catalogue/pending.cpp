@@ -20,3 +20,31 @@ void SDISUN(int32_t& unit) { std::swap(unit, unit_settings().distance_unit); }
 void SBORUN(int32_t& unit) { std::swap(unit, unit_settings().bore_unit); }
 
 }  // namespace krv
+
+// ---- Nominal bores -----------------------------------------------------------------
+// The flag alone, until the bore tables that read it are built.
+#include "model/catalogue/bore_settings.h"
+
+namespace krv {
+namespace {
+
+struct BoreSettingsRecord {
+    bool nominal = true;
+};
+
+BoreSettingsRecord& bore_settings() {
+    static BoreSettingsRecord record;
+    return record;
+}
+
+}  // namespace
+
+bool QNOMBR() { return bore_settings().nominal; }
+
+bool SNOMBR(int32_t keyword) {
+    const bool previous = bore_settings().nominal;
+    bore_settings().nominal = keyword == kNominalBoreKeyword;
+    return previous;
+}
+
+}  // namespace krv

@@ -1,5 +1,6 @@
 #pragma once
-// The module's mode word and the cursor-input flag of the forms layer.
+// The module's mode word, its device type and the cursor-input flag of the
+// forms layer.
 // Implemented in pending.cpp.
 #include <cstdint>
 
@@ -7,6 +8,8 @@ namespace krv {
 
 // The module mode word: bit 0 set is graphics mode, clear terminal mode.
 int32_t QRYMOD();
+// The device type word: 11 a terminal, 45 graphics.
+int32_t QRYDEV();
 
 // Whether a cursor pick is pending, and setting it.
 bool QCURIN();

@@ -11,8 +11,9 @@ void ERROR3(std::string_view text) { ERROR2(text); }
 }  // namespace krv
 
 // ---- Module mode and cursor input ----------------------------------------------
-// Until the forms layer starts graphics, the module runs in terminal mode and
-// no cursor pick is ever pending unless a caller says so.
+// Until the forms layer starts graphics, the module runs in terminal mode on
+// a terminal device, and no cursor pick is ever pending unless a caller says
+// so.
 #include "ui/forms/input_modes.h"
 
 namespace krv {
@@ -31,8 +32,20 @@ CursorInput& cursor_input() {
 
 int32_t QRYMOD() { return 0; }
 
+int32_t QRYDEV() { return 11; }
+
 bool QCURIN() { return cursor_input().pending; }
 
 void SCURIN(bool pending) { cursor_input().pending = pending; }
+
+}  // namespace krv
+
+// ---- Alpha windows ---------------------------------------------------------------
+// No window exists before the forms layer starts graphics.
+#include "ui/forms/alpha_windows.h"
+
+namespace krv {
+
+void mf_clear_alpha(std::string_view /*name*/) {}
 
 }  // namespace krv

@@ -208,6 +208,19 @@ TraceRun CommandTraceTest::run(std::string_view line) {
     return result;
 }
 
+void CommandTraceTest::expect_cases(const std::vector<TraceCase>& cases) {
+    for (const TraceCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const TraceRun r = run(c.line);
+        EXPECT_EQ(r.items, c.items);
+        if (c.error.empty()) {
+            EXPECT_EQ(r.errors, "");
+        } else {
+            EXPECT_NE(r.errors.find(c.error), std::string::npos) << r.errors;
+        }
+    }
+}
+
 int32_t CommandTraceTest::run_commands(std::string_view text, std::string& errors) {
     const int32_t result = ZEKDO1(text, static_cast<int32_t>(text.size()));
     zek_flush_pending_error();

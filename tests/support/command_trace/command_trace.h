@@ -87,6 +87,14 @@ protected:
     RegisteredCollector commands;  // the channel "ERROR"
 };
 
+// One line of a grammar's table of cases: the brief forms it gives, or a
+// part of the error it raises.
+struct TraceCase {
+    std::string line;
+    std::string items;
+    std::string error;  // "" for none
+};
+
 // The command path over one grammar at a time.
 class CommandTraceTest : public CommandLineTest {
 protected:
@@ -96,6 +104,8 @@ protected:
     void install(const TraceGrammar& grammar);
     // Runs one line through the parse entry; nothing is dispatched.
     TraceRun run(std::string_view line);
+    // Runs each case's line and checks its list, or its error.
+    void expect_cases(const std::vector<TraceCase>& cases);
     // Runs the text through the bootstrap runner (lines cut at line feeds),
     // each step passing the action gate to the action bound to its graph.
     // The runner's result (1: an error was raised), the error lines in errors.

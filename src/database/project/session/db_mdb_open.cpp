@@ -270,7 +270,7 @@ bool DB_MDB::internalCloseMDB() {
     for (DB_DB* database : listed) {
         if (!is_admin(database)) std::unique_ptr<DB_DB> owned(database);
     }
-    DB_ComparisonSession::reset();
+    DB_ComparisonSession::instance()->reset();
     transDBNumber_ = 0;
     return true;
 }

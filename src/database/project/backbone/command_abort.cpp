@@ -1,0 +1,23 @@
+// Abandoning a command: every action that gives up calls this and then ends
+// its own step, so that nothing a command set up for itself outlives it.
+#include "database/project/command_abort.h"
+
+#include "database/changes/abandon_plug.h"
+#include "database/objects/db_comparison_session.h"
+#include "database/project/sysdblib/database_modes.h"
+#include "module/current_element.h"
+#include "module/sp/input_processor.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+
+void LABORT() {
+    const RoutineTrace<kActionsFlag> trace("backbone/LABORT");
+    CISKIP();
+    SCLABA();
+    CSEBCK();
+    SWOVRD();
+    IDREST();
+}
+
+}  // namespace krv

@@ -1,0 +1,19 @@
+#pragma once
+// Whether bores are shown and compared as nominal sizes.
+// Implemented in pending.cpp.
+#include <cstdint>
+
+#include "database/dictionary/name_codes.h"
+
+namespace krv {
+
+inline constexpr int32_t kNominalBoreKeyword = name_code("NOMI");
+inline constexpr int32_t kActualBoreKeyword = name_code("ACTU");
+
+// TRUE when bores are shown as nominal sizes.
+bool QNOMBR();
+// Nominal sizes when the keyword is the nominal keyword, actual sizes for any
+// other; answers the previous flag.
+bool SNOMBR(int32_t keyword);
+
+}  // namespace krv

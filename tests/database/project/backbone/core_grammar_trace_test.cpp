@@ -1,0 +1,153 @@
+// The core system commands' graphs in the main grammar, pinned through the
+// trace harness: each line's decoded list, or its error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+namespace {
+
+class CoreGrammarTrace : public CommandTraceTest {
+protected:
+    // The cases with the main grammar started at the graph (its root for "").
+    void check(std::string_view start, const std::vector<TraceCase>& cases) {
+        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+        ASSERT_TRUE(grammar.compiled());
+        if (!start.empty()) grammar.start_at(start);
+        install(grammar);
+        expect_cases(cases);
+    }
+};
+
+constexpr std::string_view kNotRecognised = "Command not recognised here";
+constexpr std::string_view kNotComplete = "The command is not complete";
+
+TEST_F(CoreGrammarTrace, SystemCommandActionsAndErrorWords) {
+    check("", {
+        {"SYSCOM 'ls -l'", "<WORD>SYSCOM <TEXT>ls -l SYSCO/1 <NEWLINE>", ""},
+        {"ACTIONS ON", "<WORD>ACTIONS <WORD>ON ACTSET/1 <NEWLINE>", ""},
+        {"ACT OFF", "<WORD>ACT <WORD>OFF ACTSET/2 <NEWLINE>", ""},
+        {"ERRORS IGNORE", "<WORD>ERRORS <WORD>IGNORE ACTSET/3 <NEWLINE>", ""},
+        {"ERRORS CONT", "<WORD>ERRORS <WORD>CONT ACTSET/4 <NEWLINE>", ""},
+        {"ERRORS SKIP", "<WORD>ERRORS <WORD>SKIP ACTSET/5 <NEWLINE>", ""},
+        {"ERRORS PAUSE", "<WORD>ERRORS <WORD>PAUSE ACTSET/6 <NEWLINE>", ""},
+        {"ERRORS RETURN", "<WORD>ERRORS <WORD>RETURN ACTSET/7 <NEWLINE>", ""},
+        {"ONERROR PAUSE", "", std::string(kNotRecognised)},
+        {"SYSCOM", "", std::string(kNotComplete)},
+    });
+}
+
+TEST_F(CoreGrammarTrace, ClocksAndDateParts) {
+    check("", {
+        {"CLOCK RESET", "<WORD>CLOCK <WORD>RESET KLOK/1 KLOK/6 <NEWLINE>", ""},
+        {"CLOCK SHOW ELAPSED", "<WORD>CLOCK <WORD>SHOW KLOK/2 <WORD>ELAPSED KLOK/3 <NEWLINE>", ""},
+        {"CLO RES CPU", "<WORD>CLO <WORD>RES KLOK/1 <WORD>CPU KLOK/4 <NEWLINE>", ""},
+        {"CLOCK SHOW COUNT", "<WORD>CLOCK <WORD>SHOW KLOK/2 <WORD>COUNT KLOK/5 <NEWLINE>", ""},
+        {"CLOCK DATE", "<WORD>CLOCK <WORD>DATE KLOK/7 <NEWLINE>", ""},
+        {"WAIT 1.5", "<WORD>WAIT VAL/1 <SDIGIT>1 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 KLOK/8 <NEWLINE>", ""},
+        {"TIMESTAMP DATE TIME DMY MDY YMD AMPM DAY MONTH YEAR WEEKDAY",
+         "DATXTR/11 <WORD>TIMESTAMP <WORD>DATE DATXTR/1 <WORD>TIME DATXTR/4 <WORD>DMY "
+         "DATXTR/2 <WORD>MDY DATXTR/3 <WORD>YMD DATXTR/12 <WORD>AMPM DATXTR/5 <WORD>DAY "
+         "DATXTR/6 <WORD>MONTH DATXTR/7 <WORD>YEAR DATXTR/8 <WORD>WEEKDAY DATXTR/9 "
+         "DATXTR/10 <NEWLINE>",
+         ""},
+        {"TIMESTAMP", "DATXTR/11 <WORD>TIMESTAMP DATXTR/10 <NEWLINE>", ""},
+        {"CLOCK", "", std::string(kNotComplete)},
+    });
+}
+
+TEST_F(CoreGrammarTrace, AlphaLogAndReportFile) {
+    check("", {
+        {"ALPHA LOG /tmp/a.log", "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 ALPHA/2 <NEWLINE>", ""},
+        {"ALPHA LOG /tmp/a.log APPEND",
+         "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 <WORD>APPEND ALPHA/3 <NEWLINE>",
+         ""},
+        {"ALPHA LOG /tmp/a.log NEW", "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 <WORD>NEW ALPHA/4 <NEWLINE>", ""},
+        {"ALPHA LOG /tmp/a.log OVERWRITE",
+         "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 <WORD>OVERWRITE ALPHA/2 <NEWLINE>",
+         ""},
+        {"ALPHA LOG END", "<WORD>ALPHA <WORD>LOG <WORD>END ALPHA/6 <NEWLINE>", ""},
+        {"ALPHA REPORT /tmp/r.txt", "<WORD>ALPHA <WORD>REPORT <NAME>/tmp/r.txt ALPHA/7 ALPHA/8 ALPHA/14 <NEWLINE>", ""},
+        {"ALPHA REPORT /tmp/r.txt APPEND WIDTH 80",
+         "<WORD>ALPHA <WORD>REPORT <NAME>/tmp/r.txt ALPHA/7 <WORD>APPEND ALPHA/9 "
+         "<WORD>WIDTH VAL/1 <SDIGIT>80 VAL/5 VAL/8 INT/9 ALPHA/13 <NEWLINE>",
+         ""},
+        {"ALPHA REPORT /tmp/r.txt NEW",
+         "<WORD>ALPHA <WORD>REPORT <NAME>/tmp/r.txt ALPHA/7 <WORD>NEW ALPHA/10 ALPHA/14 "
+         "<NEWLINE>",
+         ""},
+        {"ALPHA REPORT END", "<WORD>ALPHA <WORD>REPORT <WORD>END ALPHA/11 <NEWLINE>", ""},
+        {"ALPHA REPORT TERMINAL", "<WORD>ALPHA <WORD>REPORT <WORD>TERMINAL ALPHA/12 <NEWLINE>", ""},
+        {"ALPHA CLEAR COMMANDS", "<WORD>ALPHA <WORD>CLEAR <WORD>COMMANDS ALPHA/15 <NEWLINE>", ""},
+        {"ALPHA CLEAR REQUESTS", "<WORD>ALPHA <WORD>CLEAR <WORD>REQUESTS ALPHA/16 <NEWLINE>", ""},
+        {"ALPHA LOG", "", std::string(kNotComplete)},
+    });
+}
+
+TEST_F(CoreGrammarTrace, ListingPrecisionAndReturnStatus) {
+    check("", {
+        {"LIST /tmp/f.txt", "<WORD>LIST <NAME>/tmp/f.txt SLST/1 <NEWLINE>", ""},
+        {"PRECISION DEFAULT", "<WORD>PRECISION PRECI/7 <WORD>DEFAULT PRECI/1 <NEWLINE>", ""},
+        {"PREC QUERY DECIMALS 3",
+         "<WORD>PREC <WORD>QUERY PRECI/6 <WORD>DECIMALS VAL/1 <SDIGIT>3 VAL/5 VAL/8 "
+         "PRECI/2 PRECI/3 <NEWLINE>",
+         ""},
+        {"PRECISION OUTPUT FRACTION 16",
+         "<WORD>PRECISION <WORD>OUTPUT PRECI/5 <WORD>FRACTION VAL/1 <SDIGIT>16 VAL/5 VAL/8 "
+         "PRECI/2 PRECI/4 <NEWLINE>",
+         ""},
+        {"PRECISION ALL INCREMENT 0.01",
+         "<WORD>PRECISION <WORD>ALL PRECI/7 <WORD>INCREMENT VAL/1 <SDIGIT>0 VAL/5 <XPOINT> "
+         "<XDIGIT>01 VAL/7 VAL/8 PRECI/8 <NEWLINE>",
+         ""},
+        {"PRECISION BORE NOMINAL", "<WORD>PRECISION <WORD>BORE <WORD>NOMINAL PRECI/9 <NEWLINE>", ""},
+        {"PRECISION BORE ACTUAL", "<WORD>PRECISION <WORD>BORE <WORD>ACTUAL PRECI/10 <NEWLINE>", ""},
+        {"RETURN STATUS COMMENT", "<WORD>RETURN <WORD>STATUS <WORD>COMMENT RETCOD/1 <NEWLINE>", ""},
+        {"RETURN STATUS WARNING", "<WORD>RETURN <WORD>STATUS <WORD>WARNING RETCOD/2 <NEWLINE>", ""},
+        {"RETURN STATUS ERROR", "<WORD>RETURN <WORD>STATUS <WORD>ERROR RETCOD/3 <NEWLINE>", ""},
+        {"RETURN STATUS OK", "", std::string(kNotRecognised)},
+    });
+}
+
+TEST_F(CoreGrammarTrace, OnOff) {
+    check("ONOFF", {
+        {" ON", "<WORD>ON ONOFF/1", ""},
+        {" OFF", "<WORD>OFF ONOFF/2", ""},
+    });
+}
+
+TEST_F(CoreGrammarTrace, CommandDates) {
+    check("DATET", {
+        {" 10:30 5 MAR 2024",
+         "DATET/1 <TIME>10,30 DATET/2 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATET/3 <WORD>MAR "
+         "MONTH/3 DATET/4 VAL/1 <SDIGIT>2024 VAL/5 VAL/8 INT/9 DATET/6",
+         ""},
+        {" 5 12 24",
+         "DATET/1 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATET/3 VAL/1 <SDIGIT>12 VAL/5 VAL/8 "
+         "INT/9 DATET/5 VAL/1 <SDIGIT>24 VAL/5 VAL/8 INT/9 DATET/6",
+         ""},
+        {" 5 MAY", "DATET/1 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATET/3 <WORD>MAY MONTH/5 DATET/4", ""},
+    });
+    check("DATEF", {
+        {" 5 MAR 2024 10:30",
+         "DATEF/1 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATEF/3 <WORD>MAR MONTH/3 DATEF/4 "
+         "VAL/1 <SDIGIT>2024 VAL/5 VAL/8 INT/9 DATEF/6 <TIME>10,30 DATEF/2",
+         ""},
+        {" 31 DEC", "DATEF/1 VAL/1 <SDIGIT>31 VAL/5 VAL/8 INT/9 DATEF/3 <WORD>DEC MONTH/12 DATEF/4", ""},
+    });
+    check("DATES", {{" SESSION 12", "<WORD>SESSION VAL/1 <SDIGIT>12 VAL/5 VAL/8 INT/9 DATES/1", ""}});
+    check("DATE", {{" NOW", "<WORD>NOW DATE/1", ""}});
+    check("DATED", {{" TODAY", "<WORD>TODAY DATED/1", ""}});
+    check("MONTH", {
+        {" JAN", "<WORD>JAN MONTH/1", ""}, {" FEB", "<WORD>FEB MONTH/2", ""}, {" MARCH", "<WORD>MARCH MONTH/3", ""}, {" APR", "<WORD>APR MONTH/4", ""},
+        {" MAY", "<WORD>MAY MONTH/5", ""}, {" JUNE", "<WORD>JUNE MONTH/6", ""}, {" JUL", "<WORD>JUL MONTH/7", ""}, {" AUG", "<WORD>AUG MONTH/8", ""},
+        {" SEPT", "<WORD>SEPT MONTH/9", ""}, {" OCT", "<WORD>OCT MONTH/10", ""}, {" NOV", "<WORD>NOV MONTH/11", ""}, {" DECEMBER", "<WORD>DECEMBER MONTH/12", ""},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
