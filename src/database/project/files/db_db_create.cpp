@@ -22,8 +22,6 @@ using namespace krv;
 
 namespace {
 
-constexpr int32_t kCreateAccess = 3;  // MODIFY
-constexpr int32_t kDatabaseFileKind = 11;
 constexpr std::string_view kTemporarySuffix = ".temp";
 
 int32_t type_word(int32_t type) {
