@@ -20,16 +20,12 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
-#include "database/project/files/db_module_table.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
+#include "database/project/support/project_start.h"
 #include "platform/os/host.h"
 #include "platform/os/process.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 #include "system/process/system_queries.h"
 #include "system/text/fixed_text.h"
@@ -81,37 +77,19 @@ public:
         const std::array<std::string, 3> arguments{KRV_MKPROJECT, workspace_.file("data"), workspace_.file("ABC")};
         const int pid = os::spawn(arguments);
         if (pid <= 0 || os::wait_process(pid).exit_code != 0) return;
-        ::setenv("ABC000", workspace_.file("ABC/abc000").c_str(), 1);
-        ::setenv("ABCMAC", workspace_.folder().c_str(), 1);
-        const std::array<int32_t, 3> code{'A', 'B', 'C'};
-        USPROJ(code);
-        fh_configure();
-        FITINI();
-        if (!FHFIND(workspace_.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) return;
-        const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-        const std::array<int32_t, 3> values{junk_, 2'000'000, 10};
-        DBCNFG(keys, values, 3);
-        if (db_last_error() != 0 || !DB_DBSchemaMngr::instance().openAllSchemas()) return;
-        started_ = true;
-        system_ = std::make_unique<DB_DBSystem>();
-        comms_ = std::make_unique<DB_DBComms>();
-        if (!system_->openRead(0) || !comms_->openRead(0)) return;
-        set_current_module(78);
-        SYSINE();
-        SYSINI();
+        krv::testing::use_project(workspace_.file("ABC"), workspace_.folder().string());
+        krv::testing::KernelSettings settings;
+        settings.incore_words = 2'000'000;
+        if (!kernel_.start(workspace_.folder(), settings).empty()) return;
+        if (!krv::testing::open_administration(system_, comms_).empty()) return;
+        krv::testing::begin_session(78);
         DNTGTS(8191, kName, "/SYSTEM", 7, user_);
         DNTGTS(kCommsDatabase, kName, kCommsWorldName, 3, world_);
         ready_ = db_last_error() == 0;
     }
     ~SlotsProject() {
-        comms_.reset();
-        system_.reset();
-        if (started_) {
-            DB_DBSchemaMngr::instance().closeAllSchemas();
-            db_clear_error();
-            DBCEND();
-        }
-        if (junk_ != 0) FHLOSE(junk_, "DELETE");
+        krv::testing::close_administration(system_, comms_);
+        kernel_.stop();
     }
     SlotsProject(const SlotsProject&) = delete;
     SlotsProject& operator=(const SlotsProject&) = delete;
@@ -122,8 +100,7 @@ public:
 
 private:
     BenchWorkspace workspace_;
-    int32_t junk_ = 0;
-    bool started_ = false;
+    krv::testing::ProjectKernel kernel_;
     bool ready_ = false;
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> comms_;

@@ -10,17 +10,11 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
-#include "database/objects/db_schema_manager.h"
-#include "database/project/files/db_module_table.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_user.h"
-#include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/support/project_start.h"
 #include "project_builder.h"
-#include "runtime/messages/message_routines.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 #include "system/text/passwords.h"
 
@@ -67,32 +61,10 @@ void LoginProject::SetUp() {
     ::unsetenv("MKPROJECT_PASSWORD");
     ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
 
-    ::setenv("ABC000", (project + "/abc000").c_str(), 1);
-    ::setenv("ABCMAC", (project + "/abcmac").c_str(), 1);
-    const std::array<int32_t, 3> code{'A', 'B', 'C'};
-    USPROJ(code);
-    fh_configure();
-    FITINI();
-    int32_t status = -1;
-    MROPEN("/%MUVOEXE%/message.dat", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-    const std::array<int32_t, 3> values{junk_, 256'000, 10};
-    DBCNFG(keys, values, 3);
-    ASSERT_EQ(db_last_error(), 0);
-    ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-    started_ = true;
-
-    system = std::make_unique<DB_DBSystem>();
-    comms = std::make_unique<DB_DBComms>();
-    misc = std::make_unique<DB_DBMisc>();
-    ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
-    ASSERT_TRUE(comms->openRead(0)) << comms->returnError().Format();
-    session_values() = SessionValues{};
-    set_current_module(78);
-    SYSINE();
-    SYSINI();
+    use_project(project, project + "/abcmac");
+    ASSERT_EQ(kernel_.start(dir.path()), "");
+    ASSERT_EQ(open_administration(system, comms, &misc), "");
+    begin_session(78);
 }
 
 void LoginProject::change(int32_t dbno, const std::string& name) {
@@ -148,16 +120,8 @@ void LoginProject::TearDown() {
     DB_User::instance()->clear();
     DB_Communication::instance()->setSlot(0);
     session_values() = SessionValues{};
-    for (auto* database : {&misc, &comms, &system}) {
-        if (*database) (*database)->close();
-        database->reset();
-    }
-    if (!started_) return;
-    DB_DBSchemaMngr::instance().closeAllSchemas();
-    db_clear_error();
-    DBCEND();
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    MRCLOS();
+    close_administration(system, comms, &misc);
+    kernel_.stop();
     project_id() = ProjectIdRecord{};
 }
 

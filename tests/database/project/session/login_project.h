@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -47,8 +48,7 @@ private:
     void change(int32_t dbno, const std::string& name);
     void save(int32_t dbno);
 
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
 };
 
 }  // namespace krv::testing

@@ -4,18 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
-#include "database/objects/db_schema_manager.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/session/db_extract_index.h"
 #include "database/project/session/db_system.h"
+#include "database/project/support/project_start.h"
 #include "project_builder.h"
 #include "runtime/messages/message_routines.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -34,23 +30,10 @@ void SystemProject::build(std::string_view system_text) {
 
     if (const char* area = std::getenv("ABC000"); area != nullptr) saved_area_ = area;
     area_saved_ = true;
-    ::setenv("ABC000", (project + "/abc000").c_str(), 1);
-    const std::array<int32_t, 3> code{'A', 'B', 'C'};
-    USPROJ(code);
-    fh_configure();
-    FITINI();
-    int32_t status = -1;
-    MROPEN("/%MUVOEXE%/message.dat", status);
-    ASSERT_EQ(status, 0);
-    ATTOPE("/%MUVOEXE%/attlib.dat", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-    const std::array<int32_t, 3> values{junk_, 256'000, 10};
-    DBCNFG(keys, values, 3);
-    ASSERT_EQ(db_last_error(), 0);
-    ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-    started_ = true;
+    use_project(project);
+    KernelSettings settings;
+    settings.attribute_library = true;
+    ASSERT_EQ(kernel_.start(dir.path(), settings), "");
 
     MR_Message error;
     system_.reset(DB_DB::constructFromFileName("/%ABC000%/abcsys", error));
@@ -73,14 +56,7 @@ void SystemProject::TearDown() {
     }
     DB_ExtractIndex::reset();
     DB_System::deleteInstance();
-    if (started_) {
-        DB_DBSchemaMngr::instance().closeAllSchemas();
-        db_clear_error();
-        DBCEND();
-        ATCLOS();
-        MRCLOS();
-    }
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
+    kernel_.stop();
     if (area_saved_) {
         if (saved_area_) {
             ::setenv("ABC000", saved_area_->c_str(), 1);

@@ -15,6 +15,7 @@
 
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -39,8 +40,7 @@ private:
     std::optional<std::string> saved_area_;
     bool area_saved_ = false;
     std::unique_ptr<DB_DB> system_;
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
 };
 
 // The team "/*TEAM" with the model database and the opening of a system

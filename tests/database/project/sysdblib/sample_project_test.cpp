@@ -16,18 +16,15 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/database_order.h"
 #include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/relation_lists.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/support/project_start.h"
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -46,23 +43,9 @@ class SampleProject : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::copy(KRV_SAMPLE_PROJECT, dir.file("ABC"), std::filesystem::copy_options::recursive);
-        ::setenv("ABC000", dir.file("ABC/abc000").c_str(), 1);
-        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
-        const std::array<int32_t, 3> code{'A', 'B', 'C'};
-        USPROJ(code);
+        use_project(dir.file("ABC"));
         multi_location() = MultiLocationRecord{};
-        fh_configure();
-        FITINI();
-        int32_t status = -1;
-        MROPEN("/%MUVOEXE%/message.dat", status);
-        ASSERT_EQ(status, 0);
-        ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-        const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-        const std::array<int32_t, 3> values{junk_, 256'000, 10};
-        DBCNFG(keys, values, 3);
-        ASSERT_EQ(db_last_error(), 0);
-        ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-        started_ = true;
+        ASSERT_EQ(kernel_.start(dir.path()), "");
         MR_Message error;
         system_.reset(DB_DB::constructFromFileName("/%ABC000%/abcsys", error));
         ASSERT_TRUE(system_) << error.Format();
@@ -74,19 +57,13 @@ protected:
         multi_location() = MultiLocationRecord{};
         if (system_) system_->close();
         system_.reset();
-        if (!started_) return;
-        DB_DBSchemaMngr::instance().closeAllSchemas();
-        db_clear_error();
-        DBCEND();
-        if (junk_ != 0) FHLOSE(junk_, "DELETE");
-        MRCLOS();
+        kernel_.stop();
         project_id() = ProjectIdRecord{};
     }
 
     TempDir dir;
     std::unique_ptr<DB_DB> system_;
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
 };
 
 TEST_F(SampleProject, TheUserSystemWorksInTheTeamOfTheModelDatabase) {

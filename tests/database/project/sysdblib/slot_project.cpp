@@ -11,16 +11,11 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/db_schema_manager.h"
-#include "database/project/files/db_module_table.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
+#include "database/project/support/project_start.h"
 #include "mkproject_run.h"
-#include "runtime/messages/message_routines.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -51,50 +46,19 @@ void SlotProject::SetUp() {
     const auto run = mkproject::testing::run_mkproject(KRV_SLOT_DATA_DIR, project, environment);
     ASSERT_EQ(run.status, 0) << run.errors;
     std::filesystem::create_directories(macro_folder());
-    ::setenv("ABC000", (project + "/abc000").c_str(), 1);
-    ::setenv("ABCMAC", macro_folder().c_str(), 1);
-    ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
     ::unsetenv("SYUNIQ");
-    const std::array<int32_t, 3> code{'A', 'B', 'C'};
-    USPROJ(code);
-
-    fh_configure();
-    FITINI();
-    int32_t status = -1;
-    MROPEN("/%MUVOEXE%/message.dat", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-    const std::array<int32_t, 3> values{junk_, 256'000, 10};
-    DBCNFG(keys, values, 3);
-    ASSERT_EQ(db_last_error(), 0);
-    ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-    started_ = true;
-
-    system_ = std::make_unique<DB_DBSystem>();
-    comms_ = std::make_unique<DB_DBComms>();
-    misc_ = std::make_unique<DB_DBMisc>();
-    ASSERT_TRUE(system_->openRead(0)) << system_->returnError().Format();
-    ASSERT_TRUE(comms_->openRead(0)) << comms_->returnError().Format();
-    session_values() = SessionValues{};
-    set_current_module(78);
-    SYSINE();
-    SYSINI();
+    use_project(project, macro_folder());
+    ASSERT_EQ(kernel_.start(dir.path()), "");
+    ASSERT_EQ(open_administration(system_, comms_, &misc_), "");
+    begin_session(78);
 }
 
 void SlotProject::TearDown() {
-    if (!started_) return;
+    if (!kernel_.started()) return;
     DB_Communication::instance()->setSlot(0);
     session_values() = SessionValues{};
-    for (auto* database : {&misc_, &comms_, &system_}) {
-        if (*database) (*database)->close();
-        database->reset();
-    }
-    DB_DBSchemaMngr::instance().closeAllSchemas();
-    db_clear_error();
-    DBCEND();
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    MRCLOS();
+    close_administration(system_, comms_, &misc_);
+    kernel_.stop();
     ::unsetenv("SYUNIQ");
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
 #include "database/project/sysdblib/session_values.h"
 #include "support/temp_dir.h"
 
@@ -62,8 +63,7 @@ private:
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> comms_;
     std::unique_ptr<DB_DB> misc_;
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
 };
 
 }  // namespace krv::testing

@@ -7,18 +7,13 @@
 #include <iomanip>
 #include <sstream>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/db_schema_manager.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/support/project_start.h"
 #include "project_builder.h"
-#include "runtime/messages/message_routines.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -87,17 +82,15 @@ void MdbProject::build(const ProjectLayout& layout) {
 
     const mkproject::BuildResult built = mkproject::build_project(data, project_folder());
     ASSERT_TRUE(built.built) << (built.errors.empty() ? std::string() : built.errors.front());
-    ::setenv("ABC000", (project_folder() + "/abc000").c_str(), 1);
-    const std::array<int32_t, 3> code{'A', 'B', 'C'};
-    USPROJ(code);
-    start_kernel();
-    if (HasFatalFailure()) return;
+    use_project(project_folder());
+    KernelSettings settings;
+    settings.attribute_library = true;
+    settings.incore_words = 2'560'000;
+    settings.max_databases = 400;
+    ASSERT_EQ(kernel_.start(dir.path(), settings), "");
 
-    system_ = std::make_unique<DB_DBSystem>();
-    ASSERT_TRUE(system_->openRead(0)) << system_->returnError().Format();
+    ASSERT_EQ(open_administration(system_, comms_), "");
     system_->setRestoreMode("READ");
-    comms_ = std::make_unique<DB_DBComms>();
-    ASSERT_TRUE(comms_->openRead(0)) << comms_->returnError().Format();
     comms_->setRestoreMode("READ");
 
     DB_Communication::instance()->setSlot(1);
@@ -107,23 +100,6 @@ void MdbProject::build(const ProjectLayout& layout) {
     session.module = words_of(system_element("/KORVAL*"));
     session.module_number = kModuleNumber;
     ASSERT_FALSE(DB_Communication::instance()->slotElement().isNull());
-}
-
-void MdbProject::start_kernel() {
-    fh_configure();
-    FITINI();
-    int32_t status = -1;
-    MROPEN("/%MUVOEXE%/message.dat", status);
-    ASSERT_EQ(status, 0);
-    ATTOPE("/%MUVOEXE%/attlib.dat", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-    const std::array<int32_t, 3> values{junk_, 2'560'000, 400};
-    DBCNFG(keys, values, 3);
-    ASSERT_EQ(db_last_error(), 0);
-    ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-    started_ = true;
 }
 
 DB_Element MdbProject::db_element(int32_t number) const { return system_element(db_name(number)); }
@@ -149,17 +125,8 @@ void MdbProject::TearDown() {
     DB_MDB::instance()->closeMDB();
     DB_Communication::instance()->setSlot(0);
     session_values() = SessionValues{};
-    if (comms_) comms_->close();
-    if (system_) system_->close();
-    comms_.reset();
-    system_.reset();
-    if (started_) {
-        DB_DBSchemaMngr::instance().closeAllSchemas();
-        db_clear_error();
-        DBCEND();
-    }
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    MRCLOS();
+    close_administration(system_, comms_);
+    kernel_.stop();
     project_id() = ProjectIdRecord{};
     for (const auto& [name, value] : saved_environment_) {
         if (value == "\x01") {

@@ -19,6 +19,7 @@
 
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
 #include "runtime/output/streams_fixture.h"
 
 namespace krv::testing {
@@ -61,10 +62,7 @@ protected:
     std::unique_ptr<DB_DB> comms_;
 
 private:
-    void start_kernel();
-
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
     std::vector<std::pair<std::string, std::string>> saved_environment_;
 };
 

@@ -4,20 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
-#include "database/objects/db_schema_manager.h"
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/support/project_start.h"
 #include "mkproject_run.h"
-#include "runtime/messages/message_routines.h"
-#include "system/files/file_tokens.h"
-#include "system/files/file_types.h"
 #include "system/files/project_id.h"
 
 namespace krv::testing {
@@ -43,31 +38,13 @@ void AdminProject::open_project(const std::map<std::string, std::string>& conten
     const mkproject::testing::MkprojectRun run = mkproject::testing::run_mkproject(data, project, environment);
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    ::setenv("ABC000", (project + "/abc000").c_str(), 1);
-    ::setenv("ABCMAC", (project + "/abcmac").c_str(), 1);
     fs::create_directories(project + "/abcmac");
-    ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
-    const std::array<int32_t, 3> code{'A', 'B', 'C'};
-    USPROJ(code);
-    FITINI();
-    int32_t status = -1;
-    MROPEN("/%MUVOEXE%/message.dat", status);
-    ASSERT_EQ(status, 0);
-    ATTOPE("/%MUVOEXE%/attlib.dat", status);
-    ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(dir.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
-    const std::array<int32_t, 3> keys{kConfigureJunkToken, kConfigureIncoreWords, kConfigureMaxDatabases};
-    const std::array<int32_t, 3> values{junk_, 256'000, 10};
-    DBCNFG(keys, values, 3);
-    ASSERT_EQ(db_last_error(), 0);
-    ASSERT_TRUE(DB_DBSchemaMngr::instance().openAllSchemas());
-    started_ = true;
-
-    system_ = std::make_unique<DB_DBSystem>();
-    comms_ = std::make_unique<DB_DBComms>();
-    misc_ = std::make_unique<DB_DBMisc>();
-    ASSERT_TRUE(system_->openRead(0)) << system_->returnError().Format();
-    ASSERT_TRUE(comms_->openRead(0)) << comms_->returnError().Format();
+    use_project(project, project + "/abcmac");
+    KernelSettings settings;
+    settings.reset_file_tokens = false;
+    settings.attribute_library = true;
+    ASSERT_EQ(kernel_.start(dir.path(), settings), "");
+    ASSERT_EQ(open_administration(system_, comms_, &misc_), "");
 }
 
 DB_Element AdminProject::named(int32_t database, const std::string& name) {
@@ -98,20 +75,13 @@ int32_t AdminProject::current_database() {
 }
 
 void AdminProject::close_project() {
-    for (std::unique_ptr<DB_DB>* database : {&misc_, &comms_, &system_}) {
-        if (*database) static_cast<void>((*database)->close());
-        database->reset();
-    }
+    close_administration(system_, comms_, &misc_);
     session_values() = SessionValues{};
-    if (!started_) return;
-    DB_DBSchemaMngr::instance().closeAllSchemas();
-    db_clear_error();
-    DBCEND();
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
+    const bool started = kernel_.started();
+    kernel_.stop();
+    if (!started) return;
     ATADEL();
     ATNDEL();
-    MRCLOS();
-    started_ = false;
 }
 
 void AdminProject::TearDown() {

@@ -14,6 +14,7 @@
 
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
 #include "runtime/output/streams_fixture.h"
 #include "support/temp_dir.h"
 
@@ -43,8 +44,7 @@ protected:
 private:
     void close_project();
 
-    int32_t junk_ = 0;
-    bool started_ = false;
+    ProjectKernel kernel_;
 };
 
 }  // namespace krv::testing
