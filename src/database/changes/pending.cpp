@@ -6,7 +6,6 @@
 #include <string>
 
 #include "database/changes/element_names.h"
-#include "database/changes/work_plugs.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -209,7 +208,6 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 #include "database/changes/element_changes.h"
 #include "database/changes/guarded_puts.h"
-#include "database/changes/mdb_plugs.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -389,34 +387,5 @@ void COPCHG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 void LXPURE() {}
-
-void SMDBIN() {}
-
-void SMDBEX() {}
-
-// No module has plugged a get-work routine before the module's plug table
-// holds one.
-void SCGET(int32_t /*dbno*/) {}
-void SCOMMT() {}
-void SCQUIT() {}
-
-}  // namespace krv
-
-// ---- The abandoned-action plug ---------------------------------------------------
-// Until the change layer's notifications are built, the one for an abandoned
-// command calls whatever routine the module plugged for it.
-#include "database/changes/abandon_plug.h"
-#include "module/scmechanism/plug_table.h"
-
-namespace krv {
-
-void SCLABA() {
-    constexpr int32_t kAbandonedActionPlug = 42;
-    bool found = false;
-    PlugValue value{};
-    GTPLUG(kAbandonedActionPlug, found, value);
-    if (!found) return;
-    if (auto* routine = plug_routine<void()>(value)) routine();
-}
 
 }  // namespace krv

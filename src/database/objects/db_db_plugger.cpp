@@ -1,6 +1,6 @@
 #include "database/objects/db_db_plugger.h"
 
-#include "database/changes/mdb_plugs.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/project/files/db_db.h"
 
 namespace {

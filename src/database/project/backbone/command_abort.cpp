@@ -2,7 +2,7 @@
 // its own step, so that nothing a command set up for itself outlives it.
 #include "database/project/command_abort.h"
 
-#include "database/changes/abandon_plug.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/objects/db_comparison_session.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "module/current_element.h"

@@ -1,5 +1,5 @@
 // Get, save and quit work, old sessions, temporary files and clones.
-#include "database/changes/work_plugs.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/objects/db_db_plugger.h"
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"

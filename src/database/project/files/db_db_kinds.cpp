@@ -2,7 +2,7 @@
 // takes its description from its DB element.
 #include <array>
 
-#include "database/changes/work_plugs.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/dictionary/name_codes.h"
 #include "database/project/session/db_extract_index.h"
 #include "database/project/files/db_db.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "database/changes/work_plugs.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/current_element_memo.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/changes/work_plugs.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
