@@ -27,7 +27,9 @@ void parameter(int32_t type, int32_t attribute, int32_t index, float& value, boo
     value = static_cast<float>(type + attribute + index);
     found = true;
 }
-void creation_place(int32_t current_type, int32_t new_type, int32_t& answer) { answer = current_type == new_type ? 2 : 0; }
+void creation_place(int32_t current_type, int32_t new_type, int32_t& answer) {
+    answer = current_type == new_type ? 2 : 0;
+}
 
 class ModuleQueries : public ::testing::Test {
 protected:
