@@ -14,11 +14,10 @@
 #include "database/project/session/mdb_fixture/mdb_project.h"
 #include "module/sp/scanner_values.h"
 #include "runtime/messages/mr_message.h"
+#include "support/texts.h"
 
 namespace krv::testing {
 namespace {
-
-std::vector<int32_t> words_of(const std::string& text) { return {text.begin(), text.end()}; }
 
 class NameLookupsTest : public MdbProject {
 protected:
