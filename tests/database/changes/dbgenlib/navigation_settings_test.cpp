@@ -1,9 +1,11 @@
-// The shared settings and the stack check.
+// The shared settings, the stack check and the database dump command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "database/changes/dbgenlib/database_dump.h"
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/navigation_fixture.h"
 #include "database/dictionary/name_codes.h"
@@ -76,6 +78,33 @@ TEST_F(NavigationSettingsTest, StackCheckReportsSavedStacksLeftBehindWhileItIsOn
     ASSERT_NE(db_destroy_stack(second), 0);
     EXPECT_EQ(check(), std::vector<std::string>{});
     EXPECT_EQ(here(), "/Z1");
+}
+
+TEST_F(NavigationSettingsTest, DatabaseDumpRunsTheInterfaceTestsOnStepOneOnly) {
+    ::testing::internal::CaptureStdout();
+    int32_t step = 2;
+    DBDUMP(step);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+    // The two tests it runs write to the debug stream.
+    if (RIO_StreamRegistry::find(kDebugStream) == nullptr) RIOSET();
+    RIO_StreamManager* debug = RIO_StreamRegistry::find(kDebugStream);
+    ASSERT_NE(debug, nullptr);
+    while (debug->destinationCount() > 0) debug->removeDestination(debug->destination(0));
+    debug->addDestination(lines.destination());
+    ::testing::internal::CaptureStdout();
+    step = 1;
+    DBDUMP(step);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    debug->removeDestination(lines.destination());
+    ASSERT_GE(lines.lines.size(), 2U);
+    EXPECT_EQ(lines.lines.front(), "Beginning DB_Attribute tests");
+    EXPECT_NE(std::find(lines.lines.begin(), lines.lines.end(), "Beginning DB_Noun tests"), lines.lines.end());
+    const auto opening = out.find("Beginning DBLayer C++ interface tests\n");
+    const auto closing = out.find("Finished DBLayer C++ interface tests\n");
+    ASSERT_EQ(opening, 0U) << out;
+    ASSERT_NE(closing, std::string::npos) << out;
+    EXPECT_EQ(closing + std::string("Finished DBLayer C++ interface tests\n").size(), out.size()) << out;
 }
 
 }  // namespace
