@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/navigation_fixture.h"
 #include "database/dictionary/name_codes.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 
@@ -187,6 +191,39 @@ TEST_F(OwnerChain, OwnerQuestionsLeaveTheCurrentElementAndItsStack) {
     }
     EXPECT_FALSE(ISANCE(words("/Z1"), std::array<int32_t, 2>{0, 0})) << "a null reference";
     EXPECT_EQ(here(), "/B2");
+    EXPECT_EQ(db_last_error(), 0);
+}
+
+TEST_F(OwnerChain, OwnerWalksEndOnACycleOfOwners) {
+    // A corrupt record: /S1 names /B1C1, which lies below it, as its owner.
+    go("/S1");
+    ASSERT_TRUE(db4_update_ce());
+    const std::span<int32_t> record = db4_current_entry()->record();
+    record[db4_record::kOwner] = words("/B1C1")[0];
+    record[db4_record::kOwner + 1] = words("/B1C1")[1];
+
+    descend({"/S1", "/Z1", "/P1", "/B2"});
+    EXPECT_FALSE(ISANCE(words("/E1"), words("/Z1")));
+    EXPECT_TRUE(ISANCE(words("/B1C1"), words("/Z1"))) << "the cycle puts it above";
+    EXPECT_FALSE(COMOWN(words("/Z1"), words("/B2"), words("/E1X")));
+    EXPECT_EQ(here(), "/B2");
+    EXPECT_EQ(below(), "/P1");
+
+    go("/Z1");
+    int32_t status = -1;
+    CLIMB(name_code("EQUI"), status);
+    EXPECT_EQ(status, 1) << "/S1 is not among the members of the owner it names";
+    EXPECT_EQ(here(), "/Z1");
+
+    // /B1 and /B1C1 owning each other, neither of them primary.
+    go("/B1");
+    ASSERT_TRUE(db4_update_ce());
+    const std::span<int32_t> branch = db4_current_entry()->record();
+    branch[db4_record::kOwner] = words("/B1C1")[0];
+    branch[db4_record::kOwner + 1] = words("/B1C1")[1];
+    go("/B1C2");
+    CLIMBC(status);
+    EXPECT_EQ(status, 1);
     EXPECT_EQ(db_last_error(), 0);
 }
 
