@@ -15,10 +15,9 @@ using Trace = RoutineTrace<kDatabaseAccessFlag>;
 constexpr int32_t kDatabaseError = 1;
 constexpr int32_t kNoOwner = 2;
 
-// Whether r is e or one of e's owners, walking up by owner references from
-// e made current.
-bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
-    if (e[0] == r[0] && e[1] == r[1]) return true;
+// Whether r is one of e's owners, walking up by owner references from e
+// made current.
+bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
     if (!go_to_reference(e)) return false;
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         const ElementRef owner = current_owner();
@@ -26,6 +25,10 @@ bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
         if (current_reference() == ElementRef{r[0], r[1]}) return true;
     }
     return false;
+}
+
+bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
+    return (e[0] == r[0] && e[1] == r[1]) || owned_by(e, r);
 }
 
 }  // namespace
@@ -65,13 +68,7 @@ bool BRETUR(int32_t& status) {
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q) {
     const Trace trace("dbgenlib/ISANCE");
     const DB_StackGuard guard;
-    if (!go_to_reference(q)) return false;
-    for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
-        const ElementRef owner = current_owner();
-        if (is_null_reference(owner) || !go_to_reference(owner)) return false;
-        if (current_reference() == ElementRef{p[0], p[1]}) return true;
-    }
-    return false;
+    return owned_by(q, p);
 }
 
 bool COMOWN(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q, std::span<const int32_t, 2> r) {
