@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "database/access/typed_getters.h"
-#include "database/changes/element_changes.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_names.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/fortran_interface.h"

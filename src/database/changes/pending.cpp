@@ -350,25 +350,6 @@ void BPGETE(int32_t& number) { number = kept_error(); }
 
 void BTSINI() {}
 
-void CRETUR(int32_t& status) {
-    std::array<int32_t, 2> self{};
-    std::array<int32_t, 2> owner{};
-    if (db_get_reference(kDbSettingReference, self) == 0 || db_get_reference(name_code("OWNER"), owner) == 0) {
-        db_clear_error();
-        status = 1;
-        return;
-    }
-    if (owner[0] == 0 && owner[1] == 0) {
-        status = 2;
-        return;
-    }
-    const bool found = db_go_to_element(owner) != 0 &&
-                       db_find_reference(kDbDirectionFromStart, kDbSettingReference, self) != 0 &&
-                       db_return() != 0;
-    if (!found) db_clear_error();
-    status = found ? 0 : 1;
-}
-
 void ELCREL(int32_t /*owner_type*/, int32_t type, int32_t position, int32_t& status) {
     status = db_create_element(position, type) != 0 ? 0 : creation_status();
 }
