@@ -6,14 +6,11 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/dbgenlib/owner_chain.h"
-#include "database/dictionary/name_codes.h"
+#include "database/changes/krvdblib/world_lists.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
-#include "database/project/mdblib/mdb_queries.h"
-#include "database/project/mdblib/mdb_search.h"
-#include "database/project/mdblib/mdb_worlds.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/value_tracers.h"
@@ -45,24 +42,32 @@ bool found() {
     return false;
 }
 
-// Moves down to the next member of the current list; at a world the list
-// goes on into the next database of the type. False at the end.
-bool next_member(bool at_world, int32_t database_type) {
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (found()) return true;
-        if (!at_world) return false;
-        MDNXDB(kDbDirectionForward, database_type);
-        if (!found()) return false;
+// The place (from 1) of the element among the members of the current
+// element that the visit counts: those of the type word, or all for 0; 0 when
+// it is not among them. At a world the members are the top-level elements
+// of its type's databases across the MDB. The owner stays current.
+int32_t place_among_members(std::span<const int32_t, 2> reference, int32_t type_word, bool backwards) {
+    int32_t count = 0;
+    int32_t place = 0;
+    if (current_is_world()) {
+        each_across_mdb(backwards, type_word, [&](std::span<const int32_t, 2> member, int32_t) {
+            ++count;
+            if (place == 0 && same_reference(member, reference)) place = count;
+        });
+        return place;
     }
-}
-
-// Puts the list position before the first member; at a world, of the first
-// database of the type. False when there is none.
-bool start_list(bool at_world, int32_t database_type) {
-    if (at_world) MDNXDB(kDbDirectionFromStart, database_type);
-    else DBEFOR();
-    return found();
+    const auto find = [&](int32_t direction) {
+        if (type_word == 0) DFIND(direction, 1);
+        else DFINDI(direction, kTypeWordAttribute, type_word, type_word);
+        return found();
+    };
+    for (int32_t direction = backwards ? kDbDirectionFromEnd : kDbDirectionFromStart; find(direction);
+         direction = backwards ? kDbDirectionBackward : kDbDirectionForward) {
+        ++count;
+        if (same_reference(current_reference(), reference)) return count;
+        if (!return_up()) return 0;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -73,21 +78,7 @@ int32_t ITYPOS(std::span<const int32_t, 2> reference, int32_t type_word) {
     if (!to_owner()) return 0;
     bool forwards = true;
     CQFORW(forwards);
-    const bool at_world = current_is_world();
-    const int32_t database_type = at_world ? MDBTYP(reference) : 0;
-    const auto find = [&](int32_t direction) {
-        if (at_world) MDFINW(direction, database_type, kTypeWordAttribute, type_word, type_word);
-        else DFINDI(direction, kTypeWordAttribute, type_word, type_word);
-        return found();
-    };
-    int32_t position = 0;
-    for (int32_t direction = forwards ? kDbDirectionFromStart : kDbDirectionFromEnd; find(direction);
-         direction = forwards ? kDbDirectionForward : kDbDirectionBackward) {
-        ++position;
-        if (same_reference(current_reference(), reference)) return position;
-        if (!return_up()) return 0;
-    }
-    return 0;
+    return place_among_members(reference, type_word, !forwards);
 }
 
 void NTHCMP(std::span<const int32_t, 2> reference, int32_t type_word, int32_t& position) {
@@ -99,29 +90,20 @@ void NTHCMP(std::span<const int32_t, 2> reference, int32_t type_word, int32_t& p
 void ISQPOS(std::span<const int32_t, 2> reference, int32_t& position) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbgenlib/ISQPOS");
     const DB_StackGuard guard;
-    position = 1;
-    if (!to_owner()) return;
-    position = 0;
-    const bool at_world = current_is_world();
-    const int32_t database_type = at_world ? MDBTYP(reference) : 0;
-    if (!start_list(at_world, database_type)) return;
-    for (int32_t count = 1; next_member(at_world, database_type); ++count) {
-        if (same_reference(current_reference(), reference)) {
-            position = count;
-            return;
-        }
-        if (!return_up()) return;
-    }
+    position = to_owner() ? place_among_members(reference, 0, false) : 1;
 }
 
-void ITYMEM(std::span<const int32_t, 2> reference, int32_t element_type, int32_t type_word, int32_t& count) {
+void ITYMEM(std::span<const int32_t, 2> /*reference*/, int32_t element_type, int32_t type_word, int32_t& count) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbgenlib/ITYMEM");
     const DB_StackGuard guard;
     count = 0;
-    const bool at_world = element_type == kWorldType;
-    const int32_t database_type = at_world ? MDBTYP(reference) : 0;
-    if (!start_list(at_world, database_type)) return;
-    while (next_member(at_world, database_type)) {
+    if (element_type == kWorldType) {
+        each_across_mdb(false, type_word, [&](std::span<const int32_t, 2>, int32_t) { ++count; });
+        return;
+    }
+    DBEFOR();
+    if (!found()) return;
+    for (DFIND(kDbDirectionForward, 1); found(); DFIND(kDbDirectionForward, 1)) {
         if (current_type_word() == type_word) ++count;
         if (!return_up()) return;
     }
