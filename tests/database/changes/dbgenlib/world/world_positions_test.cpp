@@ -119,5 +119,46 @@ TEST_F(WorldPositions, ListsOfTypesOfManyDatabaseTypesVisitEachDatabase) {
     EXPECT_EQ(db_last_error(), 0);
 }
 
+// Names in the system and multi-location databases read with a leading "/"
+// whether or not they were stored with one.
+class SlashDatabases : public MdbProject {
+protected:
+    void SetUp() override {
+        MdbProject::SetUp();
+        ProjectLayout layout;
+        layout.modes = {{1, "Default"}, {1, "Write"}, {11, "Write"}};
+        layout.databases = {{1, 1, "update", {"/S1"}}, {2, 11, "update", {}}};
+        build(layout);
+        ASSERT_FALSE(HasFatalFailure());
+        set_slot({1, 2}, {kWrite, kWrite});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(DB_MDB::instance()->openMDB(false, true)) << DB_MDB::instance()->returnError().Format();
+    }
+};
+
+TEST_F(SlashDatabases, ANameWithoutASlashGainsOne) {
+    ASSERT_TRUE(go_to_world_of(2)) << db_last_error();
+    ASSERT_TRUE(db_set_end_of_list());
+    ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, name_code("TEAM"))) << db_last_error();
+    int32_t characters = 0;
+    ASSERT_TRUE(db_put_name_table(name_code("NAME"), "PLAIN", characters));
+    const std::array<int32_t, 2> team = here();
+    const auto name_in = [&](int32_t form) {
+        std::array<int32_t, 40> text{};
+        int32_t length = 0;
+        int32_t named = -1;
+        ELNAME(team, 0, form, text, length, named);
+        EXPECT_EQ(named, 0) << form;
+        return std::string(text.begin(), text.begin() + length);
+    };
+    EXPECT_EQ(name_in(639374), "/PLAIN");
+    EXPECT_EQ(name_in(897000), "/PLAIN");
+    EXPECT_EQ(name_in(194006549), "TEAM /PLAIN");
+    EXPECT_EQ(name_in(816521), "PLAIN");
+    int32_t dbno = 0;
+    ASSERT_TRUE(db_get_current_dbno(dbno));
+    EXPECT_NE(QUITDB(dbno), 0);
+}
+
 }  // namespace
 }  // namespace krv::testing
