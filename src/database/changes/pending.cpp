@@ -213,41 +213,12 @@ void SCLABA() {
 
 }  // namespace krv
 
-// ---- Owners, types and frames of referenced elements -------------------------------
-// Until tree navigation and the frame transforms are built: the owner is the
-// owner attribute, the type the type setting; a transform is known only
-// between an element's frame and itself.
+// ---- Frames of referenced elements -----------------------------------------------
+// Until the frame transforms are built, a transform is known only between an
+// element's frame and itself.
 #include "database/changes/frame_transforms.h"
-#include "database/changes/owner_queries.h"
-#include "database/objects/stack_guard.h"
 
 namespace krv {
-
-int32_t CGETTY(std::span<const int32_t, 2> reference) {
-    const DB_StackGuard guard;
-    int32_t type = 0;
-    if (db_go_to_element(reference) == 0 || db_get_integer(kDbSettingHardType, type) == 0) {
-        db_clear_error();
-        return 0;
-    }
-    return type;
-}
-
-void DBOWNR(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int32_t, 2> owner, int32_t& owner_type,
-            int32_t& status) {
-    const DB_StackGuard guard;
-    std::array<int32_t, 2> read{};
-    if (db_go_to_element(element) == 0 || db_get_reference(name_code("OWNER"), read) == 0) {
-        db_clear_error();
-        status = 1;
-        return;
-    }
-    if (read[0] == 0 && read[1] == 0) read = {element[0], element[1]};
-    owner[0] = read[0];
-    owner[1] = read[1];
-    owner_type = CGETTY(owner);
-    status = 0;
-}
 
 void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,
             int32_t& status) {
