@@ -1,0 +1,198 @@
+// Component lists with skippable members, scans past free-membered groups and
+// owners of any type, on a database of the tests' own schema
+// (component_schema.txt):
+//   world > /B (BRAN) > /C1 (ELBO), /A1 (ATTA, off), /C2 (VALV), /A2 (ATTA, on), /C3 (ELBO)
+//   world > /G (GROU, members free) > /V (VALV)
+//   world > /N (ANYM, members of any type)
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/krvdblib/member_steps.h"
+#include "database/changes/krvdblib/tree_scans.h"
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/control/database_control.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/databases/database_files.h"
+#include "database/kernel/databases/kernel_files.h"
+#include "database/kernel/databases/templates.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/pages/page_layout.h"
+#include "database/kernel/tree/element_tree.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kSchemaType = name_code("NAVS");
+constexpr int32_t kDbno = 13;
+constexpr int32_t kNext = kDbDirectionForward;
+constexpr int32_t kPrevious = kDbDirectionBackward;
+
+class ComponentLists : public KernelFiles {
+protected:
+    void SetUp() override {
+        KernelFiles::SetUp();
+        ASSERT_TRUE(FHFIND(std::string(KRV_COMPONENT_SCHEMA_DIR) + "/navigation.dat", "OLD,READ", "READONLY,DB,BL 512",
+                           schema_token_))
+            << FLSTXT();
+        ASSERT_TRUE(db2_open_template_db(kSchemaType, schema_token_)) << db_last_error();
+        int32_t token = create("navigation.db");
+        ASSERT_TRUE(db2_create_master(kDbno, token, 1, -1, -1, kSchemaType, kDbAccessUpdate, {}, 0))
+            << db_last_error() << " " << db_error_detail();
+        close(token);
+        master_ = open("navigation.db", "MODIFY");
+        const std::array<int32_t, 1> tokens{master_};
+        const std::array<int32_t, 1> extracts{1};
+        ASSERT_TRUE(db5_open_write_db(kDbno, kDbAccessUpdate, tokens, extracts, 1)) << db_last_error();
+        ASSERT_NO_FATAL_FAILURE(build());
+    }
+    void TearDown() override {
+        db_clear_error();
+        KernelFiles::TearDown();
+        if (master_ != 0) close(master_);
+        if (schema_token_ != 0) close(schema_token_);
+    }
+
+    void go(const std::string& name) { ASSERT_EQ(db_go_to_element(refs_.at(name)), 1) << name; }
+    std::string here() const {
+        std::array<int32_t, 2> self{};
+        if (db_get_reference(name_code("REF"), self) != 1) {
+            db_clear_error();
+            return "?";
+        }
+        for (const auto& [name, reference] : refs_) {
+            if (reference == self) return name;
+        }
+        return "?";
+    }
+
+private:
+    void make(int32_t type, const std::string& name, int32_t spkbrk = -1) {
+        ASSERT_TRUE(db4_create_element_in_list(type, name == "world" ? kDbDirectionNoList : kDbDirectionFromEnd, {}))
+            << name << " " << db_last_error();
+        std::array<int32_t, 2> self{};
+        ASSERT_EQ(db_get_reference(name_code("REF"), self), 1);
+        refs_[name] = self;
+        if (name == "world") return;
+        int32_t characters = 0;
+        ASSERT_EQ(db_put_name_table(name_code("NAME"), name, characters), 1) << name;
+        if (spkbrk >= 0) {
+            ASSERT_EQ(db_put_logical(name_code("SPKBRK"), spkbrk), 1) << name << " " << db_last_error();
+        }
+    }
+    void make_leaf(int32_t type, const std::string& name, int32_t spkbrk = -1) {
+        make(type, name, spkbrk);
+        ASSERT_EQ(db_return(), 1);
+    }
+    void build() {
+        ASSERT_NO_FATAL_FAILURE(make(name_code("WORL"), "world"));
+        ASSERT_NO_FATAL_FAILURE(make(name_code("BRAN"), "/B"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ELBO"), "/C1"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ATTA"), "/A1", 0));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("VALV"), "/C2"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ATTA"), "/A2", 1));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ELBO"), "/C3"));
+        ASSERT_EQ(db_return(), 1);
+        ASSERT_NO_FATAL_FAILURE(make(name_code("GROU"), "/G"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("VALV"), "/V"));
+        ASSERT_EQ(db_return(), 1);
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ANYM"), "/N"));
+        ASSERT_TRUE(db4_destroy_stacks_for_db(kDbno)) << db_last_error();
+    }
+
+    std::map<std::string, std::array<int32_t, 2>> refs_;
+    int32_t master_ = 0;
+    int32_t schema_token_ = 0;
+};
+
+TEST_F(ComponentLists, StepsPassOverSkippableMembersThatAreSwitchedOff) {
+    struct Case {
+        std::string_view label;
+        std::string_view from;  // a member of /B; the step starts on /B with its position there
+        void (*step)(int32_t);
+        int32_t direction;
+        std::string_view reached;
+    };
+    const Case cases[] = {
+        {"NATTA next past a member switched off", "/C1", NATTA, kNext, "/C2"},
+        {"NATTA previous past it", "/C2", NATTA, kPrevious, "/C1"},
+        {"NATTA next onto a member switched on", "/C2", NATTA, kNext, "/A2"},
+        {"NATTA1 skips nothing", "/C1", NATTA1, kNext, "/A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        go(std::string(c.from));
+        int32_t status = -1;
+        CRETUR(status);
+        ASSERT_EQ(status, 0);
+        c.step(c.direction);
+        EXPECT_EQ(here(), c.reached);
+        EXPECT_EQ(db_last_error(), 0);
+    }
+    go("/B");
+    NATTA(kDbDirectionFromStart);
+    EXPECT_EQ(here(), "/C1");
+}
+
+TEST_F(ComponentLists, ComponentStepsPassOverEverySkippableMemberUnlessAskedToIncludeThem) {
+    struct Case {
+        std::string_view from;
+        bool include;
+        std::string_view reached;
+        std::string_view type;
+    };
+    const Case cases[] = {
+        {"/C1", false, "/C2", "VALV"}, {"/C2", false, "/C3", "ELBO"},
+        {"/C1", true, "/A1", "ATTA"},  {"/C2", true, "/A2", "ATTA"},
+    };
+    for (const Case& c : cases) {
+        go(std::string(c.from));
+        int32_t type = 0;
+        bool found = false;
+        NXTCMP(name_code("TUBI"), kNext, c.include, type, found);
+        EXPECT_TRUE(found) << c.from;
+        EXPECT_EQ(type, pack_name(c.type)) << c.from;
+        EXPECT_EQ(here(), c.reached) << c.from;
+    }
+}
+
+TEST_F(ComponentLists, OnlyThePlainScanEntersAGroupWhoseMembersAreFree) {
+    for (const bool descend_test : {false, true}) {
+        go("world");
+        std::string seen;
+        int32_t status = 0;
+        for (int32_t guard = 0; status == 0 && guard < 50; ++guard) {
+            int32_t type = 0;
+            if (descend_test) {
+                XTREEG(type, status);
+            } else {
+                XTREE(type, status);
+            }
+            seen += " " + here();
+        }
+        EXPECT_EQ(seen, descend_test ? " /B /C1 /A1 /C2 /A2 /C3 /G /N world" : " /B /C1 /A1 /C2 /A2 /C3 /G /V /N world");
+    }
+}
+
+TEST_F(ComponentLists, AnOwnerOfAnyTypeOwnsEveryType) {
+    go("/N");
+    EXPECT_TRUE(CANOWN(name_code("ELBO")));
+    int32_t status = -1;
+    CLEVEL(name_code("VALV"), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(here(), "/N");
+    go("/C1");
+    EXPECT_FALSE(CANOWN(name_code("ELBO"))) << "an element type without members";
+    CLEVEL(name_code("GROU"), status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(here(), "world");
+}
+
+}  // namespace
+}  // namespace krv::testing
