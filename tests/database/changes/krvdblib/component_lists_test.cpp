@@ -4,15 +4,23 @@
 //   world > /B (BRAN) > /C1 (ELBO), /A1 (ATTA, off), /C2 (VALV), /A2 (ATTA, on), /C3 (ELBO)
 //   world > /G (GROU, members free) > /V (VALV)
 //   world > /N (ANYM, members of any type)
+// /B and its components /C1, /C2 and /C3 carry the tube flag; the tests give
+// the length of each implied tube.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <string>
 
+#include "database/access/getattlib/pseudo_dispatch.h"
+#include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/dbswilib/pseudo_routines.h"
+#include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/krvdblib/tree_scans.h"
+#include "database/dictionary/attlib.h"
+#include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/current_element/current_element.h"
@@ -25,6 +33,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tree/element_tree.h"
+#include "module/scmechanism/plug_table.h"
 
 namespace krv::testing {
 namespace {
@@ -33,6 +42,24 @@ constexpr int32_t kSchemaType = name_code("NAVS");
 constexpr int32_t kDbno = 13;
 constexpr int32_t kNext = kDbDirectionForward;
 constexpr int32_t kPrevious = kDbDirectionBackward;
+constexpr int32_t kKorv = 1;
+
+// The length of the implied tube after each element, by reference.
+std::map<std::array<int32_t, 2>, float>& tube_lengths() {
+    static std::map<std::array<int32_t, 2>, float> lengths;
+    return lengths;
+}
+
+void tube_length_family(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
+                        GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> values, int32_t& count,
+                        bool& found, int32_t& status) {
+    const auto length = tube_lengths().find({element[0], element[1]});
+    found = attribute == name_code("ITLE") && length != tube_lengths().end();
+    status = found ? 0 : 201;
+    if (!found) return;
+    values[0] = length->second;
+    count = 1;
+}
 
 class ComponentLists : public KernelFiles {
 protected:
@@ -42,6 +69,11 @@ protected:
                            schema_token_))
             << FLSTXT();
         ASSERT_TRUE(db2_open_template_db(kSchemaType, schema_token_)) << db_last_error();
+        int32_t status = -1;
+        ATTOPE(std::string("/") + KRV_COMPONENT_ATTLIB, status);
+        ASSERT_EQ(status, 0);
+        STDPLU(kPseudoRealSlot, kKorv, plug_value(&tube_length_family), status);
+        ASSERT_TRUE(status == 0 || status == kPseudoReplaced) << status;
         int32_t token = create("navigation.db");
         ASSERT_TRUE(db2_create_master(kDbno, token, 1, -1, -1, kSchemaType, kDbAccessUpdate, {}, 0))
             << db_last_error() << " " << db_error_detail();
@@ -53,6 +85,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(build());
     }
     void TearDown() override {
+        navigation_settings() = NavigationSettings{};
+        tube_lengths().clear();
+        ATADEL();
+        ATNDEL();
         db_clear_error();
         KernelFiles::TearDown();
         if (master_ != 0) close(master_);
@@ -74,6 +110,7 @@ protected:
 
 private:
     void make(int32_t type, const std::string& name, int32_t spkbrk = -1) {
+        const bool tube = type == name_code("BRAN") || type == name_code("ELBO") || type == name_code("VALV");
         ASSERT_TRUE(db4_create_element_in_list(type, name == "world" ? kDbDirectionNoList : kDbDirectionFromEnd, {}))
             << name << " " << db_last_error();
         std::array<int32_t, 2> self{};
@@ -82,6 +119,9 @@ private:
         if (name == "world") return;
         int32_t characters = 0;
         ASSERT_EQ(db_put_name_table(name_code("NAME"), name, characters), 1) << name;
+        if (tube && name != "/V") {
+            ASSERT_EQ(db_put_logical(name_code("TEXIST"), 1), 1) << name << " " << db_last_error();
+        }
         if (spkbrk >= 0) {
             ASSERT_EQ(db_put_logical(name_code("SPKBRK"), spkbrk), 1) << name << " " << db_last_error();
         }
@@ -106,7 +146,10 @@ private:
         ASSERT_TRUE(db4_destroy_stacks_for_db(kDbno)) << db_last_error();
     }
 
+protected:
     std::map<std::string, std::array<int32_t, 2>> refs_;
+
+private:
     int32_t master_ = 0;
     int32_t schema_token_ = 0;
 };
@@ -192,6 +235,54 @@ TEST_F(ComponentLists, AnOwnerOfAnyTypeOwnsEveryType) {
     CLEVEL(name_code("GROU"), status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(here(), "world");
+}
+
+TEST_F(ComponentLists, ImpliedTubesCountWhenLongerThanTheToleranceAndTheOneAfterTheHeadComesFirst) {
+    tube_lengths() = {{refs_.at("/B"), 50.0F}, {refs_.at("/C1"), 0.5F}, {refs_.at("/C2"), 100.0F},
+                      {refs_.at("/C3"), 20.0F}};
+    struct Case {
+        std::string_view label;
+        std::string_view position;  // the member of /B the list position rests on; empty: the start
+        int32_t direction;
+        int32_t n;
+        int32_t flags;
+        std::string_view found;  // the element the tube follows; empty: none
+    };
+    const Case cases[] = {
+        {"first: the tube after the head", "", kDbDirectionFromStart, 1, 0, "/B"},
+        {"second, past a tube too short", "", kDbDirectionFromStart, 2, 0, "/C2"},
+        {"third", "", kDbDirectionFromStart, 3, 0, "/C3"},
+        {"fourth is missing", "", kDbDirectionFromStart, 4, 0, ""},
+        {"next from the member at the position", "/C2", kNext, 1, 0, "/C2"},
+        {"next after the member at the position", "/C2", kNext, 1, 1, "/C3"},
+        {"last", "", kDbDirectionFromEnd, 1, 0, "/C3"},
+        {"third last is the head's", "", kDbDirectionFromEnd, 3, 0, "/B"},
+        {"fourth last is missing", "", kDbDirectionFromEnd, 4, 0, ""},
+        {"previous", "/C3", kPrevious, 1, 0, "/C2"},
+        {"a negative count reverses next", "/C3", kNext, -2, 1, "/B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        go(c.position.empty() ? "/B" : std::string(c.position));
+        if (!c.position.empty()) {
+            int32_t status = -1;
+            CRETUR(status);
+            ASSERT_EQ(status, 0);
+        }
+        bool found = c.found.empty();
+        ELFDTY(name_code("TUBI"), c.direction, c.n, c.flags, found);
+        EXPECT_EQ(found, !c.found.empty());
+        if (!c.found.empty()) {
+            EXPECT_EQ(here(), c.found);
+        }
+        EXPECT_EQ(db_last_error(), 0);
+    }
+    SETTOL(0.25F);
+    go("/B");
+    bool found = false;
+    ELFDTY(name_code("TUBI"), kDbDirectionFromStart, 2, 0, found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(here(), "/C1") << "a lower tolerance lets the short tube count";
 }
 
 }  // namespace
