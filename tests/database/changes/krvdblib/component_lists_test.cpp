@@ -4,6 +4,7 @@
 //   world > /B (BRAN) > /C1 (ELBO), /A1 (ATTA, off), /C2 (VALV), /A2 (ATTA, on), /C3 (ELBO)
 //   world > /G (GROU, members free) > /V (VALV)
 //   world > /N (ANYM, members of any type)
+//   world > /W (WIDE, 60 member types)
 // /B and its components /C1, /C2 and /C3 carry the tube flag; the tests give
 // the length of each implied tube.
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tree/element_tree.h"
 #include "module/scmechanism/plug_table.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/streams_fixture.h"
 
 namespace krv::testing {
 namespace {
@@ -143,6 +146,7 @@ private:
         ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("VALV"), "/V"));
         ASSERT_EQ(db_return(), 1);
         ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ANYM"), "/N"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("WIDE"), "/W"));
         ASSERT_TRUE(db4_destroy_stacks_for_db(kDbno)) << db_last_error();
     }
 
@@ -219,7 +223,7 @@ TEST_F(ComponentLists, OnlyThePlainScanEntersAGroupWhoseMembersAreFree) {
             }
             seen += " " + here();
         }
-        EXPECT_EQ(seen, descend_test ? " /B /C1 /A1 /C2 /A2 /C3 /G /N world" : " /B /C1 /A1 /C2 /A2 /C3 /G /V /N world");
+        EXPECT_EQ(seen, descend_test ? " /B /C1 /A1 /C2 /A2 /C3 /G /N /W world" : " /B /C1 /A1 /C2 /A2 /C3 /G /V /N /W world");
     }
 }
 
@@ -235,6 +239,25 @@ TEST_F(ComponentLists, AnOwnerOfAnyTypeOwnsEveryType) {
     CLEVEL(name_code("GROU"), status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(here(), "world");
+
+    // The refusal is told on the request stream.
+    int32_t status_open = -1;
+    MROPEN("/" KRV_MESSAGE_FILE, status_open);
+    ASSERT_EQ(status_open, 0);
+    RIOSET();
+    RIO_StreamManager* requests = RIO_StreamRegistry::find(kRequestStream);
+    ASSERT_NE(requests, nullptr);
+    RegisteredCollector told;
+    while (requests->destinationCount() > 0) requests->removeDestination(requests->destination(0));
+    requests->addDestination(told.destination());
+    go("/W");
+    EXPECT_FALSE(CANOWN(name_code("MAA"))) << "a list of member types too long to check";
+    EXPECT_EQ(db_last_error(), 0);
+    requests->removeDestination(told.destination());
+    MRCLOS();
+    ASSERT_EQ(told.lines.size(), 1U);
+    EXPECT_NE(told.lines[0].find("This element type allows more member types than can be checked"), std::string::npos)
+        << told.lines[0];
 }
 
 TEST_F(ComponentLists, ImpliedTubesCountWhenLongerThanTheToleranceAndTheOneAfterTheHeadComesFirst) {
