@@ -5,6 +5,8 @@
 //   world > /G (GROU, members free) > /V (VALV)
 //   world > /N (ANYM, members of any type)
 //   world > /W (WIDE, 60 member types)
+//   world > /F (CMPF) > /S (SBFI)
+// The world alone holds a position.
 // /B and its components /C1, /C2 and /C3 carry the tube flag; the tests give
 // the length of each implied tube.
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "database/changes/dbswilib/pseudo_routines.h"
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/krvdblib/member_steps.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
@@ -147,6 +150,9 @@ private:
         ASSERT_EQ(db_return(), 1);
         ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("ANYM"), "/N"));
         ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("WIDE"), "/W"));
+        ASSERT_NO_FATAL_FAILURE(make(name_code("CMPF"), "/F"));
+        ASSERT_NO_FATAL_FAILURE(make_leaf(name_code("SBFI"), "/S"));
+        ASSERT_EQ(db_return(), 1);
         ASSERT_TRUE(db4_destroy_stacks_for_db(kDbno)) << db_last_error();
     }
 
@@ -223,7 +229,7 @@ TEST_F(ComponentLists, OnlyThePlainScanEntersAGroupWhoseMembersAreFree) {
             }
             seen += " " + here();
         }
-        EXPECT_EQ(seen, descend_test ? " /B /C1 /A1 /C2 /A2 /C3 /G /N /W world" : " /B /C1 /A1 /C2 /A2 /C3 /G /V /N /W world");
+        EXPECT_EQ(seen, descend_test ? " /B /C1 /A1 /C2 /A2 /C3 /G /N /W /F /S world" : " /B /C1 /A1 /C2 /A2 /C3 /G /V /N /W /F /S world");
     }
 }
 
@@ -258,6 +264,33 @@ TEST_F(ComponentLists, AnOwnerOfAnyTypeOwnsEveryType) {
     ASSERT_EQ(told.lines.size(), 1U);
     EXPECT_NE(told.lines[0].find("This element type allows more member types than can be checked"), std::string::npos)
         << told.lines[0];
+}
+
+TEST_F(ComponentLists, FrameOwnersSkipOwnersWithoutAPositionAndThePassThroughOwner) {
+    struct Case {
+        std::string element;
+        std::string_view type;
+        std::string owner;
+        std::string_view owner_type;
+    };
+    const Case cases[] = {
+        {"/C2", "VALV", "world", "WORL"},  // a valve climbs past the branch, which holds no position
+        {"/V", "VALV", "/V", "VALV"},     // a group does not own its members: the element itself
+        {"/C1", "ELBO", "/B", "BRAN"},     // not in the frame class: its owner
+        {"/S", "SBFI", "world", "WORL"},   // owned by a CMPF: the owner's owner
+        {"/F", "CMPF", "world", "WORL"},
+    };
+    go("/C3");
+    for (const Case& c : cases) {
+        std::array<int32_t, 2> owner{};
+        int32_t owner_type = 0;
+        int32_t status = -1;
+        DBOWNR(refs_.at(c.element), pack_name(c.type), owner, owner_type, status);
+        EXPECT_EQ(status, 0) << c.element;
+        EXPECT_EQ(owner, refs_.at(c.owner)) << c.element;
+        EXPECT_EQ(owner_type, pack_name(c.owner_type)) << c.element;
+        EXPECT_EQ(here(), "/C3");
+    }
 }
 
 TEST_F(ComponentLists, ImpliedTubesCountWhenLongerThanTheToleranceAndTheOneAfterTheHeadComesFirst) {
