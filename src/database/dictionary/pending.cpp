@@ -45,4 +45,31 @@ void LXRPTX(int32_t /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32
 
 void LXINIT() {}
 
+namespace {
+// No user-defined attribute is defined for any element type.
+constexpr int32_t kNotOnType = 2;
+template <typename Value>
+void no_values(std::span<Value> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotOnType;
+}
+}  // namespace
+
+void LXGETF(int32_t /*key*/, std::span<int32_t> values, int32_t& count, int32_t& status) {
+    no_values(values, count, status);
+}
+void LXGETL(int32_t /*key*/, std::span<int32_t> values, int32_t& count, int32_t& status) {
+    no_values(values, count, status);
+}
+void LXGETR(int32_t /*key*/, std::span<float> values, int32_t& count, int32_t& status) {
+    no_values(values, count, status);
+}
+void LXGETI(int32_t /*key*/, std::span<int32_t> values, int32_t& count, int32_t& status) {
+    no_values(values, count, status);
+}
+void LXGETT(int32_t /*key*/, std::span<int32_t> text, int32_t& count, int32_t& status) {
+    no_values(text, count, status);
+}
+void LXTEST(int32_t /*type*/, int32_t /*key*/, bool& carried) { carried = false; }
+
 }  // namespace krv

@@ -26,4 +26,17 @@ void LXINIT();
 // Its report text, one character per word.
 void LXRPTX(int32_t key, std::span<int32_t> text, int32_t& length, int32_t& status);
 
+// The current element's values of a user-defined attribute of the kind:
+// references (two words each; count counts references), logicals, reals,
+// integers, a text (one character per word). count in is the room, out the
+// number held; status 2 when the attribute is not defined for the element's
+// type, 3 when the room is too small, 5 when it is of another kind.
+void LXGETF(int32_t key, std::span<int32_t> values, int32_t& count, int32_t& status);
+void LXGETL(int32_t key, std::span<int32_t> values, int32_t& count, int32_t& status);
+void LXGETR(int32_t key, std::span<float> values, int32_t& count, int32_t& status);
+void LXGETI(int32_t key, std::span<int32_t> values, int32_t& count, int32_t& status);
+void LXGETT(int32_t key, std::span<int32_t> text, int32_t& count, int32_t& status);
+// Whether elements of the type carry the user-defined attribute.
+void LXTEST(int32_t type, int32_t key, bool& carried);
+
 }  // namespace krv

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "database/access/typed_getters.h"
+#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/attribute_defaults.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
@@ -40,6 +40,7 @@ constexpr int kDateValues = 4;
 constexpr int kWordKind = 6;
 constexpr int32_t kValueCount = 810973;  // the kernel's value-count item
 constexpr int kChannel = krv::kDatabaseAccessFlag;
+constexpr std::array<int32_t, 2> kNoWrt{0, 0};
 
 bool routed(const DB_Attribute& attribute) { return attribute.defi() != 1 || attribute.isUDA(); }
 
@@ -122,8 +123,8 @@ struct DB_ElementReading {
         std::vector<float> buffer(krv::kGetterRealRoom);
         int32_t count = 0;
         int32_t status = 0;
-        krv::GATREA(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, buffer, count,
-                    status);
+        krv::GATREA(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, kNoWrt, 0, buffer,
+                    count, status);
         if (!taken(element, attribute.hashValue(), status, count, krv::kGetterRealRoom)) return false;
         values = widened(std::span<const float>(buffer).first(static_cast<std::size_t>(count)));
         return true;
@@ -174,7 +175,7 @@ struct DB_ElementReading {
     static bool text(const DB_ElementActual& element, const DB_Attribute& attribute, int qualifier,
                      std::string& value) {
         const int size = attribute.size();
-        const int room = size == 1 ? krv::kGetterTextRoom : std::max(size, 0) + 1;
+        const int room = size == 1 ? krv::kGetterStringRoom : std::max(size, 0) + 1;
         std::vector<char> buffer(static_cast<std::size_t>(room));
         int32_t length = 0;
         int32_t status = 0;

@@ -31,3 +31,26 @@ namespace krv {
 void CSEBCK() {}
 
 }  // namespace krv
+
+// ---- Attribute plugs of the object layer -------------------------------------------
+// No string or element-list plug is registered until the plug registries of
+// the project layer are built.
+#include "database/objects/attribute_plugs.h"
+
+namespace krv {
+
+bool OLPTXT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
+            std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = 0;
+    return false;
+}
+
+bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
+            int32_t /*list*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = 0;
+    return false;
+}
+
+}  // namespace krv

@@ -48,3 +48,19 @@ bool SNOMBR(int32_t keyword) {
 }
 
 }  // namespace krv
+
+// ---- Catalogue parameters --------------------------------------------------------
+// Until catalogue access is built no component can be reached: every list is
+// unavailable.
+#include "model/catalogue/catalogue_parameters.h"
+
+namespace krv {
+
+void GATPAR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*index*/,
+            float& value, int32_t& status) {
+    constexpr int32_t kNotAvailable = 201;
+    value = 0.0F;
+    status = kNotAvailable;
+}
+
+}  // namespace krv

@@ -1,5 +1,6 @@
 #include "database/changes/dbgenlib/navigation_settings.h"
 
+#include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -51,6 +52,11 @@ bool LWRIDB() {
     const bool writable = DQWRIT();
     db_clear_error();
     return writable;
+}
+
+bool LECOMP(int32_t type) {
+    const Trace trace("dbgenlib/LECOMP");
+    return IECOMP(type) > 0;
 }
 
 void CHKSTK() {

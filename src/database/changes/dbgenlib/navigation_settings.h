@@ -24,6 +24,8 @@ void CQFORW(bool& forward);
 
 // Whether the current database is open for writing.
 bool LWRIDB();
+// Whether the element type belongs to the class IECOMP tests.
+bool LECOMP(int32_t type);
 
 // Reports navigation stacks and search tokens still in use beyond the
 // current stack, on the current output channel, while the check is on.

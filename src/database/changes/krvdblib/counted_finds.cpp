@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "database/access/typed_getters.h"
+#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/krvdblib/component_lists.h"
@@ -22,6 +22,7 @@ using Trace = RoutineTrace<kQueryLibrariesFlag>;
 
 constexpr int32_t kTubeLength = name_code("ITLE");
 constexpr int32_t kCountedProperty = name_code("VISI");
+constexpr std::array<int32_t, 2> kNoFrame{};  // lengths need no frame
 
 bool count_first_at_position(int32_t direction, int32_t flags) {
     return (flags & 1) != 0 && direction == kDbDirectionBackward;
@@ -57,7 +58,7 @@ bool long_tube_after_current() {
     std::array<float, 1> length{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(self, kImpliedTubeType, kTubeLength, 1, 1, 0, length, count, status);
+    GATREA(self, kImpliedTubeNoun, kTubeLength, 1, 1, 0, kNoFrame, 0, length, count, status);
     return status == 0 && count >= 1 && length[0] > GETTOL();
 }
 
@@ -123,7 +124,7 @@ void ELFDTY(int32_t type, int32_t direction, int32_t n, int32_t flags, bool& fou
     const Trace trace("krvdblib/ELFDTY");
     found = false;
     if (n == 0) return;
-    if (type == kImpliedTubeType) {
+    if (type == kImpliedTubeNoun) {
         found = find_tube(direction, n, flags);
         return;
     }

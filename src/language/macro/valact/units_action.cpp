@@ -1,6 +1,6 @@
 // The units-setting action: the UNITS command's graph names a unit, then
 // makes it the bore or distance unit, or takes the units from an element.
-#include "database/access/typed_getters.h"
+#include "database/access/getattlib/typed_getters.h"
 #include "database/dictionary/name_codes.h"
 #include "database/project/command_abort.h"
 #include "language/macro/valact/value_actions.h"

@@ -59,6 +59,8 @@ TEST_F(NavigationSettingsTest, SettingsStartAtTheirDefaultsAndChangeOnlyThroughT
     EXPECT_FALSE(forward);
 
     EXPECT_TRUE(LWRIDB()) << "the design database is open for writing";
+    EXPECT_TRUE(LECOMP(name_code("BOX")));
+    EXPECT_FALSE(LECOMP(name_code("SITE")));
 }
 
 TEST_F(NavigationSettingsTest, StackCheckReportsSavedStacksLeftBehindWhileItIsOn) {

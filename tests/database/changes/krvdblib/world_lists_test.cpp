@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "database/changes/krvdblib/counted_finds.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/project/mdblib/mdb_names.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
@@ -123,6 +125,20 @@ TEST_F(WorldLists, MemberListsAtAWorldSpanTheDatabasesAndLeaveTheWorldCurrent) {
                                    : (std::vector<std::string>{"/S1", "/S2", "/S3"}));
     }
     HDLTAR(area);
+}
+
+TEST_F(WorldLists, TheWorldOfTheMdbIsFoundFromAnyElement) {
+    std::array<int32_t, 2> site{};
+    MDENCO("/S3", site);
+    ASSERT_NE(db_go_to_element(site), 0);
+    int32_t status = -1;
+    std::array<int32_t, 2> world{};
+    CGETEL(name_code("WORL"), status, world);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(name_here(), "/S3");
+    ASSERT_NE(db_go_to_element(world), 0);
+    EXPECT_EQ(name_here(), "world");
+    EXPECT_EQ(dbno_here(), 1);
 }
 
 }  // namespace

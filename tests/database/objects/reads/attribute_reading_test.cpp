@@ -74,9 +74,9 @@ TEST_F(AttributeReading, EveryStoredValueKindReadsBack) {
     D3_Point position;
     EXPECT_TRUE(pump->getAtt(att("POS"), position));
     EXPECT_EQ(position, D3_Point(kPosition[0], kPosition[1], kPosition[2]));
-    D3_Point in_own_frame;
-    EXPECT_TRUE(pump->getAtt(att("POS"), 0, pump, in_own_frame));
-    EXPECT_EQ(in_own_frame, position);
+    D3_Point in_owner_frame;
+    EXPECT_TRUE(pump->getAtt(att("POS"), 0, element(s1), in_owner_frame));
+    EXPECT_EQ(in_owner_frame, position);
     D3_Vector direction;
     EXPECT_TRUE(pump->getAtt(att("DIR"), direction));
     EXPECT_EQ(direction, D3_Vector(kDirection[0], kDirection[1], kDirection[2]));
@@ -162,14 +162,11 @@ TEST_F(AttributeReading, AnArrayWithTooLittleRoomFailsAndIsNotWritten) {
         EXPECT_EQ(count, 3);
         EXPECT_EQ(values, (std::array<int, 4>{7, -8, 9, -1}));
     }
-    // The names of a word array's three codes need more than its text room
-    // of size + 1 characters.
+    // A word array as text is the name of its first value, within its text
+    // room of size + 1 characters.
     std::string names = "kept";
-    EXPECT_FALSE(pump->getAtt(att("KINDS"), names));
-    EXPECT_EQ(error_pair(), std::make_pair(41, 381));
-    EXPECT_EQ(DB_ElementActual::returnError().Int(1), 14);
-    EXPECT_EQ(DB_ElementActual::returnError().Int(2), 4);
-    EXPECT_EQ(names, "kept");
+    EXPECT_TRUE(pump->getAtt(att("KINDS"), names));
+    EXPECT_EQ(names, "SITE");
 
     std::array<double, 13> reals{};
     reals.fill(-1);
