@@ -30,7 +30,7 @@ namespace krv {
 void ELNAME(std::span<const int32_t, 2> reference, int32_t prefixed, int32_t form, std::span<int32_t> text,
             int32_t& length, int32_t& status);
 // ELNAME with room for 121 characters, copied into the byte text
-// blank-padded; length is set only when the status is 0.
+// blank-padded; length 0 when the status is not 0.
 void ELNAMS(std::span<const int32_t, 2> reference, int32_t prefixed, int32_t form, std::span<char> text,
             int32_t& length, int32_t& status);
 // The name form into the byte text; length 0 on any failure.

@@ -26,16 +26,21 @@ namespace {
 
 enum class Form { name, bare_name, full_with_reference, bare_full, full, constructed, typed_position, typed, other };
 
+// The forms by the name codes of the name attributes they answer for.
+constexpr int32_t kNameForm = name_code("NAME");
+constexpr int32_t kFullNameWithReferenceForm = name_code("FLNM");
+constexpr int32_t kConstructedNameForm = name_code("TYNAME");
+
 Form form_of(int32_t code) {
     switch (code) {
-        case 639374: return Form::name;
-        case 816521: return Form::bare_name;
-        case 797856: return Form::full_with_reference;
-        case 817539: return Form::bare_full;
-        case 897000: return Form::full;
-        case 79215293: return Form::constructed;
-        case 311005946: return Form::typed_position;
-        case 194006549: return Form::typed;
+        case kNameForm: return Form::name;
+        case name_code("NAMN"): return Form::bare_name;
+        case kFullNameWithReferenceForm: return Form::full_with_reference;
+        case name_code("FLNN"): return Form::bare_full;
+        case name_code("FLOR"): return Form::full;
+        case kConstructedNameForm: return Form::constructed;
+        case name_code("TYSEQU"): return Form::typed_position;
+        case name_code("TYNAMM"): return Form::typed;
         default: return Form::other;
     }
 }
@@ -103,7 +108,8 @@ std::string reference_text(std::span<const int32_t, 2> reference) {
     std::array<char, 24> field{};
     int32_t length = 0;
     UTRFCH(reference, field, length);
-    return std::string(field.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(field.size()))));
+    const int32_t shown = std::clamp<int32_t>(length, 0, static_cast<int32_t>(field.size()));
+    return std::string(field.data(), static_cast<std::size_t>(shown));
 }
 
 // The dictionary's text of the type word; empty when it has none.
@@ -250,7 +256,9 @@ void ELNAMS(std::span<const int32_t, 2> reference, int32_t prefixed, int32_t for
     int32_t characters = 0;
     ELNAME(reference, prefixed, form, words, characters, status);
     copy_out(words, characters, text);
-    if (status == 0) length = characters;
+    // A length left from an earlier call would pass the failure's text off
+    // as a name.
+    length = status == 0 ? characters : 0;
 }
 
 void UTNMRF(std::span<const int32_t, 2> reference, std::span<char> text, int32_t& length) {
@@ -258,7 +266,7 @@ void UTNMRF(std::span<const int32_t, 2> reference, std::span<char> text, int32_t
     std::array<int32_t, kWrapperRoom> words{};
     int32_t characters = 0;
     int32_t status = 0;
-    ELNAME(reference, 0, 639374, words, characters, status);
+    ELNAME(reference, 0, kNameForm, words, characters, status);
     copy_out(words, characters, text);
     length = status == 0 ? characters : 0;
 }
@@ -282,7 +290,7 @@ void NAMTRE(std::span<const int32_t, 2> reference, std::span<char> text) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbgenlib/NAMTRE");
     int32_t length = 0;
     int32_t status = 0;
-    ELNAMS(reference, 0, 797856, text, length, status);
+    ELNAMS(reference, 0, kFullNameWithReferenceForm, text, length, status);
     if (status == 0) return;
     const std::string_view failure = is_null_reference(reference) ? "Nulref" : "Illegal reference";
     std::fill(text.begin(), text.end(), ' ');
@@ -320,7 +328,7 @@ void REFPRT(std::span<const int32_t, 2> reference) {
     std::array<int32_t, kLineNameRoom> words{};
     int32_t length = 0;
     int32_t status = 0;
-    ELNAME(reference, 0, 79215293, words, length, status);
+    ELNAME(reference, 0, kConstructedNameForm, words, length, status);
     OCIARR(words, length);
 }
 

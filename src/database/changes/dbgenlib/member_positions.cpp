@@ -141,7 +141,8 @@ void MOTREE(std::span<const int32_t, 2> reference, std::span<int32_t> references
         while (static_cast<int32_t>(met.size()) < kMaxOwnerSteps && to_owner() && !current_is_world()) {
             const ElementRef owner = current_reference();
             for (int32_t j = 0; j < known && joined < 0; ++j) {
-                if (same_reference(owner, std::span<const int32_t, 2>(references.subspan(2 * static_cast<std::size_t>(j), 2)))) joined = j;
+                const auto entry = references.subspan(2 * static_cast<std::size_t>(j)).first<2>();
+                if (same_reference(owner, entry)) joined = j;
             }
             if (joined >= 0) break;
             met.emplace_back(owner, current_element_type());

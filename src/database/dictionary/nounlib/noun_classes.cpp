@@ -108,9 +108,10 @@ bool LISTOP(int32_t type) {
     const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LISTOP");
     const bool top = flag_of(type, kTopLevelFlag);
     if (!top) {
-        if (!flag_of(type, kPrimitiveFlag) || !one_of(type, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")})) {
-            return false;
-        }
+        // Drawings, planes and volumes head their lists when a site or zone
+        // holds them.
+        const bool sheet = one_of(type, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")});
+        if (!sheet || !flag_of(type, kPrimitiveFlag)) return false;
         const int32_t owner = owner_type(false);
         return owner == name_code("SITE") || owner == name_code("ZONE");
     }

@@ -36,7 +36,7 @@ constexpr std::size_t kMostDatabaseTypes = 10;
 constexpr int32_t kNoSuchType = 3;
 constexpr int32_t kNoDefinition = 6;
 constexpr int32_t kNoSchemaEntry = 41;
-constexpr int32_t kMemberTypeCapacity = 200;
+constexpr int32_t kOwnerListRoom = 200;
 
 using Fetched = std::vector<int32_t>;
 
@@ -222,8 +222,8 @@ void GTHLIS(int32_t list_code, std::span<const int32_t> types, int32_t n, bool t
 
 bool MEMTES(int32_t a, int32_t b, bool transitive, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/MEMTES");
-    std::array<int32_t, kMemberTypeCapacity> owners{};
-    int32_t count = kMemberTypeCapacity;
+    std::array<int32_t, kOwnerListRoom> owners{};
+    int32_t count = kOwnerListRoom;
     const std::array<int32_t, 1> given{b};
     GTHLIS(kDbOwnerAttribute, given, 1, transitive, owners, count, status);
     if (status != 0) return false;

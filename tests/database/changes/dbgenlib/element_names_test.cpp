@@ -176,10 +176,10 @@ TEST_F(ElementNames, TheWrappersCopyIntoByteTexts) {
     ELNAMS(words("/E1"), 0, kTyped, text, length, status);
     EXPECT_EQ(std::string(text.begin(), text.end()), "EQUI /E1    ");
     EXPECT_EQ(length, 8);
-    length = -1;
     ELNAMS(testing::ElementWords{}, 0, kDefault, text, length, status);
     EXPECT_EQ(status, 205);
-    EXPECT_EQ(length, -1);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(std::string(text.begin(), text.end()), "Nulref      ");
 
     UTNMRF(words("/E1"), text, length);
     EXPECT_EQ(length, 3);
