@@ -136,6 +136,15 @@ struct Noun {
     DictionaryFacts facts;
 };
 
+// One table of a fixed list of element-type keys that the library is built
+// with: the list of a selector is its tables in number order.
+struct KeyTable {
+    std::string selector;
+    int32_t number = 0;
+    std::vector<NameUse> keys;
+    Place place;
+};
+
 struct Dictionary {
     std::vector<DbType> dbtypes;
     std::vector<Attribute> attributes;
@@ -143,6 +152,7 @@ struct Dictionary {
     std::optional<Banner> banner;
     std::vector<NameUse> words;
     std::vector<Property> properties;
+    std::vector<KeyTable> key_tables;
 };
 
 }  // namespace dictc

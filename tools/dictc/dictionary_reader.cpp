@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    enum class Block { none, dbtype, attribute, noun, refused };
+    enum class Block { none, dbtype, attribute, noun, keys, refused };
 
     Place here() const { return {file_, line_}; }
     void error(std::string text) { errors_.push_back({here(), std::move(text)}); }
@@ -125,7 +125,9 @@ private:
         else if (keyword == "banner") banner();
         else if (keyword == "word") words();
         else if (keyword == "property") property();
-        else error("unknown statement '" + keyword + "' (expected dbtype, attribute, noun, banner, word or property)");
+        else if (keyword == "keys") keys();
+        else error("unknown statement '" + keyword +
+                   "' (expected dbtype, attribute, noun, banner, word, property or keys)");
     }
 
     void banner() {
@@ -202,6 +204,20 @@ private:
         if (words_.size() == 6) property.default_value = words_[5];
         dictionary_.properties.push_back(std::move(property));
         block_ = Block::dbtype;
+    }
+
+    void keys() {
+        if (words_.size() != 3 || !valid_name(words_[1])) {
+            error("expected keys <SELECTOR> <table number>");
+            return;
+        }
+        const auto number = whole_number(words_[2]);
+        if (!number || *number < 1) {
+            error("the table number must be a whole number from 1 on");
+            return;
+        }
+        dictionary_.key_tables.push_back({words_[1], *number, {}, here()});
+        block_ = Block::keys;
     }
 
     void dbtype() {
@@ -296,6 +312,16 @@ private:
             case Block::dbtype: error("a " + statement_ + " has no further facts"); return;
             case Block::attribute: attribute_fact(dictionary_.attributes.back()); return;
             case Block::noun: noun_fact(dictionary_.nouns.back()); return;
+            case Block::keys: key_fact(dictionary_.key_tables.back()); return;
+        }
+    }
+
+    // A line of a key table: names only.
+    void key_fact(KeyTable& table) {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            auto name = name_argument(i);
+            if (!name) return;
+            table.keys.push_back(std::move(*name));
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The C++ source of the database-type table (database/dictionary/
-// database_types.h), written from the dbtype statements.
+// database_types.h), written from the dbtype statements, and of the key
+// tables (database/dictionary/noun_key_tables.h), from the keys statements.
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 
 namespace dictc {
 
-// Needs the types 1 to 13 each once; answers the errors otherwise, naming the
-// first source file.
+// Needs the types 1 to 13 each once, and the tables of each selector numbered
+// from 1 without a gap, none empty; answers the errors otherwise.
 std::vector<SourceError> check_type_table(const Dictionary& dictionary, const std::string& first_file);
 
 std::string type_table_source(const Dictionary& dictionary);

@@ -8,7 +8,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/access/getattlib_all/all_types_family.h"
-#include "database/changes/element_changes.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_names.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"

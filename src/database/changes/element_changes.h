@@ -7,10 +7,6 @@
 
 namespace krv {
 
-// Makes the current element's owner current, its list position on the
-// element it came from: status 1 for a database error, 2 when there is no
-// owner.
-void CRETUR(int32_t& status);
 // Creates an element of the type in the current element's list at the
 // position code; the new element becomes current. ELCRER gives it the
 // reference.

@@ -3,6 +3,7 @@
 // inside a guard, so the routine layer finds the kernel as it left it.
 #include <array>
 
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_changes.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"

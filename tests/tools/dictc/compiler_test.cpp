@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "dictc_run.h"
+#include "database/dictionary/name_codes.h"
 #include "dictionary_compiler.h"
+#include "type_table_writer.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -64,7 +66,7 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
     };
     const Case cases[] = {
         // Syntax.
-        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word or property)"},
+        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word, property or keys)"},
         {"attribute name\n", "2: the name 'name' is not 1 to 6 letters A to Z"},
         {"attribute ABCDEFG\n", "2: the name 'ABCDEFG' is not 1 to 6 letters A to Z"},
         {"attribute A B\n", "2: expected one name after attribute"},
@@ -232,6 +234,50 @@ TEST(DictionaryCompiler, BadDictionaryStatementsAreRefused) {
     EXPECT_FALSE(written.finish(false, true));
     ASSERT_FALSE(written.errors().empty());
     EXPECT_EQ(dictc::error_line(written.errors().front()), "empty.txt: the attribute definitions table is empty (no property)");
+}
+
+// Key tables: checked with the type table, and written into its source in
+// selector and number order.
+TEST(DictionaryCompiler, KeyTablesAreCheckedAndWrittenWithTheTypeTable) {
+    std::string types;
+    for (int n = 1; n <= 13; ++n) {
+        types += "dbtype " + std::to_string(n) + " word T" + std::string(1, static_cast<char>('A' + n)) +
+                 " title \"T\" file t" + std::to_string(n) + " version 1\n";
+    }
+    const auto compile = [&](const std::string& source, std::string& errors) {
+        dictc::Compiler compiler;
+        std::istringstream in(types + source);
+        compiler.read(in, "keys.txt");
+        const bool sound = compiler.finish(true);
+        errors.clear();
+        for (const dictc::SourceError& error : compiler.errors()) errors += dictc::error_line(error) + "\n";
+        return sound ? dictc::type_table_source(compiler.dictionary()) : std::string();
+    };
+    std::string errors;
+    const std::string written = compile("keys SEL 2\n    CC\nkeys SEL 1\n    AA BB authored\n    DD\n", errors);
+    ASSERT_EQ(errors, "");
+    const auto code = [](const char* name) { return std::to_string(krv::pack_name(name)); };
+    EXPECT_NE(written.find("{" + code("SEL") + ", 1, key_table_0}"), std::string::npos) << written;
+    EXPECT_NE(written.find("{" + code("SEL") + ", 2, key_table_1}"), std::string::npos) << written;
+    EXPECT_NE(written.find(code("AA") + ", " + code("BB") + ", " + code("DD") + ","), std::string::npos) << written;
+    EXPECT_NE(compile("", errors).find("noun_key_tables"), std::string::npos);
+
+    const struct {
+        std::string source;
+        std::string error;
+    } cases[] = {
+        {"keys SEL\n", "keys.txt:14: expected keys <SELECTOR> <table number>"},
+        {"keys SEL 0\n    AA\n", "keys.txt:14: the table number must be a whole number from 1 on"},
+        {"keys SEL 1\n    a1\n", "keys.txt:15: the name 'a1' is not 1 to 6 letters A to Z"},
+        {"keys SEL 1\n", "keys.txt:14: the key table holds no key"},
+        {"keys SEL 1\n    AA\nkeys SEL 1\n    BB\n", "keys.txt:16: the key table SEL 1 is given again"},
+        {"keys SEL 2\n    AA\n", "keys.txt:14: the key tables of SEL are not numbered 1 to 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        compile(c.source, errors);
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
 }
 
 // Through the program: faults of several files in file and line order,

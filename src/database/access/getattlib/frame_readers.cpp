@@ -5,7 +5,7 @@
 
 #include "database/access/getattlib/database_readers.h"
 #include "database/changes/frame_transforms.h"
-#include "database/changes/owner_queries.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"

@@ -4,7 +4,7 @@
 
 #include "database/access/getattlib/pseudo_dispatch.h"
 #include "database/access/getattlib/typed_getters.h"
-#include "database/changes/owner_queries.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/objects/attribute_plugs.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"

@@ -6,7 +6,7 @@
 
 #include "database/access/getattlib/pseudo_dispatch.h"
 #include "database/changes/dbswilib/pseudo_routines.h"
-#include "database/changes/owner_queries.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/name_codes.h"
 #include "system/memory/memory_areas.h"
 

@@ -1,0 +1,55 @@
+#include "database/changes/krvdblib/tree_scans.h"
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/schema_calls.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+using Trace = RoutineTrace<kQueryLibrariesFlag>;
+
+constexpr int32_t kScanOver = 1;
+
+bool may_descend(int32_t type) {
+    int32_t indicator = 0;
+    const bool read = db_get_element_info(0, type, kDbSettingOwnedMembers, indicator);
+    db_clear_error();
+    return read && indicator == 1;
+}
+
+void scan_step(bool descend_all, int32_t& type, int32_t& status) {
+    status = 0;
+    const int32_t here = current_element_type();
+    if ((descend_all || may_descend(here)) && move_down(kDbDirectionForward, 1)) {
+        type = current_element_type();
+        return;
+    }
+    for (;;) {
+        if (!return_up()) {
+            type = current_element_type();
+            status = kScanOver;
+            return;
+        }
+        if (move_down(kDbDirectionForward, 1)) {
+            type = current_element_type();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void XTREEG(int32_t& type, int32_t& status) {
+    const Trace trace("krvdblib/XTREEG");
+    scan_step(false, type, status);
+}
+
+void XTREE(int32_t& type, int32_t& status) {
+    const Trace trace("krvdblib/XTREE");
+    scan_step(true, type, status);
+}
+
+}  // namespace krv

@@ -1,0 +1,19 @@
+#pragma once
+// One step of a depth-first scan of the element tree from the current
+// element: into its next member, or back up and on to the next member of an
+// owner. A caller that scans the tree below an element saves the stack, cuts
+// it with DDEST(-1) so that the scan ends at that element, steps until the
+// status is 1 and restores the stack.
+// Implemented in tree_scans.cpp.
+#include <cstdint>
+
+namespace krv {
+
+// Enters only elements whose type carries the descend indicator. type is
+// the type of the element reached; status 1 when the scan is over (the
+// current element's type is given then).
+void XTREEG(int32_t& type, int32_t& status);
+// Enters every element.
+void XTREE(int32_t& type, int32_t& status);
+
+}  // namespace krv

@@ -1,0 +1,154 @@
+#include "database/dictionary/nounlib/noun_classes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "database/dictionary/attlib.h"
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/objects/stack_guard.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kWorld = name_code("WORL");
+constexpr int32_t kTemplate = name_code("TMPL");
+constexpr int32_t kPointFlag = name_code("POPF");
+constexpr int32_t kPrimitiveFlag = name_code("PRMF");
+constexpr int32_t kTopLevelFlag = name_code("TOPF");
+
+int32_t class_number(int32_t type, int32_t property) {
+    int32_t value = 0;
+    int32_t status = 0;
+    ATNINT(type, property, value, status);
+    return status == 0 ? value : 0;
+}
+
+bool flag_of(int32_t type, int32_t property) {
+    bool value = false;
+    int32_t status = 0;
+    ATNLOG(type, property, value, status);
+    return status == 0 && value;
+}
+
+// The type of the element that the current element's owner attribute names;
+// 0 when the owner is null or cannot be reached. The kernel's current element
+// stays where it was and no kernel error is left pending.
+int32_t owner_type(bool null_counts_as_none) {
+    std::array<int32_t, 2> owner{};
+    DGETF(kDbOwnerAttribute, owner);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return 0;
+    }
+    if (null_counts_as_none && owner[0] == 0 && owner[1] == 0) return 0;
+    const DB_StackGuard guard;
+    int32_t type = 0;
+    DGOTO(owner);
+    if (db_last_error() == 0) DGETI(kDbSettingHardType, type);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        type = 0;
+    }
+    return type;
+}
+
+bool one_of(int32_t type, std::initializer_list<int32_t> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace
+
+#define KRV_CLASS_TEST(NAME, PROPERTY)                              \
+    int32_t NAME(int32_t type) {                                    \
+        const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/" #NAME); \
+        return class_number(type, name_code(PROPERTY));             \
+    }
+KRV_CLASS_TEST(IPCOMP, "PIPC")
+KRV_CLASS_TEST(IHCOMP, "HNGC")
+KRV_CLASS_TEST(IECOMP, "EQUC")
+KRV_CLASS_TEST(INCOMP, "HOLC")
+KRV_CLASS_TEST(IFCOMP, "FRMC")
+KRV_CLASS_TEST(IPFCOM, "PFRC")
+KRV_CLASS_TEST(ICCOMP, "CATC")
+KRV_CLASS_TEST(IGMCOM, "GMSC")
+KRV_CLASS_TEST(INGCOM, "NGMC")
+KRV_CLASS_TEST(IPLCOM, "PLNC")
+KRV_CLASS_TEST(IG2COM, "GMTC")
+KRV_CLASS_TEST(IFICOM, "FITC")
+KRV_CLASS_TEST(IJOCOM, "JOIC")
+KRV_CLASS_TEST(IPRCOM, "PRFC")
+KRV_CLASS_TEST(ICOCOM, "COMC")
+KRV_CLASS_TEST(IPTCOM, "PTSC")
+KRV_CLASS_TEST(IPSKEY, "PSKC")
+#undef KRV_CLASS_TEST
+
+bool LPOINT(int32_t type) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LPOINT");
+    return flag_of(type, kPointFlag);
+}
+
+bool LPRMTV(int32_t type) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LPRMTV");
+    if (flag_of(type, kPrimitiveFlag)) return true;
+    if (type == kWorld) return false;
+    // The data sets, ports and links of a template are its structure, not
+    // its shape.
+    return owner_type(true) == kTemplate &&
+           !one_of(type, {name_code("DDSE"), name_code("DPSE"), name_code("PORS"), name_code("LNKS")});
+}
+
+bool LISTOP(int32_t type) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LISTOP");
+    const bool top = flag_of(type, kTopLevelFlag);
+    if (!top) {
+        if (!flag_of(type, kPrimitiveFlag) || !one_of(type, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")})) {
+            return false;
+        }
+        const int32_t owner = owner_type(false);
+        return owner == name_code("SITE") || owner == name_code("ZONE");
+    }
+    if (type == kWorld) return true;
+    std::array<int32_t, 2> owner{};
+    DGETF(kDbOwnerAttribute, owner);
+    const bool read = db_last_error() == 0;
+    if (!read) db_clear_error();
+    if (!read || (owner[0] == 0 && owner[1] == 0)) return true;
+    return owner_type(false) != kTemplate;
+}
+
+void CONHOL(int32_t& type) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/CONHOL");
+    static constexpr std::array<std::pair<int32_t, int32_t>, 12> kPositive = {{
+        {name_code("NCYL"), name_code("CYLI")},
+        {name_code("NDIS"), name_code("DISH")},
+        {name_code("NCON"), name_code("CONE")},
+        {name_code("NSNO"), name_code("SNOU")},
+        {name_code("NBOX"), name_code("BOX")},
+        {name_code("NPYR"), name_code("PYRA")},
+        {name_code("NCTO"), name_code("CTOR")},
+        {name_code("NRTO"), name_code("RTOR")},
+        {name_code("NSLC"), name_code("SLCY")},
+        {name_code("NXTR"), name_code("EXTR")},
+        {name_code("NRUL"), name_code("RULS")},
+        {name_code("NREV"), name_code("REVO")},
+    }};
+    if (INCOMP(type) == 0) return;
+    const auto* pair = std::find_if(kPositive.begin(), kPositive.end(), [&](const auto& p) { return p.first == type; });
+    if (pair != kPositive.end()) type = pair->second;
+}
+
+void NLVERS(std::span<char> text, int32_t& length) {
+    constexpr std::string_view kVersion = "zedav1a";
+    std::fill(text.begin(), text.end(), ' ');
+    std::copy_n(kVersion.begin(), std::min(kVersion.size(), text.size()), text.begin());
+    length = static_cast<int32_t>(kVersion.size());
+}
+
+}  // namespace krv

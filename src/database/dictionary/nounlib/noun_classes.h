@@ -1,0 +1,50 @@
+#pragma once
+// Yes/no questions about element types: the class numbers that the
+// dictionary keeps for each type, the point, primitive and top-of-list tests,
+// and the swap of a negative primitive for its positive pair. A type the
+// dictionary cannot answer for is in no class.
+// Implemented in noun_classes.cpp.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// The type's class number (above 0: in the class), 0 when the dictionary
+// gives none.
+int32_t IPCOMP(int32_t type);  // piping components
+int32_t IHCOMP(int32_t type);  // hanger components
+int32_t IECOMP(int32_t type);  // equipment components
+int32_t INCOMP(int32_t type);  // negative primitives
+int32_t IFCOMP(int32_t type);
+int32_t IPFCOM(int32_t type);
+int32_t ICCOMP(int32_t type);
+int32_t IGMCOM(int32_t type);
+int32_t INGCOM(int32_t type);
+int32_t IPLCOM(int32_t type);
+int32_t IG2COM(int32_t type);
+int32_t IFICOM(int32_t type);
+int32_t IJOCOM(int32_t type);
+int32_t IPRCOM(int32_t type);
+int32_t ICOCOM(int32_t type);
+int32_t IPTCOM(int32_t type);
+int32_t IPSKEY(int32_t type);
+
+// The type's point flag.
+bool LPOINT(int32_t type);
+// A primitive: the type's primitive flag; or, the world excepted, when the
+// current element's owner is a template, any type but the template's data
+// sets, ports and links.
+bool LPRMTV(int32_t type);
+// The top of a list: the type's top-level flag, except below a template;
+// a drawing, plane or volume primitive under a site or zone also counts.
+bool LISTOP(int32_t type);
+
+// A negative primitive becomes its positive counterpart; any other type is
+// left as it is.
+void CONHOL(int32_t& type);
+
+// The version of this library: "zedav1a", blank-padded to the text's size;
+// length 7.
+void NLVERS(std::span<char> text, int32_t& length);
+
+}  // namespace krv
