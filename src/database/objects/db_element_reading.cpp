@@ -39,6 +39,7 @@ constexpr int kTransformValues = 12;
 constexpr int kDateValues = 4;
 constexpr int kWordKind = 6;
 constexpr int32_t kValueCount = 810973;  // the kernel's value-count item
+constexpr int32_t kOtherForm = 17;       // the kernel holds the attribute in another form
 constexpr int kChannel = krv::kDatabaseAccessFlag;
 constexpr std::array<int32_t, 2> kNoWrt{0, 0};
 
@@ -462,7 +463,12 @@ bool DB_ElementActual::mrbGetAtt(int key, std::string& value) const {
     if (!elGoto() || !DB_ElementReading::count(*this, key, n)) return false;
     std::vector<char> buffer(static_cast<std::size_t>(std::max(n, 0)) + 1);
     int32_t characters = 0;
-    if (krv::db_get_string(key, buffer, characters) != 1) return DB_ElementReading::refused(*this, key);
+    if (krv::db_get_string(key, buffer, characters) != 1) {
+        // Names are held in the kernel's name table, not as plain texts.
+        if (krv::db_last_error() != kOtherForm) return DB_ElementReading::refused(*this, key);
+        krv::db_clear_error();
+        if (krv::db_get_name_table(key, buffer, characters) != 1) return DB_ElementReading::refused(*this, key);
+    }
     value.assign(buffer.data(), static_cast<std::size_t>(std::clamp(characters, 0, n)));
     return true;
 }

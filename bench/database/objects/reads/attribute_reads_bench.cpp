@@ -9,21 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/kernel/control/database_control.h"
-#include "database/kernel/control/kernel_control.h"
-#include "database/kernel/pages/page_layout.h"
+#include "bench/database/bench_schema_database.h"
 #include "database/kernel/current_element/current_element.h"
-#include "database/kernel/databases/database_files.h"
-#include "database/kernel/databases/templates.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/tree/element_tree.h"
 #include "database/objects/db_element.h"
-#include "fuzz/scratch_directory.h"
-#include "system/files/file_tokens.h"
 
 namespace {
 
@@ -51,31 +44,8 @@ struct Plant {
     Plant() { ready = build(); }
 
     bool build() {
-        krv::fh_configure();
-        int32_t junk = 0;
-        int32_t schema = 0;
-        int32_t status = -1;
-        int32_t token = 0;
-        const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-        if (!krv::FHFIND(folder.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) return false;
-        const std::array<int32_t, 2> values{junk, 20'000};
-        krv::ATTOPE(std::string("/") + KRV_READS_ATTLIB, status);
-        if (status != 0 || !krv::db5_configure(keys, values, 2, "READER", 40, nullptr, nullptr, nullptr) ||
-            !krv::FHFIND(std::string(KRV_READS_SCHEMA_DIR) + "/reads.dat", "OLD,READ", "READONLY,DB,BL 512",
-                         schema) ||
-            !krv::db2_open_template_db(kSchema, schema) ||
-            !krv::FHFIND(folder.file("reads.db"), "NEW,SHARED,MODIFY", "DB,BL 512", token) ||
-            !krv::db2_create_master(kDbno, token, 1, -1, -1, kSchema, krv::kDbAccessUpdate, {}, 0)) {
-            return false;
-        }
-        krv::FHLOSE(token, "KEEP");
-        const std::array<int32_t, 1> extracts{1};
-        if (!krv::FHFIND(folder.file("reads.db"), "OLD,SHARED,MODIFY", "DB,BL 512", token)) return false;
-        const std::array<int32_t, 1> tokens{token};
-        if (!krv::db5_open_write_db(kDbno, krv::kDbAccessUpdate, tokens, extracts, 1) ||
-            !krv::db4_create_element_in_list(krv::name_code("WORL"), krv::kDbDirectionNoList, {})) {
-            return false;
-        }
+        const std::string schema = std::string(KRV_READS_SCHEMA_DIR) + "/reads.dat";
+        if (!open_bench_database(folder, KRV_READS_ATTLIB, schema, kSchema, kDbno)) return false;
         for (int s = 0; s < kSites; ++s) {
             if (!krv::db4_create_element_in_list(krv::name_code("SITE"), krv::kDbDirectionFromEnd, {})) return false;
             for (int e = 0; e < kPerSite; ++e) {

@@ -39,6 +39,15 @@ bool three_reals(int32_t attribute, std::array<float, 3>& values, int32_t& count
     return false;
 }
 
+// GATTRO's transform for the wrt element; false (found false, the status
+// set) when it cannot be formed.
+bool wrt_transform(GetterElement wrt, std::span<float, 12> transform, bool& found, int32_t& status) {
+    GATTRO(wrt, 0, transform, status);
+    if (status == 0) return true;
+    found = false;
+    return false;
+}
+
 }  // namespace
 
 void GATTRO(GetterElement wrt, int32_t /*companion*/, std::span<float, 12> transform, int32_t& status) {
@@ -93,12 +102,7 @@ void GATRPO(int32_t attribute, GetterElement wrt, std::span<float, 3> value, boo
         return;
     }
     std::array<float, 12> transform{};
-    GATTRO(wrt, 0, transform, status);
-    if (status != 0) {
-        found = false;
-        return;
-    }
-    TRAVEC(value, transform, stored);
+    if (wrt_transform(wrt, transform, found, status)) TRAVEC(value, transform, stored);
 }
 
 void GATRDI(int32_t attribute, GetterElement wrt, std::span<float, 3> value, bool& found, int32_t& status) {
@@ -117,12 +121,9 @@ void GATRDI(int32_t attribute, GetterElement wrt, std::span<float, 3> value, boo
         return;
     }
     std::array<float, 12> transform{};
-    GATTRO(wrt, 0, transform, status);
-    if (status != 0) {
-        found = false;
-        return;
+    if (wrt_transform(wrt, transform, found, status)) {
+        MVMULT(value, std::span<const float, 12>(transform).first<9>(), stored);
     }
-    MVMULT(value, std::span<const float, 12>(transform).first<9>(), stored);
 }
 
 void GATROR(int32_t attribute, GetterElement wrt, std::span<float, 3> value, bool& found, int32_t& status) {
@@ -136,11 +137,7 @@ void GATROR(int32_t attribute, GetterElement wrt, std::span<float, 3> value, boo
         return;
     }
     std::array<float, 12> transform{};
-    GATTRO(wrt, 0, transform, status);
-    if (status != 0) {
-        found = false;
-        return;
-    }
+    if (!wrt_transform(wrt, transform, found, status)) return;
     std::array<float, 9> stored{};
     std::array<float, 9> turned{};
     GTORI1(stored, angles);

@@ -8,19 +8,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/name_codes.h"
-#include "database/kernel/control/database_control.h"
-#include "database/kernel/current_element/current_element.h"
-#include "database/kernel/databases/kernel_files.h"
-#include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/tree_calls.h"
-#include "database/kernel/saving/saving.h"
-#include "database/kernel/tree/element_tree.h"
+#include "database/kernel/databases/schema_database.h"
 #include "runtime/messages/mr_message.h"
 
 namespace krv::testing {
@@ -28,50 +18,14 @@ namespace krv::testing {
 inline constexpr int32_t kGettersType = name_code("GTTS");
 inline constexpr int32_t kGettersDbno = 12;
 
-class GettersDatabase : public KernelFiles {
+class GettersDatabase : public SchemaDatabase {
 protected:
-    using Ref = std::array<int32_t, 2>;
-
     void SetUp() override {
         KernelFiles::SetUp();
-        int32_t status = -1;
-        ATTOPE(std::string("/") + KRV_GETTERS_ATTLIB, status);
-        ASSERT_EQ(status, 0);
-        ASSERT_TRUE(FHFIND(std::string(KRV_GETTERS_SCHEMA_DIR) + "/getters.dat", "OLD,READ", "READONLY,DB,BL 512",
-                           schema_token))
-            << FLSTXT();
-        ASSERT_TRUE(db2_open_template_db(kGettersType, schema_token)) << db_last_error();
-        int32_t token = create("getters.db");
-        ASSERT_TRUE(db2_create_master(kGettersDbno, token, 1, -1, -1, kGettersType, kDbAccessUpdate, {}, 0))
-            << db_last_error() << " " << db_error_detail();
-        close(token);
-        master = open("getters.db", "MODIFY");
-        const std::array<int32_t, 1> tokens{master};
-        const std::array<int32_t, 1> extracts{1};
-        ASSERT_TRUE(db5_open_write_db(kGettersDbno, kDbAccessUpdate, tokens, extracts, 1)) << db_last_error();
+        ASSERT_NO_FATAL_FAILURE(open_database(KRV_GETTERS_ATTLIB,
+                                              std::string(KRV_GETTERS_SCHEMA_DIR) + "/getters.dat", kGettersType,
+                                              kGettersDbno, "getters.db"));
         ASSERT_NO_FATAL_FAILURE(build());
-    }
-
-    void TearDown() override {
-        db_clear_error();
-        KernelFiles::TearDown();
-        if (master != 0) close(master);
-        if (schema_token != 0) close(schema_token);
-    }
-
-    static Ref current() {
-        Ref reference{};
-        if (db_get_reference(name_code("REF"), reference) != 1) db_clear_error();
-        return reference;
-    }
-
-    // The kernel's current element and its list position.
-    static std::array<int32_t, 4> kernel_place() {
-        const Ref reference = current();
-        int32_t state = 0;
-        int32_t number = 0;
-        if (db_get_locn_in_list(state, number) != 1) db_clear_error();
-        return {reference[0], reference[1], state, number};
     }
 
     // Name insert n and reference insert 1 of the routine layer's message.
@@ -82,8 +36,6 @@ protected:
     }
 
     Ref world{}, s1{}, e1{}, e2{}, e3{};
-    int32_t master = 0;
-    int32_t schema_token = 0;
 
     static constexpr std::array<int32_t, 5> kNumbers{7, -8, 9, 10, 11};
     static constexpr std::array<float, 6> kReals{1.5F, 2.5F, 3.5F, 4.5F, 5.5F, 6.5F};
@@ -94,16 +46,6 @@ protected:
     static constexpr std::string_view kFiftyCharacters = "A description of exactly fifty characters, padded.";
 
 private:
-    static bool make(int32_t type, int32_t direction, Ref& made) {
-        if (!db4_create_element_in_list(type, direction, {})) return false;
-        made = current();
-        return true;
-    }
-    static bool name(const std::string& text) {
-        int32_t characters = 0;
-        return db_put_name_table(name_code("NAME"), text, characters) == 1;
-    }
-
     void build() {
         ASSERT_TRUE(make(name_code("WORL"), kDbDirectionNoList, world)) << db_last_error();
         ASSERT_TRUE(make(name_code("SITE"), kDbDirectionFromEnd, s1) && name("/S1")) << db_last_error();

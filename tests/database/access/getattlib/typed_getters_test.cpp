@@ -207,6 +207,24 @@ TEST_F(TypedGetters, IntegersKeptUnderTheNegatedCode) {
     expect_untouched();
 }
 
+TEST_F(TypedGetters, AnIntegerTableAnswersItsFirstEntry) {
+    ASSERT_EQ(db_go_to_element(e1), 1);
+    ASSERT_EQ(db_put_int_table(name_code("ITAB"), 1, std::array<int32_t, 1>{21}, 1, std::array<int32_t, 1>{5}, 1), 1)
+        << db_last_error();
+    ASSERT_EQ(db_go_to_element(s1), 1);
+    ASSERT_EQ(db_move_down(kDbDirectionFromStart, 2), 1);
+    std::array<int32_t, 3> values{};
+    int32_t count = 0;
+    int32_t status = -1;
+    GATINT(e1, 0, name_code("ITAB"), 0, 0, 0, values, count, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(values[0], 21);
+    GATINT(e2, 0, name_code("ITAB"), 0, 0, 0, values, count, status);  // no entries
+    EXPECT_EQ(status, 223);
+    expect_untouched();
+}
+
 TEST_F(TypedGetters, WordsAsTexts) {
     struct Case {
         int32_t attribute;

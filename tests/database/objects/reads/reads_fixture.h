@@ -10,17 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/kernel/control/database_control.h"
-#include "database/kernel/current_element/current_element.h"
-#include "database/kernel/databases/kernel_files.h"
-#include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/tree_calls.h"
-#include "database/kernel/saving/saving.h"
-#include "database/kernel/tree/element_tree.h"
+#include "database/kernel/databases/schema_database.h"
 #include "database/objects/db_element.h"
 
 namespace krv::testing {
@@ -28,35 +20,13 @@ namespace krv::testing {
 inline constexpr int32_t kReadsType = name_code("RDTS");
 inline constexpr int32_t kReadsDbno = 12;
 
-class ReadsDatabase : public KernelFiles {
+class ReadsDatabase : public SchemaDatabase {
 protected:
-    using Ref = std::array<int32_t, 2>;
-
     void SetUp() override {
         KernelFiles::SetUp();
-        int32_t status = -1;
-        ATTOPE(std::string("/") + KRV_READS_ATTLIB, status);
-        ASSERT_EQ(status, 0);
-        ASSERT_TRUE(FHFIND(std::string(KRV_READS_SCHEMA_DIR) + "/reads.dat", "OLD,READ", "READONLY,DB,BL 512",
-                           schema_token))
-            << FLSTXT();
-        ASSERT_TRUE(db2_open_template_db(kReadsType, schema_token)) << db_last_error();
-        int32_t token = create("reads.db");
-        ASSERT_TRUE(db2_create_master(kReadsDbno, token, 1, -1, -1, kReadsType, kDbAccessUpdate, {}, 0))
-            << db_last_error() << " " << db_error_detail();
-        close(token);
-        master = open("reads.db", "MODIFY");
-        const std::array<int32_t, 1> tokens{master};
-        const std::array<int32_t, 1> extracts{1};
-        ASSERT_TRUE(db5_open_write_db(kReadsDbno, kDbAccessUpdate, tokens, extracts, 1)) << db_last_error();
+        ASSERT_NO_FATAL_FAILURE(open_database(KRV_READS_ATTLIB, std::string(KRV_READS_SCHEMA_DIR) + "/reads.dat",
+                                              kReadsType, kReadsDbno, "reads.db"));
         ASSERT_NO_FATAL_FAILURE(build());
-    }
-
-    void TearDown() override {
-        db_clear_error();
-        KernelFiles::TearDown();
-        if (master != 0) close(master);
-        if (schema_token != 0) close(schema_token);
     }
 
     static const DB_Attribute& att(const std::string& name) {
@@ -73,24 +43,7 @@ protected:
             << db_last_error() << " " << db_error_detail();
     }
 
-    static Ref current() {
-        Ref reference{};
-        if (db_get_reference(name_code("REF"), reference) != 1) db_clear_error();
-        return reference;
-    }
-
-    // The kernel's current element and its list position.
-    static std::array<int32_t, 4> kernel_place() {
-        const Ref reference = current();
-        int32_t state = 0;
-        int32_t number = 0;
-        if (db_get_locn_in_list(state, number) != 1) db_clear_error();
-        return {reference[0], reference[1], state, number};
-    }
-
     Ref world{}, s1{}, e1{}, e2{}, e3{};
-    int32_t master = 0;
-    int32_t schema_token = 0;
 
     // The values E1 holds.
     static constexpr float kLength = 0.1f;
@@ -103,16 +56,6 @@ protected:
     }
 
 private:
-    static bool make(int32_t type, int32_t direction, Ref& made) {
-        if (!db4_create_element_in_list(type, direction, {})) return false;
-        made = current();
-        return true;
-    }
-    static bool name(const std::string& text) {
-        int32_t characters = 0;
-        return db_put_name_table(name_code("NAME"), text, characters) == 1;
-    }
-
     void build() {
         ASSERT_TRUE(make(name_code("WORL"), kDbDirectionNoList, world)) << db_last_error();
         ASSERT_TRUE(make(name_code("SITE"), kDbDirectionFromEnd, s1) && name("/S1")) << db_last_error();
