@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "database/access/typed_getters.h"
+#include "database/access/getattlib/typed_getters.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_changes.h"
 #include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -125,11 +126,10 @@ bool LGTRD(Element element, int32_t type, bool report) {
         return !user_deletes_own_records_only() || made_by_user(element, report);
     }
     if (one_of(kLevelTypes, type)) {
-        std::array<int32_t, 1> count{};
-        int32_t values = 0;
+        int32_t count = 0;
         int32_t status = 0;
-        GATINT(element, type, kRecordCount, 1, 1, 0, count, values, status);
-        if (status != 0 || count[0] == 0) return true;
+        GATIN1(element, type, kRecordCount, count, status);
+        if (status != 0 || count == 0) return true;
         if (report) MRSREF(1, element);
         refuse(report, kLevelHoldsRecords);
         return false;
