@@ -94,7 +94,9 @@ void DB_MDB::getTypeMode() {
 bool DB_MDB::openMDB(bool readOnly, bool needDefaultType) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_MDB::openMDB");
     error_.Reset(0, 0);
-    internalCloseMDB();
+    // An MDB whose databases will not close (unsaved work) stays as it is:
+    // listing new databases over it would lose track of the old ones.
+    if (!internalCloseMDB()) return false;
     readOnly_ = readOnly;
     getTypeMode();
 
@@ -264,12 +266,20 @@ bool DB_MDB::internalCloseMDB() {
             failed = true;
         }
     }
-    if (failed) return false;
+    // A database whose close failed may still have ended closed (unsaved work
+    // is thrown away and 43/57 kept): it leaves the list with the others, so
+    // that the list never names a database that is no longer open.
     std::vector<DB_DB*> listed;
     listed.swap(dbs_);
     for (DB_DB* database : listed) {
-        if (!is_admin(database)) std::unique_ptr<DB_DB> owned(database);
+        if (is_admin(database)) continue;
+        if (failed && database->isOpen()) {
+            dbs_.push_back(database);
+        } else {
+            std::unique_ptr<DB_DB> owned(database);
+        }
     }
+    if (failed) return false;
     DB_ComparisonSession::instance()->reset();
     transDBNumber_ = 0;
     return true;

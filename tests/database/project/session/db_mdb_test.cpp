@@ -229,6 +229,28 @@ TEST_F(MdbTest, QuitWorkThrowsTheChangesAway) {
     EXPECT_EQ(current_name(), "/S1");
 }
 
+// A database that will not close (unsaved work) is closed with its changes
+// thrown away and 43/57: the open refuses, and the list keeps no database
+// that is no longer open, so the next open starts clean.
+TEST_F(MdbTest, ReopeningOverUnsavedWorkRefusesAndDropsTheClosedDatabases) {
+    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt});
+    ASSERT_FALSE(HasFatalFailure());
+    set_slot({1}, {kWrite});
+    ASSERT_TRUE(mdb().openMDB(false, true));
+    ASSERT_TRUE(mdb().findElement("/S1")->elGoto());
+    int32_t characters = 0;
+    ASSERT_NE(db_put_string(name_code("DESC"), "changed", characters), 0);
+
+    EXPECT_FALSE(mdb().openMDB(false, true));
+    EXPECT_EQ(mdb().returnError().ModuleNumber(), 43);
+    EXPECT_EQ(mdb().returnError().MessageNumber(), 57);
+    EXPECT_EQ(mdb().ndbs(), 0);
+    ASSERT_TRUE(mdb().openMDB(false, true)) << mdb().returnError().Format();
+    ASSERT_EQ(mdb().ndbs(), 1);
+    EXPECT_EQ(mdb().getDB(0)->openMode(), "WRITE");
+    EXPECT_TRUE(mdb().closeMDB()) << mdb().returnError().Format();
+}
+
 // In a multi-location project a database primary at another location opens
 // for reading only; without a location there is no transaction database.
 TEST_F(MdbTest, MultiLocationOpensDatabasesPrimaryElsewhereForReading) {
