@@ -14,7 +14,7 @@
 // texts going out are one character per word with their count.
 // Implemented in database_bridge_message.cpp, file_object_bridges.cpp,
 // open_close_bridges.cpp, work_bridges.cpp, query_bridges.cpp,
-// name_bridges.cpp.
+// name_bridges.cpp, mdb_close_bridges.cpp, mdb_setup_bridges.cpp.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,6 +51,8 @@ int32_t MDBHAS(std::span<const int32_t, 2> reference);
 
 // Back to the restore mode; the object is deleted when that leaves it closed.
 void CLOSDB(int32_t number, int32_t& flag);
+// Closes the file, takes it off the MDB's list and deletes its object.
+void CLOSRM(int32_t number, int32_t& flag);
 int32_t CLSDB(int32_t number);
 // Closes and deletes the object of the file token.
 int32_t CLSDBT(int32_t token);
@@ -62,6 +64,28 @@ int32_t OPNSDB(int32_t number);
 int32_t OPNFDB(int32_t number);
 // The open mode ("CLOSED" for an unknown number) and its length.
 void OPNQDB(int32_t number, std::string& mode, int32_t& length);
+
+// ---- The MDB ---------------------------------------------------------------------------
+// Opening the MDB is in mdb_bridges.h.
+
+// Closes every database of the MDB, its managers told.
+int32_t MDCLOS();
+// Whether any database of the MDB holds changes not saved.
+int32_t MDQMOD();
+
+// ---- The MDB set-up on the session's slot ----------------------------------------------
+// DEFEDB and CURRDB answer 0, or the module-39 number of the set-up's
+// refusal; the others write a failure to the error output.
+
+// Takes the database out of the session's current databases.
+void DEFEDB(std::span<const int32_t, 2> database, int32_t& number);
+// Makes a database of the MDB current at position 1 to n + 1.
+void CURRDB(std::span<const int32_t, 2> database, int32_t position, int32_t& number);
+// Selects the MDB (and a stamp, or the null reference) for the session.
+void SETMDB(std::span<const int32_t, 2> mdb, std::span<const int32_t, 2> stamp, int32_t force_read_only);
+void UNSMDB();
+// Rebuilds the session's current databases from the MDB's.
+void UPDMDB();
 
 // ---- Work, sessions, temporary files ------------------------------------------------
 // Number 0 means the whole MDB for GETDB, QUITDB, SAVDB and SAVDBC.
