@@ -13,6 +13,7 @@
 // db_project_second.cpp (a second project's database), db_project_locations.cpp
 // (the location switches) and db_project_expunge.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ public:
     bool openSystemLocation(const DB_Element& location, bool adminReadOnly);
     bool closeSystemLocation();
 
+    // Creates the multi-location database's file; the project keeps the
+    // object, open for writing.
+    bool createPlurionDB();
+
     // Expunges the sessions of every slot from the multiwrite databases and
     // from the system and multi-location databases; the message is (141, 46)
     // with each failure embedded.
@@ -96,13 +101,21 @@ private:
     // One administration database made and opened for reading; false with
     // error_ set.
     bool openAdministration(std::unique_ptr<DB_DB>& held, std::unique_ptr<DB_DB> made);
-    // A second database made from the code and kind, the first one parked.
-    bool openSecond(std::string_view code, int32_t number, std::unique_ptr<DB_DB> (*make)());
+    // The database's file made, then opened for reading; false with error_
+    // set.
+    bool createForReading(DB_DB& database);
+    using SecondMaker = std::function<std::unique_ptr<DB_DB>()>;
+    // The first database parked and the second made under the code and
+    // opened for reading; a failure puts the first back.
+    bool openSecond(std::string_view code, DB_DB* first, const SecondMaker& make);
     bool internalExpungeDbs(DB_Iterator& walk);
     // Save work of the system database (and, at the hub, of the
     // multi-location one) before the system database changes location.
     bool saveBeforeSwitch(bool hub);
-    // Logs the remembered user in again, with the remembered MDB.
+    // The work saved, the slot given back and the project closed before the
+    // system database changes location.
+    bool leaveLocation(bool hub);
+    // Logs the remembered user in again by name.
     bool loginAgain(bool requireFree);
 
     std::string name_;
