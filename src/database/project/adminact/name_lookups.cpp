@@ -1,0 +1,99 @@
+#include "database/project/adminact/name_lookups.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/table_calls.h"
+#include "database/project/adminact/administration_state.h"
+#include "database/project/backbone/name_token.h"
+#include "database/project/command_abort.h"
+#include "database/project/plzdblib/multi_location.h"
+#include "database/project/sysdblib/kept_position.h"
+#include "database/project/sysdblib/name_forms.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/streams.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kLookupModule = 39;
+constexpr int32_t kNotAnMdb = 3;
+constexpr int32_t kNotADatabase = 4;
+
+constexpr int32_t kNameTable = name_code("NAME");
+
+// The element of the stored name in the database; the current element is
+// kept.
+bool find_named(int32_t dbno, std::string_view stored, ElementWords& found) {
+    found = {};
+    if (stored.size() > kStoredNameLimit) return false;
+    DNTGTS(dbno, kNameTable, stored, static_cast<int32_t>(stored.size()), found);
+    if (take_kernel_error() == 0) return true;
+    found = {};
+    return false;
+}
+
+bool is_of_type(const ElementWords& element, int32_t type) {
+    const KeptPosition kept;
+    return reach(element) && current_type() == type;
+}
+
+void report(int32_t number, std::string_view name) {
+    MRSNCH(1, name, static_cast<int32_t>(name.size()));
+    ERROR(kLookupModule, number, true);
+}
+
+std::string text_of(std::span<const int32_t> words, int32_t length) {
+    const auto count = std::min(words.size(), static_cast<std::size_t>(std::max<int32_t>(0, length)));
+    return bytes_of_words(words.first(count));
+}
+
+}  // namespace
+
+bool CHDB(ElementWords& database) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHDB");
+    return CHPDB(ISPLZN(), database);
+}
+
+bool CHPDB(bool multi_location, ElementWords& database) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHPDB");
+    if (CHPDBX(multi_location, database)) return true;
+    LABORT();
+    return false;
+}
+
+bool CHPDBX(bool multi_location, ElementWords& database) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHPDBX");
+    const std::string typed = assembled_name(administration_state());
+    const std::string stored = stored_name(NamedElement::database, typed);
+    // The multi-location database answers first; the system database only
+    // when it has nothing of that name.
+    const bool found = (multi_location && find_named(kMultiLocationDbno, stored, database)) ||
+                       find_named(kSystemDbno, stored, database);
+    if (found && is_of_type(database, name_code("DB"))) return true;
+    database = {};
+    report(kNotADatabase, typed);
+    return false;
+}
+
+bool CHMDB(ElementWords& mdb) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHMDB");
+    const NameToken token;
+    return CHMDB2(token.words(), token.length(), mdb);
+}
+
+bool CHMDB2(std::span<const int32_t> name, int32_t length, ElementWords& mdb) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHMDB2");
+    const std::string typed = text_of(name, length);
+    if (find_named(kSystemDbno, stored_name(NamedElement::mdb, typed), mdb) && is_of_type(mdb, name_code("MDB"))) {
+        return true;
+    }
+    mdb = {};
+    report(kNotAnMdb, typed);
+    return false;
+}
+
+}  // namespace krv
