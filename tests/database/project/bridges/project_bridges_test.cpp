@@ -40,6 +40,14 @@ std::array<int32_t, 2> current_reference() {
     return reference;
 }
 
+// The world of the kernel's current database.
+std::array<int32_t, 2> current_world() {
+    int32_t number = 0;
+    DGETNO(number);
+    const DB_DB* database = DB_DB::findDB(number);
+    return database == nullptr ? std::array<int32_t, 2>{} : words_of(database->getWorld());
+}
+
 class ProjectBridgesTest : public AbcProject {
 protected:
     void open_abc() {
@@ -177,6 +185,31 @@ TEST_F(ProjectBridgesTest, ExpungeAllAndTheSwitchHome) {
     DGOTO(words_of(DB_DB::findDB(kSystem)->findElement("/DESIGN")));
     EXPECT_EQ(PSWEND(), -1);
     EXPECT_EQ(current_reference(), words_of(DB_DB::findDB(kSystem)->getWorld()));
+}
+
+TEST_F(ProjectBridgesTest, TheSwitchOfLocationGoesToTheWorldOnlyOnSuccess) {
+    open_abc();
+    // Nobody logged in: there is no user to log in again over there.
+    EXPECT_EQ(PSWSYS(std::array<int32_t, 2>{}, 0), 0);
+    int32_t module = 0;
+    int32_t number = 0;
+    SYSMSN(module, number);
+    EXPECT_EQ(module, 43);
+    EXPECT_EQ(number, 258);
+    ASSERT_NE(DB_DB::findDB(kSystem), nullptr);
+    EXPECT_TRUE(DB_DB::findDB(kSystem)->isRead());
+
+    const std::string password = kPassword;
+    ASSERT_EQ(USERGO("SYSTEM", 6, password, static_cast<int32_t>(password.size()), 0), -1);
+    SETMDB(words_of(DB_DB::findDB(kSystem)->findElement("/DESIGN")), std::array<int32_t, 2>{}, 0);
+    int32_t flag = -1;
+    MDOPEX(0, -1, flag);
+    ASSERT_EQ(flag, 0);
+    EXPECT_EQ(PSWSYS(std::array<int32_t, 2>{}, 0), -1);
+    EXPECT_EQ(current_reference(), current_world());
+    DGOTO(words_of(DB_DB::findDB(1)->findElement("/E1")));
+    EXPECT_EQ(PSWEND(), -1);
+    EXPECT_EQ(current_reference(), current_world());
 }
 
 TEST_F(ProjectBridgesTest, TheMultiLocationDatabaseIsCreatedOnce) {
