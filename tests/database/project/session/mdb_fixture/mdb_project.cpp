@@ -74,6 +74,9 @@ void MdbProject::build(const ProjectLayout& layout) {
     for (const LayoutModeEntry& mode : layout.modes) {
         system += "            CMMO  TYNU " + std::to_string(mode.type) + "  MODE \"" + mode.mode + "\"\n";
     }
+    for (const LayoutAccessEntry& entry : layout.access) {
+        system += "            MODACC  TYNU " + std::to_string(entry.type) + "  MACCV " + std::to_string(entry.value) + "\n";
+    }
     if (layout.buffer_thousands) system += "            RBUFF  BUFS " + std::to_string(*layout.buffer_thousands) + "\n";
     system += "WORL /*M\n    MDB /DESIGN\n";
     write_file(data + "/abcsys.txt", system);
