@@ -1,11 +1,19 @@
 #pragma once
-// The orderly end of the program.
+// The end of the module: its work saved or quit and the MDB closed, then the
+// program ended (or the switch to another module).
 // Implemented in pending.cpp.
+#include <cstdint>
 
 namespace krv {
 
-// Reads the waiting messages, deletes batch copies and ends through the fatal
-// exit with "OK" (which returns only in the exit routine's no-exit mode).
+// Ends the module. Logicals (finish, save, forced) test their lowest bit.
+// With save the MDB's work is saved (quit when that fails), otherwise quit;
+// the MDB is closed and the finish plug asked; unless it vetoes, finish ends
+// the program (MVQUIT). A switch to another module answers 42/77.
+void MVTERM(int32_t finish, int32_t save, int32_t forced, int32_t module);
+// Reads the waiting messages, deletes batch copies, finishes the project so
+// that the session's slot becomes unused, and ends through the fatal exit
+// with "OK" (which returns only in the exit routine's no-exit mode).
 void MVQUIT();
 
 }  // namespace krv

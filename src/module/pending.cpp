@@ -219,30 +219,117 @@ void SCFINI(int32_t not_save, int32_t& veto) {
 
 }  // namespace krv
 
-// ---- The orderly end -----------------------------------------------------------
-// Until the module's end is built there are no waiting messages to read and no
-// project to finish here: the batch copies go, and the program ends.
+// ---- The end of the module ----------------------------------------------------
+// Until the module's end and switch are built: the end path alone (work saved
+// or quit, the MDB closed, the finish plug, the program ended); a switch to
+// another module is refused as if no database could be reached.
+#include "database/project/bridges/database_bridges.h"
+#include "database/project/bridges/project_bridges.h"
 #include "database/project/mdblib/batch_copies.h"
+#include "database/project/session/db_mdb.h"
+#include "database/project/sysdblib/macro_database.h"
+#include "database/project/sysdblib/session_values.h"
+#include "module/finish_plug.h"
 #include "module/module_end.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/channels.h"
+#include "system/files/project_id.h"
 #include "system/process/error_exit.h"
 
 namespace krv {
 
+void MVTERM(int32_t finish, int32_t save, int32_t /*forced*/, int32_t /*module*/) {
+    if ((finish & 1) == 0) {
+        PRMESS(42, 77);
+        return;
+    }
+    if ((save & 1) != 0) {
+        if (SAVDB(0) == 0) {
+            MDBERR();
+            if (QUITDB(0) == 0) MDBERR();
+        }
+    } else if (QUITDB(0) == 0) {
+        MDBERR();
+    }
+    DB_MDB* mdb = DB_MDB::instance();
+    if (!mdb->closeMDB()) mdb->returnError().OutputError();
+    int32_t veto = 0;
+    SCFINI((save & 1) != 0 ? 0 : -1, veto);
+    if (veto == 0) MVQUIT();
+}
+
 void MVQUIT() {
-    FREMDB();
+    if (UQSETP()) {
+        OCPUSH();
+        OCSEL("DEBUG");
+        RDMAIL();
+        OCPOP();
+        if (UQBATC()) FREMDB();
+        PRJFIN();
+    }
     SYFATL("OK");
 }
 
 }  // namespace krv
 
-// ---- Returning to the current element ------------------------------------------
+// ---- The current element -------------------------------------------------------
 // The module keeps no current element of its own before element identification
-// is built: the kernel's position is the current element, so there is nothing
-// to return to.
+// is built: the kernel's position is the current element. It is kept while it
+// still exists; otherwise the world of the MDB's default type takes its place.
+#include <array>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/dictionary/name_codes.h"
+#include "database/project/mdblib/mdb_worlds.h"
 #include "module/current_element.h"
 
 namespace krv {
+namespace {
+
+void to_default_world() {
+    int32_t status = 0;
+    GFWORL(DB_MDB::instance()->defaultType(), status);
+    if (status != 0) GEWORL();
+    db_clear_error();
+}
+
+}  // namespace
+
+int32_t IDCINI() {
+    to_default_world();
+    return -1;
+}
+
+void IDGOCE() {
+    std::array<int32_t, 2> current{};
+    DGETF(name_code("REF"), current);
+    if (db_last_error() != 0 || (current[0] == 0 && current[1] == 0)) {
+        db_clear_error();
+        to_default_world();
+        return;
+    }
+    DGOTO(current);
+    if (db_last_error() != 0) to_default_world();
+}
+
+void NEWCE() {}
 
 void IDREST() {}
+
+}  // namespace krv
+
+// ---- Library start-up --------------------------------------------------------------
+// Until the module's start-up is built, starting the libraries makes the module
+// current and nothing more: the host's start-up opens the rest itself.
+#include "database/project/files/db_module_table.h"
+#include "module/library_start.h"
+
+namespace krv {
+
+void LIBINI(std::string_view /*name*/, int32_t /*length*/, int32_t module) { set_current_module(module); }
+
+void DBLINI() {}
 
 }  // namespace krv

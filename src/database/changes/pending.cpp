@@ -392,8 +392,6 @@ void LXPURE() {}
 
 void SMDBIN() {}
 
-void SMDBEX() {}
-
 // No module has plugged a get-work routine before the module's plug table
 // holds one.
 void SCGET(int32_t /*dbno*/) {}
@@ -417,6 +415,38 @@ void SCLABA() {
     GTPLUG(kAbandonedActionPlug, found, value);
     if (!found) return;
     if (auto* routine = plug_routine<void()>(value)) routine();
+}
+
+}  // namespace krv
+
+// ---- Leaving the MDB and entering the project -------------------------------------
+// Until the change layer's notifications are built, leaving the MDB and
+// entering the project call whatever routine the module plugged for them.
+#include "database/changes/mdb_plugs.h"
+#include "database/changes/project_plug.h"
+#include "module/scmechanism/plug_table.h"
+
+namespace krv {
+namespace {
+
+void call_plug(int32_t number) {
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(number, found, value);
+    if (!found) return;
+    if (auto* routine = plug_routine<void()>(value)) routine();
+}
+
+}  // namespace
+
+void SMDBEX() {
+    constexpr int32_t kMdbLeftPlug = 59;
+    call_plug(kMdbLeftPlug);
+}
+
+void SCPROJ() {
+    constexpr int32_t kProjectEnteredPlug = 73;
+    call_plug(kProjectEnteredPlug);
 }
 
 }  // namespace krv

@@ -64,7 +64,7 @@ bool DB_User::CheckPassword(std::string_view name, std::string_view password) {
     return !checkedUser(name, password).isNull();
 }
 
-DB_Element DB_User::checkedUser(std::string_view name, std::string_view password) {
+DB_Element DB_User::namedUser(std::string_view name) {
     const DB_DB* system = DB_DB::findDB(kSystemDatabase);
     if (system == nullptr || !system->isOpen()) {
         error_.Reset(kLoginModule, kNoProject);
@@ -73,7 +73,11 @@ DB_Element DB_User::checkedUser(std::string_view name, std::string_view password
     // Unknown names and wrong passwords answer alike, so that the answer does
     // not tell which names are users.
     error_.Reset(kLoginModule, kRefused);
-    const DB_Element user = user_of(*system, name);
+    return user_of(*system, name);
+}
+
+DB_Element DB_User::checkedUser(std::string_view name, std::string_view password) {
+    const DB_Element user = namedUser(name);
     if (user.isNull()) return DB_Element();
     if (password_matches(user, password)) {
         failedTries_ = 0;

@@ -47,8 +47,19 @@ public:
     const MR_Message& returnError() const { return error_; }
 
 private:
+    // The project logs the same user in again after it moved the session to
+    // another location's system database; the password was checked at the
+    // first login, and the project keeps none.
+    friend class DB_Project;
+    bool setUserAgain(std::string_view name, bool require_free);
+
     // The USER element whose password was given; null with error_ set.
     DB_Element checkedUser(std::string_view name, std::string_view password);
+    // The USER element of the name in the open system database; null with
+    // error_ set.
+    DB_Element namedUser(std::string_view name);
+    // The free level where asked, then a session slot for the user.
+    bool takeSlot(const DB_Element& user, bool require_free);
 
     MR_Message error_;
     int failedTries_ = 0;  // wrong passwords in a row for existing users

@@ -20,7 +20,18 @@ constexpr int32_t kFreeUser = 2;
 bool DB_User::setUser(std::string_view name, std::string_view password, bool require_free) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_User::setUser");
     const DB_Element user = checkedUser(name, password);
+    return !user.isNull() && takeSlot(user, require_free);
+}
+
+bool DB_User::setUserAgain(std::string_view name, bool require_free) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_User::setUser");
+    const DB_Element user = namedUser(name);
     if (user.isNull()) return false;
+    error_.Reset(0, 0);
+    return takeSlot(user, require_free);
+}
+
+bool DB_User::takeSlot(const DB_Element& user, bool require_free) {
     int security = 0;
     if (require_free && (!user->mrbGetAtt(krv::name_code("SECU"), security) || security != kFreeUser)) {
         error_.Reset(1, 251);

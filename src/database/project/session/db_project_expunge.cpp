@@ -1,0 +1,88 @@
+// Every slot's sessions expunged from the shared databases: the multiwrite
+// databases of the system (and multi-location) database's worlds, then those
+// two databases themselves.
+#include <memory>
+#include <string>
+
+#include "database/dictionary/element_types.h"
+#include "database/dictionary/name_codes.h"
+#include "database/objects/db_iterator.h"
+#include "database/objects/db_predicate_types.h"
+#include "database/objects/db_tree_definition.h"
+#include "database/project/files/db_db.h"
+#include "database/project/files/db_element_fields.h"
+#include "database/project/plzdblib/multi_location.h"
+#include "database/project/session/db_communication.h"
+#include "database/project/session/db_project.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/process/log_file.h"
+
+namespace {
+
+constexpr int32_t kSystemNumber = 8191;
+constexpr int32_t kPlurionNumber = 8188;
+constexpr int32_t kEverySlot = -1;
+
+// Only the multiwrite databases held here keep sessions of many users.
+bool shared_here(const DB_Element& database) {
+    using krv::dbele_text;
+    using krv::name_code;
+    return dbele_text(database, name_code("PRIMDB")) != "SECONDARY" &&
+           dbele_text(database, name_code("FOREDB")) != "FOREIGN" &&
+           dbele_text(database, name_code("ACCEDB")) == "Multiwrite" &&
+           dbele_text(database, name_code("STYP")) != "TRAN";
+}
+
+}  // namespace
+
+bool DB_Project::expungeAllDbs() {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::expungeAllDbs");
+    if (krv::SYLOGQ("EXPUNGE")) krv::SYLOGW("[Expunging All ]");
+    error_.Reset(141, 46);
+    bool result = true;
+    const bool plurion = krv::ISPLZN();
+    DB_DB* system = DB_DB::findDB(kSystemNumber);
+    DB_DB* plurionDB = plurion ? DB_DB::findDB(kPlurionNumber) : nullptr;
+    for (DB_DB* administration : {system, plurionDB}) {
+        if (administration == nullptr) continue;
+        for (DB_Element world = administration->getWorld(); !world.isNull(); world = world->next()) {
+            DB_Iterator walk(world, DB_PredicateType(NOUN_DB), DB_PredicateScan(NOUN_DB), DB_LogicalTreeDefinition());
+            if (!internalExpungeDbs(walk)) result = false;
+        }
+    }
+    DB_Communication* communication = DB_Communication::instance();
+    for (DB_DB* administration : {system, plurionDB}) {
+        if (administration == nullptr) continue;
+        if (!communication->expungeDB(administration, kEverySlot)) {
+            error_.EmbedMessage(communication->returnError());
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool DB_Project::internalExpungeDbs(DB_Iterator& walk) {
+    bool result = true;
+    DB_Communication* communication = DB_Communication::instance();
+    for (walk.first(); !walk.isDone(); walk.next()) {
+        const DB_Element element = *walk;
+        if (!shared_here(element)) continue;
+        MR_Message made;
+        DB_DB* database = DB_DB::construct(element, made);
+        if (database == nullptr) {
+            error_.EmbedMessage(made);
+            result = false;
+            continue;
+        }
+        if (!communication->expungeDB(database, kEverySlot)) {
+            error_.EmbedMessage(communication->returnError());
+            result = false;
+            if (krv::SYLOGQ("EXPUNGE")) krv::SYLOGW("[failed to expunge DB " + database->printName() + " ]");
+        }
+        static_cast<void>(database->closeRestore());
+        // Back in its restore mode "CLOSED": made for this expunge alone.
+        if (database->openMode() == "CLOSED") std::unique_ptr<DB_DB> owned(database);
+    }
+    return result;
+}
