@@ -7,8 +7,10 @@
 // cleared (clear_remembered_elements, at the start of a library session).
 // Implemented in administration_state.cpp.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "database/project/sysdblib/session_values.h"
 

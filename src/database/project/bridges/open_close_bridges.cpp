@@ -4,6 +4,7 @@
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/files/db_db.h"
+#include "database/project/session/db_mdb.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
@@ -28,6 +29,20 @@ void CLOSDB(int32_t number, int32_t& flag) {
     if (database->openMode() == "CLOSED") {
         const std::unique_ptr<DB_DB> closed(database);
     }
+}
+
+void CLOSRM(int32_t number, int32_t& flag) {
+    const MTR_Entry trace(kDatabaseAccessFlag, "CLOSDB");
+    flag = 1;
+    DB_DB* database = checked_file(number);
+    if (database == nullptr) return;
+    if (!database->close()) {
+        bridges::keep_error(*database);
+        return;
+    }
+    flag = 0;
+    DB_MDB::instance()->removeDB(database);
+    const std::unique_ptr<DB_DB> closed(database);
 }
 
 int32_t CLSDB(int32_t number) {

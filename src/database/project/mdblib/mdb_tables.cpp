@@ -15,9 +15,10 @@ namespace {
 constexpr int32_t kMostKeys = 20;
 constexpr int32_t kValueRoom = 64;
 
-// Where GTTBLM goes on: the search in progress and the MDB position it runs
-// in (0: none).
+// Where GTTBLM goes on: the search in progress (0 is a valid token, hence
+// the flag) and the MDB position it runs in (0: none).
 struct ReferenceSearch {
+    bool active = false;
     int32_t token = 0;
     int32_t position = 0;
 };
@@ -27,11 +28,19 @@ ReferenceSearch& reference_search() {
 }
 
 void end_search(ReferenceSearch& search) {
-    if (search.token != 0) {
+    if (search.active) {
         DSREND(search.token);
         db_clear_error();
     }
     search = ReferenceSearch{};
+}
+
+// After a failed next-row call: the end of the table has freed the token
+// already, any other failure leaves it to be freed here.
+void end_row_search(int32_t code, int32_t token) {
+    if (code == kNoFurtherElement) return;
+    DSREND(token);
+    db_clear_error();
 }
 
 }  // namespace
@@ -45,23 +54,21 @@ void GTTBLM(bool restart, int32_t attribute, int32_t type, std::span<const int32
         search.position = mdb_usable_from(1, 1, type);
     }
     while (search.position != 0) {
-        if (search.token == 0) {
+        if (!search.active) {
             DFTSRC(MDBINO(search.position), attribute, key, search.token);
-            if (db_last_error() != 0) {
-                db_clear_error();
-                search.token = 0;
-            }
+            search.active = db_last_error() == 0;
+            db_clear_error();
         }
-        while (search.token != 0) {
+        while (search.active) {
             std::array<int32_t, 2> row_key{};
             std::array<int32_t, 2> row_entry{};
             std::array<int32_t, kValueRoom> values{};
             int32_t value_count = kValueRoom;
             DFTNXT(search.token, row_key, row_entry, values, value_count);
-            if (db_last_error() != 0) {
-                // The end of the table frees the token.
+            if (const int32_t code = db_last_error(); code != 0) {
                 db_clear_error();
-                search.token = 0;
+                search.active = false;
+                end_row_search(code, search.token);
                 break;
             }
             if (row_key[0] == key[0] && row_key[1] == key[1]) {
@@ -96,8 +103,9 @@ void GTTBL1(int32_t attribute, int32_t type, std::span<const int32_t> key, int32
             std::array<int32_t, kValueRoom> values{};
             int32_t value_count = kValueRoom;
             DITNXT(token, keys, count, reference, number, values, value_count);
-            if (db_last_error() != 0) {
+            if (const int32_t code = db_last_error(); code != 0) {
                 db_clear_error();
+                end_row_search(code, token);
                 break;
             }
             const int32_t longer = std::max(count, given);

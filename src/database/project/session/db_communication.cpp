@@ -139,6 +139,7 @@ void DB_Communication::clearSlot(DB_Element slot) {
     slot->mrbPutAtt(*ATT_STAT, krv::kSlotUnused);
     slot->mrbPutAtt(*ATT_USRF, DB_Element());
     slot->mrbPutAtt(*ATT_MDBF, DB_Element());
+    slot->mrbPutAtt(*ATT_MSTAMP, DB_Element());
     slot->mrbPutAtt(*ATT_MODF, DB_Element());
     slot->mrbPutAtt(*ATT_LOCRF, DB_Element());
     slot->mrbPutAtt(*ATT_UCURD, std::vector<DB_Element>());

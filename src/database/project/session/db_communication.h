@@ -34,8 +34,8 @@ public:
     // valid; null without a slot or a world.
     DB_Element slotElement();
 
-    // Marks the slot unused and clears its user, MDB, module, location and
-    // current databases, saving the comms database at once; what fails is not
+    // Marks the slot unused and clears its user, MDB, stamp, module, location
+    // and current databases, saving the comms database at once; what fails is not
     // reported.
     void clearSlot(DB_Element slot);
     void clearCurrentSlot();

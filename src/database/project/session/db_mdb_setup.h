@@ -13,6 +13,8 @@
 #include "database/objects/db_element.h"
 #include "runtime/messages/mr_message.h"
 
+class DB_DB;
+
 class DB_MDBSetUp {
 public:
     // The process's instance, made on first use; its deletion.
@@ -48,7 +50,16 @@ public:
     const MR_Message& returnError() const { return error_; }
 
 private:
+    // UCURD and DBMO of the slot.
     bool writeBack(const std::vector<DB_Element>& databases, const std::vector<int>& modes);
+    // The session's slot; (43, 16) without one.
+    DB_Element slot();
+    // The comms database opened shared; null with error_ set.
+    DB_DB* sharedComms();
+    // Saves the comms database and opens it for reading again.
+    bool saveAndRead(DB_DB& comms);
+    // After a failed write: reading again, error_ kept.
+    static void backToReading(DB_DB& comms);
 
     MR_Message error_;
 };

@@ -14,6 +14,7 @@
 #include "database/objects/db_db_plugger.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_texts.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
@@ -226,6 +227,26 @@ TEST_F(MdbTest, QuitWorkThrowsTheChangesAway) {
     ASSERT_TRUE(mdb().quitWork()) << mdb().returnError().Format();
     EXPECT_FALSE(mdb().hasBeenModified());
     EXPECT_EQ(current_name(), "/S1");
+}
+
+// In a multi-location project a database primary at another location opens
+// for reading only; without a location there is no transaction database.
+TEST_F(MdbTest, MultiLocationOpensDatabasesPrimaryElsewhereForReading) {
+    ProjectLayout layout;
+    layout.databases = {{1, 1, "update", {"/S1"}}, {2, 1, "update", {}}};
+    SetUpLayout elsewhere;
+    elsewhere.multi_location = true;
+    elsewhere.primary_elsewhere = {2};
+    build(layout, elsewhere);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ISPLZN());
+    set_slot({1, 2}, {kWrite, kWrite});
+    ASSERT_TRUE(mdb().openMDB(false, true)) << mdb().returnError().Format();
+    EXPECT_EQ(numbers(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(mdb().getDB(0)->openMode(), "WRITE");
+    EXPECT_EQ(mdb().getDB(1)->openMode(), "READ");
+    EXPECT_EQ(mdb().getTransDB(), nullptr);
+    EXPECT_TRUE(mdb().closeTransDB());
 }
 
 TEST_F(MdbTest, DebugPrintShowsTheMdbThenEachDatabase) {

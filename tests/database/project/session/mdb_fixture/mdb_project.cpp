@@ -1,5 +1,6 @@
 #include "database/project/session/mdb_fixture/mdb_project.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/session/db_communication.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/support/project_start.h"
@@ -47,7 +49,36 @@ ElementWords words_of(const DB_Element& element) {
 
 }  // namespace
 
-void MdbProject::build(const ProjectLayout& layout) {
+namespace {
+
+std::string mdb_text(const SetUpLayout& setup) {
+    std::string text = "WORL /*M\n    MDB /DESIGN";
+    if (!setup.current.empty()) {
+        text += "  CURD (";
+        for (std::size_t i = 0; i < setup.current.size(); ++i) {
+            text += (i == 0 ? "" : " ") + db_name(setup.current[i]);
+        }
+        text += ")";
+    }
+    text += "\n";
+    for (const int32_t member : setup.members) text += "        + " + db_name(member) + "\n";
+    if (!setup.stamps.empty()) text += "WORL /*ST\n";
+    for (const LayoutStamp& stamp : setup.stamps) {
+        text += "    STAMP " + stamp.name + "\n";
+        for (const LayoutStamp::Entry& entry : stamp.entries) {
+            text += "        STPENT  STDB " + db_name(entry.database) + "  STSESS " + std::to_string(entry.session) + "\n";
+        }
+    }
+    if (setup.user_security) {
+        text += "WORL /*U\n    USER /SYSTEM  SECU " + std::to_string(*setup.user_security) +
+                "\n        USTMLS\n            USTEAM  TEAMRF /*TEAM\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
     for (const char* name : {"MUVOEXE", "MUVOWK", "ABC000"}) {
         const char* value = std::getenv(name);
         saved_environment_.emplace_back(name, value == nullptr ? std::string("\x01") : std::string(value));
@@ -64,7 +95,13 @@ void MdbProject::build(const ProjectLayout& layout) {
                 db.access + " " + file_part(db.number) + "\n";
         databases += "            DB " + db_name(db.number) + "  DBNO " + std::to_string(db.number) + "  FINO " +
                      std::to_string(db.number) + "  AREA 0  EXTNO 1  ISTYP " + std::to_string(db.type) +
-                     "  CRCY 2  CLAI 1  ACCEDB \"" + access_text(db.access) + "\"  EXTOWN null\n";
+                     "  CRCY 2  CLAI 1  ACCEDB \"" + access_text(db.access) + "\"  EXTOWN null";
+        const auto& elsewhere = setup.primary_elsewhere;
+        if (setup.multi_location) {
+            const bool primary = std::find(elsewhere.begin(), elsewhere.end(), db.number) == elsewhere.end();
+            databases += primary ? "  ISPRIM true" : "  ISPRIM false";
+        }
+        databases += "\n";
         std::string content = "WORL /*\n";
         for (const std::string& site : db.sites) content += "    SITE " + site + "\n";
         write_file(data + "/" + file_part(db.number), content);
@@ -78,13 +115,16 @@ void MdbProject::build(const ProjectLayout& layout) {
         system += "            MODACC  TYNU " + std::to_string(entry.type) + "  MACCV " + std::to_string(entry.value) + "\n";
     }
     if (layout.buffer_thousands) system += "            RBUFF  BUFS " + std::to_string(*layout.buffer_thousands) + "\n";
-    system += "WORL /*M\n    MDB /DESIGN\n";
+    system += mdb_text(setup);
     write_file(data + "/abcsys.txt", system);
     write_file(data + "/abccom.txt", "WORL /*\nWORL /*C  PRJLCK false\n    COMM\n");
     write_file(data + "/databases.txt", list);
 
     const mkproject::BuildResult built = mkproject::build_project(data, project_folder());
     ASSERT_TRUE(built.built) << (built.errors.empty() ? std::string() : built.errors.front());
+    // The multi-location database's file is what marks the project.
+    if (setup.multi_location) write_file(project_folder() + "/abc000/abcplz", "");
+    multi_location() = MultiLocationRecord{};
     use_project(project_folder());
     KernelSettings settings;
     settings.attribute_library = true;
@@ -102,6 +142,7 @@ void MdbProject::build(const ProjectLayout& layout) {
     session.slot = 1;
     session.module = words_of(system_element("/KORVAL*"));
     session.module_number = kModuleNumber;
+    if (setup.user_security) session.user = words_of(system_element("/SYSTEM"));
     ASSERT_FALSE(DB_Communication::instance()->slotElement().isNull());
 }
 
@@ -128,6 +169,7 @@ void MdbProject::TearDown() {
     DB_MDB::instance()->closeMDB();
     DB_Communication::instance()->setSlot(0);
     session_values() = SessionValues{};
+    multi_location() = MultiLocationRecord{};
     close_administration(system_, comms_);
     kernel_.stop();
     project_id() = ProjectIdRecord{};

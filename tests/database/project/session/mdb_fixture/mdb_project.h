@@ -7,7 +7,9 @@
 //
 // The layout names the ordinary databases ("/*TEAM/D<n>", file abc<nnn>,
 // each a world "/*" with the sites given), the module's CMMO members, its
-// access entries and its buffer element. set_slot writes the slot's current
+// access entries and its buffer element; the set-up layout adds the MDB's
+// members and current databases, stamps and a user. set_slot writes the
+// slot's current
 // databases and modes as the MDB set-up does.
 #include <gtest/gtest.h>
 
@@ -50,12 +52,37 @@ struct ProjectLayout {
     std::optional<int32_t> buffer_thousands;  // the module's buffer element
 };
 
+// A stamp of the stamp world "/*ST" and the sessions it records.
+struct LayoutStamp {
+    std::string name;  // "/ST1"
+    struct Entry {
+        int32_t database = 1;
+        int32_t session = 1;
+    };
+    std::vector<Entry> entries;
+};
+
+// What the MDB set-up reads besides: the members of the MDB "/DESIGN" and
+// its current databases (by number, in order), stamps, and the user
+// "/SYSTEM" of the team that owns the databases, made the session's user.
+struct SetUpLayout {
+    std::vector<int32_t> members;
+    std::vector<int32_t> current;
+    std::vector<LayoutStamp> stamps;
+    std::optional<int32_t> user_security;
+    // A multi-location project: the multi-location database's file exists
+    // (the database itself is not opened); the databases listed are
+    // primary at another location, the others here.
+    bool multi_location = false;
+    std::vector<int32_t> primary_elsewhere;
+};
+
 class MdbProject : public OutputTest {
 protected:
     void TearDown() override;
 
     // Builds and opens the project; stops the test on failure.
-    void build(const ProjectLayout& layout);
+    void build(const ProjectLayout& layout, const SetUpLayout& setup = SetUpLayout{});
 
     // The DB element of database n ("/*TEAM/D<n>").
     DB_Element db_element(int32_t number) const;
