@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/project/adminlib/administration_routines.h"
 #include "database/project/sysdblib/name_forms.h"
 #include "database/project/sysdblib/navigation.h"
@@ -134,20 +134,8 @@ struct SlotMdb {
 
 // The slot's MDB and current databases with their modes; the slot is current.
 SlotMdb read_slot() {
-    SlotMdb slot;
-    slot.mdb = read_reference(kSlotMdb);
-    std::vector<int32_t> words(2 * kMaxSlotDatabases);
-    std::vector<int32_t> modes(kMaxSlotDatabases);
-    int32_t references = kMaxSlotDatabases;
-    int32_t mode_count = kMaxSlotDatabases;
-    DGETFA(kSlotDatabases, words, references);
-    if (take_kernel_error() != 0) references = 0;
-    DGETIA(kSlotModes, modes, mode_count);
-    if (take_kernel_error() != 0) mode_count = 0;
-    slot.databases = references_of(words, references);
-    slot.modes.assign(modes.begin(), modes.begin() + std::clamp(mode_count, 0, kMaxSlotDatabases));
-    slot.modes.resize(slot.databases.size(), 0);
-    return slot;
+    SlotDatabases current = current_slot_databases();
+    return {read_reference(kSlotMdb), std::move(current.databases), std::move(current.modes)};
 }
 
 void numbered(int32_t number, std::string_view stored) {
