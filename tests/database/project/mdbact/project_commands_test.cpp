@@ -1,0 +1,130 @@
+// PROJECT, USER, MDB, STATUS, SAVEWORK, GETWORK and FINISH as a user runs
+// them, in a child process on a project built by mkproject.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/project/muvo_mrb/command_history.h"
+#include "project_commands_fixture.h"
+#include "support/temp_dir.h"
+#include "support/texts.h"
+
+namespace krv::testing {
+namespace {
+
+class Commands : public ProjectCommands {
+protected:
+    static std::string login() { return "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\n"; }
+    static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(Commands, TheScriptOfAWorkingSessionEndsWell) {
+    const std::string script = login() + "MDB /DESIGN\nEXIT\nSTATUS\nSAVEWORK\nGETWORK\nFINISH\n";
+    const Outcome outcome = run_script("", script);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The access of each current database stands at column 50.
+    const std::string status = "Project: ABC\n"
+                               "User: SYSTEM (krv-test-session-TESTHOST)\n"
+                               "Teams: TEAM\n"
+                               "MDB: /DESIGN\n" +
+                               padded("1  *TEAM/MODEL", 49) + " RW\n" +
+                               "Other databases of the MDB:\n"
+                               "None\n";
+    EXPECT_TRUE(has(outcome.out, status)) << outcome.out << outcome.err;
+}
+
+TEST_F(Commands, AnUnknownMdbSkipsItsLineAndTheNextLineRuns) {
+    const Outcome outcome = run_script(login() + "MDB /NOSUCH\nSTATUS\n", "");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(has(outcome.out + outcome.err, "(39,3)")) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out;
+}
+
+// The password is in none of what the session writes or keeps.
+int history_without_password() {
+    std::array<char, kCommandLineCharacters> line{};
+    int32_t length = 0;
+    auto clean = [&] { return std::string_view(line.data(), line.size()).find("kettle") == std::string_view::npos; };
+    CMDCUR(line, length);
+    if (!clean()) return 40;
+    CMDLST(line, length);
+    if (!clean()) return 41;
+    for (int32_t n = 0; n < kCommandHistorySlots; ++n) {
+        CMDPRV(n, line, length);
+        if (!clean()) return 42;
+    }
+    return 0;
+}
+
+TEST_F(Commands, ThePasswordAppearsNowhere) {
+    ASSERT_NE(kPassword.find("kettle"), std::string_view::npos);
+    const std::string script = "ALPHA LOG " + file_token("alpha.log") + "\n" + login() +
+                               "MDB /DESIGN\nEXIT\nSTATUS\nUSER SYSTEM/" + std::string(kPassword) + "x\n";
+    RunOptions options;
+    options.trace_everything = true;
+    options.check = history_without_password;
+    const Outcome outcome = run_script(script, "", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "MDB: /DESIGN")) << outcome.out;
+    const std::string alpha = read_whole_file(dir.file("alpha.log"));
+    const std::string log = read_whole_file(log_file());
+    // Each of them did record the session.
+    EXPECT_TRUE(has(outcome.out + outcome.err, "mdbact/PRJECT")) << "the traces are on";
+    EXPECT_TRUE(has(alpha, "MDB: /DESIGN")) << alpha;
+    EXPECT_FALSE(log.empty());
+    for (const std::string& text : {outcome.out, outcome.err, alpha, log}) EXPECT_FALSE(has(text, "kettle")) << text;
+}
+
+// A login at the terminal fails at once in batch mode: one wrong answer, or
+// none at all, ends the program.
+TEST_F(Commands, InteractiveLoginInBatchEndsAfterOneFailedTry) {
+    for (const std::string answer : {"SYSTEM/wrong\n", "", "SYSTEM\n", "/wrong\n", "SYSTEM/\n"}) {
+        SCOPED_TRACE(answer);
+        const Outcome outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", answer);
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_LT(outcome.status, 1000) << "an exit, not a crash\n" << outcome.out << outcome.err;
+        EXPECT_TRUE(has(outcome.out, "Enter username and password ")) << outcome.out;
+        EXPECT_TRUE(has(outcome.out, "Bad username/password")) << outcome.out;
+        EXPECT_TRUE(has(outcome.out + outcome.err, "MUVO ERROR - too many attempts")) << outcome.out << outcome.err;
+        EXPECT_FALSE(has(outcome.out, "Project: ABC")) << "the next line does not run";
+    }
+}
+
+TEST_F(Commands, InteractiveLoginTakesTheNextLineOfInput) {
+    const Outcome outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", "system/" + std::string(kPassword) + "\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "User: SYSTEM (krv-test-session-TESTHOST)")) << outcome.out;
+    EXPECT_FALSE(has(outcome.out + outcome.err, "kettle")) << "the answer is not echoed";
+}
+
+// Each bad line gives its message and loses nothing: the next line runs.
+TEST_F(Commands, BadLinesGiveTheirMessages) {
+    struct Case {
+        std::string lines;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"STATUS\n", "(43,251)"},
+        {"MDB /DESIGN\n", "(43,259)"},
+        {"PROJECT ABC\nUSER NOBODY/x\nSTATUS\n", "(43,259)"},
+        {"PROJECT ABC\nUSER SYSTEM\n", "(47,62)"},
+        {login() + "MDB /DESIGN STAMP /NOSTAMP\n", "(43,64)"},
+        {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 0\n", "(43,26)"},
+        {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 2\n", "(43,26)"},
+        {login() + "MDB /DESIGN\nEXIT\nGETWORK -1\n", "(43,26)"},
+        {login() + "MDB /DESIGN\nEXIT\nSAVEWORK NOTEAM /X\n", "(69,87)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const Outcome outcome = run_script(c.lines + "PROJECT ABC\nSTATUS\n", "");
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_TRUE(has(outcome.out + outcome.err, c.message)) << outcome.out << outcome.err;
+        EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out;
+    }
+}
+
+}  // namespace
+}  // namespace krv::testing
