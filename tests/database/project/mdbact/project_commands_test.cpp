@@ -2,6 +2,7 @@
 // them, in a child process on a project built by mkproject.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -19,12 +20,25 @@ class Commands : public ProjectCommands {
 protected:
     static std::string login() { return "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\n"; }
     static bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+    // The errors a run raised: the lines that begin with a message pair.
+    static std::string raised(const Outcome& outcome) {
+        std::string lines;
+        std::size_t start = 0;
+        const std::string all = outcome.out + outcome.err;
+        while (start < all.size()) {
+            const std::size_t end = std::min(all.find('\n', start), all.size());
+            if (all.compare(start, 1, "(") == 0) lines += all.substr(start, end - start) + "\n";
+            start = end + 1;
+        }
+        return lines;
+    }
 };
 
 TEST_F(Commands, TheScriptOfAWorkingSessionEndsWell) {
     const std::string script = login() + "MDB /DESIGN\nEXIT\nSTATUS\nSAVEWORK\nGETWORK\nFINISH\n";
     const Outcome outcome = run_script("", script);
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(raised(outcome), "");
     // The access of each current database stands at column 50.
     const std::string status = "Project: ABC\n"
                                "User: SYSTEM (krv-test-session-TESTHOST)\n"
@@ -41,6 +55,32 @@ TEST_F(Commands, AnUnknownMdbSkipsItsLineAndTheNextLineRuns) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_TRUE(has(outcome.out + outcome.err, "(39,3)")) << outcome.out << outcome.err;
     EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out;
+}
+
+TEST_F(Commands, WorkOfTheMdbAndOfOneDatabaseIsSavedAndGot) {
+    const std::string script = login() +
+                               "MDB /DESIGN\nEXIT\n"
+                               "SESSION COMMENT 'Moved the pumps'\n"
+                               "SAVEWORK\nSAVEWORK 1 'One database'\nSAVEWORK TEAM /MODEL\nSAVEWORK SYSTEM\n"
+                               "GETWORK\nGETWORK 1\nGETWORK TEAM /MODEL\nGETWORK COMMS\nGETWORK SYSTEM\n"
+                               "MDB CLOSE\nMDB /DESIGN\nEXIT\nMDB QUIT\nSTATUS\n";
+    const Outcome outcome = run_script(script, "");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(raised(outcome), "");
+    EXPECT_TRUE(has(outcome.out, "MDB: /DESIGN")) << outcome.out;
+}
+
+TEST_F(Commands, ReadOnlyCapsTheAccessShown) {
+    const Outcome outcome = run_script(login() + "MDB /DESIGN READONLY\nEXIT\nSTATUS\n", "");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(raised(outcome), "");
+    EXPECT_TRUE(has(outcome.out, padded("1  *TEAM/MODEL", 49) + "  R\n")) << outcome.out;
+}
+
+TEST_F(Commands, QuitEndsTheProgramWithoutRunningFurther) {
+    const Outcome outcome = run_script(login() + "MDB /DESIGN\nEXIT\nQUIT\nSTATUS\n", "");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_FALSE(has(outcome.out, "Project: ABC")) << outcome.out;
 }
 
 // The password is in none of what the session writes or keeps.
