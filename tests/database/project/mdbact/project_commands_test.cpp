@@ -140,6 +140,30 @@ TEST_F(Commands, InteractiveLoginTakesTheNextLineOfInput) {
     EXPECT_FALSE(has(outcome.out + outcome.err, "kettle")) << "the answer is not echoed";
 }
 
+// Someone at a terminal has three tries.
+TEST_F(Commands, InteractiveLoginAtATerminalGivesThreeTries) {
+    RunOptions terminal;
+    terminal.batch = false;
+    const std::string right = "SYSTEM/" + std::string(kPassword) + "\n";
+    Outcome outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", "NOSLASH\nSYSTEM/wrong\n" + right, terminal);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The prompted read ends its line with a carriage return as well.
+    std::string shown = outcome.out;
+    std::erase(shown, '\r');
+    EXPECT_TRUE(has(shown,
+                    "Enter username and password \nBad username/password\n"
+                    "Enter username and password \nBad username/password\n"
+                    "Enter username and password \nProject: ABC\n"))
+        << outcome.out;
+    EXPECT_TRUE(has(outcome.out, "User: SYSTEM (")) << outcome.out;
+
+    outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", "a/b\nc/d\ne/f\n" + right, terminal);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_LT(outcome.status, 1000) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(outcome.out + outcome.err, "MUVO ERROR - too many attempts")) << outcome.out << outcome.err;
+    EXPECT_FALSE(has(outcome.out, "Project: ABC")) << outcome.out;
+}
+
 // Each bad line gives its message and loses nothing: the next line runs.
 TEST_F(Commands, BadLinesGiveTheirMessages) {
     struct Case {
