@@ -25,17 +25,20 @@ constexpr int32_t kNotADatabase = 4;
 
 constexpr int32_t kNameTable = name_code("NAME");
 
-// The element of the stored name in the database when it is of the type;
-// the current element is kept.
-bool find_of_type(int32_t dbno, std::string_view stored, int32_t type, ElementWords& found) {
-    const KeptPosition kept;
+// The element of the stored name in the database; the current element is
+// kept.
+bool find_named(int32_t dbno, std::string_view stored, ElementWords& found) {
     found = {};
     if (stored.size() > kStoredNameLimit) return false;
-    ElementWords element{};
-    DNTGTS(dbno, kNameTable, stored, static_cast<int32_t>(stored.size()), element);
-    if (take_kernel_error() != 0 || !reach(element) || current_type() != type) return false;
-    found = element;
-    return true;
+    DNTGTS(dbno, kNameTable, stored, static_cast<int32_t>(stored.size()), found);
+    if (take_kernel_error() == 0) return true;
+    found = {};
+    return false;
+}
+
+bool is_of_type(const ElementWords& element, int32_t type) {
+    const KeptPosition kept;
+    return reach(element) && current_type() == type;
 }
 
 void report(int32_t number, std::string_view name) {
@@ -66,9 +69,12 @@ bool CHPDBX(bool multi_location, ElementWords& database) {
     const RoutineTrace<kActionsFlag> trace("adminact/CHPDBX");
     const std::string typed = assembled_name(administration_state());
     const std::string stored = stored_name(NamedElement::database, typed);
-    constexpr int32_t kDatabase = name_code("DB");
-    if (multi_location && find_of_type(kMultiLocationDbno, stored, kDatabase, database)) return true;
-    if (find_of_type(kSystemDbno, stored, kDatabase, database)) return true;
+    // The multi-location database answers first; the system database only
+    // when it has nothing of that name.
+    const bool found = (multi_location && find_named(kMultiLocationDbno, stored, database)) ||
+                       find_named(kSystemDbno, stored, database);
+    if (found && is_of_type(database, name_code("DB"))) return true;
+    database = {};
     report(kNotADatabase, typed);
     return false;
 }
@@ -82,7 +88,10 @@ bool CHMDB(ElementWords& mdb) {
 bool CHMDB2(std::span<const int32_t> name, int32_t length, ElementWords& mdb) {
     const RoutineTrace<kActionsFlag> trace("adminact/CHMDB2");
     const std::string typed = text_of(name, length);
-    if (find_of_type(kSystemDbno, stored_name(NamedElement::mdb, typed), name_code("MDB"), mdb)) return true;
+    if (find_named(kSystemDbno, stored_name(NamedElement::mdb, typed), mdb) && is_of_type(mdb, name_code("MDB"))) {
+        return true;
+    }
+    mdb = {};
     report(kNotAnMdb, typed);
     return false;
 }

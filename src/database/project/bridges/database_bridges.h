@@ -74,8 +74,9 @@ int32_t MDCLOS();
 int32_t MDQMOD();
 
 // ---- The MDB set-up on the session's slot ----------------------------------------------
-// DEFEDB and CURRDB answer 0, or the module-39 number of the set-up's
-// refusal; the others write a failure to the error output.
+// DEFEDB and CURRDB answer 0, or the message number of the set-up's failure
+// (its refusals are module 39's; never 0 for a failure); the others write a
+// failure to the error output.
 
 // Takes the database out of the session's current databases.
 void DEFEDB(std::span<const int32_t, 2> database, int32_t& number);

@@ -1,6 +1,7 @@
 // Every slot's sessions expunged from the shared databases: the multiwrite
 // databases of the system (and multi-location) database's worlds, then those
 // two databases themselves.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ namespace {
 constexpr int32_t kSystemNumber = 8191;
 constexpr int32_t kPlurionNumber = 8188;
 constexpr int32_t kEverySlot = -1;
+// The worlds of an administration database that hold DB elements: the teams'
+// databases, the users' working extracts and, in the multi-location
+// database, the global teams' databases.
+constexpr std::array<const char*, 3> kDatabaseWorlds{"/*T", "/*U", "/*GT"};
 
 // Only the multiwrite databases held here keep sessions of many users.
 bool shared_here(const DB_Element& database) {
@@ -46,7 +51,9 @@ bool DB_Project::expungeAllDbs() {
     DB_DB* plurionDB = plurion ? DB_DB::findDB(kPlurionNumber) : nullptr;
     for (DB_DB* administration : {system, plurionDB}) {
         if (administration == nullptr) continue;
-        for (DB_Element world = administration->getWorld(); !world.isNull(); world = world->next()) {
+        for (const char* name : kDatabaseWorlds) {
+            const DB_Element world = administration->findElement(name);
+            if (world.isNull()) continue;
             DB_Iterator walk(world, DB_PredicateType(NOUN_DB), DB_PredicateScan(NOUN_DB), DB_LogicalTreeDefinition());
             if (!internalExpungeDbs(walk)) result = false;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dictionary/name_codes.h"
@@ -11,12 +12,12 @@
 #include "database/project/adminact/administration_state.h"
 #include "database/project/adminact/name_lookups.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
+#include "module/sp/scanner_values.h"
 #include "runtime/messages/mr_message.h"
+#include "support/texts.h"
 
 namespace krv::testing {
 namespace {
-
-std::vector<int32_t> words_of(const std::string& text) { return {text.begin(), text.end()}; }
 
 class NameLookupsTest : public MdbProject {
 protected:
@@ -64,6 +65,22 @@ TEST_F(NameLookupsTest, MdbsAreFoundByTheirNameAsTyped) {
     expect_reported(3, "/DE");
     EXPECT_FALSE(CHMDB2(design, -4, found));
     expect_reported(3, "");
+}
+
+TEST_F(NameLookupsTest, TheMdbOfTheCommandsNameToken) {
+    ValueText<kNameCharacters>& token = scanner_values().name;
+    const auto name_token = [&token](std::string_view text) {
+        token.length = 0;
+        for (const char c : text) token.text[static_cast<std::size_t>(token.length++)] = static_cast<unsigned char>(c);
+    };
+    ElementWords found{};
+    name_token("/DESIGN");
+    EXPECT_TRUE(CHMDB(found));
+    EXPECT_EQ(found, words("/DESIGN"));
+    name_token("/NOSUCH");
+    EXPECT_FALSE(CHMDB(found));
+    expect_reported(3, "/NOSUCH");
+    name_token("");
 }
 
 TEST_F(NameLookupsTest, DatabasesAreFoundByTheAssembledName) {

@@ -3,6 +3,7 @@
 // opens from there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "database/project/session/mdb_fixture/mdb_project.h"
 #include "database/project/sysdblib/read_only_user.h"
 #include "database/project/sysdblib/session_values.h"
+#include "support/texts.h"
+#include "system/process/log_file.h"
 
 namespace krv::testing {
 namespace {
@@ -238,6 +241,26 @@ TEST_F(MdbSetUpTest, AStampOpensItsDatabasesAtTheRecordedSessionForReading) {
     ASSERT_TRUE(setup().set(system_element("/DESIGN"), false));
     ASSERT_TRUE(mdb.openMDB(false, true));
     EXPECT_EQ(mdb.getDB(0)->openMode(), "WRITE") << "without the stamp: the latest session";
+}
+
+TEST_F(MdbSetUpTest, TheChoiceIsLoggedUnderTheCategoryMdb) {
+    SetUpLayout chosen;
+    chosen.members = {1};
+    chosen.current = {1};
+    build(four_databases(), chosen);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string log = dir.file("muvo.log");
+    ::setenv("MUVOLOG", log.c_str(), 1);
+    ::setenv("MUVOLOGOPT", "SLOT,MDB", 1);
+    log_record() = LogRecord{};
+    const bool done = setup().set(system_element("/DESIGN"), false);
+    ::unsetenv("MUVOLOG");
+    ::unsetenv("MUVOLOGOPT");
+    log_record() = LogRecord{};
+    ASSERT_TRUE(done);
+    const std::vector<std::string> lines = file_lines(log);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines[0].ends_with("Select MDB /DESIGN")) << lines[0];
 }
 
 TEST_F(MdbSetUpTest, WithoutASlotNothingIsWritten) {

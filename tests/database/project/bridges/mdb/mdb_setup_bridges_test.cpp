@@ -110,6 +110,10 @@ TEST_F(MdbBridgesTest, ClosingOneDatabaseTakesItOffTheMdb) {
     int32_t flag = -1;
     MDOPEX(0, -1, flag);
     ASSERT_EQ(MDBNDB(), 2);
+    for (const int32_t outside : {0, -1, 3}) {
+        EXPECT_EQ(MDBITK(outside), 0) << outside;
+        EXPECT_EQ(MDBIAC(outside), 0) << outside;
+    }
 
     CLOSRM(1, flag);
     EXPECT_EQ(flag, 0);
