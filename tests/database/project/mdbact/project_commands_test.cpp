@@ -140,6 +140,27 @@ TEST_F(Commands, InteractiveLoginTakesTheNextLineOfInput) {
     EXPECT_FALSE(has(outcome.out + outcome.err, "kettle")) << "the answer is not echoed";
 }
 
+// A login that is refused takes no slot.
+TEST_F(Commands, ARefusedLoginTakesNoSlot) {
+    for (const std::string line : {"USER SYSTEM/\n", "USER NOBODY/x\n", "USER TEAM/x\n", "USER SYSTEM/wrong\n"}) {
+        SCOPED_TRACE(line);
+        const Outcome outcome = run_script("PROJECT ABC\n" + line + "STATUS\n", "");
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_TRUE(has(raised(outcome), "(43,259)")) << outcome.out << outcome.err;
+        EXPECT_FALSE(has(outcome.out, "Teams:")) << outcome.out;
+    }
+}
+
+// A project code is its first three letters; a code without its project
+// leaves the open project as it was.
+TEST_F(Commands, TheProjectCodeIsItsFirstThreeLetters) {
+    Outcome outcome = run_script("PROJECT abcd\nSTATUS\n", "");
+    EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out << outcome.err;
+    outcome = run_script(login() + "PROJECT XYZ\nSTATUS\n", "");
+    EXPECT_TRUE(has(raised(outcome), "(43,9)")) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "Project: ABC\nUser: SYSTEM (")) << outcome.out;
+}
+
 // Someone at a terminal has three tries.
 TEST_F(Commands, InteractiveLoginAtATerminalGivesThreeTries) {
     RunOptions terminal;
@@ -180,6 +201,10 @@ TEST_F(Commands, BadLinesGiveTheirMessages) {
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 2\n", "(43,26)"},
         {login() + "MDB /DESIGN\nEXIT\nGETWORK -1\n", "(43,26)"},
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK NOTEAM /X\n", "(69,87)"},
+        {login() + "MDB /DESIGN\nEXIT\nGETWORK " + std::string(100, 'T') + " /" + std::string(30, 'D') + "\n", "(69,88)"},
+        {login() + "MDB /*TEAM\n", "(39,3)"},
+        {"PROJECT XY\n", "(43,9)"},
+        {"PROJECT XYZ\n", "(43,9)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
