@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/dictionary/name_codes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/project/adminlib/administration_routines.h"
 #include "database/project/muvo_mrb/command_history.h"
+#include "database/project/session/db_mdb.h"
+#include "language/macro/command_engine.h"
 #include "project_commands_fixture.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
@@ -70,6 +76,40 @@ TEST_F(Commands, WorkOfTheMdbAndOfOneDatabaseIsSavedAndGot) {
     EXPECT_TRUE(has(outcome.out, "MDB: /DESIGN")) << outcome.out;
 }
 
+// A change to /S1, so that the next save makes a session.
+bool change_site(std::string_view text) {
+    if (!DB_MDB::instance()->findElement("/S1")->elGoto()) return false;
+    int32_t characters = 0;
+    return db_put_string(name_code("DESC"), text, characters) != 0;
+}
+
+// Saves two changes, with the session comment and with one given, and lists
+// the two sessions.
+int save_two_changes() {
+    for (const std::string_view line : {std::string_view("SAVEWORK\n"), std::string_view("SAVEWORK 'Given comment'\n")}) {
+        if (!change_site(line)) return 60;
+        ZEKDO1(line, static_cast<int32_t>(line.size()));
+    }
+    if (!DB_MDB::instance()->findElement("/S1")->elGoto()) return 61;
+    QSESS(-2);
+    std::fflush(stdout);
+    return 0;
+}
+
+TEST_F(Commands, SavesRecordTheSessionCommentOrTheOneGiven) {
+    RunOptions options;
+    options.batch = false;
+    options.check = save_two_changes;
+    const Outcome outcome = run_script(login() + "MDB /DESIGN\nEXIT\nSESSION COMMENT 'Moved the pumps'\n", "", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(raised(outcome), "");
+    const std::size_t first = outcome.out.find("Description: Given comment");
+    const std::size_t second = outcome.out.find("Description: Moved the pumps");
+    EXPECT_NE(first, std::string::npos) << outcome.out;
+    EXPECT_NE(second, std::string::npos) << outcome.out;
+    EXPECT_LT(first, second) << "the newest session first";
+}
+
 TEST_F(Commands, ReadOnlyCapsTheAccessShown) {
     const Outcome outcome = run_script(login() + "MDB /DESIGN READONLY\nEXIT\nSTATUS\n", "");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -129,6 +169,7 @@ TEST_F(Commands, InteractiveLoginInBatchEndsAfterOneFailedTry) {
         EXPECT_TRUE(has(outcome.out, "Enter username and password ")) << outcome.out;
         EXPECT_TRUE(has(outcome.out, "Bad username/password")) << outcome.out;
         EXPECT_TRUE(has(outcome.out + outcome.err, "MUVO ERROR - too many attempts")) << outcome.out << outcome.err;
+        EXPECT_FALSE(has(outcome.err, "Sanitizer")) << outcome.err;
         EXPECT_FALSE(has(outcome.out, "Project: ABC")) << "the next line does not run";
     }
 }
