@@ -31,7 +31,7 @@ std::string read_answer() {
     std::string answer;
     answer.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) answer.push_back(static_cast<char>(counted[i] & 0xFF));
-    std::fill(counted.begin(), counted.end(), 0);
+    wipe_secret(counted);
     return answer;
 }
 

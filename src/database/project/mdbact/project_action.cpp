@@ -49,15 +49,15 @@ void logged_in() {
     IDGOCE();
 }
 
-// The password is the name token without its leading "/", as typed. Neither
-// the token's copy nor the text passed on outlives the login.
+// The password is the name token without its leading "/", as typed. The
+// copies made here are wiped once the login bridge has had the password.
 void log_in() {
     std::array<int32_t, kNameCharacters> name{};
     const auto length = static_cast<std::size_t>(std::clamp(TKNAMA(name), 0, kNameCharacters));
     std::string password;
     password.reserve(length);
     for (std::size_t i = 1; i < length; ++i) password.push_back(static_cast<char>(name[i] & 0xFF));
-    std::fill(name.begin(), name.end(), 0);
+    wipe_secret(name);
     const std::string& user = project_command_state().text;
     const int32_t logged = USERGO(user, static_cast<int32_t>(user.size()), password,
                                   static_cast<int32_t>(password.size()), UQRMOD() == kFreeUserModule ? -1 : 0);
