@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <span>
 
 #include "database/changes/project_plug.h"
 #include "database/dictionary/attribute_definitions.h"
@@ -67,15 +66,19 @@ void drop(std::unique_ptr<DB_DB>& database) {
 }  // namespace
 
 DB_Project* DB_Project::instance() {
-    if (!holder()) holder() = std::make_unique<DB_Project>();
-    return holder().get();
+    // The MDB lists the project's databases: made before the project, it is
+    // destroyed after it at the end of the process.
+    DB_MDB::instance();
+    std::unique_ptr<DB_Project>& held = holder();
+    if (!held) held = std::make_unique<DB_Project>();
+    return held.get();
 }
 
 void DB_Project::deleteInstance() { holder().reset(); }
 
 DB_Project::~DB_Project() {
-    // The databases go with the object; the project was closed before when
-    // the process ends in order.
+    // An orderly end closed the project before; whatever is left goes with
+    // the object, off the MDB's list first.
     if (suspendedDB_ != nullptr) closeSecondProject();
     for (std::unique_ptr<DB_DB>* database : {&systemDB_, &plurionDB_, &commsDB_, &miscDB_}) drop(*database);
 }

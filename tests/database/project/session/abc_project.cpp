@@ -26,16 +26,16 @@ void AbcProject::keep_variable(const char* name) {
     saved_.emplace_back(name, value == nullptr ? std::string(kUnset) : std::string(value));
 }
 
-void AbcProject::build(const std::string& data_folder, const std::string& name) {
+void AbcProject::build(const std::string& data_folder, const std::string& name, const std::string& code) {
     ::setenv("MKPROJECT_PASSWORD", kPassword, 1);
     const mkproject::BuildResult built = mkproject::build_project(data_folder, project(name));
     ::unsetenv("MKPROJECT_PASSWORD");
     ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
     // The builder left the variables on its partial folder.
-    std::string lower = name;
+    std::string lower = code;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    ::setenv((name + "000").c_str(), (project(name) + "/" + lower + "000").c_str(), 1);
-    ::setenv((name + "MAC").c_str(), (project(name) + "/" + lower + "mac").c_str(), 1);
+    ::setenv((code + "000").c_str(), (project(name) + "/" + lower + "000").c_str(), 1);
+    ::setenv((code + "MAC").c_str(), (project(name) + "/" + lower + "mac").c_str(), 1);
 }
 
 void AbcProject::SetUp() {
@@ -45,9 +45,8 @@ void AbcProject::SetUp() {
     ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
     ::setenv("MUVOWK", dir.path().c_str(), 1);
     ::unsetenv("SYUNIQ");
-    ASSERT_NO_FATAL_FAILURE(build(KRV_PROJECT_TEST_DATA_DIR "/XYZ", "XYZ"));
-    ASSERT_NO_FATAL_FAILURE(build(KRV_SAMPLE_DATA_DIR, "ABC"));
-    use_project(project("ABC"), project("ABC") + "/abcmac");
+    ASSERT_NO_FATAL_FAILURE(build(KRV_PROJECT_TEST_DATA_DIR "/XYZ", "XYZ", "XYZ"));
+    ASSERT_NO_FATAL_FAILURE(build(abc_data_, "ABC", "ABC"));
     // Opening the project sets the code itself.
     project_id() = ProjectIdRecord{};
 

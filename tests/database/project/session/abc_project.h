@@ -1,5 +1,6 @@
 #pragma once
-// The sample project ABC built by mkproject from data/sample/ABC into a fresh
+// The sample project ABC built by mkproject from data/sample/ABC (or a
+// variant's folder) into a fresh
 // temporary folder (the user SYSTEM with kPassword, the MDB /DESIGN of the
 // model database abc001), and beside it the project XYZ from this folder's
 // project_data/XYZ, with the same password. The kernel is started as the
@@ -26,13 +27,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds a further project from a data folder into the temporary folder,
-    // its area variables left pointing at it.
-    void build(const std::string& data_folder, const std::string& name);
+    // Builds a project of that code from a data folder into the temporary
+    // folder under the name, its area variables left pointing at it.
+    void build(const std::string& data_folder, const std::string& name, const std::string& code);
 
     std::string project(const std::string& name) const { return dir.file(name); }
 
     TempDir dir;
+    // Where ABC is built from: a fixture of a variant sets its own folder
+    // before SetUp.
+    std::string abc_data_ = KRV_SAMPLE_DATA_DIR;
 
 private:
     void keep_variable(const char* name);

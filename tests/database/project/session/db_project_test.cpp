@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "abc_project.h"
 #include "database/project/files/db_db.h"
+#include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
+#include "database/project/session/db_mdb_setup.h"
 #include "database/project/session/db_user.h"
 #include "database/project/sysdblib/session_values.h"
 #include "system/files/project_id.h"
@@ -100,6 +103,11 @@ TEST_F(ProjectTest, RefusedCodesLeaveTheOpenProjectAlone) {
 
 TEST_F(ProjectTest, FinishWithoutAProjectIsFalse) { EXPECT_FALSE(project().finish()); }
 
+TEST_F(ProjectTest, TheEndOfTheRunTimeEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(project().muvoEnd("OK"), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ProjectTest, ANewNameFinishesTheProjectOpenBefore) {
     open_abc();
     ASSERT_TRUE(project().setName("XYZ"));
@@ -167,6 +175,25 @@ TEST_F(ProjectTest, ExpungingAProjectWithoutMultiwriteDatabases) {
     EXPECT_TRUE(DB_DB::findDB(kSystem)->isRead());
 }
 
+// ABC with a multiwrite database listed whose file was never made.
+class GoneDatabaseTest : public ProjectTest {
+protected:
+    GoneDatabaseTest() { abc_data_ = KRV_PROJECT_TEST_DATA_DIR "/ABCGONE"; }
+};
+
+TEST_F(GoneDatabaseTest, ADatabaseThatCannotBeExpungedIsReported) {
+    open_abc();
+    EXPECT_FALSE(project().expungeAllDbs());
+    const MR_Message& error = project().returnError();
+    EXPECT_EQ(error.ModuleNumber(), 141);
+    EXPECT_EQ(error.MessageNumber(), 46);
+    std::vector<MR_Message> embedded;
+    error.RetrieveEmbeddedMessages(embedded);
+    EXPECT_EQ(embedded.size(), 1U);
+    EXPECT_TRUE(DB_DB::findDB(kSystem)->isRead());
+    EXPECT_EQ(DB_DB::findDB(2), nullptr);
+}
+
 TEST_F(ProjectTest, CreateMakesTheAdministrationFilesOfANewProject) {
     const std::filesystem::path area = dir.path() / "new000";
     std::filesystem::create_directories(area);
@@ -188,6 +215,36 @@ TEST_F(ProjectTest, CreateMakesTheAdministrationFilesOfANewProject) {
     EXPECT_NE(project().returnError().MessageNumber(), 0);
     ::unsetenv("NEW000");
     ::unsetenv("NEWMAC");
+}
+
+// The switch of location, to a location without an identifier of its own
+// (the project's own system database file): the same user is logged in again
+// by name, with the same MDB, and back home the same way.
+TEST_F(ProjectTest, ASwitchOfLocationLogsTheSameUserInAgain) {
+    open_abc();
+    DB_User* user = DB_User::instance();
+    ASSERT_TRUE(user->setUser("SYSTEM", kPassword)) << user->returnError().Format();
+    ASSERT_TRUE(DB_MDBSetUp::instance()->set("/DESIGN", false)) << DB_MDBSetUp::instance()->returnError().Format();
+    ASSERT_TRUE(DB_MDB::instance()->openMDB(false, true)) << DB_MDB::instance()->returnError().Format();
+    const int32_t slot = DB_Communication::instance()->slot();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(project().openSystemLocation(DB_Element(), true)) << project().returnError().Format();
+        EXPECT_TRUE(user->isUserSet());
+        EXPECT_EQ(user->userElement(), DB_DB::findDB(kSystem)->findElement("/SYSTEM"));
+        ASSERT_NE(DB_DB::findDB(1), nullptr);
+        EXPECT_TRUE(DB_DB::findDB(1)->isRead());
+        EXPECT_EQ(DB_MDB::instance()->ndbs(), 2);
+
+        ASSERT_TRUE(project().closeSystemLocation()) << project().returnError().Format();
+        EXPECT_TRUE(user->isUserSet());
+        EXPECT_EQ(DB_MDB::instance()->mdbElement(), DB_DB::findDB(kSystem)->findElement("/DESIGN"));
+        EXPECT_EQ(DB_MDB::instance()->ndbs(), 2);
+    }
+    // The slots given up on the way are free again: the session holds one.
+    EXPECT_EQ(DB_Communication::instance()->slot(), slot);
+    EXPECT_TRUE(project().closeSystemLocation());
 }
 
 }  // namespace
