@@ -48,8 +48,8 @@ struct LayoutAccessEntry {
 struct ProjectLayout {
     std::vector<LayoutDatabase> databases{{1, 1, "update", {}}};
     std::vector<LayoutModeEntry> modes{{1, "Default"}, {1, "Write"}};
-    std::vector<LayoutAccessEntry> access;
     std::optional<int32_t> buffer_thousands;  // the module's buffer element
+    std::vector<LayoutAccessEntry> access;
 };
 
 // A stamp of the stamp world "/*ST" and the sessions it records.
