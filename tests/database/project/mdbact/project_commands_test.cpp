@@ -14,7 +14,10 @@
 #include "database/project/adminlib/administration_routines.h"
 #include "database/project/muvo_mrb/command_history.h"
 #include "database/project/session/db_mdb.h"
+#include "database/project/mdbact/project_commands.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "module/sp/scanner_values.h"
 #include "project_commands_fixture.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
@@ -108,6 +111,44 @@ TEST_F(Commands, SavesRecordTheSessionCommentOrTheOneGiven) {
     EXPECT_NE(first, std::string::npos) << outcome.out;
     EXPECT_NE(second, std::string::npos) << outcome.out;
     EXPECT_LT(first, second) << "the newest session first";
+}
+
+// The word token of a command, as the scanner leaves it.
+void scan_word(std::string_view word) {
+    ScannerValues& values = scanner_values();
+    values.word.length = static_cast<int32_t>(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) values.word.text[i] = static_cast<unsigned char>(word[i]);
+}
+
+// A module named by its word, one that is not there, then the switch to the
+// module found.
+int switch_by_name() {
+    int32_t step = 1;
+    SMODUL(step);
+    scan_word("NOSUCH");
+    step = 6;
+    SMODUL(step);
+    if (module_switch_state().module != 0) return 70;
+    scan_word("KORVAL");
+    step = 6;
+    SMODUL(step);
+    if (module_switch_state().module != 78) return 71;
+    step = 5;
+    SMODUL(step);
+    zek_flush_pending_error();
+    std::fflush(stdout);
+    return 0;
+}
+
+TEST_F(Commands, AModuleIsNamedByItsWord) {
+    RunOptions options;
+    options.check = switch_by_name;
+    const Outcome outcome = run_script(login() + "MDB /DESIGN\nEXIT\n", "", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Another module cannot be started from here: the switch is refused.
+    const std::string errors = raised(outcome);
+    EXPECT_TRUE(has(errors, "(43,3)")) << errors;
+    EXPECT_TRUE(has(errors, "(42,77)")) << errors;
 }
 
 TEST_F(Commands, ReadOnlyCapsTheAccessShown) {
