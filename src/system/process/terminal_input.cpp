@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/dictionary/name_codes.h"
+#include "database/project/muvo_mrb/command_mask.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/trace_environment.h"
@@ -59,9 +60,11 @@ int32_t TTYGTL(std::span<char> text) {
 }
 
 void TTYLOG(std::span<const int32_t> line, int32_t count) {
+    const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int32_t>(line.size())));
+    const std::vector<int32_t> shown = mask_user_words(line.first(n));
     OCPUSH();
     OCSEL("LOGCHANNEL");
-    OCIARR(line, count);
+    OCIARR(shown, static_cast<int32_t>(shown.size()));
     OCFLSH();
     OCPOP();
 }

@@ -56,6 +56,8 @@ void wipe_secret(std::span<char> text) { sodium_memzero(text.data(), text.size()
 
 void wipe_secret(std::string& text) { sodium_memzero(text.data(), text.size()); }
 
+void wipe_secret(std::span<int32_t> words) { sodium_memzero(words.data(), words.size_bytes()); }
+
 bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored) {
     if (!sodium_ready()) return false;
     // Passwords arrive in blank-padded fields: the padding is not part of them.

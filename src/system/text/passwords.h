@@ -3,6 +3,7 @@
 // when a password is stored and checked when one is given. There is no way
 // back from the stored form to the password.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,5 +27,7 @@ bool PWCODE(PasswordAction action, std::string_view password, std::span<char> st
 // compiler does not drop as a dead store; the text keeps its length.
 void wipe_secret(std::span<char> text);
 void wipe_secret(std::string& text);
+// A text held one character per word.
+void wipe_secret(std::span<int32_t> words);
 
 }  // namespace krv

@@ -236,6 +236,29 @@ TEST(LineEditor, LinesGoToTheAlphaLogWhileItIsOpen) {
     EXPECT_EQ(logged.substr(0, logged.find_first_of("\r\n")), "second");  // the first line came before the log
 }
 
+// A login line keeps its password out of the recall history and the alpha
+// log; the line itself still reaches the command.
+TEST(LineEditor, ALoginLineIsKeptAndLoggedWithoutItsPassword) {
+    TempDir dir;
+    const std::string log = dir.file("alpha.log");
+    const Session session = type_into("USER SYSTEM/Hidden-9\r" + kUp + "\r", [&log] {
+        RIOSET();
+        OCADDS("LOGCHANNEL", kRequestStream);
+        std::vector<int32_t> name(log.begin(), log.end());
+        int32_t status = -1;
+        ALGNAM(name, static_cast<int32_t>(name.size()), status);
+        ALGOPN(2, status);
+        std::string report = edited_line();
+        report += "|" + edited_line();
+        ALGCLS();
+        return report;
+    });
+    EXPECT_EQ(session.result, "USER SYSTEM/Hidden-9|USER SYSTEM/***");
+    const std::string logged = read_whole_file(log);
+    EXPECT_EQ(logged.find("Hidden"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("USER SYSTEM/***"), std::string::npos) << logged;
+}
+
 TEST(LineEditor, EndOfInputEndsTheLineOrTheSession) {
     // What was typed before the input ran dry is the line.
     Session session = type_into("partial", edited_lines(1));

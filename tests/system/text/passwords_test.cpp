@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/texts.h"
 
@@ -84,6 +85,9 @@ TEST(Passwords, WipingLeavesZerosOfTheSameLength) {
     std::string text = "hunter2";
     wipe_secret(text);
     EXPECT_EQ(text, std::string(7, '\0'));
+    std::vector<int32_t> words = {'h', 'u', 'n', 't'};
+    wipe_secret(words);
+    EXPECT_EQ(words, std::vector<int32_t>(4, 0));
 }
 
 }  // namespace

@@ -62,4 +62,16 @@ std::string mask_user_line(std::string_view line) {
     return masked;
 }
 
+std::vector<int32_t> mask_user_words(std::span<const int32_t> line) {
+    std::string bytes;
+    bytes.reserve(line.size());
+    for (const int32_t word : line) bytes.push_back(static_cast<char>(word & 0xFF));
+    const std::string masked = mask_user_line(bytes);
+    if (masked == bytes) return {line.begin(), line.end()};
+    std::vector<int32_t> words;
+    words.reserve(masked.size());
+    for (const char c : masked) words.push_back(static_cast<unsigned char>(c));
+    return words;
+}
+
 }  // namespace krv

@@ -3,8 +3,11 @@
 // that must never reach any of them. Every place that keeps or shows a
 // command line passes it through here first.
 // Implemented in command_mask.cpp.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv {
 
@@ -13,5 +16,8 @@ namespace krv {
 // its length shows. A line with nothing after the name, and any other line,
 // comes back unchanged.
 std::string mask_user_line(std::string_view line);
+// The same for a line held one character per word: the line itself unless
+// the mask hides something.
+std::vector<int32_t> mask_user_words(std::span<const int32_t> line);
 
 }  // namespace krv

@@ -79,6 +79,10 @@ void SYSINE();
 // Finds the module element of the current module; ends the program when
 // there is none.
 void STRUNF();
+// The module element of the module number in the status world's module list;
+// the null reference, with the kernel's error code, when there is none. The
+// kernel's position is left where the search ended.
+ElementWords module_from_status_world(int32_t module_number, int32_t& error);
 // Opens the project of the file layer's project code for the stored slot.
 void PRJINI();
 // Stores the slot number and hands it, with the login name, to the kernel.

@@ -30,8 +30,8 @@ void tell_dead_user_recorder() {
     SYDEAI(values.comms, values.slot);
 }
 
-// The module element of the module number in the status world's module list;
-// the null reference, with the kernel's error code, when there is none.
+}  // namespace
+
 ElementWords module_from_status_world(int32_t module_number, int32_t& error) {
     GOSTAT();
     error = take_kernel_error();
@@ -47,8 +47,6 @@ ElementWords module_from_status_world(int32_t module_number, int32_t& error) {
     });
     return module;
 }
-
-}  // namespace
 
 void COMCLR() {
     const RoutineTrace<kDatabaseAccessFlag> trace("sysdblib/COMCLR");

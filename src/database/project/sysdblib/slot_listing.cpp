@@ -109,18 +109,9 @@ void DCOUNT(int32_t& count) {
     count = 0;
     const KeptPosition kept;
     if (reach(session_values().comms) && !is_null_reference(read_reference(kSlotMdb))) {
-        std::array<int32_t, 2 * kMaxSlotDatabases> databases{};
-        std::array<int32_t, kMaxSlotDatabases> modes{};
-        int32_t references = kMaxSlotDatabases;
-        int32_t mode_count = kMaxSlotDatabases;
-        DGETFA(kSlotDatabases, databases, references);
-        if (take_kernel_error() != 0) references = 0;
-        DGETIA(kSlotModes, modes, mode_count);
-        if (take_kernel_error() != 0) mode_count = 0;
-        const int32_t entries = std::min(references, mode_count);
-        for (int32_t i = 0; i < entries; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            if (modes[at] != 0 && reach(ElementWords{databases[2 * at], databases[2 * at + 1]})) ++count;
+        const SlotDatabases slot = current_slot_databases();
+        for (std::size_t i = 0; i < slot.databases.size(); ++i) {
+            if (slot.modes[i] != 0 && reach(slot.databases[i])) ++count;
         }
     }
 }

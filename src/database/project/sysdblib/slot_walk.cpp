@@ -1,5 +1,6 @@
 #include "database/project/sysdblib/slot_walk.h"
 
+#include <algorithm>
 #include <array>
 
 #include "database/kernel/interface/attribute_calls.h"
@@ -91,6 +92,24 @@ std::string current_name() {
     DGTNTS(kName, field, characters);
     if (take_kernel_error() != 0) return {};
     return field_text(field);
+}
+
+SlotDatabases current_slot_databases() {
+    std::array<int32_t, 2 * kMaxSlotDatabases> words{};
+    std::array<int32_t, kMaxSlotDatabases> modes{};
+    int32_t references = kMaxSlotDatabases;
+    int32_t mode_count = kMaxSlotDatabases;
+    DGETFA(kSlotDatabases, words, references);
+    if (take_kernel_error() != 0) references = 0;
+    DGETIA(kSlotModes, modes, mode_count);
+    if (take_kernel_error() != 0) mode_count = 0;
+    SlotDatabases slot;
+    for (int32_t i = 0; i < std::clamp(references, 0, kMaxSlotDatabases); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        slot.databases.push_back({words[2 * at], words[2 * at + 1]});
+        slot.modes.push_back(i < mode_count ? modes[at] : 0);
+    }
+    return slot;
 }
 
 ElementWords current_element() { return read_reference(kOwnReference); }

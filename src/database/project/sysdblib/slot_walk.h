@@ -5,6 +5,7 @@
 // Implemented in slot_walk.cpp.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/tree_calls.h"
@@ -41,6 +42,13 @@ int32_t current_integer(int32_t attribute);
 bool current_logical(int32_t attribute);
 // The current element's own reference.
 ElementWords current_element();
+// The current databases of the slot that is current, in order, each with its
+// mode (0 where the modes run short); empty when they cannot be read.
+struct SlotDatabases {
+    std::vector<ElementWords> databases;
+    std::vector<int32_t> modes;
+};
+SlotDatabases current_slot_databases();
 
 // Makes "/*C" of the comms database current (GOIRCW); false when there is
 // none.

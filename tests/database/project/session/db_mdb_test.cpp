@@ -217,7 +217,7 @@ TEST_F(MdbTest, SaveWorkSavesEveryDatabaseWithTheSessionComment) {
 }
 
 TEST_F(MdbTest, QuitWorkThrowsTheChangesAway) {
-    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt});
+    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt, {}});
     ASSERT_FALSE(HasFatalFailure());
     set_slot({1}, {kWrite});
     ASSERT_TRUE(mdb().openMDB(false, true));

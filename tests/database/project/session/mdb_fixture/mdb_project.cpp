@@ -111,6 +111,9 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
     for (const LayoutModeEntry& mode : layout.modes) {
         system += "            CMMO  TYNU " + std::to_string(mode.type) + "  MODE \"" + mode.mode + "\"\n";
     }
+    for (const LayoutAccessEntry& entry : layout.access) {
+        system += "            MODACC  TYNU " + std::to_string(entry.type) + "  MACCV " + std::to_string(entry.value) + "\n";
+    }
     if (layout.buffer_thousands) system += "            RBUFF  BUFS " + std::to_string(*layout.buffer_thousands) + "\n";
     system += mdb_text(setup);
     write_file(data + "/abcsys.txt", system);

@@ -6,9 +6,10 @@
 // "/KORVAL*" (module 78) as the session's module.
 //
 // The layout names the ordinary databases ("/*TEAM/D<n>", file abc<nnn>,
-// each a world "/*" with the sites given), the module's CMMO members and its
-// buffer element; the set-up layout adds the MDB's members and current
-// databases, stamps and a user. set_slot writes the slot's current
+// each a world "/*" with the sites given), the module's CMMO members, its
+// access entries and its buffer element; the set-up layout adds the MDB's
+// members and current databases, stamps and a user. set_slot writes the
+// slot's current
 // databases and modes as the MDB set-up does.
 #include <gtest/gtest.h>
 
@@ -37,10 +38,18 @@ struct LayoutModeEntry {
     std::string mode;  // "Default", "R", "N", "Write", ...
 };
 
+// A module access entry: the cap of a database type (-1: the module needs
+// an MDB).
+struct LayoutAccessEntry {
+    int32_t type = 1;
+    int32_t value = 0;
+};
+
 struct ProjectLayout {
     std::vector<LayoutDatabase> databases{{1, 1, "update", {}}};
     std::vector<LayoutModeEntry> modes{{1, "Default"}, {1, "Write"}};
     std::optional<int32_t> buffer_thousands;  // the module's buffer element
+    std::vector<LayoutAccessEntry> access;
 };
 
 // A stamp of the stamp world "/*ST" and the sessions it records.

@@ -1,0 +1,52 @@
+#pragma once
+// Routines of the project commands that the administration commands share:
+// the interactive login, whether a module may be entered, the status and
+// session listings, and where composed text goes.
+// Implemented in interactive_login.cpp, module_entry.cpp, status_listing.cpp,
+// session_listing.cpp, output_destination.cpp.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krv {
+
+// Asks for the user name and password at the terminal (the answer is not
+// echoed; in batch mode it is the next line of the standard input) and logs
+// in: status 0, or kTooManyAttempts after the last failed try (3 at a
+// terminal, 1 in batch mode). The password is neither kept nor shown.
+inline constexpr int32_t kTooManyAttempts = 2;
+void SSET(int32_t& status);
+// An answer to the login prompt split at its first "/" into the user name
+// (letters a to z made upper case) and the password; false, with both
+// empty, when either part is empty.
+bool split_login_answer(std::string_view answer, std::string& user, std::string& password);
+
+// Whether the module of that number may be entered: 0 yes, kNoSuchModule,
+// or kModuleNeedsMdb while no MDB is chosen.
+inline constexpr int32_t kNoSuchModule = 1;
+inline constexpr int32_t kModuleNeedsMdb = 2;
+void SMOMDB(int32_t module, int32_t& status);
+
+// The status listing on the current channel; status 1 when the session has
+// no slot.
+void QSTAT(int32_t& status);
+
+// The sessions of the current element's database, from the last one back:
+// selector n > 0 down to session n, n < 0 the last |n|, 0 the last only.
+void QSESS(int32_t selector);
+
+// Where the lines of composed text go: a text-file slot (mode 1, by its
+// token) or a variable (mode 2, its name one character a word).
+inline constexpr int32_t kToTextFile = 1;
+inline constexpr int32_t kToVariable = 2;
+struct OutputDestinationRecord {
+    int32_t mode = 0;
+    int32_t token = 0;
+    std::vector<int32_t> name;
+};
+OutputDestinationRecord& output_destination();
+void TXDEST(int32_t mode, int32_t token, std::span<const int32_t> name);
+
+}  // namespace krv

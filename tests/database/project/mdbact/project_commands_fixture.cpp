@@ -1,0 +1,112 @@
+#include "project_commands_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "database/project/files/db_module_table.h"
+#include "database/project/sysdblib/session_slots.h"
+#include "database/project/sysdblib/session_values.h"
+#include "database/project/support/project_start.h"
+#include "language/macro/command_engine.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
+#include "project_builder.h"
+#include "runtime/output/channels.h"
+#include "runtime/output/routing.h"
+#include "runtime/trace/trace_flags.h"
+#include "runtime/trace/tracer.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+#include "system/files/project_id.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kModule = 78;
+
+std::string whole_input() {
+    std::ostringstream text;
+    text << std::cin.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void ProjectCommands::SetUp() {
+    CommandLineTest::SetUp();
+    const std::filesystem::path data = dir.path() / "data";
+    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data);
+    std::filesystem::create_directories(dir.path() / "mac");
+    ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+    ::setenv("MUVOWK", dir.path().c_str(), 1);
+    ::setenv("MKPROJECT_PASSWORD", std::string(kPassword).c_str(), 1);
+    const mkproject::BuildResult built = mkproject::build_project(data.string(), dir.file("ABC"));
+    ::unsetenv("MKPROJECT_PASSWORD");
+    ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
+}
+
+void ProjectCommands::TearDown() { CommandLineTest::TearDown(); }
+
+ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, std::string_view input,
+                                                    const RunOptions& options) {
+    // Each child works in a folder of its own: one that ended the program
+    // leaves its work file behind.
+    const std::filesystem::path work = dir.path() / ("run" + std::to_string(++runs_));
+    std::filesystem::create_directories(work);
+    const std::string in = dir.file("in.txt");
+    const std::string out = dir.file("out.txt");
+    const std::string err = dir.file("err.txt");
+    {
+        std::ofstream file(in, std::ios::trunc);
+        file << input;
+    }
+    Outcome outcome;
+    outcome.status = run_in_child([&] {
+        if (std::freopen(in.c_str(), "r", stdin) == nullptr) return 90;
+        if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 91;
+        if (std::freopen(err.c_str(), "w", stderr) == nullptr) return 92;
+        ::setenv("KRV_CMDS_DIR", dir.path().c_str(), 1);
+        ::setenv("MUVOWK", work.c_str(), 1);
+        ::setenv("SYUNIQ", "krv-test-session", 1);
+        ::setenv("COMPUTERNAME", "TESTHOST", 1);
+        use_project(dir.file("ABC"), dir.file("mac"));
+        project_id() = ProjectIdRecord{};  // no project until PROJECT opens one
+        ProjectKernel kernel;
+        KernelSettings settings;
+        settings.attribute_library = true;
+        const std::string started = kernel.start(work, settings);
+        if (!started.empty()) return child_failure(93, started);
+        RIOSET();
+        RIOTTY();
+        OCSEL("RQUEST");
+        session_values() = SessionValues{};
+        set_current_module(kModule);
+        SYSINE();
+        USBATC(options.batch);
+        if (options.trace_everything) {
+            ::setenv("MUVOLOG", log_file().c_str(), 1);
+            ::setenv("MUVOLOGOPT", "ALL", 1);
+            MTRSEN(true);
+            MTRSTB(true);
+            MTRSOU(true);
+            for (int flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 9);
+        }
+        CISMOD(KRVSYN, KRVACT);
+        const std::string text = script.empty() ? whole_input() : std::string(script);
+        ZEKDO1(text, static_cast<int32_t>(text.size()));
+        std::fflush(stdout);
+        return options.check == nullptr ? 0 : options.check();
+    });
+    outcome.out = read_whole_file(out);
+    outcome.err = read_whole_file(err);
+    return outcome;
+}
+
+}  // namespace krv::testing

@@ -1,0 +1,46 @@
+#pragma once
+// The project commands run as a user runs them: the sample project ABC built
+// by mkproject's builder into the test's folder with the test's password,
+// then each script run in a child process through the module's own syntax
+// entry and dispatcher, with the standard streams in files of the test.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+
+class ProjectCommands : public CommandLineTest {
+protected:
+    static constexpr std::string_view kPassword = "Zq7-kettle-Lamp";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    struct Outcome {
+        int status = -1;   // the child's exit status
+        std::string out;   // standard output
+        std::string err;   // standard error
+    };
+    struct RunOptions {
+        bool batch = true;
+        bool trace_everything = false;  // every trace flag at its highest level, every log category
+        // Runs in the child after the script when the script has not ended
+        // the program; it answers the child's status.
+        int (*check)() = nullptr;
+    };
+    // Runs the script in a child with the input text as its standard input;
+    // an empty script is read from the standard input itself.
+    Outcome run_script(std::string_view script, std::string_view input, const RunOptions& options);
+    Outcome run_script(std::string_view script, std::string_view input) { return run_script(script, input, {}); }
+
+    // "/%KRV_CMDS_DIR%/" and the name: a file of the test's folder.
+    static std::string file_token(std::string_view name) { return "/%KRV_CMDS_DIR%/" + std::string(name); }
+    std::string log_file() const { return dir.file("muvo.log"); }
+
+private:
+    int runs_ = 0;
+};
+
+}  // namespace krv::testing
