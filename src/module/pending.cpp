@@ -333,3 +333,27 @@ void LIBINI(std::string_view /*name*/, int32_t /*length*/, int32_t module) { set
 void DBLINI() {}
 
 }  // namespace krv
+
+// ---- Start routines --------------------------------------------------------
+// Until the registration and the start-up are built a start does nothing and
+// succeeds.
+#include "module/krvmain/module_registration.h"
+#include "module/krvmain/module_startup.h"
+
+namespace krv {
+
+void KRVINI(int32_t /*graphics*/, int32_t /*batch*/, int32_t /*no_console*/,
+            std::string_view /*console_log*/, int32_t /*console_log_length*/, StatusPair& status) {
+    status = {};
+    KRVSTA();
+}
+
+void KRVINS(int32_t /*graphics*/, int32_t /*module*/, std::string_view /*name*/,
+            int32_t /*name_length*/, StatusPair& status) {
+    status = {};
+    KRVSTA();
+}
+
+void KRVSTA() {}
+
+}  // namespace krv
