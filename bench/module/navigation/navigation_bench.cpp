@@ -87,7 +87,7 @@ struct Session {
         krv::CISCIN();
         krv::CISMOD(krv::KRVSYN, krv::KRVACT);
         const std::string opening = "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) +
-                                    "\nMDB /DESIGN\nEXIT\nTRACE OFF\n/E1\n";
+                                    "\nMDB /DESIGN\nEXIT\nTRACE OFF\n";
         return krv::ZEKDO1(opening, static_cast<int32_t>(opening.size())) == 0;
     }
 };
