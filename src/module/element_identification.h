@@ -1,7 +1,7 @@
 #pragma once
 // The element identification of the command being parsed, as the
 // identification actions compile it.
-// Implemented in pending.cpp.
+// Implemented in idact/identification_list.cpp.
 #include <array>
 #include <cstdint>
 

@@ -189,17 +189,6 @@ void CIDIRC() {
 
 }  // namespace krv
 
-// ---- Element identification ------------------------------------------------
-// The identification actions are not built, so no command has identified an
-// element: every evaluation fails with the general "no element" status.
-#include "module/element_identification.h"
-
-namespace krv {
-
-void IDGTEV(std::array<int32_t, 2>& /*reference*/, int32_t& /*type*/, int32_t& status) { status = 133; }
-
-}  // namespace krv
-
 // ---- Finish plug ---------------------------------------------------------------
 // The module mechanism will call the finish plug among the other steps of
 // leaving a module; until then the plug alone is called when one is stored.
@@ -269,54 +258,6 @@ void MVQUIT() {
     }
     SYFATL("OK");
 }
-
-}  // namespace krv
-
-// ---- The current element -------------------------------------------------------
-// The module keeps no current element of its own before element identification
-// is built: the kernel's position is the current element. It is kept while it
-// still exists; otherwise the world of the MDB's default type takes its place.
-#include <array>
-
-#include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/dictionary/name_codes.h"
-#include "database/project/mdblib/mdb_worlds.h"
-#include "module/current_element.h"
-
-namespace krv {
-namespace {
-
-void to_default_world() {
-    int32_t status = 0;
-    GFWORL(DB_MDB::instance()->defaultType(), status);
-    if (status != 0) GEWORL();
-    db_clear_error();
-}
-
-}  // namespace
-
-int32_t IDCINI() {
-    to_default_world();
-    return -1;
-}
-
-void IDGOCE() {
-    std::array<int32_t, 2> current{};
-    DGETF(name_code("REF"), current);
-    if (db_last_error() != 0 || (current[0] == 0 && current[1] == 0)) {
-        db_clear_error();
-        to_default_world();
-        return;
-    }
-    DGOTO(current);
-    if (db_last_error() != 0) to_default_world();
-}
-
-void NEWCE() {}
-
-void IDREST() {}
 
 }  // namespace krv
 

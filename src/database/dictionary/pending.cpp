@@ -73,3 +73,17 @@ void LXGETT(int32_t /*key*/, std::span<int32_t> text, int32_t& count, int32_t& s
 void LXTEST(int32_t /*type*/, int32_t /*key*/, bool& carried) { carried = false; }
 
 }  // namespace krv
+
+// ---- Attribute operand -------------------------------------------------------------
+// No command collects an attribute operand yet, so there is never one to give.
+#include "database/dictionary/attribute_operand.h"
+
+namespace krv {
+
+void ATCATT(int32_t& /*key*/, int32_t& /*type*/, int32_t& /*first*/, int32_t& /*last*/, int32_t& /*qualifier*/,
+            int32_t& status) {
+    constexpr int32_t kNotAnAttribute = 152;
+    status = kNotAnAttribute;
+}
+
+}  // namespace krv

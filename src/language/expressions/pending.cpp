@@ -27,9 +27,88 @@ void EXRTXT(std::span<const int32_t> /*code*/, std::span<char> /*text*/, int32_t
 }  // namespace krv
 
 // ---- Command start ----------------------------------------------------------------
-// Without an expression compiler there is nothing to reset before a command.
+// Without an expression compiler only the save stack and the element
+// identification are reset before a command.
+#include "language/expressions/save_stack.h"
+#include "module/idact/identification_list.h"
+
 namespace krv {
 
-void MLAINI() {}
+void MLAINI() {
+    ATPINI();
+    IDAINI();
+}
+
+}  // namespace krv
+
+// ---- Save stack -------------------------------------------------------------------
+// The compile actions' stack of tagged words. Until the expression compiler
+// keeps its own, a fixed stack of 200 entries whose overflow abandons the
+// command rather than growing or ending the program.
+#include <array>
+
+#include "database/project/command_abort.h"
+#include "language/expressions/save_stack.h"
+#include "runtime/messages/message_routines.h"
+
+namespace krv {
+namespace {
+
+struct SaveStackEntry {
+    int32_t value = 0;
+    int32_t tag = 0;
+};
+
+struct SaveStack {
+    std::array<SaveStackEntry, kSaveStackEntries> entries{};
+    int32_t count = 0;
+};
+
+SaveStack& save_stack() {
+    static SaveStack record;
+    return record;
+}
+
+}  // namespace
+
+void ATPUSH(int32_t value, int32_t tag) {
+    SaveStack& stack = save_stack();
+    if (stack.count >= kSaveStackEntries) {
+        MOLMES(kCommandTooDeeplyNested);
+        LABORT();
+        return;
+    }
+    stack.entries[static_cast<std::size_t>(stack.count++)] = {value, tag};
+}
+
+void ATPOP(int32_t& value, int32_t tag, int32_t& status) {
+    SaveStack& stack = save_stack();
+    if (stack.count == 0) {
+        status = kSaveStackEmpty;
+        return;
+    }
+    const SaveStackEntry& top = stack.entries[static_cast<std::size_t>(stack.count - 1)];
+    if (top.tag != tag) {
+        status = kSaveStackWrongTag;
+        return;
+    }
+    value = top.value;
+    --stack.count;
+    status = 0;
+}
+
+void ATPINI() { save_stack().count = 0; }
+
+}  // namespace krv
+
+// ---- Finished expressions and positions -----------------------------------------
+// Nothing compiles expressions or positions yet, so none is ever finished.
+#include "language/expressions/compiled_results.h"
+
+namespace krv {
+
+void EXGTST(std::span<int32_t> /*code*/, int32_t& /*type*/, int32_t& status) { status = 490; }
+
+void DOGTST(std::span<int32_t> /*code*/, int32_t& /*kind*/, int32_t& status) { status = 364; }
 
 }  // namespace krv

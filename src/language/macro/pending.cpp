@@ -21,6 +21,8 @@ struct Variable {
     bool is_array = false;
     std::map<int32_t, int32_t> elements;  // index -> token
     std::optional<int32_t> last_given;    // ZEKNAI's place
+    std::string object_type;              // "" for a string or an array
+    std::map<std::string, double, std::less<>> reals;  // REAL members of an object
 };
 
 struct PendingVariables {
@@ -88,7 +90,7 @@ int32_t ZEKGET(int32_t array, int32_t index) {
 
 void ZEKGTY(int32_t token, std::span<char> type) {
     const Variable* v = variable(token);
-    put_padded(type, v == nullptr ? "" : v->is_array ? "ARRAY" : "STRING");
+    put_padded(type, v == nullptr ? "" : v->is_array ? "ARRAY" : v->object_type.empty() ? "STRING" : v->object_type);
 }
 
 bool ZEKGSV(int32_t token, std::span<char> value, int32_t& length) {
@@ -136,6 +138,51 @@ void ZEKSNV(std::string_view descriptor, std::string_view text, int32_t& status)
     }
     variable(element)->value = text;
     status = 0;
+}
+
+}  // namespace krv
+
+// ---- Object variables --------------------------------------------------------------
+// Objects hold only REAL members until the engine defines object types.
+namespace krv {
+namespace {
+
+std::string_view first_characters(std::string_view text, int32_t length) {
+    return text.substr(0, static_cast<std::size_t>(std::clamp<int64_t>(length, 0, static_cast<int64_t>(text.size()))));
+}
+
+}  // namespace
+
+int32_t ZEKGTO(std::string_view name, int32_t length, int32_t /*global*/, std::span<char> type, int32_t& type_length) {
+    const int32_t token = zek_variable_token(first_characters(name, length));
+    const Variable* v = variable(token);
+    const std::string_view type_name = v == nullptr ? std::string_view() : std::string_view(v->object_type);
+    put_padded(type, type_name);
+    type_length = narrow<int32_t>(std::min(type_name.size(), type.size()));
+    return token;
+}
+
+int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, int32_t /*global*/) {
+    const std::string_view wanted = trim_right(first_characters(name, length));
+    if (wanted.empty() || zek_variable_token(wanted) != 0) return 0;
+    const int32_t token = add_variable(std::string(wanted), false);
+    variable(token)->object_type = trim_right(first_characters(type, type_length));
+    return token;
+}
+
+void ZEKSOR(int32_t token, std::string_view member, int32_t length, double value) {
+    Variable* v = variable(token);
+    if (v == nullptr || v->is_array) return;
+    v->reals[std::string(trim_right(first_characters(member, length)))] = value;
+}
+
+bool zek_real_member(int32_t token, std::string_view member, double& value) {
+    const Variable* v = variable(token);
+    if (v == nullptr) return false;
+    const auto it = v->reals.find(trim_right(member));
+    if (it == v->reals.end()) return false;
+    value = it->second;
+    return true;
 }
 
 }  // namespace krv

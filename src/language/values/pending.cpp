@@ -15,3 +15,36 @@ void UNISET() {}
 void INIUNI() {}
 
 }  // namespace krv
+
+// ---- Element identifiers ---------------------------------------------------------
+// Until the evaluator is built no identifier names an element, the tube flag
+// is not kept and the navigation mode stays forward.
+#include "language/values/element_identifiers.h"
+
+namespace krv {
+namespace {
+constexpr int32_t kNoIdentifier = 133;
+}
+
+void IDEVSF(std::span<const int32_t> /*block*/, bool /*tube*/, std::span<int32_t, 2> /*reference*/,
+            int32_t& /*type*/, int32_t& status) {
+    status = kNoIdentifier;
+}
+
+void IDEVST(std::span<const int32_t> /*block*/, std::span<int32_t, 2> /*reference*/, int32_t& /*type*/,
+            int32_t& status) {
+    status = kNoIdentifier;
+}
+
+void IDEVS2(std::span<const int32_t> /*block*/, bool /*tube*/, std::span<int32_t, 2> /*reference*/,
+            int32_t& /*type*/, int32_t& status) {
+    status = kNoIdentifier;
+}
+
+void IDSTFL(bool /*tube*/) {}
+
+void BACKWA() {}
+
+void FORWAR() {}
+
+}  // namespace krv

@@ -64,3 +64,17 @@ void GATPAR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 }  // namespace krv
+
+// ---- P-point operands --------------------------------------------------------------
+// No command reads p-points yet, so there is never a result to give.
+#include "model/catalogue/ppoint_results.h"
+
+namespace krv {
+
+void PPGTST(std::span<int32_t> /*block*/, int32_t& count, int32_t& status) {
+    constexpr int32_t kNoResult = 152;
+    count = 0;
+    status = kNoResult;
+}
+
+}  // namespace krv

@@ -49,3 +49,14 @@ namespace krv {
 void mf_clear_alpha(std::string_view /*name*/) {}
 
 }  // namespace krv
+
+// ---- Tracked names ---------------------------------------------------------------
+// No form exists before the forms layer starts graphics, so no form tracks
+// anything.
+#include "ui/forms/tracked_names.h"
+
+namespace krv {
+
+void FCHTKA(std::string_view /*name*/, int32_t /*length*/) {}
+
+}  // namespace krv

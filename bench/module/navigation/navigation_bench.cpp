@@ -1,0 +1,167 @@
+// Navigation on the sample project ABC with the name echo off: "NEXT" and
+// "PREV" alternating, and "/E1" and "/E2" alternating, each line run by the
+// bootstrap runner through the whole path (line source, reader, scanner,
+// graph interpreter, the module's dispatcher and its gate) into the real
+// identification actions, the evaluator and the change of the current
+// element. The baseline hands the same delivered lists, taken once, to an
+// empty dispatcher: token items made current, step items dropped. Goal:
+// 100,000 commands a second; the ratio of the two is the cost of navigating.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/database/bench_workspace.h"
+#include "database/dictionary/attlib.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/db_schema_manager.h"
+#include "database/project/files/db_module_table.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
+#include "database/project/sysdblib/session_slots.h"
+#include "database/project/sysdblib/session_values.h"
+#include "language/macro/command_engine.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
+#include "module/sp/scanner.h"
+#include "platform/os/environment.h"
+#include "project_builder.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/channels.h"
+#include "runtime/output/routing.h"
+#include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
+#include "system/files/project_id.h"
+#include "ui/gadgets/line_source.h"
+
+namespace {
+
+constexpr std::string_view kPassword = "Bench-navigation-7";
+constexpr int32_t kModule = 78;
+
+// The project built, the kernel started, the project, user and MDB opened
+// by their commands and the echo switched off; made once for the process.
+struct Session {
+    BenchWorkspace folder{"krv-navigation-bench-"};
+    int32_t junk = 0;
+    bool ready = false;
+
+    Session() { ready = start(); }
+
+    bool start() {
+        const std::string project = folder.file("ABC");
+        if (!os::set_environment("MUVOEXE", KRV_SAMPLE_EXE_DIR) ||
+            !os::set_environment("MUVOWK", folder.folder().string()) ||
+            !os::set_environment("MKPROJECT_PASSWORD", std::string(kPassword))) {
+            return false;
+        }
+        const mkproject::BuildResult built = mkproject::build_project(KRV_SAMPLE_DATA_DIR, project);
+        for (const std::string& error : built.errors) std::fprintf(stderr, "mkproject: %s\n", error.c_str());
+        if (!built.built || !os::set_environment("ABC000", project + "/abc000")) return false;
+        const std::array<int32_t, 3> code{'A', 'B', 'C'};
+        krv::USPROJ(code);
+        krv::fh_configure();
+        krv::FITINI();
+        int32_t status = -1;
+        krv::MROPEN("/%MUVOEXE%/message.dat", status);
+        if (status != 0) return false;
+        krv::ATTOPE("/%MUVOEXE%/attlib.dat", status);
+        if (status != 0 || !krv::FHFIND(folder.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) return false;
+        const std::array<int32_t, 3> keys{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                          krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk, 256'000, 10};
+        krv::DBCNFG(keys, values, 3);
+        if (krv::db_last_error() != 0 || !DB_DBSchemaMngr::instance().openAllSchemas()) return false;
+        krv::RIOSET();
+        krv::RIOTTY();
+        krv::OCSEL("RQUEST");
+        krv::session_values() = krv::SessionValues{};
+        krv::set_current_module(kModule);
+        krv::SYSINE();
+        krv::USBATC(true);
+        krv::imcura_clear();
+        krv::CISCIN();
+        krv::CISMOD(krv::KRVSYN, krv::KRVACT);
+        const std::string opening = "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) +
+                                    "\nMDB /DESIGN\nEXIT\nTRACE OFF\n";
+        return krv::ZEKDO1(opening, static_cast<int32_t>(opening.size())) == 0;
+    }
+};
+
+Session& session() {
+    static Session made;
+    return made;
+}
+
+void run_alternating(benchmark::State& state, std::string_view first, std::string_view second) {
+    if (!session().ready) return state.SkipWithError("the sample project could not be opened");
+    const std::string start = "/E1\n";
+    krv::ZEKDO1(start, static_cast<int32_t>(start.size()));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string_view command = (i++ % 2 == 0) ? first : second;
+        if (krv::ZEKDO1(command, static_cast<int32_t>(command.size())) != 0) {
+            return state.SkipWithError("a navigation command failed");
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void NextPrev(benchmark::State& state) { run_alternating(state, "NEXT", "PREV"); }
+void Names(benchmark::State& state) { run_alternating(state, "/E1", "/E2"); }
+
+// The delivered lists of the commands, taken through the module's parse entry.
+std::vector<std::vector<int32_t>> delivered_lists(std::initializer_list<std::string_view> commands) {
+    std::vector<std::vector<int32_t>> lists;
+    for (std::string_view command : commands) {
+        krv::imcura_add_line(command);
+        std::vector<int32_t> list(3'000);
+        int32_t count = 0;
+        bool more = false;
+        bool incomplete = false;
+        bool escape = false;
+        krv::CILINE(list, count, more, incomplete, escape);
+        list.resize(static_cast<std::size_t>(count));
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+void EmptyDispatch(benchmark::State& state) {
+    if (!session().ready) return state.SkipWithError("the sample project could not be opened");
+    const std::vector<std::vector<int32_t>> lists = delivered_lists({"NEXT", "PREV", "/E1", "/E2"});
+    for (const auto& list : lists) {
+        if (list.empty()) return state.SkipWithError("a command delivered nothing");
+    }
+    std::size_t i = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const std::vector<int32_t>& list = lists[i++ % lists.size()];
+        for (std::size_t k = 0; k + 1 < list.size();) {
+            const int32_t first = list[k];
+            const int32_t second = list[k + 1];
+            if (first > 0) {
+                steps += second;
+                k += 2;
+                continue;
+            }
+            const auto n = static_cast<std::size_t>(second);
+            krv::CICURT(-first, second, std::span<const int32_t>(list).subspan(k + 2, n));
+            k += 2 + n;
+        }
+    }
+    benchmark::DoNotOptimize(steps);
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(EmptyDispatch);
+BENCHMARK(NextPrev);
+BENCHMARK(Names);
+
+}  // namespace
+
+BENCHMARK_MAIN();
