@@ -33,3 +33,16 @@ namespace krv {
 void MLAINI() {}
 
 }  // namespace krv
+
+// ---- P-point and p-line texts ---------------------------------------------------
+// No p-point operand is compiled yet, so there is no text to give back.
+#include "language/expressions/ppoint_text.h"
+
+namespace krv {
+
+void PPRTXT(std::span<const int32_t> /*operand*/, std::span<char> /*text*/, int32_t& /*length*/,
+            int32_t& status) {
+    status = 152;
+}
+
+}  // namespace krv

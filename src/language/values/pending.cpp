@@ -15,3 +15,36 @@ void UNISET() {}
 void INIUNI() {}
 
 }  // namespace krv
+
+// ---- Position and direction operands ----------------------------------------------
+// No position, direction or orientation operand is compiled yet: nothing is
+// evaluated and no text is given back (the general error).
+#include "language/values/position_operands.h"
+
+namespace krv {
+
+void DOEVST(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
+            int32_t& /*kind*/, std::span<float, 3> /*result*/, std::span<int32_t, 3> /*axis_flags*/,
+            int32_t& status) {
+    status = 152;
+}
+
+void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
+            int32_t& status) {
+    status = 152;
+}
+
+}  // namespace krv
+
+// ---- P-line operands -----------------------------------------------------------------
+// P-lines are not evaluated yet: their data is not available.
+#include "language/values/pline_operands.h"
+
+namespace krv {
+
+void PLEVST(std::span<const int32_t> /*operand*/, std::span<int32_t, kPlineRequestWords> /*request*/,
+            int32_t& status) {
+    status = 132;
+}
+
+}  // namespace krv
