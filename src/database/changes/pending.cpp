@@ -202,3 +202,18 @@ void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::
 }
 
 }  // namespace krv
+
+// ---- Line identifiers ------------------------------------------------------------------
+// No section carries line identifiers yet: a line name is never found.
+#include "database/changes/line_identifiers.h"
+
+namespace krv {
+
+void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t> /*name*/,
+            int32_t /*length*/, bool /*second*/, std::span<int32_t, 2> reference, int32_t& status) {
+    reference[0] = 0;
+    reference[1] = 0;
+    status = 109;
+}
+
+}  // namespace krv

@@ -54,3 +54,23 @@ void MBXCIR(std::span<const float, 12> t, float radius, std::span<float, 6> box,
 }
 
 }  // namespace krv
+
+// ---- Spatial map and p-line data --------------------------------------------------------
+// The spatial map is not built: it holds no element, so every query finds
+// nothing; p-lines have no point data yet.
+#include "geometry/backend/pline_point_data.h"
+#include "geometry/backend/spatial_map_query.h"
+
+namespace krv {
+
+void MAPVO2(std::span<const float, 6> /*box*/, std::span<int32_t> /*candidates*/, int32_t& found, int32_t /*code*/,
+            int32_t /*type_count*/, std::span<const int32_t> /*types*/) {
+    found = 0;
+}
+
+void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<int32_t, 4> /*elements*/,
+            int32_t& status) {
+    status = 132;
+}
+
+}  // namespace krv

@@ -112,3 +112,16 @@ void EXGTST(std::span<int32_t> /*code*/, int32_t& /*type*/, int32_t& status) { s
 void DOGTST(std::span<int32_t> /*code*/, int32_t& /*kind*/, int32_t& status) { status = 364; }
 
 }  // namespace krv
+
+// ---- P-point and p-line texts ---------------------------------------------------
+// No p-point operand is compiled yet, so there is no text to give back.
+#include "language/expressions/ppoint_text.h"
+
+namespace krv {
+
+void PPRTXT(std::span<const int32_t> /*operand*/, std::span<char> /*text*/, int32_t& /*length*/,
+            int32_t& status) {
+    status = 152;
+}
+
+}  // namespace krv

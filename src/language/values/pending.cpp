@@ -16,35 +16,35 @@ void INIUNI() {}
 
 }  // namespace krv
 
-// ---- Element identifiers ---------------------------------------------------------
-// Until the evaluator is built no identifier names an element, the tube flag
-// is not kept and the navigation mode stays forward.
-#include "language/values/element_identifiers.h"
+// ---- Position and direction operands ----------------------------------------------
+// No position, direction or orientation operand is compiled yet: nothing is
+// evaluated and no text is given back (the general error).
+#include "language/values/position_operands.h"
 
 namespace krv {
-namespace {
-constexpr int32_t kNoIdentifier = 133;
-}
 
-void IDEVSF(std::span<const int32_t> /*block*/, bool /*tube*/, std::span<int32_t, 2> /*reference*/,
-            int32_t& /*type*/, int32_t& status) {
-    status = kNoIdentifier;
-}
-
-void IDEVST(std::span<const int32_t> /*block*/, std::span<int32_t, 2> /*reference*/, int32_t& /*type*/,
+void DOEVST(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
+            int32_t& /*kind*/, std::span<float, 3> /*result*/, std::span<int32_t, 3> /*axis_flags*/,
             int32_t& status) {
-    status = kNoIdentifier;
+    status = 152;
 }
 
-void IDEVS2(std::span<const int32_t> /*block*/, bool /*tube*/, std::span<int32_t, 2> /*reference*/,
-            int32_t& /*type*/, int32_t& status) {
-    status = kNoIdentifier;
+void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
+            int32_t& status) {
+    status = 152;
 }
 
-void IDSTFL(bool /*tube*/) {}
+}  // namespace krv
 
-void BACKWA() {}
+// ---- P-line operands -----------------------------------------------------------------
+// P-lines are not evaluated yet: their data is not available.
+#include "language/values/pline_operands.h"
 
-void FORWAR() {}
+namespace krv {
+
+void PLEVST(std::span<const int32_t> /*operand*/, std::span<int32_t, kPlineRequestWords> /*request*/,
+            int32_t& status) {
+    status = 132;
+}
 
 }  // namespace krv
