@@ -17,6 +17,8 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "identifier_blocks.h"
 #include "language/values/element_identifiers.h"
+#include "runtime/trace/trace_flags.h"
+#include "runtime/trace/tracer.h"
 
 namespace krv::testing {
 namespace {
@@ -216,6 +218,35 @@ TEST_F(IdentifierTexts, ReferencesAndCountsFindElementsOfTheDesignTree) {
     EXPECT_EQ(here(), "/P1");
     EXPECT_EQ(evaluate(K(K::kLook).word(kind::kNext).type("EQUI").words(), found, type), 113);
     EXPECT_EQ(here(), "/P1");
+}
+
+TEST_F(IdentifierTexts, EachItemReadIsTracedAboveTraceLevelOne) {
+    const bool enabled = MTRSEN(true);
+    const bool entries = MTRSTB(false);
+    const bool values = MTRSOU(true);
+    const bool saved = MTRSSV(true);
+    MTRSFL(kDatabaseAccessFlag, 2);
+    go("/Z1");
+    std::array<int32_t, 2> found{};
+    int32_t type = 0;
+    int32_t status = -1;
+    const std::vector<int32_t> block =
+        Block(Block::kLook).word(kind::kNext).word(kind::kOf).reference(words("/E1")[0], words("/E1")[1]).words();
+    IDEVSF(block, false, found, type, status);
+    MTRSFL(kDatabaseAccessFlag, 0);
+    const std::string lines = trace_saved_lines();
+    MTRSSV(saved);
+    MTRSOU(values);
+    MTRSTB(entries);
+    MTRSEN(enabled);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(name_of(found), "/E2");
+    const std::string reference = "=" + std::to_string(words("/E1")[0]) + "/" + std::to_string(words("/E1")[1]);
+    for (const std::string& part : {std::string("pointer position: 7"), "reference   value: " + reference,
+                                    std::string("pointer position: 4"), std::string("item: OF"),
+                                    std::string("pointer position: 3"), std::string("item: NEXT")}) {
+        EXPECT_NE(lines.find(part), std::string::npos) << part << " in\n" << lines;
+    }
 }
 
 }  // namespace
