@@ -14,11 +14,10 @@
 
 namespace krv {
 
-// The attribute that answers an element's own reference, the one that
-// answers its type, and the type that marks an implied tube as current.
+// The attribute that answers an element's own reference and the one that
+// answers its type.
 inline constexpr int32_t kOwnReferenceAttribute = name_code("REF");
 inline constexpr int32_t kElementTypeAttribute = name_code("TYPE");
-inline constexpr int32_t kImpliedTubeType = name_code("TUBI");
 
 // Where the kernel's list position stood in the current element's members
 // when it became current.

@@ -119,4 +119,8 @@ void HSHPK6(std::span<const int32_t> text, int32_t length, int32_t& code);
 // code is 0, not a name code, or does not fit the field.
 void HSHTXT(int32_t code, std::span<int32_t> text, int32_t field_length, int32_t& text_length);
 
+// The type word of an implied tube: no element is stored with it, navigation
+// and identification answer it for the tube between two components.
+inline constexpr int32_t kImpliedTubeType = name_code("TUBI");
+
 }  // namespace krv

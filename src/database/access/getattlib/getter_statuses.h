@@ -72,7 +72,5 @@ inline constexpr int32_t list = name_code("IDLIST");
 inline constexpr int32_t catalogue_parameter = name_code("CATPAR");
 }  // namespace getter_property
 
-// The element type of implied tubes, which no database stores.
-inline constexpr int32_t kImpliedTubeType = name_code("TUBI");
 
 }  // namespace krv

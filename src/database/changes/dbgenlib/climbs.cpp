@@ -23,7 +23,7 @@ constexpr int32_t kMemberTypeRoom = 60;
 constexpr int32_t kAnyMemberType = -1;
 // The implied tube is a type of the dictionary alone, never stored, so it
 // owns nothing whatever its definition allows.
-constexpr int32_t kOwnsNothingType = kImpliedTubeNoun;
+constexpr int32_t kOwnsNothingType = kImpliedTubeType;
 
 // Tests the current element and its owners in turn until one passes. The
 // saved stack is dropped on success and brought back on failure.

@@ -20,7 +20,6 @@ inline constexpr int32_t kOwnAttribute = name_code("REF");
 inline constexpr int32_t kWorldType = name_code("WORL");
 inline constexpr int32_t kBranchType = name_code("BRAN");
 inline constexpr int32_t kHangerType = name_code("HANG");
-inline constexpr int32_t kImpliedTubeNoun = name_code("TUBI");
 
 // A corrupt database whose owners form a cycle would keep an owner walk
 // going for ever; no real hierarchy is this deep.

@@ -58,7 +58,7 @@ bool long_tube_after_current() {
     std::array<float, 1> length{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(self, kImpliedTubeNoun, kTubeLength, 1, 1, 0, kNoFrame, 0, length, count, status);
+    GATREA(self, kImpliedTubeType, kTubeLength, 1, 1, 0, kNoFrame, 0, length, count, status);
     return status == 0 && count >= 1 && length[0] > GETTOL();
 }
 
@@ -124,7 +124,7 @@ void ELFDTY(int32_t type, int32_t direction, int32_t n, int32_t flags, bool& fou
     const Trace trace("krvdblib/ELFDTY");
     found = false;
     if (n == 0) return;
-    if (type == kImpliedTubeNoun) {
+    if (type == kImpliedTubeType) {
         found = find_tube(direction, n, flags);
         return;
     }

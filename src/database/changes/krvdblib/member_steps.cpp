@@ -73,13 +73,13 @@ void NXTCMP(int32_t type_sought, int32_t direction, bool include, int32_t& type_
     const Trace trace("krvdblib/NXTCMP");
     const bool backward = direction == kDbDirectionBackward;
     found = true;
-    if (backward && type_sought == kImpliedTubeNoun) {
+    if (backward && type_sought == kImpliedTubeType) {
         type_found = current_element_type();
         found = !at_component_list_owner();
         return;
     }
-    if (!backward && type_sought != kImpliedTubeNoun && tube_follows_current()) {
-        type_found = kImpliedTubeNoun;
+    if (!backward && type_sought != kImpliedTubeType && tube_follows_current()) {
+        type_found = kImpliedTubeType;
         return;
     }
     for (int32_t step = 0;; ++step) {
@@ -105,7 +105,7 @@ void NXTCMP(int32_t type_sought, int32_t direction, bool include, int32_t& type_
         type_found = current_element_type();
         if (backward) {
             if (tube_follows_current()) {
-                type_found = kImpliedTubeNoun;
+                type_found = kImpliedTubeType;
                 return;
             }
             if (at_component_list_owner()) {

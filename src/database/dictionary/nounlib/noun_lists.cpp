@@ -25,7 +25,6 @@ constexpr int32_t kVisibleFlag = name_code("VISI");
 constexpr int32_t kDatabaseTypes = name_code("DBTP");
 constexpr int32_t kBranch = name_code("BRAN");
 constexpr int32_t kHanger = name_code("HANG");
-constexpr int32_t kImpliedTube = name_code("TUBI");
 constexpr int32_t kSystemDatabaseType = 10;
 constexpr int32_t kGlobalDatabaseType = 11;
 constexpr int32_t kSystemDbno = 8191;
@@ -117,7 +116,7 @@ public:
 
     // The lists of the given types; false when the out list is full.
     bool add_given(int32_t type) {
-        if (list_code_ == kDbOwnerAttribute && type == kImpliedTube) return merge({kBranch, kHanger});
+        if (list_code_ == kDbOwnerAttribute && type == kImpliedTubeType) return merge({kBranch, kHanger});
         const std::optional<std::vector<int32_t>> known = database_types(type);
         if (!known) return true;
         const std::vector<int32_t>& databases = *known;
@@ -177,7 +176,7 @@ public:
 private:
     // Branches and hangers hold implied tubes between their members.
     bool merge(Fetched fetched, int32_t type = 0) {
-        if (list_code_ == kDbListMembers && (type == kBranch || type == kHanger)) fetched.push_back(kImpliedTube);
+        if (list_code_ == kDbListMembers && (type == kBranch || type == kHanger)) fetched.push_back(kImpliedTubeType);
         return out_.merge(fetched);
     }
 

@@ -74,7 +74,7 @@ int32_t prepare(const ClosestParts& parts, bool tube, Search& search) {
     if (!parts.after.empty() && (status = real_value(parts.after, tube, search.after)) != 0) return status;
     if (!parts.from.empty()) return operand_value(parts.from, world, kPositionKind, search.start);
     const ElementRef here = current_reference();
-    const int32_t type = tube ? kImpliedTubeNoun : current_element_type();
+    const int32_t type = tube ? kImpliedTubeType : current_element_type();
     GATPOS(here, type, kPositionAttribute, 0, world, 0, search.start, status);
     return status;
 }
@@ -108,7 +108,7 @@ std::vector<Hit> hits_in_cube(const ClosestParts& parts, const Search& search, f
         if (!parts.with.empty()) {
             int32_t logical = 0;
             int32_t status = 0;
-            EXEVLG(parts.with, hit.type == kImpliedTubeNoun, logical, status);
+            EXEVLG(parts.with, hit.type == kImpliedTubeType, logical, status);
             if (status != 0 || logical == 0) continue;
         }
         hits.push_back(hit);

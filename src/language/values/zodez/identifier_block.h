@@ -61,7 +61,6 @@ inline constexpr int32_t kTextTooLong = 221;
 }  // namespace identifier_status
 
 inline constexpr int32_t kNullResultType = name_code("NULL");
-inline constexpr int32_t kTubeResultType = name_code("TUBI");
 inline constexpr int32_t kUserType = name_code("USER");
 
 // The words of a block, counted from 1 as the block counts them, limited to

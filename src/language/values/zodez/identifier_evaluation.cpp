@@ -139,7 +139,7 @@ int32_t by_name(Evaluation& e, std::span<const int32_t> name) {
 
 int32_t by_attribute(Evaluation& e, int32_t qualifier, int32_t attribute, int32_t index) {
     const ElementRef here = current_reference();
-    const int32_t type = e.tube ? kImpliedTubeNoun : current_element_type();
+    const int32_t type = e.tube ? kImpliedTubeType : current_element_type();
     std::array<int32_t, 2> found{};
     int32_t count = 0;
     int32_t status = 0;
@@ -175,7 +175,7 @@ int32_t by_line(Evaluation& e, int32_t kind, std::span<const int32_t> name) {
     const ElementRef here = current_reference();
     std::array<int32_t, 2> found{};
     int32_t status = 0;
-    GTLNID(here, e.tube ? kImpliedTubeNoun : current_element_type(), name, static_cast<int32_t>(name.size()),
+    GTLNID(here, e.tube ? kImpliedTubeType : current_element_type(), name, static_cast<int32_t>(name.size()),
            kind == item::kLineSecond, found, status);
     if (status != 0) {
         MRSNNM(1, name, static_cast<int32_t>(name.size()));
@@ -256,7 +256,7 @@ int32_t tube_group(Evaluation& e, const Group& group) {
     std::array<float, 1> length{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(tube, kImpliedTubeNoun, kTubeLengthAttribute, 1, 1, 0, kNoFrame, 0, length, count, status);
+    GATREA(tube, kImpliedTubeType, kTubeLengthAttribute, 1, 1, 0, kNoFrame, 0, length, count, status);
     if (status != 0 || count < 1 || length[0] < e.tolerance) {
         MRSREL(1, e.tolerance);
         return failure::kTubeTooShort;
@@ -270,7 +270,7 @@ int32_t find_in_owner(Evaluation& e, const Group& group, int32_t direction, std:
     const int32_t flags = e.tube ? 1 : 0;
     if (group.typed) {
         ELFDTY(group.type, direction, group.count, flags, found);
-        if (found && group.type == kImpliedTubeNoun) e.tube = true;
+        if (found && group.type == kImpliedTubeType) e.tube = true;
     } else {
         ELFIND(direction, group.count, flags, found);
     }
@@ -404,7 +404,7 @@ int32_t result(Evaluation& e, int32_t mode, std::span<int32_t, 2> reference, int
         return 0;
     }
     const ElementRef here = current_reference();
-    int32_t found_type = kTubeResultType;
+    int32_t found_type = kImpliedTubeType;
     if (!e.tube && !read_integer(kTypeWordAttribute, found_type)) found_type = 0;
     bool visible = false;
     int32_t status = 0;

@@ -56,7 +56,7 @@ void IDUPNO(int32_t type, int32_t& status) {
     climb_to(
         type,
         [type] {
-            if (type == kImpliedTubeNoun && current_element_type() == kBranchType) return true;
+            if (type == kImpliedTubeType && current_element_type() == kBranchType) return true;
             return CANOWN(type);
         },
         status);
