@@ -7,8 +7,8 @@
 
 namespace krv {
 
-// Writes "Fatal Kestro Error" and the manager's message and ends the program
-// through the fatal exit. It never returns to the failing routine.
-[[noreturn]] void FATKST(int32_t routine, int32_t error, std::string_view message);
+// Reports the manager's message and ends the program with "Fatal KESTRO
+// Error". It never returns to the failing routine.
+[[noreturn]] void FATSPL(int32_t routine, int32_t error, std::string_view message);
 
 }  // namespace krv

@@ -26,19 +26,20 @@ void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
 }  // namespace krv
 
 // ---- Fatal memory-area error handler ---------------------------------------
-// The start-up will close the module's pending work, log the message and may
-// end only the module; until it exists a memory-area failure ends the program.
+// The full handler will close the fonts, log the message and ask whether to
+// save the work before leaving; until then a memory-area failure reports the
+// manager's message and ends the program through the fatal exit.
 #include "module/fatal_handler.h"
 #include "platform/os/process.h"
 #include "runtime/console/console.h"
-#include "system/process/process_exit.h"
+#include "system/process/error_exit.h"
 
 namespace krv {
 
-void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    console_error_line("Fatal Kestro Error\n" + std::string(message));
-    SYEXIT("ERROR");
-    // SYEXIT returns in no-exit mode, but the failing routine cannot go on.
+void FATSPL(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
+    console_error_line(std::string(message));
+    SYFATL("Fatal KESTRO Error");
+    // The fatal exit returns in no-exit mode, but the failing routine cannot go on.
     os::end_process_now(3);
 }
 
