@@ -358,3 +358,56 @@ void KRVINS(int32_t /*graphics*/, int32_t /*module*/, std::string_view /*name*/,
 void KRVSTA() {}
 
 }  // namespace krv
+
+// ---- Graphics kernel errors -------------------------------------------------
+// No graphics kernel runs yet, so it never reports an error.
+#include "module/fatal_handler.h"
+
+namespace krv {
+
+void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*index*/, int32_t /*count*/,
+            std::span<const int32_t> /*pairs*/) {}
+
+}  // namespace krv
+
+// ---- Fonts -------------------------------------------------------------------
+// The project's fonts are not read yet: there is no font to count, index or
+// close.
+#include "module/font_setup.h"
+
+namespace krv {
+
+void clear_font_count() {}
+
+void CLFNTF() {}
+
+}  // namespace krv
+
+// ---- Communications file ------------------------------------------------------
+// The module switch is not built: there is no communications file to keep an
+// area for, and a start after a switch cannot go on.
+#include "module/module_switch.h"
+#include "system/process/error_exit.h"
+
+namespace krv {
+
+void create_comms_file_area() {}
+
+void RDCOMF(int32_t& status) {
+    status = 1;
+    SYFATL("Module switch is not available");
+}
+
+void MVOPEN() {}
+
+}  // namespace krv
+
+// ---- Schematic-comparison flag ------------------------------------------------
+// Until the start mode is built no session compares with a schematic.
+#include "module/krvmain/start_mode.h"
+
+namespace krv {
+
+bool KRVCMP() { return true; }
+
+}  // namespace krv

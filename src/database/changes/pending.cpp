@@ -202,3 +202,14 @@ void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::
 }
 
 }  // namespace krv
+
+// ---- Report of put errors ---------------------------------------------------
+// The checked puts do not report their errors themselves yet, so there is
+// nothing to switch.
+#include "database/changes/guarded_puts.h"
+
+namespace krv {
+
+void BPSETF(bool /*report*/) {}
+
+}  // namespace krv

@@ -73,3 +73,14 @@ void LXGETT(int32_t /*key*/, std::span<int32_t> text, int32_t& count, int32_t& s
 void LXTEST(int32_t /*type*/, int32_t /*key*/, bool& carried) { carried = false; }
 
 }  // namespace krv
+
+// ---- Start-up stage of the user-defined attributes ---------------------------
+// The tables are empty until they are read from the dictionary databases, so
+// the start-up has nothing to prepare.
+#include "database/dictionary/user_attributes.h"
+
+namespace krv {
+
+void LXINI2() {}
+
+}  // namespace krv

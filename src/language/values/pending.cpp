@@ -15,3 +15,24 @@ void UNISET() {}
 void INIUNI() {}
 
 }  // namespace krv
+
+// ---- Start-up of the element-identifier library ------------------------------
+// The identifier library keeps no state that needs setting at start-up yet.
+#include "language/values/value_libraries.h"
+
+namespace krv {
+
+void IDINIT() {}
+
+}  // namespace krv
+
+// ---- Start-up of the position and direction library ---------------------------
+// The position and direction library keeps no state that needs setting at
+// start-up yet.
+#include "language/values/value_libraries.h"
+
+namespace krv {
+
+void DOPINI() {}
+
+}  // namespace krv
