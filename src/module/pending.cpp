@@ -57,18 +57,6 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Start-up work files -------------------------------------------------
-// The start-up does not open its junk file and second work file yet, so the
-// fatal exit finds nothing of them to delete.
-#include "module/startup_files.h"
-
-namespace krv {
-
-void JNKDEL() {}
-void WK2DEL() {}
-
-}  // namespace krv
-
 // ---- Input directives ----------------------------------------------------------------
 // Until the directives are built, only the two listings are read: $Q with its
 // range and $H with its path make the listing token the interpreter lists
@@ -321,39 +309,11 @@ void IDREST() {}
 
 }  // namespace krv
 
-// ---- Library start-up --------------------------------------------------------------
-// Until the module's start-up is built, starting the libraries makes the module
-// current and nothing more: the host's start-up opens the rest itself.
-#include "database/project/files/db_module_table.h"
-#include "module/library_start.h"
-
-namespace krv {
-
-void LIBINI(std::string_view /*name*/, int32_t /*length*/, int32_t module) { set_current_module(module); }
-
-void DBLINI() {}
-
-}  // namespace krv
-
 // ---- Start routines --------------------------------------------------------
-// Until the registration and the start-up are built a start does nothing and
-// succeeds.
-#include "module/krvmain/module_registration.h"
+// Until the start-up proper is built it does nothing.
 #include "module/krvmain/module_startup.h"
 
 namespace krv {
-
-void KRVINI(int32_t /*graphics*/, int32_t /*batch*/, int32_t /*no_console*/,
-            std::string_view /*console_log*/, int32_t /*console_log_length*/, StatusPair& status) {
-    status = {};
-    KRVSTA();
-}
-
-void KRVINS(int32_t /*graphics*/, int32_t /*module*/, std::string_view /*name*/,
-            int32_t /*name_length*/, StatusPair& status) {
-    status = {};
-    KRVSTA();
-}
 
 void KRVSTA() {}
 
