@@ -75,7 +75,7 @@ void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manag
         print_message_of_the_day();
     }
     const bool graphics_mode = (graphics & 1) != 0;
-    SETDEV(graphics_mode ? kGraphicsDevice : kTerminalDevice);
+    SETDEV(graphics_mode ? kGraphicsDeviceType : kTerminalDeviceType);
     // A terminal start has already started the manager in its only form; a
     // failure can only be one of the graphics start.
     if (UQFENT() && graphics_mode) {

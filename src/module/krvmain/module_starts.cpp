@@ -78,7 +78,7 @@ void COMINI(int32_t manager_logical, StatusPair& status) {
         status = {kStartModule, kFormsLayerFailed};
     } else if (manager_status != 0) {
         SETMOD(0);
-        SETDEV(kTerminalDevice);
+        SETDEV(kTerminalDeviceType);
         status = {kStartModule, kWorkstationFailed};
     }
     MVOPEN();

@@ -13,8 +13,8 @@ void SETMOD(int32_t mode);
 int32_t QRYDEV();
 void SETDEV(int32_t device);
 
-inline constexpr int32_t kTerminalDevice = 11;
-inline constexpr int32_t kGraphicsDevice = 45;
+inline constexpr int32_t kTerminalDeviceType = 11;
+inline constexpr int32_t kGraphicsDeviceType = 45;
 
 // Whether a cursor pick is pending, and setting it.
 bool QCURIN();

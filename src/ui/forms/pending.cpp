@@ -21,7 +21,7 @@ namespace {
 
 struct ModeWords {
     int32_t mode = 0;
-    int32_t device = kTerminalDevice;
+    int32_t device = kTerminalDeviceType;
     bool cursor_pending = false;
 };
 

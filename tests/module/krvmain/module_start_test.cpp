@@ -125,8 +125,8 @@ TEST_F(ModuleStart, FirstStartSetsTheModeWordsAndTheVersionPlugs) {
         int32_t mode;
         int32_t device;
     };
-    for (const Case& c : {Case{0, 0, 0, kTerminalDevice}, Case{0, -1, 0, kTerminalDevice},
-                          Case{-1, 0, 1, kGraphicsDevice}}) {
+    for (const Case& c : {Case{0, 0, 0, kTerminalDeviceType}, Case{0, -1, 0, kTerminalDeviceType},
+                          Case{-1, 0, 1, kGraphicsDeviceType}}) {
         SCOPED_TRACE(c.graphics);
         const int status = run([&] {
             FAIL_CHILD_IF(first_start(c.graphics, c.batch) != 0, 10);
