@@ -1,16 +1,25 @@
 #pragma once
-// The start of the module's libraries: the module's own start-up under its
-// name and module code, and the database library's.
-// Implemented in pending.cpp.
+// The base services and library initialisers that the module's registration
+// brings up, and the database library's start.
+// Implemented in krvmain/base_services.cpp and krvmain/database_start.cpp.
 #include <cstdint>
 #include <string_view>
 
 namespace krv {
 
-// The library start-up of the module: the name (its first length
-// characters) and the module code, which becomes the current module.
-void LIBINI(std::string_view name, int32_t length, int32_t module);
-// The database library's start-up.
+// The base services, in their order: the exit handler, the file types, the
+// memory areas with the module's fatal handler, the scratch area, the output
+// streams and channels, the terminal width, the query area, the banner under
+// the name (its first length characters) and the current module.
+void BASINI(std::string_view name, int32_t length, int32_t module);
+// The library initialisers: fonts and character set cleared, then the areas
+// and object types of the macro language, the communications file, the
+// selection, the expression compile actions and the administration commands.
+void LIBINI();
+// The database library's start: the work directory (MUVOWK, required), the
+// junk file and the kernel's configuration, the second work file and the paged
+// lookup table, the pseudo-attribute families of the system, multi-location
+// and transaction databases, and the database-side libraries.
 void DBLINI();
 
 }  // namespace krv

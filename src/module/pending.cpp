@@ -26,19 +26,20 @@ void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
 }  // namespace krv
 
 // ---- Fatal memory-area error handler ---------------------------------------
-// The start-up will close the module's pending work, log the message and may
-// end only the module; until it exists a memory-area failure ends the program.
+// The full handler will close the fonts, log the message and ask whether to
+// save the work before leaving; until then a memory-area failure reports the
+// manager's message and ends the program through the fatal exit.
 #include "module/fatal_handler.h"
 #include "platform/os/process.h"
 #include "runtime/console/console.h"
-#include "system/process/process_exit.h"
+#include "system/process/error_exit.h"
 
 namespace krv {
 
-void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    console_error_line("Fatal Kestro Error\n" + std::string(message));
-    SYEXIT("ERROR");
-    // SYEXIT returns in no-exit mode, but the failing routine cannot go on.
+void FATSPL(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
+    console_error_line(std::string(message));
+    SYFATL("Fatal KESTRO Error");
+    // The fatal exit returns in no-exit mode, but the failing routine cannot go on.
     os::end_process_now(3);
 }
 
@@ -53,18 +54,6 @@ void FATKST(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
 namespace krv {
 
 void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
-
-}  // namespace krv
-
-// ---- Start-up work files -------------------------------------------------
-// The start-up does not open its junk file and second work file yet, so the
-// fatal exit finds nothing of them to delete.
-#include "module/startup_files.h"
-
-namespace krv {
-
-void JNKDEL() {}
-void WK2DEL() {}
 
 }  // namespace krv
 
@@ -261,40 +250,65 @@ void MVQUIT() {
 
 }  // namespace krv
 
-// ---- Library start-up --------------------------------------------------------------
-// Until the module's start-up is built, starting the libraries makes the module
-// current and nothing more: the host's start-up opens the rest itself.
-#include "database/project/files/db_module_table.h"
-#include "module/library_start.h"
-
-namespace krv {
-
-void LIBINI(std::string_view /*name*/, int32_t /*length*/, int32_t module) { set_current_module(module); }
-
-void DBLINI() {}
-
-}  // namespace krv
-
 // ---- Start routines --------------------------------------------------------
-// Until the registration and the start-up are built a start does nothing and
-// succeeds.
-#include "module/krvmain/module_registration.h"
+// Until the start-up proper is built it does nothing.
 #include "module/krvmain/module_startup.h"
 
 namespace krv {
 
-void KRVINI(int32_t /*graphics*/, int32_t /*batch*/, int32_t /*no_console*/,
-            std::string_view /*console_log*/, int32_t /*console_log_length*/, StatusPair& status) {
-    status = {};
-    KRVSTA();
-}
-
-void KRVINS(int32_t /*graphics*/, int32_t /*module*/, std::string_view /*name*/,
-            int32_t /*name_length*/, StatusPair& status) {
-    status = {};
-    KRVSTA();
-}
-
 void KRVSTA() {}
+
+}  // namespace krv
+
+// ---- Graphics kernel errors -------------------------------------------------
+// No graphics kernel runs yet, so it never reports an error.
+#include "module/fatal_handler.h"
+
+namespace krv {
+
+void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*index*/, int32_t /*count*/,
+            std::span<const int32_t> /*pairs*/) {}
+
+}  // namespace krv
+
+// ---- Fonts -------------------------------------------------------------------
+// The project's fonts are not read yet: there is no font to count, index or
+// close.
+#include "module/font_setup.h"
+
+namespace krv {
+
+void clear_font_count() {}
+
+void CLFNTF() {}
+
+}  // namespace krv
+
+// ---- Communications file ------------------------------------------------------
+// The module switch is not built: there is no communications file to keep an
+// area for, and a start after a switch cannot go on.
+#include "module/module_switch.h"
+#include "system/process/error_exit.h"
+
+namespace krv {
+
+void create_comms_file_area() {}
+
+void RDCOMF(int32_t& status) {
+    status = 1;
+    SYFATL("Module switch is not available");
+}
+
+void MVOPEN() {}
+
+}  // namespace krv
+
+// ---- Schematic-comparison flag ------------------------------------------------
+// Until the start mode is built no session compares with a schematic.
+#include "module/krvmain/start_mode.h"
+
+namespace krv {
+
+bool KRVCMP() { return true; }
 
 }  // namespace krv

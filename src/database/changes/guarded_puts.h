@@ -38,5 +38,7 @@ void SDEFAT(int32_t attribute, int32_t attribute_type, ElementWordsIn element, i
 void BPGETE(int32_t& number);
 // Forgets the last element the modification checks passed.
 void BTSINI();
+// Switches the report of the checked puts' errors on or off.
+void BPSETF(bool report);
 
 }  // namespace krv

@@ -217,3 +217,14 @@ void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 }
 
 }  // namespace krv
+
+// ---- Report of put errors ---------------------------------------------------
+// The checked puts do not report their errors themselves yet, so there is
+// nothing to switch.
+#include "database/changes/guarded_puts.h"
+
+namespace krv {
+
+void BPSETF(bool /*report*/) {}
+
+}  // namespace krv

@@ -87,3 +87,14 @@ void ATCATT(int32_t& /*key*/, int32_t& /*type*/, int32_t& /*first*/, int32_t& /*
 }
 
 }  // namespace krv
+
+// ---- Start-up stage of the user-defined attributes ---------------------------
+// The tables are empty until they are read from the dictionary databases, so
+// the start-up has nothing to prepare.
+#include "database/dictionary/user_attributes.h"
+
+namespace krv {
+
+void LXINI2() {}
+
+}  // namespace krv

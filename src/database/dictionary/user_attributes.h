@@ -23,6 +23,8 @@ void LXATTI(int32_t key, int32_t property, int32_t& value, int32_t& status);
 bool LXCHOK(int32_t character);
 // Reads the tables again, as an MDB opens.
 void LXINIT();
+// The library's start-up stage, once at module start.
+void LXINI2();
 // Its report text, one character per word.
 void LXRPTX(int32_t key, std::span<int32_t> text, int32_t& length, int32_t& status);
 

@@ -125,3 +125,16 @@ void PPRTXT(std::span<const int32_t> /*operand*/, std::span<char> /*text*/, int3
 }
 
 }  // namespace krv
+
+// ---- Start-up of the expression library -------------------------------------
+// Nothing of the library keeps state that needs setting at start-up yet, and
+// the built-in value types are not offered to macros until they are built.
+#include "language/expressions/expression_start.h"
+
+namespace krv {
+
+void EXINI() {}
+
+void CXINI() {}
+
+}  // namespace krv

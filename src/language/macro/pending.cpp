@@ -427,3 +427,13 @@ int32_t ZEKRIC(std::string_view /*text*/) {
 }
 
 }  // namespace krv
+
+// ---- Variable sorting area ----------------------------------------------------
+// The VAR command does not sort yet, so no area is kept for its keys.
+#include "language/macro/variable_sorting.h"
+
+namespace krv {
+
+void initSortingArea() {}
+
+}  // namespace krv

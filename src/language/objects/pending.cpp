@@ -92,3 +92,21 @@ void MTPOSE(std::span<const float, 9> m, std::span<float, 9> out) {
 }
 
 }  // namespace krv
+
+// ---- Start-up of the object types -----------------------------------------------
+// The text-file areas and the built-in object types are not offered to macros
+// until they are built; there is nothing to set up.
+#include "language/objects/system_objects.h"
+#include "language/objects/text_files.h"
+
+namespace krv {
+
+void TXFINI() {}
+
+void DTOINI() {}
+
+void FOINI() {}
+
+void PXINIT() {}
+
+}  // namespace krv

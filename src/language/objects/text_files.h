@@ -8,6 +8,9 @@
 
 namespace krv {
 
+// Sets every area free and creates their memory area, once at module start.
+void TXFINI();
+
 // Writes the text (one character per word) as one record of the area; status
 // not 0 when the write failed.
 void TXFWRI(int32_t area, std::span<const int32_t> text, int32_t& status);

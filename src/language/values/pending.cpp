@@ -48,3 +48,14 @@ void PLEVST(std::span<const int32_t> /*operand*/, std::span<int32_t, kPlineReque
 }
 
 }  // namespace krv
+
+// ---- Start-up of the position and direction library ---------------------------
+// The position and direction library keeps no state that needs setting at
+// start-up yet.
+#include "language/values/value_libraries.h"
+
+namespace krv {
+
+void DOPINI() {}
+
+}  // namespace krv

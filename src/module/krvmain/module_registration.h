@@ -1,20 +1,42 @@
 #pragma once
-// The registration of the module with the command interpreter and its two
-// start routines: a first start and a start after a module switch.
-// Implemented in ../pending.cpp until the registration is built.
+// The registration of a module with the command interpreter, and this
+// module's two start routines: a first start and a start after a module
+// switch.
+// Implemented in module_registration.cpp and module_starts.cpp.
 #include <cstdint>
 #include <string_view>
 
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_records.h"
 #include "runtime/messages/status_pair.h"
 
 namespace krv {
 
+// This module's name and its code in the module table ("N").
+inline constexpr std::string_view kModuleName = "KORVAL";
+inline constexpr int32_t kModuleCode = 'N';
+
+// Logicals are -1 for true and 0 for false; every flag tests its lowest bit.
+
+// Registers a module under the name (its first length characters) and code:
+// base services, database library, interaction manager in terminal form, input
+// processor, syntax entry and dispatcher, library initialisers, graphics
+// kernel; at a first entry the log line, the message of the day and the
+// interaction manager's start in the given mode; then the version plugs.
+// status is (61, 121) or (61, 561) when the interaction manager failed to
+// start in graphics form, else (0, 0).
+void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
+            CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status);
+
 // First start: base services, registration, then the start-up proper.
-// Logicals are -1 for true and 0 for false.
 void KRVINI(int32_t graphics, int32_t batch, int32_t no_console, std::string_view console_log,
             int32_t console_log_length, StatusPair& status);
 // Start after a module switch, under the module code and name given.
 void KRVINS(int32_t graphics, int32_t module, std::string_view name, int32_t name_length,
             StatusPair& status);
+// The switch start's own step: the communications file read, the
+// interaction manager started in the mode it restored, the project, fonts and
+// MDB reopened.
+void COMINI(int32_t manager_logical, StatusPair& status);
 
 }  // namespace krv

@@ -104,7 +104,7 @@ void QUSETU() {
     if (!record.first_setup_pending) return;
     record.first_setup_pending = false;
     HCRTAR(" ", record.area);
-    HPLGER(record.area, FATKST);
+    HPLGER(record.area, FATSPL);
     HTAGAR(record.area, "Query Area");
     HCRTEL(record.area, 0, 0, record.current);
     record.mode = 1;

@@ -20,7 +20,7 @@ void PCRTAR() {
     HCRTAR("TREE", area);
     scratch.area = area;
     if (area == 0) return;
-    HPLGER(area, FATKST);
+    HPLGER(area, FATSPL);
     HTAGAR(area, "MUVO Scratch Area");
 }
 

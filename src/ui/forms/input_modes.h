@@ -8,8 +8,13 @@ namespace krv {
 
 // The module mode word: bit 0 set is graphics mode, clear terminal mode.
 int32_t QRYMOD();
+void SETMOD(int32_t mode);
 // The device type word: 11 a terminal, 45 graphics.
 int32_t QRYDEV();
+void SETDEV(int32_t device);
+
+inline constexpr int32_t kTerminalDeviceType = 11;
+inline constexpr int32_t kGraphicsDeviceType = 45;
 
 // Whether a cursor pick is pending, and setting it.
 bool QCURIN();

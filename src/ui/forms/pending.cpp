@@ -11,32 +11,38 @@ void ERROR3(std::string_view text) { ERROR2(text); }
 }  // namespace krv
 
 // ---- Module mode and cursor input ----------------------------------------------
-// Until the forms layer starts graphics, the module runs in terminal mode on
-// a terminal device, and no cursor pick is ever pending unless a caller says
-// so.
+// Until the forms layer starts graphics, the module mode and device words are
+// kept as the start-up sets them (terminal mode on a terminal device until
+// then), and no cursor pick is ever pending unless a caller says so.
 #include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
 
-struct CursorInput {
-    bool pending = false;
+struct ModeWords {
+    int32_t mode = 0;
+    int32_t device = kTerminalDeviceType;
+    bool cursor_pending = false;
 };
 
-CursorInput& cursor_input() {
-    static CursorInput record;
+ModeWords& mode_words() {
+    static ModeWords record;
     return record;
 }
 
 }  // namespace
 
-int32_t QRYMOD() { return 0; }
+int32_t QRYMOD() { return mode_words().mode; }
 
-int32_t QRYDEV() { return 11; }
+void SETMOD(int32_t mode) { mode_words().mode = mode; }
 
-bool QCURIN() { return cursor_input().pending; }
+int32_t QRYDEV() { return mode_words().device; }
 
-void SCURIN(bool pending) { cursor_input().pending = pending; }
+void SETDEV(int32_t device) { mode_words().device = device; }
+
+bool QCURIN() { return mode_words().cursor_pending; }
+
+void SCURIN(bool pending) { mode_words().cursor_pending = pending; }
 
 }  // namespace krv
 
@@ -58,5 +64,32 @@ void mf_clear_alpha(std::string_view /*name*/) {}
 namespace krv {
 
 void FCHTKA(std::string_view /*name*/, int32_t /*length*/) {}
+
+}  // namespace krv
+
+// ---- Interaction manager start --------------------------------------------------
+// There is no user-interface toolkit here: the interaction manager starts in
+// terminal form whatever is asked, and the pieces it would set up before it
+// have nothing to act on.
+#include "system/text/fixed_text.h"
+#include "ui/forms/interaction_manager.h"
+
+namespace krv {
+
+void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*manager_logical*/,
+            int32_t /*start_screen*/, std::string_view /*directory*/, int32_t& status) {
+    status = 0;
+}
+
+void FSEVAP(int32_t /*number*/, std::string_view /*name*/) {}
+
+void mf_install_request_drivers() {}
+
+void CLINI() {}
+
+void forms_library_version(std::span<char> text, int32_t& status) {
+    put_padded(text, "");
+    status = 0;
+}
 
 }  // namespace krv

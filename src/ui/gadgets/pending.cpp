@@ -73,3 +73,20 @@ void imcura_clear() {
 }
 
 }  // namespace krv
+
+// ---- Forms object kinds and the toolkit's version -------------------------------
+// No forms gadgets or toolkit exist here: macros get no forms object kinds and
+// the toolkit has no version to tell.
+#include "system/text/fixed_text.h"
+#include "ui/gadgets/forms_objects.h"
+
+namespace krv {
+
+void FVSINI() {}
+
+void UIVRSN(std::span<char> text, int32_t& status) {
+    put_padded(text, "");
+    status = 0;
+}
+
+}  // namespace krv

@@ -319,14 +319,13 @@ TEST(MemoryAreaFailures, ModuleFatalHandlerEndsTheProgramWithItsMessage) {
         dir,
         [] {
             HINIT(kestro_default_handler);
-            HPLGER(-1, FATKST);
+            HPLGER(-1, FATSPL);
             HGETI1(0, 1);
         },
         output);
     EXPECT_EQ(status, 3);
-    EXPECT_NE(output.find("Fatal Kestro Error\nHGETI1 Area:'NULL KESTRO AREA' Error:5 ELM"),
-              std::string::npos)
-        << output;
+    EXPECT_NE(output.find("HGETI1 Area:'NULL KESTRO AREA' Error:5 ELM"), std::string::npos) << output;
+    EXPECT_NE(output.find("Fatal KESTRO Error"), std::string::npos) << output;
 }
 
 // In no-exit mode the exit routine comes back, and the handler ends the
@@ -342,7 +341,7 @@ TEST(MemoryAreaFailures, ModuleFatalHandlerInNoExitModeFlushesTheStreamsBeforeTh
             std::FILE* file = std::fopen(log.c_str(), "w");
             std::fputs("kept line\n", file);
             HINIT(kestro_default_handler);
-            HPLGER(-1, FATKST);
+            HPLGER(-1, FATSPL);
             HGETI1(0, 1);
         },
         output);

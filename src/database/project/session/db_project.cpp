@@ -85,7 +85,7 @@ DB_Project::~DB_Project() {
 
 void DB_Project::muvoStart(std::string_view name, int32_t module) {
     krv::MNINIT();
-    krv::LIBINI(name, static_cast<int32_t>(name.size()), module);
+    krv::BASINI(name, static_cast<int32_t>(name.size()), module);
     krv::DBLINI();
 }
 

@@ -1,0 +1,65 @@
+// The base services and the library initialisers that a registration brings
+// up. Their order matters: every memory area must be made after the manager's
+// start, with the module's fatal handler as the default, and the channels
+// before anything prints.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "database/project/adminact/administration_start.h"
+#include "database/project/character_set.h"
+#include "database/project/files/db_module_table.h"
+#include "language/expressions/expression_evaluation.h"
+#include "language/expressions/expression_start.h"
+#include "language/macro/variable_sorting.h"
+#include "language/objects/system_objects.h"
+#include "language/objects/text_files.h"
+#include "module/fatal_handler.h"
+#include "module/font_setup.h"
+#include "module/library_start.h"
+#include "module/module_switch.h"
+#include "query/selection_start.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/output/routing.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/files/file_types.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
+#include "system/process/banner.h"
+#include "system/process/error_exit.h"
+#include "system/text/terminal_writer.h"
+
+namespace krv {
+
+void BASINI(std::string_view name, int32_t length, int32_t module) {
+    SYEXON();
+    FITINI();
+    HINIT(FATSPL);
+    PCRTAR();
+    RIOSET();
+    TTYSWD(kTerminalDefaultWidth);
+    QUSETU();
+    const auto used = static_cast<std::size_t>(length < 0 ? 0 : length);
+    UQBANI(name.substr(0, std::min(used, name.size())));
+    set_current_module(module);
+}
+
+void LIBINI() {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/LIBINI");
+    clear_font_count();
+    USCSET(0);
+    initSortingArea();
+    TXFINI();
+    DTOINI();
+    FOINI();
+    PXINIT();
+    CXINI();
+    create_comms_file_area();
+    SELINI();
+    clear_selection_actions();
+    MLAINI();
+    ADLINI();
+}
+
+}  // namespace krv

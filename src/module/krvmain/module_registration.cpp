@@ -1,0 +1,96 @@
+// The registration of a module with the command interpreter.
+#include "module/krvmain/module_registration.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "database/project/muvo_mrb/first_entry.h"
+#include "graphics/kernel/graphics_kernel.h"
+#include "module/fatal_handler.h"
+#include "module/krvmain/entry_greeting.h"
+#include "module/library_start.h"
+#include "module/scmechanism/plug_table.h"
+#include "module/sp/input_processor.h"
+#include "module/version_plugs.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/channels.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/process/banner.h"
+#include "system/text/fixed_text.h"
+#include "ui/forms/input_modes.h"
+#include "ui/forms/interaction_manager.h"
+#include "ui/gadgets/forms_objects.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kStartModule = 61;
+constexpr int32_t kFormsLayerFailed = 121;
+constexpr int32_t kWorkstationFailed = 561;
+constexpr int32_t kEventApplication = 4;
+constexpr std::string_view kEventApplicationName = "MUVO";
+constexpr std::string_view kExecutableDirectory = "%MUVOEXE%";
+constexpr std::string_view kGraphicsKernelOptions = "ESC 38";
+constexpr std::size_t kProductNameLength = 256;
+
+constexpr int32_t logical(bool value) { return value ? -1 : 0; }
+
+std::string product_line_name() {
+    std::array<char, kProductNameLength> text{};
+    int32_t length = 0;
+    UQPRNM(text, length);
+    return std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kProductNameLength)));
+}
+
+void start_interaction_manager(int32_t graphics, int32_t manager_logical, int32_t& status) {
+    UNINIT(product_line_name(), graphics, manager_logical, logical(UQFENT()), kExecutableDirectory, status);
+}
+
+void store_version_plug(int32_t plug, VersionPlugRoutine routine) { STPLUG(plug, plug_value(routine)); }
+
+}  // namespace
+
+void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
+            CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/MODREG");
+    status = {};
+    BASINI(name, length, module);
+    DBLINI();
+    FSEVAP(kEventApplication, kEventApplicationName);
+    mf_install_request_drivers();
+    int32_t manager_status = 0;
+    // Its status is not examined: the terminal form is the fallback of every
+    // later failure.
+    start_interaction_manager(0, manager_logical, manager_status);
+    CLINI();
+    CISCIN();
+    CISMOD(syntax, action);
+    FVSINI();
+    LIBINI();
+    GKINIT(kGraphicsKernelOptions, GKERRS);
+    if (UQFENT()) {
+        log_module_entry();
+        print_message_of_the_day();
+    }
+    const bool graphics_mode = (graphics & 1) != 0;
+    SETDEV(graphics_mode ? kGraphicsDeviceType : kTerminalDeviceType);
+    // A terminal start has already started the manager in its only form; a
+    // failure can only be one of the graphics start.
+    if (UQFENT() && graphics_mode) {
+        start_interaction_manager(graphics, manager_logical, manager_status);
+        if (manager_status == kManagerFormsFailed) {
+            MRSNCH(1, "VOSKSYS", -1);
+            status = {kStartModule, kFormsLayerFailed};
+        } else if (manager_status != 0) {
+            status = {kStartModule, kWorkstationFailed};
+        }
+    }
+    OCSEL("RQUEST");
+    store_version_plug(kFormsVersionPlug, forms_library_version);
+    store_version_plug(kPlotVersionPlug, plot_library_version);
+    store_version_plug(kToolkitVersionPlug, UIVRSN);
+}
+
+}  // namespace krv

@@ -1,0 +1,33 @@
+#pragma once
+// The interaction manager's start and the forms layer's pieces that the
+// module's registration sets up before it: the event-packet name, the request
+// drivers, the colour table and the forms library's version.
+// Implemented in pending.cpp.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+// UNINIT statuses.
+inline constexpr int32_t kManagerFormsFailed = 1;
+inline constexpr int32_t kManagerWorkstationFailed = 2;
+
+// Starts the interaction manager for the product line's name: in graphics form
+// when graphics is set (logicals), showing the start-up window when
+// start_screen is set; directory is the executable directory's text
+// ("%MUVOEXE%"). status 0, or one of the statuses above.
+void UNINIT(std::string_view product_name, int32_t graphics, int32_t manager_logical, int32_t start_screen,
+            std::string_view directory, int32_t& status);
+
+// The application number and name carried by event packets.
+void FSEVAP(int32_t number, std::string_view name);
+// Installs the request-output drivers.
+void mf_install_request_drivers();
+// Clears the 128 entries of the colour-definition table.
+void CLINI();
+
+// The forms library's version text, blank-padded; status 0.
+void forms_library_version(std::span<char> text, int32_t& status);
+
+}  // namespace krv
