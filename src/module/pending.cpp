@@ -1,30 +1,3 @@
-// Services of the module start-up that the system layer calls before the
-// start-up itself is built. The start-up will keep the arguments the host
-// hands it; until then they are this process's own command line.
-#include "module/program_arguments.h"
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "platform/os/process.h"
-#include "system/text/fixed_text.h"
-
-namespace krv {
-
-void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
-    const std::vector<std::string> arguments = os::command_line_arguments();
-    if (index < 0 || static_cast<std::size_t>(index) >= arguments.size()) {
-        length = 0;
-        return;
-    }
-    const std::string& argument = arguments[static_cast<std::size_t>(index)];
-    put_padded(text, argument);
-    length = static_cast<int32_t>(std::min(argument.size(), text.size()));
-}
-
-}  // namespace krv
-
 // ---- Fatal memory-area error handler ---------------------------------------
 // The start-up will close the module's pending work, log the message and may
 // end only the module; until it exists a memory-area failure ends the program.
@@ -354,6 +327,44 @@ void KRVINS(int32_t /*graphics*/, int32_t /*module*/, std::string_view /*name*/,
     KRVSTA();
 }
 
-void KRVSTA() {}
+}  // namespace krv
+
+// ---- Forms and database-event plugs ------------------------------------------------
+// No forms plug or database-event plug of the module is built: none is
+// installed, so every forms hook and database event keeps its default.
+#include "module/module_plugs.h"
+
+namespace krv {
+
+void KRVPLG() {}
+void DEMPGI() {}
+
+DatabaseEventRecord& database_event_record() {
+    static DatabaseEventRecord record;
+    return record;
+}
+
+}  // namespace krv
+
+// ---- Cursor pick state -------------------------------------------------------------
+// Identification by cursor is not built: the state is only kept.
+#include "module/cursor_pick.h"
+
+namespace krv {
+
+CursorPickRecord& cursor_pick_record() {
+    static CursorPickRecord record;
+    return record;
+}
+
+}  // namespace krv
+
+// ---- Font index --------------------------------------------------------------------
+// The fonts of the graphics kernel are not built: there is no index to make.
+#include "module/font_index.h"
+
+namespace krv {
+
+void FNTINX() {}
 
 }  // namespace krv

@@ -64,3 +64,21 @@ void GATPAR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 }  // namespace krv
+
+// ---- Catalogue start-up ------------------------------------------------------------
+// Bolting, choosing and catalogue evaluation are not built: nothing reads the
+// lists and settings the start-up hands over.
+#include "model/catalogue/catalogue_start.h"
+
+namespace krv {
+
+void USLTSP(int32_t /*area*/) {}
+void USTTOT(int32_t /*total*/) {}
+void USTLST(int32_t /*element*/) {}
+void USPTOT(int32_t /*total*/) {}
+void USPLST(int32_t /*element*/) {}
+void BLTINI() {}
+void CHOINI() {}
+void DCTINI() {}
+
+}  // namespace krv
