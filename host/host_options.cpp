@@ -3,10 +3,12 @@
 namespace krvhost {
 namespace {
 
-// Takes the value after an option; false when there is none or the option
-// was given before.
+// Takes the value after an option; false when there is none (an empty
+// argument or another option) or the option was given before.
 bool take_value(std::span<const std::string_view> arguments, std::size_t& at, std::string& value, bool& seen) {
-    if (seen || at + 1 >= arguments.size() || arguments[at + 1].empty()) return false;
+    if (seen || at + 1 >= arguments.size() || arguments[at + 1].empty() || arguments[at + 1].starts_with("--")) {
+        return false;
+    }
     seen = true;
     value = arguments[++at];
     return true;

@@ -22,9 +22,9 @@ inline constexpr std::string_view kUsage =
     "usage: krvhost [--batch] [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]";
 
 // The options of the arguments (the program name left out), or nothing for
-// an unknown option, a missing value, a repeated option, --user without
-// --password-file (or the other way round), or --user or --mdb without
-// --project.
+// an unknown option, a missing value (or one that begins with "--"), a
+// repeated option, --user without --password-file (or the other way round),
+// or --user or --mdb without --project.
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments);
 
 }  // namespace krvhost

@@ -38,6 +38,7 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
         {{"ABC"}, false},
         {{"--project"}, false},
         {{"--project", ""}, false},
+        {{"--project", "--batch"}, false},
         {{"--project", "ABC", "--project", "XYZ"}, false},
         {{"--batch", "--batch"}, false},
         {{"--project", "ABC", "--user", "SYSTEM"}, false},

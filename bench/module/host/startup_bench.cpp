@@ -2,7 +2,9 @@
 // project) until its first "* " prompt appears on its output, against
 // spawning a trivial program the same way that prints "* " at once. The
 // prompt is read through a pipe; then the input is closed and the program
-// waited for, untimed. Goal: krvhost under 100 ms to the first prompt.
+// waited for, untimed. Each run of krvhost gets a fresh copy of the project
+// (made untimed), as a login takes a session slot of the project. Goal:
+// krvhost under 100 ms to the first prompt.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,7 +35,6 @@ std::string read_password() {
 // The sample project and a password file, made once for the run.
 struct Prepared {
     BenchWorkspace folder{"krv-startup-bench-"};
-    std::vector<std::string> environment;
     bool ready = false;
 
     Prepared() {
@@ -49,10 +51,17 @@ struct Prepared {
             file << password << '\n';
         }
         ::chmod(folder.file("password").c_str(), 0600);
-        environment = {"MUVOEXE=" + std::string(KRV_SAMPLE_EXE_DIR), "MUVOWK=" + folder.folder().string(),
-                       "ABC000=" + folder.file("ABC") + "/abc000", "ABCMAC=" + folder.file("ABC") + "/abcmac",
-                       "PATH=/usr/bin:/bin"};
         ready = true;
+    }
+
+    // A fresh copy of the project for one run, and the environment naming it.
+    std::vector<std::string> fresh_copy(int run) const {
+        const std::string copy = folder.file("run" + std::to_string(run));
+        std::filesystem::remove_all(copy);
+        std::filesystem::create_directories(copy + "/work");
+        std::filesystem::copy(folder.file("ABC"), copy + "/ABC", std::filesystem::copy_options::recursive);
+        return {"MUVOEXE=" + std::string(KRV_SAMPLE_EXE_DIR), "MUVOWK=" + copy + "/work",
+                "ABC000=" + copy + "/ABC/abc000", "ABCMAC=" + copy + "/ABC/abcmac", "PATH=/usr/bin:/bin"};
     }
 };
 
@@ -119,8 +128,9 @@ void run(benchmark::State& state, const std::vector<std::string>& arguments) {
         state.SkipWithError("the sample project could not be built");
         return;
     }
+    int runs = 0;
     for (auto _ : state) {
-        const double seconds = seconds_to_prompt(arguments, setup.environment);
+        const double seconds = seconds_to_prompt(arguments, setup.fresh_copy(++runs));
         if (seconds < 0.0) {
             state.SkipWithError("no prompt");
             return;
