@@ -1,9 +1,14 @@
 #include "platform/os/standard_handles.h"
 
 #include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <termios.h>
 #include <unistd.h>
+
+#include "platform/os/errors.h"
 
 namespace os {
 namespace {
@@ -52,6 +57,39 @@ bool set_terminal_echo(bool on) {
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
     return ::tcsetattr(standard_input, TCSANOW, &settings) == 0;
+}
+
+bool redirect_outputs(const std::string& path, SavedOutputs& saved) {
+    std::fflush(nullptr);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
+        set_last_error(errno);
+        return false;
+    }
+    SavedOutputs kept{::fcntl(standard_output, F_DUPFD_CLOEXEC, 3), ::fcntl(standard_error, F_DUPFD_CLOEXEC, 3)};
+    if (kept.output < 0 || kept.error < 0 || ::dup2(file, standard_output) < 0 || ::dup2(file, standard_error) < 0) {
+        const int reason = errno;
+        restore_outputs(kept);
+        ::close(file);
+        set_last_error(reason);
+        return false;
+    }
+    ::close(file);
+    saved = kept;
+    return true;
+}
+
+void restore_outputs(SavedOutputs& saved) {
+    std::fflush(nullptr);
+    if (saved.output >= 0) {
+        ::dup2(saved.output, standard_output);
+        ::close(saved.output);
+    }
+    if (saved.error >= 0) {
+        ::dup2(saved.error, standard_error);
+        ::close(saved.error);
+    }
+    saved = SavedOutputs{};
 }
 
 }  // namespace os

@@ -1,5 +1,7 @@
 #pragma once
-// The standard input, output and error descriptors, and the terminal's echo.
+// The standard input, output and error descriptors, the terminal's echo, and
+// the standard output and error sent to a file for a while.
+#include <string>
 
 namespace os {
 
@@ -24,5 +26,22 @@ bool standard_input_is_terminal();
 // echo, on gives the terminal back the settings it had before. Without a
 // terminal nothing happens. False when the terminal refuses the change.
 bool set_terminal_echo(bool on);
+
+// The standard output and error descriptors as they were before a redirection;
+// -1 when nothing is kept.
+struct SavedOutputs {
+    int output = -1;
+    int error = -1;
+};
+
+// Flushes the C streams, keeps copies of the standard output and error
+// descriptors in saved and puts both onto the file at path, created or
+// emptied. False, with nothing changed and nothing kept, when the file cannot
+// be opened (last_error() says why).
+bool redirect_outputs(const std::string& path, SavedOutputs& saved);
+
+// Flushes the C streams and gives the standard output and error back the
+// descriptors kept in saved; the file opened for them is closed then.
+void restore_outputs(SavedOutputs& saved);
 
 }  // namespace os

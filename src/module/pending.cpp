@@ -1,30 +1,3 @@
-// Services of the module start-up that the system layer calls before the
-// start-up itself is built. The start-up will keep the arguments the host
-// hands it; until then they are this process's own command line.
-#include "module/program_arguments.h"
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "platform/os/process.h"
-#include "system/text/fixed_text.h"
-
-namespace krv {
-
-void PRGARG(int32_t index, std::span<char> text, int32_t& length) {
-    const std::vector<std::string> arguments = os::command_line_arguments();
-    if (index < 0 || static_cast<std::size_t>(index) >= arguments.size()) {
-        length = 0;
-        return;
-    }
-    const std::string& argument = arguments[static_cast<std::size_t>(index)];
-    put_padded(text, argument);
-    length = static_cast<int32_t>(std::min(argument.size(), text.size()));
-}
-
-}  // namespace krv
-
 // ---- Fatal memory-area error handler ---------------------------------------
 // The full handler will close the fonts, log the message and ask whether to
 // save the work before leaving; until then a memory-area failure reports the
@@ -250,13 +223,43 @@ void MVQUIT() {
 
 }  // namespace krv
 
-// ---- Start routines --------------------------------------------------------
-// Until the start-up proper is built it does nothing.
-#include "module/krvmain/module_startup.h"
+// ---- Forms and database-event plugs ------------------------------------------------
+// No forms plug or database-event plug of the module is built: none is
+// installed, so every forms hook and database event keeps its default.
+#include "module/module_plugs.h"
 
 namespace krv {
 
-void KRVSTA() {}
+void KRVPLG() {}
+void DEMPGI() {}
+
+DatabaseEventRecord& database_event_record() {
+    static DatabaseEventRecord record;
+    return record;
+}
+
+}  // namespace krv
+
+// ---- Cursor pick state -------------------------------------------------------------
+// Identification by cursor is not built: the state is only kept.
+#include "module/cursor_pick.h"
+
+namespace krv {
+
+CursorPickRecord& cursor_pick_record() {
+    static CursorPickRecord record;
+    return record;
+}
+
+}  // namespace krv
+
+// ---- Font index --------------------------------------------------------------------
+// The fonts of the graphics kernel are not built: there is no index to make.
+#include "module/font_index.h"
+
+namespace krv {
+
+void FNTINX() {}
 
 }  // namespace krv
 
@@ -300,15 +303,5 @@ void RDCOMF(int32_t& status) {
 }
 
 void MVOPEN() {}
-
-}  // namespace krv
-
-// ---- Schematic-comparison flag ------------------------------------------------
-// Until the start mode is built no session compares with a schematic.
-#include "module/krvmain/start_mode.h"
-
-namespace krv {
-
-bool KRVCMP() { return true; }
 
 }  // namespace krv

@@ -84,3 +84,15 @@ bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 }  // namespace krv
+
+// ---- Module observers --------------------------------------------------------------
+// Nothing is undone through the undo manager yet and no form shows database
+// content, so there is nothing to observe.
+#include "database/objects/change_observers.h"
+
+namespace krv {
+
+void create_undo_observer() {}
+void FMDBCI() {}
+
+}  // namespace krv

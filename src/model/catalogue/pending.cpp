@@ -78,3 +78,21 @@ void PPGTST(std::span<int32_t> /*block*/, int32_t& count, int32_t& status) {
 }
 
 }  // namespace krv
+
+// ---- Catalogue start-up ------------------------------------------------------------
+// Bolting, choosing and catalogue evaluation are not built: nothing reads the
+// lists and settings the start-up hands over.
+#include "model/catalogue/catalogue_start.h"
+
+namespace krv {
+
+void USLTSP(int32_t /*area*/) {}
+void USTTOT(int32_t /*total*/) {}
+void USTLST(int32_t /*element*/) {}
+void USPTOT(int32_t /*total*/) {}
+void USPLST(int32_t /*element*/) {}
+void BLTINI() {}
+void CHOINI() {}
+void DCTINI() {}
+
+}  // namespace krv

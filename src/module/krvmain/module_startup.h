@@ -1,6 +1,6 @@
 #pragma once
 // The module's own start-up, run once per process after the registration.
-// Implemented in ../pending.cpp until the start-up is built.
+// Implemented in module_startup.cpp.
 
 namespace krv {
 

@@ -17,6 +17,23 @@ void put_text(std::string_view text, std::FILE* stream) {
     if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+void remember_output(std::string_view text) {
+    OutputRingRecord& ring = output_ring();
+    if (text.size() > kOutputRingSize) text.remove_prefix(text.size() - kOutputRingSize);
+    for (char c : text) {
+        ring.bytes[ring.next] = c;
+        ring.next = (ring.next + 1) % kOutputRingSize;
+    }
+    ring.filled = std::min(kOutputRingSize, ring.filled + text.size());
+}
+
+// Every write of the console to the standard output goes through here, so
+// that the ring holds what a host's command wrote.
+void put_output(std::string_view text) {
+    put_text(text, stdout);
+    remember_output(text);
+}
+
 // A control text for the console program, framed by two bytes 0x01 on the
 // standard error stream. Without a console program there is no one to read it.
 void send_control(std::string_view text) {
@@ -77,18 +94,21 @@ void CONEND(int32_t keep) { send_control((keep & 1) != 0 ? "MUVO_KEEP" : "MUVO_E
 
 void CONOUT(std::string_view text) {
     set_echo(true);
-    put_text(text, stdout);
-    std::fputc('\n', stdout);
+    put_output(text);
+    put_output("\n");
     std::fflush(stdout);
 }
 
 void CONTXT(std::string_view text) {
-    put_text(text, stdout);
+    put_output(text);
     std::fflush(stdout);
 }
 
 void CONIAR(std::span<const int32_t> words) {
-    for (int32_t word : words) std::fputc(word & 0xFF, stdout);
+    std::string text;
+    text.reserve(words.size());
+    for (int32_t word : words) text.push_back(static_cast<char>(word & 0xFF));
+    put_output(text);
     std::fflush(stdout);
 }
 
@@ -148,8 +168,46 @@ int32_t CONMSG(std::string_view text) {
 }
 
 void console_output_line(std::string_view line) {
-    put_text(line, stdout);
-    std::fputc('\n', stdout);
+    put_output(line);
+    put_output("\n");
+}
+
+OutputRingRecord& output_ring() {
+    static OutputRingRecord record;
+    return record;
+}
+
+std::string last_standard_output() {
+    const OutputRingRecord& ring = output_ring();
+    std::string text;
+    text.reserve(ring.filled);
+    const std::size_t first = (ring.next + kOutputRingSize - ring.filled) % kOutputRingSize;
+    for (std::size_t i = 0; i < ring.filled; ++i) text.push_back(ring.bytes[(first + i) % kOutputRingSize]);
+    return text;
+}
+
+LineRead console_read_line(std::string& line, std::size_t limit) {
+    set_echo(true);
+    line.clear();
+    bool too_long = false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(stdin)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < limit + 1) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            too_long = true;
+        }
+    }
+    if (!any || (c == EOF && std::ferror(stdin))) return LineRead::end;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (too_long || line.size() > limit) {
+        line.clear();
+        return LineRead::too_long;
+    }
+    return LineRead::line;
 }
 
 void console_error_line(std::string_view line) {

@@ -3,8 +3,11 @@
 // key input from the standard input, and the echo state. There is no console
 // window program on this platform; control texts for one are written only when
 // a console program is attached, which is never the case here.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -61,6 +64,25 @@ void console_output_line(std::string_view line);
 // A diagnostic and a new line to the standard error, after everything the
 // standard output holds, so that the two keep their order on a shared terminal.
 void console_error_line(std::string_view line);
+
+// The last bytes the console wrote to the standard output (a shared record):
+// a ring that a host reads as the output of its last command.
+inline constexpr std::size_t kOutputRingSize = 4096;
+struct OutputRingRecord {
+    std::array<char, kOutputRingSize> bytes{};
+    std::size_t next = 0;     // where the next byte goes
+    std::size_t filled = 0;   // bytes held, at most the ring's size
+};
+OutputRingRecord& output_ring();
+// What the ring holds, oldest byte first.
+std::string last_standard_output();
+
+// Reads one line from the standard input into line, without its line end (a
+// new line, with a carriage return before it). A line of more than limit
+// characters is read to its end and refused as too long; end means the input
+// has ended (or failed) before any character of a line.
+enum class LineRead { line, too_long, end };
+LineRead console_read_line(std::string& line, std::size_t limit);
 
 // Constant answers: 1, and true (the console is in use).
 int32_t RETONE();

@@ -90,6 +90,79 @@ void CLINI() {}
 void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
+
+}  // namespace krv
+
+// ---- Forms start-up ----------------------------------------------------------------
+// No grid, colour table or window exists before the forms layer starts
+// graphics.
+#include "ui/forms/forms_start.h"
+
+namespace krv {
+
+void ATSINI() {}
+void FWSCUP() {}
+int32_t FGTWID() { return 0; }
+
+}  // namespace krv
+
+// ---- Terminal main loop ------------------------------------------------------------
+// Until the forms layer starts graphics, the main loop is the terminal loop:
+// command lines from the terminal's line editor, or from a pipe or file.
+#include <array>
+#include <string>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "platform/os/standard_handles.h"
+#include "runtime/console/console.h"
+#include "runtime/messages/message_routines.h"
+#include "system/process/terminal_input.h"
+#include "support/narrow.h"
+#include "ui/forms/main_loop.h"
+
+namespace krv {
+namespace {
+
+constexpr std::string_view kPrompt = "* ";
+// The longest line the macro engine takes whole from a file.
+constexpr std::size_t kLongestPipedLine = 3'998;
+
+void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
+
+[[noreturn]] void terminal_loop() {
+    std::array<char, kCommandLineLength> text{};
+    while (true) {
+        const int32_t count = TTYGTL(text);
+        run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
+    }
+}
+
+}  // namespace
+
+void FMSTRT(int32_t& done) {
+    done = 0;
+    ZEKDO1({}, 0);
+    if (os::standard_input_is_terminal()) terminal_loop();
+    std::string line;
+    while (true) {
+        CONTXT(kPrompt);
+        const LineRead read = console_read_line(line, kLongestPipedLine);
+        if (read == LineRead::end) {
+            CONOUT({});
+            done = 1;
+            return;
+        }
+        if (read == LineRead::too_long) {
+            CONOUT({});
+            // Raised outside any command, so it is put out here.
+            PRMESS(47, 14);
+            zek_flush_pending_error();
+            continue;
+        }
+        CONOUT(line);
+        run_line(line);
+    }
 }
 
 }  // namespace krv

@@ -1,0 +1,87 @@
+// krvhost: starts the krv module in terminal mode as the product's host does,
+// opens the project, logs in and selects the MDB when asked, then runs the
+// main loop on the standard input until it ends.
+//
+// Exit status: 0 at an orderly end, 2 for bad options or an unreadable
+// password file (before the module starts), 3 for a failed start or a
+// project, login or MDB entry that failed.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/host_options.h"
+#include "module/krv_host.h"
+#include "platform/os/standard_handles.h"
+#include "runtime/messages/mr_message.h"
+
+namespace {
+
+constexpr int kBadOptions = 2;
+constexpr int kStartFailed = 3;
+
+// Overwrites a text that held a password before it goes.
+void wipe(std::string& text) {
+    volatile char* bytes = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = '\0';
+    text.clear();
+}
+
+// The first line of the file, without its line end; false when the file
+// cannot be read.
+bool read_password(const std::string& file_name, std::string& password) {
+    std::ifstream file(file_name, std::ios::binary);
+    if (!file || !std::getline(file, password)) return false;
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    return true;
+}
+
+int usage() {
+    std::cerr << krvhost::kUsage << '\n';
+    return kBadOptions;
+}
+
+void end_with(int result, const char* failure) {
+    if (result != 0) KrvAbnormalExit(failure);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::optional<krvhost::HostOptions> options = krvhost::parse_options(arguments);
+    if (!options) return usage();
+    std::string password;
+    if (!options->user.empty() && !read_password(options->password_file, password)) return usage();
+
+    for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
+    if (!DLL_Init::Initialise(false, options->batch, true, "")) {
+        MR_Message error;
+        DLL_Init::GetError(error);
+        std::cerr << "(" << error.ModuleNumber() << "," << error.MessageNumber() << ") " << error.Format() << '\n';
+        wipe(password);
+        return kStartFailed;
+    }
+
+    if (!options->project.empty()) {
+        end_with(openMUVOProject(options->project.c_str()), "Unable to set project");
+        if (!options->user.empty()) {
+            std::string details = options->user + "/" + password;
+            wipe(password);
+            const int result = setMUVOUser(details.c_str());
+            wipe(details);
+            end_with(result, "Unable to set username/password");
+        } else if (os::standard_input_is_terminal()) {
+            // The bare USER command asks for name and password at the terminal.
+            end_with(setMUVOUser(""), "Unable to set username/password");
+        }
+        if (!options->mdb.empty()) {
+            end_with(setMUVOMdb(("MDB " + options->mdb).c_str()), "Unable to set mdb");
+        }
+    }
+
+    DLL_Init::StartEventLoop();
+    DLL_Init::Terminate();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The schematic-comparison facility as the module start-up sees it: its
+// flag, its start and its banner texts.
+// Implemented in pending.cpp.
+#include <span>
+#include <string_view>
+
+namespace krv {
+
+// Sets and reads the schematic-comparison flag.
+void CMSENA(bool enabled);
+void CMQENA(bool& enabled);
+// Starts the facility.
+void CMPINI();
+// The facility's text for the keyword ("VERSION", "YEAR"), blank-padded.
+void CMPTXT(std::string_view keyword, std::span<char> text);
+
+}  // namespace krv

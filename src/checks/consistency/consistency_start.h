@@ -1,0 +1,9 @@
+#pragma once
+// The data-consistency checker's defaults, set at module start-up.
+// Implemented in pending.cpp.
+
+namespace krv {
+
+void DNINIT();
+
+}  // namespace krv

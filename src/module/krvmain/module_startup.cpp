@@ -1,0 +1,222 @@
+// The module start-up proper: everything the modelling commands need, once
+// the base services run and the module is registered.
+#include "module/krvmain/module_startup.h"
+
+#include <array>
+#include <string>
+
+#include "checks/clash/clash_start.h"
+#include "checks/compare/comparison_start.h"
+#include "checks/consistency/consistency_start.h"
+#include "database/access/family_registration.h"
+#include "database/objects/change_observers.h"
+#include "database/project/files/db_module_table.h"
+#include "drawings/isometric/isometric_start.h"
+#include "drawings/spool/spool_start.h"
+#include "geometry/backend/geometry_callbacks.h"
+#include "geometry/modeller/gm_host_messages.h"
+#include "geometry/planar/planar_start.h"
+#include "graphics/drawlist/drawlist_start.h"
+#include "graphics/managers/graphics_start.h"
+#include "model/catalogue/catalogue_start.h"
+#include "model/modelling/modelling_start.h"
+#include "module/cursor_pick.h"
+#include "module/fatal_handler.h"
+#include "module/font_index.h"
+#include "module/krvmain/module_work.h"
+#include "module/krvmain/router_state.h"
+#include "module/krvmain/start_mode.h"
+#include "module/module_end.h"
+#include "module/module_plugs.h"
+#include "query/export_start.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/routing.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/files/project_id.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/environment_text.h"
+#include "system/text/fixed_text.h"
+#include "ui/forms/forms_start.h"
+#include "ui/forms/input_modes.h"
+
+namespace krv {
+namespace {
+
+constexpr std::string_view kPlainArea = " ";
+constexpr std::string_view kMessageChannel = "MESSAGE";
+constexpr std::string_view kDebugChannel = "DEBUG";
+constexpr int32_t kModellingModule = 78;
+constexpr int32_t kCompareModule = 80;
+constexpr int32_t kStartupMapCheck = 3;
+
+bool graphics_mode() { return (QRYMOD() & 1) != 0; }
+
+int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size()); }
+
+// Comparison mode needs the reference database's folder, in the variable
+// named by the project identifier and "DSM".
+bool comparison_variable_set() {
+    std::array<int32_t, 3> project{};
+    UQPROJ(project);
+    std::string name;
+    for (int32_t code : project) name.push_back(static_cast<char>(code));
+    name += "DSM";
+    std::array<char, 256> value{};
+    if (SYGENV(name, value) == 1) return true;
+    MRSNCH(1, name, length_of(name));
+    PRMESS(42, 503);
+    return false;
+}
+
+int32_t new_area(std::string_view tag) {
+    int32_t area = 0;
+    HCRTAR(kPlainArea, area);
+    if (area != 0) HTAGAR(area, tag);
+    return area;
+}
+
+int32_t new_element(int32_t area) {
+    int32_t element = 0;
+    HCRTEL(area, 0, 0, element);
+    return element;
+}
+
+template <std::size_t N>
+void new_elements(int32_t area, std::array<int32_t, N>& elements) {
+    for (int32_t& element : elements) element = new_element(area);
+}
+
+void create_areas(ModuleWorkRecord& work) {
+    work.general_area = new_area("KORVAL general");
+    work.export_area = new_area("Export exclude");
+    set_export_exclude_area(work.export_area);
+    work.bolting_area = new_area("Bolting items");
+    USLTSP(work.bolting_area);
+}
+
+void start_bolting(ModuleWorkRecord& work) {
+    USTTOT(0);
+    work.bolt_list = new_element(work.bolting_area);
+    USTLST(work.bolt_list);
+    USPTOT(0);
+    work.path_list = new_element(work.bolting_area);
+    USPLST(work.path_list);
+    BLTINI();
+}
+
+void create_work_elements(ModuleWorkRecord& work) {
+    const int32_t area = work.general_area;
+    work.add_list = new_element(area);
+    ADDINI();
+    work.change_list = new_element(area);
+    CHAINI();
+    work.marker_list = new_element(area);
+    MRKINI();
+    work.clip_list = new_element(area);
+    CLPINI();
+    AIDINI();
+    new_elements(area, work.numbering_lists);
+    PRTINI();
+    new_elements(area, work.spool_lists);
+    PCRTEL(0, 0, work.scratch_element);
+    // The router's lists: the first empty, the other two holding one word 0.
+    new_elements(area, work.router_lists);
+    HLENIR(work.router_lists[1], 1);
+    HPUTI1(work.router_lists[1], 1, 0);
+    HLENIR(work.router_lists[2], 1);
+    HPUTI1(work.router_lists[2], 1, 0);
+    router_settings().work_elements = {work.router_lists[1], work.router_lists[2]};
+}
+
+void run_directory_initialisers() {
+    LEVINI();
+    DRPINI();
+    TOLINI();
+    PININI();
+    CONINI();
+    DNINIT();
+    HOFINI();
+    CHOINI();
+    database_event_record().marker = -1;
+    MPCNIT();
+    DCXINI();
+    DCTINI();
+    set_automatic_colouring(false);
+    COLINI();
+    cursor_pick_record().pick_state = 0;
+    ATSINI();
+    DEXINI();
+}
+
+}  // namespace
+
+ModuleWorkRecord& module_work() {
+    static ModuleWorkRecord record;
+    return record;
+}
+
+void KRVSTA() {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/KRVSTA");
+    const int32_t mode = KRVMOD();
+    if (mode == kStartModeCompare && !comparison_variable_set()) {
+        MVTERM(0, 0, -1, 0);
+        return;
+    }
+    cursor_pick_record().element = {};
+
+    ModuleWorkRecord& work = module_work();
+    create_areas(work);
+    iso_symbol_definitions_start();
+    start_bolting(work);
+    HPLGER(work.general_area, FATSPL);
+    HPLGER(work.bolting_area, FATSPL);
+
+    ovx_push_geometry_callback(DEWANT);
+    KRVPLG();
+    bool compare = false;
+    CMQENA(compare);
+    if (compare) CMPINI();
+    DEMPGI();
+    KRVPPG();
+    CATPPG();
+    ISOPPG();
+    CMPPPG();
+
+    const bool graphics = graphics_mode();
+    if (graphics) krv_create_graphics_mngr();
+    krv_create_write_mngr();
+    if (graphics) FMDBCI();
+
+    KRVTTL(kMessageChannel, length_of(kMessageChannel));
+    if (graphics) KRVTTL(kDebugChannel, length_of(kDebugChannel));
+    if (UQMBYT() >= 1) CNVMBY();
+    if (graphics) {
+        CSSINI();
+        set_device_widget(FGTWID());
+        DECLMD();
+        FWSCUP();
+        // The segment graphics library's own trace entry is registered by
+        // that library's binding, which this platform does not have.
+    }
+    const int32_t module = current_module_code();
+    if (module == kModellingModule || module == kCompareModule) gfx_module_start();
+    create_undo_observer();
+
+    create_work_elements(work);
+    run_directory_initialisers();
+    if (UQSETP()) FNTINX();
+    set_spool_number_prefix(false);
+    router_settings_start();
+    INIGM2();
+    gm_set_host_message_routine(EROVX4);
+    clear_two_d_origin();
+    if (mode < kStartModeVelgrum) {
+        int32_t status = 0;
+        MAPSTA(kStartupMapCheck, status);
+    }
+}
+
+}  // namespace krv

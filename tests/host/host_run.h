@@ -1,0 +1,43 @@
+#pragma once
+// A fresh sample project made by the real mkproject, and krvhost run on it
+// as a user runs it: arguments, piped standard input, and the environment of
+// the project and installation.
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace krv::testing {
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+    std::string log;  // the file MUVOLOG names
+};
+
+class SampleProject {
+public:
+    // Builds the project ABC in a fresh folder with the build's password.
+    SampleProject();
+    bool built() const { return built_; }
+    const std::string& build_errors() const { return errors_; }
+
+    // The password the build keeps for the user SYSTEM.
+    static std::string password();
+    // A file of the project's folder holding the text.
+    std::string file_with(const std::string& name, const std::string& text) const;
+
+    // Runs krvhost with the arguments and the input on its standard input.
+    HostRun run(const std::vector<std::string>& arguments, const std::string& input,
+                const std::string& work_folder_name = "work") const;
+
+    const TempDir& dir() const { return dir_; }
+
+private:
+    TempDir dir_;
+    bool built_ = false;
+    std::string errors_;
+};
+
+}  // namespace krv::testing
