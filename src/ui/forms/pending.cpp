@@ -90,6 +90,7 @@ void CLINI() {}
 void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
+}
 
 }  // namespace krv
 
