@@ -34,6 +34,44 @@ void put_output(std::string_view text) {
     remember_output(text);
 }
 
+// A terminal sends the arrow and editing keys as escape sequences; the line
+// editor knows them as the console's extended keys, a prefix code followed by
+// the key's letter. After an escape: the letter of the sequence that follows
+// (one the editor ignores for a sequence it has no key for), or 0 for a bare
+// escape, whose next key is put back to be read on its own.
+constexpr int kExtendedKeyPrefix = 224;
+constexpr int kIgnoredExtendedKey = 'Q';
+
+int extended_key_after_escape() {
+    const int introducer = std::fgetc(stdin);
+    if (introducer != '[' && introducer != 'O') {
+        if (introducer != EOF) std::ungetc(introducer, stdin);
+        return 0;
+    }
+    std::string parameters;
+    int final_byte = std::fgetc(stdin);
+    while (final_byte >= '0' && final_byte <= '?' && parameters.size() < 8) {
+        parameters.push_back(static_cast<char>(final_byte));
+        final_byte = std::fgetc(stdin);
+    }
+    if (final_byte == EOF) return kIgnoredExtendedKey;
+    switch (final_byte) {
+        case 'A': return 'H';  // up: an older line
+        case 'B': return 'P';  // down: a newer line
+        case 'C': return 'M';  // right
+        case 'D': return 'K';  // left
+        case 'H': return 'G';  // home
+        case 'F': return 'O';  // end
+        case '~':
+            if (parameters == "1" || parameters == "7") return 'G';
+            if (parameters == "4" || parameters == "8") return 'O';
+            if (parameters == "2") return 'R';  // insert or overwrite
+            if (parameters == "3") return 'S';  // delete
+            return kIgnoredExtendedKey;
+        default: return kIgnoredExtendedKey;
+    }
+}
+
 // A control text for the console program, framed by two bytes 0x01 on the
 // standard error stream. Without a console program there is no one to read it.
 void send_control(std::string_view text) {
@@ -143,7 +181,14 @@ int32_t CONKEY(int32_t& status) {
     switch (c) {
         case EOF: status = -1; return 0;
         case 8: status = 2; return c;
-        case 27: status = 1; return c;
+        case 27:
+            if (const int key = extended_key_after_escape(); key != 0) {
+                std::ungetc(key, stdin);
+                status = 0;
+                return kExtendedKeyPrefix;
+            }
+            status = 1;
+            return c;
         case 26: status = -1; return c;
         case '\n': status = 0; return 13;
         default: status = 0; return c;

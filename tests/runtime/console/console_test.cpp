@@ -131,6 +131,25 @@ TEST(ConsoleInput, KeysAndTheirStatus) {
     EXPECT_EQ(streams.status, 0);
 }
 
+TEST(ConsoleInput, TerminalKeySequencesComeAsExtendedKeys) {
+    // Up, down, right, left, home, end (both forms), delete, an unknown
+    // sequence, then a bare escape before a plain key.
+    Streams streams = run_with_streams("\x1b[A\x1b[B\x1b[C\x1bOD\x1b[H\x1b[4~\x1b[F\x1b[3~\x1b[15~\x1bx", [] {
+        const std::pair<int32_t, int32_t> expected[] = {
+            {224, 0}, {'H', 0}, {224, 0}, {'P', 0}, {224, 0}, {'M', 0}, {224, 0}, {'K', 0}, {224, 0}, {'G', 0},
+            {224, 0}, {'O', 0}, {224, 0}, {'O', 0}, {224, 0}, {'S', 0}, {224, 0}, {'Q', 0}, {27, 1},  {'x', 0},
+            {0, -1}};
+        int at = 1;
+        for (auto [key, status] : expected) {
+            int32_t got = 99;
+            if (krv::CONKEY(got) != key || got != status) return at;
+            ++at;
+        }
+        return 0;
+    });
+    EXPECT_EQ(streams.status, 0) << "the key at this place differs";
+}
+
 TEST(ConsoleEcho, ATerminalReadsKeysAtOnceAndGetsItsEchoBackAtTheExit) {
     int status = krv::testing::run_in_child([] {
         krv::MNINIT();
