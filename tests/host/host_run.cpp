@@ -69,20 +69,23 @@ std::string SampleProject::file_with(const std::string& name, const std::string&
     return path;
 }
 
-HostRun SampleProject::run(const std::vector<std::string>& arguments, const std::string& input,
-                           const std::string& work_folder_name) const {
+std::vector<std::pair<std::string, std::string>> SampleProject::environment(const std::string& work_folder_name) const {
     const std::filesystem::path work = dir_.path() / work_folder_name;
     std::filesystem::create_directories(work);
+    return {{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
+            {"MUVOWK", work.string()},
+            {"MUVOLOG", dir_.file("muvo.log")},
+            {"ABC000", dir_.file("ABC") + "/abc000"},
+            {"ABCMAC", dir_.file("ABC") + "/abcmac"},
+            {"SYUNIQ", "krvhost-test"}};
+}
+
+HostRun SampleProject::run(const std::vector<std::string>& arguments, const std::string& input,
+                           const std::string& work_folder_name) const {
     const std::string in = file_with("host.in", input);
     HostRun run;
-    run.status = run_program(KRV_KRVHOST, arguments,
-                             {{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
-                              {"MUVOWK", work.string()},
-                              {"MUVOLOG", dir_.file("muvo.log")},
-                              {"ABC000", dir_.file("ABC") + "/abc000"},
-                              {"ABCMAC", dir_.file("ABC") + "/abcmac"},
-                              {"SYUNIQ", "krvhost-test"}},
-                             in, dir_.file("host.out"), dir_.file("host.err"));
+    run.status = run_program(KRV_KRVHOST, arguments, environment(work_folder_name), in, dir_.file("host.out"),
+                             dir_.file("host.err"));
     run.out = read_whole_file(dir_.file("host.out"));
     run.err = read_whole_file(dir_.file("host.err"));
     run.log = read_whole_file(dir_.file("muvo.log"));

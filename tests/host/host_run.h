@@ -3,6 +3,7 @@
 // as a user runs it: arguments, piped standard input, and the environment of
 // the project and installation.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -31,6 +32,10 @@ public:
     // Runs krvhost with the arguments and the input on its standard input.
     HostRun run(const std::vector<std::string>& arguments, const std::string& input,
                 const std::string& work_folder_name = "work") const;
+
+    // The environment krvhost runs in: the installation, the project's folders,
+    // a work folder of that name and the log file.
+    std::vector<std::pair<std::string, std::string>> environment(const std::string& work_folder_name = "work") const;
 
     const TempDir& dir() const { return dir_; }
 

@@ -1,0 +1,158 @@
+// krvhost on a pseudo-terminal, as a user at a terminal meets it: the prompt,
+// the typed characters echoed by the line editor, the up arrow that recalls
+// the previous line, the name of each new current element, and the login
+// asked for at the terminal, whose password is shown nowhere.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <string_view>
+#include <vector>
+
+#include "host_run.h"
+#include "support/child_process.h"
+
+namespace krv::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// krvhost with the pseudo-terminal as its controlling terminal and its three
+// standard streams; the test types on the other side and reads what the
+// terminal shows.
+class TerminalSession {
+public:
+    TerminalSession(const SampleProject& project, const std::vector<std::string>& arguments)
+        : master_(::posix_openpt(O_RDWR | O_NOCTTY)) {
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+        const std::string terminal = ::ptsname(master_);
+        const auto environment = project.environment();
+        std::vector<std::string> words{KRV_KRVHOST};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        child_.emplace([&, words]() mutable {
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            if (::setsid() < 0) return 120;
+            ::close(master_);
+            const int slave = ::open(terminal.c_str(), O_RDWR);  // becomes the controlling terminal
+            if (slave < 0) return 121;
+            for (int stream = 0; stream < 3; ++stream) {
+                if (::dup2(slave, stream) < 0) return 122;
+            }
+            for (const auto& [name, value] : environment) {
+                if (::setenv(name.c_str(), value.c_str(), 1) != 0) return 124;
+            }
+            ::execv(KRV_KRVHOST, argv.data());
+            return 127;
+        });
+    }
+
+    ~TerminalSession() {
+        if (child_) {
+            child_->kill();
+            child_->wait();
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+
+    bool started() const { return child_.has_value(); }
+
+    // Types once the program reads keys one at a time with the terminal's own
+    // echo off (the two sides share the settings), so that every character
+    // shown is the program's echo and a secret typed is never echoed.
+    void type(std::string_view keys) {
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        termios settings{};
+        while (::tcgetattr(master_, &settings) == 0 && (settings.c_lflag & (ECHO | ICANON)) != 0 &&
+               std::chrono::steady_clock::now() < give_up) {
+            std::this_thread::sleep_for(10ms);
+        }
+        while (!keys.empty()) {
+            const ssize_t written = ::write(master_, keys.data(), keys.size());
+            if (written <= 0) return;
+            keys.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    // Reads what the terminal shows until the text appears after what earlier
+    // waits consumed; false when the program ends or stays silent too long
+    // (a guard against a hang, not a speed check).
+    bool wait_for(std::string_view text) {
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        while (true) {
+            const std::size_t found = shown_.find(text, consumed_);
+            if (found != std::string::npos) {
+                consumed_ = found + text.size();
+                return true;
+            }
+            if (std::chrono::steady_clock::now() > give_up) return false;
+            pollfd ready{master_, POLLIN, 0};
+            if (::poll(&ready, 1, 200) < 0) return false;
+            if ((ready.revents & POLLIN) == 0) {
+                if ((ready.revents & (POLLHUP | POLLERR)) != 0) return false;
+                continue;
+            }
+            char bytes[4096];
+            const ssize_t count = ::read(master_, bytes, sizeof bytes);
+            if (count <= 0) return false;
+            shown_.append(bytes, static_cast<std::size_t>(count));
+        }
+    }
+
+    const std::string& shown() const { return shown_; }
+
+private:
+    int master_ = -1;
+    std::optional<Child> child_;
+    std::string shown_;
+    std::size_t consumed_ = 0;
+};
+
+class KrvhostTerminal : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
+    SampleProject project;
+};
+
+TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
+                                      "--mdb", "/DESIGN"});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    // The characters as typed, then the name of the element reached.
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("NEXT\r");
+    ASSERT_TRUE(session.wait_for("NEXT\r\r\n/E2\r\n* ")) << session.shown();
+    // The up arrow brings NEXT back; Enter runs it again.
+    session.type("\x1b[A");
+    ASSERT_TRUE(session.wait_for("NEXT")) << session.shown();
+    session.type("\r");
+    ASSERT_TRUE(session.wait_for("EQUI 3 of ZONE /Z1\r\n* ")) << session.shown();
+}
+
+TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
+    TerminalSession session(project, {"--project", "ABC"});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("Enter username and password ")) << session.shown();
+    session.type("SYSTEM/" + SampleProject::password() + "\r");
+    ASSERT_TRUE(session.wait_for("* ")) << session.shown();
+    session.type("STATUS\r");
+    ASSERT_TRUE(session.wait_for("User: SYSTEM")) << session.shown();
+    ASSERT_TRUE(session.wait_for("* ")) << session.shown();
+    EXPECT_EQ(session.shown().find(SampleProject::password()), std::string::npos) << session.shown();
+    EXPECT_EQ(session.shown().find("Bad username/password"), std::string::npos) << session.shown();
+}
+
+}  // namespace
+}  // namespace krv::testing
