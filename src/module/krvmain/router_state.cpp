@@ -4,6 +4,8 @@
 
 #include "checks/clash/clash_start.h"
 #include "database/dictionary/name_codes.h"
+#include "language/values/element_identifiers.h"
+#include "module/current_element.h"
 
 namespace krv {
 namespace {
@@ -84,6 +86,14 @@ int32_t router_second_work_element() { return router_settings().work_elements[1]
 void router_set_word_15(int32_t value) { router_settings().word_15 = value; }
 
 float router_clearance() { return UQCLRN(); }
+
+int32_t router_position_word(bool last) { return IDPOSJ(last); }
+
+void router_set_next_word(int32_t word) { IDSNXT(word); }
+
+int32_t router_name_echo() { return IDTRAC(); }
+
+void router_set_name_echo(int32_t echo) { IDSTTR(echo); }
 
 void QROMTL(float x, float& value) {
     const RouterSettingsRecord& settings = router_settings();

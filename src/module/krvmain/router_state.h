@@ -63,6 +63,12 @@ int32_t router_second_work_element();
 void router_set_word_15(int32_t value);
 // The clash clearance.
 float router_clearance();
+// The router reaches the identifier's navigation words and the current
+// element's name echo through the module's main directory.
+int32_t router_position_word(bool last);
+void router_set_next_word(int32_t word);
+int32_t router_name_echo();
+void router_set_name_echo(int32_t echo);
 
 // The value of the first range with minimum <= x <= maximum, else the
 // table's default value.

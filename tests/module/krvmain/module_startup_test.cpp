@@ -13,6 +13,8 @@
 #include "database/project/files/db_module_table.h"
 #include "database/project/sysdblib/session_values.h"
 #include "language/macro/macro_errors.h"
+#include "language/values/element_identifiers.h"
+#include "module/current_element.h"
 #include "module/krvmain/module_startup.h"
 #include "module/krvmain/module_work.h"
 #include "module/krvmain/router_state.h"
@@ -146,6 +148,19 @@ TEST(RouterState, RangeTableGivesTheFirstMatchOrItsDefault) {
     QROMTL(-1.0F, value);
     EXPECT_EQ(value, 7.5F);
     settings = RouterSettingsRecord{};
+}
+
+TEST(RouterState, ForwardersReachTheNavigationWordsAndTheNameEcho) {
+    IDINIT();
+    EXPECT_EQ(router_position_word(false), IDQPRV());
+    router_set_next_word(IDQPRV());
+    EXPECT_EQ(IDQNXT(), IDQPRV());
+    IDINIT();
+    router_set_name_echo(0);
+    EXPECT_EQ(router_name_echo(), 0);
+    EXPECT_EQ(IDTRAC(), 0);
+    router_set_name_echo(-1);
+    EXPECT_NE(router_name_echo(), 0);
 }
 
 TEST(RouterState, SettingsByKeyKeepUnknownKeysOut) {
