@@ -29,13 +29,16 @@ namespace {
 int64_t allocations = 0;
 }
 
-void* operator new(std::size_t size) {
+// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
+// meet the library's operator new and delete and warns of a mismatch that is
+// not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
