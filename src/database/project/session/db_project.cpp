@@ -90,6 +90,10 @@ void DB_Project::muvoStart(std::string_view name, int32_t module) {
 }
 
 void DB_Project::muvoEnd(std::string_view text) {
+    // The exit procedure closes every file: the MDB's databases are closed
+    // first, while their files are still there, or the MDB's own clean-up at
+    // process end would write to files already gone.
+    DB_MDB::instance()->closeMDB();
     DB_Attribute::UDADestructor();
     DB_Attribute::AttDestructor();
     DB_Noun::NounDestructor();
