@@ -2,12 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/os/process.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
+namespace {
+
+// Until a host sets the vector it is the process's own command line, so that
+// the log and exit routines name the program in a process started without a
+// host.
+ProgramArgumentsRecord process_command_line() {
+    ProgramArgumentsRecord record;
+    for (const std::string& argument : os::command_line_arguments()) {
+        if (record.count == kMaxProgramArguments) break;
+        record.values[static_cast<std::size_t>(record.count++)] = argument;
+    }
+    return record;
+}
+
+}  // namespace
 
 ProgramArgumentsRecord& program_arguments() {
-    static ProgramArgumentsRecord record;
+    static ProgramArgumentsRecord record = process_command_line();
     return record;
 }
 

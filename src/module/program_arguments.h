@@ -2,7 +2,8 @@
 // The module's argument vector, the equivalent of a command line: filled by
 // the host before the start (DLL_Init::SetArg) or by the terminal start
 // (korvalStart), read by the command-line start and by the log and exit
-// routines. Entry 0 is the program name.
+// routines. Entry 0 is the program name. Until a host fills it, it holds the
+// process's own command line.
 // Implemented in program_arguments.cpp.
 #include <array>
 #include <cstdint>
