@@ -153,6 +153,7 @@ protected:
             FAIL_CHILD_IF(std::freopen(out.c_str(), "w", stdout) == nullptr, 90);
             FAIL_CHILD_IF(std::freopen(err.c_str(), "w", stderr) == nullptr, 91);
             ::setenv("MUVOWK", dir.path().c_str(), 1);
+            ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
             ::unsetenv("MUVOLOG");
             FAIL_CHILD_IF(korvalStart() != 0, 92);
             const int answer = body();

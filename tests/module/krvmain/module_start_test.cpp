@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,11 @@ TEST_F(ModuleStart, FirstStartLogsItsEntryAndPrintsTheMessageOfTheDay) {
 
 TEST_F(ModuleStart, MissingMessageOfTheDayPrintsNothing) {
     ASSERT_EQ(run([] { return first_start(); }), 0) << out;
-    EXPECT_EQ(out, "");
+    // The start-up's banner and blank lines, nothing else.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.empty() || line.starts_with("SOLTIRA MUVO KORVAL")) << out;
+    }
     EXPECT_NE(log().find("Entering MUVO on TESTNODE"), std::string::npos) << log();
 }
 
