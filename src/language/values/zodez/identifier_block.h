@@ -4,6 +4,7 @@
 // words. Blocks come from compiled code streams, so every word count and
 // length inside one is checked against the block before it is used.
 #include <cstdint>
+#include <string_view>
 #include <optional>
 #include <span>
 
@@ -38,6 +39,28 @@ inline constexpr int32_t kPlineSecond = 36;
 inline constexpr int32_t kLine = 37;
 inline constexpr int32_t kLineSecond = 38;
 }  // namespace identifier_item
+
+// The keyword that stands for an item without operands, as the text of an
+// identifier and the item trace write it; empty for any other item.
+constexpr std::string_view identifier_word(int32_t kind) {
+    switch (kind) {
+        case identifier_item::kLast: return "LAST";
+        case identifier_item::kFirst: return "FIRST";
+        case identifier_item::kPrevious: return "PREV";
+        case identifier_item::kNext: return "NEXT";
+        case identifier_item::kTail: return "TAIL";
+        case identifier_item::kHead: return "HEAD";
+        case identifier_item::kMember: return "MEMBER";
+        case identifier_item::kCurrent: return "CE";
+        case identifier_item::kSame: return "SAME";
+        case identifier_item::kEnd: return "END";
+        case identifier_item::kOf: return "OF";
+        case identifier_item::kTube: return "TUBE";
+        case identifier_item::kArrive: return "IARRIVE";
+        case identifier_item::kLeave: return "ILEAVE";
+        default: return "";
+    }
+}
 
 namespace identifier_status {
 inline constexpr int32_t kNullNotAllowed = 106;

@@ -88,26 +88,6 @@ int32_t operand_text(Writer write, std::string& text) {
     return 0;
 }
 
-std::string_view word_text(int32_t kind) {
-    switch (kind) {
-        case item::kLast: return "LAST";
-        case item::kFirst: return "FIRST";
-        case item::kPrevious: return "PREV";
-        case item::kNext: return "NEXT";
-        case item::kTail: return "TAIL";
-        case item::kHead: return "HEAD";
-        case item::kMember: return "MEMBER";
-        case item::kCurrent: return "CE";
-        case item::kSame: return "SAME";
-        case item::kEnd: return "END";
-        case item::kOf: return "OF";
-        case item::kTube: return "TUBE";
-        case item::kArrive: return "IARRIVE";
-        case item::kLeave: return "ILEAVE";
-        default: return "";
-    }
-}
-
 int32_t item_text(const IdentifierBlock& block, int32_t kind, int32_t first, std::span<const int32_t> words,
                   std::string& text) {
     const auto counted = [&words] { return words.first(words.size() - 1); };
@@ -147,7 +127,7 @@ int32_t item_text(const IdentifierBlock& block, int32_t kind, int32_t first, std
             return 0;
         }
         default: {
-            const std::string_view word = word_text(kind);
+            const std::string_view word = identifier_word(kind);
             if (word.empty()) return failure::kInvalidItem;
             text = word;
             return 0;

@@ -12,26 +12,6 @@ namespace {
 
 namespace item = identifier_item;
 
-std::string_view word_of(int32_t kind) {
-    switch (kind) {
-        case item::kLast: return "LAST";
-        case item::kFirst: return "FIRST";
-        case item::kPrevious: return "PREV";
-        case item::kNext: return "NEXT";
-        case item::kTail: return "TAIL";
-        case item::kHead: return "HEAD";
-        case item::kMember: return "MEMBER";
-        case item::kCurrent: return "CE";
-        case item::kSame: return "SAME";
-        case item::kEnd: return "END";
-        case item::kOf: return "OF";
-        case item::kTube: return "TUBE";
-        case item::kArrive: return "IARRIVE";
-        case item::kLeave: return "ILEAVE";
-        default: return "";
-    }
-}
-
 }  // namespace
 
 bool tracing_items() { return trace_flag<kDatabaseAccessFlag>() > 1; }
@@ -58,7 +38,7 @@ void trace_item(int32_t pointer, int32_t kind, std::span<const int32_t> operands
         case item::kPlineSecond: MTRINT("  p-line   length: ", static_cast<int32_t>(counted().size()), true); return;
         default: break;
     }
-    const std::string_view word = word_of(kind);
+    const std::string_view word = identifier_word(kind);
     if (word.empty()) {
         MTRINT("  item: ", kind, true);
     } else {
