@@ -7,22 +7,11 @@
 #include <vector>
 
 #include "database/dictionary/name_codes.h"
+#include "language/values/zodez/identifier_block.h"
 
 namespace krv::testing {
 
-namespace kind {
-inline constexpr int32_t kLast = 8;
-inline constexpr int32_t kFirst = 9;
-inline constexpr int32_t kPrevious = 10;
-inline constexpr int32_t kNext = 11;
-inline constexpr int32_t kTail = 12;
-inline constexpr int32_t kHead = 13;
-inline constexpr int32_t kMember = 14;
-inline constexpr int32_t kCurrent = 15;
-inline constexpr int32_t kSame = 16;
-inline constexpr int32_t kEnd = 17;
-inline constexpr int32_t kOf = 18;
-}  // namespace kind
+namespace kind = krv::identifier_item;
 
 class Block {
 public:
@@ -31,16 +20,16 @@ public:
 
     explicit Block(int32_t mode) : words_{0, mode} {}
 
-    Block& reference(int32_t first, int32_t second) { return add({first, second, 3}); }
+    Block& reference(int32_t first, int32_t second) { return add({first, second, kind::kReference}); }
     Block& name(std::string_view text) {
         for (const char c : text) words_.push_back(static_cast<unsigned char>(c));
-        return add({static_cast<int32_t>(text.size()), 4});
+        return add({static_cast<int32_t>(text.size()), kind::kName});
     }
     Block& attribute(std::string_view attribute, int32_t index) {
-        return add({0, 34, pack_name(attribute), index, 5});
+        return add({0, kind::kQualifierMarker, pack_name(attribute), index, kind::kAttribute});
     }
-    Block& type(std::string_view type) { return add({pack_name(type), 6}); }
-    Block& count(int32_t n) { return add({n, 7}); }
+    Block& type(std::string_view type) { return add({pack_name(type), kind::kType}); }
+    Block& count(int32_t n) { return add({n, kind::kCount}); }
     Block& word(int32_t k) { return add({k}); }
 
     std::vector<int32_t> words() const {

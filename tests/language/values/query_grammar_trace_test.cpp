@@ -2,26 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "command_trace.h"
-#include "database/dictionary/attlib.h"
 
 namespace krv::testing {
 namespace {
 
-// The root also offers element-type words, which the scanner looks up in the
-// attribute data file.
-class QueryGrammarTrace : public CommandTraceTest {
-protected:
-    void SetUp() override {
-        CommandTraceTest::SetUp();
-        int32_t status = -1;
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-    }
-    void TearDown() override {
-        ATCLOS();
-        CommandTraceTest::TearDown();
-    }
-};
+using QueryGrammarTrace = TypeWordTraceTest;
 
 TEST_F(QueryGrammarTrace, QWithAnAttributeWord) {
     TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);

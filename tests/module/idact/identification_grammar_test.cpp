@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "command_trace.h"
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/name_codes.h"
 #include "language/macro/macro_errors.h"
 #include "language/macro/valact/value_actions.h"
@@ -20,18 +19,8 @@
 namespace krv::testing {
 namespace {
 
-class IdentificationGrammar : public CommandTraceTest {
+class IdentificationGrammar : public TypeWordTraceTest {
 protected:
-    void SetUp() override {
-        CommandTraceTest::SetUp();
-        int32_t status = -1;
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-    }
-    void TearDown() override {
-        ATCLOS();
-        CommandTraceTest::TearDown();
-    }
     // The lines raised since the last look.
     std::string raised() {
         zek_flush_pending_error();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "module/krvact/command_dispatch.h"
@@ -228,6 +229,18 @@ int32_t CommandTraceTest::run_commands(std::string_view text, std::string& error
     for (const std::string& line : commands.lines) errors += line + "\n";
     commands.lines.clear();
     return result;
+}
+
+void TypeWordTraceTest::SetUp() {
+    CommandTraceTest::SetUp();
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+}
+
+void TypeWordTraceTest::TearDown() {
+    ATCLOS();
+    CommandTraceTest::TearDown();
 }
 
 }  // namespace krv::testing

@@ -115,4 +115,12 @@ private:
     const TraceGrammar* grammar_ = nullptr;
 };
 
+// The trace harness with the build's attribute data file open, for grammars
+// whose root also offers element-type words (the scanner looks them up there).
+class TypeWordTraceTest : public CommandTraceTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 }  // namespace krv::testing
