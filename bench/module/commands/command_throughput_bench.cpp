@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/module/delivered_lists.h"
 #include "language/macro/command_engine.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/command_tables.h"
@@ -105,26 +106,9 @@ void WholePath(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations - allocations_before) / commands);
 }
 
-// The delivered lists of the four commands, taken through the parse entry.
-std::vector<std::vector<int32_t>> delivered_lists() {
-    start_up();
-    std::vector<std::vector<int32_t>> lists;
-    for (std::string_view command : kCommands) {
-        krv::imcura_add_line(command);
-        std::vector<int32_t> list(3'000);
-        int32_t count = 0;
-        bool more = false;
-        bool incomplete = false;
-        bool escape = false;
-        krv::CILINE(list, count, more, incomplete, escape);
-        list.resize(static_cast<std::size_t>(count));
-        lists.push_back(std::move(list));
-    }
-    return lists;
-}
-
 void DeliveredListsOnly(benchmark::State& state) {
-    const std::vector<std::vector<int32_t>> lists = delivered_lists();
+    start_up();
+    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(kCommands);
     for (const auto& list : lists) {
         if (list.empty()) return state.SkipWithError("a command delivered nothing");
     }

@@ -4,7 +4,9 @@
 // prompt is read through a pipe; then the input is closed and the program
 // waited for, untimed. Each run of krvhost gets a fresh copy of the project
 // (made untimed), as a login takes a session slot of the project. Goal:
-// krvhost under 100 ms to the first prompt.
+// krvhost under 100 ms to the first prompt. Beside them, in the same run, the
+// check of one password against its stored form alone, which the login
+// makes once: a memory-hard hash whose cost is there by design.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "system/text/passwords.h"
 #include "project_builder.h"
 
 namespace {
@@ -146,8 +149,24 @@ void BM_KrvhostToFirstPrompt(benchmark::State& state) {
 
 void BM_TrivialProgramToFirstPrompt(benchmark::State& state) { run(state, {"/usr/bin/printf", "* "}); }
 
+void BM_PasswordCheck(benchmark::State& state) {
+    const std::string password = read_password();
+    std::string stored(krv::password_stored_length, ' ');
+    if (!krv::PWCODE(krv::PasswordAction::store, password, stored)) {
+        state.SkipWithError("the password could not be stored");
+        return;
+    }
+    for (auto _ : state) {
+        if (!krv::PWCODE(krv::PasswordAction::verify, password, stored)) {
+            state.SkipWithError("the password did not match");
+            return;
+        }
+    }
+}
+
 BENCHMARK(BM_KrvhostToFirstPrompt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_TrivialProgramToFirstPrompt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

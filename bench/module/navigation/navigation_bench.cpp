@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/delivered_lists.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_schema_manager.h"
@@ -114,26 +115,10 @@ void run_alternating(benchmark::State& state, std::string_view first, std::strin
 void NextPrev(benchmark::State& state) { run_alternating(state, "NEXT", "PREV"); }
 void Names(benchmark::State& state) { run_alternating(state, "/E1", "/E2"); }
 
-// The delivered lists of the commands, taken through the module's parse entry.
-std::vector<std::vector<int32_t>> delivered_lists(std::initializer_list<std::string_view> commands) {
-    std::vector<std::vector<int32_t>> lists;
-    for (std::string_view command : commands) {
-        krv::imcura_add_line(command);
-        std::vector<int32_t> list(3'000);
-        int32_t count = 0;
-        bool more = false;
-        bool incomplete = false;
-        bool escape = false;
-        krv::CILINE(list, count, more, incomplete, escape);
-        list.resize(static_cast<std::size_t>(count));
-        lists.push_back(std::move(list));
-    }
-    return lists;
-}
-
 void EmptyDispatch(benchmark::State& state) {
     if (!session().ready) return state.SkipWithError("the sample project could not be opened");
-    const std::vector<std::vector<int32_t>> lists = delivered_lists({"NEXT", "PREV", "/E1", "/E2"});
+    constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV", "/E1", "/E2"};
+    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(kCommands);
     for (const auto& list : lists) {
         if (list.empty()) return state.SkipWithError("a command delivered nothing");
     }

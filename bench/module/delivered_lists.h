@@ -1,0 +1,31 @@
+#pragma once
+// The lists the parse entry delivers for command lines, so that a benchmark
+// can time the dispatch of the same lists without parsing them.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "module/sp/input_processor.h"
+#include "ui/gadgets/line_source.h"
+
+namespace krv::bench {
+
+inline std::vector<std::vector<int32_t>> delivered_lists(std::span<const std::string_view> commands) {
+    std::vector<std::vector<int32_t>> lists;
+    for (std::string_view command : commands) {
+        imcura_add_line(command);
+        std::vector<int32_t> list(3'000);
+        int32_t count = 0;
+        bool more = false;
+        bool incomplete = false;
+        bool escape = false;
+        CILINE(list, count, more, incomplete, escape);
+        list.resize(static_cast<std::size_t>(count));
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+}  // namespace krv::bench
