@@ -11,17 +11,6 @@ namespace {
 // tracer only from level 2 of their flag.
 using PlugTrace = RoutineTrace<kDatabaseAccessFlag, 2>;
 
-struct PlugTableRecord {
-    bool initialised = false;
-    int32_t slot = -1;  // the running module's slot, once known
-    std::array<std::array<PlugValue, kLastPlug>, kPlugSlots> entries{};
-};
-
-PlugTableRecord& plug_table() {
-    static PlugTableRecord record;
-    return record;
-}
-
 bool plug_number_in_range(int32_t n) { return n >= kFirstPlug && n <= kLastPlug; }
 bool slot_in_range(int32_t slot) { return slot >= 0 && slot < kPlugSlots; }
 bool is_set(const PlugValue& value) { return value[0] != 0 || value[1] != 0; }
@@ -49,6 +38,11 @@ PlugValue& entry(PlugTableRecord& table, int32_t slot, int32_t n) {
 }
 
 }  // namespace
+
+PlugTableRecord& plug_table() {
+    static PlugTableRecord record;
+    return record;
+}
 
 void STPLUG(int32_t n, const PlugValue& value) {
     const PlugTrace trace("scmechanism/STPLUG");

@@ -27,6 +27,15 @@ inline constexpr int32_t kPlugSlotOutOfRange = 2;
 inline constexpr int32_t kPlugReplaced = 3;  // STMPLU: the store replaced a set entry
 inline constexpr int32_t kPlugEmpty = 4;     // GTMPLU: nothing set (or no store yet)
 
+// The table of the process: emptied by the first store; the running module's
+// slot is fixed at the first lookup that finds a current module.
+struct PlugTableRecord {
+    bool initialised = false;
+    int32_t slot = -1;  // the running module's slot, once known
+    std::array<std::array<PlugValue, kLastPlug>, kPlugSlots> entries{};
+};
+PlugTableRecord& plug_table();
+
 // Stores value under plug n of the current module's slot; a number outside
 // 1..79, or no current module yet, changes nothing.
 void STPLUG(int32_t n, const PlugValue& value);

@@ -17,7 +17,19 @@ void count_other_call() { ++other_calls; }
 
 int32_t module_code(char code) { return static_cast<unsigned char>(code); }
 
-TEST(PlugTable, AFetchBeforeAnyStoreFindsNothingAndLeavesTheValue) {
+// Each case starts from a process that has stored no plug and has no current
+// module yet.
+class PlugTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plug_table() = PlugTableRecord{};
+        set_current_module(kUnsetModuleCode);
+        calls = 0;
+        other_calls = 0;
+    }
+};
+
+TEST_F(PlugTable, AFetchBeforeAnyStoreFindsNothingAndLeavesTheValue) {
     set_current_module(module_code('N'));
     PlugValue value{7, 8};
     bool found = true;
@@ -31,7 +43,7 @@ TEST(PlugTable, AFetchBeforeAnyStoreFindsNothingAndLeavesTheValue) {
     EXPECT_EQ(value, (PlugValue{7, 8}));
 }
 
-TEST(PlugTable, StoresByNumberAndSlotWithTheirStatuses) {
+TEST_F(PlugTable, StoresByNumberAndSlotWithTheirStatuses) {
     struct Case {
         const char* what;
         int32_t n;
@@ -70,7 +82,7 @@ TEST(PlugTable, StoresByNumberAndSlotWithTheirStatuses) {
     EXPECT_EQ(value, (PlugValue{3, 3})) << "out of range: the value is untouched";
 }
 
-TEST(PlugTable, EitherWordMakesAnEntrySetAndTwoZeroWordsEmptyIt) {
+TEST_F(PlugTable, EitherWordMakesAnEntrySetAndTwoZeroWordsEmptyIt) {
     int32_t status = -1;
     STMPLU(2, 3, PlugValue{0, 1}, status);
     PlugValue value{};
@@ -83,7 +95,7 @@ TEST(PlugTable, EitherWordMakesAnEntrySetAndTwoZeroWordsEmptyIt) {
     EXPECT_EQ(status, kPlugEmpty);
 }
 
-TEST(PlugTable, NothingIsKeptWithoutACurrentModule) {
+TEST_F(PlugTable, NothingIsKeptWithoutACurrentModule) {
     // No module is current yet: the store is dropped and the slot not fixed.
     STPLUG(10, plug_value(count_call));
     bool found = true;
@@ -102,7 +114,7 @@ TEST(PlugTable, NothingIsKeptWithoutACurrentModule) {
     EXPECT_EQ(status, 0) << "the current module's code is its slot";
 }
 
-TEST(PlugTable, TheSlotStaysWhereTheFirstLookupFoundIt) {
+TEST_F(PlugTable, TheSlotStaysWhereTheFirstLookupFoundIt) {
     set_current_module(module_code('N'));
     STPLUG('@', plug_value(count_call));
     set_current_module(module_code('S'));

@@ -37,7 +37,13 @@ std::string current() {
     return std::string(text.data(), static_cast<std::size_t>(length));
 }
 
-TEST(CommandHistory, KeepsTheLast21LinesWrappingThroughSlot21) {
+// Each case starts from a session that has stored no line yet.
+class CommandHistory : public ::testing::Test {
+protected:
+    void SetUp() override { krv::command_line_history() = krv::CommandLineHistory{}; }
+};
+
+TEST_F(CommandHistory, KeepsTheLast21LinesWrappingThroughSlot21) {
     EXPECT_EQ(latest(), "");
     EXPECT_EQ(current(), "");
     for (int i = 1; i <= 22; ++i) {
@@ -52,7 +58,7 @@ TEST(CommandHistory, KeepsTheLast21LinesWrappingThroughSlot21) {
     }
 }
 
-TEST(CommandHistory, GivesLinesFromTheirFirstNonBlankAndCutsLongOnes) {
+TEST_F(CommandHistory, GivesLinesFromTheirFirstNonBlankAndCutsLongOnes) {
     put("   NEW PIPE /P1  ");
     EXPECT_EQ(latest(), "NEW PIPE /P1  ");
     EXPECT_EQ(current(), "NEW PIPE /P1  ");
@@ -64,7 +70,7 @@ TEST(CommandHistory, GivesLinesFromTheirFirstNonBlankAndCutsLongOnes) {
     EXPECT_EQ(previous(5), "");  // a slot never used
 }
 
-TEST(CommandHistory, NeverGivesAPasswordBack) {
+TEST_F(CommandHistory, NeverGivesAPasswordBack) {
     put("USER SYSTEM/secret");
     EXPECT_EQ(latest(), "USER SYSTEM/***");
     EXPECT_EQ(current(), "USER SYSTEM/***");

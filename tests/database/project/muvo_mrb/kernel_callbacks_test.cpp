@@ -58,7 +58,14 @@ int run_capturing(const std::string& output, const std::function<int()>& body) {
     });
 }
 
-TEST(KernelCallbacks, AnExpungedUserEndsTheProcess) {
+// The reports number the error callbacks of the process: each case counts
+// from a process that has had none.
+class KernelCallbacks : public ::testing::Test {
+protected:
+    void SetUp() override { krv::kernel_callback_state() = krv::KernelCallbackState{}; }
+};
+
+TEST_F(KernelCallbacks, AnExpungedUserEndsTheProcess) {
     krv::testing::TempDir dir;
     const std::string output = dir.file("out.txt");
     const int status = run_capturing(output, [] {
@@ -71,7 +78,7 @@ TEST(KernelCallbacks, AnExpungedUserEndsTheProcess) {
     EXPECT_NE(file_text(output).find("User has been expunged from Database"), std::string::npos) << file_text(output);
 }
 
-TEST(KernelCallbacks, OtherCodesOnlySetKerror) {
+TEST_F(KernelCallbacks, OtherCodesOnlySetKerror) {
     const std::array<int32_t, 2> reference{-1, -1};
     for (const int32_t code : {6, 534, 0}) {
         krv::DBERRC(code, "DFIND", 5, reference);
@@ -81,7 +88,7 @@ TEST(KernelCallbacks, OtherCodesOnlySetKerror) {
     krv::DBTRCC(9, "DFIND", {});
 }
 
-TEST(KernelCallbacks, PendingErrorReportNamesTheLastCallsAndEndsTheProcess) {
+TEST_F(KernelCallbacks, PendingErrorReportNamesTheLastCallsAndEndsTheProcess) {
     krv::testing::TempDir dir;
     const std::string output = dir.file("out.txt");
     const int status = run_capturing(output, [] {
@@ -103,7 +110,7 @@ TEST(KernelCallbacks, PendingErrorReportNamesTheLastCallsAndEndsTheProcess) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "     undefined"), 3);
 }
 
-TEST(KernelCallbacks, DebugLinesOnlyForTheCodeOfFlag26) {
+TEST_F(KernelCallbacks, DebugLinesOnlyForTheCodeOfFlag26) {
     krv::MTRSEN(true);
     krv::MTRSOU(true);
     krv::MTRSSV(true);
