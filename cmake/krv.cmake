@@ -76,9 +76,22 @@ function(krv_test name)
     target_link_libraries(${name} PRIVATE krv krv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-  # Run under the program's bare name, whatever the checkout's path.
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # One CTest test per test suite, written when the program is built (see
+  # suite_tests.cmake); each runs under the program's bare name, whatever the
+  # checkout's path.
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}>
+            -D RUNNER=${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh -D NAME=${name}
+            -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR} -D LISTING=${CMAKE_CURRENT_BINARY_DIR}/${name}_listing.json
+            -D OUTPUT=${suites_file} -P ${PROJECT_SOURCE_DIR}/cmake/suite_tests.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS [=[${suites_file}]=])\n  include([=[${suites_file}]=])\n"
+    "else()\n  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # krv_benchmark(<name> <source> [LINK <libs>...])
