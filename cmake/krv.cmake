@@ -59,10 +59,13 @@ function(krv_object_library name)
   set_property(GLOBAL APPEND PROPERTY KRV_OBJECT_LIBRARIES ${name})
 endfunction()
 
-# krv_test(<name> [LINK <libs>...])
+# krv_test(<name> [LINK <libs>...] [SEPARATE <files>...])
 # One test program from every *_test.cpp of the calling folder, run by CTest.
+# Its files are compiled eight to a unit: most of a test file's time goes to
+# the same test-framework and library headers. Files whose helpers share a
+# name with another file's are named in SEPARATE and compiled alone.
 function(krv_test name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;SEPARATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -76,6 +79,10 @@ function(krv_test name)
     target_link_libraries(${name} PRIVATE krv krv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(ARG_SEPARATE)
+    set_source_files_properties(${ARG_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   # One CTest test per test suite, written when the program is built (see
   # suite_tests.cmake); each runs under the program's bare name, whatever the
   # checkout's path.
