@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Test programs compile their files several to a unit, so two files of one
+program that define the same name at namespace scope would share it: a clash
+stops the build, but an overload or a helper of another signature could be
+picked silently. This lists every such name (identical type aliases aside)
+among the files a program compiles together, and fails when there is one.
+A file named in the program's SEPARATE list is compiled alone.
+
+usage: check_unity_names.py <tests folder>"""
+import collections
+import pathlib
+import re
+import sys
+
+FUNCTION = re.compile(r"^(?:(?:static|inline|constexpr)\s+|template\s*<[^>]*>\s*)*"
+                      r"[A-Za-z_][\w:<>,*&\s]*?[\s*&]([A-Za-z_]\w*)\s*\(")
+VARIABLE = re.compile(r"^(?:(?:static|inline|constexpr|const|thread_local)\s+)*"
+                      r"[A-Za-z_][\w:<>,*&\s]*?[\s*&]([A-Za-z_]\w*)\s*(?:=|\{|\[)")
+TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)")
+ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=\s*(.*?);")
+NOT_NAMES = {"if", "for", "while", "switch", "return", "sizeof", "main",
+             "TEST", "TEST_F", "TEST_P", "TYPED_TEST", "INSTANTIATE_TEST_SUITE_P"}
+SKIPPED_STARTS = (" ", "\t", "#", "//", "}", "namespace", "return", "TEST", "INSTANTIATE")
+
+
+def program(cmake_text):
+    """The files named in SEPARATE, or None when the folder makes no test program."""
+    call = re.search(r"krv_test\(([^)]*)\)", cmake_text)
+    if not call:
+        return None
+    words = call.group(1).split()
+    return set(words[words.index("SEPARATE") + 1:]) if "SEPARATE" in words else set()
+
+
+def names_of(path):
+    """Namespace-scope names the file defines: (name, alias target or None)."""
+    for line in path.read_text(errors="replace").splitlines():
+        if not line or line.startswith(SKIPPED_STARTS):
+            continue
+        alias = ALIAS.match(line)
+        if alias:
+            yield alias.group(1), alias.group(2)
+            continue
+        for pattern in (TYPE, FUNCTION, VARIABLE):
+            found = pattern.match(line)
+            if found:
+                if found.group(1) not in NOT_NAMES and not (pattern is FUNCTION and line.rstrip().endswith(";")):
+                    yield found.group(1), None
+                break
+
+
+def clashes(tests):
+    for cmake in sorted(tests.rglob("CMakeLists.txt")):
+        separate = program(cmake.read_text())
+        if separate is None:
+            continue
+        defined = collections.defaultdict(set)
+        for source in sorted(cmake.parent.glob("*.cpp")):
+            if source.name in separate:
+                continue
+            for name, target in names_of(source):
+                defined[name].add((source.name, target))
+        for name, places in sorted(defined.items()):
+            files = sorted({f for f, _ in places})
+            targets = {t for _, t in places}
+            if len(files) > 1 and not (len(targets) == 1 and None not in targets):
+                yield cmake.parent, name, files
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    found = list(clashes(pathlib.Path(sys.argv[1])))
+    for folder, name, files in found:
+        print(f"{folder}: '{name}' is defined in {', '.join(files)}: rename it or name all but one file in SEPARATE")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
