@@ -15,6 +15,7 @@
 #include "module/krv_host.h"
 #include "platform/os/standard_handles.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/passwords.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ constexpr int kStartFailed = 3;
 
 // Overwrites a text that held a password before it goes.
 void wipe(std::string& text) {
-    volatile char* bytes = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = '\0';
+    krv::wipe_secret(text);
     text.clear();
 }
 

@@ -31,6 +31,7 @@
 #include "query/export_start.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
+#include "runtime/output/streams.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/project_id.h"
@@ -61,9 +62,7 @@ int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size
 bool comparison_variable_set() {
     std::array<int32_t, 3> project{};
     UQPROJ(project);
-    std::string name;
-    for (int32_t code : project) name.push_back(static_cast<char>(code));
-    name += "DSM";
+    const std::string name = bytes_of_words(project) + "DSM";
     std::array<char, 256> value{};
     if (SYGENV(name, value) == 1) return true;
     MRSNCH(1, name, length_of(name));

@@ -51,7 +51,7 @@ void FILINI() {
 }
 
 int32_t TTYGTL(std::span<char> text) {
-    CONTXT("* ");
+    CONTXT(kCommandPrompt);
     std::array<int32_t, kCommandLineLength> line{};
     int32_t count = 0;
     TTYEDL(line, kCommandLineLength, count);

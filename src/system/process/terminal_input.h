@@ -39,6 +39,9 @@ void FILINI();
 // Terminal unit 1.
 void TRMINI();
 
+// The command prompt, on a terminal and before a line read from a pipe.
+inline constexpr std::string_view kCommandPrompt = "* ";
+
 // Writes "* ", reads one line with the editor and copies it into text (cut to
 // the text's length, blank-padded). Answers the count copied, or 0 for an
 // empty line.

@@ -125,7 +125,6 @@ int32_t FGTWID() { return 0; }
 namespace krv {
 namespace {
 
-constexpr std::string_view kPrompt = "* ";
 // The longest line the macro engine takes whole from a file.
 constexpr std::size_t kLongestPipedLine = 3'998;
 
@@ -147,7 +146,7 @@ void FMSTRT(int32_t& done) {
     if (os::standard_input_is_terminal()) terminal_loop();
     std::string line;
     while (true) {
-        CONTXT(kPrompt);
+        CONTXT(kCommandPrompt);
         const LineRead read = console_read_line(line, kLongestPipedLine);
         if (read == LineRead::end) {
             CONOUT({});

@@ -29,6 +29,7 @@
 #include "language/values/element_identifiers.h"
 #include "language/values/zodez/identifier_block.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/streams.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -115,10 +116,7 @@ bool system_name(std::span<const int32_t> name, std::span<int32_t, 2> reference)
 }
 
 bool mdb_name(std::span<const int32_t> name, std::span<int32_t, 2> reference) {
-    std::string text;
-    text.reserve(name.size());
-    for (const int32_t c : name) text.push_back(static_cast<char>(c));
-    MDENCO(text, reference);
+    MDENCO(bytes_of_words(name), reference);
     const bool found = db_last_error() == 0 && !is_null_reference(reference);
     db_clear_error();
     return found;

@@ -15,6 +15,7 @@
 #include "language/values/zodez/closest_block.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/zodez/identifier_block.h"
+#include "runtime/output/streams.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -32,10 +33,7 @@ constexpr int32_t kCompassText = 1;
 constexpr std::size_t kTextRoom = 1000;
 
 std::string from_words(std::span<const int32_t> words, int32_t length) {
-    std::string text;
-    const std::size_t n = std::min(words.size(), static_cast<std::size_t>(std::max(length, 0)));
-    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>(words[i]));
-    return text;
+    return bytes_of_words(words.first(std::min(words.size(), static_cast<std::size_t>(std::max(length, 0)))));
 }
 
 std::string code_text(int32_t code) {
