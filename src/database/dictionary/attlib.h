@@ -36,6 +36,10 @@ void ATUNPK(int32_t prefix, std::span<char> text, int32_t& length);
 // ---- Properties ------------------------------------------------------------
 
 void ATAINT(int32_t attribute, int32_t property, int32_t& value, int32_t& status);
+// The words the definition objects read a text property into: one character
+// to a word.
+inline constexpr int32_t kAttlibObjectTextWords = 20;
+
 void ATATXT(int32_t attribute, int32_t property, std::span<int32_t> text, int32_t maximum, int32_t& length,
             int32_t& status);
 void ATALOG(int32_t attribute, int32_t property, bool& value, int32_t& status);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "database/dictionary/name_codes.h"
+
 namespace krv {
 
 inline constexpr int32_t kAttlibRecordWords = 512;
@@ -13,6 +15,10 @@ inline constexpr int32_t kAttlibIndexCapacity = 4096;
 inline constexpr int32_t kAttlibPropertyCapacity = 100;
 inline constexpr int32_t kAttlibDefaultCapacity = 200;
 inline constexpr int32_t kAttlibCacheSlots = 50;
+
+// The property that names the attribute or element type another one stands
+// for.
+inline constexpr int32_t kAttlibSynonymProperty = name_code("SYNO");
 
 // Statuses of the dictionary: messages of module 2.
 namespace attlib_status {

@@ -16,12 +16,12 @@
 namespace {
 
 // Definitions made by findAttribute; the exported ones are never deleted.
-std::vector<std::unique_ptr<DB_Attribute>>& made_on_demand() {
+std::vector<std::unique_ptr<DB_Attribute>>& made_attributes() {
     static krv::LastingRecord<std::vector<std::unique_ptr<DB_Attribute>>> record;
     return record.get();
 }
 
-const DB_Attribute* make_exported(const char* name) {
+const DB_Attribute* make_exported_attribute(const char* name) {
     return std::make_unique<DB_Attribute>(std::string(name)).release();
 }
 
@@ -82,14 +82,14 @@ bool DB_Attribute::findAttribute(int key, const DB_Attribute*& attribute) {
     int32_t status = 0;
     krv::ATAINT(key, krv::name_code("SIZE"), size, status);
     if (status != 0) return false;
-    made_on_demand().push_back(std::make_unique<DB_Attribute>(key));
-    attribute = made_on_demand().back().get();
+    made_attributes().push_back(std::make_unique<DB_Attribute>(key));
+    attribute = made_attributes().back().get();
     return true;
 }
 
 void DB_Attribute::deleteMadeOnDemand(bool uda_only) {
     std::map<int, const DB_Attribute*>& dictionary = dictionary_();
-    std::vector<std::unique_ptr<DB_Attribute>>& owned = made_on_demand();
+    std::vector<std::unique_ptr<DB_Attribute>>& owned = made_attributes();
     std::erase_if(owned, [&](const std::unique_ptr<DB_Attribute>& attribute) {
         if (uda_only && !attribute->isUDA()) return false;
         const auto found = dictionary.find(attribute->hashValue_);
@@ -128,6 +128,6 @@ int chars_to_ints(int* values, int maximum, const char* text) {
 // ---- The exported definitions, made at load in this order ---------------
 
 const DB_Attribute* ATT_UNKNOWN = std::make_unique<DB_Attribute>(0).release();
-#define KRV_DEFINE_ATTRIBUTE(NAME) const DB_Attribute* const ATT_##NAME = make_exported(#NAME);
+#define KRV_DEFINE_ATTRIBUTE(NAME) const DB_Attribute* const ATT_##NAME = make_exported_attribute(#NAME);
 KRV_EXPORTED_ATTRIBUTES(KRV_DEFINE_ATTRIBUTE)
 #undef KRV_DEFINE_ATTRIBUTE

@@ -18,7 +18,6 @@ namespace {
 
 using krv::name_code;
 
-constexpr int kTextWords = 20;
 constexpr int kDependWords = 10;
 constexpr int kNoClaimInfo = 193514887;
 
@@ -41,10 +40,10 @@ bool DB_Attribute::getField(int code, bool& value) const {
 }
 
 bool DB_Attribute::getField(int code, std::string& value) const {
-    std::array<int32_t, kTextWords> text{};
+    std::array<int32_t, krv::kAttlibObjectTextWords> text{};
     int32_t length = 0;
     int32_t status = 0;
-    krv::ATATXT(hashValue_, code, text, kTextWords, length, status);
+    krv::ATATXT(hashValue_, code, text, krv::kAttlibObjectTextWords, length, status);
     value.clear();
     for (int32_t i = 0; i < length; ++i) value.push_back(static_cast<char>(text[static_cast<std::size_t>(i)] & 0xff));
     setErrorFromFortran(status);

@@ -17,12 +17,12 @@ namespace {
 
 // Objects made by findNoun; the exported ones are never deleted. Neither
 // record is destroyed at process end, so late readers still find them.
-std::vector<std::unique_ptr<DB_Noun>>& made_on_demand() {
+std::vector<std::unique_ptr<DB_Noun>>& made_nouns() {
     static krv::LastingRecord<std::vector<std::unique_ptr<DB_Noun>>> record;
     return record.get();
 }
 
-const DB_Noun* make_exported(const char* name) { return std::make_unique<DB_Noun>(std::string(name)).release(); }
+const DB_Noun* make_exported_noun(const char* name) { return std::make_unique<DB_Noun>(std::string(name)).release(); }
 
 }  // namespace
 
@@ -51,11 +51,11 @@ void DB_Noun::forget() const {
 
 void DB_Noun::NounDestructor() {
     std::map<int, const DB_Noun*>& dictionary = dictionary_();
-    for (const std::unique_ptr<DB_Noun>& noun : made_on_demand()) {
+    for (const std::unique_ptr<DB_Noun>& noun : made_nouns()) {
         const auto found = dictionary.find(noun->key_);
         if (found != dictionary.end() && found->second == noun.get()) dictionary.erase(found);
     }
-    made_on_demand().clear();
+    made_nouns().clear();
     for (const auto& [key, noun] : dictionary) noun->forget();
 }
 
@@ -79,8 +79,8 @@ bool DB_Noun::findNoun(int key, const DB_Noun*& noun) {
     int32_t status = 0;
     krv::ATNLOG(key, krv::name_code("VISI"), visible, status);
     if (status != 0) return false;
-    made_on_demand().push_back(std::make_unique<DB_Noun>(key));
-    noun = made_on_demand().back().get();
+    made_nouns().push_back(std::make_unique<DB_Noun>(key));
+    noun = made_nouns().back().get();
     return true;
 }
 
@@ -93,6 +93,6 @@ void DB_Noun::setErrorFromFortran(int status) const { error_.setFromStatus(statu
 // ---- The exported objects, made at load in this order ----------------------
 
 const DB_Noun* const NOUN_UNKNOWN = std::make_unique<DB_Noun>(0).release();
-#define KRV_DEFINE_NOUN(NAME) const DB_Noun* const NOUN_##NAME = make_exported(#NAME);
+#define KRV_DEFINE_NOUN(NAME) const DB_Noun* const NOUN_##NAME = make_exported_noun(#NAME);
 KRV_EXPORTED_NOUNS(KRV_DEFINE_NOUN)
 #undef KRV_DEFINE_NOUN

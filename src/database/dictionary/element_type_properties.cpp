@@ -18,7 +18,6 @@ namespace {
 
 using krv::name_code;
 
-constexpr int kTextWords = 20;
 constexpr int kHardTypeInfo = name_code("TYPE");
 constexpr int kPrimaryInfo = 243803617;
 constexpr int kPrimaryListInfo = 297853135;
@@ -40,10 +39,10 @@ bool DB_Noun::getField(int code, bool& value) const {
 }
 
 bool DB_Noun::getField(int code, std::string& value) const {
-    std::array<int32_t, kTextWords> text{};
+    std::array<int32_t, krv::kAttlibObjectTextWords> text{};
     int32_t length = 0;
     int32_t status = 0;
-    krv::ATNTXT(key_, code, text, kTextWords, length, status);
+    krv::ATNTXT(key_, code, text, krv::kAttlibObjectTextWords, length, status);
     value.clear();
     for (int32_t i = 0; i < length; ++i) value.push_back(static_cast<char>(text[static_cast<std::size_t>(i)] & 0xff));
     setErrorFromFortran(status);

@@ -123,4 +123,8 @@ void HSHTXT(int32_t code, std::span<int32_t> text, int32_t field_length, int32_t
 // and identification answer it for the tube between two components.
 inline constexpr int32_t kImpliedTubeType = name_code("TUBI");
 
+// The attribute that holds an element's name, and the name table that finds
+// the element by it.
+inline constexpr int32_t kElementNameAttribute = name_code("NAME");
+
 }  // namespace krv

@@ -16,7 +16,6 @@ namespace {
 using namespace attlib_status;
 
 constexpr int32_t kDataTypeProperty = name_code("TYPE");
-constexpr int32_t kSynonymProperty = name_code("SYNO");
 
 // The words of an entry from E(k) to the end of its record.
 std::span<const int32_t> entry_from(std::span<const int32_t, 512> record, int32_t start, int32_t k) {
@@ -85,7 +84,7 @@ bool data_type(const AttlibFamily& family, const Match& match, int32_t& type) {
     int32_t j = 0;
     ATFIND(kDataTypeProperty, std::span<const int32_t>(family.property_code), family.property_count, j);
     int32_t synonym = 0;
-    ATFIND(kSynonymProperty, std::span<const int32_t>(family.property_code), family.property_count, synonym);
+    ATFIND(kAttlibSynonymProperty, std::span<const int32_t>(family.property_code), family.property_count, synonym);
     int32_t slot = match.slot;
     int32_t start = match.start;
     int32_t code = match.code;

@@ -21,7 +21,6 @@ namespace {
 
 using namespace attlib_status;
 
-constexpr int32_t kSynonymProperty = name_code("SYNO");
 constexpr int32_t kUnitProperty = name_code("UNIT");
 constexpr int32_t kNameProperty = name_code("NAME");
 constexpr int32_t kQueryTextProperty = name_code("QTXT");
@@ -124,7 +123,7 @@ int32_t locate(bool attributes, int32_t key, int32_t j, bool array, Found& found
         const std::optional<int32_t> pointer = entry.at(j);
         if (!pointer) return unreadable;
         if (*pointer == 0) {
-            const int32_t synonym = find_property(family, kSynonymProperty);
+            const int32_t synonym = find_property(family, kAttlibSynonymProperty);
             const std::optional<int32_t> q = synonym == 0 ? std::nullopt : entry.at(synonym);
             if (synonym != 0 && !q) return unreadable;
             if (!q || *q == 0 || *q == -1) return no_value;

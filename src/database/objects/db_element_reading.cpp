@@ -41,7 +41,6 @@ constexpr int kWordKind = 6;
 constexpr int32_t kValueCount = 810973;  // the kernel's value-count item
 constexpr int32_t kOtherForm = 17;       // the kernel holds the attribute in another form
 constexpr int kChannel = krv::kDatabaseAccessFlag;
-constexpr std::array<int32_t, 2> kNoWrt{0, 0};
 
 bool routed(const DB_Attribute& attribute) { return attribute.defi() != 1 || attribute.isUDA(); }
 
@@ -124,8 +123,8 @@ struct DB_ElementReading {
         std::vector<float> buffer(krv::kGetterRealRoom);
         int32_t count = 0;
         int32_t status = 0;
-        krv::GATREA(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, kNoWrt, 0, buffer,
-                    count, status);
+        krv::GATREA(words(element), element.hashValue(), attribute.hashValue(), 0, 0, qualifier, krv::kGetterNoWrt, 0,
+                    buffer, count, status);
         if (!taken(element, attribute.hashValue(), status, count, krv::kGetterRealRoom)) return false;
         values = widened(std::span<const float>(buffer).first(static_cast<std::size_t>(count)));
         return true;

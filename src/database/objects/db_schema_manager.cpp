@@ -15,7 +15,6 @@
 namespace {
 
 // Module 43's messages of the schema files.
-constexpr int kModule = 43;
 constexpr int kKernelRefusedTemplate = 420;
 constexpr int kFileNotOpened = 421;
 constexpr int kFileNotClosed = 422;
@@ -50,13 +49,13 @@ bool DB_DBSchema::openSchema(MR_Message& message) {
     const std::string path = "%MUVOEXE%/" + short_name_ + ".dat";
     if (!krv::FHFIND(path, "OLD,READ", "DB,BL 512", file_token_)) {
         file_token_ = 0;
-        message.Reset(kModule, kFileNotOpened);
+        message.Reset(kDatabaseMessageModule, kFileNotOpened);
         message.Name(1, short_name_);
         message.Name(2, file_status_text());
         return false;
     }
     if (!krv::db_open_template_db(type_code_, file_token_)) {
-        message.Reset(kModule, kKernelRefusedTemplate);
+        message.Reset(kDatabaseMessageModule, kKernelRefusedTemplate);
         message.Int(1, take_kernel_error());
         message.Name(1, long_name_);
         krv::FHLOSE(file_token_, "KEEP");
@@ -71,7 +70,7 @@ bool DB_DBSchema::openSchema(MR_Message& message) {
         found = 0;
     }
     if (found != version_) {
-        message.Reset(kModule, kWrongVersion);
+        message.Reset(kDatabaseMessageModule, kWrongVersion);
         message.Int(1, found);
         message.Int(2, version_);
         message.Name(1, long_name_);
@@ -85,13 +84,13 @@ bool DB_DBSchema::closeSchema(MR_Message& message) {
     if (file_token_ == 0) return true;
     bool closed = true;
     if (!krv::db_close_template_db(type_code_)) {
-        message.Reset(kModule, kKernelKeptTemplate);
+        message.Reset(kDatabaseMessageModule, kKernelKeptTemplate);
         message.Int(1, take_kernel_error());
         message.Name(1, long_name_);
         closed = false;
     }
     if (!krv::FHLOSE(file_token_, "KEEP")) {
-        message.Reset(kModule, kFileNotClosed);
+        message.Reset(kDatabaseMessageModule, kFileNotClosed);
         message.Name(1, short_name_);
         message.Name(2, file_status_text());
         closed = false;

@@ -19,7 +19,6 @@
 #include "runtime/trace/trace_flags.h"
 
 namespace {
-constexpr int kModule = 43;
 constexpr int kCannotUndo = 27;
 constexpr int kCannotRedo = 28;
 constexpr int kCannotMark = 29;
@@ -55,7 +54,7 @@ void DB_Undo::restoreRef() const {
 // Takes the kernel's error away and records it under (43, number).
 bool DB_Undo::setKernelError(int number) {
     const int32_t code = take_kernel_error();
-    error_.Reset(kModule, number);
+    error_.Reset(kDatabaseMessageModule, number);
     error_.Int(1, code);
     return false;
 }
@@ -109,7 +108,7 @@ bool DB_Undo::kernelStep(int32_t (*step)(), int failure) {
     DB_StackElementGuard guard;
     if (step() == 0) {
         krv::db_clear_error();
-        error_.Reset(kModule, failure);
+        error_.Reset(kDatabaseMessageModule, failure);
         return false;
     }
     guard.end();
@@ -125,7 +124,7 @@ bool DB_Undo::undo() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Undo::undo");
     error_.Reset(true);
     if (mark_number_ == 0) {
-        error_.Reset(kModule, kCannotUndo);
+        error_.Reset(kDatabaseMessageModule, kCannotUndo);
         return false;
     }
     const DB_DBPlugger& plugger = DB_DBPlugger::instance();
@@ -138,7 +137,7 @@ bool DB_Undo::undo() {
             // process when called with an error pending.
             krv::db_clear_error();
             guard.end();
-            error_.Reset(kModule, kCannotUndo);
+            error_.Reset(kDatabaseMessageModule, kCannotUndo);
             return false;
         }
     }
@@ -175,7 +174,7 @@ bool DB_Undo::redo() {
             // process when called with an error pending.
             krv::db_clear_error();
             guard.end();
-            error_.Reset(kModule, kCannotRedo);
+            error_.Reset(kDatabaseMessageModule, kCannotRedo);
             return false;
         }
     }
@@ -202,7 +201,7 @@ bool DB_Undo::clearMark() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Undo::clear");
     error_.Reset(true);
     if (mark_number_ == 0) {
-        error_.Reset(kModule, kNoMark);
+        error_.Reset(kDatabaseMessageModule, kNoMark);
         return false;
     }
     {
@@ -230,7 +229,7 @@ bool DB_Undo::clearAllMarks() {
         code = take_kernel_error();
     }
     if (code != kNoMarkLeft) {
-        error_.Reset(kModule, kCannotClearMark);
+        error_.Reset(kDatabaseMessageModule, kCannotClearMark);
         error_.Int(1, code);
         return false;
     }

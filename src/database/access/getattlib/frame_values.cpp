@@ -17,8 +17,6 @@ namespace {
 
 using GetattlibTrace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr std::array<int32_t, 2> kNoWrt{0, 0};
-
 using StoredThree = void (*)(int32_t, GetterElement, std::span<float, 3>, bool&, int32_t&);
 using PseudoThree = void (*)(GetterElement, int32_t, int32_t, int32_t, GetterElement, int32_t, std::span<float, 3>,
                              bool&, int32_t&);
@@ -71,30 +69,30 @@ void GATORI(GetterElement element, int32_t type, int32_t attribute, int32_t qual
 }
 
 void GATPS1(GetterElement element, int32_t type, int32_t attribute, std::span<float, 3> value, int32_t& status) {
-    GATPOS(element, type, attribute, 0, kNoWrt, 0, value, status);
+    GATPOS(element, type, attribute, 0, kGetterNoWrt, 0, value, status);
 }
 
 void GATDR1(GetterElement element, int32_t type, int32_t attribute, std::span<float, 3> value, int32_t& status) {
-    GATDIR(element, type, attribute, 0, kNoWrt, 0, value, status);
+    GATDIR(element, type, attribute, 0, kGetterNoWrt, 0, value, status);
 }
 
 void GATOR1(GetterElement element, int32_t type, int32_t attribute, std::span<float, 3> value, int32_t& status) {
-    GATORI(element, type, attribute, 0, kNoWrt, 0, value, status);
+    GATORI(element, type, attribute, 0, kGetterNoWrt, 0, value, status);
 }
 
 void GATPSQ(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<float, 3> value,
             int32_t& status) {
-    GATPOS(element, type, attribute, qualifier, kNoWrt, 0, value, status);
+    GATPOS(element, type, attribute, qualifier, kGetterNoWrt, 0, value, status);
 }
 
 void GATDRQ(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<float, 3> value,
             int32_t& status) {
-    GATDIR(element, type, attribute, qualifier, kNoWrt, 0, value, status);
+    GATDIR(element, type, attribute, qualifier, kGetterNoWrt, 0, value, status);
 }
 
 void GATORQ(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<float, 3> value,
             int32_t& status) {
-    GATORI(element, type, attribute, qualifier, kNoWrt, 0, value, status);
+    GATORI(element, type, attribute, qualifier, kGetterNoWrt, 0, value, status);
 }
 
 void GTDORI(int32_t attribute, std::span<float, 9> matrix, int32_t& status) {

@@ -4,6 +4,7 @@
 // frame a getter runs in, which brings back the caller's current element and
 // leaves no kernel error behind, and the message inserts of a failure.
 // Implemented in getter_checks.cpp.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -12,6 +13,10 @@
 namespace krv {
 
 using GetterElement = std::span<const int32_t, 2>;
+
+// The wrt element of the forms that name none: both words 0, the values in
+// the owner's frame as stored.
+inline constexpr std::array<int32_t, 2> kGetterNoWrt{0, 0};
 
 // Status 163 for a first index below 0 or a last index below the first; 202
 // (the element as reference insert 1) when the element cannot be made

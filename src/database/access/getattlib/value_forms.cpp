@@ -11,8 +11,6 @@ namespace {
 
 using GetattlibTrace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr std::array<int32_t, 2> kNoWrt{0, 0};
-
 // Whether the attribute holds one value; 206 otherwise.
 bool single(int32_t attribute, int32_t& status) {
     int32_t size = 0;
@@ -38,7 +36,7 @@ void one_real(GetterElement element, int32_t type, int32_t attribute, int32_t qu
     if (!single(attribute, status)) return;
     std::array<float, 1> one{};
     int32_t count = 0;
-    GATREA(element, type, attribute, 1, 1, qualifier, kNoWrt, 0, one, count, status);
+    GATREA(element, type, attribute, 1, 1, qualifier, kGetterNoWrt, 0, one, count, status);
     if (status == 0) value = one[0];
 }
 
@@ -117,7 +115,7 @@ void GATLAR(GetterElement element, int32_t type, int32_t attribute, std::span<in
 void GATRAR(GetterElement element, int32_t type, int32_t attribute, std::span<float> values, int32_t& count,
             int32_t& status) {
     const GetattlibTrace trace("getattlib/GATRAR");
-    GATREA(element, type, attribute, 0, 0, 0, kNoWrt, 0, values, count, status);
+    GATREA(element, type, attribute, 0, 0, 0, kGetterNoWrt, 0, values, count, status);
 }
 
 void GATIAR(GetterElement element, int32_t type, int32_t attribute, std::span<int32_t> values, int32_t& count,

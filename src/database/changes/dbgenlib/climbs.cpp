@@ -17,7 +17,6 @@ namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr int32_t kDatabaseError = 1;
 constexpr int32_t kNotOfKind = 17;           // kernel: the values are of another kind
 constexpr int32_t kMemberTypeRoom = 60;
 constexpr int32_t kAnyMemberType = -1;
@@ -41,7 +40,7 @@ void climb(Test passes, int32_t& status) {
             return;
         }
         if (step == kMaxOwnerSteps) {
-            status = kDatabaseError;
+            status = kOwnerChainDatabaseError;
             break;
         }
         CRETUR(status);
@@ -95,7 +94,7 @@ void CLIMBM(std::span<const int32_t> types, int32_t count, int32_t& status) {
 void CLEVEL(int32_t type, int32_t& status) {
     const Trace trace("dbgenlib/CLEVEL");
     climb([type] { return CANOWN(type); }, status);
-    if (status != 0) status = kDatabaseError;
+    if (status != 0) status = kOwnerChainDatabaseError;
 }
 
 void CLIMBC(int32_t& status) {
@@ -107,7 +106,7 @@ void CLIMBC(int32_t& status) {
         db_clear_error();
         if (step == kMaxOwnerSteps || BRETUR(status)) break;
     }
-    status = kDatabaseError;
+    status = kOwnerChainDatabaseError;
 }
 
 bool CANOWN(int32_t type) {

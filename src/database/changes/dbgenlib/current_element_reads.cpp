@@ -45,6 +45,11 @@ int32_t current_element_type() {
     return read_integer(kTypeAttribute, type) ? type : 0;
 }
 
+int32_t current_type_word() {
+    int32_t type_word = 0;
+    return read_integer(kTypeWordAttribute, type_word) ? type_word : 0;
+}
+
 bool go_to_reference(std::span<const int32_t, 2> reference) {
     DGOTO(reference);
     return worked();

@@ -33,11 +33,12 @@ constexpr bool is_null_reference(std::span<const int32_t, 2> reference) {
 // cannot be read.
 bool read_reference(int32_t attribute, std::span<int32_t, 2> reference);
 bool read_integer(int32_t attribute, int32_t& value);
-// The current element's own reference, owner and element type; the null
-// reference or 0 when they cannot be read.
+// The current element's own reference, owner, element type and type word;
+// the null reference or 0 when they cannot be read.
 ElementRef current_reference();
 ElementRef current_owner();
 int32_t current_element_type();
+int32_t current_type_word();
 // Makes the element current; false, with nothing moved, when it cannot.
 bool go_to_reference(std::span<const int32_t, 2> reference);
 // One move down in a direction; false, the owner still current, when there

@@ -126,11 +126,6 @@ std::string type_text(int32_t type_word) {
     return text;
 }
 
-int32_t current_type_word() {
-    int32_t type_word = 0;
-    return read_integer(kTypeWordAttribute, type_word) ? type_word : 0;
-}
-
 enum class NameRead { named, unnamed, too_long };
 
 // Reads the current element's name into the rest of the text.

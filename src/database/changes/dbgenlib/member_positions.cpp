@@ -27,11 +27,6 @@ bool to_owner() {
 
 bool current_is_world() { return current_element_type() == kWorldType; }
 
-int32_t current_type_word() {
-    int32_t type_word = 0;
-    return read_integer(kTypeWordAttribute, type_word) ? type_word : 0;
-}
-
 bool same_reference(std::span<const int32_t, 2> a, std::span<const int32_t, 2> b) {
     return a[0] == b[0] && a[1] == b[1];
 }

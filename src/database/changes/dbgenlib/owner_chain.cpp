@@ -12,9 +12,6 @@ namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr int32_t kDatabaseError = 1;
-constexpr int32_t kNoOwner = 2;
-
 // Whether r is one of e's owners, walking up by owner references from e
 // made current.
 bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
@@ -40,28 +37,28 @@ void CRETUR(int32_t& status) {
     ElementRef self{};
     ElementRef owner{};
     if (!read_reference(kOwnAttribute, self) || !read_reference(kDbOwnerAttribute, owner)) {
-        status = kDatabaseError;
+        status = kOwnerChainDatabaseError;
         return;
     }
     if (is_null_reference(owner)) {
-        status = kNoOwner;
+        status = kOwnerChainNoOwner;
         return;
     }
     if (!go_to_reference(owner)) {
-        status = kDatabaseError;
+        status = kOwnerChainDatabaseError;
         return;
     }
     DFINDF(kDbDirectionFromStart, kOwnAttribute, self);
     if (db_last_error() != 0 || !return_up()) {
         db_clear_error();
-        status = kDatabaseError;
+        status = kOwnerChainDatabaseError;
     }
 }
 
 bool BRETUR(int32_t& status) {
     const Trace trace("dbgenlib/BRETUR");
     const ElementRef owner = current_owner();
-    status = !is_null_reference(owner) && go_to_reference(owner) ? 0 : kDatabaseError;
+    status = !is_null_reference(owner) && go_to_reference(owner) ? 0 : kOwnerChainDatabaseError;
     return status != 0;
 }
 

@@ -9,6 +9,10 @@
 
 namespace krv {
 
+// The statuses other than success.
+inline constexpr int32_t kOwnerChainDatabaseError = 1;
+inline constexpr int32_t kOwnerChainNoOwner = 2;
+
 // Makes the current element's owner current, its list position on the
 // element left: the stack return when it can, else by the owner reference.
 void CRETUR(int32_t& status);

@@ -12,8 +12,6 @@ namespace {
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 using Element = std::span<const int32_t, 2>;
 
-constexpr int32_t kNameAttribute = name_code("NAME");
-
 }  // namespace
 
 void MPRCSS(Element element) {
@@ -88,7 +86,7 @@ void SCPUTF(Element element, int32_t type, int32_t attribute, Element reference)
 void SCPTNA(Element element, int32_t type) {
     const Trace trace("dbscroutines/SCPTNA");
     tell_module<ElementNoticeRoutine>(kNamePutPlug, element, type);
-    USCHNG(element, kNameAttribute);
+    USCHNG(element, kElementNameAttribute);
 }
 
 void SCPUT(Element element, int32_t type, int32_t attribute) {

@@ -34,7 +34,6 @@ constexpr int32_t kStateSummary = name_code("TSTATE");
 constexpr int32_t kRecordCount = name_code("TRNREC");
 // The user's flag: 1 when the user may delete only the records they made.
 constexpr int32_t kOwnRecordsOnly = name_code("TROWND");
-constexpr int32_t kNameAttribute = name_code("NAME");
 
 constexpr int32_t kNotDeletableType = 862;
 constexpr int32_t kRecordComplete = 864;
@@ -88,7 +87,7 @@ bool made_by_user(Element element, bool report) {
     std::array<char, kNameRoom> stored{};
     int32_t stored_length = 0;
     const bool read = db_get_reference(kDbSettingReference, level) != 0 &&
-                      db_get_name_table(kNameAttribute, stored, stored_length) != 0;
+                      db_get_name_table(kElementNameAttribute, stored, stored_length) != 0;
     db_clear_error();
     std::array<char, kUserRoom> user{};
     int32_t user_length = 0;

@@ -29,6 +29,9 @@ inline constexpr int32_t kDescMinimumLength = 7;
 // Bits 0 to 5 of the flag word set: not an element definition (the table
 // definitions of a template are kept in the same lookup).
 inline constexpr int32_t kDefNotElementBits = 0x3f;
+// The error of an element operation given a type whose definition has one
+// of them set.
+inline constexpr int32_t kDbNotAnElementType = 3;
 
 // Whether descriptors of this kernel data type carry a list of target types.
 constexpr bool descriptor_has_targets(int32_t type) {

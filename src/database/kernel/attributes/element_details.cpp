@@ -52,7 +52,7 @@ void refuse_read(const Db2Template& schema) {
 
 // Reads a stretch: every block but the last holds 511 words and, in its last
 // word, the block that goes on.
-bool read_stretch(const Db2Template& schema, Stretch stretch, std::vector<int32_t>& words) {
+bool read_definition_stretch(const Db2Template& schema, Stretch stretch, std::vector<int32_t>& words) {
     if (stretch.size < 0) {
         db_set_error(kBadTemplate);
         return false;
@@ -106,7 +106,7 @@ int32_t find_entry(const Db2Template& schema, int32_t element_type) {
 
 bool load_definition(const Db2Template& schema, int32_t entry, Db2LoadedElement& loaded,
                      int32_t element_type) {
-    if (!read_stretch(schema, stretch_of(schema, entry, Part::definition), loaded.definition)) {
+    if (!read_definition_stretch(schema, stretch_of(schema, entry, Part::definition), loaded.definition)) {
         return false;
     }
     const std::string fault = db2_definition_fault(loaded.definition);
@@ -121,9 +121,9 @@ bool load_definition(const Db2Template& schema, int32_t entry, Db2LoadedElement&
 }
 
 bool load_skeletons(const Db2Template& schema, int32_t entry, Db2LoadedElement& loaded) {
-    if (!read_stretch(schema, stretch_of(schema, entry, Part::element_skeleton),
+    if (!read_definition_stretch(schema, stretch_of(schema, entry, Part::element_skeleton),
                       loaded.element_skeleton) ||
-        !read_stretch(schema, stretch_of(schema, entry, Part::da_skeleton), loaded.da_skeleton)) {
+        !read_definition_stretch(schema, stretch_of(schema, entry, Part::da_skeleton), loaded.da_skeleton)) {
         loaded.element_skeleton.clear();
         loaded.da_skeleton.clear();
         return false;

@@ -5,13 +5,13 @@
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kOpenRead = 0;
 constexpr int32_t kListTooShort = 23;
 
 // The errors that refuse one element of a list; any other failure ends the
@@ -54,7 +54,7 @@ bool db5_claim_release_refs(int32_t dbno, std::span<const int32_t> references, i
     db5_empty_error_list();
     int32_t open_mode = 0;
     if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) return false;
-    if (open_mode == kOpenRead) {
+    if (open_mode == kDb2OpenRead) {
         db_set_error(kDb5ReadOnlyDatabase, "5CRR:Dbno is %d", dbno);
         return false;
     }

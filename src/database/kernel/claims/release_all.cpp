@@ -8,14 +8,13 @@
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
+#include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
 namespace {
-
-constexpr int32_t kOpenRead = 0;
 
 // Whether the claim table whose root page is root has no entry: a root page
 // with no word used, which no other process changes.
@@ -52,7 +51,7 @@ bool db5_release_all(int32_t dbno, int32_t mode) {
     if (dbno == 0) dbno = db4_get_current_dbno();
     int32_t open_mode = 0;
     if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) return false;
-    if (open_mode == kOpenRead) {
+    if (open_mode == kDb2OpenRead) {
         db_set_error(kDb5ReadOnlyDatabase, "5RA:Dbno is %d", dbno);
         return false;
     }

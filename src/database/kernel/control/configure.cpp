@@ -20,7 +20,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kUnknownParameter = 60;
-constexpr int32_t kUserNameTooLong = 537;
 constexpr int32_t kNoUpperLimit = std::numeric_limits<int32_t>::max();
 constexpr int32_t kNoLowerLimit = std::numeric_limits<int32_t>::min();
 
@@ -91,7 +90,7 @@ bool db5_configure(std::span<const int32_t> keys, std::span<const int32_t> value
     control.always_merge = switched_on("DB_MERGE", "Morbeck always merge switched on");
 
     if (user_name.size() > static_cast<std::size_t>(kDb5UserNameCharacters)) {
-        db_set_error(kUserNameTooLong);
+        db_set_error(kDb5UserNameTooLong);
         return false;
     }
     std::array<int32_t, kDb5UserNameWords> user_words{};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace krv {
 
@@ -6,5 +7,9 @@ namespace krv {
 // which is also put out after "INTERNAL CONSISTENCY ERROR:" so that the fault
 // is seen even where the caller only passes the code on.
 [[gnu::format(printf, 1, 2)]] void db_consistency_error(const char* format, ...);
+
+// The code alone, for the checks of damaged pages that set it without the
+// message put out.
+inline constexpr int32_t kDbConsistencyError = 406;
 
 }  // namespace krv

@@ -14,6 +14,8 @@ namespace krv {
 
 inline constexpr int32_t kDb5UserNameWords = 11;
 inline constexpr int32_t kDb5UserNameCharacters = 4 * kDb5UserNameWords;
+// The error of a user name longer than its field.
+inline constexpr int32_t kDb5UserNameTooLong = 537;
 inline constexpr int32_t kDb5JunkAreaWords = 2048;
 inline constexpr int32_t kDb5ErrorListStep = 1024;
 inline constexpr int32_t kDb5HighestTypeCode = 16;

@@ -46,6 +46,8 @@ bool db5_is_ext_changed(int32_t dbno, int32_t extno, bool& changed);
 // A new mark after the current one; the marks above it are forgotten.
 bool db5_set_mark();
 // One mark back (direction 0) or forward (any other); none there: 553.
+inline constexpr int32_t kDb5MarkBack = 0;
+inline constexpr int32_t kDb5MarkForward = 1;
 bool db5_move_to_adjacent_mark(int32_t direction);
 // A comparison of the table as it was one mark back with the table now,
 // read through the table layer's comparison.

@@ -7,17 +7,12 @@
 #include "database/kernel/interface/error_state.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kUserNameTooLong = 537;
-
-}  // namespace
 
 bool db5_set_user(std::span<const int32_t> user_words, int32_t word_count, int32_t user_number) {
     const Db5Section section("5.1.3a", "db5_set_user");
     // A longer name would run past the field into the rest of the record.
     if (word_count < 0 || word_count > kDb5UserNameWords) {
-        db_set_error(kUserNameTooLong);
+        db_set_error(kDb5UserNameTooLong);
         return false;
     }
     Db5Control& control = db5_control();

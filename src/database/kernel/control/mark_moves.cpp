@@ -17,7 +17,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kAllDatabases = -1;
-constexpr int32_t kBack = 0;
 constexpr int32_t kWordsOfKey = 2;
 
 // Every database open for writing or shared forgets its cached references:
@@ -85,7 +84,7 @@ bool db5_set_mark() {
 bool db5_move_to_adjacent_mark(int32_t direction) {
     const Db5Section section("5.1.11", "db5_move_to_adjacent_mark");
     Db5Control& control = db5_control();
-    if (direction != kBack) {
+    if (direction != kDb5MarkBack) {
         if (control.current_mark >= control.highest_mark) {
             db_set_error(kDb5NoMark);
             return false;
@@ -121,7 +120,7 @@ bool db5_start_tab_comp_between_marks(int32_t dbno, int32_t table) {
     const Db5Section section("5.1.12", "db5_start_tab_comp_between_marks");
     std::array<int32_t, 2> earlier{};
     std::array<int32_t, 2> later{};
-    if (!db5_move_to_adjacent_mark(kBack)) return false;
+    if (!db5_move_to_adjacent_mark(kDb5MarkBack)) return false;
     if (!db2_get_db_table_root(dbno, table, earlier)) return false;
     if (!db5_move_to_adjacent_mark(1)) return false;
     if (!db2_get_db_table_root(dbno, table, later)) return false;

@@ -16,10 +16,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOpenRead = 0;
-constexpr int32_t kOpenWrite = 1;
-constexpr int32_t kOpenShared = 2;
-
 bool open_and_switch(int32_t dbno, int32_t access, std::span<const int32_t> tokens,
                      std::span<const int32_t> extracts, int32_t count, int32_t sesno,
                      int32_t open_mode) {
@@ -43,14 +39,14 @@ bool claims_left(int32_t dbno, bool& left) {
 bool db5_open_read_db(int32_t dbno, int32_t access, std::span<const int32_t> tokens,
                       std::span<const int32_t> extracts, int32_t count, int32_t sesno) {
     const Db5Section section("5.1.7", "db5_open_read_db");
-    return open_and_switch(dbno, access, tokens, extracts, count, sesno, kOpenRead);
+    return open_and_switch(dbno, access, tokens, extracts, count, sesno, kDb2OpenRead);
 }
 
 bool db5_open_write_db(int32_t dbno, int32_t access, std::span<const int32_t> tokens,
                        std::span<const int32_t> extracts, int32_t count) {
     const Db5Section section("5.1.8", "db5_open_write_db");
     if (!db4_store_incore_lists()) return false;
-    if (!open_and_switch(dbno, access, tokens, extracts, count, 0, kOpenWrite)) return false;
+    if (!open_and_switch(dbno, access, tokens, extracts, count, 0, kDb2OpenWrite)) return false;
     if (access != kDbAccessOverwrite) return true;
     return db4_set_part_element_page(dbno, extracts[static_cast<std::size_t>(count - 1)]);
 }
@@ -59,7 +55,7 @@ bool db5_open_shared_db(int32_t dbno, int32_t access, std::span<const int32_t> t
                         std::span<const int32_t> extracts, int32_t count) {
     const Db5Section section("5.1.8b", "db5_open_shared_db");
     if (!db4_store_incore_lists()) return false;
-    return open_and_switch(dbno, access, tokens, extracts, count, 0, kOpenShared);
+    return open_and_switch(dbno, access, tokens, extracts, count, 0, kDb2OpenShared);
 }
 
 bool db5_close_db(int32_t dbno) {
@@ -72,7 +68,7 @@ bool db5_close_db(int32_t dbno) {
     if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
     if (access == kDbAccessOverwrite) db4_init_element_page();
     if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) return false;
-    if (access == kDbAccessMultiwrite && open_mode == kOpenWrite) {
+    if (access == kDbAccessMultiwrite && open_mode == kDb2OpenWrite) {
         bool left = false;
         if (!claims_left(dbno, left)) return false;
         if (left) {

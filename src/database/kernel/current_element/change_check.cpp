@@ -6,6 +6,7 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
@@ -14,8 +15,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOpenRead = 0;
-constexpr int32_t kOpenShared = 2;
 constexpr int32_t kIntegerTable = 14;
 constexpr int32_t kNameTable = 15;
 // Ordinary attribute names lie above the blank name, up to the last name of
@@ -23,7 +22,7 @@ constexpr int32_t kNameTable = 15;
 constexpr int32_t kBlankName = 531441;
 constexpr int32_t kLastOrdinaryName = 387951929;
 
-bool refuse(int32_t code, int32_t dbno) {
+bool refuse_change(int32_t code, int32_t dbno) {
     db_set_error(code, "4CEUOK:Dbno is %d", dbno);
     return false;
 }
@@ -94,18 +93,18 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
         return false;
     }
-    if (open_mode == kOpenRead) return refuse(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
+    if (open_mode == kDb2OpenRead) return refuse_change(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
     if (mode_only) return true;
     const std::span<const int32_t> definition = current->definition;
-    if (open_mode == kOpenShared &&
+    if (open_mode == kDb2OpenShared &&
         (static_cast<uint32_t>(definition[kDefFlags]) & kDefOwnPageBit) == 0) {
         db_set_error(kDb4SharedModeRefused);
         return false;
     }
     const int32_t overwritten = db1_get_overwrite_dbno();
-    if (overwritten != -1 && overwritten != dbno) return refuse(kDb4OtherOverwrite, dbno);
+    if (overwritten != -1 && overwritten != dbno) return refuse_change(kDb4OtherOverwrite, dbno);
     if (attribute == kDbMembersAttribute) return true;
-    if (open_mode == kOpenShared) {
+    if (open_mode == kDb2OpenShared) {
         std::span<const int32_t> descriptor;
         if (!db4_get_att_dets(definition, attribute, descriptor)) return false;
         const int32_t type = descriptor[kDescType];

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/control_record.h"
@@ -17,8 +18,6 @@
 
 namespace krv {
 namespace {
-
-constexpr int32_t kNoDefinition = 3;
 
 struct Target {
     std::span<const int32_t, 2> reference;
@@ -132,11 +131,11 @@ bool look_up_index(const Target& target, std::array<int32_t, 2>& address) {
 
 // The element's definition from its database's template; definitions whose
 // refusal bits are set do not make elements current.
-bool definition_of(const Target& target, int32_t element_type, std::span<const int32_t>& definition) {
+bool target_definition_of(const Target& target, int32_t element_type, std::span<const int32_t>& definition) {
     if (!db2_get_element_definition(target.dbno, element_type, definition)) return false;
     if ((static_cast<uint32_t>(definition[kDefFlags]) & static_cast<uint32_t>(kDefNotElementBits)) != 0) {
         DbNameText name;
-        db_set_error(kNoDefinition, "4SCEFER:Element type is %s", db1_dehash(element_type, name));
+        db_set_error(kDbNotAnElementType, "4SCEFER:Element type is %s", db1_dehash(element_type, name));
         return false;
     }
     return true;
@@ -244,7 +243,7 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
             const int32_t frame = read_record_page(target, address, 0, page);
             if (frame == 0) return false;
             const int32_t offset = db_address_offset(address[1]);
-            if (!definition_of(target, page[static_cast<std::size_t>(offset + db4_record::kType)], definition)) {
+            if (!target_definition_of(target, page[static_cast<std::size_t>(offset + db4_record::kType)], definition)) {
                 db1_unlock_page(frame);
                 return false;
             }

@@ -14,7 +14,7 @@
 namespace krv {
 namespace {
 
-constexpr std::string_view kStackLabel = "ret stack";
+constexpr std::string_view kStackRecordLabel = "ret stack";
 
 // Releases the stack's entries at the given indices, from the last one named
 // to the first, and closes up the entries that stay. A failure keeps every
@@ -40,7 +40,7 @@ bool release_entries(Db4Stack& stack, const std::vector<int32_t>& indices) {
     return ok;
 }
 
-void free_record(Db4Stack& stack) { db5_release(stack.entries, kStackLabel); }
+void free_record(Db4Stack& stack) { db5_release(stack.entries, kStackRecordLabel); }
 
 // Lets go of the lists that entries still hold, unstored: what a failed store
 // or a start without a finish before it leaves behind.
@@ -124,7 +124,7 @@ Db4Stack* db4_take_stack_record() {
             return nullptr;
         }
         stack = stacks.created.back().get();
-        if (!db5_resize(stack->entries, static_cast<std::size_t>(stacks.depth), kStackLabel)) {
+        if (!db5_resize(stack->entries, static_cast<std::size_t>(stacks.depth), kStackRecordLabel)) {
             stacks.created.pop_back();
             return nullptr;
         }

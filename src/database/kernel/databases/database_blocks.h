@@ -40,6 +40,12 @@ using Db2RootsChain = std::list<table_roots>;
 inline constexpr int32_t kDb2FreeBlock = -1;    // database number of a free record
 inline constexpr int32_t kDb2ParkedBlock = -2;  // database number while parked by suspension
 
+// The open modes of a block (db_block::open_mode), named once for every
+// layer that asks whether a database may change.
+inline constexpr int32_t kDb2OpenRead = 0;
+inline constexpr int32_t kDb2OpenWrite = 1;
+inline constexpr int32_t kDb2OpenShared = 2;
+
 // One open way into a database. Moving a block keeps its chain's records, so
 // roots stays valid; a block is never copied.
 struct db_block {

@@ -10,7 +10,7 @@
 namespace krv {
 namespace {
 
-enum ExtractPage { kHeader, kBucket, kClaims, kSession, kExtractPages };
+enum ExtractPage { kExtractHeader, kExtractBucket, kExtractClaims, kExtractSession, kExtractPages };
 
 struct NewExtract {
     int32_t dbno;
@@ -32,8 +32,8 @@ bool find_parent_session(const NewExtract& extract, const Db2PageId& newest, int
     return matched || db2_fail(kDb2ParentSessionMissing);
 }
 
-bool fill_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
-                std::span<const int32_t> array) {
+bool fill_extract_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
+                        std::span<const int32_t> array) {
     const int32_t dbno = extract.dbno;
     int32_t type = 0;
     int32_t version = 0;
@@ -52,10 +52,10 @@ bool fill_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
     const Db2PageId first{0, extract.extno};
     if (!db1_set_update_db_direct(dbno, extract.extno, first, first)) return false;
     extract.direct = true;
-    for (int32_t page = kHeader; page < kSession; ++page) {
+    for (int32_t page = kExtractHeader; page < kExtractSession; ++page) {
         if (!extract.pages[static_cast<std::size_t>(page)].make_new()) return false;
     }
-    Db2HeldPage& header = extract.pages[kHeader];
+    Db2HeldPage& header = extract.pages[kExtractHeader];
     db2_fill_new_header(header, dbno, extract.extno, array);
     header[db_header::kAccess] = kDbAccessMultiwrite;
     header[db_header::kVariant] = variant;
@@ -63,8 +63,8 @@ bool fill_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
     header[db_header::kTemplateType] = type;
     header[db_header::kTemplateVersion] = version;
     header[db_header::kExtractFlag] = 1;
-    db2_fill_bucket_page(extract.pages[kBucket]);
-    db2_fill_empty_table(extract.pages[kClaims], kDbClaimTable);
+    db2_fill_bucket_page(extract.pages[kExtractBucket]);
+    db2_fill_empty_table(extract.pages[kExtractClaims], kDbClaimTable);
 
     Db2PageId based_on{};
     if (!find_parent_session(extract, newest, parent_sesno, based_on)) return false;
@@ -75,13 +75,13 @@ bool fill_pages(NewExtract& extract, int32_t parent_sesno, int32_t variant,
     int32_t tables = 0;
     if (!db2_user_table_count(dbno, parent_session, tables)) return false;
 
-    Db2HeldPage& session = extract.pages[kSession];
+    Db2HeldPage& session = extract.pages[kExtractSession];
     if (!session.make_new()) return false;
     db2_fill_first_session(session, extract.extno);
     session[db_session_page::kLinkedSession] = parent_session[db_session_page::kSession];
     session[db_session_page::kIndexRoot] = parent_session[db_session_page::kIndexRoot];
     session[db_session_page::kIndexRoot + 1] = parent_session[db_session_page::kIndexRoot + 1];
-    session[db_session_page::kClaimRoot] = extract.pages[kClaims].pgid()[0];
+    session[db_session_page::kClaimRoot] = extract.pages[kExtractClaims].pgid()[0];
     session[db_session_page::kClaimRoot + 1] = extract.extno;
     const auto from = parent_session.words().begin() + db_session_page::kUserTableCount;
     std::copy_n(from, 1 + tables * db_session_page::kUserTableWords,
@@ -120,7 +120,7 @@ bool db2_create_extract(int32_t dbno, int32_t parent_token, int32_t parent_extno
         return false;
     }
     NewExtract extract{dbno, extno, parent_extno, {}};
-    bool made = fill_pages(extract, parent_sesno, variant, array.first(static_cast<std::size_t>(n)));
+    bool made = fill_extract_pages(extract, parent_sesno, variant, array.first(static_cast<std::size_t>(n)));
     for (Db2HeldPage& page : extract.pages) page.release();
     if (made) {
         made = db1_unset_update_db_direct(1);

@@ -22,8 +22,8 @@ struct NewMaster {
     bool old_switched = false;
 };
 
-bool fill_pages(NewMaster& master, const Db2Template& schema, int32_t access,
-                std::span<const int32_t> array) {
+bool fill_master_pages(NewMaster& master, const Db2Template& schema, int32_t access,
+                       std::span<const int32_t> array) {
     for (Db2HeldPage& page : master.pages) {
         if (!page.make_new()) return false;
     }
@@ -144,7 +144,7 @@ bool db2_create_master(int32_t dbno, int32_t token, int32_t extno, int32_t old_t
         return false;
     }
     NewMaster master{dbno, extno, above ? old_extno : -1, {}};
-    bool made = fill_pages(master, *schema, access, array.first(static_cast<std::size_t>(n))) &&
+    bool made = fill_master_pages(master, *schema, access, array.first(static_cast<std::size_t>(n))) &&
                 (!above || place_above(master, old_token));
     for (Db2HeldPage& page : master.pages) page.release();
     if (made) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -14,8 +15,6 @@
 
 namespace krv {
 namespace {
-
-constexpr int32_t kNotAnElementType = 3;
 
 // Types of a list held in a definition or descriptor: count words from `at`.
 struct TypeList {
@@ -59,7 +58,7 @@ bool definition_of(int32_t element_type, std::span<const int32_t>& definition) {
     const int32_t dbno = std::max(db4_get_current_dbno(), 0);
     if (!db2_get_element_definition(dbno, element_type, definition)) return false;
     if ((definition[kDefFlags] & kDefNotElementBits) == 0) return true;
-    db_set_error(kNotAnElementType, "Element type is %s", db4_name_text(element_type).c_str());
+    db_set_error(kDbNotAnElementType, "Element type is %s", db4_name_text(element_type).c_str());
     return false;
 }
 

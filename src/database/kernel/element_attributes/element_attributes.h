@@ -13,6 +13,7 @@
 //
 // db4_get_att_dets, the descriptor of an attribute name, belongs to the
 // current-element layer (current_element.h) and is the one used here.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -59,6 +60,9 @@ inline constexpr int32_t kDbUnusedEntry = -2147483647 - 1;
 inline constexpr int32_t kDbClearedEntry = -2147483647;
 // An entry is in use when any of its key words is this or above.
 inline constexpr int32_t kDbLowestUsedWord = -2147483646;
+inline bool db4_entry_in_use(std::span<const int32_t> key) {
+    return std::any_of(key.begin(), key.end(), [](int32_t word) { return word >= kDbLowestUsedWord; });
+}
 
 // Error codes of the attribute operations.
 inline constexpr int32_t kDb4MemberTypeRefused = 4;

@@ -30,10 +30,6 @@ bool keyed_with_owner(std::span<const int32_t> table_definition) {
     return definition_word(table_definition, kTableDefKeying) > kTableDefKeyedAbove;
 }
 
-bool entry_in_use(std::span<const int32_t> key) {
-    return std::any_of(key.begin(), key.end(), [](int32_t word) { return word >= kDbLowestUsedWord; });
-}
-
 bool entry_unused(std::span<const int32_t> key) {
     return key.empty() || key[0] == kDbUnusedEntry || key[0] == kDbClearedEntry;
 }
@@ -46,7 +42,7 @@ bool ignoring(bool ok, std::initializer_list<int32_t> codes) {
     return true;
 }
 
-bool remove_row(int32_t dbno, int32_t name, std::span<const int32_t> key) {
+bool delete_row(int32_t dbno, int32_t name, std::span<const int32_t> key) {
     return db3_change_table_entry(name, dbno, key, {}, kDb3Remove, 0);
 }
 
@@ -70,7 +66,7 @@ bool change_row(int32_t dbno, int32_t name, const std::vector<int32_t>* old_key,
                 std::span<const int32_t> value) {
     if (old_key != nullptr && old_key->empty()) old_key = nullptr;
     if (old_key != nullptr && *old_key == new_key) return replace_row(dbno, name, new_key, value);
-    if (old_key != nullptr && !ignoring(remove_row(dbno, name, *old_key), {kDb4EntryAbsent, kTableMissing})) {
+    if (old_key != nullptr && !ignoring(delete_row(dbno, name, *old_key), {kDb4EntryAbsent, kTableMissing})) {
         return false;
     }
     return new_key.empty() || insert_row(dbno, name, new_key, value);
@@ -270,7 +266,7 @@ bool db4_get_ce_int_table_att_entries(int32_t name, std::span<int32_t> flags, in
     bool present = false;
     if (!read_integer_table(name, descriptor, table, present)) return false;
     for (int32_t entry = 1; entry <= descriptor.entries(); ++entry) {
-        const bool used = descriptor.key_words() > 0 && entry_in_use(entry_words(table, descriptor, entry));
+        const bool used = descriptor.key_words() > 0 && db4_entry_in_use(entry_words(table, descriptor, entry));
         flags[static_cast<std::size_t>(entry) - 1] = used ? 1 : 0;
     }
     size = descriptor.entries();
@@ -346,7 +342,7 @@ bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::
             const std::span<int32_t> words = entry_words(table, descriptor, entry);
             const std::span<const int32_t> new_words = keys.first(static_cast<std::size_t>(count));
             const std::vector<int32_t> old_key = integer_key(words, top, entry);
-            const bool old_used = present && entry_in_use(words);
+            const bool old_used = present && db4_entry_in_use(words);
             if (!change_row(top.dbno, name, old_used ? &old_key : nullptr, integer_key(new_words, top, entry), value)) {
                 return false;
             }
@@ -374,7 +370,7 @@ bool db4_remove_ce_table_att(int32_t name, int32_t entry, int32_t table_type) {
             bool present = false;
             if (!stored_text(name, descriptor, text, characters, present)) return false;
             if (!present) return not_in_use(kDb4EntryAbsent, kPrefix, name, top);
-            if (!ignoring(remove_row(top.dbno, name, name_key(text, top, table_definition)), {kDb4EntryAbsent})) {
+            if (!ignoring(delete_row(top.dbno, name, name_key(text, top, table_definition)), {kDb4EntryAbsent})) {
                 return false;
             }
             return db4_remove_ce_dyn_att(name, 0);
@@ -383,7 +379,7 @@ bool db4_remove_ce_table_att(int32_t name, int32_t entry, int32_t table_type) {
             std::array<int32_t, 2> reference{};
             if (!stored_reference(name, reference)) return false;
             if ((reference[0] != 0 || reference[1] != 0) && reference_rows_kept(table_definition) &&
-                !ignoring(remove_row(top.dbno, name, with_element(reference, top)), {kDb4EntryAbsent, kTableMissing})) {
+                !ignoring(delete_row(top.dbno, name, with_element(reference, top)), {kDb4EntryAbsent, kTableMissing})) {
                 return false;
             }
             const std::array<int32_t, 2> null{0, 0};
@@ -396,8 +392,8 @@ bool db4_remove_ce_table_att(int32_t name, int32_t entry, int32_t table_type) {
             bool present = false;
             if (!read_integer_table(name, descriptor, table, present)) return false;
             const std::span<int32_t> words = entry_words(table, descriptor, entry);
-            if (!present || !entry_in_use(words)) return not_in_use(kDb4AttributeNotValid, kPrefix, name, top);
-            if (!remove_row(top.dbno, name, integer_key(words, top, entry))) return false;
+            if (!present || !db4_entry_in_use(words)) return not_in_use(kDb4AttributeNotValid, kPrefix, name, top);
+            if (!delete_row(top.dbno, name, integer_key(words, top, entry))) return false;
             std::fill(words.begin(), words.end(), kDbClearedEntry);
             if (!descriptor.fixed() && std::none_of(table.begin(), table.end(), [](int32_t w) {
                     return w >= kDbLowestUsedWord;

@@ -13,11 +13,10 @@ namespace {
 
 constexpr std::string_view kCacheLabel = "rqlu";
 constexpr std::string_view kSessionCacheLabel = "ses cache";
-constexpr std::string_view kScratchLabel = "copy_elements junk list";
 
 void release_scratch(Db4List& scratch) {
     if (scratch.capacity != 0) {
-        db5_trace_free(kScratchLabel, static_cast<std::size_t>(scratch.capacity) * sizeof(int32_t),
+        db5_trace_free(kDb4ScratchLabel, static_cast<std::size_t>(scratch.capacity) * sizeof(int32_t),
                        scratch.words.data());
     }
     scratch = Db4List{};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "database/kernel/elements/element_storage.h"
@@ -51,6 +52,10 @@ struct Db4NewElementPage {
     DbPageBuffer page;
     int32_t next_free = 0;  // page size + 1: closed
 };
+
+// The memory trace's name for the scratch list, sized where lists are read
+// and freed when the layer finishes.
+inline constexpr std::string_view kDb4ScratchLabel = "copy_elements junk list";
 
 struct Db4Elements {
     std::vector<Db4CachedReference> rqlu;

@@ -12,7 +12,6 @@ namespace krv {
 namespace {
 
 constexpr std::string_view kListLabel = "da/members list";
-constexpr std::string_view kScratchLabel = "copy_elements junk list";
 
 std::size_t list_bytes(const Db4List& list) { return static_cast<std::size_t>(list.capacity) * sizeof(int32_t); }
 
@@ -117,7 +116,7 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
     std::unique_ptr<Db4List> owned;
     Db4List* target = scratch;
     if (scratch != nullptr) {
-        if (!size_list(*scratch, capacity, kScratchLabel, scratch->capacity == 0)) return false;
+        if (!size_list(*scratch, capacity, kDb4ScratchLabel, scratch->capacity == 0)) return false;
     } else {
         try {
             owned = std::make_unique<Db4List>();

@@ -16,6 +16,8 @@ inline constexpr int32_t kDbTextWords = 128;
 inline constexpr int32_t kDbTextCharacters = 512;
 // The most words of bits of a logical array.
 inline constexpr int32_t kDbLogicalWords = 32;
+// The word a logical value of true is handed back as.
+inline constexpr int32_t kDbLogicalTrue = -1;
 inline constexpr int32_t kDbSizeTooSmall = 23;
 
 using DbTextWords = std::array<int32_t, kDbTextWords>;

@@ -14,8 +14,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kTrue = -1;
-
 bool default_word(int32_t name, int32_t type, int32_t& value) {
     int32_t count = 0;
     return db4_get_ce_att_default(name, type, 1, std::span<int32_t>(&value, 1), count);
@@ -52,7 +50,7 @@ void DGETDR(int32_t name, float& value) {
 void DGETDL(int32_t name, int32_t& value) {
     int32_t word = 0;
     if (db_call_frame(db_operation_index("DGETDL"), [&] { default_word(name, kDbTypeLogical, word); }) == 0) {
-        value = word != 0 ? kTrue : 0;
+        value = word != 0 ? kDbLogicalTrue : 0;
     }
 }
 
@@ -73,7 +71,7 @@ void DGTDLA(int32_t name, std::span<int32_t> values, int32_t& count) {
             db_set_error(kDbSizeTooSmall, "GDLA:Given size is %d, required size is %d", given, count);
         }
     });
-    if (error == 0) db_unpack_logicals(bits, count, values, kTrue);
+    if (error == 0) db_unpack_logicals(bits, count, values, kDbLogicalTrue);
 }
 
 void DGETDS(int32_t name, std::span<char> text, int32_t& characters) {

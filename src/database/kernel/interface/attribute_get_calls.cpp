@@ -15,8 +15,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kTrue = -1;
-
 bool one_word(int32_t name, int32_t type, int32_t& value) {
     int32_t count = 0;
     return db4_get_ce_att(name, type, 1, std::span<int32_t>(&value, 1), count);
@@ -142,14 +140,14 @@ void DGETL(int32_t name, int32_t& value) {
     int32_t word = 0;
     // The caller's word changes after the exit trace, and only on success.
     if (db_call_frame(db_operation_index("DGETL"), [&] { get_logical(name, word); }) == 0) {
-        value = word != 0 ? kTrue : 0;
+        value = word != 0 ? kDbLogicalTrue : 0;
     }
 }
 
 void DGETLA(int32_t name, std::span<int32_t> values, int32_t& count) {
     DbLogicalWords bits{};
     if (db_call_frame(db_operation_index("DGETLA"), [&] { get_logicals(name, bits, count, "GLA:"); }) == 0) {
-        db_unpack_logicals(bits, count, values, kTrue);
+        db_unpack_logicals(bits, count, values, kDbLogicalTrue);
     }
 }
 
@@ -187,7 +185,7 @@ void DGTITE(int32_t name, std::span<int32_t> flags, int32_t& count) {
     });
     // The flags become logicals after the exit trace, whatever the outcome.
     for (int32_t& flag : flags.first(static_cast<std::size_t>(db_within(count, flags.size())))) {
-        if (flag != 0) flag = kTrue;
+        if (flag != 0) flag = kDbLogicalTrue;
     }
 }
 

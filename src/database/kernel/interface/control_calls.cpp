@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/kernel/control/kernel_control.h"
+#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/call_frame.h"
 #include "database/kernel/interface/operation_names.h"
 #include "database/kernel/pages/page_frames.h"
@@ -11,8 +12,6 @@
 namespace krv {
 namespace {
 
-// The most words of text that pass to the kernel in one call.
-constexpr std::size_t kTextWords = 128;
 constexpr int32_t kDatabaseBits = 0x1FFF;
 
 }  // namespace
@@ -23,7 +22,7 @@ void DFINIS() {
 
 void DSTUSR(std::string_view user_identifier, int32_t user_number) {
     db_call_frame(db_operation_index("DSTUSR"), [&] {
-        std::array<int32_t, kTextWords> words{};
+        std::array<int32_t, kDbTextWords> words{};
         const int32_t count = PACKTX(user_identifier, words);
         db5_set_user(words, count, user_number);
     });

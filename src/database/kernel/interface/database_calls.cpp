@@ -3,6 +3,8 @@
 #include <array>
 
 #include "database/kernel/control/database_control.h"
+#include "database/kernel/databases/database_blocks.h"
+#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/call_frame.h"
 #include "database/kernel/interface/operation_names.h"
 #include "database/kernel/saving/saving.h"
@@ -11,12 +13,8 @@
 namespace krv {
 namespace {
 
-// The most words of text that pass to the kernel in one call.
-constexpr std::size_t kTextWords = 128;
-constexpr int32_t kOpenWrite = 1;
-
 struct PackedText {
-    std::array<int32_t, kTextWords> words{};
+    std::array<int32_t, kDbTextWords> words{};
     int32_t count = 0;
     explicit PackedText(std::string_view text) : count(PACKTX(text, words)) {}
     std::span<const int32_t> used() const { return {words.data(), static_cast<std::size_t>(count)}; }
@@ -33,7 +31,7 @@ void DQMOD(int32_t dbno, int32_t& changed) {
 bool DQWRIT() {
     int32_t mode = -1;
     db_call_frame(db_operation_index("DQWRIT"), [&] { db5_get_current_db_mode(mode); });
-    return mode == kOpenWrite;
+    return mode == kDb2OpenWrite;
 }
 
 int32_t db_open_read_db(int32_t dbno, int32_t access, std::span<const int32_t> extracts,
@@ -105,7 +103,7 @@ int32_t db_get_write_mode(int32_t& write) {
     int32_t mode = -1;
     const int32_t done =
         db_value_call(db_operation_index("db_get_write_mode"), [&] { db5_get_current_db_mode(mode); });
-    write = mode == kOpenWrite ? 1 : 0;
+    write = mode == kDb2OpenWrite ? 1 : 0;
     return done;
 }
 

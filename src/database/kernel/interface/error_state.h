@@ -71,6 +71,11 @@ std::string_view db_error_detail();
 
 // Sets the error code; the detail text stays as it is.
 void db_set_error(int32_t code);
+// The same, answering false: the end of a check that refuses.
+inline bool db_refuse(int32_t code) {
+    db_set_error(code);
+    return false;
+}
 
 // Sets the error code and writes the detail text in the printf manner, cut to
 // the field (511 characters).

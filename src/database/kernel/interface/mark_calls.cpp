@@ -9,8 +9,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kBack = 0;
-constexpr int32_t kForward = 1;
 constexpr int32_t kTableNotServed = 568;
 
 }  // namespace
@@ -20,11 +18,11 @@ int32_t db_set_mark() {
 }
 
 int32_t db_undo() {
-    return db_value_call(db_operation_index("db_undo"), [] { db5_move_to_adjacent_mark(kBack); });
+    return db_value_call(db_operation_index("db_undo"), [] { db5_move_to_adjacent_mark(kDb5MarkBack); });
 }
 
 int32_t db_redo() {
-    return db_value_call(db_operation_index("db_redo"), [] { db5_move_to_adjacent_mark(kForward); });
+    return db_value_call(db_operation_index("db_redo"), [] { db5_move_to_adjacent_mark(kDb5MarkForward); });
 }
 
 int32_t db_clear_mark() {

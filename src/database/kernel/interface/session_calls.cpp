@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/call_frame.h"
 #include "database/kernel/interface/operation_names.h"
 #include "database/kernel/sessions/bucket_users.h"
@@ -12,8 +13,6 @@
 namespace krv {
 namespace {
 
-// The most words of a session text that pass in one call.
-constexpr int32_t kTextWords = 128;
 constexpr int32_t kSizeTooSmall = 23;
 
 // Reads a session text with read(words, size) and unpacks it into the
@@ -21,8 +20,8 @@ constexpr int32_t kSizeTooSmall = 23;
 // length and the characters placed.
 template <class Read>
 void session_text(Read&& read, std::span<char> text, int32_t& characters, const char* code) {
-    std::array<int32_t, kTextWords> words{};
-    int32_t size = kTextWords;
+    std::array<int32_t, kDbTextWords> words{};
+    int32_t size = kDbTextWords;
     if (!read(std::span<int32_t>(words), size)) return;
     bool complete = true;
     characters = UNPKTV(std::span<const int32_t>(words).first(static_cast<std::size_t>(size)), text,

@@ -25,11 +25,6 @@ constexpr int32_t kRowTail = 3;
 
 bool is_system_table(int32_t table) { return table == kDbIndexTable || table == kDbClaimTable; }
 
-bool refuse(int32_t code) {
-    db_set_error(code);
-    return false;
-}
-
 // A count given by the caller, as far as the caller's words go.
 int32_t within(int32_t count, std::size_t words) {
     return std::clamp(count, 0, static_cast<int32_t>(words));
@@ -45,7 +40,7 @@ bool name_fits(int32_t length) {
 
 bool start_int_search(int32_t dbno, int32_t table, std::span<const int32_t> keys, int32_t key_count,
                       int32_t& token) {
-    if (is_system_table(table)) return refuse(kWrongTable);
+    if (is_system_table(table)) return db_refuse(kWrongTable);
     const int32_t count = within(key_count, keys.size());
     std::vector<int32_t> buffer(keys.begin(), keys.begin() + count);
     buffer.insert(buffer.end(), kRowTail, kDbLowKeyMarker);
@@ -58,7 +53,7 @@ bool next_row(int32_t token, std::span<int32_t> key, int32_t& key_size, std::spa
               int32_t& value_count) {
     int32_t end = 0;
     if (!db3_get_next_table_entry(token, key, key_size, values, value_count, end)) return false;
-    return end == 0 || refuse(kEndOfTable);
+    return end == 0 || db_refuse(kEndOfTable);
 }
 
 // The integer table row: the keys, then a reference and a number. The buffer
@@ -103,7 +98,7 @@ bool text_name_entry(int32_t dbno, int32_t table, std::string_view name, int32_t
 }
 
 bool compare_sessions(int32_t dbno, int32_t table, int32_t extract, int32_t session) {
-    if (!is_system_table(table)) return refuse(kWrongTable);
+    if (!is_system_table(table)) return db_refuse(kWrongTable);
     return db3_start_high_level_compare(dbno, table, session, extract);
 }
 
@@ -229,7 +224,7 @@ int32_t db_get_next_ref_table_entry(int32_t token, std::span<int32_t, 2> referen
 int32_t db_start_sys_table_search(int32_t dbno, int32_t table, std::span<const int32_t> keys, int32_t key_count,
                                   int32_t& token) {
     return db_value_call(db_operation_index("db_start_sys_table_search"), [&] {
-        if (!is_system_table(table)) return (void)refuse(kWrongTable);
+        if (!is_system_table(table)) return (void)db_refuse(kWrongTable);
         db3_start_table_search(dbno, table, keys.first(static_cast<std::size_t>(within(key_count, keys.size()))), 0,
                                token);
     });

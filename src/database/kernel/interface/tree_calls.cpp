@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/call_frame.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -15,10 +16,6 @@
 namespace krv {
 namespace {
 
-// Texts are packed four characters to a word into at most 128 words.
-constexpr int32_t kTextCharacters = 512;
-constexpr std::size_t kTextWords = 128;
-
 void create(int32_t direction, int32_t element_type, std::span<const int32_t> reference) {
     if (db5_el_creation_ok(element_type, direction)) db4_create_element_in_list(element_type, direction, reference);
 }
@@ -29,7 +26,7 @@ void remove_current() {
 
 // At the position there is no place to insert: the member there is not taken
 // out first, which would drop it from every list.
-void insert(int32_t direction, std::span<const int32_t, 2> reference) {
+void insert_member(int32_t direction, std::span<const int32_t, 2> reference) {
     if (!db4_is_move_direction(direction) || direction == kDbDirectionAtPosition) {
         db_set_error(kDb4BadDirection, "4IE:Given direction is %d", direction);
         return;
@@ -44,8 +41,8 @@ void detach() {
 // A text longer than its packed words hold would be searched for cut, and
 // might find another member.
 bool text_fits(int32_t length, const char* code) {
-    if (length <= kTextCharacters) return true;
-    db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d, required size is %d", code, length, kTextCharacters);
+    if (length <= kDbTextCharacters) return true;
+    db_set_error(kDb4ArrayTooSmall, "%s:Given size is %d, required size is %d", code, length, kDbTextCharacters);
     return false;
 }
 
@@ -56,7 +53,7 @@ void find_words(int32_t direction, int32_t attribute, std::span<const int32_t> w
 void find_text(int32_t direction, int32_t attribute, std::string_view text, int32_t length) {
     if (!text_fits(length, "FS")) return;
     length = std::clamp(length, 0, static_cast<int32_t>(text.size()));
-    std::array<int32_t, kTextWords> words{};
+    std::array<int32_t, kDbTextWords> words{};
     const int32_t count = PACKTX(text.substr(0, static_cast<std::size_t>(length)), words);
     find_words(direction, attribute, std::span<const int32_t>(words).first(static_cast<std::size_t>(count)), length);
 }
@@ -64,7 +61,7 @@ void find_text(int32_t direction, int32_t attribute, std::string_view text, int3
 void find_characters(int32_t direction, int32_t attribute, std::span<const int32_t> text, int32_t length) {
     if (!text_fits(length, "FA")) return;
     length = std::clamp(length, 0, static_cast<int32_t>(text.size()));
-    std::array<int32_t, kTextWords> words{};
+    std::array<int32_t, kDbTextWords> words{};
     const int32_t count = PACKWD(text.first(static_cast<std::size_t>(length)), words);
     find_words(direction, attribute, std::span<const int32_t>(words).first(static_cast<std::size_t>(count)), length);
 }
@@ -96,7 +93,7 @@ void DDELET() {
 }
 
 void DINSER(int32_t direction, std::span<const int32_t, 2> reference) {
-    db_call_frame(db_operation_index("DINSER"), [&] { insert(direction, reference); });
+    db_call_frame(db_operation_index("DINSER"), [&] { insert_member(direction, reference); });
 }
 
 void DREMOV() {

@@ -78,7 +78,7 @@ void place(int32_t frame, int32_t step, const DtKey& key, const DtKey& payload) 
 // it is full and carrying the new page up to the parent. The new pages of the
 // splits were made beforehand and are held in their frames (spares, from the
 // leaf's level up), so that no failure comes once pages have changed.
-void insert(int32_t step, const DtKey& key, const DtKey& payload, std::span<const int32_t> spares) {
+void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, std::span<const int32_t> spares) {
     DtTable& table = dt_table();
     const int32_t frame = table.path[static_cast<std::size_t>(step)].frame;
     DtPage page = dt_page(frame);
@@ -105,7 +105,7 @@ void insert(int32_t step, const DtKey& key, const DtKey& payload, std::span<cons
         place(frame, step, key, payload);
     }
     if (step > 0) {
-        insert(step - 1, right_first, {right_page, 0}, spares.subspan(1));
+        insert_up_path(step - 1, right_first, {right_page, 0}, spares.subspan(1));
         return;
     }
     // The root split: a new root one level higher over the two halves.
@@ -169,7 +169,7 @@ int32_t put(const DtKey& key, const DtKey& value) {
         return kDtReplaced;
     }
     const std::vector<int32_t> spares = make_spares();
-    insert(table.path_depth - 1, key, value, spares);
+    insert_up_path(table.path_depth - 1, key, value, spares);
     return 0;
 }
 

@@ -51,7 +51,7 @@ void lookup_remove(int32_t page) {
     --table.lookup_links;
 }
 
-void write_record(int32_t frame) {
+void write_to_swap(int32_t frame) {
     DtTable& table = dt_table();
     DtFrame& f = dt_frame(frame);
     if (!FHWREC(table.swap_token, f.page, f.words, table.page_size)) dt_fail(kDtSwapFailure);
@@ -216,9 +216,9 @@ void dt_write_frame(int32_t frame) {
     while (table.highest_written + 1 < page) {
         const int32_t below = dt_find_frame(table.highest_written + 1);
         if (below < 0) dt_fail(kDtInternalFailure);
-        write_record(below);
+        write_to_swap(below);
     }
-    write_record(frame);
+    write_to_swap(frame);
 }
 
 void dt_write_all_frames() {

@@ -19,11 +19,6 @@ constexpr std::size_t kFirstTriples = 200;
 constexpr std::size_t kTripleStep = 10;
 constexpr int32_t kRowWords = 512;
 
-// An integer-table entry has a row while any of its words is in use.
-bool entry_in_use(std::span<const int32_t> words) {
-    return std::any_of(words.begin(), words.end(), [](int32_t word) { return word >= kDbLowestUsedWord; });
-}
-
 std::vector<int32_t> key_with_element(std::span<const int32_t> words, std::span<const int32_t, 2> element) {
     std::vector<int32_t> key(words.begin(), words.end());
     key.push_back(element[0]);
@@ -166,7 +161,7 @@ bool db4_table_row_keys(int32_t dbno, const Db4AttTriple& triple, std::span<cons
             const auto entries = static_cast<int32_t>(value.size()) / entry_words;
             for (int32_t entry = 0; entry < entries; ++entry) {
                 const std::span<const int32_t> words = db4_table_entry_words(triple, value, entry, entry_words);
-                if (!entry_in_use(words)) continue;
+                if (!db4_entry_in_use(words)) continue;
                 keys.push_back(key_with_element(words, element));
                 keys.back().push_back(entry);
             }

@@ -29,8 +29,8 @@ using Words = std::vector<int32_t>;
 using Keys = std::vector<Words>;
 
 // Removes a row of the target's table; a row already gone is no matter.
-bool remove_row(int32_t dbno, int32_t table, std::span<const int32_t> key,
-                std::initializer_list<int32_t> passed_over) {
+bool remove_version_row(int32_t dbno, int32_t table, std::span<const int32_t> key,
+                        std::initializer_list<int32_t> passed_over) {
     return db5_unless_one_of(db3_change_table_entry(table, dbno, key, {}, kDb3Remove, 1), passed_over);
 }
 
@@ -139,7 +139,7 @@ private:
         if (triple.type != kDbTypeIntegerTable) {
             Keys keys;
             if (!db4_table_row_keys(dbno_, triple, target_words, element_, keys)) return false;
-            return keys.empty() || remove_row(dbno_, triple.name, keys.front(), {kDb3NotFound});
+            return keys.empty() || remove_version_row(dbno_, triple.name, keys.front(), {kDb3NotFound});
         }
         if (entry_words <= 0) return true;
         const auto entries = static_cast<int32_t>(target_words.size()) / entry_words;
@@ -151,7 +151,7 @@ private:
             if (!db4_table_row_keys(dbno_, triple, in_target, element_, keys)) return false;
             if (keys.empty()) continue;
             keys.front().back() = entry;  // the entry's own number, not the first
-            if (!remove_row(dbno_, triple.name, keys.front(), {kDb3NotFound})) return false;
+            if (!remove_version_row(dbno_, triple.name, keys.front(), {kDb3NotFound})) return false;
         }
         return true;
     }
@@ -378,12 +378,12 @@ bool remove_rows_of(int32_t dbno, Reference element, const Db4AttTriple& triple,
             if (!db4_read_table_row(dbno, triple.name, key, row)) return false;
             if (!row.present || row.size < 2 || row.words[0] != element[0] || row.words[1] != element[1]) continue;
         }
-        if (!remove_row(dbno, triple.name, key, {kDb3NotFound, kDb2NoSuchTable})) return false;
+        if (!remove_version_row(dbno, triple.name, key, {kDb3NotFound, kDb2NoSuchTable})) return false;
     }
     return true;
 }
 
-bool remove_table_rows(int32_t dbno, Reference element, const Db5Version& base, const Db5Version& target) {
+bool remove_version_table_rows(int32_t dbno, Reference element, const Db5Version& base, const Db5Version& target) {
     Db4AttTripleList triples{"junk area to take list of UDAs", "junk area to take list of UDAs"};
     if (!triples.add_descriptors(false)) return false;
     for (const Db4AttTriple& triple : triples.triples()) {
@@ -448,7 +448,7 @@ bool db4_ensure_el_entries_gone(std::span<const int32_t, 2> reference, int32_t d
     bool present = false;
     if (!db5_element_if_in_version(dbno, base, reference, kDb4GoTo, present)) return false;
     if (!present) return true;
-    return remove_table_rows(dbno, reference, base, target) && leave_owner_list(dbno, reference, target);
+    return remove_version_table_rows(dbno, reference, base, target) && leave_owner_list(dbno, reference, target);
 }
 
 bool db4_el_created_under_deleted_el(std::span<const int32_t, 2> reference, int32_t dbno, const Db5Version& first,

@@ -15,8 +15,8 @@ namespace krv {
 namespace {
 
 constexpr const char* kLabel = "temp area for list of els for later checks";
-constexpr std::size_t kFirstWords = 11;
-constexpr std::size_t kGrowthWords = 10;
+constexpr std::size_t kLaterListFirstWords = 11;
+constexpr std::size_t kLaterListGrowthWords = 10;
 
 struct LaterChecks {
     std::vector<int32_t> words;  // its size is the room the list has
@@ -31,10 +31,10 @@ LaterChecks& later_checks() {
 
 bool db5_later_checks_append(std::span<const int32_t, 2> reference) {
     std::vector<int32_t>& words = later_checks().words;
-    if (words.empty() && !db5_resize(words, kFirstWords, kLabel)) return false;
+    if (words.empty() && !db5_resize(words, kLaterListFirstWords, kLabel)) return false;
     const auto count = static_cast<std::size_t>(words[0]);
     const std::size_t at = 1 + 2 * count;
-    if (at + 2 > words.size() && !db5_resize(words, words.size() + kGrowthWords, kLabel)) return false;
+    if (at + 2 > words.size() && !db5_resize(words, words.size() + kLaterListGrowthWords, kLabel)) return false;
     words[at] = reference[0];
     words[at + 1] = reference[1];
     words[0] = static_cast<int32_t>(count + 1);

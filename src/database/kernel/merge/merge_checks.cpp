@@ -27,14 +27,12 @@ using Reference = std::span<const int32_t, 2>;
 using Ref = std::array<int32_t, 2>;
 using Words = std::vector<int32_t>;
 
-constexpr int32_t kBufferWords = 512;
-
 const Db5MergeContext& context() { return db5_merge_context(); }
 
 bool list_checked(int32_t count, int32_t check_kind, int32_t kind) { return check_kind == kind && count > 0; }
 
 // Every refusal is an entry of the error list with claim value 0.
-bool refuse(Reference element, int32_t code) { return db5_put_error(element, code, 0); }
+bool refuse_merge(Reference element, int32_t code) { return db5_put_error(element, code, 0); }
 
 bool no_primary_owner() {
     db_set_error(kDb5NoPrimaryOwner);
@@ -70,7 +68,7 @@ bool owner_reference(const Db5Version& version, Reference element, Ref& owner) {
            db4_get_ce_settings(kDbSettingOwnerReference, owner, count);
 }
 
-bool members_of(const Db5Version& version, Reference element, Words& members) {
+bool members_in_version(const Db5Version& version, Reference element, Words& members) {
     members.clear();
     if (!db5_element_in_version(context().dbno, version, element, kDb4GoTo)) return false;
     if (!db4_get_ce_members_list(false)) return db5_unless_one_of(false, {kDb4NoMembersAllowed});
@@ -82,14 +80,16 @@ bool members_of(const Db5Version& version, Reference element, Words& members) {
 // excluded by the list.
 bool check_members(const Db5Version& version, Reference element, Db5MergeList list, int32_t count) {
     Words members;
-    if (!members_of(version, element, members)) return false;
+    if (!members_in_version(version, element, members)) return false;
     for (std::size_t i = 0; i + 1 < members.size(); i += 2) {
         const Ref member{members[i], members[i + 1]};
         bool primary = false;
         if (!db5_element_in_version(context().dbno, version, member, kDb4GoTo) || !db5_ce_is_primary(primary)) {
             return false;
         }
-        if (primary && db5_excluded_by_merge_list(list, count, member)) return refuse(element, kDb5MemberNotMerged);
+        if (primary && db5_excluded_by_merge_list(list, count, member)) {
+            return refuse_merge(element, kDb5MemberNotMerged);
+        }
     }
     return true;
 }
@@ -105,7 +105,7 @@ bool check_ancestor(const Db5Version& version, const Db5Version& other, Referenc
     bool present = false;
     if (!in_index(other, ancestor, present)) return false;
     if (present || !db5_excluded_by_merge_list(list, count, ancestor)) return true;
-    return refuse(element, kDb5OwnerNotMerged);
+    return refuse_merge(element, kDb5OwnerNotMerged);
 }
 
 // ---------------------------------------------------------------------------
@@ -123,9 +123,9 @@ public:
     }
 
     bool next(int32_t& kind) {
-        key_size = kBufferWords;
-        first_size = kBufferWords;
-        second_size = kBufferWords;
+        key_size = kDb3MaxKeyWords;
+        first_size = kDb3MaxKeyWords;
+        second_size = kDb3MaxKeyWords;
         if (db3_get_next_difference(key, key_size, first, first_size, second, second_size, kind)) return true;
         if (db_last_error() == 0) db_consistency_error("5IMA:Table comparison ended before its last difference");
         return false;
@@ -134,9 +134,9 @@ public:
     Reference key_reference() const { return Reference(key.data(), 2); }
     std::span<const int32_t> key_words() const { return std::span<const int32_t>(key).first(static_cast<std::size_t>(key_size)); }
 
-    std::array<int32_t, kBufferWords> key{};
-    std::array<int32_t, kBufferWords> first{};
-    std::array<int32_t, kBufferWords> second{};
+    std::array<int32_t, kDb3MaxKeyWords> key{};
+    std::array<int32_t, kDb3MaxKeyWords> first{};
+    std::array<int32_t, kDb3MaxKeyWords> second{};
     int32_t key_size = 0;
     int32_t first_size = 0;
     int32_t second_size = 0;
@@ -175,8 +175,8 @@ bool name_tables(std::vector<NamedTable>& tables) {
 
 // The element that holds the name in the target, none when it has no row.
 bool holder_in_target(const TableComparison& difference, int32_t table, Ref& holder, bool& held) {
-    std::array<int32_t, kBufferWords> data{};
-    int32_t size = kBufferWords;
+    std::array<int32_t, kDb3MaxKeyWords> data{};
+    int32_t size = kDb3MaxKeyWords;
     held = db3_get_table_entry(context().dbno, table, difference.key_words(), data, size);
     if (!held) return db5_unless_one_of(false, {kDb3NotFound});
     held = size >= 2;
@@ -186,7 +186,7 @@ bool holder_in_target(const TableComparison& difference, int32_t table, Ref& hol
 
 // The primary unit of an element as the working version has it, or the base
 // version when the working version has it no more.
-bool primary_unit(Reference element, Ref& unit) {
+bool newest_primary_unit(Reference element, Ref& unit) {
     bool present = false;
     if (!db5_element_if_in_version(context().dbno, context().working, element, kDb4GoTo, present)) return false;
     if (!present && !db5_element_in_version(context().dbno, context().base, element, kDb4GoTo)) return false;
@@ -200,8 +200,8 @@ bool check_moved_name(const TableComparison& difference, int32_t table, Db5Merge
                       int32_t check_kind) {
     Ref old_unit{};
     Ref new_unit{};
-    if (!primary_unit(Reference(difference.first.data(), 2), old_unit) ||
-        !primary_unit(Reference(difference.second.data(), 2), new_unit)) {
+    if (!newest_primary_unit(Reference(difference.first.data(), 2), old_unit) ||
+        !newest_primary_unit(Reference(difference.second.data(), 2), new_unit)) {
         return false;
     }
     if (count <= 0) return db5_make_version_current(context().target);
@@ -214,7 +214,7 @@ bool check_moved_name(const TableComparison& difference, int32_t table, Db5Merge
     Ref holder{};
     bool held = false;
     if (!holder_in_target(difference, table, holder, held)) return false;
-    return !held || holder == new_unit || refuse(new_unit, kDb5NameClash);
+    return !held || holder == new_unit || refuse_merge(new_unit, kDb5NameClash);
 }
 
 bool check_name_table(const NamedTable& table, Db5MergeList list, int32_t count, int32_t check_kind) {
@@ -236,7 +236,7 @@ bool check_name_table(const NamedTable& table, Db5MergeList list, int32_t count,
             bool held = false;
             if (!holder_in_target(difference, table.name, holder, held)) return false;
             if (held && holder != adding && db5_taken_by_merge_list(list, count, adding) &&
-                !refuse(adding, kDb5NameClash)) {
+                !refuse_merge(adding, kDb5NameClash)) {
                 return false;
             }
         } else if (kind == kDb3DataDiffer && context().mode != kDb5MergeEverything &&
@@ -281,7 +281,7 @@ bool check_changed_member(Reference element, Db5MergeList list, int32_t count) {
     if (in_working == in_base || count <= 0) return true;
     const bool working_listed = db5_merge_list_holds(list, count, in_working);
     const bool base_listed = db5_merge_list_holds(list, count, in_base);
-    return working_listed == base_listed || refuse(element, kDb5PrimaryOwnerMoved);
+    return working_listed == base_listed || refuse_merge(element, kDb5PrimaryOwnerMoved);
 }
 
 bool check_changed(Reference element, Db5MergeList list, int32_t count, int32_t check_kind) {
@@ -395,7 +395,7 @@ bool db5_check_reflist_for_moved_el(std::span<const int32_t, 2> reference, Db5Me
     bool found = false;
     if (!ancestor_in(side, reference, ancestor, found)) return false;
     if (!found || !db5_excluded_by_merge_list(list, count, ancestor)) return true;
-    return refuse(reference, kDb5OwnerNotMerged);
+    return refuse_merge(reference, kDb5OwnerNotMerged);
 }
 
 }  // namespace krv

@@ -25,7 +25,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kBufferWords = kDb3MaxKeyWords;
 constexpr int32_t kSubscriptedTable = 2;
 constexpr int32_t kNameDensity = 4;
 
@@ -40,12 +39,12 @@ struct TableShape {
 
 // One entry of the table and its element.
 struct Entry {
-    Words key = Words(kBufferWords);
-    Words first = Words(kBufferWords);
-    Words second = Words(kBufferWords);
-    int32_t key_size = kBufferWords;
-    int32_t first_size = kBufferWords;
-    int32_t second_size = kBufferWords;
+    Words key = Words(kDb3MaxKeyWords);
+    Words first = Words(kDb3MaxKeyWords);
+    Words second = Words(kDb3MaxKeyWords);
+    int32_t key_size = kDb3MaxKeyWords;
+    int32_t first_size = kDb3MaxKeyWords;
+    int32_t second_size = kDb3MaxKeyWords;
     int32_t kind = 0;
     Db5Ref element{};
     int32_t subscript = 0;
@@ -54,7 +53,7 @@ struct Entry {
     std::span<const int32_t> working_data() const {
         return {second.data(), static_cast<std::size_t>(second_size)};
     }
-    void reset() { key_size = first_size = second_size = kBufferWords; }
+    void reset() { key_size = first_size = second_size = kDb3MaxKeyWords; }
 };
 
 bool bad_entry(const TableShape& shape) {
@@ -107,18 +106,18 @@ bool target_key_of(const TableShape& shape, const Entry& entry, Words& key, bool
     std::span<const int32_t> descriptor;
     if (!db4_get_att_dets({}, shape.table, descriptor)) return false;
     const int32_t type = descriptor[kDescType];
-    Words keys(kBufferWords);
-    Words value(kBufferWords);
+    Words keys(kDb3MaxKeyWords);
+    Words value(kDb3MaxKeyWords);
     int32_t key_count = 0;
-    int32_t value_size = kBufferWords;
-    if (!db4_get_ce_table_att(shape.table, entry.subscript + 1, type, kBufferWords, keys, key_count, value,
+    int32_t value_size = kDb3MaxKeyWords;
+    if (!db4_get_ce_table_att(shape.table, entry.subscript + 1, type, kDb3MaxKeyWords, keys, key_count, value,
                               value_size)) {
         return db5_took_error(kDb3NotFound);
     }
     key.clear();
     switch (type) {
         case kDbTypeIntegerTable:
-            key.assign(keys.begin(), keys.begin() + std::clamp(key_count, 0, kBufferWords - 3));
+            key.assign(keys.begin(), keys.begin() + std::clamp(key_count, 0, kDb3MaxKeyWords - 3));
             key.insert(key.end(), {entry.element[0], entry.element[1], entry.subscript});
             break;
         case kDbTypeReferenceTable:
@@ -126,7 +125,7 @@ bool target_key_of(const TableShape& shape, const Entry& entry, Words& key, bool
             break;
         default:
             key.assign(keys.begin(), keys.begin() + std::clamp((key_count + kNameDensity - 1) / kNameDensity, 0,
-                                                               kBufferWords));
+                                                               kDb3MaxKeyWords));
             break;
     }
     found = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/merge/table_page_copies.h"
 #include "database/kernel/tables/kernel_tables.h"
@@ -12,11 +13,9 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kDamaged = 406;
-
 bool copy_node(int32_t dbno, const Db2PageId& pgid, int32_t depth, Db2PageId& copy) {
     if (depth > kDb3MaxLevels) {
-        db_set_error(kDamaged, "5CCTP:Table deeper than %d levels", kDb3MaxLevels);
+        db_set_error(kDbConsistencyError, "5CCTP:Table deeper than %d levels", kDb3MaxLevels);
         return false;
     }
     std::vector<int32_t> words;
@@ -27,7 +26,7 @@ bool copy_node(int32_t dbno, const Db2PageId& pgid, int32_t depth, Db2PageId& co
     }
     const Db3Page page(words);
     if (page[db_table_page::kKind] != kDbTablePageKind) {
-        db_set_error(kDamaged, "5CCTP:Page %d %d is not a table page (is page type %d)", pgid[0], pgid[1],
+        db_set_error(kDbConsistencyError, "5CCTP:Page %d %d is not a table page (is page type %d)", pgid[0], pgid[1],
                      page[db_table_page::kKind]);
         return false;
     }

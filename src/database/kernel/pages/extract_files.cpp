@@ -10,6 +10,7 @@
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/frame_table.h"
 #include "database/kernel/pages/page_trace.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -17,11 +18,9 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kNoToken = 41;
 constexpr int32_t kTokenRegistered = 42;
 constexpr int32_t kTokenTableFull = 92;
 constexpr int32_t kSwitchRefused = 401;
-constexpr int32_t kBadExtract = 501;
 constexpr int32_t kBadVersion = 511;
 constexpr int32_t kBadDatabase = 512;
 constexpr int32_t kBadParent = 513;
@@ -61,7 +60,7 @@ void withdraw(int32_t database, int32_t extract) {
 
 bool token_of(int32_t database, int32_t extract, int32_t& token) {
     if (db1_find_token(db1_pages(), database, extract, token)) return true;
-    db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+    db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", database, extract);
     return false;
 }
 
@@ -142,7 +141,7 @@ bool db1_unset_token(int32_t database, int32_t extract) {
             return true;
         }
     }
-    db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+    db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", database, extract);
     return false;
 }
 
@@ -159,7 +158,7 @@ bool db1_unset_tokens_for_db(int32_t database) {
     }
     free_frames(pages, database, -1);
     if (!found) {
-        db_set_error(kNoToken, "Dbno is %d", database);
+        db_set_error(kDb1NoToken, "Dbno is %d", database);
         return false;
     }
     return true;
@@ -177,7 +176,8 @@ bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int
     if (words[db_header::kDatabase] != database) {
         db_set_error(kBadDatabase, "Dbno being opened is %d,dbno on page0 is %d", database, words[db_header::kDatabase]);
     } else if (words[db_header::kExtract] != extract) {
-        db_set_error(kBadExtract, "Extno being opened is %d,extno on page0 is %d", extract, words[db_header::kExtract]);
+        db_set_error(kDb1BadExtract, "Extno being opened is %d,extno on page0 is %d", extract,
+                     words[db_header::kExtract]);
     } else if (expected_parent != -1 && words[db_header::kParent] != expected_parent) {
         db_set_error(kBadParent, "Dbno is %d,extno is %d", database, extract);
     } else if (words[db_header::kVersionDigit] != db1_pages().version_digit ||

@@ -31,6 +31,13 @@ struct Db1DirectMode {
     int32_t lowest_updatable = -1; // the lowest page that may change in place
 };
 
+// Errors that more than one file of the layer sets: no token for the
+// (database, extract) pair, a bad extract number, and a page outside the
+// file that the direct update mode is on for.
+inline constexpr int32_t kDb1NoToken = 41;
+inline constexpr int32_t kDb1BadExtract = 501;
+inline constexpr int32_t kDb1OtherDatabase = 506;
+
 inline constexpr int32_t kDb1InitialTokens = 20;
 inline constexpr int32_t kDb1MaxTokens = 10000;
 

@@ -14,8 +14,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kReadFailed = 38;
-constexpr int32_t kNoToken = 41;
-constexpr int32_t kBadExtract = 501;
 
 // Adds one lock; a count at its 14-bit limit is refused, since wrapping would
 // free a pinned page.
@@ -45,12 +43,12 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
     // Checked before a frame is taken, so that a request that cannot be read
     // costs no page its frame.
     if (extract < 0) {
-        db_set_error(kBadExtract, "Extract is %d", extract);
+        db_set_error(kDb1BadExtract, "Extract is %d", extract);
         return 0;
     }
     int32_t token = pages.temporary_token;
     if (extract != kDbTemporaryExtract && !db1_find_token(pages, database, extract, token)) {
-        db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+        db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", database, extract);
         return 0;
     }
     const int32_t key = db1_key_database(database, extract);

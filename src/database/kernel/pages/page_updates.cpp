@@ -10,8 +10,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOtherDatabase = 506;
-
 // A frame number that names no frame in use is a caller's fault that must not
 // reach the table.
 Db1Frame* frame_in_use(Db1Pages& pages, int32_t f) {
@@ -77,7 +75,7 @@ bool db1_page_may_be_updated(int32_t f) {
     const Db1DirectMode& direct = pages.direct;
     if (direct.on && frame->extract != kDbTemporaryExtract) {
         if (frame->database != direct.database) {
-            db_set_error(kOtherDatabase);
+            db_set_error(kDb1OtherDatabase);
             return false;
         }
         if (frame->extract == direct.extract && frame->page >= direct.lowest_updatable) {

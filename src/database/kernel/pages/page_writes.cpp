@@ -17,11 +17,9 @@ namespace krv {
 namespace {
 
 constexpr int32_t kWriteFailed = 37;
-constexpr int32_t kNoToken = 41;
 constexpr int32_t kDirectModeOn = 502;
 constexpr int32_t kDirectModeNeeded = 503;
 constexpr int32_t kPageMissing = 505;
-constexpr int32_t kOtherDatabase = 506;
 
 bool disk_full() {
     const int32_t status = FHSTNO();
@@ -87,12 +85,12 @@ bool write_direct_page(Db1Pages& pages, int32_t f) {
         return false;
     }
     if (frame.database != direct.database || frame.extract != direct.extract) {
-        db_set_error(kOtherDatabase);
+        db_set_error(kDb1OtherDatabase);
         return false;
     }
     int32_t token = 0;
     if (!db1_find_token(pages, frame.database, frame.extract, token)) {
-        db_set_error(kNoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);
+        db_set_error(kDb1NoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);
         return false;
     }
     db1_trace_writes("   WRITE-PAGE:pgno %d, extno %d, file_size %d,pfno %d\n", frame.page, frame.extract,
@@ -142,7 +140,7 @@ bool db1_write_db_page(int32_t f) {
     Db1Frame& frame = db1_frame_at(pages, f);
     int32_t token = 0;
     if (!db1_find_token(pages, frame.database, frame.extract, token)) {
-        db_set_error(kNoToken, "Dbno is %d,extno is %d", frame.database, frame.extract);
+        db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", frame.database, frame.extract);
         return false;
     }
     db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, db1_block_of(frame.page), f);
@@ -180,7 +178,7 @@ bool db1_set_update_db_direct(int32_t database, int32_t extract, DbPgid first_ne
     Db1Pages& pages = db1_pages();
     int32_t token = 0;
     if (!db1_find_token(pages, database, extract, token)) {
-        db_set_error(kNoToken, "Dbno is %d,extno is %d", database, extract);
+        db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", database, extract);
         return false;
     }
     if (pages.direct.on) {

@@ -4,6 +4,7 @@
 // that no page written names a page not yet written.
 #include <array>
 
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/elements/element_storage.h"
@@ -14,20 +15,18 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kDamaged = 406;
-
 bool on_temporary_page(std::span<const int32_t, 2> pgid) { return pgid[kDbPgidExtract] == kDbTemporaryExtract; }
 
 // A page reached from a table's root: a sound table page no deeper than a
 // table may grow.
 bool sound_table_page(const Db2HeldPage& held, int32_t depth, const char* prefix) {
     if (depth > kDb3MaxLevels) {
-        db_set_error(kDamaged, "%s:Table deeper than %d levels", prefix, kDb3MaxLevels);
+        db_set_error(kDbConsistencyError, "%s:Table deeper than %d levels", prefix, kDb3MaxLevels);
         return false;
     }
     const Db3Page page(held.words());
     if (page[db_table_page::kKind] != kDbTablePageKind) {
-        db_set_error(kDamaged, "%s:Page %d %d is not a table page (is page type %d)", prefix, held.pgid()[0],
+        db_set_error(kDbConsistencyError, "%s:Page %d %d is not a table page (is page type %d)", prefix, held.pgid()[0],
                      held.pgid()[1], page[db_table_page::kKind]);
         return false;
     }
@@ -83,7 +82,8 @@ bool move_elements_of(int32_t dbno, const std::array<int32_t, 2>& pgid, int32_t 
     for (int32_t at = db_table_page::kFirstEntry; at < page.used_end(); at = page.next(at)) {
         const std::span<int32_t> data = page.data(at);
         if (data.size() < 2) {
-            db_set_error(kDamaged, "5WCEP:Index entry with %d data words", static_cast<int32_t>(data.size()));
+            db_set_error(kDbConsistencyError, "5WCEP:Index entry with %d data words",
+                         static_cast<int32_t>(data.size()));
             return false;
         }
         if (db_address_extract(data[1]) != kDbTemporaryExtract) continue;

@@ -24,9 +24,6 @@ namespace sp = db_session_page;
 using Key = std::array<int32_t, 2>;
 using Claims = std::map<Key, std::array<int32_t, 2>>;  // element: holder, claim session
 
-constexpr int32_t kOpenRead = 0;
-constexpr int32_t kOpenWrite = 1;
-
 // The files of the chain, registered for the clone and forgotten after it.
 class ChainFiles {
 public:
@@ -65,7 +62,7 @@ public:
     CloneBlocks(const CloneBlocks&) = delete;
     CloneBlocks& operator=(const CloneBlocks&) = delete;
     bool make(int32_t sesno, int32_t open_mode, int32_t next_session) {
-        const int32_t direct = open_mode == kOpenWrite ? 1 : 0;
+        const int32_t direct = open_mode == kDb2OpenWrite ? 1 : 0;
         if (!db2_create_db_block(dbno_, extno_, sesno, open_mode, 0, next_session, direct)) return false;
         made_.push_back(sesno + next_session);
         direct_ = direct_ || direct == 1;
@@ -156,12 +153,12 @@ bool db5_clone_old_session(int32_t dbno, std::span<const int32_t> extracts, std:
         newest_base = newest[sp::kBaseSession];
     }
     CloneBlocks blocks(dbno, extno);
-    if (!blocks.make(newest_sesno, kOpenRead, 0)) return false;
+    if (!blocks.make(newest_sesno, kDb2OpenRead, 0)) return false;
     Db2PageId old_pgid{};
     bool found = false;
     if (!db2_find_session(dbno, extno, newest_pgid, old_sesno, old_pgid, found)) return false;
     if (!found) return db2_fail(kDb5SessionNotFound);
-    if (!blocks.make(old_sesno, kOpenRead, 0)) return false;
+    if (!blocks.make(old_sesno, kDb2OpenRead, 0)) return false;
 
     Claims newest_claims;
     Claims old_claims;
@@ -178,7 +175,7 @@ bool db5_clone_old_session(int32_t dbno, std::span<const int32_t> extracts, std:
     }
 
     const int32_t new_sesno = newest_sesno + 1;
-    if (!blocks.make(newest_sesno, kOpenWrite, 1)) return false;
+    if (!blocks.make(newest_sesno, kDb2OpenWrite, 1)) return false;
     Db2HeldPage old_page;
     if (!old_page.read(dbno, old_pgid)) return false;
     if (!db5_take_session_roots(dbno, old_page, true)) return false;

@@ -21,8 +21,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kOpenRead = 0;
-constexpr int32_t kOpenWrite = 1;
 constexpr int32_t kRefreshMode = 1;
 
 bool refresh_one(const Db5SavedDatabase& database) {
@@ -31,8 +29,8 @@ bool refresh_one(const Db5SavedDatabase& database) {
     if (!db1_refresh(dbno, extno)) return false;
     if (database.access == kDbAccessOverwrite) db1_lose_unlocked_pages(dbno, extno);
     const bool multiwrite = database.access == kDbAccessMultiwrite;
-    const bool merges = multiwrite && database.open_mode == kOpenWrite;
-    if (database.open_mode != kOpenRead && !merges) return true;
+    const bool merges = multiwrite && database.open_mode == kDb2OpenWrite;
+    if (database.open_mode != kDb2OpenRead && !merges) return true;
     int32_t latest = 0;
     int32_t current = 0;
     if (!db2_get_latest_valid_sesno(dbno, extno, 1, latest)) return false;

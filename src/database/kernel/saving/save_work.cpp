@@ -28,8 +28,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kOpenShared = 2;
-
 // The file's page 0 and the newest session page it names, which must be a
 // session page.
 bool read_newest(int32_t dbno, int32_t extno, Db2HeldPage& header, Db2HeldPage& newest) {
@@ -144,7 +142,7 @@ bool save_overwrite(const Db5SavedDatabase& database) {
     const int32_t extno = database.extno;
     int32_t open_mode = 0;
     if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode)) return false;
-    if (open_mode != kOpenShared) {
+    if (open_mode != kDb2OpenShared) {
         Db2HeldPage header;
         Db2HeldPage newest;
         if (!read_newest(dbno, extno, header, newest)) return false;

@@ -19,7 +19,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-constexpr int32_t kOpenWrite = 1;
 constexpr int32_t kTooManyTables = 406;
 
 }  // namespace
@@ -112,7 +111,7 @@ bool commit(int32_t dbno, int32_t extno, int32_t sesno_given, Db2HeldPage& heade
         std::copy(before.begin(), before.end(), header.words().begin());
         return false;
     }
-    if (open_mode == kOpenWrite && access != kDbAccessMultiwrite) {
+    if (open_mode == kDb2OpenWrite && access != kDbAccessMultiwrite) {
         std::array<int32_t, 2> next{};
         int32_t size = 2;
         if (sesno_given == 0) {

@@ -11,6 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_frames.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_state.h"
 #include "database/kernel/tables/table_walk.h"
 #include "system/files/file_tokens.h"
@@ -18,17 +19,16 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kFirst = db_table_page::kFirstEntry;
 constexpr std::size_t kFirstTokens = 20;
 constexpr std::size_t kMostTokens = 1000;
 constexpr const char* kTokenLabel = "tst";
-constexpr const char* kStackLabel = "table search stack";
+constexpr const char* kSearchStackLabel = "table search stack";
 
 void free_token(Db3SearchToken& token) {
     for (int32_t d = 0; d <= token.top && d < static_cast<int32_t>(token.stack.size()); ++d) {
         db3_release_level(token.stack[static_cast<std::size_t>(d)]);
     }
-    if (!token.stack.empty()) db5_release(token.stack, kStackLabel);
+    if (!token.stack.empty()) db5_release(token.stack, kSearchStackLabel);
     token = Db3SearchToken{};
 }
 
@@ -161,13 +161,14 @@ bool db3_create_search_token(int32_t database, std::span<const int32_t, 2> root,
     const Db5Section section("3.1.1", "db3_create_search_token");
     if (!take_token(number)) return false;
     Db3SearchToken& token = db3_state().tokens[static_cast<std::size_t>(number)];
-    if (!db5_resize(token.stack, static_cast<std::size_t>(Db3Page(root_page).level() + 1), kStackLabel)) return false;
+    const auto levels = static_cast<std::size_t>(Db3Page(root_page).level() + 1);
+    if (!db5_resize(token.stack, levels, kSearchStackLabel)) return false;
     token.database = database;
     token.root = {root[0], root[1]};
     token.table = table;
     token.top = 0;
     token.flags = keep != 0 ? kDb3KeepFlag : 0;
-    token.stack[0] = Db3Level{root_page, {root[0], root[1]}, kFirst, root_frame};
+    token.stack[0] = Db3Level{root_page, {root[0], root[1]}, kDb3FirstEntry, root_frame};
     return true;
 }
 
@@ -293,7 +294,7 @@ bool db3_get_next_table_entry(int32_t number, std::span<int32_t> key, int32_t& k
             if (!db3_fetch_page(token->database, page.child(level.position), 1, token->table, &shape, "3GNTE", below)) {
                 return false;
             }
-            below.position = kFirst;
+            below.position = kDb3FirstEntry;
             ++token->top;
             continue;
         }

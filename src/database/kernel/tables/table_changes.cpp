@@ -10,13 +10,13 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_walk.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kFirst = db_table_page::kFirstEntry;
-constexpr const char* kPrefix = "3CTE";
+constexpr const char* kChangePrefix = "3CTE";
 
 // The pages of one change from the root down, each locked while the change
 // runs and unlocked when it ends, whatever the outcome.
@@ -37,11 +37,6 @@ private:
     std::array<Db3Level, kDb3MaxLevels> levels_{};
     int32_t count_ = 0;
 };
-
-bool refuse(int32_t code) {
-    db_set_error(code);
-    return false;
-}
 
 // Makes the level's page writable; a page that moved is named anew where it
 // is named: in its parent's entry at the parent's position, or as the
@@ -65,14 +60,14 @@ bool make_writable(int32_t dbno, int32_t table, Db3Level& level, const Db3Level*
 bool descend(int32_t dbno, int32_t table, const Db3Level& parent, Db3Level& below) {
     const Db3Page up(parent.page);
     const Db3Shape shape = db3_shape_of(up);
-    return db3_fetch_page(dbno, up.child(parent.position), 1, table, &shape, kPrefix, below) &&
+    return db3_fetch_page(dbno, up.child(parent.position), 1, table, &shape, kChangePrefix, below) &&
            make_writable(dbno, table, below, &parent);
 }
 
 // The entry's place in the tree is new: split pages from the leaf up while
 // they are full, giving each parent the first key of the page split off.
-bool insert(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32_t> key,
-            std::span<const int32_t> data) {
+bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32_t> key,
+                      std::span<const int32_t> data) {
     std::array<int32_t, kDb3MaxKeyWords> node_key{};
     std::array<int32_t, 2> node_child{};
     for (int32_t d = path.deepest();; --d) {
@@ -92,9 +87,9 @@ bool insert(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
         split.page = split_words;
         const Db3Page added(split_words);
         const bool inserted = db3_insert_page_entry(goes_right ? added : page, key, data, full);
-        if (inserted && full) db_consistency_error("%s:No room for an entry of %d words after a split", kPrefix,
+        if (inserted && full) db_consistency_error("%s:No room for an entry of %d words after a split", kChangePrefix,
                                                    static_cast<int32_t>(key.size()));
-        const std::span<const int32_t> first = added.key(kFirst);
+        const std::span<const int32_t> first = added.key(kDb3FirstEntry);
         std::copy(first.begin(), first.end(), node_key.begin());
         node_child = split.pgid;
         key = std::span<const int32_t>(node_key.data(), first.size());
@@ -118,7 +113,7 @@ bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
         db3_release_level(path[d]);
         const Db3Page parent(path[d - 1].page);
         const int32_t position = path[d - 1].position;
-        if (position == kFirst && parent.level() >= 2 && parent.next(position) < parent.used_end()) {
+        if (position == kDb3FirstEntry && parent.level() >= 2 && parent.next(position) < parent.used_end()) {
             // The next child becomes the first: its first key must catch every
             // key from the marker on.
             path[d - 1].position = parent.next(position);
@@ -127,7 +122,7 @@ bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
             path[d - 1].position = position;
             if (!reached) return false;
             const Db3Page heir(heir_level.page);
-            const std::span<int32_t> first = heir.key(kFirst);
+            const std::span<int32_t> first = heir.key(kDb3FirstEntry);
             if (heir.varying_keys()) {
                 first[0] = kDbLowKeyMarker;
             } else {
@@ -174,16 +169,16 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     page[db_table_page::kKeyLength] = key_length;
     page[db_table_page::kDataLength] = data_length;
     page[db_table_page::kSplitRule] = split_rule;
-    page[db_table_page::kFreeWords] = page.size() - kFirst;
+    page[db_table_page::kFreeWords] = page.size() - kDb3FirstEntry;
     return db2_set_new_db_table_root(dbno, table, root);
 }
 
 bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int32_t> key,
                             std::span<const int32_t> data, int32_t operation, int32_t quiet) {
     const Db5Section section("3.3.1", "db3_change_table_entry");
-    if (key.empty() || key[0] <= kDbLowKeyMarker) return refuse(kDb3KeyBelowMarker);
-    if (key.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return refuse(kDb3KeyLength);
-    if (data.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return refuse(kDb3DataLength);
+    if (key.empty() || key[0] <= kDbLowKeyMarker) return db_refuse(kDb3KeyBelowMarker);
+    if (key.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return db_refuse(kDb3KeyLength);
+    if (data.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return db_refuse(kDb3DataLength);
     // Private copies: the caller's words may lie in a page that this change
     // moves.
     std::array<int32_t, kDb3MaxKeyWords> key_copy{};
@@ -201,22 +196,22 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
         db3_invalidate_compare(dbno, root);
     }
     ChangePath path;
-    if (!db3_fetch_page(dbno, root, 1, table, nullptr, kPrefix, path.push())) return false;
+    if (!db3_fetch_page(dbno, root, 1, table, nullptr, kChangePrefix, path.push())) return false;
     const Db3Page root_page(path[0].page);
     const auto key_words = static_cast<int32_t>(key.size());
     const auto data_words = static_cast<int32_t>(data.size());
-    if (!root_page.varying_keys() && key_words != root_page.key_length()) return refuse(kDb3KeyLength);
+    if (!root_page.varying_keys() && key_words != root_page.key_length()) return db_refuse(kDb3KeyLength);
     if (operation != kDb3Remove && !root_page.varying_data() && data_words != root_page.data_length()) {
-        return refuse(kDb3DataLength);
+        return db_refuse(kDb3DataLength);
     }
     if (operation == kDb3Insert) {
         // The half of a split page that takes the entry has room for a quarter
         // of a page at least, and a parent must take the key too.
-        const int32_t limit = (root_page.size() - kFirst) / 4;
+        const int32_t limit = (root_page.size() - kDb3FirstEntry) / 4;
         const int32_t words = std::max(db3_leaf_entry_words(root_page, key_words, data_words),
                                        db3_node_entry_words(root_page, key_words));
         if (words > limit) {
-            db_set_error(kDb3KeyLength, "%s:Entry of %d words, at most %d", kPrefix, words, limit);
+            db_set_error(kDb3KeyLength, "%s:Entry of %d words, at most %d", kChangePrefix, words, limit);
             return false;
         }
     }
@@ -231,7 +226,7 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
         case kDb3Replace:
             return db3_update_page_entry(leaf, key, data);
         case kDb3Insert:
-            return insert(dbno, table, path, key, data);
+            return insert_splitting(dbno, table, path, key, data);
         case kDb3Remove:
             return remove(dbno, table, path, key);
         default:

@@ -11,13 +11,13 @@
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_state.h"
 #include "database/kernel/tables/table_walk.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kFirst = db_table_page::kFirstEntry;
 constexpr int32_t kSessionZero = 510;
 constexpr std::array<const char*, 2> kStackLabels{"table compare stack1", "table compare stack2"};
 
@@ -68,7 +68,7 @@ void advance(Db3CompareSide& side) {
     for (;;) {
         Db3Level& level = deepest(side);
         const Db3Page page(level.page);
-        level.position = level.position == 0 ? kFirst : page.next(level.position);
+        level.position = level.position == 0 ? kDb3FirstEntry : page.next(level.position);
         if (level.position < page.used_end()) return;
         db3_release_level(level);
         if (side.depth == 0) {
@@ -80,7 +80,7 @@ void advance(Db3CompareSide& side) {
 }
 
 // The child of the side's current node entry, pushed before its first entry.
-bool descend(Db3CompareSide& side, int32_t dbno) {
+bool descend_side(Db3CompareSide& side, int32_t dbno) {
     const Db3Level& level = deepest(side);
     const Db3Page page(level.page);
     const Db3Shape shape = db3_shape_of(page);
@@ -217,8 +217,8 @@ bool db3_get_next_difference(std::span<int32_t> key, int32_t& key_size, std::spa
         const bool first_down = first_level > 0 && (second.exhausted || second_level <= first_level);
         const bool second_down = second_level > 0 && (first.exhausted || first_level <= second_level);
         if (first_down || second_down) {
-            if (first_down && !descend(first, s.compare_database)) return false;
-            if (second_down && !descend(second, s.compare_database)) return false;
+            if (first_down && !descend_side(first, s.compare_database)) return false;
+            if (second_down && !descend_side(second, s.compare_database)) return false;
             state() = first_down && second_down ? kDb3AdvanceBoth : first_down ? kDb3AdvanceFirst : kDb3AdvanceSecond;
             continue;
         }

@@ -11,7 +11,7 @@
 namespace krv {
 namespace {
 
-constexpr const char* kPrefix = "3GTEGR";
+constexpr const char* kLookupPrefix = "3GTEGR";
 // Bits of a name table's definition word 2 above the split rule's: the rows
 // are keyed with the owner's reference as well as the name.
 constexpr int32_t kKeyedWithOwnerBits = ~7;
@@ -32,7 +32,7 @@ bool db3_get_table_entry_given_root(int32_t database, std::span<const int32_t, 2
     const Db5Section section("3.3.2a", "db3_get_table_entry_given_root");
     const int32_t dbno = db3_database(database);
     Db3Level level;
-    if (!db3_fetch_page(dbno, root, 0, table, nullptr, kPrefix, level)) return false;
+    if (!db3_fetch_page(dbno, root, 0, table, nullptr, kLookupPrefix, level)) return false;
     // Pages are got without a lock: each is done with before the next is got.
     while (!Db3Page(level.page).is_leaf()) {
         const Db3Page node(level.page);
@@ -40,7 +40,7 @@ bool db3_get_table_entry_given_root(int32_t database, std::span<const int32_t, 2
         int32_t position = 0;
         if (!db3_get_page_entry(key, node, child, position)) return false;
         const Db3Shape shape = db3_shape_of(node);
-        if (!db3_fetch_page(dbno, child, 0, table, &shape, kPrefix, level)) return false;
+        if (!db3_fetch_page(dbno, child, 0, table, &shape, kLookupPrefix, level)) return false;
     }
     const Db3Page leaf(level.page);
     int32_t data_position = 0;
@@ -52,7 +52,7 @@ bool db3_get_table_entry_given_root(int32_t database, std::span<const int32_t, 2
     const int32_t required = leaf.data_words(position);
     const int32_t offered = std::min(size, static_cast<int32_t>(data.size()));
     if (offered < required) {
-        db_set_error(kDb3BufferTooSmall, "%s:Given size is %d, required size is %d", kPrefix, size, required);
+        db_set_error(kDb3BufferTooSmall, "%s:Given size is %d, required size is %d", kLookupPrefix, size, required);
         size = required;
         return false;
     }

@@ -12,8 +12,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kFirst = db_table_page::kFirstEntry;
-
 // The sought key as far as it takes part: a fixed-length table's first K words.
 std::span<const int32_t> sought_part(const Db3Page& page, std::span<const int32_t> key) {
     if (page.varying_keys()) return key;
@@ -35,19 +33,19 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
         const auto k = static_cast<std::size_t>(page.key_length());
         while (low < high) {
             const int32_t middle = low + (high - low) / 2;
-            const int32_t c = db3_compare_keys({words + kFirst + middle * e, k}, sought, false);
+            const int32_t c = db3_compare_keys({words + kDb3FirstEntry + middle * e, k}, sought, false);
             if (c < 0) {
                 low = middle + 1;
             } else {
                 high = middle;
             }
         }
-        const int32_t at = kFirst + low * e;
+        const int32_t at = kDb3FirstEntry + low * e;
         equal = at < page.used_end() && db3_compare_keys(page.key(at), sought, false) == 0;
         return at;
     }
     const int32_t end = page.used_end();
-    int32_t at = kFirst;
+    int32_t at = kDb3FirstEntry;
     while (at < end) {
         const int32_t c = db3_compare_keys(page.key(at), sought, varying);
         if (c >= 0) {
@@ -62,10 +60,10 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
 // The entry before at (at is an entry's start or the used end; at > first).
 int32_t previous_entry(const Db3Page& page, int32_t at) {
     if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
-        return at - page.entry_words(kFirst);
+        return at - page.entry_words(kDb3FirstEntry);
     }
-    int32_t before = kFirst;
-    for (int32_t p = kFirst; p < at; p = page.next(p)) before = p;
+    int32_t before = kDb3FirstEntry;
+    for (int32_t p = kDb3FirstEntry; p < at; p = page.next(p)) before = p;
     return before;
 }
 
@@ -103,7 +101,7 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
     const int32_t d = page.data_length();
     const int32_t free = page.free_words();
     const int32_t level = page.level();
-    if (k == 0 || k > kDb3MaxKeyWords || d > kDb3MaxKeyWords || free < 0 || free > p - kFirst ||
+    if (k == 0 || k > kDb3MaxKeyWords || d > kDb3MaxKeyWords || free < 0 || free > p - kDb3FirstEntry ||
         level < 0 || level >= kDb3MaxLevels) {
         db_consistency_error("%s:Table page header is damaged (key length %d, data length %d, free words %d, level %d)",
                              prefix, k, d, free, level);
@@ -112,9 +110,9 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
     const int32_t end = page.used_end();
     if (k > 0 && (level > 0 || d >= 0)) {
         const int32_t e = level > 0 ? k + 2 : k + d;
-        if ((end - kFirst) % e == 0) return true;
+        if ((end - kDb3FirstEntry) % e == 0) return true;
     } else {
-        int32_t at = kFirst;
+        int32_t at = kDb3FirstEntry;
         while (at < end) {
             int32_t after = at;
             if (k < 0) {
@@ -142,7 +140,7 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
         }
         if (at == end) return true;
     }
-    db_consistency_error("%s:Table page entries do not fill its used words (%d)", prefix, end - kFirst);
+    db_consistency_error("%s:Table page entries do not fill its used words (%d)", prefix, end - kDb3FirstEntry);
     return false;
 }
 
@@ -188,11 +186,11 @@ bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix)
 
 bool db3_is_entry_position(const Db3Page& page, int32_t at) {
     const int32_t end = page.used_end();
-    if (at < kFirst || at > end) return false;
+    if (at < kDb3FirstEntry || at > end) return false;
     if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
-        return (at - kFirst) % page.entry_words(kFirst) == 0;
+        return (at - kDb3FirstEntry) % page.entry_words(kDb3FirstEntry) == 0;
     }
-    int32_t p = kFirst;
+    int32_t p = kDb3FirstEntry;
     while (p < at) p = page.next(p);
     return p == at;
 }
@@ -211,7 +209,7 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
             db_set_error(kDb3NotFound);
             return false;
         }
-        if (at != kFirst) at = previous_entry(node, at);
+        if (at != kDb3FirstEntry) at = previous_entry(node, at);
     }
     position = at;
     child = node.child(at);
@@ -297,7 +295,7 @@ bool db3_remove_level_n_current_page_entry(const Db3Page& node, int32_t position
     const int32_t end = node.used_end();
     int32_t from = position;
     int32_t size = node.entry_words(position);
-    if (position == kFirst && node.next(position) < end) {
+    if (position == kDb3FirstEntry && node.next(position) < end) {
         // The first entry keeps its marker key and takes over the second
         // entry's child: what goes is the first child and the second key.
         const int32_t second = node.next(position);
@@ -317,12 +315,12 @@ bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goe
     if (new_frame == 0) return false;
     const Db3Page added(new_page);
     std::copy_n(full.words().begin(), db_table_page::kHeaderWords, new_page.begin());
-    added[db_table_page::kFreeWords] = full.size() - kFirst;
+    added[db_table_page::kFreeWords] = full.size() - kDb3FirstEntry;
     const int32_t used = full.used_words();
     const int32_t end = full.used_end();
-    int32_t place = kFirst;
+    int32_t place = kDb3FirstEntry;
     if (full[db_table_page::kSplitRule] == 0) {
-        while (place < end && place < kFirst + used / 2) place = full.next(place);
+        while (place < end && place < kDb3FirstEntry + used / 2) place = full.next(place);
         goes_right = place < end && db3_compare_keys(full.key(place), sought_part(full, key), full.varying_keys()) < 0;
     } else {
         int32_t data_position = 0;
@@ -330,7 +328,7 @@ bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goe
         goes_right = place >= used / 2;
     }
     const int32_t moved = end - place;
-    std::copy_n(full.words().begin() + place, moved, new_page.begin() + kFirst);
+    std::copy_n(full.words().begin() + place, moved, new_page.begin() + kDb3FirstEntry);
     full[db_table_page::kFreeWords] += moved;
     added[db_table_page::kFreeWords] -= moved;
     return true;
@@ -359,7 +357,7 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         const Db3Page top(top_words);
         std::copy_n(root.words().begin(), db_table_page::kHeaderWords, top_words.begin());
         top[db_table_page::kLevel] = root.level() + 1;
-        top[db_table_page::kFreeWords] = top.size() - kFirst;
+        top[db_table_page::kFreeWords] = top.size() - kDb3FirstEntry;
         // The first entry catches every key: its key is the old root's first
         // key made of markers (the first word alone when keys vary).
         std::array<int32_t, kDb3MaxKeyWords> marker_key{};
@@ -367,7 +365,7 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         std::fill_n(marker_key.begin(), marker_words, kDbLowKeyMarker);
         const std::span<const int32_t> first_key(marker_key.data(), static_cast<std::size_t>(marker_words));
         if (!db3_insert_page_entry(top, first_key, root_pgid, full)) break;
-        const std::span<const int32_t> split_key = split.key(kFirst);
+        const std::span<const int32_t> split_key = split.key(kDb3FirstEntry);
         if (!db3_insert_page_entry(top, split_key, split_pgid, full)) break;
         ok = true;
     } while (false);

@@ -12,6 +12,10 @@
 
 namespace krv {
 
+// The word of a table page's first entry, where every walk along a page
+// starts.
+inline constexpr int32_t kDb3FirstEntry = db_table_page::kFirstEntry;
+
 // The table page reached at one level of a walk down a table.
 struct Db3Level {
     DbPageBuffer page;

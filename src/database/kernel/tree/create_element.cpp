@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -25,7 +26,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kNotAnElementType = 3;
 // The first da list of an element on a page of its own leaves room to grow.
 constexpr int32_t kOwnPageListChunk = 21;
 constexpr std::string_view kDaListLabel = "da list";
@@ -62,7 +62,7 @@ bool read_definition(int32_t element_type, NewElement& element) {
     if (!db2_get_element_details(template_type, element_type, 0, element.definition, unused)) return false;
     if ((element.definition[kDefFlags] & kDefNotElementBits) != 0) {
         DbNameText name;
-        db_set_error(kNotAnElementType, "4CEIL:Element type is %s", db1_dehash(element_type, name));
+        db_set_error(kDbNotAnElementType, "4CEIL:Element type is %s", db1_dehash(element_type, name));
         return false;
     }
     element.own_page = own_page_type(element.definition);

@@ -12,6 +12,7 @@
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/elements/reference_cache.h"
+#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tables/kernel_tables.h"
@@ -22,7 +23,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kNoTable = 523;
-constexpr std::size_t kTextWords = 128;
 
 bool stack_record_left() {
     const Db4Stacks& stacks = db4_stacks();
@@ -82,7 +82,7 @@ bool remove_integer_rows(int32_t dbno, const Db4StackEntry& element, const Db4De
 }
 
 bool remove_name_row(int32_t dbno, const Db4StackEntry& element, int32_t name) {
-    std::vector<int32_t> words(kTextWords);
+    std::vector<int32_t> words(kDbTextWords);
     int32_t characters = 0;
     if (!read_table(name, kDbTypeNameTable, words, characters)) return false;
     if (characters <= 0) return true;

@@ -3,9 +3,11 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -14,15 +16,12 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOpenRead = 0;
-constexpr int32_t kOpenShared = 2;
 constexpr int32_t kNoCurrentDatabase = 41;
-constexpr int32_t kNotAnElementType = 3;
 // Owned-members word 2: members leave the list without a check of their own.
 constexpr int32_t kFreelyRemoved = 2;
 
 int32_t open_mode_of(int32_t dbno) {
-    int32_t mode = kOpenRead;
+    int32_t mode = kDb2OpenRead;
     return db2_get_db_int_att(dbno, kDbSelOpenMode, mode) ? mode : -1;
 }
 
@@ -31,7 +30,7 @@ int32_t open_mode_of(int32_t dbno) {
 bool not_shared(int32_t dbno) {
     const int32_t mode = open_mode_of(dbno);
     if (mode < 0) return false;
-    if (mode != kOpenShared) return true;
+    if (mode != kDb2OpenShared) return true;
     db_set_error(kDb4SharedModeRefused);
     return false;
 }
@@ -52,7 +51,7 @@ bool current_database_writable(int32_t& dbno) {
     }
     const int32_t mode = open_mode_of(dbno);
     if (mode < 0) return false;
-    if (mode != kOpenRead) return true;
+    if (mode != kDb2OpenRead) return true;
     int32_t main = 1;
     if (!db2_get_db_int_att(dbno, kDbSelMain, main)) return false;
     db_set_error(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, "5ECOK:Dbno is %d", dbno);
@@ -78,7 +77,7 @@ bool db5_el_creation_ok(int32_t element_type, int32_t direction) {
     if (!db2_get_element_details(template_type, element_type, 0, definition, unused)) return false;
     if ((definition[kDefFlags] & kDefNotElementBits) != 0) {
         DbNameText name;
-        db_set_error(kNotAnElementType, "5ECOK:Element type is %s", db1_dehash(element_type, name));
+        db_set_error(kDbNotAnElementType, "5ECOK:Element type is %s", db1_dehash(element_type, name));
         return false;
     }
     if (!in_list) return not_shared(dbno);
