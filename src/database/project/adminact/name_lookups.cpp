@@ -9,6 +9,7 @@
 #include "database/project/adminact/administration_state.h"
 #include "database/project/backbone/name_token.h"
 #include "database/project/command_abort.h"
+#include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/name_forms.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int32_t kLookupModule = 39;
 constexpr int32_t kNotAnMdb = 3;
 constexpr int32_t kNotADatabase = 4;
-
-constexpr int32_t kNameTable = name_code("NAME");
 
 // The element of the stored name in the database; the current element is
 // kept.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/dictionary/name_codes.h"
+
 namespace krv {
 
 // Asks for the user name and password at the terminal (the answer is not
@@ -28,6 +30,10 @@ bool split_login_answer(std::string_view answer, std::string& user, std::string&
 inline constexpr int32_t kNoSuchModule = 1;
 inline constexpr int32_t kModuleNeedsMdb = 2;
 void SMOMDB(int32_t module, int32_t& status);
+// The members of a module element that give its access to a database type,
+// and the attribute that holds the access (-1: only inside an MDB).
+inline constexpr int32_t kModuleAccessEntry = name_code("MODACC");
+inline constexpr int32_t kModuleAccessValue = name_code("MACCV");
 
 // The status listing on the current channel; status 1 when the session has
 // no slot.

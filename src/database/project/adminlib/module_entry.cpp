@@ -8,8 +8,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kAccessEntry = name_code("MODACC");
-constexpr int32_t kAccessValue = name_code("MACCV");
 constexpr int32_t kNeedsMdb = -1;
 
 bool mdb_chosen() {
@@ -30,7 +28,9 @@ void SMOMDB(int32_t module, int32_t& status) {
         return;
     }
     walk_members([&] {
-        if (current_type() == kAccessEntry && current_integer(kAccessValue) == kNeedsMdb) status = kModuleNeedsMdb;
+        if (current_type() == kModuleAccessEntry && current_integer(kModuleAccessValue) == kNeedsMdb) {
+            status = kModuleNeedsMdb;
+        }
         return status == 0;
     });
 }

@@ -32,9 +32,7 @@ constexpr std::size_t kTeamsPerLine = 7;
 constexpr int32_t kAccessColumn = 50;
 constexpr int32_t kUserType = name_code("USER");
 constexpr int32_t kMdbType = name_code("MDB");
-constexpr int32_t kAccessEntry = name_code("MODACC");
 constexpr int32_t kAccessType = name_code("TYNU");
-constexpr int32_t kAccessValue = name_code("MACCV");
 constexpr int32_t kModuleNumber = name_code("SMNO");
 constexpr int32_t kDatabaseType = name_code("ISTYP");
 
@@ -110,9 +108,9 @@ bool access_caps(AccessCaps& caps) {
     if (!reach(session_values().module)) return true;
     const bool capped = current_integer(kModuleNumber) != 0;
     walk_members([&] {
-        if (current_type() != kAccessEntry) return true;
+        if (current_type() != kModuleAccessEntry) return true;
         const int32_t type = current_integer(kAccessType);
-        const int32_t value = current_integer(kAccessValue);
+        const int32_t value = current_integer(kModuleAccessValue);
         if (type >= 1 && type <= static_cast<int32_t>(kDatabaseTypes) && value >= 0) {
             caps[static_cast<std::size_t>(type - 1)] = value;
         }

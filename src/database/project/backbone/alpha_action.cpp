@@ -20,7 +20,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOutputModule = 61;
 constexpr int32_t kNeedsGraphics = 115;
 constexpr int32_t kReportNotAttached = 273;
 constexpr int32_t kNoReportToClose = 274;
@@ -34,7 +33,7 @@ constexpr int32_t kGraphicsMode = 1;  // bit 0 of the module mode word
 // step ran is written over like the first mode.
 constexpr std::array<std::string_view, 4> kReportModes = {"UN:WR", "UN:WR", "UN:AP", "NE:WR"};
 
-void refuse(int32_t number) {
+void refuse_alpha_action(int32_t number) {
     ERROR(kOutputModule, number, true);
     LABORT();
 }
@@ -43,14 +42,14 @@ void refuse(int32_t number) {
 void refuse_alpha_log() {
     const std::string status = FLSTXT();
     MRSNCH(1, std::string_view(status).substr(0, std::min(status.size(), kFileStatusLength)), -1);
-    refuse(kAlphaLogNotOpened);
+    refuse_alpha_action(kAlphaLogNotOpened);
 }
 
 void take_alpha_name() {
     const NameToken name;
     if (ALGQRY()) {
         MRSNNM(1, name.words(), name.length());
-        return refuse(kAlphaLogOpen);
+        return refuse_alpha_action(kAlphaLogOpen);
     }
     std::string local;
     if (!name.local_name(kFileNameBytes, local)) return refuse_alpha_log();
@@ -58,7 +57,7 @@ void take_alpha_name() {
     ALGNAM(name.words(), name.length(), status);
     if (status != 0) {
         MRSNNM(1, name.words(), name.length());
-        refuse(kAlphaLogOpen);
+        refuse_alpha_action(kAlphaLogOpen);
     }
 }
 
@@ -89,7 +88,7 @@ void take_report_name(AlphaReportRecord& record) {
     const NameToken name;
     std::string local;
     record.report_name.clear();
-    if (!name.local_name(kFileNameBytes, local)) return refuse(kReportNotAttached);
+    if (!name.local_name(kFileNameBytes, local)) return refuse_alpha_action(kReportNotAttached);
     record.report_name = name.text();
 }
 
@@ -98,14 +97,14 @@ void attach_report(AlphaReportRecord& record, int32_t width) {
     const int32_t terminal_width = TTYQWD();
     if (record.report_name.empty() ||
         !RPFOPN(record.report_name, static_cast<int32_t>(record.report_name.size()), mode, width)) {
-        return refuse(kReportNotAttached);
+        return refuse_alpha_action(kReportNotAttached);
     }
     record.saved_width = terminal_width;
     TTYSWD(width);
 }
 
 void clear_window(std::string_view name) {
-    if ((QRYMOD() & kGraphicsMode) == 0) return refuse(kNeedsGraphics);
+    if ((QRYMOD() & kGraphicsMode) == 0) return refuse_alpha_action(kNeedsGraphics);
     mf_clear_alpha(name);
 }
 
@@ -133,7 +132,7 @@ void ALPHA(int32_t& step) {
             open_alpha_log(2);
             break;
         case 6:
-            if (!ALGQRY()) refuse(kNoAlphaLog);
+            if (!ALGQRY()) refuse_alpha_action(kNoAlphaLog);
             else ALGCLS();
             break;
         case 7:
@@ -145,7 +144,7 @@ void ALPHA(int32_t& step) {
             record.report_mode = step - 7;
             break;
         case 11:
-            if (!close_report(record)) refuse(kNoReportToClose);
+            if (!close_report(record)) refuse_alpha_action(kNoReportToClose);
             break;
         case 12:
             close_report(record);

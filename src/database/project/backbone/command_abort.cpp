@@ -7,6 +7,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "module/current_element.h"
 #include "module/sp/input_processor.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -18,6 +19,11 @@ void LABORT() {
     CSEBCK();
     SWOVRD();
     IDREST();
+}
+
+void refuse_command(int32_t module, int32_t number) {
+    ERROR(module, number, true);
+    LABORT();
 }
 
 }  // namespace krv

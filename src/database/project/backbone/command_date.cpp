@@ -29,7 +29,7 @@ constexpr int32_t kLastSecondOfMinute = 59;
 // checks once the year is known.
 constexpr std::array<int32_t, 12> kMonthDays = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-void refuse(int32_t number) {
+void refuse_command_date(int32_t number) {
     ERROR(kDateModule, number, true);
     LABORT();
 }
@@ -42,12 +42,12 @@ bool day_fits_month(const CommandDateRecord& record) {
     const int32_t allowed = kMonthDays[static_cast<std::size_t>(month - 1)];
     if (record.day >= 1 && record.day <= allowed) return true;
     MRSINT(1, allowed);
-    refuse(kDayOutOfRange);
+    refuse_command_date(kDayOutOfRange);
     return false;
 }
 
 void take_month(CommandDateRecord& record, int32_t month) {
-    if (month < 1 || month > 12) return refuse(kMonthOutOfRange);
+    if (month < 1 || month > 12) return refuse_command_date(kMonthOutOfRange);
     record.date[1] = month;
     day_fits_month(record);
 }
@@ -55,7 +55,7 @@ void take_month(CommandDateRecord& record, int32_t month) {
 void refuse_year(int32_t year, int32_t present) {
     MRSINT(1, year);
     MRSINT(2, present);
-    refuse(kYearOutOfRange);
+    refuse_command_date(kYearOutOfRange);
 }
 
 // Two digits above the present year's belong to the century before; any
@@ -72,7 +72,7 @@ void take_year(CommandDateRecord& record, int32_t given) {
     if (year < kFirstYear || year > present) return refuse_year(year, present);
     if (record.date[1] == 2 && record.day == 29 && year % 4 != 0) {
         MRSINT(1, 28);
-        return refuse(kDayOutOfRange);
+        return refuse_command_date(kDayOutOfRange);
     }
     record.date[0] = year;
 }
@@ -90,8 +90,8 @@ void start_date(CommandDateRecord& record) {
 void take_time(CommandDateRecord& record) {
     std::array<int32_t, 2> time{};
     TKTIME(time);
-    if (time[0] < 0 || time[0] >= 24) return refuse(kHourOutOfRange);
-    if (time[1] < 0 || time[1] >= 60) return refuse(kMinuteOutOfRange);
+    if (time[0] < 0 || time[0] >= 24) return refuse_command_date(kHourOutOfRange);
+    if (time[1] < 0 || time[1] >= 60) return refuse_command_date(kMinuteOutOfRange);
     record.hour = time[0];
     record.date[2] = record.day * 24 + record.hour;
     record.date[3] = time[1] * 60 + kLastSecondOfMinute;

@@ -15,6 +15,9 @@
 
 namespace krv {
 
+// The message module of the alpha log, report file and listing refusals.
+inline constexpr int32_t kOutputModule = 61;
+
 void SYSCO(int32_t& step);
 void ACTSET(int32_t& step);
 void KLOK(int32_t& step);

@@ -17,12 +17,11 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOutputModule = 61;
 constexpr int32_t kCannotList = 279;
 constexpr std::size_t kListNameBytes = 256;
 constexpr std::size_t kLineLength = 256;
 
-void refuse(const NameToken& name) {
+void refuse_listing(const NameToken& name) {
     MRSNNM(1, name.words(), name.length());
     ERROR(kOutputModule, kCannotList, true);
     LABORT();
@@ -47,7 +46,7 @@ void SLST(int32_t& /*step*/) {
     const NameToken name;
     std::string local;
     int32_t token = 0;
-    if (!name.local_name(kListNameBytes, local) || !FHFIND(local, "OLD,READ", "ST", token)) return refuse(name);
+    if (!name.local_name(kListNameBytes, local) || !FHFIND(local, "OLD,READ", "ST", token)) return refuse_listing(name);
     OCSEL("RQUEST");
     std::string line;
     while (next_line(token, line)) {

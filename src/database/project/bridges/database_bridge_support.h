@@ -17,6 +17,11 @@ namespace krv::bridges {
 // The one message through which the bridges' failures reach the routine layer.
 MR_Message& bridge_message();
 
+// The flag of a member that finds its file: found, or no file of that number
+// or name.
+inline constexpr int32_t kFound = 0;
+inline constexpr int32_t kUnknownFile = 1;
+
 // The routine layer's logical.
 constexpr int32_t logical(bool value) { return value ? -1 : 0; }
 

@@ -9,24 +9,18 @@
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kFound = 0;
-constexpr int32_t kUnknown = 1;
-
-}  // namespace
 
 void MNAMDB(std::span<const int32_t> name, int32_t length, int32_t& number, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "MNAMDB");
     const DB_DB* database = DB_DB::findDB(bridges::text_of(name, length));
-    flag = database == nullptr ? kUnknown : kFound;
+    flag = database == nullptr ? bridges::kUnknownFile : bridges::kFound;
     if (database != nullptr) number = database->number();
 }
 
 void MNAMEX(std::span<const int32_t> name, int32_t length, int32_t& number, int32_t& extract, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "MNAMEX");
     const DB_DB* database = DB_DB::findDBAny(bridges::text_of(name, length));
-    flag = database == nullptr ? kUnknown : kFound;
+    flag = database == nullptr ? bridges::kUnknownFile : bridges::kFound;
     if (database == nullptr) return;
     number = database->number();
     extract = database->extractNumber();
@@ -34,12 +28,12 @@ void MNAMEX(std::span<const int32_t> name, int32_t length, int32_t& number, int3
 
 void MDBPNM(int32_t number, std::span<int32_t> name, int32_t& length, int32_t& flag) {
     const DB_DB* database = bridges::checked_file(number);
-    flag = database == nullptr ? kUnknown : kFound;
+    flag = database == nullptr ? bridges::kUnknownFile : bridges::kFound;
     if (database != nullptr) bridges::put_words(database->printName(), name, length);
 }
 
 void MDBPNX(int32_t number, int32_t extract, std::span<int32_t> name, int32_t& length, int32_t& flag) {
-    flag = kFound;
+    flag = bridges::kFound;
     const DB_Element element = DB_System::instance()->findDBElement(number, extract);
     std::string text;
     if (!element.isNull() && element->getAtt(*ATT_NAMN, text)) {
@@ -51,18 +45,18 @@ void MDBPNX(int32_t number, int32_t extract, std::span<int32_t> name, int32_t& l
         return;
     }
     bridges::not_in_use(number);
-    flag = kUnknown;
+    flag = bridges::kUnknownFile;
 }
 
 void MDBFNM(int32_t number, std::span<int32_t> name, int32_t& length, int32_t& flag) {
     const DB_DB* database = bridges::checked_file(number);
-    flag = database == nullptr ? kUnknown : kFound;
+    flag = database == nullptr ? bridges::kUnknownFile : bridges::kFound;
     if (database != nullptr) bridges::put_words(database->getFileName(), name, length);
 }
 
 void MDBPRJ(int32_t number, std::span<int32_t> project, int32_t& flag) {
     const DB_DB* database = bridges::checked_file(number);
-    flag = database == nullptr ? kUnknown : kFound;
+    flag = database == nullptr ? bridges::kUnknownFile : bridges::kFound;
     int32_t length = 0;
     if (database != nullptr) bridges::put_words(database->project(), project, length);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/objects/db_schema_manager.h"
+#include "database/project/bridges/project_bridge_support.h"
 #include "database/project/bridges/system_bridges.h"
 #include "database/project/session/db_project.h"
 #include "runtime/messages/mr_message.h"
@@ -18,24 +19,23 @@ namespace {
 constexpr int32_t kPlurionNotCreated = 494;
 
 // The project code of a routine-layer field: its first three characters.
-std::string_view code_of(std::string_view project) { return project.substr(0, 3); }
+std::string_view code_of_field(std::string_view project) { return project.substr(0, 3); }
 
-// Flag 0, or 1 with the project's message on the error output.
-void flag_of(bool done, int32_t& flag) {
+}  // namespace
+
+void bridges::project_flag(bool done, int32_t& flag) {
     flag = done ? 0 : 1;
     if (!done) DB_Project::instance()->returnError().OutputError();
 }
 
-}  // namespace
-
 void PRJOPN(std::string_view project, int32_t& flag) {
     DB_Project* current = DB_Project::instance();
-    flag_of(current->setName(code_of(project)) && current->open(), flag);
+    bridges::project_flag(current->setName(code_of_field(project)) && current->open(), flag);
 }
 
 void PRJCRE(std::string_view project, int32_t& flag) {
     DB_Project* current = DB_Project::instance();
-    flag_of(current->setName(code_of(project)) && current->create(), flag);
+    bridges::project_flag(current->setName(code_of_field(project)) && current->create(), flag);
 }
 
 void PRJCLS() {

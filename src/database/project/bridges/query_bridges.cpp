@@ -15,9 +15,9 @@ namespace krv {
 namespace {
 
 using bridges::checked_file_or_current;
+using bridges::kFound;
+using bridges::kUnknownFile;
 
-constexpr int32_t kFound = 0;
-constexpr int32_t kUnknownFile = 1;
 constexpr int32_t kUnknownCode = 2;
 constexpr int32_t kUnreadable = 3;
 constexpr int32_t kUnknownExtract = 4;

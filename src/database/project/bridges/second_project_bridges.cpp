@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/objects/db_element.h"
+#include "database/project/bridges/project_bridge_support.h"
 #include "database/project/bridges/project_bridges.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_project.h"
@@ -14,16 +15,13 @@
 namespace krv {
 namespace {
 
+using bridges::project_flag;
+
 // One character from the low byte of each word.
-std::string code_of(std::span<const int32_t, 3> project) {
+std::string code_of_words(std::span<const int32_t, 3> project) {
     std::string code;
     for (const int32_t word : project) code += static_cast<char>(word & 0xFF);
     return code;
-}
-
-void flag_of(bool done, int32_t& flag) {
-    flag = done ? 0 : 1;
-    if (!done) DB_Project::instance()->returnError().OutputError();
 }
 
 }  // namespace
@@ -31,23 +29,24 @@ void flag_of(bool done, int32_t& flag) {
 void PGSBEG(std::span<const int32_t, 3> project, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_sysdblib/PGSBEG");
     DB_Project* current = DB_Project::instance();
-    const std::string code = code_of(project);
-    flag_of(ISPLZP(project) ? current->openSecondPlurionDB(code) : current->openSecondSystemDB(code), flag);
+    const std::string code = code_of_words(project);
+    project_flag(ISPLZP(project) ? current->openSecondPlurionDB(code) : current->openSecondSystemDB(code), flag);
 }
 
 void PBEGIN(std::span<const int32_t, 3> project, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_sysdblib/PBEGIN");
-    flag_of(DB_Project::instance()->openSecondSystemDB(code_of(project)), flag);
+    project_flag(DB_Project::instance()->openSecondSystemDB(code_of_words(project)), flag);
 }
 
 void QBEGIN(std::span<const int32_t, 3> project, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_sysdblib/QBEGIN");
-    flag_of(DB_Project::instance()->openSecondCommsDB(code_of(project)), flag);
+    project_flag(DB_Project::instance()->openSecondCommsDB(code_of_words(project)), flag);
 }
 
 void RSBEGN(std::span<const int32_t, 2> location, int32_t& flag) {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_sysdblib/RSBEGN");
-    flag_of(DB_Project::instance()->openTemporarySystemLocation(DB_Element(DB_Ref(location[0], location[1]))), flag);
+    const DB_Element element(DB_Ref(location[0], location[1]));
+    project_flag(DB_Project::instance()->openTemporarySystemLocation(element), flag);
 }
 
 void PBEND() {

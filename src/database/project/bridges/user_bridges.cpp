@@ -1,8 +1,8 @@
 // The login bridges: the routine layer's user name and password handed to
 // the user object, and the slot number of a session taken up again.
-#include <algorithm>
 #include <string>
 
+#include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/system_bridges.h"
 #include "database/project/session/db_user.h"
 #include "runtime/messages/mr_message.h"
@@ -11,21 +11,12 @@
 #include "system/text/passwords.h"
 
 namespace krv {
-namespace {
-
-// The first length characters of the field (none for a length below 1).
-std::string text_of(std::string_view field, int32_t length) {
-    const auto n = static_cast<std::size_t>(std::max(length, 0));
-    return std::string(field.substr(0, std::min(n, field.size())));
-}
-
-}  // namespace
 
 int32_t USERGO(std::string_view name, int32_t name_length, std::string_view password, int32_t password_length,
                int32_t require_free) {
     const MTR_Entry trace(kDatabaseAccessFlag, "DB_sysdblib/USERGO");
-    const std::string user_name = text_of(name, name_length);
-    std::string given = text_of(password, password_length);
+    const std::string user_name = bridges::text_of(name, name_length);
+    std::string given = bridges::text_of(password, password_length);
     DB_User& user = *DB_User::instance();
     const bool logged_in = user.setUser(user_name, given, (require_free & 1) != 0);
     wipe_secret(given);

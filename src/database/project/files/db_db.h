@@ -58,6 +58,9 @@ public:
     bool plurionPrimary() const { return plurionPrimary_; }
     int32_t concurrency() const { return concurrency_; }
     // 0 update, 1 multiwrite, 2 overwrite.
+    static constexpr int32_t kUpdateAccess = 0;
+    static constexpr int32_t kMultiwriteAccess = 1;
+    static constexpr int32_t kOverwriteAccess = 2;
     int32_t access() const { return access_; }
     // 0 explicit, 1 off, 2 implicit.
     int32_t claimMode() const { return claimMode_; }

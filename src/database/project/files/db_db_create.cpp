@@ -11,6 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/session_calls.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/objects/kernel_error.h"
 #include "database/project/files/db_element_fields.h"
 #include "runtime/trace/mtr_entry.h"
 #include "system/files/file_names.h"
@@ -18,14 +19,12 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
 
-using namespace krv;
-
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".temp";
 
 int32_t type_word(int32_t type) {
-    const DatabaseType* found = database_type(type);
+    const krv::DatabaseType* found = krv::database_type(type);
     return found == nullptr ? 0 : found->code;
 }
 
@@ -34,12 +33,6 @@ std::vector<int32_t> countedName(const std::string& name) {
     std::vector<int32_t> words{static_cast<int32_t>(name.size())};
     words.insert(words.end(), name.begin(), name.end());
     return words;
-}
-
-int32_t take_kernel_error() {
-    const int32_t code = db_last_error();
-    db_clear_error();
-    return code;
 }
 
 }  // namespace
@@ -51,22 +44,22 @@ void DB_DB::refuseNewFile() {
     error_.Int(1, take_kernel_error());
     error_.Name(1, printName());
     int32_t status = 0;
-    FUDEL(fileToken_, status);
+    krv::FUDEL(fileToken_, status);
     openMode_ = "CLOSED";
     fileToken_ = 0;
 }
 
 bool DB_DB::deleteFileNamed(const std::string& name) {
     int32_t status = 0;
-    FIDEL(countedName(name), status);
+    krv::FIDEL(countedName(name), status);
     return status == 0;
 }
 
 bool DB_DB::create() {
-    const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::create");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::create");
     if (openMode_ != "CLOSED") return false;
     if (!openFileNew()) return false;
-    if (db_create_master_db(number_, fileToken_, extractNumber_, type_word(type_), access_, {}, 0) == 0) {
+    if (krv::db_create_master_db(number_, fileToken_, extractNumber_, type_word(type_), access_, {}, 0) == 0) {
         refuseNewFile();
         return false;
     }
@@ -75,7 +68,7 @@ bool DB_DB::create() {
 }
 
 bool DB_DB::createExtract(int32_t session) {
-    const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::createExtract");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::createExtract");
     if (openMode_ != "CLOSED") return false;
     if (!constructParentExtract()) return false;
     DB_DB& parent = *parentExtract_;
@@ -85,8 +78,8 @@ bool DB_DB::createExtract(int32_t session) {
     }
     bool created = false;
     if (openFileNew()) {
-        if (db_create_extract_db(number_, parent.fileToken_, parent.extractNumber_, session, fileToken_,
-                                 extractNumber_, variant_ ? 1 : 0, {}, 0) == 0) {
+        if (krv::db_create_extract_db(number_, parent.fileToken_, parent.extractNumber_, session, fileToken_,
+                                      extractNumber_, variant_ ? 1 : 0, {}, 0) == 0) {
             refuseNewFile();
         } else {
             closeFile();
@@ -105,10 +98,10 @@ bool DB_DB::createTemporaryFile(int32_t session) {
     std::vector<int32_t> buckets;
     int32_t nextBucket = 0;
     std::vector<int32_t> nextReferences;
-    const bool read = headerInfo(extractNumber_, kDbNacCountItem, compaction) &&
-                      headerInfo(extractNumber_, kDbBucketListItem, buckets) &&
-                      headerInfo(extractNumber_, kDbNextBucketItem, nextBucket) &&
-                      headerInfo(extractNumber_, kDbNextReferenceItem, nextReferences);
+    const bool read = headerInfo(extractNumber_, krv::kDbNacCountItem, compaction) &&
+                      headerInfo(extractNumber_, krv::kDbBucketListItem, buckets) &&
+                      headerInfo(extractNumber_, krv::kDbNextBucketItem, nextBucket) &&
+                      headerInfo(extractNumber_, krv::kDbNextReferenceItem, nextReferences);
     closeFile();
     if (!read) return false;
 
@@ -129,7 +122,7 @@ bool DB_DB::createTemporaryFile(int32_t session) {
     }
     for (std::size_t i = 0; i + 1 < buckets.size(); i += 2) {
         const std::array<int32_t, 2> pair{buckets[i], buckets[i + 1]};
-        if (db_add_bucket(number_, extractNumber_, fileToken_, pair) == 0) {
+        if (krv::db_add_bucket(number_, extractNumber_, fileToken_, pair) == 0) {
             error_.Reset(43, 400);
             error_.Name(1, printName());
             error_.Int(1, take_kernel_error());
@@ -143,14 +136,14 @@ bool DB_DB::createTemporaryFile(int32_t session) {
     }
     std::vector<DB_Element> children;
     const DB_Element element = dbele();
-    if (!element.isNull() && !element->mrbGetAtt(name_code("EXTCLS"), children)) children.clear();
+    if (!element.isNull() && !element->mrbGetAtt(krv::name_code("EXTCLS"), children)) children.clear();
     for (const DB_Element& child : children) {
-        const int32_t childExtract = dbele_integer(child, name_code("EXTNO"));
-        if (db_insert_extract(number_, fileToken_, extractNumber_, childExtract) == 0) {
+        const int32_t childExtract = krv::dbele_integer(child, krv::name_code("EXTNO"));
+        if (krv::db_insert_extract(number_, fileToken_, extractNumber_, childExtract) == 0) {
             error_.Reset(43, 414);
             error_.Name(1, printName());
             error_.Int(1, childExtract);
-            db_clear_error();
+            krv::db_clear_error();
             abandonTemporaryFile();
             return false;
         }
@@ -159,7 +152,8 @@ bool DB_DB::createTemporaryFile(int32_t session) {
         abandonTemporaryFile();
         return false;
     }
-    if (!setHeaderInfo(kDbNextBucketItem, nextBucket) || !setHeaderInfo(kDbNextReferenceItem, nextReferences)) {
+    if (!setHeaderInfo(krv::kDbNextBucketItem, nextBucket) ||
+        !setHeaderInfo(krv::kDbNextReferenceItem, nextReferences)) {
         abandonTemporaryFile();
         return false;
     }
@@ -195,17 +189,17 @@ bool DB_DB::replaceWithTemporaryFile() {
     // Without a rebuild under way there is nothing to put in place.
     if (savedFileName_.empty()) return false;
     if (!openFileWrite()) return false;
-    if (!FHFLSH(fileToken_) || !FHSWIT(fileToken_, "CLOSED")) {
+    if (!krv::FHFLSH(fileToken_) || !krv::FHSWIT(fileToken_, "CLOSED")) {
         setFileError(0);
         closeFile();
         return false;
     }
     const std::string_view proper = std::string_view(savedFileName_).substr(savedFileName_.starts_with('/') ? 1 : 0);
-    if (!rename_token_replacing(fileToken_, proper)) {
+    if (!krv::rename_token_replacing(fileToken_, proper)) {
         setFileError(0);
         // Renamed, but the directory's entry could not be forced onto the
         // disc: the new database is under the proper name all the same.
-        if (!FIQXST(countedName(fileName_))) {
+        if (!krv::FIQXST(countedName(fileName_))) {
             fileName_ = savedFileName_;
             savedFileName_.clear();
         }

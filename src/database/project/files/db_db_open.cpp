@@ -6,6 +6,8 @@
 
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/objects/kernel_error.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_extract_index.h"
 #include "database/project/files/db_db.h"
 #include "runtime/trace/mtr_entry.h"
@@ -24,13 +26,6 @@ constexpr int32_t kOpenExclusiveModify = 5;
 constexpr int32_t kOpenSharedRead = 6;
 constexpr int32_t kOpenReadOnly = 7;
 
-constexpr int32_t kUpdate = 0;
-constexpr int32_t kMultiwrite = 1;
-constexpr int32_t kOverwrite = 2;
-
-constexpr int32_t kSystemDB = 8191;
-constexpr int32_t kPlurionDB = 8188;
-
 constexpr int32_t kSessionBeyondLatest = 618;
 constexpr int32_t kBrokenExtractChain = 616;
 
@@ -42,13 +37,6 @@ std::vector<int32_t> counted_file_name(std::string_view name) {
     counted.push_back(static_cast<int32_t>(name.size()));
     for (const char c : name) counted.push_back(static_cast<unsigned char>(c));
     return counted;
-}
-
-// The kernel's error code, which must not stay pending into its next call.
-int32_t take_kernel_error() {
-    const int32_t code = krv::db_last_error();
-    krv::db_clear_error();
-    return code;
 }
 
 }  // namespace
@@ -78,7 +66,7 @@ bool DB_DB::checkMultiWrite() const {
         recordCheckFailure(49);
         return false;
     }
-    if (access_ != kMultiwrite) {
+    if (access_ != kMultiwriteAccess) {
         recordCheckFailure(382);
         return false;
     }
@@ -135,14 +123,14 @@ bool DB_DB::openFileRead() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::openFileRead");
     if (openMode_ == "FILEREAD") return true;
     if (!closeUnlessClosed()) return false;
-    return openFile(access_ == kUpdate ? kOpenReadOnly : kOpenSharedRead);
+    return openFile(access_ == kUpdateAccess ? kOpenReadOnly : kOpenSharedRead);
 }
 
 bool DB_DB::openFileWrite() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::openFileWrite");
     if (openMode_ == "FILEWRITE") return true;
     if (!closeUnlessClosed()) return false;
-    return openFile(access_ == kUpdate ? kOpenModify : kOpenExclusiveModify);
+    return openFile(access_ == kUpdateAccess ? kOpenModify : kOpenExclusiveModify);
 }
 
 bool DB_DB::openFileNew() {
@@ -250,9 +238,9 @@ bool DB_DB::openWrite() {
     if (openMode_ == "WRITE") return true;
     if (!closeUnlessClosed()) return false;
     int32_t code = kOpenModify;
-    if (access_ == kMultiwrite) {
+    if (access_ == kMultiwriteAccess) {
         code = kOpenRead;
-    } else if (access_ == kOverwrite) {
+    } else if (access_ == kOverwriteAccess) {
         if (writeableOverwriteDB_ != nullptr) {
             error_.Reset(43, 417);
             error_.Name(1, printName());
@@ -271,7 +259,7 @@ bool DB_DB::openWrite() {
     }
     openMode_ = "WRITE";
     viewSession_ = currentSession();
-    if (access_ == kOverwrite) writeableOverwriteDB_ = this;
+    if (access_ == kOverwriteAccess) writeableOverwriteDB_ = this;
     return true;
 }
 
@@ -279,7 +267,7 @@ bool DB_DB::openShare() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::openShare");
     if (openMode_ == "SHARE") return true;
     if (!closeUnlessClosed()) return false;
-    if (access_ != kOverwrite) {
+    if (access_ != kOverwriteAccess) {
         error_.Reset(43, 55);
         return false;
     }
@@ -305,9 +293,9 @@ bool DB_DB::close() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::close");
     if (openMode_ == "CLOSED") return true;
     bool ok = true;
-    if (openMode_ == "WRITE" && access_ == kMultiwrite) release();
+    if (openMode_ == "WRITE" && access_ == kMultiwriteAccess) release();
     if (isOpen()) {
-        if (number_ == kSystemDB || number_ == kPlurionDB) DB_ExtractIndex::reset();
+        if (number_ == krv::kSystemDbno || number_ == krv::kMultiLocationDbno) DB_ExtractIndex::reset();
         if (writeableOverwriteDB_ == this) writeableOverwriteDB_ = nullptr;
         if (krv::db_close_db(number_) == 0) {
             error_.Reset(43, 57);

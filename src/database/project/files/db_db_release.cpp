@@ -7,19 +7,13 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
-namespace {
-
-constexpr int32_t kUpdate = 0;
-
-}  // namespace
-
 bool DB_DB::release() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::releaseAllElements");
     krv::BTSINI();
     const DB_CurrentElementKept kept;
     if (!checkWrite()) return false;
     clearErrors();
-    if (access_ == kUpdate && !controled_) {
+    if (access_ == kUpdateAccess && !controled_) {
         error_.Reset(2, 608);
         return false;
     }

@@ -16,11 +16,11 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/db_db_plugger.h"
+#include "database/objects/kernel_error.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_extract_index.h"
 #include "runtime/trace/mtr_entry.h"
 #include "system/text/dates/dates.h"
-
-using namespace krv;
 
 namespace {
 
@@ -28,15 +28,6 @@ constexpr std::size_t kSessionTextRoom = 1000;
 constexpr std::size_t kSessionArrayRoom = 256;
 constexpr std::size_t kHeaderArrayRoom = 512;
 constexpr int32_t kDateWords = 4;
-constexpr int32_t kSystemNumber = 8191;
-constexpr int32_t kPlurionNumber = 8188;
-
-// The kernel's error, cleared: it belongs to the message built from it.
-int32_t take_kernel_error() {
-    const int32_t code = db_last_error();
-    db_clear_error();
-    return code;
-}
 
 }  // namespace
 
@@ -57,10 +48,10 @@ bool DB_DB::sessionInfo(int32_t extract, int32_t session, int32_t key, int32_t& 
     value = 0;
     bool read = false;
     if (fileOnly()) {
-        read = db_get_file_session_integer(fileToken_, session, key, value) != 0;
+        read = krv::db_get_file_session_integer(fileToken_, session, key, value) != 0;
     } else {
         if (!checkDBOpen()) return false;
-        read = db_get_session_integer(number_, extract, session, key, value) != 0;
+        read = krv::db_get_session_integer(number_, extract, session, key, value) != 0;
     }
     if (!read) setSessionError(session);
     return read;
@@ -71,10 +62,10 @@ bool DB_DB::sessionInfo(int32_t extract, int32_t session, int32_t key, std::stri
     int32_t characters = 0;
     bool read = false;
     if (fileOnly()) {
-        read = db_get_file_session_string(fileToken_, session, key, text, characters) != 0;
+        read = krv::db_get_file_session_string(fileToken_, session, key, text, characters) != 0;
     } else {
         if (!checkDBOpen()) return false;
-        read = db_get_session_string(number_, extract, session, key, text, characters) != 0;
+        read = krv::db_get_session_string(number_, extract, session, key, text, characters) != 0;
     }
     if (!read) {
         setSessionError(session);
@@ -89,10 +80,10 @@ bool DB_DB::sessionInfo(int32_t extract, int32_t session, int32_t key, std::vect
     int32_t count = static_cast<int32_t>(words.size());
     bool read = false;
     if (fileOnly()) {
-        read = db_get_file_session_int_array(fileToken_, session, key, words, count) != 0;
+        read = krv::db_get_file_session_int_array(fileToken_, session, key, words, count) != 0;
     } else {
         if (!checkDBOpen()) return false;
-        read = db_get_session_int_array(number_, extract, session, key, words, count) != 0;
+        read = krv::db_get_session_int_array(number_, extract, session, key, words, count) != 0;
     }
     if (!read) {
         setSessionError(session);
@@ -107,7 +98,7 @@ bool DB_DB::description(int32_t session, std::string& text) const {
 }
 
 bool DB_DB::username(int32_t session, std::string& text) const {
-    return sessionInfo(extractNumber_, session, kDbUserNameItem, text);
+    return sessionInfo(extractNumber_, session, krv::kDbUserNameItem, text);
 }
 
 bool DB_DB::date(int32_t session, std::string& text) const {
@@ -116,21 +107,21 @@ bool DB_DB::date(int32_t session, std::string& text) const {
     stamp.resize(std::max<std::size_t>(stamp.size(), kDateWords), 0);
     std::array<char, kSessionTextRoom> formatted{};
     int32_t length = 0;
-    DECDAT(std::span<const int32_t, kDateWords>(stamp.data(), kDateWords), formatted, length);
+    krv::DECDAT(std::span<const int32_t, kDateWords>(stamp.data(), kDateWords), formatted, length);
     text.assign(formatted.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kSessionTextRoom)));
     return true;
 }
 
 bool DB_DB::primaryFlag(int32_t session, int32_t& flag) const {
-    return sessionInfo(extractNumber_, session, kDbPrimaryFlagItem, flag);
+    return sessionInfo(extractNumber_, session, krv::kDbPrimaryFlagItem, flag);
 }
 
 bool DB_DB::previousSession(int32_t session, int32_t& previous) const {
-    return sessionInfo(extractNumber_, session, kDbPreviousSessionItem, previous);
+    return sessionInfo(extractNumber_, session, krv::kDbPreviousSessionItem, previous);
 }
 
 bool DB_DB::linkedSession(int32_t session, int32_t& linked) const {
-    if (!sessionInfo(extractNumber_, session, kDbLinkedSessionItem, linked)) return false;
+    if (!sessionInfo(extractNumber_, session, krv::kDbLinkedSessionItem, linked)) return false;
     if (linked == -1) linked = 0;
     return true;
 }
@@ -144,7 +135,7 @@ int32_t DB_DB::linkedSession() const {
 int32_t DB_DB::fileSize(int32_t session) const {
     if (session == 0) session = latestSession();
     int32_t size = 0;
-    sessionInfo(extractNumber_, session, kDbFileSizeItem, size);
+    sessionInfo(extractNumber_, session, krv::kDbFileSizeItem, size);
     return size;
 }
 
@@ -152,13 +143,13 @@ int32_t DB_DB::currentSession() const {
     if (!checkDBOpen()) return 0;
     if (childExtract_ != nullptr) return childExtract_->linkedSession();
     int32_t session = 0;
-    db_get_current_session_num(number_, session);
+    krv::db_get_current_session_num(number_, session);
     return session;
 }
 
 int32_t DB_DB::latestSession() const {
     int32_t latest = 0;
-    if (!headerInfo(extractNumber_, kDbNewestSessionItem, latest)) return 0;
+    if (!headerInfo(extractNumber_, krv::kDbNewestSessionItem, latest)) return 0;
     return latest;
 }
 
@@ -175,20 +166,20 @@ void DB_DB::allSessions(std::vector<int32_t>& sessions) const {
 }
 
 bool DB_DB::sessionBeforeDate(const std::array<int32_t, 4>& when, int32_t& session) const {
-    const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::sessionBeforeDate");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::sessionBeforeDate");
     if (!checkDBOpen()) return false;
     session = currentSession();
     for (;;) {
         std::array<int32_t, kDateWords> stamp{};
         int32_t count = kDateWords;
-        if (db_get_session_int_array(number_, extractNumber_, session, kDbDateItem, stamp, count) == 0) {
+        if (krv::db_get_session_int_array(number_, extractNumber_, session, krv::kDbDateItem, stamp, count) == 0) {
             setSessionError(session);
             return false;
         }
         stamp[3] = (stamp[3] / 60) * 60;
         if (!std::lexicographical_compare(when.begin(), when.end(), stamp.begin(), stamp.end())) return true;
         int32_t previous = -1;
-        if (db_get_session_integer(number_, extractNumber_, session, kDbPreviousSessionItem, previous) == 0) {
+        if (krv::db_get_session_integer(number_, extractNumber_, session, krv::kDbPreviousSessionItem, previous) == 0) {
             setSessionError(session);
             return false;
         }
@@ -203,10 +194,10 @@ bool DB_DB::headerInfo(int32_t extract, int32_t key, int32_t& value) const {
     value = 0;
     bool read = false;
     if (fileOnly()) {
-        read = db_get_file_header_integer(fileToken_, key, value) != 0;
+        read = krv::db_get_file_header_integer(fileToken_, key, value) != 0;
     } else {
         if (!checkDBOpen()) return false;
-        read = db_get_header_integer(number_, extract, key, value) != 0;
+        read = krv::db_get_header_integer(number_, extract, key, value) != 0;
     }
     if (!read) setHeaderError(413, key);
     return read;
@@ -215,16 +206,16 @@ bool DB_DB::headerInfo(int32_t extract, int32_t key, int32_t& value) const {
 bool DB_DB::headerInfo(int32_t extract, int32_t key, std::vector<int32_t>& value) const {
     value.clear();
     std::array<int32_t, kHeaderArrayRoom> words{};
-    const bool references = key == kDbBucketListItem;
+    const bool references = key == krv::kDbBucketListItem;
     int32_t count = static_cast<int32_t>(references ? words.size() / 2 : words.size());
     bool read = false;
     if (fileOnly()) {
-        read = references ? db_get_file_header_ref_array(fileToken_, key, words, count) != 0
-                          : db_get_file_header_int_array(fileToken_, key, words, count) != 0;
+        read = references ? krv::db_get_file_header_ref_array(fileToken_, key, words, count) != 0
+                          : krv::db_get_file_header_int_array(fileToken_, key, words, count) != 0;
     } else {
         if (!checkDBOpen()) return false;
-        read = references ? db_get_header_ref_array(number_, extract, key, words, count) != 0
-                          : db_get_header_int_array(number_, extract, key, words, count) != 0;
+        read = references ? krv::db_get_header_ref_array(number_, extract, key, words, count) != 0
+                          : krv::db_get_header_int_array(number_, extract, key, words, count) != 0;
     }
     if (!read) {
         setHeaderError(413, key);
@@ -238,14 +229,14 @@ bool DB_DB::headerInfo(int32_t extract, int32_t key, std::vector<int32_t>& value
 // The header is written through the kernel's open database only; a file open
 // in the file layer alone is refused rather than left unwritten in silence.
 bool DB_DB::setHeaderInfo(int32_t key, int32_t value) const {
-    if (openMode_ != "FILEWRITE" && dbx_put_header_integer(number_, key, value) != 0) return true;
+    if (openMode_ != "FILEWRITE" && krv::dbx_put_header_integer(number_, key, value) != 0) return true;
     setHeaderError(415, key);
     return false;
 }
 
 bool DB_DB::setHeaderInfo(int32_t key, const std::vector<int32_t>& value) const {
     if (openMode_ != "FILEWRITE" &&
-        dbx_put_header_int_array(number_, key, value, static_cast<int32_t>(value.size())) != 0) {
+        krv::dbx_put_header_int_array(number_, key, value, static_cast<int32_t>(value.size())) != 0) {
         return true;
     }
     setHeaderError(415, key);
@@ -253,24 +244,24 @@ bool DB_DB::setHeaderInfo(int32_t key, const std::vector<int32_t>& value) const 
 }
 
 bool DB_DB::hasChangedThisSession() const {
-    const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::hasChangedThisSession");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::hasChangedThisSession");
     if (!checkDBOpen()) return false;
     int32_t changed = 0;
-    db_db_modified(number_, changed);
+    krv::db_db_modified(number_, changed);
     return changed != 0;
 }
 
 void DB_DB::claimsLatest() const {
     if (access_ == 0 && openMode_ == "READ") return;
     for (const DB_DB* database = this; database != nullptr; database = database->parentExtract_) {
-        db_refresh_claim_list(database->number_, database->extractNumber_);
+        krv::db_refresh_claim_list(database->number_, database->extractNumber_);
     }
 }
 
 bool DB_DB::extractBase(int32_t& extract, int32_t& session) const {
     if (!checkDBOpen() || !checkExtract()) return false;
     int32_t base = 0;
-    if (!sessionInfo(extractNumber_, currentSession(), kDbBaseSessionItem, base)) return false;
+    if (!sessionInfo(extractNumber_, currentSession(), krv::kDbBaseSessionItem, base)) return false;
     if (base != 0) {
         extract = extractNumber_;
         session = base;
@@ -313,7 +304,7 @@ bool DB_DB::switchToOldSession(int32_t extract, int32_t session) const {
     }
     if (session == leaf->switchSession_ && extract == leaf->switchExtract_) return true;
     if (leaf->switchSession_ != 0 || leaf->switchExtract_ != 0) {
-        db_switch_to_current_session(number_);
+        krv::db_switch_to_current_session(number_);
         leaf->switchSession_ = 0;
         leaf->switchExtract_ = 0;
         if (session == 0 && extract == 0) {
@@ -321,7 +312,7 @@ bool DB_DB::switchToOldSession(int32_t extract, int32_t session) const {
             return true;
         }
     }
-    if (db_switch_to_old_session(number_, extract, session) == 0) {
+    if (krv::db_switch_to_old_session(number_, extract, session) == 0) {
         setSessionError(session);
         return false;
     }
@@ -335,7 +326,7 @@ bool DB_DB::switchBackSession() const {
     if (!checkDBOpen()) return false;
     const DB_DB* leaf = leafExtract();
     if (leaf->switchSession_ != 0) {
-        db_switch_to_current_session(number_);
+        krv::db_switch_to_current_session(number_);
         leaf->switchSession_ = 0;
         leaf->switchExtract_ = 0;
         DB_DBPlugger::instance().clearCache();
@@ -346,8 +337,8 @@ bool DB_DB::switchBackSession() const {
 bool DB_DB::switchToLatestSession() const {
     if (!checkDBOpen()) return false;
     int32_t latest = 0;
-    if (db_get_header_integer(number_, extractNumber_, kDbNewestSessionItem, latest) == 0) {
-        setHeaderError(413, kDbNewestSessionItem);
+    if (krv::db_get_header_integer(number_, extractNumber_, krv::kDbNewestSessionItem, latest) == 0) {
+        setHeaderError(413, krv::kDbNewestSessionItem);
         return false;
     }
     return switchToOldSession(extractNumber_, latest);
@@ -369,7 +360,7 @@ bool DB_DB::setCompactNumber(int32_t count) {
         error_.Name(1, printName());
         return false;
     }
-    if (db_set_nac_count(number_, extractNumber_, fileToken_, count) != 0) return true;
+    if (krv::db_set_nac_count(number_, extractNumber_, fileToken_, count) != 0) return true;
     error_.Reset(43, 397);
     error_.Int(1, take_kernel_error());
     error_.Name(1, printName());
@@ -381,8 +372,8 @@ bool DB_DB::cloneSession(int32_t session, const std::string& comment) {
     std::vector<int32_t> tokens;
     std::vector<int32_t> extracts;
     if (!openExtractTree(access_ != 0 ? 5 : 3, tokens, extracts)) return false;
-    const bool cloned = db_clone_old_session(number_, extracts, tokens, static_cast<int32_t>(tokens.size()),
-                                             session, comment, 0) != 0;
+    const bool cloned = krv::db_clone_old_session(number_, extracts, tokens, static_cast<int32_t>(tokens.size()),
+                                                  session, comment, 0) != 0;
     if (!cloned) {
         const int32_t code = take_kernel_error();
         if (code == 510) {
@@ -405,9 +396,9 @@ bool DB_DB::cloneSession(int32_t session, const std::string& comment) {
 
 DB_Element DB_DB::findElement(const std::string& name) const {
     std::array<int32_t, 2> reference{};
-    if (db_get_name_table_entry(number_, ATT_NAME->hashValue(), name, static_cast<int32_t>(name.size()),
-                                reference) == 0) {
-        db_clear_error();
+    if (krv::db_get_name_table_entry(number_, ATT_NAME->hashValue(), name, static_cast<int32_t>(name.size()),
+                                     reference) == 0) {
+        krv::db_clear_error();
         return DB_Element();
     }
     return DB_Element(DB_Ref(reference[0], reference[1]));
@@ -418,7 +409,7 @@ DB_Element DB_DB::getWorld() const { return findElement("/*"); }
 DB_Element DB_DB::getMark() const { return findElement("/**"); }
 
 bool DB_DB::expunge(int32_t slot) {
-    if (db_expunge_user(number_, extractNumber_, fileToken_, slot) != 0) return true;
+    if (krv::db_expunge_user(number_, extractNumber_, fileToken_, slot) != 0) return true;
     const int32_t code = take_kernel_error();
     if (code == 612) return true;
     error_.Reset(6, code);
@@ -428,13 +419,13 @@ bool DB_DB::expunge(int32_t slot) {
 // The system object's cache of DB elements follows the system and
 // multi-location databases: parked, they are not to be read from it.
 void DB_DB::suspend() {
-    db_suspend_db(number_);
-    if (number_ == kSystemNumber || number_ == kPlurionNumber) DB_ExtractIndex::reset();
+    krv::db_suspend_db(number_);
+    if (number_ == krv::kSystemDbno || number_ == krv::kMultiLocationDbno) DB_ExtractIndex::reset();
     removeFromDBLookup();
 }
 
 void DB_DB::restore() {
-    db_restore_db();
-    if (number_ == kSystemNumber || number_ == kPlurionNumber) DB_ExtractIndex::reset();
+    krv::db_restore_db();
+    if (number_ == krv::kSystemDbno || number_ == krv::kMultiLocationDbno) DB_ExtractIndex::reset();
     addToDBLookup();
 }

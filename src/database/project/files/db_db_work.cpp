@@ -13,8 +13,6 @@
 #include "database/objects/db_undo.h"
 #include "runtime/trace/mtr_entry.h"
 
-using namespace krv;
-
 namespace {
 
 void clear_undo_marks() {
@@ -24,7 +22,7 @@ void clear_undo_marks() {
 }  // namespace
 
 bool DB_DB::getWork() {
-    MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::getWork");
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::getWork");
     const DB_CurrentElementKept kept;
     if (!checkDBOpen()) return false;
     if (access_ == 2) {
@@ -36,7 +34,7 @@ bool DB_DB::getWork() {
         trace.Trace("Db ");
         trace.Trace(number_);
         clear_undo_marks();
-        if (db_refresh_work(number_) == 0) {
+        if (krv::db_refresh_work(number_) == 0) {
             error_.Reset(43, 363);
             addErrors();
             error_.Name(1, printName());
@@ -53,16 +51,16 @@ bool DB_DB::getWork() {
 }
 
 bool DB_DB::saveWork(const std::string& comment) {
-    MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::saveWork");
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::saveWork");
     const DB_CurrentElementKept kept;
     if (openMode_ != "WRITE" && openMode_ != "SHARE") return true;
     if (access_ != 2) clear_undo_marks();
     trace.Trace("Db ");
     trace.Trace(number_);
     int32_t modified = 0;
-    db_db_modified(number_, modified);
+    krv::db_db_modified(number_, modified);
     if (modified != 0 || access_ == 2) {
-        if (db_save_work(number_, comment, 1) == 0) {
+        if (krv::db_save_work(number_, comment, 1) == 0) {
             error_.Reset(43, 360);
             addErrors();
             error_.Name(1, printName());
@@ -80,14 +78,14 @@ bool DB_DB::saveWork(const std::string& comment) {
 }
 
 bool DB_DB::quitWork() {
-    const MTR_Entry trace(kDatabaseAccessFlag, "DB_DB::quitChanges");
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::quitChanges");
     const DB_CurrentElementKept kept;
     if (!checkDBOpen()) return false;
     if (access_ != 2) clear_undo_marks();
-    if (db_quit(number_) == 0) {
+    if (krv::db_quit(number_) == 0) {
         error_.Reset(43, 365);
-        error_.Int(1, db_last_error());
-        db_clear_error();
+        error_.Int(1, krv::db_last_error());
+        krv::db_clear_error();
         error_.Name(1, printName());
         return false;
     }
@@ -120,7 +118,7 @@ int32_t DB_DB::advanceView() {
 void DB_DB::specialCaseGetwork() {
     const int32_t viewed = advanceView();
     if (viewed != viewSession_) reportSessions(viewed, viewSession_);
-    SCGET(number_);
+    krv::SCGET(number_);
 }
 
 void DB_DB::specialCaseSavework() {

@@ -28,18 +28,11 @@ namespace krv {
 namespace {
 
 constexpr int32_t kAdministrationModule = 1;
-constexpr int32_t kSystemType = 10;
 constexpr std::size_t kLocationLength = 3;
-
-// Messages are refused with: the pair raised, then the command abandoned.
-void refuse(int32_t module, int32_t number) {
-    ERROR(module, number, true);
-    LABORT();
-}
 
 bool project_open() {
     if (UQSETP()) return true;
-    refuse(43, 251);
+    refuse_command(43, 251);
     return false;
 }
 
@@ -54,14 +47,14 @@ bool at_administering_location() {
     ADMLOC(administering, ignored);
     if (current == administering) return true;
     MRSNCH(1, view_of(current), -1);
-    refuse(1, 494);
+    refuse_command(1, 494);
     return false;
 }
 
 // The system database's world, then the world common to the MDB.
 void to_mdb_world() {
     int32_t status = 0;
-    GFWORL(kSystemType, status);
+    GFWORL(kSystemDbType, status);
     GEWORL();
 }
 
@@ -82,7 +75,7 @@ void save_and_close() {
 
 void quit_and_close() {
     if (!project_open()) return;
-    if (UQRMOD() == kAdministrationModule) return refuse(1, 300);
+    if (UQRMOD() == kAdministrationModule) return refuse_command(1, 300);
     if (QUITDB(0) == 0) MDBERR();
     GEWORL();
     close_mdb();
@@ -113,7 +106,7 @@ void choose_stamp() {
     if (status == kStampFound) return;
     mdb_command_state().stamp = {};
     MRSNNM(1, name.words(), name.length());
-    refuse(43, 64);
+    refuse_command(43, 64);
 }
 
 // Set-up and opening run on the line that ends the command (EXIT): nothing

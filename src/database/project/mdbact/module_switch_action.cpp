@@ -6,6 +6,7 @@
 #include "database/project/command_abort.h"
 #include "database/project/mdbact/project_commands.h"
 #include "database/project/mdbact/word_token.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/name_forms.h"
 #include "database/project/sysdblib/session_queries.h"
 #include "database/project/sysdblib/slot_walk.h"
@@ -20,29 +21,24 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kSystemDb = 8191;
 constexpr int32_t kModuleNumber = name_code("SMNO");
-constexpr int32_t kGraphicsMode = 1;  // bit 0 of the module mode word
 constexpr int32_t kTerminalDevice = 11;
 constexpr int32_t kFirstModuleStep = 11;
 constexpr int32_t kOffsetModuleSteps = 100;
 
 int32_t logical(bool value) { return value ? -1 : 0; }
 
-void refuse(int32_t module, int32_t number) {
-    ERROR(module, number, true);
-    LABORT();
-}
-
 void start() {
-    if (ZEKCHK()) return refuse(46, 89);
+    if (ZEKCHK()) return refuse_command(46, 89);
     module_switch_state() = ModuleSwitchRecord{};
 }
 
 // The module named by the word: its element "/NAME*" of the system database.
 void module_by_name() {
     const KeptPosition kept;
-    if (!reach_named(kSystemDb, stored_name(NamedElement::module, word_token(kWordLetters)))) return refuse(43, 3);
+    if (!reach_named(kSystemDbno, stored_name(NamedElement::module, word_token(kWordLetters)))) {
+        return refuse_command(43, 3);
+    }
     module_switch_state().module = current_integer(kModuleNumber);
 }
 
@@ -52,8 +48,8 @@ bool may_enter(const ModuleSwitchRecord& record) {
     if (record.end) return true;
     int32_t status = 0;
     SMOMDB(record.module, status);
-    if (status == kNoSuchModule) refuse(43, 3);
-    if (status == kModuleNeedsMdb) refuse(39, 15);
+    if (status == kNoSuchModule) refuse_command(43, 3);
+    if (status == kModuleNeedsMdb) refuse_command(39, 15);
     return status == 0;
 }
 
@@ -101,7 +97,7 @@ void SMODUL(int32_t& step) {
         case 4: module_switch_state().negate = true; return;
         case 5: return execute();
         case 6: return module_by_name();
-        default: return refuse(1, 2);
+        default: return refuse_command(1, 2);
     }
 }
 

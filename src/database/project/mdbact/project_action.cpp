@@ -25,7 +25,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kGraphicsMode = 1;  // bit 0 of the module mode word
 constexpr int32_t kOutputModule = 61;
 constexpr int32_t kNoInteractiveLogin = 114;
 constexpr int32_t kFreeUserModule = 1;

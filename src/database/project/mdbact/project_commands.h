@@ -13,6 +13,9 @@
 
 namespace krv {
 
+// Bit 0 of the module mode word (QRYMOD): set in graphics mode.
+inline constexpr int32_t kGraphicsMode = 1;
+
 void PRJECT(int32_t& step);
 void SMDB(int32_t& step);
 void WRIDB(int32_t& step);

@@ -15,7 +15,9 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/mdbact/project_commands.h"
 #include "database/project/mdbact/word_token.h"
+#include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/name_forms.h"
+#include "database/project/sysdblib/navigation.h"
 #include "module/current_element.h"
 #include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
@@ -25,8 +27,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kSystemDb = 8191;
-constexpr int32_t kCommsDb = 8190;
 constexpr std::size_t kDatabaseNameLength = 121;
 constexpr std::size_t kCommentLength = 256;
 constexpr int32_t kElementGone = 10;
@@ -103,8 +103,8 @@ void WRIDB(int32_t& step) {
         case 4: return get();
         case 5: return by_name();
         case 6: return save(true);
-        case 7: work_command_state().target = kSystemDb; return;
-        case 8: work_command_state().target = kCommsDb; return;
+        case 7: work_command_state().target = kSystemDbno; return;
+        case 8: work_command_state().target = kCommsDbno; return;
         default: return by_position();
     }
 }

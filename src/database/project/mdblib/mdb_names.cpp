@@ -10,16 +10,14 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 
 namespace krv {
 
 namespace {
 
-constexpr int32_t kSystemType = 10;
-constexpr int32_t kPlurionType = 11;
 constexpr int32_t kTransactionType = 12;
-constexpr int32_t kNameTable = name_code("NAME");
 // Room for a name: the name table's longest.
 constexpr int32_t kNameRoom = 120;
 
@@ -69,7 +67,7 @@ void MDENCO(std::string_view name, std::span<int32_t, 2> reference) {
     for (int32_t position = 1; position <= MDBNDB(); ++position) {
         const int32_t type = MDBITY(position);
         const int32_t dbno = MDBINO(position);
-        if (type == kSystemType || type == kPlurionType || !mdb_position_usable(position) || dbno == tried ||
+        if (type == kSystemDbType || type == kPlurionDbType || !mdb_position_usable(position) || dbno == tried ||
             dbno == excluded) {
             continue;
         }

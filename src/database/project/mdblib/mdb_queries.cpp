@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kUnknownMode = 2;
 constexpr int32_t kAccessQuery = 283358737;
 constexpr int32_t kClaimQuery = 7618377;
-constexpr int32_t kTypeQuery = 8790977;
 constexpr int32_t kControlledQuery = 181058907;
 
 void answer(std::string_view word, std::string& text, int32_t& length) {
@@ -49,7 +48,7 @@ int32_t MDBTYP(std::span<const int32_t, 2> reference) {
     }
     int32_t type = 0;
     int32_t flag = 0;
-    MQDB(dbno, kTypeQuery, type, flag);
+    MQDB(dbno, kMqdbTypeQuery, type, flag);
     return flag == 0 ? type : 0;
 }
 

@@ -14,12 +14,12 @@
 #include "database/project/files/db_element_fields.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/name_table.h"
 
 namespace krv {
 
 namespace {
 
-constexpr int32_t kNameTable = name_code("NAME");
 constexpr int32_t kWorldType = name_code("WORL");
 
 DB_Element current_element() {
@@ -45,7 +45,7 @@ DB_Element end_member(const DB_Element& world, bool forward) {
     return forward ? world->mrbFirstMember() : world->mrbLastMember();
 }
 
-bool go_to(const DB_Element& element) {
+bool go_to_element(const DB_Element& element) {
     const std::array<int32_t, 2> words{element->asPointer()[0], element->asPointer()[1]};
     DGOTO(words);
     if (db_last_error() == 0) return true;
@@ -56,7 +56,7 @@ bool go_to(const DB_Element& element) {
 // Ends a failed search: the caller's element back and the code set.
 void fail(const DB_Element& caller, int32_t code) {
     db_clear_error();
-    if (!caller.isNull()) go_to(caller);
+    if (!caller.isNull()) go_to_element(caller);
     set_kernel_error(code);
 }
 
@@ -106,7 +106,7 @@ void MDFIND(int32_t direction, int32_t type) {
         if (position == 0) return fail(caller, kNoFurtherElement);
         found = end_member(world_of(MDBINO(position)), forward);
     }
-    if (!go_to(found)) return fail(caller, kNoFurtherElement);
+    if (!go_to_element(found)) return fail(caller, kNoFurtherElement);
     KERSET(0);
 }
 
@@ -160,7 +160,7 @@ void MDAFTE() {
         return;
     }
     const DB_Element world = outermost_world(mdb_current_type(), false);
-    if (world.isNull() || !go_to(world)) return;
+    if (world.isNull() || !go_to_element(world)) return;
     DAFTER();
 }
 
@@ -171,7 +171,7 @@ void MDBEFO() {
         return;
     }
     const DB_Element world = outermost_world(mdb_current_type(), true);
-    if (world.isNull() || !go_to(world)) return;
+    if (world.isNull() || !go_to_element(world)) return;
     DBEFOR();
 }
 

@@ -15,6 +15,7 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
@@ -23,16 +24,12 @@ namespace krv {
 
 namespace {
 
-constexpr int32_t kSystemType = 10;
-constexpr int32_t kPlurionType = 11;
-constexpr int32_t kNameTable = name_code("NAME");
 constexpr int32_t kReadMode = 1;
 constexpr int32_t kWriteMode = 3;
 constexpr std::string_view kWorldName = "/*";
 constexpr int32_t kGoWorldPlug = '%';
-constexpr int32_t kTypeQuery = 8790977;
 
-bool go_to(std::span<const int32_t, 2> reference) {
+bool go_to_reference(std::span<const int32_t, 2> reference) {
     DGOTO(reference);
     return db_last_error() == 0;
 }
@@ -40,8 +37,8 @@ bool go_to(std::span<const int32_t, 2> reference) {
 }  // namespace
 
 int32_t admin_dbno_of_type(int32_t type) {
-    if (type == kSystemType) return kSystemDbno;
-    if (type != kPlurionType) return 0;
+    if (type == kSystemDbType) return kSystemDbno;
+    if (type != kPlurionDbType) return 0;
     const DB_DB* plurion = DB_DB::findDB(kMultiLocationDbno);
     return plurion != nullptr && plurion->isOpen() ? kMultiLocationDbno : kSystemDbno;
 }
@@ -68,7 +65,7 @@ int32_t mdb_current_dbno() {
 int32_t mdb_current_type() {
     int32_t type = 0;
     int32_t flag = 0;
-    MQDB(0, kTypeQuery, type, flag);
+    MQDB(0, kMqdbTypeQuery, type, flag);
     return flag == 0 ? type : 0;
 }
 
@@ -86,7 +83,7 @@ bool go_to_world_of(int32_t dbno) {
     if (db_get_name_table_entry(dbno, kNameTable, kWorldName, static_cast<int32_t>(kWorldName.size()), world) == 0) {
         return false;
     }
-    return go_to(world);
+    return go_to_reference(world);
 }
 
 int32_t mdb_usable_from(int32_t start, int32_t step, int32_t type) {
@@ -100,13 +97,13 @@ void GCWORL() {
     std::array<int32_t, 3> name{2, '/', '*'};
     std::array<int32_t, 2> world{};
     DENCOD(world, name, 2);
-    if (KERGET() == 0) go_to(world);
+    if (KERGET() == 0) go_to_reference(world);
 }
 
 void GEWORL() {
     std::array<int32_t, 2> world{};
     MDENCO(kWorldName, world);
-    if (KERGET() == 0) go_to(world);
+    if (KERGET() == 0) go_to_reference(world);
 }
 
 void GFWORL(int32_t type, int32_t& status) {

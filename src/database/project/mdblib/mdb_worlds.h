@@ -30,6 +30,13 @@ void MDNXDB(int32_t direction, int32_t type);
 
 // ---- shared with the rest of the library
 
+// The types that stand for the administration databases: 10 the system
+// database, 11 the multi-location database.
+inline constexpr int32_t kSystemDbType = 10;
+inline constexpr int32_t kPlurionDbType = 11;
+// The MQDB code that asks a database's type.
+inline constexpr int32_t kMqdbTypeQuery = 8790977;
+
 // Whether the database at the MDB position (from 1) is open for reading or
 // writing.
 bool mdb_position_usable(int32_t position);

@@ -11,13 +11,13 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/name_table.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
 namespace {
 
-constexpr int32_t kNameAttribute = name_code("NAME");
 constexpr int32_t kOwnReference = name_code("REF");
 constexpr int32_t kNoCurrentElement = 538;
 constexpr int32_t kEntryPresent = 529;
@@ -110,7 +110,7 @@ void DDECOD(std::span<const int32_t, 2> reference, std::span<int32_t> name, int3
         const Positioned positioned(reference);
         if (positioned.ready()) {
             name[0] = std::min(capacity, static_cast<int32_t>(name.size() - 1));
-            DGTNTA(kNameAttribute, name.subspan(1), name[0]);
+            DGTNTA(kNameTable, name.subspan(1), name[0]);
         }
     }
     // A fixed name that was never given reads as an empty text.
@@ -128,7 +128,7 @@ void DENCOD(std::span<int32_t, 2> reference, std::span<const int32_t> name, int3
         KERSET(kCountedTextNoRoom);
         return;
     }
-    DNTGTA(0, kNameAttribute, *characters, static_cast<int32_t>(characters->size()), reference);
+    DNTGTA(0, kNameTable, *characters, static_cast<int32_t>(characters->size()), reference);
     finish(kEntryAbsent, kCountedTextUnknownName);
 }
 
@@ -142,7 +142,7 @@ void DDEFIN(std::span<const int32_t, 2> reference, std::span<const int32_t> name
     {
         const Positioned positioned(reference);
         if (positioned.ready()) {
-            DPTNTA(kNameAttribute, *characters, static_cast<int32_t>(characters->size()));
+            DPTNTA(kNameTable, *characters, static_cast<int32_t>(characters->size()));
         }
     }
     finish(kEntryPresent, kCountedTextNameInUse);
@@ -153,7 +153,7 @@ void DUNDEF(std::span<const int32_t, 2> reference) {
     {
         const Positioned positioned(reference);
         if (positioned.ready()) {
-            DREMNT(kNameAttribute);
+            DREMNT(kNameTable);
         }
     }
     finish(kEntryAbsent, kCountedTextNoName);

@@ -11,6 +11,7 @@
 #include "database/project/files/db_db.h"
 #include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
+#include "database/project/name_table.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/muvo_hash.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int32_t kUserExpunged = 620;
 constexpr int32_t kStacksExhausted = 51;
 constexpr int32_t kTypeSetting = name_code("TYPE");
-constexpr int32_t kNameAttribute = name_code("NAME");
 constexpr std::string_view kUninitialisedMark = "-370086";
 constexpr std::array<int32_t, 7> kLoggedCodes{630, 574, 551, 406, 401, 37, 38};
 
@@ -159,7 +159,7 @@ std::string describe_kernel_element(std::span<const int32_t, 2> reference, bool 
         text += ", type %" + std::string(trim_right(MUVO_Hash(type).Text()));
         std::array<char, 120> name{};
         int32_t characters = 0;
-        DGTNTS(kNameAttribute, name, characters);
+        DGTNTS(kNameTable, name, characters);
         if (failed() || characters <= 0) {
             text += " [no name]";
         } else {

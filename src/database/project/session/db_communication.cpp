@@ -11,6 +11,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/files/db_db.h"
+#include "database/project/session/db_session_support.h"
 #include "database/project/session/db_system.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
@@ -20,14 +21,8 @@
 
 namespace {
 
-constexpr int32_t kCommsNumber = 8190;
 constexpr int32_t kAdministrationModule = 1;  // Ostrel: its sessions reach the system databases
 constexpr int32_t kTransactionMode = 2;
-
-std::unique_ptr<DB_Communication>& holder() {
-    static std::unique_ptr<DB_Communication> instance;
-    return instance;
-}
 
 // What the expunge and the daemon test read of a slot, off the kernel: the
 // slot's texts are longer than the attribute layer's readers take here.
@@ -103,14 +98,14 @@ SlotRecord read_slot(const DB_Element& slot) {
 }  // namespace
 
 DB_Communication* DB_Communication::instance() {
-    std::unique_ptr<DB_Communication>& one = holder();
+    std::unique_ptr<DB_Communication>& one = krv::sole_instance<DB_Communication>();
     if (!one) one = std::make_unique<DB_Communication>(Key{});
     return one.get();
 }
 
-void DB_Communication::deleteInstance() { holder().reset(); }
+void DB_Communication::deleteInstance() { krv::sole_instance<DB_Communication>().reset(); }
 
-DB_DB* DB_Communication::commsDB() const { return DB_DB::findDB(kCommsNumber); }
+DB_DB* DB_Communication::commsDB() const { return DB_DB::findDB(krv::kCommsDatabase); }
 
 void DB_Communication::setSlot(int32_t slot) {
     slot_ = slot;

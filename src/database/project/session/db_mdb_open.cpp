@@ -22,6 +22,7 @@
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
+#include "database/project/session/db_session_support.h"
 #include "database/project/session/db_system.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/sysdblib/stamps.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr int32_t kOverwrite = 2;
 constexpr int32_t kReadMode = 1;
 constexpr int32_t kWriteMode = 2;
 constexpr int32_t kAdminType = 10;
@@ -41,11 +41,6 @@ constexpr int32_t kBatchCopyFileType = 50;
 
 bool is_admin(const DB_DB* database) {
     return database->number() == krv::kSystemDbno || database->number() == krv::kMultiLocationDbno;
-}
-
-std::array<int32_t, 2> words_of(const DB_Element& element) {
-    if (element.isNull()) return {0, 0};
-    return {element->asPointer()[0], element->asPointer()[1]};
 }
 
 // The slot's list of current databases and their modes, as many modes as
@@ -66,7 +61,7 @@ int32_t stamp_session(const DB_Element& stamp, const DB_DB& database) {
     if (stamp.isNull()) return 0;
     int32_t session = 0;
     int32_t status = 0;
-    krv::STMPDE(words_of(stamp), database.number(), database.extractNumber(), session, status);
+    krv::STMPDE(krv::element_words(stamp), database.number(), database.extractNumber(), session, status);
     return status == 0 ? session : 0;
 }
 
@@ -156,7 +151,7 @@ bool DB_MDB::internalOpenDB(const DB_Element& dbele, const DB_Element& stamp, bo
     bool write = false;
     if (mode == kReadMode || DBTypeMode(type) == "R" || readOnly_ || session != 0) {
         write = false;
-    } else if (database->access() == kOverwrite) {
+    } else if (database->access() == DB_DB::kOverwriteAccess) {
         database->setMayBeOpenedInWrite(true);
     } else {
         write = !batch || copy;

@@ -11,6 +11,7 @@
 #include "database/project/files/db_element_fields.h"
 #include "database/project/mdblib/batch_copies.h"
 #include "database/project/session/db_communication.h"
+#include "database/project/session/db_session_support.h"
 #include "database/project/session/db_system.h"
 #include "database/project/sysdblib/database_order.h"
 #include "database/project/sysdblib/read_only_user.h"
@@ -25,17 +26,6 @@ namespace {
 const std::string kSaveComment = "Default comment";
 // Room for an MDB's databases as DBLS lists them (two words each).
 constexpr std::size_t kMdbDatabases = 1001;
-
-std::unique_ptr<DB_MDBSetUp>& holder() {
-    static std::unique_ptr<DB_MDBSetUp> instance;
-    return instance;
-}
-
-krv::ElementWords words_of(const DB_Element& element) {
-    krv::ElementWords words{};
-    if (element.isOK()) element->mrbRefno(words);
-    return words;
-}
 
 // The session's current databases and their modes, as many modes as
 // databases.
@@ -54,7 +44,7 @@ SessionList read_session_list(const DB_Element& slot) {
 
 int user_right(const DB_Element& database) {
     int32_t mode = 0;
-    krv::GETMOD(words_of(database), mode);
+    krv::GETMOD(krv::element_words(database), mode);
     return mode;
 }
 
@@ -63,8 +53,8 @@ bool in_mdb(const DB_Element& mdb, const DB_Element& database) {
     std::array<int32_t, 2 * kMdbDatabases> references{};
     int32_t count = 0;
     int32_t error = 0;
-    krv::DBLS(words_of(mdb), krv::name_code("MDB"), references, count, error);
-    const krv::ElementWords wanted = words_of(database);
+    krv::DBLS(krv::element_words(mdb), krv::name_code("MDB"), references, count, error);
+    const krv::ElementWords wanted = krv::element_words(database);
     for (int32_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(2 * i);
         if (references[at] == wanted[0] && references[at + 1] == wanted[1]) return true;
@@ -75,12 +65,12 @@ bool in_mdb(const DB_Element& mdb, const DB_Element& database) {
 }  // namespace
 
 DB_MDBSetUp* DB_MDBSetUp::instance() {
-    std::unique_ptr<DB_MDBSetUp>& one = holder();
+    std::unique_ptr<DB_MDBSetUp>& one = krv::sole_instance<DB_MDBSetUp>();
     if (!one) one = std::make_unique<DB_MDBSetUp>();
     return one.get();
 }
 
-void DB_MDBSetUp::deleteInstance() { holder().reset(); }
+void DB_MDBSetUp::deleteInstance() { krv::sole_instance<DB_MDBSetUp>().reset(); }
 
 DB_DB* DB_MDBSetUp::sharedComms() {
     DB_DB* comms = DB_DB::findDB(krv::kCommsDatabase, error_);

@@ -13,6 +13,7 @@
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/db_project_support.h"
+#include "database/project/session/db_session_support.h"
 #include "database/project/session/db_user.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "module/library_start.h"
@@ -30,14 +31,8 @@ constexpr int kNoProjectFolder = 9;
 constexpr int kSystemNotOpened = 59;
 constexpr int kNoMacroFolder = 260;
 constexpr int kDatabaseOpenAlready = 540;
-constexpr int32_t kPlurionNumber = 8188;
 // SYGENV's room for a folder variable.
 constexpr std::size_t kVariableRoom = 256;
-
-std::unique_ptr<DB_Project>& holder() {
-    static std::unique_ptr<DB_Project> project;
-    return project;
-}
 
 bool variable_set(const std::string& name) {
     std::array<char, kVariableRoom> value{};
@@ -69,12 +64,12 @@ DB_Project* DB_Project::instance() {
     // The MDB lists the project's databases: made before the project, it is
     // destroyed after it at the end of the process.
     DB_MDB::instance();
-    std::unique_ptr<DB_Project>& held = holder();
+    std::unique_ptr<DB_Project>& held = krv::sole_instance<DB_Project>();
     if (!held) held = std::make_unique<DB_Project>();
     return held.get();
 }
 
-void DB_Project::deleteInstance() { holder().reset(); }
+void DB_Project::deleteInstance() { krv::sole_instance<DB_Project>().reset(); }
 
 DB_Project::~DB_Project() {
     // An orderly end closed the project before; whatever is left goes with
@@ -244,7 +239,7 @@ void set_project_code(std::string_view code) {
 bool DB_Project::createPlurionDB() {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::createPlurionDB");
     // A second object under the number would take the first one's place.
-    if (DB_DB::findDB(kPlurionNumber) != nullptr) {
+    if (DB_DB::findDB(krv::kMultiLocationDbno) != nullptr) {
         error_.Reset(6, kDatabaseOpenAlready);
         return false;
     }

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kSystemNumber = 8191;
-constexpr int32_t kPlurionNumber = 8188;
 constexpr int32_t kEverySlot = -1;
 // The worlds of an administration database that hold DB elements: the teams'
 // databases, the users' working extracts and, in the multi-location
@@ -47,8 +45,8 @@ bool DB_Project::expungeAllDbs() {
     error_.Reset(141, 46);
     bool result = true;
     const bool plurion = krv::ISPLZN();
-    DB_DB* system = DB_DB::findDB(kSystemNumber);
-    DB_DB* plurionDB = plurion ? DB_DB::findDB(kPlurionNumber) : nullptr;
+    DB_DB* system = DB_DB::findDB(krv::kSystemDbno);
+    DB_DB* plurionDB = plurion ? DB_DB::findDB(krv::kMultiLocationDbno) : nullptr;
     for (DB_DB* administration : {system, plurionDB}) {
         if (administration == nullptr) continue;
         for (const char* name : kDatabaseWorlds) {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kSystemNumber = 8191;
-constexpr int32_t kPlurionNumber = 8188;
 constexpr const char* kSwitchComment = "Saved prior to switching system DB";
 
 bool at_hub() {
@@ -39,8 +37,8 @@ std::string stored_name_of(const DB_Element& element) {
 }  // namespace
 
 bool DB_Project::saveBeforeSwitch(bool hub) {
-    for (const int32_t number : {kSystemNumber, kPlurionNumber}) {
-        if (number == kPlurionNumber && !hub) break;
+    for (const int32_t number : {krv::kSystemDbno, krv::kMultiLocationDbno}) {
+        if (number == krv::kMultiLocationDbno && !hub) break;
         DB_DB* database = DB_DB::findDB(number);
         if (database != nullptr && !database->saveWork(kSwitchComment)) {
             error_ = database->returnError();
@@ -71,7 +69,7 @@ bool DB_Project::openSystemLocation(const DB_Element& location, bool adminReadOn
     if (atHome_) {
         userName_ = stored_name_of(DB_System::instance()->getUser());
         mdbName_ = stored_name_of(DB_MDB::instance()->mdbElement());
-        const DB_DB* system = DB_DB::findDB(kSystemNumber);
+        const DB_DB* system = DB_DB::findDB(krv::kSystemDbno);
         adminReadOnly_ = system == nullptr || !system->isWrite();
     }
     // The location lives in a database that is closed below.

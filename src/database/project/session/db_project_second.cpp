@@ -11,14 +11,11 @@
 #include "database/project/session/db_project.h"
 #include "database/project/session/db_project_support.h"
 #include "database/project/session/db_user.h"
+#include "database/project/sysdblib/slot_layout.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace {
-
-constexpr int32_t kSystemNumber = 8191;
-constexpr int32_t kCommsNumber = 8190;
-constexpr int32_t kPlurionNumber = 8188;
 
 std::array<int32_t, 3> code_words(std::string_view code) {
     std::array<int32_t, 3> words{' ', ' ', ' '};
@@ -50,7 +47,7 @@ bool DB_Project::openSecond(std::string_view code, DB_DB* first, const SecondMak
 
 bool DB_Project::openSecondSystemDB(std::string_view code) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::openSecondSystemDB");
-    return openSecond(code, DB_DB::findDB(kSystemNumber), krv::make_admin<DB_DBSystem>);
+    return openSecond(code, DB_DB::findDB(krv::kSystemDbno), krv::make_admin<DB_DBSystem>);
 }
 
 bool DB_Project::openSecondPlurionDB(std::string_view code) {
@@ -58,14 +55,14 @@ bool DB_Project::openSecondPlurionDB(std::string_view code) {
     const bool plurion = krv::ISPLZP(code_words(code));
     // The database parked is the one of the second's number where there is
     // one, so that two open databases never share a number.
-    DB_DB* first = DB_DB::findDB(plurion ? kPlurionNumber : kSystemNumber);
-    if (first == nullptr) first = DB_DB::findDB(kSystemNumber);
+    DB_DB* first = DB_DB::findDB(plurion ? krv::kMultiLocationDbno : krv::kSystemDbno);
+    if (first == nullptr) first = DB_DB::findDB(krv::kSystemDbno);
     return openSecond(code, first, plurion ? krv::make_admin<DB_DBPlurion> : krv::make_admin<DB_DBSystem>);
 }
 
 bool DB_Project::openSecondCommsDB(std::string_view code) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::openSecondCommsDB");
-    return openSecond(code, DB_DB::findDB(kCommsNumber), krv::make_admin<DB_DBComms>);
+    return openSecond(code, DB_DB::findDB(krv::kCommsDatabase), krv::make_admin<DB_DBComms>);
 }
 
 bool DB_Project::closeSecondProject() {
@@ -101,6 +98,6 @@ bool DB_Project::openTemporarySystemLocation(const DB_Element& location) {
                       location->asPointer()[1] == current[1];
     const std::string identifier = here ? std::string() : krv::dbele_text(location, krv::name_code("LOCID"));
     const std::string code = name_;
-    return openSecond(code, DB_DB::findDB(kSystemNumber),
+    return openSecond(code, DB_DB::findDB(krv::kSystemDbno),
                       [&identifier] { return std::unique_ptr<DB_DB>(std::make_unique<DB_DBSystem>(identifier)); });
 }

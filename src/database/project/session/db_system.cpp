@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t kSystemNumber = 8191;
-constexpr int32_t kPlurionNumber = 8188;
-
 DB_DB* openDB(int32_t number) {
     DB_DB* database = DB_DB::findDB(number);
     return database != nullptr && database->isOpen() ? database : nullptr;
@@ -37,10 +34,10 @@ void DB_System::deleteInstance() { held().reset(); }
 
 bool DB_System::isPlurion() const { return krv::ISPLZN(); }
 
-DB_DB* DB_System::systemDB() const { return openDB(kSystemNumber); }
+DB_DB* DB_System::systemDB() const { return openDB(krv::kSystemDbno); }
 
 DB_DB* DB_System::plurionDB() const {
-    DB_DB* plurion = openDB(kPlurionNumber);
+    DB_DB* plurion = openDB(krv::kMultiLocationDbno);
     return plurion != nullptr ? plurion : systemDB();
 }
 

@@ -6,6 +6,8 @@
 #include "database/dictionary/element_types.h"
 #include "database/dictionary/name_codes.h"
 #include "database/project/files/db_db.h"
+#include "database/project/plzdblib/multi_location.h"
+#include "database/project/session/db_session_support.h"
 #include "database/project/sysdblib/name_forms.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
@@ -14,17 +16,11 @@
 
 namespace {
 
-constexpr int32_t kSystemDatabase = 8191;
 constexpr int kLoginModule = 43;
 constexpr int kNoProject = 251;
 constexpr int kRefused = 258;
 // Wrong passwords in a row that the process lives through.
 constexpr int kTriesAllowed = 3;
-
-std::unique_ptr<DB_User>& holder() {
-    static std::unique_ptr<DB_User> user;
-    return user;
-}
 
 // The USER element of a typed name; null for an unknown name and for any
 // element of another type that the name finds.
@@ -53,11 +49,12 @@ bool password_matches(const DB_Element& user, std::string_view password) {
 }  // namespace
 
 DB_User* DB_User::instance() {
-    if (!holder()) holder() = std::make_unique<DB_User>();
-    return holder().get();
+    std::unique_ptr<DB_User>& one = krv::sole_instance<DB_User>();
+    if (!one) one = std::make_unique<DB_User>();
+    return one.get();
 }
 
-void DB_User::deleteInstance() { holder().reset(); }
+void DB_User::deleteInstance() { krv::sole_instance<DB_User>().reset(); }
 
 bool DB_User::CheckPassword(std::string_view name, std::string_view password) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_User::CheckPassword");
@@ -65,7 +62,7 @@ bool DB_User::CheckPassword(std::string_view name, std::string_view password) {
 }
 
 DB_Element DB_User::namedUser(std::string_view name) {
-    const DB_DB* system = DB_DB::findDB(kSystemDatabase);
+    const DB_DB* system = DB_DB::findDB(krv::kSystemDbno);
     if (system == nullptr || !system->isOpen()) {
         error_.Reset(kLoginModule, kNoProject);
         return DB_Element();

@@ -38,7 +38,7 @@ void trace_wanted_mode(int32_t number, std::string_view mode, std::string_view p
 }
 
 // The current element's reference; null when there is none.
-std::array<int32_t, 2> current_reference() {
+std::array<int32_t, 2> current_element_reference() {
     std::array<int32_t, 2> reference{};
     if (db_get_reference(name_code("REF"), reference) == 0) {
         db_clear_error();
@@ -61,7 +61,7 @@ void go_back(const std::array<int32_t, 2>& element, int32_t number) {
 bool DBMODE(int32_t number, std::string_view wanted, std::string_view purpose) {
     const SysdblibTrace trace("sysdblib/DBMODE");
     const std::string_view mode = without_trailing_blanks(wanted);
-    if (sysdblib_trace_level() >= 2) trace_wanted_mode(number, mode, purpose);
+    if (sysdblib_detailed()) trace_wanted_mode(number, mode, purpose);
     std::string current;
     int32_t length = 0;
     OPNQDB(number, current, length);
@@ -92,7 +92,7 @@ bool SWOVWR() {
     int32_t flag = 0;
     MQDB(number, kMayBeOpenedInWrite, may, flag);
     if (flag != 0 || may == 0) return true;
-    const std::array<int32_t, 2> element = current_reference();
+    const std::array<int32_t, 2> element = current_element_reference();
     const bool done = DBMODE(number, "WRITE", " ");
     go_back(element, number);
     return done;
@@ -103,7 +103,7 @@ void SWOVRD() {
     int32_t number = 0;
     DBOVER(number);
     if (number == 0) return;
-    const std::array<int32_t, 2> element = current_reference();
+    const std::array<int32_t, 2> element = current_element_reference();
     static_cast<void>(DBMODE(number, "READ", " "));
     go_back(element, number);
 }

@@ -10,14 +10,13 @@
 #include "database/project/sysdblib/database_scans.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/message_routines.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kDatabaseNumber = name_code("DBNO");
 constexpr int32_t kFileNumber = name_code("FINO");
-constexpr int32_t kExtractNumber = name_code("EXTNO");
 constexpr int32_t kRangeType = name_code("LOCRNG");
 constexpr int32_t kLowestExtract = name_code("EXTLO");
 constexpr int32_t kHighestExtract = name_code("EXTHI");
@@ -25,7 +24,7 @@ constexpr int32_t kTrue = -1;
 
 // An integer attribute of the current element; false (the error cleared)
 // when it cannot be read.
-bool read_integer(int32_t attribute, int32_t& value) {
+bool try_read_integer(int32_t attribute, int32_t& value) {
     DGETI(attribute, value);
     return take_kernel_error() == 0;
 }
@@ -59,8 +58,8 @@ void extract_range(int32_t& low, int32_t& high) {
     if (!reach_named(kMultiLocationDbno, "/*GL")) return;
     walk_members([&] {
         if (current_type() != kRangeType) return true;
-        if (!read_integer(kLowestExtract, low)) low = 0;
-        if (!read_integer(kHighestExtract, high)) high = 0;
+        if (!try_read_integer(kLowestExtract, low)) low = 0;
+        if (!try_read_integer(kHighestExtract, high)) high = 0;
         return false;
     });
 }
@@ -76,7 +75,7 @@ bool ALLDBS(int32_t attribute, bool all, std::span<int32_t> used, int32_t size) 
         if (!all && is_foreign_current()) return true;
         if (is_extract_current()) return true;
         int32_t value = 0;
-        if (read_integer(attribute, value)) mark(used, size, value);
+        if (try_read_integer(attribute, value)) mark(used, size, value);
         return true;
     });
 }
@@ -89,9 +88,9 @@ bool ALLEXS(int32_t number, std::span<int32_t> used, int32_t size) {
     const auto marker = [&](bool zero_is_one) {
         return [&, zero_is_one] {
             int32_t database = 0;
-            if (!read_integer(kDatabaseNumber, database) || database != number) return true;
+            if (!try_read_integer(kDatabaseNumber, database) || database != number) return true;
             int32_t extract = 0;
-            if (!read_integer(kExtractNumber, extract)) return true;
+            if (!try_read_integer(kExtractNumber, extract)) return true;
             if (extract == 0 && zero_is_one) extract = 1;
             mark(used, size, extract);
             return true;

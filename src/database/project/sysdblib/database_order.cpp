@@ -10,6 +10,8 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/member_walk.h"
+#include "database/project/sysdblib/slot_layout.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -19,23 +21,14 @@ namespace {
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
 constexpr int32_t kForeignProject = name_code("PROJ");
-constexpr int32_t kOwner = name_code("OWNER");
-constexpr int32_t kOwnReference = name_code("REF");
-constexpr int32_t kSecurity = name_code("SECU");
 constexpr int32_t kTeamType = name_code("TEAM");
-constexpr int32_t kUserTeamList = name_code("USTMLS");
-constexpr int32_t kTeamReference = name_code("TEAMRF");
-constexpr int32_t kSlotDatabases = name_code("UCURD");
-constexpr int32_t kSlotMdb = name_code("MDBF");
-constexpr int32_t kMaxCurrentDatabases = 300;
 constexpr int32_t kNoSuchPosition = 1;
-constexpr int32_t kFreeUser = 2;
 
 // The team that owns the current DB element (through its team database
 // list); null when there is none.
 ElementWords owning_team() {
     for (int climb = 0; climb < 2; ++climb) {
-        const ElementWords owner = read_reference(kOwner);
+        const ElementWords owner = read_reference(kDbOwnerAttribute);
         if (!reach(owner)) return {};
         if (current_type() == kTeamType) return owner;
     }
@@ -83,7 +76,7 @@ SessionOrder session_order(bool with_members) {
     if (!reach(mdb)) return order;
     order.mdb = true;
     walk_members([&] {
-        const ElementWords member = read_reference(kOwnReference);
+        const ElementWords member = read_reference(kDbSettingReference);
         if (std::find(order.current.begin(), order.current.end(), member) == order.current.end()) {
             order.others.push_back(member);
         }

@@ -14,6 +14,7 @@
 #include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/reference_list.h"
 #include "database/project/sysdblib/relation_lists.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 
@@ -24,11 +25,6 @@ namespace {
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
 constexpr int32_t kSetType = name_code("DBSET");
-constexpr int32_t kDatabaseEntry = name_code("DSDBE");
-constexpr int32_t kSetEntry = name_code("DSSETE");
-constexpr int32_t kDatabaseOfEntry = name_code("DBF");
-constexpr int32_t kSetOfEntry = name_code("DBSTF");
-constexpr int32_t kDatabaseNumber = name_code("DBNO");
 
 struct Level {
     ElementWords set;

@@ -7,34 +7,24 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/sysdblib/database_scans.h"
 #include "database/project/sysdblib/kept_position.h"
+#include "database/project/sysdblib/slot_walk.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/reference_lists.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kDatabaseType = name_code("DB");
-constexpr int32_t kOwner = name_code("EXTOWN");
 constexpr int32_t kForeign = name_code("PROJ");
-constexpr int32_t kReference = name_code("REF");
-// No chain of owners is longer than the extract numbers of one database.
-constexpr int32_t kLongestChain = 8191;
-
-ElementWords current_reference() {
-    ElementWords reference{};
-    DGETF(kReference, reference);
-    if (take_kernel_error() != 0) return {};
-    return reference;
-}
 
 // Climbs from the current DB element to its master, which is left current;
 // false when an owner cannot be reached or the chain does not end.
 bool climb_to_master(ElementWords& master) {
-    for (int32_t step = 0; step < kLongestChain; ++step) {
-        const ElementWords owner = read_reference(kOwner);
+    for (int32_t step = 0; step < kLongestExtractChain; ++step) {
+        const ElementWords owner = read_reference(kExtractOwner);
         if (is_null_reference(owner)) {
-            master = current_reference();
+            master = current_element();
             return !is_null_reference(master);
         }
         if (!reach(owner)) return false;
@@ -62,7 +52,7 @@ bool is_foreign_current() {
     return take_kernel_error() == 0 && count == 3;
 }
 
-bool is_extract_current() { return !is_null_reference(read_reference(kOwner)); }
+bool is_extract_current() { return !is_null_reference(read_reference(kExtractOwner)); }
 
 bool ISDBFR(std::span<const int32_t, 2> database) {
     const SysdblibTrace trace("sysdblib/ISDBFR");
@@ -88,10 +78,10 @@ void EXTALS(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
         error = kNotADatabaseError;
         return;
     }
-    for (int32_t step = 0; step < kLongestChain; ++step) {
+    for (int32_t step = 0; step < kLongestExtractChain; ++step) {
         const int32_t before = count;
-        add(list, count, current_reference());
-        const ElementWords owner = read_reference(kOwner);
+        add(list, count, current_element());
+        const ElementWords owner = read_reference(kExtractOwner);
         if (is_null_reference(owner)) return;
         // An owner met again is a chain that never ends at a master.
         if (count == before || !reach(owner)) break;
@@ -113,13 +103,13 @@ void EXTFAM(std::span<const int32_t, 2> database, int32_t type, int32_t list, in
     while (!previous.empty()) {
         std::vector<ElementWords> added;
         const auto collect = [&] {
-            const ElementWords owner = read_reference(kOwner);
+            const ElementWords owner = read_reference(kExtractOwner);
             if (is_null_reference(owner)) return true;
             for (const ElementWords& parent : previous) {
                 if (parent != owner) continue;
                 const int32_t before = count;
-                add(list, count, current_reference());
-                if (count != before) added.push_back(current_reference());
+                add(list, count, current_element());
+                if (count != before) added.push_back(current_element());
                 break;
             }
             return true;

@@ -10,16 +10,14 @@
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
 #include "database/project/sysdblib/member_walk.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kDatabaseType = name_code("DB");
-constexpr int32_t kOwner = name_code("EXTOWN");
 constexpr int32_t kLocationMember = name_code("LOCMEM");
 constexpr int32_t kPrimaryLocation = name_code("CURLOC");
-constexpr int32_t kLongestChain = 8191;
 
 struct Primary {
     bool has_member = false;
@@ -55,7 +53,7 @@ ElementWords administering_location() {
 // Reaches the current element's owner (itself for a master); false when
 // the owner cannot be reached.
 bool reach_owner() {
-    const ElementWords owner = read_reference(kOwner);
+    const ElementWords owner = read_reference(kExtractOwner);
     return is_null_reference(owner) || reach(owner);
 }
 
@@ -96,8 +94,8 @@ bool ISEXOP(std::span<const int32_t, 2> database, int32_t type, int32_t& error) 
 bool ISEXMP(std::span<const int32_t, 2> database, int32_t type, int32_t& error) {
     const SysdblibTrace trace("sysdblib/ISEXMP");
     return location_test(database, type, error, [&](const ElementWords& here) {
-        for (int32_t step = 0; step < kLongestChain; ++step) {
-            const ElementWords owner = read_reference(kOwner);
+        for (int32_t step = 0; step < kLongestExtractChain; ++step) {
+            const ElementWords owner = read_reference(kExtractOwner);
             if (is_null_reference(owner)) return primary_here(here);
             if (!reach(owner)) break;
         }
@@ -109,10 +107,10 @@ bool ISEXMP(std::span<const int32_t, 2> database, int32_t type, int32_t& error) 
 bool ISEXAP(std::span<const int32_t, 2> database, int32_t type, int32_t& error) {
     const SysdblibTrace trace("sysdblib/ISEXAP");
     return location_test(database, type, error, [&](const ElementWords& here) {
-        for (int32_t step = 0; step < kLongestChain; ++step) {
+        for (int32_t step = 0; step < kLongestExtractChain; ++step) {
             const Primary primary = primary_of_current();
             if (primary.has_member && primary.location != here) return false;
-            const ElementWords owner = read_reference(kOwner);
+            const ElementWords owner = read_reference(kExtractOwner);
             if (is_null_reference(owner)) return true;
             if (!reach(owner)) break;
         }

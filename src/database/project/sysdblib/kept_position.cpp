@@ -7,12 +7,12 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/project/name_table.h"
 
 namespace krv {
 
 namespace {
 
-constexpr int32_t kNameTable = name_code("NAME");
 constexpr int32_t kTypeSetting = name_code("TYPE");
 
 }  // namespace

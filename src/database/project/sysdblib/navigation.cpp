@@ -4,6 +4,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/session_values.h"
 #include "runtime/trace/routine_trace.h"
@@ -13,8 +14,6 @@ namespace krv {
 namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
-
-constexpr int32_t kNameTable = name_code("NAME");
 
 // Goes to the element of that stored name, leaving a failure in the error.
 void go_to_named(int32_t dbno, std::string_view name) {

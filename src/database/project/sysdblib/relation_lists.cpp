@@ -12,6 +12,7 @@
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/reference_list.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -20,16 +21,8 @@ namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr int32_t kOwnReference = name_code("REF");
 constexpr int32_t kCurrentDatabases = name_code("CURD");
-constexpr int32_t kUserTeamList = name_code("USTMLS");
-constexpr int32_t kTeamReference = name_code("TEAMRF");
 constexpr int32_t kAccessReference = name_code("ACCREF");
-constexpr int32_t kDatabaseEntry = name_code("DSDBE");
-constexpr int32_t kSetEntry = name_code("DSSETE");
-constexpr int32_t kDatabaseOfEntry = name_code("DBF");
-constexpr int32_t kSetOfEntry = name_code("DBSTF");
-constexpr int32_t kMaxCurrentDatabases = 300;
 constexpr int32_t kLongList = 1001;   // DBLS, TEAMLS: they stop once past 1000
 constexpr int32_t kShortList = 1000;  // MDBLS, MDBCLS, USERLS
 constexpr int32_t kAccessEntries = 500;
@@ -48,7 +41,7 @@ std::span<const int32_t, 2> as_reference(const ElementWords& words) { return wor
 bool has_member(const ElementWords& sought) {
     bool found = false;
     walk_members([&] {
-        found = read_reference(kOwnReference) == sought;
+        found = read_reference(kDbSettingReference) == sought;
         return !found;
     });
     return found;
@@ -87,7 +80,7 @@ void list_world(std::string_view world, ReferenceList& list, Test&& passes) {
     if (!reach_named(kSystemDbno, world)) return;
     walk_members([&] {
         if (!passes()) return true;
-        return list.add(as_reference(read_reference(kOwnReference)));
+        return list.add(as_reference(read_reference(kDbSettingReference)));
     });
 }
 
@@ -105,7 +98,7 @@ void DBLS(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> 
     ReferenceList list(references, count, error, 2, kLongList);
     const KeptPosition kept;
     if (!reach(element)) return;
-    walk_members([&] { return list.add(as_reference(read_reference(kOwnReference))); });
+    walk_members([&] { return list.add(as_reference(read_reference(kDbSettingReference))); });
 }
 
 void MDBLS(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> references, int32_t& count,

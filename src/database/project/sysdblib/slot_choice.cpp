@@ -13,18 +13,14 @@
 #include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
+#include "database/project/sysdblib/sysdblib_trace.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"
 #include "system/process/log_file.h"
 
 namespace krv {
 namespace {
-
-constexpr int32_t kSecurity = name_code("SECU");
-constexpr int32_t kFreeUser = 2;
-constexpr int32_t kDetailLevel = 2;
-
-bool detailed() { return trace_flag<kDatabaseAccessFlag>() >= kDetailLevel; }
 
 // What the choice reads of each slot.
 struct SlotFacts {
@@ -86,7 +82,7 @@ void trace_slot(const SlotFacts& facts) {
 // A result of the choice, to the log (category SLOT) and the detailed trace.
 void report(const std::string& text) {
     if (SYLOGQ("SLOT")) SYLOGW(text);
-    if (detailed()) MTRTXT("", text, true);
+    if (sysdblib_detailed()) MTRTXT("", text, true);
 }
 
 // The user limit where the status element keeps it; no limit when it holds
@@ -140,7 +136,7 @@ struct Candidates {
 void consider(int32_t position, const SlotIdentity& identity, int32_t limit, bool free_user, const std::string& today,
               Candidates& found) {
     ++found.count;
-    if (detailed()) {
+    if (sysdblib_detailed()) {
         const SlotFacts facts = read_slot(position);
         trace_slot(facts);
     }
@@ -198,7 +194,7 @@ int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status)
         return 0;
     }
 
-    if (detailed()) MTRTXT("", "Info on Comms Elements, max users " + std::to_string(limit), true);
+    if (sysdblib_detailed()) MTRTXT("", "Info on Comms Elements, max users " + std::to_string(limit), true);
     const SlotIdentity identity = slot_identity();
     const std::string entry_time = entry_time_now();
     Candidates found;
@@ -206,7 +202,7 @@ int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status)
         consider(position, identity, limit, free_user, entry_day(entry_time), found);
         return true;
     });
-    if (detailed()) {
+    if (sysdblib_detailed()) {
         MTRTXT("", "Total of " + std::to_string(found.count) + " slots", true);
         MTRTXT("", "with " + std::to_string(found.active) + " in use", true);
     }
@@ -277,7 +273,7 @@ void COMGET(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status) {
     if (!dead.empty()) EXDEAD(dead);
 
     // The counts serve the trace alone.
-    if (COMMOK(user, slot, status) != 0 && detailed()) {
+    if (COMMOK(user, slot, status) != 0 && sysdblib_detailed()) {
         int32_t active = 0;
         int32_t unused = 0;
         int32_t error = 0;

@@ -8,14 +8,13 @@
 #include "database/project/sysdblib/name_forms.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
+#include "database/project/sysdblib/sysdblib_trace.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
 namespace {
-
-constexpr int32_t kDetailLevel = 2;
 
 // The slot at the position when a session holds it; the slot is current then.
 bool go_to_live_slot(int32_t position) {
@@ -36,7 +35,7 @@ void GTUINF(int32_t& active, int32_t& unused, int32_t& error) {
     active = 0;
     unused = 0;
     error = 0;
-    const bool detailed = trace_flag<kDatabaseAccessFlag>() >= kDetailLevel;
+    const bool detailed = sysdblib_detailed();
     const KeptPosition kept;
     if (go_to_comms_world("GTUINF - count slots")) {
         walk_slots([&](int32_t position) {

@@ -5,6 +5,7 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/project/name_table.h"
 #include "database/project/sysdblib/navigation.h"
 #include "platform/os/host.h"
 #include "system/process/system_queries.h"
@@ -14,11 +15,9 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kName = name_code("NAME");
 // The longest text the slot routines read: a start-up file's name, or an
 // element's name.
 constexpr std::size_t kLongestSlotText = 120;
-constexpr int32_t kOwnReference = name_code("REF");
 
 template <std::size_t N>
 std::string field_text(const std::array<char, N>& field) {
@@ -89,7 +88,7 @@ std::string current_long_text(int32_t attribute) {
 std::string current_name() {
     std::array<char, kLongestSlotText> field{};
     int32_t characters = 0;
-    DGTNTS(kName, field, characters);
+    DGTNTS(kNameTable, field, characters);
     if (take_kernel_error() != 0) return {};
     return field_text(field);
 }
@@ -112,7 +111,7 @@ SlotDatabases current_slot_databases() {
     return slot;
 }
 
-ElementWords current_element() { return read_reference(kOwnReference); }
+ElementWords current_element() { return read_reference(kDbSettingReference); }
 
 bool go_to_comms_world(std::string_view purpose) {
     GOIRCW(purpose);

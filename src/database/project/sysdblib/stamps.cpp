@@ -4,11 +4,14 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/project/name_table.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
 #include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/navigation.h"
+#include "database/project/sysdblib/slot_walk.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/reference_lists.h"
 
@@ -16,18 +19,8 @@ namespace krv {
 namespace {
 
 constexpr int32_t kStampType = name_code("STAMP");
-constexpr int32_t kDatabaseType = name_code("DB");
 constexpr int32_t kEntryDatabase = name_code("STDB");
 constexpr int32_t kEntrySession = name_code("STSESS");
-constexpr int32_t kDatabaseNumber = name_code("DBNO");
-constexpr int32_t kExtractNumber = name_code("EXTNO");
-constexpr int32_t kNameTable = name_code("NAME");
-
-int32_t read_integer(int32_t attribute) {
-    int32_t value = 0;
-    DGETI(attribute, value);
-    return take_kernel_error() == 0 ? value : 0;
-}
 
 // Calls visit with each entry's database reference and session, the entry
 // current; visit answers false to stop.
@@ -35,7 +28,7 @@ template <class Visit>
 void for_each_entry(Visit&& visit) {
     walk_members([&] {
         const ElementWords database = read_reference(kEntryDatabase);
-        return visit(database, read_integer(kEntrySession));
+        return visit(database, current_integer(kEntrySession));
     });
 }
 
@@ -50,8 +43,8 @@ int32_t reach_stamp(std::span<const int32_t, 2> stamp) {
 bool numbers_of(const ElementWords& database, int32_t& number, int32_t& extract) {
     const KeptPosition kept;
     if (!reach(database)) return false;
-    number = read_integer(kDatabaseNumber);
-    extract = read_integer(kExtractNumber);
+    number = current_integer(kDatabaseNumber);
+    extract = current_integer(kExtractNumber);
     if (extract == 0) extract = 1;
     return true;
 }

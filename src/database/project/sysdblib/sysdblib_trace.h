@@ -9,4 +9,8 @@ using SysdblibTrace = RoutineTrace<kDatabaseAccessFlag>;
 
 inline int32_t sysdblib_trace_level() { return trace_flag<kDatabaseAccessFlag>(); }
 
+inline constexpr int32_t kSysdblibDetailLevel = 2;
+// Whether the trace level asks for the detailed lines.
+inline bool sysdblib_detailed() { return sysdblib_trace_level() >= kSysdblibDetailLevel; }
+
 }  // namespace krv
