@@ -4,8 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace os {
 namespace {

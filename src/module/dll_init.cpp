@@ -4,6 +4,7 @@
 #include "database/project/session/db_project.h"
 #include "module/krv_host.h"
 #include "module/krvmain/module_registration.h"
+#include "module/logical_words.h"
 #include "module/program_arguments.h"
 #include "module/startup_error.h"
 #include "runtime/console/console.h"
@@ -15,11 +16,6 @@
 #include "ui/forms/main_loop.h"
 
 namespace {
-
-constexpr int32_t kTrue = -1;
-constexpr int32_t kFalse = 0;
-
-int32_t logical(bool value) { return value ? kTrue : kFalse; }
 
 // The steps every start shares before the module's own start routine.
 void prepare_start(bool graphics) {
@@ -34,7 +30,7 @@ void prepare_start(bool graphics) {
 bool DLL_Init::Initialise(bool graphics, bool batch, bool noConsole, const std::string& consoleLog) {
     prepare_start(graphics);
     krv::StatusPair status;
-    krv::KRVINI(logical(graphics), logical(batch), logical(noConsole), consoleLog,
+    krv::KRVINI(krv::logical_word(graphics), krv::logical_word(batch), krv::logical_word(noConsole), consoleLog,
                 krv::narrow<int32_t>(consoleLog.size()), status);
     return !krv::keep_startup_error(status);
 }
@@ -42,7 +38,7 @@ bool DLL_Init::Initialise(bool graphics, bool batch, bool noConsole, const std::
 bool DLL_Init::InitialiseViaCommsFile(bool graphics, int module, const std::string& moduleName) {
     prepare_start(graphics);
     krv::StatusPair status;
-    krv::KRVINS(logical(graphics), module, moduleName, krv::narrow<int32_t>(moduleName.size()), status);
+    krv::KRVINS(krv::logical_word(graphics), module, moduleName, krv::narrow<int32_t>(moduleName.size()), status);
     return !krv::keep_startup_error(status);
 }
 

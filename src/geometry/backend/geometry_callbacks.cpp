@@ -18,7 +18,7 @@ GeometryCallbackStack& geometry_callback_stack() {
     return record;
 }
 
-int32_t lowest_bit(int32_t logical) { return logical & 1; }
+int32_t logical_bit(int32_t logical) { return logical & 1; }
 
 }  // namespace
 
@@ -44,11 +44,11 @@ bool ovx_call_geometry_callback(std::span<int32_t, 2> levels, int32_t& clash_cla
         gm_internal_fault("ovx_call_geometry_callback", __LINE__);
         return false;
     }
-    int32_t first = lowest_bit(logical1);
-    int32_t second = lowest_bit(logical2);
-    int32_t third = lowest_bit(logical3);
-    int32_t fourth = lowest_bit(logical4);
-    int32_t fifth = lowest_bit(logical5);
+    int32_t first = logical_bit(logical1);
+    int32_t second = logical_bit(logical2);
+    int32_t third = logical_bit(logical3);
+    int32_t fourth = logical_bit(logical4);
+    int32_t fifth = logical_bit(logical5);
     return callback(levels, clash_class, first, second, third, fourth, fifth, reference, type, kind, label);
 }
 

@@ -4,7 +4,7 @@ namespace krv {
 
 namespace {
 
-bool lowest_bit(int32_t flag) { return (flag & 1) != 0; }
+bool flag_is_set(int32_t flag) { return (flag & 1) != 0; }
 
 }  // namespace
 
@@ -24,11 +24,11 @@ void ovx_set_scan_options_marked(int32_t representation_level, int32_t hole_mode
     options.representation_level = representation_level;
     options.hole_mode_is_1 = hole_mode == 1;
     options.hole_mode_is_not_2 = hole_mode != 2;
-    options.flag1 = lowest_bit(flag1);
-    options.flag2 = lowest_bit(flag2);
+    options.flag1 = flag_is_set(flag1);
+    options.flag2 = flag_is_set(flag2);
     options.option_integer = option_integer;
-    options.flag3 = lowest_bit(flag3);
-    options.options_set = lowest_bit(mark);
+    options.flag3 = flag_is_set(flag3);
+    options.options_set = flag_is_set(mark);
 }
 
 void ovx_representation_level(int32_t& level) { level = ovx_scan_options().representation_level; }

@@ -1,9 +1,10 @@
 #include "geometry/modeller/gm_3d_item.h"
 
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_messages.h"
 
 D3_Limits GM_3DItem::limits(const D3_Transform& transform) {
-    if (isOfType(52) || isOfType(53)) {
+    if (isOfType(gm_family_section) || isOfType(gm_family_normalised)) {
         if (numberOfMembers() == 0) return {};
         return memberLimits(0, transform);
     }

@@ -31,7 +31,7 @@
 namespace {
 
 // The places internal faults of this interface are reported under.
-constexpr std::string_view kSource = "GM_CC";
+constexpr std::string_view kCompositeSource = "GM_CC";
 constexpr int32_t kSectionKindLine = 1402;
 constexpr int32_t kSectionMemberLine = 1405;
 constexpr int32_t kNormalisedKindLine = 1437;
@@ -60,13 +60,13 @@ GM_Item* make_of_family(const GM_Item& item, int32_t line, Args&&... args) {
         case Family::aggregate: return gm_make<Aggregate>(std::forward<Args>(args)...);
         case Family::none: break;
     }
-    gm_internal_fault(kSource, line);
+    gm_internal_fault(kCompositeSource, line);
     return nullptr;
 }
 
 // The item as the composite's first member, without a transform.
 void add_first_member(GM_Item& composite, GM_Item& item, int32_t line) {
-    if (GM_Item::addMember(composite, item, nullptr) != 0) gm_internal_fault(kSource, line);
+    if (GM_Item::addMember(composite, item, nullptr) != 0) gm_internal_fault(kCompositeSource, line);
 }
 
 GM_CutSurface* check_cut_surface(int32_t id, std::string_view prefix) {

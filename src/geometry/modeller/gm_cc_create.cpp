@@ -36,10 +36,6 @@ Kind& new_item(Args&&... args) {
 
 double default_tolerance() { return gm_settings().default_facet_tolerance; }
 
-GM_Profile* check_profile(int32_t id, std::string_view prefix) {
-    return static_cast<GM_Profile*>(gm_check_kind(id, prefix, gm_kind_profile));
-}
-
 // "name := rvec (x,y,z)", the journal's assignment of a point.
 void journal_point(std::string_view name, const D3_Point& p) {
     gm_journal_line(name, " := rvec (", p.x(), ",", p.y(), ",", p.z(), ")");
@@ -208,7 +204,7 @@ int32_t gm_CreateEllipticalDish(double baseRadius, double height, double knuckle
 int32_t gm_CreateExtrusion(int32_t profile_id, double height) {
     static GM_CallSite site{"GMCXTR/gm_CreateExtrusion"};
     return gm_call(site, int32_t{0}, [&] {
-        GM_Profile* profile = check_profile(profile_id, site.prefix);
+        GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return 0;
         const GM_Extrusion& item = new_item<GM_Extrusion>(*profile, height);
         gm_journal_line(item.name(), ":= [ gmcxtr", profile->name(), ", ", height, " ]");
@@ -220,7 +216,7 @@ int32_t gm_CreateRevolution(double startAngle, double finishAngle, const D2_Poin
                             int32_t profile_id) {
     static GM_CallSite site{"GMCREV/gm_CreateRevolution"};
     return gm_call(site, int32_t{0}, [&] {
-        GM_Profile* profile = check_profile(profile_id, site.prefix);
+        GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return 0;
         // Built at the default facet tolerance, not the profile's.
         const GM_Revolution& item = new_item<GM_Revolution>(startAngle, finishAngle, origin, axisAngle, *profile);
@@ -233,9 +229,9 @@ int32_t gm_CreateRevolution(double startAngle, double finishAngle, const D2_Poin
 int32_t gm_CreateRuledSolid(double height, int32_t base_id, int32_t top_id) {
     static GM_CallSite site{"GMCRSL/gm_CreateRuledSolid"};
     return gm_call(site, int32_t{0}, [&] {
-        GM_Profile* base = check_profile(base_id, "GMCRSL/gm_CreateRuledSolid (base)");
+        GM_Profile* base = gm_check_profile(base_id, "GMCRSL/gm_CreateRuledSolid (base)");
         if (base == nullptr) return 0;
-        GM_Profile* top = check_profile(top_id, "GMCRSL/gm_CreateRuledSolid (top)");
+        GM_Profile* top = gm_check_profile(top_id, "GMCRSL/gm_CreateRuledSolid (top)");
         if (top == nullptr) return 0;
         const GM_Collar& item = new_item<GM_Collar>(height, *base, *top);
         gm_journal_line(item.name(), " :=[ gmcrsl ", height, base->name(), top->name(), "]");
@@ -246,7 +242,7 @@ int32_t gm_CreateRuledSolid(double height, int32_t base_id, int32_t top_id) {
 void gm_AddCurve(int32_t profile_id, int32_t swept_id) {
     static GM_CallSite site{"GMACRV/gm_AddCurve"};
     gm_call(site, [&] {
-        GM_Profile* profile = check_profile(profile_id, site.prefix);
+        GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return;
         auto* swept = static_cast<GM_SweptSolid*>(gm_check_swept_solid(swept_id, site.prefix));
         if (swept == nullptr) return;

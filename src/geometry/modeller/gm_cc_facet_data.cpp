@@ -10,6 +10,7 @@
 #include "geometry/modeller/gm_comp_facets.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_settings.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kSolidUserFacets = 36;
 constexpr int32_t kComplexUserFacets = 13;
-constexpr int32_t kUserFacets = 54;
 constexpr int32_t kSolid = 14;
 constexpr int32_t kComplex = 9;
 
@@ -95,7 +95,8 @@ void gm_QueryFacetData(int32_t item, std::vector<D3_Point>& vertices, std::vecto
 void gm_QueryEdgeDataSize(int32_t item, int32_t& points, int32_t& edges) {
     static GM_CallSite site{"GMQNED/gm_QueryEdgeDataSize"};
     gm_call(site, [&] {
-        const GM_FacetStructure* held = checked_user_facets(item, site.prefix, kUserFacets, kUserFacets, kBadFacets);
+        const GM_FacetStructure* held =
+            checked_user_facets(item, site.prefix, gm_family_user_facets, gm_family_user_facets, kBadFacets);
         if (held == nullptr) return;
         held->wireCounts(points, edges);
     });
@@ -104,7 +105,8 @@ void gm_QueryEdgeDataSize(int32_t item, int32_t& points, int32_t& edges) {
 void gm_QueryEdgeData(int32_t item, std::vector<D3_Point>& points, std::vector<int32_t>& pairs) {
     static GM_CallSite site{"GMQEDG/gm_QueryEdgeData"};
     gm_call(site, [&] {
-        const GM_FacetStructure* held = checked_user_facets(item, site.prefix, kUserFacets, kUserFacets, kBadFacets);
+        const GM_FacetStructure* held =
+            checked_user_facets(item, site.prefix, gm_family_user_facets, gm_family_user_facets, kBadFacets);
         if (held == nullptr) return;
         int32_t point_count = 0;
         int32_t edge_count = 0;

@@ -10,10 +10,6 @@
 
 namespace {
 
-GM_Profile* check_profile(int32_t id, std::string_view prefix) {
-    return static_cast<GM_Profile*>(gm_check_kind(id, prefix, gm_kind_profile));
-}
-
 GM_Profile& new_profile(const D2_Point& start, int32_t spans) {
     GM_Profile* profile = gm_make<GM_Profile>(start, spans, gm_settings().default_facet_tolerance);
     profile->setLabel(gm_settings().default_label);
@@ -67,7 +63,7 @@ void gm_AddSpan(double bulge, const D2_Point& end, int32_t profile_id) {
     gm_call(site, [&] {
         gm_journal_line("gmaspn ", bulge, ", ", "rvec(", end.x(), " , ", end.y(), "),",
                         gm_object_name_or_bad_id(profile_id));
-        GM_Profile* profile = check_profile(profile_id, site.prefix);
+        GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr || refuse_if_closed(*profile, site.prefix)) return;
         profile->addSpan(bulge, end);
     });
@@ -77,7 +73,7 @@ void gm_AddEndSpan(double bulge, int32_t profile_id) {
     static GM_CallSite site{"GMAESP/gm_AddEndSpan"};
     gm_call(site, [&] {
         gm_journal_line("gmaesp ", bulge, ",", gm_object_name_or_bad_id(profile_id));
-        GM_Profile* profile = check_profile(profile_id, site.prefix);
+        GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr || refuse_if_closed(*profile, site.prefix)) return;
         if (profile->numberOfSpans() == 0) return refuse_too_few_spans(site.prefix);
         profile->close(bulge);
@@ -87,7 +83,7 @@ void gm_AddEndSpan(double bulge, int32_t profile_id) {
 int32_t gm_QueryNumberOfSpans(int32_t profile_id) {
     static GM_CallSite site{"GMQNSP/gm_QueryNumberOfSpans"};
     return gm_call(site, int32_t{0}, [&] {
-        const GM_Profile* profile = check_profile(profile_id, site.prefix);
+        const GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         return profile != nullptr ? profile->numberOfSpans() : 0;
     });
 }
@@ -97,7 +93,7 @@ D2_Profile gm_QueryProfile(int32_t profile_id) {
     // prefix does not.
     static GM_CallSite site{"GMQPRO/gm_QueryProfile "};
     return gm_call(site, D2_Profile(0), [&] {
-        const GM_Profile* profile = check_profile(profile_id, "GMQPRO/gm_QueryProfile");
+        const GM_Profile* profile = gm_check_profile(profile_id, "GMQPRO/gm_QueryProfile");
         if (profile == nullptr) return D2_Profile(0);
         gm_journal_line("prof := rvec ", 3 * profile->numberOfSpans());
         gm_journal_line("gmqpro", profile->name(), ", prof ; prof");
@@ -110,7 +106,7 @@ D2_Span gm_QuerySpan(int32_t profile_id, uint32_t index) {
     return gm_call(site, D2_Span(), [&] {
         gm_journal_line("span := rvec 5");
         gm_journal_line("gmqspn ", gm_object_name_or_bad_id(profile_id), ", ", index, ", ", "span ; span");
-        const GM_Profile* profile = check_profile(profile_id, site.prefix);
+        const GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return D2_Span();
         if (index < 1 || index > static_cast<uint32_t>(profile->numberOfSpans())) {
             gm_refuse_index(site.prefix, 2);

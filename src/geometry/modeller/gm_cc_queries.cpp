@@ -5,6 +5,7 @@
 #include "geometry/modeller/gm_cc_messages.h"
 #include "geometry/modeller/gm_checks.h"
 #include "geometry/modeller/gm_facet_request.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_settings.h"
 
@@ -15,7 +16,7 @@ namespace {
 // normalisation. Measuring them in place spares the copy; only their facets'
 // cached planes change.
 GM_Facets* finished_user_facets(GM_3DItem& item) {
-    if (!item.isOfType(54)) return nullptr;
+    if (!item.isOfType(gm_family_user_facets)) return nullptr;
     auto* held = const_cast<GM_FacetStructure*>(item.userFacets());
     if (held == nullptr || !held->isSimple()) return nullptr;
     auto* simple = static_cast<GM_Facets*>(held);

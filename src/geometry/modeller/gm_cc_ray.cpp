@@ -7,14 +7,11 @@
 #include "geometry/modeller/gm_cc_messages.h"
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_checks.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_output_streams.h"
+#include "geometry/modeller/gm_value_helpers.h"
 
 namespace {
-
-constexpr int32_t kUserFacets = 54;
-
-bool finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
-bool finite(const D3_Vector& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // How far along direction from start the ray leaves box, or a negative
 // value when it misses the box on some axis.
@@ -49,13 +46,13 @@ bool gm_QueryRay(int32_t item_id, const D3_Point& start, const D3_Vector& direct
                         "), rvec 3, rvec 4)");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return false;
-        if (!item->isOfType(kUserFacets)) {
+        if (!item->isOfType(gm_family_user_facets)) {
             gm_refuse(2000, site.prefix, " - Invalid Facet Structure id");
             return false;
         }
         // A component that is not finite makes the far end unequal to itself,
         // which would pass for a hit.
-        if (!finite(start) || !finite(direction) || direction.isZero()) return false;
+        if (!gm_finite(start) || !gm_finite(direction) || direction.isZero()) return false;
         // The item keeps the structure; the search only fills its caches.
         auto* facets = const_cast<GM_FacetStructure*>(item->userFacets());
         if (facets == nullptr || facets->limits().isEmpty()) return false;
@@ -63,7 +60,7 @@ bool gm_QueryRay(int32_t item_id, const D3_Point& start, const D3_Vector& direct
         if (t < 0.0) return false;
         t += 0.1 * std::max(t, 1.0);
         const D3_Point far_end = start + direction * t;
-        if (!finite(far_end)) return false;
+        if (!gm_finite(far_end)) return false;
         D3_Point end = far_end;
         D3_Plane crossed;
         int32_t crossed_label = 0;

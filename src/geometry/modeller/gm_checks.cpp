@@ -26,6 +26,7 @@ std::string gm_object_name_or_bad_id(int32_t id) {
 
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_iterator.h"
+#include "geometry/modeller/gm_profile.h"
 #include "geometry/modeller/gm_transform.h"
 
 GM_Item* gm_check_item(int32_t id, std::string_view prefix) {
@@ -42,6 +43,10 @@ GM_Transform* gm_check_transform(int32_t id, std::string_view prefix) {
 
 GM_Iterator* gm_check_iterator(int32_t id, std::string_view prefix) {
     return static_cast<GM_Iterator*>(gm_check_kind(id, prefix, gm_kind_iterator));
+}
+
+GM_Profile* gm_check_profile(int32_t id, std::string_view prefix) {
+    return static_cast<GM_Profile*>(gm_check_kind(id, prefix, gm_kind_profile));
 }
 
 GM_UserObject* gm_check_aggregate_combination(int32_t id, std::string_view prefix) {

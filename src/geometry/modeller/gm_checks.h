@@ -38,10 +38,12 @@ class GM_Item;
 class GM_3DItem;
 class GM_Transform;
 class GM_Iterator;
+class GM_Profile;
 GM_Item* gm_check_item(int32_t id, std::string_view prefix);
 GM_3DItem* gm_check_3d_item(int32_t id, std::string_view prefix);
 GM_Transform* gm_check_transform(int32_t id, std::string_view prefix);
 GM_Iterator* gm_check_iterator(int32_t id, std::string_view prefix);
+GM_Profile* gm_check_profile(int32_t id, std::string_view prefix);
 // Kinds whose classes come later answer the object itself.
 GM_UserObject* gm_check_aggregate_combination(int32_t id, std::string_view prefix);
 GM_UserObject* gm_check_swept_solid(int32_t id, std::string_view prefix);

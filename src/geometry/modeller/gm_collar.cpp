@@ -18,13 +18,12 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_Collar";
-constexpr int32_t kFirstCount = 8;
+constexpr std::string_view kCollarSource = "GM_Collar";
 
 // One profile's faceted outline as the walls need it: the points without
 // the closing copy, and the profile's marks (span ends, negative at
 // corners), the closing mark again at the end.
-struct Outline {
+struct CollarOutline {
     std::vector<D2_Point> points;
     std::vector<int32_t> marks;
     bool closed = false;
@@ -34,9 +33,9 @@ struct Outline {
     int32_t spanEnds(int32_t i) const { return std::abs(marks[static_cast<std::size_t>(i)]); }
 };
 
-Outline outline_of(GM_Profile& profile) {
+CollarOutline collar_outline_of(GM_Profile& profile) {
     D2_Polygon polygon;
-    Outline outline;
+    CollarOutline outline;
     profile.polygon(polygon, outline.marks);
     const int32_t sides = polygon.numberOfSides();
     outline.points.reserve(static_cast<std::size_t>(std::max(sides, 0)));
@@ -48,14 +47,14 @@ Outline outline_of(GM_Profile& profile) {
     return outline;
 }
 
-void reverse(Outline& outline) {
+void reverse(CollarOutline& outline) {
     std::reverse(outline.points.begin() + (outline.points.empty() ? 0 : 1), outline.points.end());
     std::reverse(outline.marks.begin(), outline.marks.end());
 }
 
 // One ring of the solid: the vertex at each outline point and the use of
 // the edge from each point to the next, running the outline's way.
-struct Ring {
+struct CollarRing {
     std::vector<int32_t> vertices;
     std::vector<int32_t> uses;
 
@@ -65,8 +64,8 @@ struct Ring {
 
 // The closed ring of an outline at height z: consecutive Visible edges and
 // the closing one.
-Ring closed_ring(GM_Facets& facets, const Outline& outline, double z, int32_t label) {
-    Ring ring;
+CollarRing closed_ring(GM_Facets& facets, const CollarOutline& outline, double z, int32_t label) {
+    CollarRing ring;
     const int32_t n = outline.sides();
     for (const D2_Point& p : outline.points) ring.vertices.push_back(facets.addVertex(p.x(), p.y(), z));
     for (int32_t i = 0; i < n; ++i) {
@@ -80,7 +79,7 @@ Ring closed_ring(GM_Facets& facets, const Outline& outline, double z, int32_t la
 // returns to the point before the previous one on the path walks back along
 // the edge that led out; any other point is a new vertex. False when the
 // walk does not end where it began.
-bool out_and_back_ring(GM_Facets& facets, const Outline& outline, double z, int32_t label, Ring& ring) {
+bool out_and_back_ring(GM_Facets& facets, const CollarOutline& outline, double z, int32_t label, CollarRing& ring) {
     struct Step {
         int32_t point;
         int32_t vertex;
@@ -114,8 +113,8 @@ bool out_and_back_ring(GM_Facets& facets, const Outline& outline, double z, int3
 // for several span ends waits while the other outline passes as many.
 class RulingWalk {
 public:
-    RulingWalk(GM_Facets& facets, const Outline& base, const Ring& base_ring, const Outline& top,
-               const Ring& top_ring, int32_t label)
+    RulingWalk(GM_Facets& facets, const CollarOutline& base, const CollarRing& base_ring, const CollarOutline& top,
+               const CollarRing& top_ring, int32_t label)
         : facets_(facets), b_(base), bRing_(base_ring), t_(top), tRing_(top_ring), label_(label) {}
 
     // False, with an internal fault, when the marks do not let the walk end.
@@ -133,7 +132,7 @@ public:
             const bool b_moves = bc <= 0;
             const bool t_moves = tc <= 0;
             if (steps > l + m + 2 || (b_moves && bi == l) || (t_moves && ti == m)) {
-                gm_internal_fault(kSource, __LINE__);
+                gm_internal_fault(kCollarSource, __LINE__);
                 return false;
             }
             if (b_moves) bc = b_.spanEnds(++bi);
@@ -163,10 +162,10 @@ public:
 
 private:
     GM_Facets& facets_;
-    const Outline& b_;
-    const Ring& bRing_;
-    const Outline& t_;
-    const Ring& tRing_;
+    const CollarOutline& b_;
+    const CollarRing& bRing_;
+    const CollarOutline& t_;
+    const CollarRing& tRing_;
     int32_t label_;
 };
 
@@ -258,7 +257,7 @@ std::vector<int32_t> GM_Collar::harmoniseSegmentCounts() {
             }
         }
     }
-    std::vector<int32_t> counts(static_cast<std::size_t>(n) + 1, kFirstCount);
+    std::vector<int32_t> counts(static_cast<std::size_t>(n) + 1, GM_Profile::kFirstSegmentCount);
     for (GM_Profile* p : linked) {
         for (int32_t i = 1; i <= n; ++i) {
             const int32_t j = partner[static_cast<std::size_t>(i)];
@@ -275,17 +274,17 @@ std::unique_ptr<GM_Facets> GM_Collar::makeFacets(const GM_FacetRequest& request)
     GM_Profile* base = baseProfile();
     GM_Profile* top = topProfile();
     if (base == nullptr || top == nullptr) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kCollarSource, __LINE__);
         return std::make_unique<GM_Facets>();
     }
     const std::vector<int32_t> counts = harmoniseSegmentCounts();
-    return gm_facet_guarded(kSource, __LINE__, request, [&] {
+    return gm_facet_guarded(kCollarSource, __LINE__, request, [&] {
         gm_check_facet_budget(facet_bound(counts));
-        Outline b = outline_of(*base);
-        Outline t = outline_of(*top);
+        CollarOutline b = collar_outline_of(*base);
+        CollarOutline t = collar_outline_of(*top);
         // An open outline (an open top passes validation) cannot be ruled.
         if (!b.closed || !t.closed) {
-            gm_internal_fault(kSource, __LINE__);
+            gm_internal_fault(kCollarSource, __LINE__);
             return std::make_unique<GM_Facets>();
         }
         if (base->area() < 0.0) {
@@ -296,17 +295,17 @@ std::unique_ptr<GM_Facets> GM_Collar::makeFacets(const GM_FacetRequest& request)
         const int32_t m = t.sides();
         const int32_t label = this->label();
         auto facets = std::make_unique<GM_Facets>(l + m + 2, 2 * (l + m), l + m);
-        Ring top_ring;
+        CollarRing top_ring;
         if (top->state() == GM_Profile::kStateClosed) {
             top_ring = closed_ring(*facets, t, height_, label);
             std::vector<int32_t> loop{top_ring.uses.back()};
             loop.insert(loop.end(), top_ring.uses.begin(), top_ring.uses.end() - 1);
             facets->addFacet(loop, label);
         } else if (!out_and_back_ring(*facets, t, height_, label, top_ring)) {
-            gm_internal_fault(kSource, __LINE__);
+            gm_internal_fault(kCollarSource, __LINE__);
             return std::make_unique<GM_Facets>();
         }
-        const Ring base_ring = closed_ring(*facets, b, 0.0, label);
+        const CollarRing base_ring = closed_ring(*facets, b, 0.0, label);
         std::vector<int32_t> loop;
         for (auto it = base_ring.uses.rbegin(); it != base_ring.uses.rend(); ++it) loop.push_back(*it ^ 1);
         facets->addFacet(loop, label);

@@ -3,6 +3,7 @@
 // construction, always valid, equal to a combination of the same kind and
 // operation, copied without members.
 #include "geometry/modeller/gm_3d_item.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_object_registry.h"
 
 template <class Kind, class Base>
@@ -14,7 +15,9 @@ public:
     int32_t operation() const { return operation_; }
 
     int32_t typeCode() const override { return Kind::kTypeCode; }
-    bool isOfType(int32_t code) const override { return code == Kind::kTypeCode || code == 51 || Base::isOfType(code); }
+    bool isOfType(int32_t code) const override {
+        return code == Kind::kTypeCode || code == gm_family_combination || Base::isOfType(code);
+    }
     std::string_view shortName() const override { return Kind::kShortName; }
     int32_t memoryUse() const override { return static_cast<int32_t>(sizeof(Kind)) + this->ownMemoryUse(); }
     // Valid with or without members.

@@ -21,7 +21,7 @@ namespace {
 
 using krv::planar::detailed_timing;
 
-constexpr const char* kSource = "GM_SetOp";
+constexpr const char* kCombineSource = "GM_SetOp";
 constexpr int32_t kSurfacesOnOneOperandLine = 538;
 constexpr int32_t kUnevenPiecesLine = 206;
 // Not among the operation's own reports: a coordinate that is not finite,
@@ -189,7 +189,7 @@ void add_retained_edges(const GM_Facets& x, OperandWork& work, int32_t facet_off
         // the reverse): only as many pieces as both lists hold are built.
         const int32_t n_starts = starts.count();
         const int32_t n_ends = ends.count();
-        if (n_starts != n_ends) gm_internal_fault(kSource, kUnevenPiecesLine);
+        if (n_starts != n_ends) gm_internal_fault(kCombineSource, kUnevenPiecesLine);
         const int32_t facet0 = edge.facet0 == -1 ? -1 : edge.facet0 + facet_offset;
         const int32_t facet1 = edge.facet1 == -1 ? -1 : edge.facet1 + facet_offset;
         if (n_starts == 1 && n_ends == 1) {
@@ -239,7 +239,7 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     const auto scope = detailed_timing<"gm_combine">();
     // The result is emptied first: it cannot also be an operand.
     if (&r == &a || &r == &b) {
-        gm_internal_fault(kSource, kUnusableOperandLine);
+        gm_internal_fault(kCombineSource, kUnusableOperandLine);
         return;
     }
     const bool checking = gm_settings().debug_level > 1;
@@ -252,14 +252,14 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     const bool a_is_solid = a.kind() == 3;
     // Exact comparisons would classify a NaN or an infinity as anything.
     if (!all_vertices_finite(a) || !all_vertices_finite(b)) {
-        gm_internal_fault(kSource, kUnusableOperandLine);
+        gm_internal_fault(kCombineSource, kUnusableOperandLine);
         return;
     }
     const Coefficients c = coefficients_of(code);
 
     int32_t surface_offset = 0;
     if (a.hasSurfaces() != b.hasSurfaces()) {
-        gm_internal_fault(kSource, kSurfacesOnOneOperandLine);
+        gm_internal_fault(kCombineSource, kSurfacesOnOneOperandLine);
     } else if (a.hasSurfaces()) {
         r.keepSurfaces();
         surface_offset = a.numberOfSurfaces();

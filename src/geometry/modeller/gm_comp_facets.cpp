@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kSource = "GM_CompFacets";
+constexpr const char* kCompFacetsSource = "GM_CompFacets";
 // Where the faults of unsplittable composites have always been reported.
 constexpr int32_t kSplitFault = 136;
 constexpr int32_t kSplitAndReleaseFault = 146;
@@ -64,7 +64,7 @@ void GM_CompFacets::split(GM_FacetStructure*& solid, GM_FacetStructure*& other) 
     solid = nullptr;
     other = nullptr;
     if (!isSplittable()) {
-        gm_internal_fault(kSource, kSplitFault);
+        gm_internal_fault(kCompFacetsSource, kSplitFault);
         return;
     }
     if (parts_.size() == 2) solid = parts_[1].get();
@@ -77,11 +77,11 @@ void GM_CompFacets::splitAndRelease(std::unique_ptr<GM_FacetStructure> self, std
     other.reset();
     if (self.get() != this) {
         // Its parts can go only with the composite itself.
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kCompFacetsSource, __LINE__);
         return;
     }
     if (!isSplittable()) {
-        gm_internal_fault(kSource, kSplitAndReleaseFault);
+        gm_internal_fault(kCompFacetsSource, kSplitAndReleaseFault);
         return;
     }
     if (parts_.size() == 2) solid = std::move(parts_[1]);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kSource = "GM_CompFacets";
+constexpr const char* kCompFacetsOperationsSource = "GM_CompFacets";
 
 }  // namespace
 
@@ -106,7 +106,7 @@ std::unique_ptr<GM_FacetStructure> GM_CompFacets::combineWith(GM_FacetStructure&
         if (const auto* lines = dynamic_cast<const GM_Facets*>(cut.get())) {
             result->lines_ = *lines;
         } else {
-            gm_internal_fault(kSource, __LINE__);
+            gm_internal_fault(kCompFacetsOperationsSource, __LINE__);
         }
     }
     return result;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kZero = 1e-6;
 
-bool is_zero(double value) { return std::fabs(value) <= kZero; }
+bool within_cut_zero(double value) { return std::fabs(value) <= kZero; }
 
 bool same_sign_everywhere(double s, double m, double e) {
     return (s > 0.0 && m > 0.0 && e > 0.0) || (s < 0.0 && m < 0.0 && e < 0.0);
@@ -25,9 +25,9 @@ bool ends_stay_apart(const D2_PolyLine& points) {
     const D2_Vector m = points.point(n - 2) - points.point(1);
     if (same_sign_everywhere(s.x(), m.x(), e.x()) || same_sign_everywhere(s.y(), m.y(), e.y())) return true;
     const double d = s.cross(e);
-    if (is_zero(d)) {
+    if (within_cut_zero(d)) {
         const D2_Vector v = points.point(n - 1) - p0;
-        if (is_zero(s.cross(v))) return s.x() * e.x() > 0.0 && s.y() * e.y() > 0.0;
+        if (within_cut_zero(s.cross(v))) return s.x() * e.x() > 0.0 && s.y() * e.y() > 0.0;
         return true;
     }
     return e.cross(m) / d < 0.0 || s.cross(m) / d > 0.0;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_EDish";
+constexpr std::string_view kEDishSource = "GM_EDish";
 // Places reported by the internal faults, kept fixed so that a report can be
 // matched to its cause.
 constexpr int32_t kExtentFault = 63;
@@ -44,7 +44,7 @@ double GM_EDish::effectiveKnuckleRadius() const {
     // A tall dish: the knuckle must be wide enough for the crown to close
     // over the axis.
     if (R <= 0.0) {
-        gm_internal_fault(kSource, kBaseFault);
+        gm_internal_fault(kEDishSource, kBaseFault);
         return std::max(r, H + kNear);
     }
     return std::max(r, (R + H * H / R) / 2.0 + kNear);
@@ -64,7 +64,7 @@ double GM_EDish::crownAngle() const {
     const double k = effectiveKnuckleRadius();
     const double C = crownRadius();
     if (C == k) {
-        gm_internal_fault(kSource, kCrownFault);
+        gm_internal_fault(kEDishSource, kCrownFault);
         return std::numbers::pi / 4.0;
     }
     return std::acos(std::clamp((C - height()) / (C - k), -1.0, 1.0));
@@ -89,7 +89,7 @@ void GM_EDish::extentAlong(const D3_Vector& direction, double centre, double& lo
     double q = 0.0;
     if (!isHemisphere()) {
         if (R == k || H == k) {
-            gm_internal_fault(kSource, kExtentFault);
+            gm_internal_fault(kEDishSource, kExtentFault);
         } else {
             q = ((R - k) / (H - k) - (H - k) / (R - k)) / 2.0;
         }
@@ -131,7 +131,7 @@ std::unique_ptr<GM_Facets> GM_EDish::makeFacets(const GM_FacetRequest& request) 
     const int32_t g = gm_arcSegments(k, t, from, to, full);
     const int32_t h = f + g;
     const int64_t facet_count = static_cast<int64_t>(d) * h + 1;
-    return gm_facet_guarded(kSource, __LINE__, request, [&] {
+    return gm_facet_guarded(kEDishSource, __LINE__, request, [&] {
         gm_check_facet_budget(facet_count);
         const int32_t l = label();
         const auto dh = static_cast<int32_t>(facet_count - 1);

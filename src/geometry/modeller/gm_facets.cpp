@@ -7,13 +7,12 @@
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/d3_limits_array.h"
 
 namespace {
 
-constexpr const char* kSource = "GM_Facets";
-
-bool in_range(int32_t i, int32_t count) { return i >= 0 && i < count; }
+constexpr const char* kFacetsSource = "GM_Facets";
 
 // Orders by z with NaN above everything, so that the order stays strict.
 bool z_below(double a, double b) {
@@ -87,10 +86,10 @@ int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t f
                            GM_EdgeType type) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addEdge", timing_switches().detailed_timing_on);
-    const auto facet_ok = [this](int32_t f) { return f == -1 || in_range(f, numberOfFacets()); };
-    if (!in_range(start, numberOfVertices()) || !in_range(end, numberOfVertices()) || !facet_ok(facet0) ||
+    const auto facet_ok = [this](int32_t f) { return f == -1 || gm_in_range(f, numberOfFacets()); };
+    if (!gm_in_range(start, numberOfVertices()) || !gm_in_range(end, numberOfVertices()) || !facet_ok(facet0) ||
         !facet_ok(facet1)) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
     edges_.push_back(std::make_unique<GM_Edge>(GM_Edge{this, start, end, facet0, facet1, label, type}));
@@ -106,7 +105,7 @@ int32_t GM_Facets::addFacet(const std::vector<int32_t>& uses, int32_t label) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addFacet", timing_switches().detailed_timing_on);
     if (!validEdgeUses(uses)) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
     facets_.push_back(std::make_unique<GM_SuperFacet>(this, uses, label));
@@ -123,7 +122,7 @@ int32_t GM_Facets::addFacet(int32_t label) {
 int32_t GM_Facets::addFacet(const std::vector<int32_t>& uses, int32_t label, const GM_FacetRequest& request) {
     if (!request.wantsSurfaces()) return addFacet(uses, label);
     if (!hasSurfaces()) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return addFacet(uses, label);
     }
     const int32_t index = addFacet(uses, numberOfSurfaces());
@@ -136,7 +135,7 @@ int32_t GM_Facets::addSurface(int32_t type, const D3_Point& point, const D3_Vect
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addSurface", timing_switches().detailed_timing_on);
     if (!hasSurfaces()) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
     surfaces_->push_back(std::make_unique<GM_Surface>(GM_Surface{type, point, direction, label}));
@@ -150,8 +149,8 @@ void GM_Facets::buildFacets() {
         for (int32_t side = 0; side < 2; ++side) {
             const int32_t f = edge(e).facet(side);
             if (f == -1) continue;
-            if (!in_range(f, numberOfFacets())) {
-                gm_internal_fault(kSource, __LINE__);
+            if (!gm_in_range(f, numberOfFacets())) {
+                gm_internal_fault(kFacetsSource, __LINE__);
                 continue;
             }
             facet(f).addEdgeUse(gm_edge_use(e, side));
@@ -161,8 +160,8 @@ void GM_Facets::buildFacets() {
 
 int32_t GM_Facets::realLabelOf(int32_t label) const {
     if (!hasSurfaces()) return label;
-    if (!in_range(label, numberOfSurfaces())) {
-        gm_internal_fault(kSource, __LINE__);
+    if (!gm_in_range(label, numberOfSurfaces())) {
+        gm_internal_fault(kFacetsSource, __LINE__);
         return label;
     }
     return surface(label).label;
@@ -222,11 +221,11 @@ void GM_Facets::append(const GM_Facets& other) {
     const TimingScope scope(node, "GM_Facets::append", timing_switches().detailed_timing_on);
     if (&other == this) {
         // Walking arrays while they grow would never end well.
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return;
     }
-    if (other.hasSurfaces() && !hasSurfaces()) gm_internal_fault(kSource, __LINE__);
-    if (hasSurfaces() && !other.hasSurfaces()) gm_internal_fault(kSource, __LINE__);
+    if (other.hasSurfaces() && !hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
+    if (hasSurfaces() && !other.hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
     reserve(numberOfFacets() + other.numberOfFacets(), numberOfEdges() + other.numberOfEdges(),
             numberOfVertices() + other.numberOfVertices());
     const int32_t nv = numberOfVertices();
@@ -251,11 +250,11 @@ void GM_Facets::append(const GM_Facets& other) {
 
 void GM_Facets::copySurfaces(const GM_Facets& other, bool reverse) {
     if (!hasSurfaces()) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return;
     }
     if (!other.hasSurfaces()) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsSource, __LINE__);
         return;
     }
     const int32_t count = other.numberOfSurfaces();

@@ -9,14 +9,10 @@
 #include "geometry/modeller/gm_facet_predicates.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/d3_limits_array.h"
 
 namespace {
-
-D3_Limits grown(D3_Limits box, double by) {
-    box.expand(by);
-    return box;
-}
 
 // The search of one structure's boundary against another's, the other's
 // parts found through its limits arrays.
@@ -46,7 +42,7 @@ private:
         for (int32_t i = 0; i < self_.numberOfVertices(); ++i) {
             const D3_Point& v = self_.vertex(i);
             if (!reach.contains(v)) continue;
-            const D3_Limits near = grown(D3_Limits(v, v), clearance_);
+            const D3_Limits near = gm_grown(D3_Limits(v, v), clearance_);
             for (D3_LimitsArrayIterator it(vertexBoxes_, near); it.more(); it.next()) {
                 const D3_Point& w = other_.vertex(it.index());
                 if (gm_near_point(v, w, clearance_)) {
@@ -72,7 +68,7 @@ private:
             if (!box.overlaps(reach)) continue;
             const D3_Point& a = e.startPoint();
             const D3_Point& b = e.endPoint();
-            const D3_Limits near = grown(box, clearance_);
+            const D3_Limits near = gm_grown(box, clearance_);
             for (D3_LimitsArrayIterator it(vertexBoxes_, near); it.more(); it.next()) {
                 const D3_Point& w = other_.vertex(it.index());
                 if (gm_near_segment(w, a, b, clearance_) && add(w)) return true;
@@ -92,7 +88,7 @@ private:
         for (int32_t i = 0; i < self_.numberOfFacets(); ++i) {
             const GM_SuperFacet& f = self_.facet(i);
             if (!f.limits().overlaps(reach)) continue;
-            for (D3_LimitsArrayIterator it(vertexBoxes_, grown(f.limits(), clearance_)); it.more(); it.next()) {
+            for (D3_LimitsArrayIterator it(vertexBoxes_, gm_grown(f.limits(), clearance_)); it.more(); it.next()) {
                 const D3_Point& w = other_.vertex(it.index());
                 if (f.isPointOnFacet(w, clearance_) && add(w)) return;
             }
@@ -139,7 +135,7 @@ D3_Limits GM_Facets::closeTo(GM_FacetStructure& other, double clearance, bool fi
     if (simple == nullptr) return other.closeTo(*this, clearance, first_point_only);
     D3_Limits result;
     if (limits().overlaps(simple->limits())) result = clashRegionWith(*simple, first_point_only);
-    if (clearance > 0.0 && result.isEmpty() && limits().overlaps(grown(simple->limits(), clearance))) {
+    if (clearance > 0.0 && result.isEmpty() && limits().overlaps(gm_grown(simple->limits(), clearance))) {
         result = surfaceCloseTo(*simple, clearance, first_point_only);
     }
     return result;
@@ -148,7 +144,7 @@ D3_Limits GM_Facets::closeTo(GM_FacetStructure& other, double clearance, bool fi
 D3_Limits GM_Facets::surfaceCloseTo(GM_Facets& other, double clearance, bool first_point_only) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::surfaceCloseTo", timing_switches().detailed_timing_on);
-    const D3_Limits reach = grown(other.limits(), clearance);
+    const D3_Limits reach = gm_grown(other.limits(), clearance);
     if (reach.isEmpty() || isEmpty()) return {};
     SurfaceSearch search(*this, other, clearance, first_point_only);
     return search.run(reach);

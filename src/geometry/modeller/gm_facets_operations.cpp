@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kSource = "GM_Facets";
+constexpr const char* kFacetsOperationsSource = "GM_Facets";
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void GM_Facets::splitAndRelease(std::unique_ptr<GM_FacetStructure> self, std::un
     solid.reset();
     other.reset();
     if (self.get() != this) {
-        gm_internal_fault(kSource, __LINE__);
+        gm_internal_fault(kFacetsOperationsSource, __LINE__);
         return;
     }
     (kind_ == 3 ? solid : other) = std::move(self);

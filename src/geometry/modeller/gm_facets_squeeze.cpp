@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kSource = "GM_Facets";
+constexpr const char* kSqueezeSource = "GM_Facets";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void GM_Facets::squeezeEdges() {
             const int32_t e = renumbered[static_cast<std::size_t>(gm_use_edge(u))];
             if (e < 0) {
                 // A facet using an edge that names no facet on that side.
-                gm_internal_fault(kSource, __LINE__);
+                gm_internal_fault(kSqueezeSource, __LINE__);
                 f->removeUse(i);
                 continue;
             }

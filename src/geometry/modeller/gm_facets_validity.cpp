@@ -9,6 +9,7 @@
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/d2_point_vector.h"
 #include "geometry/values/d3_limits_array.h"
 #include "geometry/values/d3_plane_transform.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int32_t kValid = 1;
 constexpr int32_t kTouching = -75;
 constexpr int32_t kNotFlat = -77;
-
-D3_Limits grown(D3_Limits box, double t) {
-    box.expand(t);
-    return box;
-}
 
 double cross2(const D2_Vector& a, const D2_Vector& b) { return a.x() * b.y() - a.y() * b.x(); }
 
@@ -100,7 +96,7 @@ private:
             const GM_Edge& edge = s_.edge(e);
             const D3_Point& a = edge.startPoint();
             const D3_Point& b = edge.endPoint();
-            const bool apart = everyVertexIn(order, grown(edge.limits(), t_), [&](int32_t v, const D3_Point& p) {
+            const bool apart = everyVertexIn(order, gm_grown(edge.limits(), t_), [&](int32_t v, const D3_Point& p) {
                 return v == edge.start || v == edge.end || !gm_near_segment(p, a, b, t_);
             });
             if (!apart) return false;
@@ -112,7 +108,7 @@ private:
     bool edgesApart() const {
         for (int32_t k = 0; k < s_.numberOfEdges(); ++k) {
             const GM_Edge& ek = s_.edge(k);
-            for (D3_LimitsArrayIterator it(edgeBoxes_, grown(ek.limits(), t_)); it.more(); it.next()) {
+            for (D3_LimitsArrayIterator it(edgeBoxes_, gm_grown(ek.limits(), t_)); it.more(); it.next()) {
                 const GM_Edge& el = s_.edge(it.index());
                 if (el.start == ek.start || el.start == ek.end || el.end == ek.start || el.end == ek.end) continue;
                 D3_Point meeting;
@@ -141,7 +137,7 @@ private:
         for (const D3_Point& p : loops.local_from) {
             if (!(std::abs(p.z()) <= t_)) return kNotFlat;
         }
-        const D3_Limits box = grown(facet.limits(), t_);
+        const D3_Limits box = gm_grown(facet.limits(), t_);
         const bool clear_of_vertices = everyVertexIn(order, box, [&](int32_t v, const D3_Point& p) {
             const D3_Point local = to_local.apply(p);
             return !(std::abs(local.z()) <= t_) || loops.isStartVertex(v) || !loops.surrounds(local.xy());

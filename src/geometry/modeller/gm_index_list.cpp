@@ -4,11 +4,11 @@
 #include "support/narrow.h"
 
 namespace {
-constexpr const char* kSource = "GM_SetOp";
+constexpr const char* kIndexListSource = "GM_SetOp";
 }
 
 void GM_IndexList::add(int32_t v) {
-    if (v < 0) gm_internal_fault(kSource, 37);
+    if (v < 0) gm_internal_fault(kIndexListSource, 37);
     if (state_ == kEmpty && v >= 0) {
         state_ = v;
         return;
@@ -30,7 +30,7 @@ int32_t GM_IndexList::count() const {
 int32_t GM_IndexList::single() const {
     if (state_ >= 0) return state_;
     if (state_ == kSeveral && entries_->size() == 1) return entries_->front();
-    gm_internal_fault(kSource, 55);
+    gm_internal_fault(kIndexListSource, 55);
     return -1;
 }
 
@@ -40,7 +40,7 @@ void GM_IndexList::copyOut(std::vector<int32_t>& out) const {
         out.assign(entries_->begin(), entries_->end());
         return;
     }
-    gm_internal_fault(kSource, 56);
+    gm_internal_fault(kIndexListSource, 56);
     if (state_ >= 0) out.push_back(state_);
 }
 

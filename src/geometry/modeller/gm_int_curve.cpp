@@ -22,7 +22,7 @@ namespace {
 
 using krv::planar::detailed_timing;
 
-constexpr const char* kSource = "GM_IntCurve";
+constexpr const char* kIntCurveSource = "GM_IntCurve";
 
 uint64_t pair_key(int32_t fa, int32_t fb) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(fa)) << 32) | static_cast<uint32_t>(fb);
@@ -184,7 +184,7 @@ void GM_IntCurve::link(int32_t fa, int32_t fb) {
 // An operand that is not closed can leave a facet pair more often than it
 // enters it: only as many pairs as the shorter list holds are linked.
 void GM_IntCurve::linkLists(std::vector<int32_t>& p, std::vector<int32_t>& q) {
-    if (p.size() != q.size()) gm_internal_fault(kSource, 322);
+    if (p.size() != q.size()) gm_internal_fault(kIntCurveSource, 322);
     const std::size_t n = std::min(p.size(), q.size());
     p.resize(n);
     q.resize(n);

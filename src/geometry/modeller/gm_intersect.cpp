@@ -11,7 +11,7 @@ namespace {
 
 using krv::planar::detailed_timing;
 
-constexpr std::string_view kSource = "GM_Intersect";
+constexpr std::string_view kIntersectSource = "GM_Intersect";
 constexpr int32_t kVertexFacetFault = 287;
 constexpr int32_t kFacetVertexFault = 462;
 constexpr int32_t kEdgeEdgeFault = 389;
@@ -107,7 +107,7 @@ int32_t facet_count(const GM_SuperFacet& f, Straddle straddle, Offset offset, in
         if (d > 0.0) count += c;
         events.keep(d, z);
     }
-    if (check != 0) gm_internal_fault(kSource, fault_line);
+    if (check != 0) gm_internal_fault(kIntersectSource, fault_line);
     if (count != 0) height = at_zero(events.below, events.where_below, events.above, events.where_above);
     return count;
 }
@@ -140,7 +140,7 @@ struct PiercingTally {
     }
     // The count, with the crossing where d is 0 set when there is one.
     int32_t finish(int32_t fault_line, double& x, double& y, double& z) const {
-        if (check != 0) gm_internal_fault(kSource, fault_line);
+        if (check != 0) gm_internal_fault(kIntersectSource, fault_line);
         if (count != 0) {
             x = at_zero(events.below, events.where_below.x(), events.above, events.where_above.x());
             y = at_zero(events.below, events.where_below.y(), events.above, events.where_above.y());
@@ -261,7 +261,7 @@ int32_t clashEdEd2D(const D3_Point& e0, const D3_Point& e1, const D3_Point& s0, 
         if (end == 0) s = -s;
         keep(s, q.y() - ye, {q.x(), ye, ze, q.z()});
     }
-    if (check != 0) gm_internal_fault(kSource, kEdgeEdgeFault);
+    if (check != 0) gm_internal_fault(kIntersectSource, kEdgeEdgeFault);
     if (count != 0) {
         x = at_zero(below, where_below.x, above, where_above.x);
         y = at_zero(below, where_below.y, above, where_above.y);

@@ -2,6 +2,7 @@
 
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_aggregate_combination.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_instance.h"
 #include "geometry/modeller/gm_item.h"
 #include "geometry/modeller/gm_messages.h"
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int32_t kNullCode = 26;
 constexpr int32_t kThreeDimensional = 3;
-constexpr int32_t kCombination = 51;
-constexpr int32_t kSection = 52;
-constexpr int32_t kNormalised = 53;
-constexpr int32_t kUserFacets = 54;
 
 // A new tree that nobody else holds: everything below goes with it.
 void discard_new_tree(GM_Item* root) {
@@ -70,9 +67,9 @@ GM_Item* GM_Item::solidTree() {
 }
 
 int32_t GM_Item::compress() {
-    if (!isOfType(kCombination) && !isOfType(kSection)) {
-        if (isOfType(kNormalised)) return numberOfMembers() == 0 || compressMember(0) == 0 ? 0 : 2;
-        if (isOfType(kUserFacets)) {
+    if (!isOfType(gm_family_combination) && !isOfType(gm_family_section)) {
+        if (isOfType(gm_family_normalised)) return numberOfMembers() == 0 || compressMember(0) == 0 ? 0 : 2;
+        if (isOfType(gm_family_user_facets)) {
             const GM_FacetStructure* facets = static_cast<const GM_3DItem*>(this)->userFacets();
             return facets == nullptr || facets->isEmpty() ? 0 : 2;
         }
@@ -84,7 +81,7 @@ int32_t GM_Item::compress() {
         if (compressMember(n) != 0) continue;
         if (intersection || (subtraction && n == 0)) {
             // An empty operand that empties the whole result.
-            if (isOfType(kSection)) {
+            if (isOfType(gm_family_section)) {
                 removeMembersAfterFirst();
             } else {
                 removeAllMembers();

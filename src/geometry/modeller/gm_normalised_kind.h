@@ -7,6 +7,7 @@
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_3d_item.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_object_registry.h"
 
 template <class Kind, class Base>
@@ -28,7 +29,9 @@ public:
     }
 
     int32_t typeCode() const override { return Kind::kTypeCode; }
-    bool isOfType(int32_t code) const override { return code == Kind::kTypeCode || code == 53 || Base::isOfType(code); }
+    bool isOfType(int32_t code) const override {
+        return code == Kind::kTypeCode || code == gm_family_normalised || Base::isOfType(code);
+    }
     std::string_view shortName() const override { return Kind::kShortName; }
     int32_t memoryUse() const override { return static_cast<int32_t>(sizeof(Kind)) + this->ownMemoryUse(); }
     void validate() override { this->setState(gm_state_valid); }

@@ -9,18 +9,17 @@
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_value_helpers.h"
 
 namespace {
 
-constexpr std::string_view kSource = "GM_Polyhedron";
+constexpr std::string_view kPolyhedronSource = "GM_Polyhedron";
 // The place the fault of faceting an open polyhedron names.
 constexpr int32_t kOpenFacetingFault = 223;
 
 uint64_t ends_key(int32_t start, int32_t end) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) | static_cast<uint32_t>(end);
 }
-
-bool in_range(int32_t i, int32_t count) { return i >= 0 && i < count; }
 
 // Coarse cells are this many tolerances wide; numbers far out are clamped,
 // which only files more points in the end cells.
@@ -166,9 +165,9 @@ void GM_Polyhedron::indexOpenEdges() {
     // The chain runs from the newest open edge to the oldest; a link that
     // leads outside the edges or back along the chain ends the walk.
     std::vector<int32_t> chain;
-    for (int32_t e = openHead_; in_range(e, facets_.numberOfEdges());) {
+    for (int32_t e = openHead_; gm_in_range(e, facets_.numberOfEdges());) {
         if (chain.size() >= static_cast<std::size_t>(facets_.numberOfEdges())) {
-            gm_internal_fault(kSource, __LINE__);
+            gm_internal_fault(kPolyhedronSource, __LINE__);
             break;
         }
         const int32_t next = nextOpen(e);
@@ -207,9 +206,9 @@ void GM_Polyhedron::unlinkOpen(int32_t e) {
 }
 
 void GM_Polyhedron::addSide(int32_t from, int32_t to, GM_EdgeType type, int32_t facet) {
-    if (!in_range(from, facets_.numberOfVertices()) || !in_range(to, facets_.numberOfVertices()) ||
-        !in_range(facet, facets_.numberOfFacets())) {
-        gm_internal_fault(kSource, __LINE__);
+    if (!gm_in_range(from, facets_.numberOfVertices()) || !gm_in_range(to, facets_.numberOfVertices()) ||
+        !gm_in_range(facet, facets_.numberOfFacets())) {
+        gm_internal_fault(kPolyhedronSource, __LINE__);
         return;
     }
     changed();
@@ -283,7 +282,7 @@ void GM_Polyhedron::validate() {
 }
 
 std::unique_ptr<GM_Facets> GM_Polyhedron::makeFacets(const GM_FacetRequest& /*request*/) {
-    if (openHead_ != -1) gm_internal_fault(kSource, kOpenFacetingFault);
+    if (openHead_ != -1) gm_internal_fault(kPolyhedronSource, kOpenFacetingFault);
     return std::make_unique<GM_Facets>(facets_);
 }
 

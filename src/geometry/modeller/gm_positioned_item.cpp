@@ -5,6 +5,7 @@
 
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_item.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_set_operation.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_PositionedItem";
+constexpr std::string_view kPositionedItemSource = "GM_PositionedItem";
 constexpr int32_t kMemberNot3DLine = 121;
 
 // Groups whose members are compared one by one: what they are is only the
@@ -21,8 +22,8 @@ constexpr int32_t kMemberNot3DLine = 121;
 // differences and sections of two or more members are shapes of their own
 // and are compared whole.
 bool is_opened(const GM_Item& item) {
-    if (item.isOfType(52)) return item.numberOfMembers() < 2;
-    if (!item.isOfType(51)) return false;
+    if (item.isOfType(gm_family_section)) return item.numberOfMembers() < 2;
+    if (!item.isOfType(gm_family_combination)) return false;
     const auto* solid = dynamic_cast<const GM_SolidCombination*>(&item);
     return solid == nullptr || solid->operation() == GM_UNION || item.numberOfMembers() < 2;
 }
@@ -74,7 +75,7 @@ void gm_explodePositioned(GM_Item& item, const D3_Transform& transform, GM_Posit
     for (int32_t i = 0; i < item.numberOfMembers(); ++i) {
         GM_Item& member = item.member(i);
         if (!member.isOfType(3)) {
-            gm_internal_fault(kSource, kMemberNot3DLine);
+            gm_internal_fault(kPositionedItemSource, kMemberNot3DLine);
             continue;
         }
         const D3_Transform* placed = item.memberTransform(i);

@@ -13,11 +13,10 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_Profile";
+constexpr std::string_view kProfileSource = "GM_Profile";
 constexpr int32_t kAddSpanFault = 92;
 constexpr int32_t kCloseFault = 108;
 constexpr int32_t kExpandFault = 553;
-constexpr int32_t kFirstCount = 8;
 
 bool is_finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
@@ -44,7 +43,7 @@ GM_Profile::GM_Profile(const GM_Profile& other)
 
 void GM_Profile::addSpan(double bulge, const D2_Point& end) {
     if (closed_ || !std::isfinite(bulge) || !is_finite(end)) {
-        gm_internal_fault(kSource, kAddSpanFault);
+        gm_internal_fault(kProfileSource, kAddSpanFault);
         return;
     }
     if (end.distance(profile_.lastVertex()) > kCoincidence) profile_.addSpan(bulge, end);
@@ -53,7 +52,7 @@ void GM_Profile::addSpan(double bulge, const D2_Point& end) {
 
 bool GM_Profile::close(double bulge) {
     if (closed_ || !std::isfinite(bulge)) {
-        gm_internal_fault(kSource, kCloseFault);
+        gm_internal_fault(kProfileSource, kCloseFault);
         return false;
     }
     if (profile_.numberOfSpans() == 0) return false;
@@ -120,7 +119,7 @@ void GM_Profile::extentAlong(const D2_Vector& direction, double centre, double& 
 void GM_Profile::computeSegmentCounts() {
     const int32_t n = profile_.numberOfSpans();
     const auto size = static_cast<std::size_t>(n) + 1;
-    segmentCounts_.assign(size, kFirstCount);
+    segmentCounts_.assign(size, kFirstSegmentCount);
     const double t = facetTolerance();
     // Spans that retrace one another take the same count, so that both facet
     // to the same points and the doubled-back outline is recognised.
@@ -263,7 +262,7 @@ bool GM_Profile::isEqualTo(const GM_Item& other) const {
 GM_Item* GM_Profile::copy() const { return gm_make<GM_Profile>(*this); }
 
 void GM_Profile::expand(double /*distance*/, int32_t /*facet_allowance*/, double /*minimum_size*/) {
-    gm_internal_fault(kSource, kExpandFault);
+    gm_internal_fault(kProfileSource, kExpandFault);
 }
 
 void GM_Profile::printOn(std::ostream& os) const {

@@ -20,6 +20,9 @@ public:
     static constexpr int32_t kStateOutAndBack = 5;
     static constexpr int32_t kStateOpen = 6;
     static constexpr int32_t kStateCrossing = -50;
+    // The fewest segments any span is faceted to (a straight one too); the
+    // counts a collar shares among its profiles start from it as well.
+    static constexpr int32_t kFirstSegmentCount = 8;
 
     // Open at start with no spans, room for span_count spans.
     GM_Profile(const D2_Point& start, int32_t span_count, double facet_tolerance);

@@ -15,7 +15,7 @@ namespace {
 // Corners of an end by the signs of their x and y offsets.
 enum Corner : int32_t { kMinMin = 0, kMinMax = 1, kMaxMax = 2, kMaxMin = 3 };
 
-bool is_zero(double x) { return std::abs(x) <= gm_validation::kEpsilon; }
+bool within_epsilon(double x) { return std::abs(x) <= gm_validation::kEpsilon; }
 
 // One end of the frustum: the vertex serving each corner and the edges
 // between them; a collapsed end serves several corners with one vertex.
@@ -40,13 +40,13 @@ struct End {
 End build_end(GM_Facets& facets, double hx, double hy, double cx, double cy, double z, int32_t label,
               const std::array<std::array<Corner, 2>, 4>& ring) {
     End end;
-    if (is_zero(hx) && is_zero(hy)) {
+    if (within_epsilon(hx) && within_epsilon(hy)) {
         end.corner.fill(facets.addVertex(cx, cy, z));
         return end;
     }
-    if (is_zero(hx) || is_zero(hy)) {
+    if (within_epsilon(hx) || within_epsilon(hy)) {
         // An edge from P to Q: along y when hx is 0, along x when hy is 0.
-        const bool along_y = is_zero(hx);
+        const bool along_y = within_epsilon(hx);
         const int32_t p = along_y ? facets.addVertex(cx, cy - hy, z) : facets.addVertex(cx - hx, cy, z);
         const int32_t q = along_y ? facets.addVertex(cx, cy + hy, z) : facets.addVertex(cx + hx, cy, z);
         end.corner = along_y ? std::array<int32_t, 4>{p, q, q, p} : std::array<int32_t, 4>{p, p, q, q};
@@ -119,7 +119,7 @@ std::unique_ptr<GM_FacetStructure> GM_Pyramid::calcFacets(const GM_FacetRequest&
         auto facets = std::make_unique<GM_Facets>(6, 12, 8);
         if (request.wantsSurfaces()) facets->keepSurfaces();
         // Flat in x or in y: no solid at all.
-        if ((is_zero(bx) && is_zero(tx)) || (is_zero(by) && is_zero(ty))) {
+        if ((within_epsilon(bx) && within_epsilon(tx)) || (within_epsilon(by) && within_epsilon(ty))) {
             return std::unique_ptr<GM_FacetStructure>(std::move(facets));
         }
         const End bottom = build_end(*facets, bx, by, -sx, -sy, -h, l,

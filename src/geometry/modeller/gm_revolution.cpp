@@ -12,13 +12,14 @@
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
 #include "geometry/modeller/gm_ring_sweep.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/geometry_numbers.h"
 
 namespace {
 
 // A profile's polygon without its closing copy, one mark per point (negative
 // at a corner).
-struct Outline {
+struct SweepOutline {
     std::vector<D2_Point> points;
     std::vector<int32_t> marks;
 
@@ -28,9 +29,9 @@ struct Outline {
     bool onAxis(int32_t i) const { return x(i) == 0.0; }
 };
 
-Outline outline_of(GM_Profile& profile) {
+SweepOutline sweep_outline_of(GM_Profile& profile) {
     D2_Polygon polygon;
-    Outline outline;
+    SweepOutline outline;
     profile.polygon(polygon, outline.marks);
     const int32_t sides = polygon.numberOfSides();
     outline.points.reserve(static_cast<std::size_t>(sides));
@@ -45,7 +46,7 @@ Outline outline_of(GM_Profile& profile) {
 }
 
 // Into the frame whose y axis is the revolution's axis.
-void to_axis_frame(Outline& outline, const D2_Point& origin, double axis_angle) {
+void to_axis_frame(SweepOutline& outline, const D2_Point& origin, double axis_angle) {
     const bool shifted = !(origin == D2_Point());
     const bool turned = axis_angle != 90.0;
     const double a = (90.0 - axis_angle) * degrees_to_radians;
@@ -57,7 +58,7 @@ void to_axis_frame(Outline& outline, const D2_Point& origin, double axis_angle) 
     }
 }
 
-void lowest_and_highest_x(const Outline& outline, double& low, double& high) {
+void lowest_and_highest_x(const SweepOutline& outline, double& low, double& high) {
     low = outline.x(0);
     high = low;
     for (int32_t i = 1; i < outline.sides(); ++i) {
@@ -67,14 +68,14 @@ void lowest_and_highest_x(const Outline& outline, double& low, double& high) {
 }
 
 // The same closed polygon the other way round, starting at the same point.
-void reverse_outline(Outline& outline) {
+void reverse_outline(SweepOutline& outline) {
     std::reverse(outline.points.begin() + 1, outline.points.end());
     std::reverse(outline.marks.begin() + 1, outline.marks.end());
 }
 
 // One profile's vertex and ring-edge use per polygon point: the ring edge at
 // i runs from point i to the next; -1 where there is none.
-struct Ring {
+struct SweepRing {
     std::vector<int32_t> vertices;
     std::vector<int32_t> uses;
 };
@@ -88,8 +89,8 @@ public:
           step_(sweep_degrees * degrees_to_radians / segments),
           label_(label) {}
 
-    Ring startRing(const Outline& outline);
-    void sweep(const Outline& outline, Ring& ring);
+    SweepRing startRing(const SweepOutline& outline);
+    void sweep(const SweepOutline& outline, SweepRing& ring);
 
 private:
     GM_Facets& facets_;
@@ -99,9 +100,9 @@ private:
     int32_t label_;
 };
 
-Ring RevolutionSweep::startRing(const Outline& outline) {
+SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
     const int32_t h = outline.sides();
-    Ring ring;
+    SweepRing ring;
     ring.vertices.reserve(static_cast<std::size_t>(h));
     for (int32_t i = 0; i < h; ++i) ring.vertices.push_back(facets_.addVertex(outline.x(i), outline.y(i), 0.0));
     // A full turn leaves the axis itself without an edge; a part turn's caps
@@ -120,7 +121,7 @@ Ring RevolutionSweep::startRing(const Outline& outline) {
     return ring;
 }
 
-void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
+void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const int32_t h = outline.sides();
     if (h < 3) return;
     const int32_t copies = full_ ? n_ - 1 : n_;
@@ -186,12 +187,12 @@ void RevolutionSweep::sweep(const Outline& outline, Ring& ring) {
 }
 
 // A structure with room for the turn's vertices, edges and facets.
-std::unique_ptr<GM_Facets> reserved_facets(const std::vector<Outline>& outlines, int32_t n, bool full_circle) {
+std::unique_ptr<GM_Facets> reserved_facets(const std::vector<SweepOutline>& outlines, int32_t n, bool full_circle) {
     const int64_t rings = full_circle ? n - 1 : n;
     int64_t vertices = 0;
     int64_t edges = 0;
     int64_t facets = full_circle ? 0 : 2;
-    for (const Outline& outline : outlines) {
+    for (const SweepOutline& outline : outlines) {
         const int32_t h = outline.sides();
         for (int32_t i = 0; i < h; ++i) {
             const bool off = !outline.onAxis(i);
@@ -204,8 +205,6 @@ std::unique_ptr<GM_Facets> reserved_facets(const std::vector<Outline>& outlines,
     return std::make_unique<GM_Facets>(static_cast<int32_t>(facets), static_cast<int32_t>(edges),
                                        static_cast<int32_t>(vertices));
 }
-
-bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 }  // namespace
 
@@ -221,13 +220,13 @@ GM_Revolution::GM_Revolution(double start_angle, double finish_angle, const D2_P
 
 void GM_Revolution::validate() {
     if (!std::isfinite(startAngle_) || !std::isfinite(finishAngle_) || !std::isfinite(axisAngle_) ||
-        !finite(origin_)) {
+        !gm_finite(origin_)) {
         setState(kStateNotANumber);
         return;
     }
     int32_t state = sweptValidity();
     if (state == gm_state_valid) {
-        Outline outline = outline_of(profile(0));
+        SweepOutline outline = sweep_outline_of(profile(0));
         if (outline.sides() < 3) {
             state = kStateTooFewSides;
         } else {
@@ -255,13 +254,13 @@ void GM_Revolution::expand(double /*distance*/, int32_t /*facet_allowance*/, dou
 std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& request) {
     return gm_facet_guarded("GM_Revolution", __LINE__, request, [this] {
         checkFacetBudget();
-        std::vector<Outline> outlines;
+        std::vector<SweepOutline> outlines;
         for (int32_t p = 0; p < numberOfProfiles(); ++p) {
-            outlines.push_back(outline_of(profile(p)));
+            outlines.push_back(sweep_outline_of(profile(p)));
             if (outlines.back().sides() < 3) return std::make_unique<GM_Facets>();
         }
         const double t0 = defaultNormalisationTolerance();
-        for (Outline& outline : outlines) {
+        for (SweepOutline& outline : outlines) {
             to_axis_frame(outline, origin_, axisAngle_);
             for (D2_Point& p : outline.points) {
                 if (std::abs(p.x()) < t0) p.setX(0.0);
@@ -283,14 +282,14 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
         auto facets = reserved_facets(outlines, n, full_circle);
         RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
-        std::vector<Ring> rings;
+        std::vector<SweepRing> rings;
         rings.reserve(outlines.size());
-        for (const Outline& outline : outlines) rings.push_back(sweep.startRing(outline));
+        for (const SweepOutline& outline : outlines) rings.push_back(sweep.startRing(outline));
         if (full_circle) {
             for (std::size_t p = 0; p < outlines.size(); ++p) sweep.sweep(outlines[p], rings[p]);
         } else {
             std::vector<int32_t> cap;
-            for (const Ring& ring : rings) cap.insert(cap.end(), ring.uses.begin(), ring.uses.end());
+            for (const SweepRing& ring : rings) cap.insert(cap.end(), ring.uses.begin(), ring.uses.end());
             facets->addFacet(cap, label());
             cap.clear();
             for (std::size_t p = 0; p < outlines.size(); ++p) {

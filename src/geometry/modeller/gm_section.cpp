@@ -10,13 +10,13 @@
 #include "runtime/console/console.h"
 
 namespace {
-constexpr std::string_view kSource = "GM_Section";
+constexpr std::string_view kSectionSource = "GM_Section";
 constexpr int32_t kNoOwnerLine = 25;
 constexpr int32_t kSecondOwnerLine = 62;
 }  // namespace
 
 void GM_Section::setOwner(GM_3DItem& owner) {
-    if (owner_ != nullptr) gm_internal_fault(kSource, kSecondOwnerLine);
+    if (owner_ != nullptr) gm_internal_fault(kSectionSource, kSecondOwnerLine);
     owner_ = &owner;
 }
 
@@ -24,7 +24,7 @@ std::unique_ptr<GM_FacetStructure> GM_Section::calcFacets(const GM_FacetRequest&
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Section::calcFacets", timing_switches().detailed_timing_on);
     if (owner_ == nullptr) {
-        gm_internal_fault(kSource, kNoOwnerLine);
+        gm_internal_fault(kSectionSource, kNoOwnerLine);
         return std::make_unique<GM_Facets>(request);
     }
     if (owner_->numberOfMembers() == 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_section.h"
 #include "geometry/modeller/gm_set_operation.h"
@@ -13,8 +14,6 @@
 template <class Base, class Kind>
 class GM_SectionKind : public Base {
 public:
-    static constexpr int32_t kSectionMarker = 52;
-
     GM_SectionKind(int32_t operation, int32_t cut_mode) : Base(0.1), section_(operation, cut_mode) {
         section_.setOwner(*this);
     }
@@ -27,7 +26,7 @@ public:
 
     int32_t typeCode() const override { return Kind::kTypeCode; }
     bool isOfType(int32_t code) const override {
-        return code == Kind::kTypeCode || code == kSectionMarker || Base::isOfType(code);
+        return code == Kind::kTypeCode || code == gm_family_section || Base::isOfType(code);
     }
     std::string_view shortName() const override { return Kind::kShortName; }
     // Unlike other items, no owner and member lists and no end of line.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_SuperFacet";
+constexpr std::string_view kSuperFacetSource = "GM_SuperFacet";
 constexpr int32_t kResolveFault = 648;
 constexpr int32_t kFacetIndexFault = 888;
 constexpr int32_t kVertexFault = 911;
@@ -179,7 +179,9 @@ void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
         const int32_t s = r.facet(1 - gm_use_side(use_i));
         const int32_t f = r2.facet(1 - gm_use_side(use_j));
         const int32_t f_use = gm_edge_use(gm_use_edge(use_j), 1 - gm_use_side(use_j));
-        if (f < 0 || owner_->facet(f).replaceUseByValue(f_use, use_i) < 0) gm_internal_fault(kSource, kResolveFault);
+        if (f < 0 || owner_->facet(f).replaceUseByValue(f_use, use_i) < 0) {
+            gm_internal_fault(kSuperFacetSource, kResolveFault);
+        }
         r.setFacet(gm_use_side(use_i), f);
         r.type = std::max(r.type, r2.type);
         if (f >= 0 && s >= 0) {
@@ -263,7 +265,7 @@ void GM_SuperFacet::check() const {
         printOn(os);
         os << '\n';
         os.flush();
-        gm_internal_fault(kSource, kFacetIndexFault);
+        gm_internal_fault(kSuperFacetSource, kFacetIndexFault);
     }
     std::vector<int32_t> from;
     std::vector<int32_t> to;
@@ -280,7 +282,7 @@ void GM_SuperFacet::check() const {
         os << '\n';
         os << "catastrophic data error\n";
         os.flush();
-        gm_internal_fault(kSource, kVertexFault);
+        gm_internal_fault(kSuperFacetSource, kVertexFault);
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::string_view kSource = "GM_SuperFacet";
+constexpr std::string_view kSuperFacetRegionsSource = "GM_SuperFacet";
 constexpr int32_t kHiddenIntervalsFault = 424;
 constexpr int32_t kLineIntervalsFault = 567;
 
@@ -100,7 +100,7 @@ std::vector<double> GM_SuperFacet::hiddenIntervals(const D3_Point& p, const D3_P
             }
         }
     }
-    if (entries.size() != exits.size()) gm_internal_fault(kSource, kHiddenIntervalsFault);
+    if (entries.size() != exits.size()) gm_internal_fault(kSuperFacetRegionsSource, kHiddenIntervalsFault);
     return GM_Intervals::fromCrossings(std::move(entries), std::move(exits), tolerance);
 }
 
@@ -132,7 +132,7 @@ std::vector<double> GM_SuperFacet::lineIntervals(const D3_Point& p, const D3_Vec
             exits.push_back(pb);
         }
     }
-    if (entries.size() != exits.size()) gm_internal_fault(kSource, kLineIntervalsFault);
+    if (entries.size() != exits.size()) gm_internal_fault(kSuperFacetRegionsSource, kLineIntervalsFault);
     if (entries.empty()) return {};
     return GM_Intervals::fromCrossings(std::move(entries), std::move(exits), tolerance);
 }

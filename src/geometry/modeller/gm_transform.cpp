@@ -3,16 +3,16 @@
 #include <cmath>
 #include <ostream>
 
+#include "geometry/modeller/gm_value_helpers.h"
+
 namespace {
 
 constexpr double kOrthonormalTolerance = 0.001;
 
-bool finite(const D3_Vector& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
-
 }  // namespace
 
 bool GM_Transform::set(const D3_Transform& t) {
-    if (!finite(t.shift())) return false;
+    if (!gm_finite(t.shift())) return false;
     if (!t.isOrthogonal(kOrthonormalTolerance) || !(t.determinant() > 0.0)) return false;
     transform_ = t;
     return true;

@@ -9,13 +9,12 @@
 #include <memory>
 #include <ostream>
 
+#include "geometry/modeller/gm_family_codes.h"
 #include "geometry/modeller/gm_object_registry.h"
 
 template <class Base, class Kind>
 class GM_UserFacetsKind : public Base {
 public:
-    static constexpr int32_t kUserFacetsMarker = 54;
-
     // Takes the structure over; a null one stands for the kind's empty
     // container. The kind's test of the structure follows in its constructor.
     explicit GM_UserFacetsKind(std::unique_ptr<GM_FacetStructure> facets)
@@ -25,7 +24,7 @@ public:
 
     int32_t typeCode() const override { return Kind::kTypeCode; }
     bool isOfType(int32_t code) const override {
-        return code == Kind::kTypeCode || code == kUserFacetsMarker || Base::isOfType(code);
+        return code == Kind::kTypeCode || code == gm_family_user_facets || Base::isOfType(code);
     }
     std::string_view shortName() const override { return Kind::kShortName; }
     // "object 7 is GM_SolidUserFacets" and nothing more.

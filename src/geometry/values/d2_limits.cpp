@@ -7,7 +7,7 @@
 namespace {
 
 // Below this a direction component is taken as no movement along its axis.
-constexpr double kLeastComponent = 1e-6;
+constexpr double kLeastMovement = 1e-6;
 
 }  // namespace
 
@@ -105,7 +105,7 @@ D2_Point D2_Limits::exitPoint(const D2_Point& p, const D2_Vector& direction, int
     if (!contains(p)) return {};
     const double dx = direction.x();
     const double dy = direction.y();
-    if (dx > kLeastComponent || dx < -kLeastComponent) {
+    if (dx > kLeastMovement || dx < -kLeastMovement) {
         const double x = dx > 0.0 ? max_.x() : min_.x();
         const double y = p.y() + dy * (x - p.x()) / dx;
         if (y >= min_.y() && y <= max_.y()) {
@@ -113,7 +113,7 @@ D2_Point D2_Limits::exitPoint(const D2_Point& p, const D2_Vector& direction, int
             return {x, y};
         }
     }
-    if (dy > kLeastComponent || dy < -kLeastComponent) {
+    if (dy > kLeastMovement || dy < -kLeastMovement) {
         const double y = dy > 0.0 ? max_.y() : min_.y();
         side = dy > 0.0 ? kMaxYSide : kMinYSide;
         return {p.x() + dx * (y - p.y()) / dy, y};

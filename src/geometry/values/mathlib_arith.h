@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
+
+#include "geometry/values/mathlib_vectors.h"
 
 namespace krv::mathlib {
 
@@ -31,6 +34,9 @@ inline void set_column(Mat3& m, int j, const Vec3& v) {
 
 inline constexpr Mat3 kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+// The routines turn radians to degrees in single precision with this factor.
+inline constexpr float kDegreesPerRadian = 57.29578F;
+
 inline Vec3 add(const Vec3& a, const Vec3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 inline Vec3 subtract(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 inline Vec3 negate(const Vec3& a) { return {-a[0], -a[1], -a[2]}; }
@@ -46,6 +52,13 @@ inline double length(const Vec3& v) {
     const double y = v[1];
     const double z = v[2];
     return std::sqrt(x * x + y * y + z * z);
+}
+
+// v made a unit vector by VNORM; false, and v only cleaned, for a null one.
+inline bool normalise(Vec3& v) {
+    int32_t ierr = 0;
+    VNORM(v, ierr);
+    return ierr == 0;
 }
 
 // M v and transpose(M) v.

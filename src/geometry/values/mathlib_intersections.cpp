@@ -16,6 +16,7 @@ using mathlib::cross;
 using mathlib::dot;
 using mathlib::length;
 using mathlib::load;
+using mathlib::normalise;
 using mathlib::store;
 using mathlib::subtract;
 using mathlib::Vec3;
@@ -37,13 +38,6 @@ Vec3 scale(const Vec3& v, float s) { return {v[0] * s, v[1] * s, v[2] * s}; }
 
 Vec3 midpoint(const Vec3& a, const Vec3& b) {
     return {(a[0] + b[0]) * 0.5F, (a[1] + b[1]) * 0.5F, (a[2] + b[2]) * 0.5F};
-}
-
-// v made a unit vector by VNORM; false for a null one.
-bool normalise(Vec3& v) {
-    int32_t ierr = 0;
-    VNORM(v, ierr);
-    return ierr == 0;
 }
 
 // POSCAL writes its inputs and result to the channel "DEBUG" while bit 0

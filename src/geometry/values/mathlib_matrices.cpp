@@ -20,7 +20,8 @@ bool holds(std::span<const float> array, int32_t rows, int32_t columns) {
     return static_cast<int64_t>(rows) * columns <= static_cast<int64_t>(array.size());
 }
 
-std::size_t at(int32_t row, int32_t column, int32_t leading) {
+// Where element (row, column), from 0, lies in a column-order array.
+std::size_t cell(int32_t row, int32_t column, int32_t leading) {
     return static_cast<std::size_t>(row) + static_cast<std::size_t>(column) * static_cast<std::size_t>(leading);
 }
 
@@ -57,8 +58,8 @@ void MTMULT(std::span<float> c, std::span<const float> a, std::span<const float>
     for (int32_t j = 0; j < n; ++j) {
         for (int32_t i = 0; i < m; ++i) {
             float sum = 0.0F;
-            for (int32_t l = 0; l < k; ++l) sum += a[at(i, l, m)] * b[at(l, j, k)];
-            c[at(i, j, m)] = sum;
+            for (int32_t l = 0; l < k; ++l) sum += a[cell(i, l, m)] * b[cell(l, j, k)];
+            c[cell(i, j, m)] = sum;
         }
     }
 }
@@ -67,8 +68,8 @@ void MAT16(std::span<float, 16> h, std::span<const float, 9> m, std::span<const 
     const RoutineTrace<kLibrariesFlag> trace("mathlib/MAT16");
     std::array<float, 16> out{};
     for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) out[at(i, j, kHomogeneous)] = m[static_cast<std::size_t>(3 * j + i)];
-        out[at(j, 3, kHomogeneous)] = t[static_cast<std::size_t>(j)];
+        for (int i = 0; i < 3; ++i) out[cell(i, j, kHomogeneous)] = m[static_cast<std::size_t>(3 * j + i)];
+        out[cell(j, 3, kHomogeneous)] = t[static_cast<std::size_t>(j)];
     }
     out[15] = 1.0F;
     for (std::size_t e = 0; e < 16; ++e) h[e] = out[e];
@@ -78,7 +79,7 @@ void MVMUL(std::span<const float, 16> h, std::span<const float, 4> v, std::span<
     const RoutineTrace<kLibrariesFlag> trace("mathlib/MVMUL");
     std::array<float, 4> out{};
     for (int32_t i = 0; i < kHomogeneous; ++i) {
-        for (int32_t j = 0; j < kHomogeneous; ++j) out[static_cast<std::size_t>(i)] += h[at(i, j, kHomogeneous)] * v[static_cast<std::size_t>(j)];
+        for (int32_t j = 0; j < kHomogeneous; ++j) out[static_cast<std::size_t>(i)] += h[cell(i, j, kHomogeneous)] * v[static_cast<std::size_t>(j)];
     }
     for (std::size_t i = 0; i < 4; ++i) c[i] = out[i];
 }
@@ -92,12 +93,12 @@ void MATMUL(std::span<const float> a, std::span<const float, 16> h, std::span<fl
     for (int32_t j = 0; j < k; ++j) {
         for (int32_t i = 0; i < n; ++i) {
             float sum = 0.0F;
-            for (int32_t l = 0; l < kHomogeneous; ++l) sum += a[at(i, l, n)] * h[at(l, j, kHomogeneous)];
-            work[at(i, j, n)] = sum;
+            for (int32_t l = 0; l < kHomogeneous; ++l) sum += a[cell(i, l, n)] * h[cell(l, j, kHomogeneous)];
+            work[cell(i, j, n)] = sum;
         }
     }
     for (int32_t j = 0; j < k; ++j) {
-        for (int32_t i = 0; i < n; ++i) c[at(i, j, n)] = work[at(i, j, n)];
+        for (int32_t i = 0; i < n; ++i) c[cell(i, j, n)] = work[cell(i, j, n)];
     }
 }
 

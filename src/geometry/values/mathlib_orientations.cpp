@@ -10,15 +10,16 @@ namespace krv {
 
 using mathlib::column;
 using mathlib::cross;
+using mathlib::kDegreesPerRadian;
 using mathlib::load;
 using mathlib::Mat3;
+using mathlib::normalise;
 using mathlib::set_column;
 using mathlib::store;
 using mathlib::Vec3;
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578F;
 constexpr double kPi = 3.1415927;
 constexpr float kAxisTolerance = 1e-5F;      // a direction along an axis (CSRTAX)
 constexpr double kParallelCross = 5e-6;      // z x ref no longer than this (ORNMAT)
@@ -27,13 +28,6 @@ constexpr double kGimbalTolerance = 1e-6;    // PTORI1
 constexpr float kExactAngleTolerance = 0.0001F;  // SINCOS
 
 constexpr Vec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-
-// VNORM on a local vector; true when it had a length.
-bool normalise(Vec3& v) {
-    int32_t ierr = 0;
-    VNORM(v, ierr);
-    return ierr == 0;
-}
 
 // Element (i, j) of a column-order matrix, i and j from 1.
 float at(const Mat3& m, int i, int j) { return m[static_cast<std::size_t>(3 * (j - 1) + (i - 1))]; }

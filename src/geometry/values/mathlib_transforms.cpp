@@ -17,22 +17,22 @@ using mathlib::Vec3;
 
 namespace {
 
-constexpr float kTwoPi = 6.2831855F;
-constexpr float kPi = 3.1415927F;
-constexpr float kHalfPi = 1.5707964F;
+constexpr float kFullTurn = 6.2831855F;
+constexpr float kHalfTurn = 3.1415927F;
+constexpr float kQuarterTurn = 1.5707964F;
 
 // The cosine and sine of angle radians, exact where a turn is whole,
 // half or quarter within the angle's own rounding.
 void exact_turn(float angle, float& c, float& s) {
-    const float rest = angle - kTwoPi * std::round(angle / kTwoPi);
+    const float rest = angle - kFullTurn * std::round(angle / kFullTurn);
     const float tol = std::max(2e-6F * std::abs(angle), 1e-6F);
     if (std::abs(rest) < tol) {
         c = 1.0F;
         s = 0.0F;
-    } else if (std::abs(std::abs(rest) - kPi) < tol) {
+    } else if (std::abs(std::abs(rest) - kHalfTurn) < tol) {
         c = -1.0F;
         s = 0.0F;
-    } else if (std::abs(std::abs(rest) - kHalfPi) < tol) {
+    } else if (std::abs(std::abs(rest) - kQuarterTurn) < tol) {
         c = 0.0F;
         s = rest > 0.0F ? 1.0F : -1.0F;
     } else {

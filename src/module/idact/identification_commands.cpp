@@ -14,6 +14,7 @@
 #include "module/current_element.h"
 #include "module/idact/identification_actions.h"
 #include "module/idact/identification_list.h"
+#include "module/logical_words.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
@@ -22,8 +23,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kIdactFlag = kDatabaseAccessFlag;
-constexpr int32_t kTrue = -1;
 constexpr int32_t kNoPreviousElement = 110;
 constexpr int32_t kNameNotReadable = 130;
 constexpr int32_t kStarInName = 131;
@@ -63,7 +62,7 @@ void star_text_from_current_element() {
 }  // namespace
 
 void MOVE(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/MOVE");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/MOVE");
     if (step == 1) {
         std::array<int32_t, kIdentificationListWords> block{};
         int32_t status = 0;
@@ -80,7 +79,7 @@ void MOVE(int32_t& step) {
 }
 
 void NOUN(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/NOUN");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/NOUN");
     if (step == 1) {
         identification_list().stored_type = TKWRDH();
         return;
@@ -94,7 +93,7 @@ void NOUN(int32_t& step) {
 }
 
 void STSTR(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/STSTR");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/STSTR");
     switch (step) {
         case 1: return star_text_from_name_token();
         case 2: return star_text_from_current_element();
@@ -104,12 +103,12 @@ void STSTR(int32_t& step) {
 }
 
 void CNTRL(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/CNTRL");
-    IDSTTR(step == 1 ? kTrue : 0);
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/CNTRL");
+    IDSTTR(step == 1 ? kRoutineTrue : 0);
 }
 
 void BACKWD(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/BACKWD");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/BACKWD");
     if (step == 2) {
         BACKWA();
     } else {

@@ -13,7 +13,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kIdactFlag = kDatabaseAccessFlag;
 constexpr int32_t kLastSingleWordPosition = kIdentificationListWords - 1;
 
 bool in_list(int32_t position) { return position >= 1 && position <= kIdentificationListWords; }
@@ -26,7 +25,7 @@ IdentificationListRecord& identification_list() {
 }
 
 void IDAINI() {
-    const RoutineTrace<kIdactFlag> trace("idact/IDAINI");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDAINI");
     IdentificationListRecord& list = identification_list();
     list.next_free = 1;
     list.status = kNoIdentifier;
@@ -34,7 +33,7 @@ void IDAINI() {
 }
 
 void IDDINI(int32_t first, int32_t null_allowed) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDDINI");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDDINI");
     IdentificationListRecord& list = identification_list();
     ATPUSH(list.error, kErrorWordTag);
     ATPUSH(list.next_free, kStartPositionTag);
@@ -52,7 +51,7 @@ void IDDINI(int32_t first, int32_t null_allowed) {
 }
 
 void IDDFIN() {
-    const RoutineTrace<kIdactFlag> trace("idact/IDDFIN");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDDFIN");
     IdentificationListRecord& list = identification_list();
     int32_t start = 0;
     int32_t status = 0;
@@ -69,7 +68,7 @@ void IDDFIN() {
 }
 
 void IDBST1(int32_t word) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDBST1");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDBST1");
     IdentificationListRecord& list = identification_list();
     if (list.next_free >= kIdentificationListWords || list.next_free < 1) {
         list.error = kListFull;
@@ -80,7 +79,7 @@ void IDBST1(int32_t word) {
 }
 
 void IDBSTK(std::span<const int32_t> words, int32_t n) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDBSTK");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDBSTK");
     IdentificationListRecord& list = identification_list();
     n = std::clamp(n, 0, static_cast<int32_t>(words.size()));
     if (list.next_free < 1 || list.next_free + n - 1 > kIdentificationListWords) {
@@ -92,7 +91,7 @@ void IDBSTK(std::span<const int32_t> words, int32_t n) {
 }
 
 void IDGTST(std::span<int32_t> words, int32_t& status) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDGTST");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDGTST");
     const IdentificationListRecord& list = identification_list();
     status = list.status;
     if (status != 0) return;
@@ -109,7 +108,7 @@ void IDGTST(std::span<int32_t> words, int32_t& status) {
 }
 
 void IDGTEV(std::array<int32_t, 2>& reference, int32_t& type, int32_t& status) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDGTEV");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDGTEV");
     std::array<int32_t, kIdentificationListWords> block{};
     IDGTST(block, status);
     if (status != 0) return;
@@ -117,12 +116,12 @@ void IDGTEV(std::array<int32_t, 2>& reference, int32_t& type, int32_t& status) {
 }
 
 int32_t IDNOUN() {
-    const RoutineTrace<kIdactFlag> trace("idact/IDNOUN");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDNOUN");
     return identification_list().stored_type;
 }
 
 void IDGETN(int32_t& type) {
-    const RoutineTrace<kIdactFlag> trace("idact/IDGETN");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/IDGETN");
     type = identification_list().stored_type;
 }
 

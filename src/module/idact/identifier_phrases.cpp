@@ -10,14 +10,13 @@
 #include "module/current_element.h"
 #include "module/idact/identification_actions.h"
 #include "module/idact/identification_list.h"
+#include "module/logical_words.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kIdactFlag = kDatabaseAccessFlag;
-constexpr int32_t kTrue = -1;
 constexpr int32_t kWrongPositionKind = 561;
 constexpr int32_t kPositionKind = 1;
 constexpr int32_t kDirectionKind = 2;
@@ -106,30 +105,30 @@ bool common_identifier_step(int32_t step, int32_t first, int32_t null_allowed) {
 }  // namespace
 
 void MOVID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/MOVID");
-    if (common_identifier_step(step, kTrue, 0)) return;
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/MOVID");
+    if (common_identifier_step(step, kRoutineTrue, 0)) return;
     if (step == 5) return code(kItemOf);
     unknown_identification_step();
 }
 
 void GID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/GID");
-    if (common_identifier_step(step, 0, kTrue)) return;
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/GID");
+    if (common_identifier_step(step, 0, kRoutineTrue)) return;
     if (step == 5) return code(kItemOf);
     if (step == 6) return append_item(std::array{0, 0}, kItemReference);
     unknown_identification_step();
 }
 
 void STID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/STID");
-    if (common_identifier_step(step, 0, kTrue)) return;
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/STID");
+    if (common_identifier_step(step, 0, kRoutineTrue)) return;
     if (step == 5) return append_item(std::array{TKVALI()}, kItemCount);
     if (step == 6) return code(kItemOf);
     unknown_identification_step();
 }
 
 void ID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/ID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/ID");
     if (step == 1) {
         std::array<int32_t, 2> reference{};
         TKREFN(reference);
@@ -146,7 +145,7 @@ void ID(int32_t& step) {
 }
 
 void NEXT(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/NEXT");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/NEXT");
     static constexpr std::array<int32_t, 4> kWords{kItemLast, kItemFirst, kItemPrevious, kItemNext};
     if (step >= 1 && step <= 4) return code(kWords[static_cast<std::size_t>(step - 1)]);
     if (step == 5) return append_item(std::array{TKVALI()}, kItemCount);
@@ -155,7 +154,7 @@ void NEXT(int32_t& step) {
 }
 
 void NEXID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/NEXID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/NEXID");
     switch (step) {
         case 1: return code(kItemTail);
         case 2: return code(kItemHead);
@@ -169,7 +168,7 @@ void NEXID(int32_t& step) {
 }
 
 void OTHID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/OTHID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/OTHID");
     switch (step) {
         case 1: return code(kItemCurrentElement);
         case 2: {
@@ -184,13 +183,13 @@ void OTHID(int32_t& step) {
 }
 
 void TUBID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/TUBID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/TUBID");
     if (step == 1) return code(kItemTube);
     unknown_identification_step();
 }
 
 void NEARID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/NEARID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/NEARID");
     switch (step) {
         case 1: return;
         case 2: return code(kItemType);
@@ -213,11 +212,11 @@ void NEARID(int32_t& step) {
 }
 
 void LNID(int32_t& step) {
-    const RoutineTrace<kIdactFlag> trace("idact/LNID");
+    const RoutineTrace<kDatabaseAccessFlag> trace("idact/LNID");
     IdentificationListRecord& list = identification_list();
     switch (step) {
         case 1: list.line_variant = 0; return;
-        case 2: list.line_variant = kTrue; return;
+        case 2: list.line_variant = kRoutineTrue; return;
         case 3: {
             std::array<int32_t, kLineNameCharacters + 1> name{};
             const int32_t length = TKNAMA(name);

@@ -11,13 +11,12 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
+#include "module/logical_words.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kTrue = -1;
-constexpr int32_t kIdceFlag = kQueryLibrariesFlag;
 constexpr int32_t kNoMember = 6;  // kernel: no member at the position
 
 bool is_null(std::span<const int32_t, 2> reference) { return reference[0] == 0 && reference[1] == 0; }
@@ -25,7 +24,7 @@ bool is_null(std::span<const int32_t, 2> reference) { return reference[0] == 0 &
 }  // namespace
 
 void IDGOCE() {
-    const RoutineTrace<kIdceFlag> trace("idce/IDGOCE");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/IDGOCE");
     const CurrentElementRecord& record = current_element_record();
     if (is_null(record.current)) {
         GEWORL();
@@ -42,7 +41,7 @@ void IDGOCE() {
 }
 
 void IDREST() {
-    const RoutineTrace<kIdceFlag> trace("idce/IDREST");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/IDREST");
     const CurrentElementRecord& record = current_element_record();
     DGOTO(record.current);
     if (db_last_error() != 0) {
@@ -65,7 +64,7 @@ void IDREST() {
 }
 
 void SETPRE() {
-    const RoutineTrace<kIdceFlag> trace("idce/SETPRE");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/SETPRE");
     CurrentElementRecord& record = current_element_record();
     int32_t saved = 0;
     DSAVE(saved);
@@ -89,12 +88,12 @@ void SETPRE() {
 }
 
 int32_t IDSAME() {
-    const RoutineTrace<kIdceFlag> trace("idce/IDSAME");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/IDSAME");
     const CurrentElementRecord& record = current_element_record();
     const std::array<int32_t, 2> previous = record.previous;
     const int32_t previous_type = record.previous_type;
     DGOTO(previous);
-    int32_t reached = kTrue;
+    int32_t reached = kRoutineTrue;
     if (db_last_error() != 0) {
         db_clear_error();
         reached = 0;
@@ -104,7 +103,7 @@ int32_t IDSAME() {
 }
 
 void IDMOVE(std::span<const int32_t> list, int32_t& status) {
-    const RoutineTrace<kIdceFlag> trace("idce/IDMOVE");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/IDMOVE");
     status = 0;
     int32_t saved = 0;
     DSAVE(saved);

@@ -13,6 +13,7 @@
 #include "database/project/muvo_mrb/database_type_codes.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
+#include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
@@ -22,8 +23,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kTrue = -1;
-constexpr int32_t kIdceFlag = kQueryLibrariesFlag;
 constexpr int32_t kFullNameForm = 897000;               // the name, or the constructed name
 constexpr int32_t kDatabaseTypeQuery = name_code("TYPNO");
 constexpr int32_t kKernelErrorMessage = 166;
@@ -63,7 +62,7 @@ void echo_name(std::span<const int32_t, 2> reference, int32_t tube) {
 }  // namespace
 
 void NEWCE2(std::span<const int32_t, 2> reference, int32_t type) {
-    const RoutineTrace<kIdceFlag> trace("idce/NEWCE2");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/NEWCE2");
     CurrentElementRecord& record = current_element_record();
     // The reference may be one of the record's own fields.
     const std::array<int32_t, 2> given{reference[0], reference[1]};
@@ -74,7 +73,7 @@ void NEWCE2(std::span<const int32_t, 2> reference, int32_t type) {
     DLOCN(record.list_state, record.list_position);
     if (db_last_error() != 0) db_clear_error();
     SCMOVE(given, type);
-    const int32_t tube = type == kImpliedTubeType ? kTrue : 0;
+    const int32_t tube = type == kImpliedTubeType ? kRoutineTrue : 0;
     IDSTFL(tube != 0);
     PXUPCE(given, type);
     if (EQREF(record.previous, given) && record.previous_type == type) return;
@@ -86,7 +85,7 @@ void NEWCE2(std::span<const int32_t, 2> reference, int32_t type) {
 }
 
 void NEWCE() {
-    const RoutineTrace<kIdceFlag> trace("idce/NEWCE");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/NEWCE");
     std::array<int32_t, 2> reference{};
     int32_t type = 0;
     DGETF(kOwnReferenceAttribute, reference);
@@ -99,7 +98,7 @@ void NEWCE() {
 }
 
 int32_t IDCINI() {
-    const RoutineTrace<kIdceFlag> trace("idce/IDCINI");
+    const RoutineTrace<kQueryLibrariesFlag> trace("idce/IDCINI");
     CurrentElementRecord& record = current_element_record();
     record.previous = {};
     record.previous_type = 0;
@@ -118,8 +117,8 @@ int32_t IDCINI() {
         PXUPCE(record.current, record.current_type);
         SCMOVE(record.current, record.current_type);
     }
-    record.trace = kTrue;
-    return kTrue;
+    record.trace = kRoutineTrue;
+    return kRoutineTrue;
 }
 
 }  // namespace krv

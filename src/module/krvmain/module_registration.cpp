@@ -10,6 +10,7 @@
 #include "module/fatal_handler.h"
 #include "module/krvmain/entry_greeting.h"
 #include "module/library_start.h"
+#include "module/logical_words.h"
 #include "module/scmechanism/plug_table.h"
 #include "module/sp/input_processor.h"
 #include "module/version_plugs.h"
@@ -26,16 +27,10 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kStartModule = 61;
-constexpr int32_t kFormsLayerFailed = 121;
-constexpr int32_t kWorkstationFailed = 561;
 constexpr int32_t kEventApplication = 4;
 constexpr std::string_view kEventApplicationName = "MUVO";
 constexpr std::string_view kExecutableDirectory = "%MUVOEXE%";
 constexpr std::string_view kGraphicsKernelOptions = "ESC 38";
-constexpr std::size_t kProductNameLength = 256;
-
-constexpr int32_t logical(bool value) { return value ? -1 : 0; }
 
 std::string product_line_name() {
     std::array<char, kProductNameLength> text{};
@@ -45,7 +40,7 @@ std::string product_line_name() {
 }
 
 void start_interaction_manager(int32_t graphics, int32_t manager_logical, int32_t& status) {
-    UNINIT(product_line_name(), graphics, manager_logical, logical(UQFENT()), kExecutableDirectory, status);
+    UNINIT(product_line_name(), graphics, manager_logical, logical_word(UQFENT()), kExecutableDirectory, status);
 }
 
 void store_version_plug(int32_t plug, VersionPlugRoutine routine) { STPLUG(plug, plug_value(routine)); }

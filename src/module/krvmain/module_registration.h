@@ -3,6 +3,7 @@
 // module's two start routines: a first start and a start after a module
 // switch.
 // Implemented in module_registration.cpp and module_starts.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,14 @@ inline constexpr std::string_view kModuleName = "KORVAL";
 inline constexpr int32_t kModuleCode = 'N';
 
 // Logicals are -1 for true and 0 for false; every flag tests its lowest bit.
+
+// The status of a start whose interaction manager failed in graphics form:
+// the start module's message, then the forms layer's or the workstation's.
+inline constexpr int32_t kStartModule = 61;
+inline constexpr int32_t kFormsLayerFailed = 121;
+inline constexpr int32_t kWorkstationFailed = 561;
+// Room for the product line name the starts hand the interaction manager.
+inline constexpr std::size_t kProductNameLength = 256;
 
 // Registers a module under the name (its first length characters) and code:
 // base services, database library, interaction manager in terminal form, input

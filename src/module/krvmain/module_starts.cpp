@@ -10,6 +10,7 @@
 #include "module/krvmain/module_registration.h"
 #include "module/krvmain/module_startup.h"
 #include "module/krvmain/start_mode.h"
+#include "module/logical_words.h"
 #include "module/module_switch.h"
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
@@ -21,12 +22,6 @@
 
 namespace krv {
 namespace {
-
-constexpr int32_t kTrue = -1;
-constexpr int32_t kStartModule = 61;
-constexpr int32_t kFormsLayerFailed = 121;
-constexpr int32_t kWorkstationFailed = 561;
-constexpr std::size_t kProductNameLength = 256;
 
 std::string_view first(std::string_view text, int32_t length) {
     return text.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size()))));
@@ -42,7 +37,7 @@ void KRVINI(int32_t graphics, int32_t batch, int32_t no_console, std::string_vie
     if (console_log_length > 0) CONLOG(first(console_log, console_log_length));
     if ((no_console & 1) != 0) CONNOC();
     USFENT(true);
-    MODREG(kModuleName, static_cast<int32_t>(kModuleName.size()), kModuleCode, kTrue, KRVSYN, KRVACT, graphics,
+    MODREG(kModuleName, static_cast<int32_t>(kModuleName.size()), kModuleCode, kRoutineTrue, KRVSYN, KRVACT, graphics,
            status);
     if (!status.ok()) return;
     KRVCMP();
@@ -53,9 +48,9 @@ void KRVINS(int32_t graphics, int32_t module, std::string_view name, int32_t nam
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/KRVINS");
     USFENT(false);
     SETMOD(graphics & 1);
-    MODREG(name, name_length, module, kTrue, KRVSYN, KRVACT, graphics, status);
+    MODREG(name, name_length, module, kRoutineTrue, KRVSYN, KRVACT, graphics, status);
     if (!status.ok()) return;
-    COMINI(kTrue, status);
+    COMINI(kRoutineTrue, status);
     if (!status.ok()) return;
     KRVCMP();
     KRVSTA();

@@ -50,7 +50,6 @@ constexpr std::string_view kPlainArea = " ";
 constexpr std::string_view kMessageChannel = "MESSAGE";
 constexpr std::string_view kDebugChannel = "DEBUG";
 constexpr int32_t kModellingModule = 78;
-constexpr int32_t kCompareModule = 80;
 constexpr int32_t kStartupMapCheck = 3;
 
 bool graphics_mode() { return (QRYMOD() & 1) != 0; }

@@ -6,6 +6,7 @@
 #include "database/dictionary/name_codes.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
+#include "module/logical_words.h"
 
 namespace krv {
 namespace {
@@ -19,7 +20,6 @@ constexpr std::array<int32_t, kRouterWordSettings> kWordStarts{
 constexpr std::array<int32_t, kRouterRealSettings> kRealKeys{name_code("RCLEAR"), name_code("ROFFS")};
 constexpr std::array<float, kRouterRealSettings> kRealStarts{100.0F, 0.0F};
 constexpr int32_t kStartCount = 5;
-constexpr int32_t kTrue = -1;
 // A new selection, and the code of a selection that has not changed.
 constexpr int32_t kSelectionStart = name_code("SELECT");
 constexpr int32_t kSelectionSame = name_code("SAME");
@@ -42,7 +42,7 @@ void router_settings_start() {
     settings.words = kWordStarts;
     settings.reals = kRealStarts;
     settings.count = kStartCount;
-    settings.logical = kTrue;
+    settings.logical = kRoutineTrue;
 }
 
 void router_select_value(const std::array<int32_t, 2>& value) {

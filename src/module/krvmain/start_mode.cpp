@@ -30,7 +30,6 @@ constexpr std::array<ModuleVariant, 4> kVariants{{
 }};
 constexpr std::string_view kModellingTitle = "KORVAL";
 constexpr std::string_view kCompareTitle = "KORVAL Compare";
-constexpr int32_t kCompareModule = 80;
 
 std::string text_of_field(std::string_view keyword) {
     std::array<char, 120> text{};

@@ -15,6 +15,9 @@ inline constexpr int32_t kStartModeVelgrum = 3;
 inline constexpr int32_t kStartModeHaskorn = 4;
 inline constexpr int32_t kStartModePastrel = 5;
 
+// The compare variant's module code ("P").
+inline constexpr int32_t kCompareModule = 80;
+
 // The banner state (a shared record): the title is fixed by the first
 // KRVTTL and kept for the process.
 struct ModuleTitleRecord {

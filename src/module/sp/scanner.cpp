@@ -8,10 +8,7 @@
 #include "system/text/charset/char_modes.h"
 #include "ui/forms/input_modes.h"
 
-namespace krv {
-
-using namespace scanning;
-
+namespace krv::scanning {
 namespace {
 
 constexpr int32_t kWordTooLong = 2;    // of the input processor
@@ -138,13 +135,16 @@ int32_t scan_token(int32_t c, bool after_blank) {
 }
 
 }  // namespace
+}  // namespace krv::scanning
+
+namespace krv {
 
 void CISCAN(bool preceded_by_blank) {
     CiLineBuffer& line = ci_line_buffer();
     const int32_t c = line.current_char;
     // A marked character never starts a token here: the reader's caller runs
     // it as a directive.
-    line.current_class = is_marked(c) ? kClassIllegal : scan_token(c, preceded_by_blank);
+    line.current_class = scanning::is_marked(c) ? kClassIllegal : scanning::scan_token(c, preceded_by_blank);
 }
 
 }  // namespace krv

@@ -202,42 +202,41 @@ bool find_message_text(int32_t module, int32_t number, std::string& text) {
 
 // ---- The static facility of MR_Message ------------------------------------------
 
-using namespace krv;
-
 void MR_Message::Open(const std::string& file_name) {
-    const MTR_Entry trace(kLibrariesFlag, "MR_Message::Open");
-    ensure_query_area();
-    MessageFileState& state = message_file_state();
+    const MTR_Entry trace(krv::kLibrariesFlag, "MR_Message::Open");
+    krv::ensure_query_area();
+    krv::MessageFileState& state = krv::message_file_state();
     if (state.token != 0) Close();
     int32_t token = 0;
-    if (!FHFIND(file_name, "OLD, READ", "READONLY, DB, BL 120", token)) {
-        report_message_error("Initializing Message System", 0, 0);
-        report_message_error("Opening File:" + file_status_text(), 0, 0);
+    if (!krv::FHFIND(file_name, "OLD, READ", "READONLY, DB, BL 120", token)) {
+        krv::report_message_error("Initializing Message System", 0, 0);
+        krv::report_message_error("Opening File:" + krv::file_status_text(), 0, 0);
         return;
     }
     state.token = token;
     const auto index = std::span(state.module_base).subspan(1);
-    if (!FHRREC(token, layout::kFirstIndexRecord, index.first(layout::kRecordWords), layout::kRecordWords) ||
-        !FHRREC(token, layout::kSecondIndexRecord, index.last(layout::kRecordWords), layout::kRecordWords)) {
-        report_message_error("Initializing Message System", 0, 0);
-        report_file_read_error(0, 0);
+    namespace layout = krv::layout;
+    if (!krv::FHRREC(token, layout::kFirstIndexRecord, index.first(layout::kRecordWords), layout::kRecordWords) ||
+        !krv::FHRREC(token, layout::kSecondIndexRecord, index.last(layout::kRecordWords), layout::kRecordWords)) {
+        krv::report_message_error("Initializing Message System", 0, 0);
+        krv::report_file_read_error(0, 0);
         Close();
         return;
     }
     // A base outside the file comes from damage: its module is taken as not
     // defined, so no look-up counts records on from it.
-    const int64_t records = record_count(token);
+    const int64_t records = krv::record_count(token);
     for (int32_t& base : index) {
         if (base < 1 || base > records) base = 0;
     }
-    for (MessageCacheSlot& slot : state.slots) slot.record = 0;
+    for (krv::MessageCacheSlot& slot : state.slots) slot.record = 0;
     state.texts.clear();
     GetRoutineMessage();
 }
 
 void MR_Message::Close() {
-    MessageFileState& state = message_file_state();
-    if (state.token != 0) FHLOSE(state.token, "KEEP");
+    krv::MessageFileState& state = krv::message_file_state();
+    if (state.token != 0) krv::FHLOSE(state.token, "KEEP");
     state.token = 0;
     state.texts.clear();
     routine_mess.reset();
@@ -245,42 +244,42 @@ void MR_Message::Close() {
 
 std::string MR_Message::GetMessage(int module, int number) {
     std::string text;
-    find_message_text(module, number, text);
+    krv::find_message_text(module, number, text);
     return text;
 }
 
 int MR_Message::NextModuleNumber(int module) {
-    if (!message_file_is_open()) {
-        report_message_error("System not initialized", module, 0);
+    if (!krv::message_file_is_open()) {
+        krv::report_message_error("System not initialized", module, 0);
         return 0;
     }
-    if (module < 0 || module > layout::kModules) {
-        report_message_error("Invalid Argument", module, 0);
+    if (module < 0 || module > krv::layout::kModules) {
+        krv::report_message_error("Invalid Argument", module, 0);
         return 0;
     }
-    for (int32_t m = module + 1; m <= layout::kModules; ++m) {
-        if (module_base(m) != 0) return m;
+    for (int32_t m = module + 1; m <= krv::layout::kModules; ++m) {
+        if (krv::module_base(m) != 0) return m;
     }
     return 0;
 }
 
 int MR_Message::NextMessageNumber(int module, int number) {
-    if (!message_file_is_open()) {
-        report_message_error("System not initialized", module, number);
+    if (!krv::message_file_is_open()) {
+        krv::report_message_error("System not initialized", module, number);
         return 0;
     }
-    if (!layout::valid_module(module) || number < 0 || number > layout::kMessagesPerModule) {
-        report_message_error("Invalid Argument", module, number);
+    if (!krv::layout::valid_module(module) || number < 0 || number > krv::layout::kMessagesPerModule) {
+        krv::report_message_error("Invalid Argument", module, number);
         return 0;
     }
-    if (module_base(module) == 0) {
-        report_message_error("Module not defined in file", module, number);
+    if (krv::module_base(module) == 0) {
+        krv::report_message_error("Module not defined in file", module, number);
         return 0;
     }
-    for (int32_t n = number + 1; n <= layout::kMessagesPerModule; ++n) {
+    for (int32_t n = number + 1; n <= krv::layout::kMessagesPerModule; ++n) {
         int32_t record = 0;
         int32_t position = 0;
-        if (!read_entry(module, n, record, position)) return 0;
+        if (!krv::read_entry(module, n, record, position)) return 0;
         if (record != 0) return n;
     }
     return 0;

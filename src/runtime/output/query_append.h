@@ -2,12 +2,22 @@
 // What every query routine shares: the current level (set up on first use) and
 // appending codes or byte texts at its end.
 // Implemented in query_append.cpp, query_levels.cpp.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace krv {
+
+// The code that ends a line in a level's text.
+inline constexpr int32_t kQueryNewLine = 10;
+
+// The first n codes of text: none for a negative n, all for one beyond it.
+inline std::span<const int32_t> query_first_codes(std::span<const int32_t> text, int32_t n) {
+    return text.first(static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(text.size()))));
+}
 
 // The handle of the current level; sets the query area up when nothing has yet.
 int32_t query_current_level();

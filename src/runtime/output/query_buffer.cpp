@@ -20,8 +20,6 @@
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 
-using namespace krv;
-
 namespace {
 
 std::span<const int32_t> int_span(const int* values, int n) {
@@ -54,13 +52,13 @@ class QU_Buffer::Bracket {
 public:
     explicit Bracket(const QU_Buffer& buffer) : buffer_(buffer), detached_(buffer.saved_ != 0) {
         if (!detached_) return;
-        previous_ = query_enter_saved(buffer_.saved_);
+        previous_ = krv::query_enter_saved(buffer_.saved_);
         // While its text is current the object is direct: an operation that
         // reaches the same object again works on the current level.
         buffer_.saved_ = 0;
     }
     ~Bracket() {
-        if (detached_) buffer_.saved_ = query_leave_saved(previous_);
+        if (detached_) buffer_.saved_ = krv::query_leave_saved(previous_);
     }
     Bracket(const Bracket&) = delete;
     Bracket& operator=(const Bracket&) = delete;
@@ -68,34 +66,34 @@ public:
 private:
     const QU_Buffer& buffer_;
     bool detached_;
-    SetAsideLevel previous_;
+    krv::SetAsideLevel previous_;
 };
 
 // ---- Construction and copying -----------------------------------------------
 
 QU_Buffer::QU_Buffer(bool adopt) {
     if (adopt) return;
-    QUINI();
-    saved_ = QUSAVE();
+    krv::QUINI();
+    saved_ = krv::QUSAVE();
 }
 
 QU_Buffer::QU_Buffer() : QU_Buffer(false) {}
 
 QU_Buffer::QU_Buffer(const QU_Buffer& other) {
     if (other.saved_ != 0) {
-        QUINI();
-        QADSAV(other.saved_);
-        saved_ = QUSAVE();
+        krv::QUINI();
+        krv::QADSAV(other.saved_);
+        saved_ = krv::QUSAVE();
         return;
     }
-    saved_ = QUSAVE();
-    QUINI();
-    QADSAV(saved_);
+    saved_ = krv::QUSAVE();
+    krv::QUINI();
+    krv::QADSAV(saved_);
 }
 
 QU_Buffer::~QU_Buffer() {
-    if (saved_ != 0) QUSRST(saved_);
-    QUFIN();
+    if (saved_ != 0) krv::QUSRST(saved_);
+    krv::QUFIN();
 }
 
 QU_Buffer& QU_Buffer::operator=(const QU_Buffer& other) {
@@ -106,29 +104,29 @@ QU_Buffer& QU_Buffer::operator=(const QU_Buffer& other) {
 void QU_Buffer::CopySavedBuffer(int handle) {
     if (saved_ != 0) {
         if (handle == saved_) return;  // already this text
-        QUSDEL(saved_);
+        krv::QUSDEL(saved_);
         if (handle != 0) {
-            QUINI();
-            QADSAV(handle);
-            saved_ = QUSAVE();
+            krv::QUINI();
+            krv::QADSAV(handle);
+            saved_ = krv::QUSAVE();
         } else {
-            saved_ = QUSAVE();
-            QUINI();
-            QADSAV(saved_);
+            saved_ = krv::QUSAVE();
+            krv::QUINI();
+            krv::QADSAV(saved_);
         }
         return;
     }
     if (handle == 0) return;
-    QUREST(0);
-    QADSAV(handle);
+    krv::QUREST(0);
+    krv::QADSAV(handle);
 }
 
 void QU_Buffer::Save() {
-    if (saved_ == 0) saved_ = QUSAVE();
+    if (saved_ == 0) saved_ = krv::QUSAVE();
 }
 
 void QU_Buffer::Restore() {
-    if (saved_ != 0) QUSRST(saved_);
+    if (saved_ != 0) krv::QUSRST(saved_);
 }
 
 // ---- Text -------------------------------------------------------------------
@@ -137,102 +135,102 @@ void QU_Buffer::Append(char c) { Append(static_cast<unsigned char>(c)); }
 
 void QU_Buffer::Append(unsigned char c) {
     const Bracket bracket(*this);
-    QADAS1(c);
+    krv::QADAS1(c);
 }
 
 void QU_Buffer::Append(char c, int n) {
     const Bracket bracket(*this);
-    QADNC(static_cast<unsigned char>(c), n);
+    krv::QADNC(static_cast<unsigned char>(c), n);
 }
 
 void QU_Buffer::Append() {
     const Bracket bracket(*this);
-    QADNL();
+    krv::QADNL();
 }
 
 void QU_Buffer::Append(const char* text) {
     const Bracket bracket(*this);
-    QADCHN(c_text(text));
+    krv::QADCHN(c_text(text));
 }
 
 void QU_Buffer::Append(const char* text, int n) {
     const Bracket bracket(*this);
-    QADCHL(c_text(text, n), n);
+    krv::QADCHL(c_text(text, n), n);
 }
 
 void QU_Buffer::Append(const std::string& text) {
     const Bracket bracket(*this);
-    QADCHN(text);
+    krv::QADCHN(text);
 }
 
 void QU_Buffer::Append(const QU_Buffer& other) {
     if (saved_ != 0 && other.saved_ != 0) {
         const int other_handle = other.saved_;  // read before the bracket: other may be this
         const Bracket bracket(*this);
-        QADSAV(other_handle);
+        krv::QADSAV(other_handle);
     } else if (saved_ != 0) {
         // Other's text is the current level: detach it for the copy, then
         // make it current again.
-        int text = QUSAVE();
+        int text = krv::QUSAVE();
         {
             const Bracket bracket(*this);
-            QADSAV(text);
+            krv::QADSAV(text);
         }
-        QUSRST(text);
+        krv::QUSRST(text);
     } else if (other.saved_ != 0) {
-        QADSAV(other.saved_);
+        krv::QADSAV(other.saved_);
     } else {
-        int text = QUSAVE();
-        QUINI();
-        QADSAV(text);
-        QADSAV(text);
-        QUSDEL(text);
+        int text = krv::QUSAVE();
+        krv::QUINI();
+        krv::QADSAV(text);
+        krv::QADSAV(text);
+        krv::QUSDEL(text);
     }
 }
 
 void QU_Buffer::Append(int n, const int* codes) {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = int_span(codes, n);
-    QADASC(text, narrow<int32_t>(text.size()));
+    krv::QADASC(text, krv::narrow<int32_t>(text.size()));
 }
 
 void QU_Buffer::AppendForReinput(const int* codes, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> text = int_span(codes, n);
-    QADASR(text, narrow<int32_t>(text.size()));
+    krv::QADASR(text, krv::narrow<int32_t>(text.size()));
 }
 
 // ---- Numbers ----------------------------------------------------------------
 
 void QU_Buffer::Append(int value) {
     const Bracket bracket(*this);
-    QADI1(value);
+    krv::QADI1(value);
 }
 
 void QU_Buffer::Append(int value, int width) {
     const Bracket bracket(*this);
-    QADIW(value, width);
+    krv::QADIW(value, width);
 }
 
 void QU_Buffer::Append(const int* values, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> list = int_span(values, n);
-    QADIA(list, narrow<int32_t>(list.size()));
+    krv::QADIA(list, krv::narrow<int32_t>(list.size()));
 }
 
 void QU_Buffer::Append(int value, const char* format) {
     const Bracket bracket(*this);
-    QADIJ1(value, c_text(format));
+    krv::QADIJ1(value, c_text(format));
 }
 
 void QU_Buffer::Append(int value, const char* format, int format_length) {
     const Bracket bracket(*this);
-    QADIJ1(value, c_text(format, format_length));
+    krv::QADIJ1(value, c_text(format, format_length));
 }
 
 void QU_Buffer::Append(int value, const std::string& format) {
     const Bracket bracket(*this);
-    QADIJ1(value, format);
+    krv::QADIJ1(value, format);
 }
 
 void QU_Buffer::Append(double value) { AppendReal(static_cast<float>(value)); }
@@ -266,29 +264,29 @@ void QU_Buffer::Append(double value, const std::string& format) {
 
 void QU_Buffer::AppendReal(float value) {
     const Bracket bracket(*this);
-    QADR1(value);
+    krv::QADR1(value);
 }
 
 void QU_Buffer::AppendReal(float value, int decimals, bool trim) {
     const Bracket bracket(*this);
-    if (trim) QADRM(value, decimals);
-    else QADRMX(value, decimals);
+    if (trim) krv::QADRM(value, decimals);
+    else krv::QADRMX(value, decimals);
 }
 
 void QU_Buffer::AppendReal(float value, int decimals, int width) {
     const Bracket bracket(*this);
-    QADRW(value, decimals, width);
+    krv::QADRW(value, decimals, width);
 }
 
 void QU_Buffer::AppendReals(const float* values, int n) {
     const Bracket bracket(*this);
     if (values == nullptr || n <= 0) return;
-    QADRA(std::span<const float>(values, static_cast<std::size_t>(n)), n);
+    krv::QADRA(std::span<const float>(values, static_cast<std::size_t>(n)), n);
 }
 
 void QU_Buffer::AppendReal(float value, const char* format, int format_length) {
     const Bracket bracket(*this);
-    QADRJ1(value, std::string_view(format == nullptr ? "" : format,
+    krv::QADRJ1(value, std::string_view(format == nullptr ? "" : format,
                                    format == nullptr ? 0 : static_cast<std::size_t>(format_length)));
 }
 
@@ -296,55 +294,55 @@ void QU_Buffer::AppendReal(float value, const char* format, int format_length) {
 
 void QU_Buffer::AppendWithUnits(double value, int unit) {
     const Bracket bracket(*this);
-    QADR1U(static_cast<float>(value), unit);
+    krv::QADR1U(static_cast<float>(value), unit);
 }
 
 void QU_Buffer::AppendWithUnits(double value, int unit, int precision, bool suffix) {
     const Bracket bracket(*this);
-    QADR1D(static_cast<float>(value), unit, precision, suffix);
+    krv::QADR1D(static_cast<float>(value), unit, precision, suffix);
 }
 
 void QU_Buffer::AppendWithUnits(const double* values, int n, int unit) {
     const std::vector<float> reals = narrowed(values, n);
     const Bracket bracket(*this);
-    QADRAU(reals, narrow<int32_t>(reals.size()), unit);
+    krv::QADRAU(reals, krv::narrow<int32_t>(reals.size()), unit);
 }
 
-void QU_Buffer::AppendFeetAndInches(double value) { AppendWithUnits(value, kUnitFeetInches); }
+void QU_Buffer::AppendFeetAndInches(double value) { AppendWithUnits(value, krv::kUnitFeetInches); }
 
 void QU_Buffer::AppendFeetAndInches(double value, int denominator) {
     const Bracket bracket(*this);
-    QADFIN(static_cast<float>(value), denominator, kStyleDefault);
+    krv::QADFIN(static_cast<float>(value), denominator, krv::kStyleDefault);
 }
 
-void QU_Buffer::AppendInches(double value) { AppendWithUnits(value, kUnitInches); }
+void QU_Buffer::AppendInches(double value) { AppendWithUnits(value, krv::kUnitInches); }
 
 void QU_Buffer::AppendInches(double value, int decimals, bool suffix) {
     const Bracket bracket(*this);
-    QADINC(static_cast<float>(value), decimals, suffix);
+    krv::QADINC(static_cast<float>(value), decimals, suffix);
 }
 
-void QU_Buffer::AppendMillimetres(double value) { AppendWithUnits(value, kUnitMillimetres); }
+void QU_Buffer::AppendMillimetres(double value) { AppendWithUnits(value, krv::kUnitMillimetres); }
 
 void QU_Buffer::AppendMillimetres(double value, int decimals, bool suffix) {
     const Bracket bracket(*this);
-    QADMM(static_cast<float>(value), decimals, suffix);
+    krv::QADMM(static_cast<float>(value), decimals, suffix);
 }
 
 void QU_Buffer::AppendDistance(double value) {
     const Bracket bracket(*this);
-    QADDST(static_cast<float>(value));
+    krv::QADDST(static_cast<float>(value));
 }
 
 void QU_Buffer::AppendDistance(double value, int millimetre_decimals, int inch_decimals, int denominator,
                                bool suffix) {
     const Bracket bracket(*this);
-    QADDSD(static_cast<float>(value), millimetre_decimals, inch_decimals, denominator, suffix);
+    krv::QADDSD(static_cast<float>(value), millimetre_decimals, inch_decimals, denominator, suffix);
 }
 
 void QU_Buffer::AppendBore(double value) {
     const Bracket bracket(*this);
-    QADBOR(static_cast<float>(value));
+    krv::QADBOR(static_cast<float>(value));
 }
 
 // ---- Geometry and names -------------------------------------------------------
@@ -360,14 +358,14 @@ void QU_Buffer::Append(const D3_Point& position, int millimetre_decimals, int in
     const float reals[3] = {static_cast<float>(position.x()), static_cast<float>(position.y()),
                             static_cast<float>(position.z())};
     const Bracket bracket(*this);
-    QADPSD(reals, millimetre_decimals, inch_decimals, denominator, suffix);
+    krv::QADPSD(reals, millimetre_decimals, inch_decimals, denominator, suffix);
 }
 
 void QU_Buffer::Append2DPos(const double* position) {
     if (position == nullptr) return;
     const float reals[2] = {static_cast<float>(position[0]), static_cast<float>(position[1])};
     const Bracket bracket(*this);
-    QAD2PS(reals);
+    krv::QAD2PS(reals);
 }
 
 void QU_Buffer::Append(const D3_Vector& direction, int word_set) {
@@ -380,7 +378,7 @@ void QU_Buffer::Append(const D3_Vector& direction, int word_set, int decimals) {
     const float reals[3] = {static_cast<float>(direction.x()), static_cast<float>(direction.y()),
                             static_cast<float>(direction.z())};
     const Bracket bracket(*this);
-    QADDRD(reals, word_set, decimals);
+    krv::QADDRD(reals, word_set, decimals);
 }
 
 void QU_Buffer::Append(const D3_Matrix& orientation) {
@@ -394,28 +392,28 @@ void QU_Buffer::Append(const D3_Matrix& orientation) {
 
 void QU_Buffer::Append3DPos(const float* position) {
     const Bracket bracket(*this);
-    QADPOS(std::span<const float, 3>(position, 3));
+    krv::QADPOS(std::span<const float, 3>(position, 3));
 }
 
 void QU_Buffer::AppendDirection(const float* direction, int word_set) {
     const Bracket bracket(*this);
-    QADDIR(std::span<const float, 3>(direction, 3), word_set);
+    krv::QADDIR(std::span<const float, 3>(direction, 3), word_set);
 }
 
 void QU_Buffer::AppendOrientation(const float* axes) {
     const Bracket bracket(*this);
-    QADORI(std::span<const float, 9>(axes, 9));
+    krv::QADORI(std::span<const float, 9>(axes, 9));
 }
 
 void QU_Buffer::AppendHash(int code) {
     const Bracket bracket(*this);
-    QADHS1(code);
+    krv::QADHS1(code);
 }
 
 void QU_Buffer::AppendHash(const int* codes, int n) {
     const Bracket bracket(*this);
     const std::span<const int32_t> list = int_span(codes, n);
-    QADHSH(list, narrow<int32_t>(list.size()));
+    krv::QADHSH(list, krv::narrow<int32_t>(list.size()));
 }
 
 // ---- Reading and control ------------------------------------------------------
@@ -423,36 +421,36 @@ void QU_Buffer::AppendHash(const int* codes, int n) {
 int QU_Buffer::Mode(int mode) {
     const Bracket bracket(*this);
     int32_t previous = 0;
-    QUXMOD(previous);
-    QUMODE(mode);
+    krv::QUXMOD(previous);
+    krv::QUMODE(mode);
     return previous;
 }
 
 int QU_Buffer::Mode() const {
     const Bracket bracket(*this);
     int32_t mode = 0;
-    QUXMOD(mode);
+    krv::QUXMOD(mode);
     return mode;
 }
 
 int QU_Buffer::Length() const {
     const Bracket bracket(*this);
     int32_t length = 0;
-    QULENG(length);
+    krv::QULENG(length);
     return length;
 }
 
 bool QU_Buffer::isEmpty() const {
     // A detached text carries its mode as one word after its characters.
-    if (saved_ != 0) return HQLNIR(saved_) <= 1;
-    return HQLNIR(query_current_level()) == 0;
+    if (saved_ != 0) return krv::HQLNIR(saved_) <= 1;
+    return krv::HQLNIR(krv::query_current_level()) == 0;
 }
 
 int QU_Buffer::Truncate(int n) {
     const Bracket bracket(*this);
-    QUREST(n);
+    krv::QUREST(n);
     int32_t length = 0;
-    QULENG(length);
+    krv::QULENG(length);
     return length;
 }
 
@@ -460,23 +458,23 @@ void QU_Buffer::Reset() { Truncate(0); }
 
 void QU_Buffer::RemoveLF() {
     const Bracket bracket(*this);
-    QURMLF();
+    krv::QURMLF();
 }
 
 int QU_Buffer::GetColumn() const {
     const Bracket bracket(*this);
-    return QUNQPS();
+    return krv::QUNQPS();
 }
 
 int QU_Buffer::MoveOn(int column) {
     const Bracket bracket(*this);
-    QUCOL(column);
-    return QUNQPS();
+    krv::QUCOL(column);
+    return krv::QUNQPS();
 }
 
 std::string QU_Buffer::c_str() const {
     const Bracket bracket(*this);
-    const std::span<const int32_t> codes = query_level_codes();
+    const std::span<const int32_t> codes = krv::query_level_codes();
     std::string text(codes.size(), ' ');
     std::transform(codes.begin(), codes.end(), text.begin(), [](int32_t c) { return static_cast<char>(c); });
     return text;
@@ -484,16 +482,17 @@ std::string QU_Buffer::c_str() const {
 
 void QU_Buffer::asAscii(int* codes, int capacity, int& length) const {
     const Bracket bracket(*this);
-    const std::span<const int32_t> text = query_level_codes();
+    const std::span<const int32_t> text = krv::query_level_codes();
     length = static_cast<int>(text.size());
     if (codes != nullptr && length <= capacity) std::copy(text.begin(), text.end(), codes);
 }
 
 bool QU_Buffer::GetNextLine(std::string& line, int& position) const {
     const Bracket bracket(*this);
-    const std::span<const int32_t> text = query_level_codes();
-    const QueryLine next = query_next_line(text, narrow<int32_t>(text.size()), query_mode(), position);
-    line = next.count > 0 ? query_line_text(text, next) : std::string();
+    const std::span<const int32_t> text = krv::query_level_codes();
+    const krv::QueryLine next =
+        krv::query_next_line(text, krv::narrow<int32_t>(text.size()), krv::query_mode(), position);
+    line = next.count > 0 ? krv::query_line_text(text, next) : std::string();
     return next.count > 0;
 }
 
@@ -505,7 +504,7 @@ void QU_Buffer::Flush(const std::string& stream_name, bool clear) {
     RIO_StreamManager* stream = RIO_StreamRegistry::find(stream_name);
     if (stream == nullptr) {
         // The text stays for a caller that can send it elsewhere.
-        report_unknown_stream(stream_name);
+        krv::report_unknown_stream(stream_name);
         return;
     }
     Flush(*stream, clear);
@@ -514,7 +513,7 @@ void QU_Buffer::Flush(const std::string& stream_name, bool clear) {
 void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
     const Bracket bracket(*this);
     int32_t length = 0;
-    QULENG(length);
+    krv::QULENG(length);
     if (length == 0) {
         stream.writeLine(std::string());
     } else {
@@ -522,15 +521,15 @@ void QU_Buffer::Flush(RIO_StreamManager& stream, bool clear) {
         // through the query buffer while it writes.
         int position = 0;
         while (position < length) {
-            const std::span<const int32_t> text = query_level_codes();
-            const QueryLine next = query_next_line(text, length, query_mode(), position);
+            const std::span<const int32_t> text = krv::query_level_codes();
+            const krv::QueryLine next = krv::query_next_line(text, length, krv::query_mode(), position);
             if (next.count == 0) break;
             // Made for each line and handed over whole: the stream keeps what it
             // is given, so no copy of it is made.
-            stream.writeLine(query_line_text(text, next));
+            stream.writeLine(krv::query_line_text(text, next));
         }
     }
-    if (clear) QUREST(0);
+    if (clear) krv::QUREST(0);
 }
 
 std::string QU_Buffer::Convert(int value) {

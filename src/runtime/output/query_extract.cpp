@@ -21,7 +21,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kNewLine = 10;
 constexpr int32_t kLineLimit = 256;
 
 std::size_t bounded(int64_t n, std::size_t limit) {
@@ -46,7 +45,7 @@ int32_t copy_line(std::span<const int32_t> text, const QueryLine& line, std::spa
 int32_t find_new_line(const int32_t* codes, int32_t n) {
     int32_t i = 0;
 #ifdef __SSE2__
-    const __m128i new_line = _mm_set1_epi32(kNewLine);
+    const __m128i new_line = _mm_set1_epi32(kQueryNewLine);
     for (; i + 8 <= n; i += 8) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + i + 4));
@@ -55,7 +54,7 @@ int32_t find_new_line(const int32_t* codes, int32_t n) {
     }
 #endif
     for (; i < n; ++i) {
-        if (codes[i] == kNewLine) return i;
+        if (codes[i] == kQueryNewLine) return i;
     }
     return n;
 }
@@ -154,7 +153,7 @@ void QUGET(std::span<int32_t> counted, int32_t capacity, bool& cut, int32_t flag
         }
         if (n > 0) {
             std::copy_n(query_level_codes().begin(), n, text.begin());
-            if (text[static_cast<std::size_t>(n - 1)] == kNewLine) --n;
+            if (text[static_cast<std::size_t>(n - 1)] == kQueryNewLine) --n;
             if (UQMBYT() > 0) n = CHMBTR(text.first(static_cast<std::size_t>(n)), room - 1);
         }
         counted[0] = std::max(n, 0);
@@ -184,13 +183,13 @@ void QURMLF() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QURMLF");
     const int32_t current = query_current_level();
     const std::span<const int32_t> level = query_level_codes();
-    if (!level.empty() && level.back() == kNewLine) HPUTI1(current, -1, ' ');
+    if (!level.empty() && level.back() == kQueryNewLine) HPUTI1(current, -1, ' ');
 }
 
 int32_t QUNQPS() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QUNQPS");
     const std::span<const int32_t> level = query_level_codes();
-    const auto last = std::find(level.rbegin(), level.rend(), kNewLine);
+    const auto last = std::find(level.rbegin(), level.rend(), kQueryNewLine);
     return static_cast<int32_t>(last - level.rbegin()) + 1;
 }
 

@@ -25,15 +25,11 @@ constexpr int32_t kNameProperty = name_code("NAME");
 
 bool is_name_code(int64_t code) { return code >= kFirstNameCode && code <= kLastPlainNameCode; }
 
-std::span<const int32_t> first_of(std::span<const int32_t> text, int32_t n) {
-    return text.first(static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(text.size()))));
-}
-
 void append_name_code_text(int32_t code) {
     std::array<int32_t, kPlainNameLength> text;
     int32_t length = 0;
     HSHTXT(code, text, narrow<int32_t>(text.size()), length);
-    query_append_codes(first_of(text, length));
+    query_append_codes(query_first_codes(text, length));
 }
 
 // A user-defined attribute: ":" and its name, "****" when it has none.
@@ -48,7 +44,7 @@ void append_user_attribute(int32_t key) {
         return;
     }
     query_append_code(':');
-    query_append_codes(first_of(name, length));
+    query_append_codes(query_first_codes(name, length));
 }
 
 void append_attribute_name(int32_t code) {
@@ -59,7 +55,7 @@ void append_attribute_name(int32_t code) {
     ATATXT(code, kNameProperty, text, maximum, length, error);
     if (error != 0) ATNTXT(code, kNameProperty, text, maximum, length, error);
     if (error != 0) return append_name_code_text(code);
-    query_append_codes(first_of(text, length));
+    query_append_codes(query_first_codes(text, length));
 }
 
 // The list layout shared by name and attribute lists: a blank after every
@@ -67,7 +63,7 @@ void append_attribute_name(int32_t code) {
 // fifth name but the last ("$" first in mode 3).
 template <typename AppendName>
 void append_name_list(std::span<const int32_t> codes, int32_t n, AppendName append_name) {
-    const std::span<const int32_t> list = first_of(codes, n);
+    const std::span<const int32_t> list = query_first_codes(codes, n);
     const int32_t mode = query_mode();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const int64_t code = std::llabs(list[i]);
@@ -90,7 +86,7 @@ void append_element_name(std::span<const int32_t, 2> reference, int32_t naming, 
     int32_t error = 0;
     ELNAME(reference, naming, form_code, text, length, error);
     if (error != 0 && reference_on_error) return QADREF(reference);
-    query_append_codes(first_of(text, length));
+    query_append_codes(query_first_codes(text, length));
 }
 
 }  // namespace

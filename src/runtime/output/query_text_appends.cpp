@@ -17,11 +17,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kBlank = ' ';
-constexpr int32_t kNewLine = 10;
-
-std::span<const int32_t> first_of(std::span<const int32_t> text, int32_t n) {
-    return text.first(static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(text.size()))));
-}
 
 void append_repeated(int32_t code, int64_t count) {
     std::array<int32_t, 64> run;
@@ -54,7 +49,7 @@ void QADAS1(int32_t code) {
 
 void QADNL() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QADNL");
-    query_append_code(kNewLine);
+    query_append_code(kQueryNewLine);
 }
 
 void QADNC(int32_t code, int32_t n) {
@@ -89,12 +84,12 @@ void QADCHL(std::string_view text, int32_t n) {
 
 void QADASC(std::span<const int32_t> text, int32_t n) {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QADASC");
-    query_append_codes(first_of(text, n));
+    query_append_codes(query_first_codes(text, n));
 }
 
 void QADASR(std::span<const int32_t> text, int32_t n) {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QADASR");
-    const std::span<const int32_t> literal = first_of(text, n);
+    const std::span<const int32_t> literal = query_first_codes(text, n);
     query_append_code('\'');
     if (UQMBYT() > 0) {
         // Escape segments carry pairs of bytes that must reach the reader as they are.

@@ -8,7 +8,7 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kNameField = 38;
+constexpr std::size_t kRoutineNameField = 38;
 
 // snprintf into a string of the size it needs (a double in %f can be long).
 template <typename... Values>
@@ -22,7 +22,7 @@ std::string formatted(const char* format, Values... values) {
 }
 
 std::string padded_name(std::string name) {
-    if (name.size() < kNameField) name.resize(kNameField, ' ');
+    if (name.size() < kRoutineNameField) name.resize(kRoutineNameField, ' ');
     return name;
 }
 
@@ -80,7 +80,7 @@ CpuFigures cpu_figures(const RoutineProfile& r, double f1, double f2) {
 }
 
 std::string cpu_report_text(const CpuReport& report) {
-    std::string text = "\n" + std::string(kNameField, ' ') + "C.P.U.          Adjusted CPU    Calls\n\n";
+    std::string text = "\n" + std::string(kRoutineNameField, ' ') + "C.P.U.          Adjusted CPU    Calls\n\n";
     for (const RoutineProfile& routine : report.routines) {
         text += padded_name(routine.name);
         text += figures_text(cpu_figures(routine, report.fudge_factor_1, report.fudge_factor_2));
@@ -101,7 +101,7 @@ std::string cpu_report_text(const CpuReport& report) {
 
 void put_cpu_report(IO_Channel& channel, const CpuReport& report) {
     if (!channel.valid()) return;
-    constexpr int32_t kFiguresColumn = static_cast<int32_t>(kNameField);
+    constexpr int32_t kFiguresColumn = static_cast<int32_t>(kRoutineNameField);
     channel.Flush();
     channel.Flush();
     channel.MoveOn(43);

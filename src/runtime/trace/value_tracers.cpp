@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kNumbersPerRow = 5;
 constexpr std::size_t kWordsPerRow = 10;
-constexpr int kNameField = 7;
+constexpr int kCodeNameField = 7;
 
 std::string fixed2(double value, int width) {
     char buffer[400];  // room for the largest double written in full
@@ -92,11 +92,11 @@ void logical_rows(std::span<const int32_t> values) {
 }
 
 void name_code(int32_t code) {
-    if (trace_values_active()) indented(MUVO_Hash(code).Text(kNameField));
+    if (trace_values_active()) indented(MUVO_Hash(code).Text(kCodeNameField));
 }
 
 void name_code_rows(std::span<const int32_t> codes) {
-    rows(codes, kWordsPerRow, [](int32_t v) { return MUVO_Hash(v).Text(kNameField); });
+    rows(codes, kWordsPerRow, [](int32_t v) { return MUVO_Hash(v).Text(kCodeNameField); });
 }
 
 void reference(int32_t first, int32_t second) {

@@ -52,25 +52,16 @@ void set_concurrency(OpenRequest& request, Concurrency concurrency, int32_t mark
     request.marks |= mark_bit;
 }
 
-bool fail(std::string_view code) {
-    FHSETS(code);
-    return false;
-}
-
-bool one_of(AccessMode mode, std::initializer_list<AccessMode> modes) {
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
-
 }  // namespace
 
 bool parse_status_words(std::string_view words, OpenRequest& request) {
     std::string_view given = trim_right(words);
-    if (given.size() > kWordsLength) return fail("BFS");
+    if (given.size() > kWordsLength) return fh_fail("BFS");
     std::string text = with_commas(given);
     int32_t position = 1;
     Item item;
     for (;;) {
-        if (!next_item(kStatusList, text, position, item)) return fail("BFS");
+        if (!next_item(kStatusList, text, position, item)) return fh_fail("BFS");
         switch (item.keyword) {
             case 0: return true;
             case 1: request.existence = Existence::old_file; break;
@@ -87,7 +78,7 @@ bool parse_status_words(std::string_view words, OpenRequest& request) {
                 } else if (item.text_parameter() == "IFFAST") {
                     set_concurrency(request, Concurrency::locked, mark::locked_if_fast);
                 } else {
-                    return fail("BFS");
+                    return fh_fail("BFS");
                 }
                 break;
             case 10: set_concurrency(request, Concurrency::shared, mark::explicit_concurrency); break;
@@ -98,14 +89,14 @@ bool parse_status_words(std::string_view words, OpenRequest& request) {
             case 15: set_concurrency(request, Concurrency::queued, mark::explicit_concurrency); break;
             case 16: request.mode = AccessMode::qsread; break;
             case 17: request.mode = AccessMode::qxmodify; break;
-            default: return fail("BFS");
+            default: return fh_fail("BFS");
         }
     }
 }
 
 bool parse_type_words(std::string_view words, OpenRequest& request) {
     std::string_view given = trim_right(words);
-    if (given.size() > kWordsLength) return fail("BFT");
+    if (given.size() > kWordsLength) return fh_fail("BFT");
     std::string text(given);
     // "DB:BL120" is the compact form of "DB, BL 120".
     if (std::size_t at = text.find(":BL"); at != std::string::npos) text.insert(at + 3, " ");
@@ -118,7 +109,7 @@ bool parse_type_words(std::string_view words, OpenRequest& request) {
         if (!next_item(kTypeList, text, position, item)) {
             // Words meant for another system may be unknown here.
             if (!applies && position > before) continue;
-            return fail("BFT");
+            return fh_fail("BFT");
         }
         if (item.keyword == 0) return true;
         if (item.keyword == 8) {
@@ -147,12 +138,12 @@ bool parse_type_words(std::string_view words, OpenRequest& request) {
                 request.line_length = item.integers[0];
                 request.marks |= mark::variable_given;
                 break;
-            case 10: return fail("KNI");
+            case 10: return fh_fail("KNI");
             case 11: request.marks |= mark::no_delete; break;
             case 12: request.marks |= mark::auto_delete; break;
             case 13: request.marks |= mark::no_blank_pad; break;
             case 14: request.pipe = true; break;
-            default: return fail("BFT");
+            default: return fh_fail("BFT");
         }
     }
 }
@@ -172,40 +163,40 @@ bool complete_and_check(OpenRequest& request) {
         if (!request.marked(mark::carriage_control_given)) request.carriage_control = CarriageControl::ncc;
     }
 
-    if (request.type == FileType::none) return fail("BFS");
-    if (read_only && request.existence != Existence::old_file) return fail("IFO");
-    if (read_only && !one_of(mode, {M::qsread, M::closed, M::read})) return fail("FIR");
-    if (noname && (auto_delete || read_only || no_delete)) return fail("IFO");
-    if (auto_delete && (read_only || no_delete)) return fail("IFO");
-    if (mode == M::append && request.existence == Existence::new_file) return fail("IFO");
+    if (request.type == FileType::none) return fh_fail("BFS");
+    if (read_only && request.existence != Existence::old_file) return fh_fail("IFO");
+    if (read_only && !mode_in(mode, {M::qsread, M::closed, M::read})) return fh_fail("FIR");
+    if (noname && (auto_delete || read_only || no_delete)) return fh_fail("IFO");
+    if (auto_delete && (read_only || no_delete)) return fh_fail("IFO");
+    if (mode == M::append && request.existence == Existence::new_file) return fh_fail("IFO");
     if (concurrency == Concurrency::queued) {
-        if (!one_of(mode, {M::qxmodify, M::closed, M::qsread})) return fail("AMI");
-        if (request.type != FileType::db) return fail("IFL");
+        if (!mode_in(mode, {M::qxmodify, M::closed, M::qsread})) return fh_fail("AMI");
+        if (request.type != FileType::db) return fh_fail("IFL");
     }
     if (concurrency == Concurrency::shared) {
-        if (!one_of(mode, {M::qxmodify, M::qsread, M::modify, M::closed, M::read})) return fail("AMI");
-        if (request.type != FileType::db) return fail("IFL");
+        if (!mode_in(mode, {M::qxmodify, M::qsread, M::modify, M::closed, M::read})) return fh_fail("AMI");
+        if (request.type != FileType::db) return fh_fail("IFL");
     }
-    if (one_of(mode, {M::qsread, M::qxmodify}) && concurrency == Concurrency::locked) return fail("AMI");
-    if (noname && request.existence != Existence::new_file) return fail("IFO");
+    if (mode_in(mode, {M::qsread, M::qxmodify}) && concurrency == Concurrency::locked) return fh_fail("AMI");
+    if (noname && request.existence != Existence::new_file) return fh_fail("IFO");
     if (request.type == FileType::db) {
-        if (one_of(mode, {M::write, M::append})) return fail("AMI");
+        if (mode_in(mode, {M::write, M::append})) return fh_fail("AMI");
         // A block of no words has no place in the file.
-        if (!request.block_given || request.block_size < 1) return fail("BSE");
-        if (request.existence == Existence::unknown) return fail("IFO");
-        if (not_locked && request.permanence != Permanence::file) return fail("IFO");
+        if (!request.block_given || request.block_size < 1) return fh_fail("BSE");
+        if (request.existence == Existence::unknown) return fh_fail("IFO");
+        if (not_locked && request.permanence != Permanence::file) return fh_fail("IFO");
     } else {
-        if (request.block_given) return fail("BFT");
-        if (not_locked) return fail("IFL");
-        if (mode == M::modify) return fail("AMI");
+        if (request.block_given) return fh_fail("BFT");
+        if (not_locked) return fh_fail("IFL");
+        if (mode == M::modify) return fh_fail("AMI");
     }
     if (request.type != FileType::st &&
         (request.marked(mark::carriage_control_given) || request.marked(mark::variable_given))) {
-        return fail("BFT");
+        return fh_fail("BFT");
     }
     if (request.pipe && (request.type == FileType::db ||
                          request.marked(mark::explicit_concurrency) || request.marked(mark::locked_if_fast))) {
-        return fail("BFT");
+        return fh_fail("BFT");
     }
     return true;
 }

@@ -22,7 +22,7 @@ constexpr std::string_view kVersionText = "MN3K6";
 
 std::string text_of(std::span<const char> field) { return std::string(trim_right(view_of(field))); }
 
-std::string name_of(const DebugOutputRecord& d) { return text_of(d.file_name); }
+std::string debug_file_name(const DebugOutputRecord& d) { return text_of(d.file_name); }
 
 // Appends to the debug line; a full line is written and the rest continues on
 // a fresh one.
@@ -46,7 +46,7 @@ void append_header(DebugOutputRecord& d) {
     SYINFO("NODENAME", node);
     SYINFO("VERSION", version);
     SYDATE(date);
-    append(d, "Mondra Debug file " + name_of(d) + " on token " + std::to_string(d.token), false);
+    append(d, "Mondra Debug file " + debug_file_name(d) + " on token " + std::to_string(d.token), false);
     write_line(d, false);
     const std::string pieces[] = {"Produced by ",   text_of(user),
                                   " using ",        std::string(kVersionText),
@@ -64,13 +64,13 @@ void append_header(DebugOutputRecord& d) {
 bool open_debug_file(DebugOutputRecord& d, std::string_view failure_heading) {
     d.token = -1;
     int32_t token = 0;
-    if (FHFIND(name_of(d), "UNKNOWN, APPEND, FILE", "ST", token)) {
+    if (FHFIND(debug_file_name(d), "UNKNOWN, APPEND, FILE", "ST", token)) {
         d.token = token;
         append_header(d);
         return true;
     }
     CONOUT(failure_heading);
-    CONOUT(name_of(d));
+    CONOUT(debug_file_name(d));
     CONOUT("Error:" + std::string(trim_right(FLSTXT())));
     CONOUT("Debug output will appear at the terminal.");
     return false;
@@ -90,7 +90,7 @@ void write_line(DebugOutputRecord& d, bool allow_reopen) {
             d.active = was_active;
             if (reopened) {
                 CONOUT("Have reopened Mondra debug file:");
-                CONOUT(name_of(d));
+                CONOUT(debug_file_name(d));
                 if (FHWLIN(d.token, line)) return;
             }
         }

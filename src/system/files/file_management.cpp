@@ -19,11 +19,6 @@ constexpr AccessMode kModesInListOrder[] = {AccessMode::closed, AccessMode::read
                                             AccessMode::qxmodify};
 constexpr std::string_view kDispositionList = "2KEEP,2DELETE";
 
-bool fail(std::string_view code) {
-    FHSETS(code);
-    return false;
-}
-
 // The one word of a text against a list: its 1-based number, 0 when the text
 // is blank, -1 when it is not a word of the list or more than one word.
 int32_t single_word(std::string_view list, std::string_view text) {
@@ -58,7 +53,7 @@ bool switch_token(int32_t token, std::string_view mode_word) {
     std::string_view refused = word < 1 ? "BFS" : refusal(token_entry(token), kModesInListOrder[word - 1]);
     if (!refused.empty()) {
         FHMODE(token, AccessMode::closed);
-        return fail(refused);
+        return fh_fail(refused);
     }
     return FHMODE(token, kModesInListOrder[word - 1]);
 }
@@ -88,21 +83,21 @@ bool close_token(int32_t& token, std::string_view disposition) {
     }
     free_token(token);
     token = 0;
-    if (!refused.empty()) return fail(refused);
+    if (!refused.empty()) return fh_fail(refused);
     return ok;
 }
 
 bool delete_by_name(std::string_view name) {
     name = trim_right(name);
-    if (name.size() > kFileNameLength) return fail("FTL");
+    if (name.size() > kFileNameLength) return fh_fail("FTL");
     std::array<char, kExpansionBufferLength> buffer{};
     int32_t start = 0;
     int32_t end = 0;
     auto delete_candidate = [&](int32_t first) {
         std::string_view candidate(buffer.data() + first - 1, static_cast<std::size_t>(end - first + 1));
         candidate = trim_right(candidate);
-        if (candidate.empty()) return fail("BFN");
-        if (candidate.size() > kFileNameLength) return fail("FTL");
+        if (candidate.empty()) return fh_fail("BFN");
+        if (candidate.size() > kFileNameLength) return fh_fail("FTL");
         if (os::delete_file(candidate)) return true;
         FHSYSE();
         return false;
@@ -124,9 +119,9 @@ bool copy_tokens(int32_t from_token, int32_t to_token) {
     if (!token_valid(from_token) || !token_valid(to_token)) return false;
     const FileTokenEntry& from = token_entry(from_token);
     const FileTokenEntry& to = token_entry(to_token);
-    if (from.mode != AccessMode::closed || to.mode != AccessMode::closed) return fail("FIU");
+    if (from.mode != AccessMode::closed || to.mode != AccessMode::closed) return fh_fail("FIU");
     if (from.type != to.type || (from.type == FileType::db && from.record_length != to.record_length)) {
-        return fail("FNC");
+        return fh_fail("FNC");
     }
     if (os::copy_file(token_name(from_token), token_name(to_token), true)) return true;
     FHSYSE();
@@ -136,16 +131,16 @@ bool copy_tokens(int32_t from_token, int32_t to_token) {
 bool rename_token(int32_t token, std::string_view new_name, bool replace) {
     if (!token_valid(token)) return false;
     const FileTokenEntry& entry = token_entry(token);
-    if (entry.mode != AccessMode::closed) return fail("FIU");
-    if (entry.permanence != Permanence::file) return fail("FWT");
+    if (entry.mode != AccessMode::closed) return fh_fail("FIU");
+    if (entry.permanence != Permanence::file) return fh_fail("FWT");
     std::array<char, kExpansionBufferLength> buffer{};
     int32_t start = 0;
     int32_t end = 0;
     FHITER(false, new_name, buffer, start, end);
     std::string_view name(buffer.data() + start - 1, static_cast<std::size_t>(end - start + 1));
     name = trim_right(name);
-    if (name.size() > kFileNameLength) return fail("FTL");
-    if (name.empty()) return fail("BFN");
+    if (name.size() > kFileNameLength) return fh_fail("FTL");
+    if (name.empty()) return fh_fail("BFN");
     if (!os::move_file(token_name(token), name, replace)) {
         FHSYSE();
         return false;

@@ -17,39 +17,34 @@ namespace {
 
 // The three letters that begin the names of temporary files.
 constexpr std::string_view kTemporaryPrefix = "krv";
-constexpr std::size_t kWorkNameLength = 255;
-
-bool fail(std::string_view code) {
-    FHSETS(code);
-    return false;
-}
+constexpr std::size_t kLongestWorkName = 255;
 
 // Gives the token its name for the permanence; NONAME files are created here.
 bool prepare_name(int32_t token, std::string_view expanded) {
     const FileTokenEntry& entry = token_entry(token);
     bool pipe = token_extras(token).pipe;
     std::string_view name = trim_right(expanded);
-    if (name.empty()) return fail("BFN");
+    if (name.empty()) return fh_fail("BFN");
     switch (entry.permanence) {
         case Permanence::file: {
             std::string full = pipe ? std::string(kPipePrefix) + std::string(name) : std::string(name);
-            if (full.size() > kFileNameLength) return fail("FTL");
+            if (full.size() > kFileNameLength) return fh_fail("FTL");
             set_token_name(token, full);
             return true;
         }
         case Permanence::work: {
-            if (pipe) return fail("MCD: WORK/NONAME files may not be PIPEs");
+            if (pipe) return fh_fail("MCD: WORK/NONAME files may not be PIPEs");
             std::array<char, 50> unique{};
             SYUNQT(unique);
             std::string_view suffix = view_of(unique);
             suffix = suffix.substr(0, suffix.find(' '));
             std::string full = std::string(name) + std::string(suffix);
-            if (full.size() > kWorkNameLength) return fail("FTL");
+            if (full.size() > kLongestWorkName) return fh_fail("FTL");
             set_token_name(token, full);
             return true;
         }
         case Permanence::noname: {
-            if (pipe) return fail("MCD: WORK/NONAME files may not be PIPEs");
+            if (pipe) return fh_fail("MCD: WORK/NONAME files may not be PIPEs");
             std::string directory = name.size() >= 2 ? std::string(name) : os::temporary_directory();
             auto made = os::create_temporary_file(directory, kTemporaryPrefix);
             if (!made) {
@@ -58,13 +53,13 @@ bool prepare_name(int32_t token, std::string_view expanded) {
             }
             if (made->size() > kFileNameLength) {
                 os::delete_file(*made);
-                return fail("FTL");
+                return fh_fail("FTL");
             }
             set_token_name(token, *made);
             return true;
         }
     }
-    return fail("BFN");
+    return fh_fail("BFN");
 }
 
 std::string_view candidate(const std::array<char, kExpansionBufferLength>& buffer, int32_t start, int32_t end) {
@@ -97,7 +92,7 @@ bool find_and_open(int32_t token, std::string_view name, const OpenRequest& requ
 bool open_new_token(std::string_view name, std::string_view status_words, std::string_view type_words,
                     int32_t& token) {
     token = issue_token();
-    if (token == 0) return fail("TMF");
+    if (token == 0) return fh_fail("TMF");
     free_token(token);
     token_entry(token).in_use = 1;
 

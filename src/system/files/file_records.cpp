@@ -17,6 +17,7 @@
 #include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/token_modes.h"
+#include "system/files/token_table.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -27,20 +28,11 @@ constexpr int64_t kDirectTransferAt = 1024;
 constexpr std::size_t kWorkAreaBytes = 16384;
 constexpr int64_t kLockBytesStart = 2147483632;
 
-bool fail(std::string_view code) {
-    FHSETS(code);
-    return false;
-}
-
-bool one_of(AccessMode mode, std::initializer_list<AccessMode> modes) {
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
-}
-
 // The checks every transfer begins with: a valid token of the type, in one of the modes.
 bool usable(int32_t token, FileType type, std::initializer_list<AccessMode> modes, std::string_view refused) {
     if (!token_valid(token)) return false;
-    if (token_entry(token).type != type) return fail("FWT");
-    if (!one_of(token_entry(token).mode, modes)) return fail(refused);
+    if (token_entry(token).type != type) return fh_fail("FWT");
+    if (!mode_in(token_entry(token).mode, modes)) return fh_fail(refused);
     return true;
 }
 
@@ -112,8 +104,8 @@ void swap_words(const uint32_t* from, uint32_t* to, std::size_t count) {
 
 bool write_bytes(int32_t token, const std::byte* bytes, std::size_t available, int64_t count) {
     if (!writable_text_or_words(token, FileType::sb)) return false;
-    if (count < 1) return fail("NPC");
-    if (static_cast<std::size_t>(count) > available) return fail("BTS");
+    if (count < 1) return fh_fail("NPC");
+    if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     auto size = static_cast<std::size_t>(count);
     if (count >= kDirectTransferAt - buffer.fill || token_extras(token).pipe) {
@@ -125,8 +117,8 @@ bool write_bytes(int32_t token, const std::byte* bytes, std::size_t available, i
 
 bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t count) {
     if (!readable_text_or_words(token, FileType::sb)) return false;
-    if (count < 1) return fail("NPC");
-    if (static_cast<std::size_t>(count) > available) return fail("BTS");
+    if (count < 1) return fh_fail("NPC");
+    if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     int64_t unread = buffer.fill - buffer.position;
     int64_t done = 0;
@@ -141,7 +133,7 @@ bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t 
             if (buffer.position >= buffer.fill) {
                 int32_t n = refill(token);
                 if (n < 0) return false;
-                if (n == 0) return fail("EOF");
+                if (n == 0) return fh_fail("EOF");
             }
             take_buffered(count - done);
         }
@@ -155,18 +147,18 @@ bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t 
         auto rest = std::span<std::byte>(bytes + done, static_cast<std::size_t>(count - done));
         int32_t n = FHRRAW(token, rest, narrow<int32_t>(rest.size()));
         if (n < 0) return false;
-        if (n == 0) return fail("EOF");
+        if (n == 0) return fh_fail("EOF");
         done += n;
-        if (!pipe && done < count) return fail("EOF");
+        if (!pipe && done < count) return fh_fail("EOF");
     }
     return true;
 }
 
 bool text_position_usable(int32_t token, std::string_view pipe_refusal) {
     if (!token_valid(token)) return false;
-    if (token_entry(token).type != FileType::st) return fail("FWT");
-    if (token_extras(token).pipe) return fail(pipe_refusal);
-    if (token_entry(token).mode != AccessMode::read) return fail("NRA");
+    if (token_entry(token).type != FileType::st) return fh_fail("FWT");
+    if (token_extras(token).pipe) return fh_fail(pipe_refusal);
+    if (token_entry(token).mode != AccessMode::read) return fh_fail("NRA");
     return true;
 }
 
@@ -201,7 +193,7 @@ int32_t FHWRAW(int32_t token, std::span<const std::byte> bytes, int32_t count) {
 bool FHWLIN(int32_t token, std::string_view text) {
     if (!writable_text_or_words(token, FileType::st)) return false;
     std::string_view line = trim_right(text);
-    if (static_cast<int64_t>(line.size()) > token_entry(token).record_length) return fail("RSE");
+    if (static_cast<int64_t>(line.size()) > token_entry(token).record_length) return fh_fail("RSE");
     constexpr char kLineEnd[] = {'\r', '\n'};
     if (!put_buffered(token, line.data(), line.size(), kLineFlushAt) ||
         !put_buffered(token, kLineEnd, sizeof kLineEnd, kLineFlushAt)) {
@@ -221,7 +213,7 @@ bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
             int32_t n = refill(token);
             if (n < 0) return false;
             if (n == 0) {
-                if (!consumed) return fail("EOF");
+                if (!consumed) return fh_fail("EOF");
                 break;
             }
         }
@@ -237,7 +229,7 @@ bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
     }
     if (!token_entry(token).marked(mark::no_blank_pad)) std::fill(text.begin() + static_cast<std::ptrdiff_t>(stored), text.end(), ' ');
     length = narrow<int32_t>(trim_right(std::string_view(text.data(), stored)).size());
-    return too_long ? fail("RSE") : true;
+    return too_long ? fh_fail("RSE") : true;
 }
 
 bool FHQPOS(int32_t token, int32_t& offset) {
@@ -250,7 +242,7 @@ bool FHQPOS(int32_t token, int32_t& offset) {
     const TransferBuffer& buffer = buffer_of(token);
     position -= buffer.fill - buffer.position;
     // A position beyond the answer's 32 bits is refused, never cut.
-    if (!std::in_range<int32_t>(position)) return fail("BTS");
+    if (!std::in_range<int32_t>(position)) return fh_fail("BTS");
     offset = static_cast<int32_t>(position);
     return true;
 }
@@ -296,10 +288,10 @@ bool FHRSQ1(int32_t token, int32_t& word) { return FHRSEQ(token, std::span<int32
 bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count) {
     if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
     FileTokenEntry& entry = token_entry(token);
-    if (block < 1) return fail("BBN");
-    if (count != entry.record_length) return fail("BSE");
-    if (!usable_block(entry.record_length, block)) return fail("FIF");
-    if (static_cast<std::size_t>(count) > words.size()) return fail("BTS");
+    if (block < 1) return fh_fail("BBN");
+    if (count != entry.record_length) return fh_fail("BSE");
+    if (!usable_block(entry.record_length, block)) return fh_fail("FIF");
+    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
     FileTokenExtras& extras = token_extras(token);
     if (entry.concurrency == Concurrency::free && entry.mode == AccessMode::modify && extras.held_record == 0) {
         extras.held_record = block;
@@ -308,7 +300,7 @@ bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_
     int64_t offset = block_offset(entry.record_length, block);
     int64_t written;
     if (words_swapped(entry)) {
-        if (size > kWorkAreaBytes) return fail("BSE");
+        if (size > kWorkAreaBytes) return fh_fail("BSE");
         std::array<uint32_t, kWorkAreaBytes / 4> work;
         swap_words(reinterpret_cast<const uint32_t*>(words.data()), work.data(), static_cast<std::size_t>(count));
         written = os::write_at(entry.handle, work.data(), size, offset);
@@ -325,16 +317,16 @@ bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_
 bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count) {
     if (!token_valid(token)) return false;
     FileTokenEntry& entry = token_entry(token);
-    if (entry.type != FileType::db) return fail("FWT");
-    if (entry.mode == AccessMode::closed) return fail("NRA");
-    if (block < 1) return fail("BBN");
-    if (count < 1) return fail("NPC");
-    if (count > entry.record_length) return fail("BSE");
-    if (!usable_block(entry.record_length, block)) return fail("EOF");
-    if (static_cast<std::size_t>(count) > words.size()) return fail("BTS");
+    if (entry.type != FileType::db) return fh_fail("FWT");
+    if (entry.mode == AccessMode::closed) return fh_fail("NRA");
+    if (block < 1) return fh_fail("BBN");
+    if (count < 1) return fh_fail("NPC");
+    if (count > entry.record_length) return fh_fail("BSE");
+    if (!usable_block(entry.record_length, block)) return fh_fail("EOF");
+    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
     auto size = static_cast<std::size_t>(count) * 4;
     bool swapped = words_swapped(entry);
-    if (swapped && size > kWorkAreaBytes) return fail("BSE");
+    if (swapped && size > kWorkAreaBytes) return fh_fail("BSE");
     int64_t n = os::read_at(entry.handle, words.data(), size, block_offset(entry.record_length, block));
     if (n < 0) {
         FHSYSE();
@@ -345,7 +337,7 @@ bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t coun
         auto* read_words = reinterpret_cast<uint32_t*>(words.data());
         swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
     }
-    return n == static_cast<int64_t>(size) || fail("EOF");
+    return n == static_cast<int64_t>(size) || fh_fail("EOF");
 }
 
 bool FHFLSH(int32_t token) {
@@ -358,8 +350,8 @@ bool FHFLSH(int32_t token) {
 
 bool FHRFSH(int32_t token) {
     if (!token_valid(token)) return false;
-    if (token_entry(token).type != FileType::db) return fail("FWT");
-    if (token_entry(token).mode == AccessMode::closed) return fail("NRA");
+    if (token_entry(token).type != FileType::db) return fh_fail("FWT");
+    if (token_entry(token).mode == AccessMode::closed) return fh_fail("NRA");
     return brief_lock_check(token);
 }
 

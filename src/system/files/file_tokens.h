@@ -47,6 +47,12 @@ int32_t FHSTNO();
 
 // Sets the status from a three-letter code or an "MCD:" text.
 void FHSETS(std::string_view status);
+// The same for a routine that answers false when it fails: sets the status
+// and answers false.
+inline bool fh_fail(std::string_view status) {
+    FHSETS(status);
+    return false;
+}
 // Sets the status from the platform layer's last error.
 void FHSYSE();
 // The status text without its trailing blanks.

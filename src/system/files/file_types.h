@@ -51,4 +51,7 @@ void FISHRW(int32_t mode, std::span<char> text);
 // mode kept for the message; 14 when the type is not defined, with the type kept.
 void FIVALD(int32_t mode, int32_t type, int32_t& status);
 
+// The access number of reading.
+inline constexpr int32_t kReadAccess = 1;
+
 }  // namespace krv

@@ -30,7 +30,6 @@ namespace {
 constexpr std::size_t kLineBytes = 1000;
 constexpr std::size_t kLocalNameBytes = 1024;
 constexpr int32_t kLargestCopyBlock = 512;
-constexpr int32_t kReadAccess = 1;
 
 // The block size of a direct-access layout ("DB,BL 512"); 512 when it cannot be read.
 int32_t block_size(std::string_view layout) {

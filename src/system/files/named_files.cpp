@@ -6,6 +6,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "system/files/file_error_reports.h"
 #include "system/files/file_names.h"
+#include "system/files/file_types.h"
 #include "system/files/file_tokens.h"
 #include "system/files/typed_files.h"
 #include "system/files/file_errors.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t kNameBytes = 120;
 constexpr std::size_t kReadNameBytes = 128;
 constexpr int32_t kReadFileType = 54;
-constexpr int32_t kReadAccess = 1;
 constexpr int32_t kSharedModify = 306;
 constexpr int32_t kReadOnlyAccess = 7;
 

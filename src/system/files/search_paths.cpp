@@ -26,11 +26,6 @@ namespace {
 constexpr char kSeparator = '/';
 constexpr char kForeignSeparator = '\\';
 
-bool fail(std::string_view code) {
-    FHSETS(code);
-    return false;
-}
-
 // The value of an environment variable without its trailing blanks ("" when unset).
 std::string variable_value(std::string_view name) {
     std::array<char, 1024> value{};
@@ -71,7 +66,7 @@ std::string_view stripped_name(std::string_view name) {
 }
 
 bool copy_part(std::string_view part, std::span<char> out, int32_t& length) {
-    if (part.size() > out.size()) return fail("BTS");
+    if (part.size() > out.size()) return fh_fail("BTS");
     put_padded(out, part);
     length = narrow<int32_t>(part.size());
     return true;
@@ -198,7 +193,7 @@ bool FHNPTH(std::span<char> buffer, int32_t& start) {
 
 bool FHXIST(std::string_view name) {
     name = trim_right(name);
-    if (name.size() > kFileNameLength) return fail("FTL");
+    if (name.size() > kFileNameLength) return fh_fail("FTL");
     if (os::file_info(name)) return true;
     if (os::last_error() == os::error_lock_violation) return true;
     FHSYSE();
@@ -208,13 +203,13 @@ bool FHXIST(std::string_view name) {
 bool FHFULL(std::string_view name, std::string_view directory, std::span<char> directory_part,
             int32_t& directory_length, std::span<char> name_part, int32_t& name_length) {
     name = stripped_name(name);
-    if (name.size() >= kFileNameLength) return fail("FTL");
+    if (name.size() >= kFileNameLength) return fh_fail("FTL");
     directory = trim_right(directory);
     std::string whole(name.empty() ? "." : name);
     if (!directory.empty() && whole.front() != kSeparator) {
         // The name is taken in the directory, which must be one.
         auto info = os::file_info(directory);
-        if (!info || !info->directory) return fail("DNF");
+        if (!info || !info->directory) return fh_fail("DNF");
         whole = std::string(directory) + kSeparator + whole;
     }
     auto full = os::full_path(whole);
@@ -222,7 +217,7 @@ bool FHFULL(std::string_view name, std::string_view directory, std::span<char> d
         FHSYSE();
         return false;
     }
-    if (full->size() > kFileNameLength) return fail("FTL");
+    if (full->size() > kFileNameLength) return fh_fail("FTL");
     std::size_t slash = full->find_last_of(kSeparator);
     std::string_view path(*full);
     std::string_view folder = slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
@@ -232,12 +227,12 @@ bool FHFULL(std::string_view name, std::string_view directory, std::span<char> d
 
 bool FHINFO(int32_t token, std::string_view name, int32_t kind, std::span<char> answer) {
     put_padded(answer, "");
-    if (kind < 1 || kind > 4) return fail("ANV");
+    if (kind < 1 || kind > 4) return fh_fail("ANV");
     if (token != 0) {
         if (!token_valid(token)) return false;
     } else {
         name = trim_right(name);
-        if (name.size() > kFileNameLength) return fail("FTL");
+        if (name.size() > kFileNameLength) return fh_fail("FTL");
     }
     auto info = query_information(token, name, kind);
     if (!info) return false;
@@ -257,7 +252,7 @@ bool FHDIRL(int32_t step, int32_t exclude, std::string_view directory, std::span
         std::string pattern = directory.empty() ? "*" : std::string(directory) + kSeparator + "*";
         have = listing.first(pattern, found);
     } else {
-        if (!listing.active()) return fail("LNS");
+        if (!listing.active()) return fh_fail("LNS");
         have = listing.next(found);
     }
     while (have && (found.name == "." || found.name == ".." || (exclude == 1 && !found.directory) ||
@@ -267,7 +262,7 @@ bool FHDIRL(int32_t step, int32_t exclude, std::string_view directory, std::span
     if (!have) {
         int error = os::last_error();
         listing.close();
-        if (error == os::error_no_more_files) return fail("EOL");
+        if (error == os::error_no_more_files) return fh_fail("EOL");
         os::set_last_error(error);
         FHSYSE();
         return false;

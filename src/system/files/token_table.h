@@ -1,8 +1,10 @@
 #pragma once
 // The token table MNTOKN and the codes its entries hold. Shared by the file
 // layer's own sources only; other parts go through file_tokens.h.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/os/pipes.h"
@@ -15,6 +17,10 @@ enum class Permanence : int32_t { file = 1, work, noname };
 enum class Existence : int32_t { old_file = 1, new_file, unknown };
 enum class Concurrency : int32_t { locked = 1, free, shared, queued };
 enum class CarriageControl : int32_t { none = 0, fcc, ncc };
+
+inline bool mode_in(AccessMode mode, std::initializer_list<AccessMode> modes) {
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
 
 // Attribute marks, one bit each.
 namespace mark {

@@ -161,6 +161,16 @@ void kestro_report(int32_t routine, const KESTRO_Area* area, int32_t error);
 // that names no live area).
 void kestro_report_handle(int32_t routine, int32_t handle, int32_t error);
 
+// The live element of a handle; when there is none, the error is reported
+// against reported_handle, or against the handle itself when that is 0.
+inline std::optional<KestroRef> kestro_element_or_report(int32_t routine, int32_t handle,
+                                                         int32_t error = kestro_error::ELM,
+                                                         int32_t reported_handle = 0) {
+    std::optional<KestroRef> ref = kestro_resolve(handle);
+    if (!ref) kestro_report_handle(routine, reported_handle != 0 ? reported_handle : handle, error);
+    return ref;
+}
+
 // The message a handler receives, "%.6s Area:'%.*s' Error:%d %.32s".
 std::string kestro_message(int32_t routine, const KESTRO_Area* area, int32_t error);
 

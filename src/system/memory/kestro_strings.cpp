@@ -10,12 +10,6 @@
 namespace krv {
 namespace {
 
-std::optional<KestroRef> element_or_report(int32_t routine, int32_t elmnt) {
-    std::optional<KestroRef> ref = kestro_resolve(elmnt);
-    if (!ref) kestro_report_handle(routine, elmnt, kestro_error::ELM);
-    return ref;
-}
-
 // The 0-based index of an existing string.
 std::optional<int32_t> existing_string(int32_t routine, const KestroRef& ref, int32_t istr) {
     const int64_t pos = kestro_position(istr, ref.element->string_count());
@@ -68,7 +62,7 @@ struct StringWrite {
 };
 std::optional<StringWrite> string_write(int32_t routine, int32_t elmnt, int32_t istr,
                                         int32_t nchars) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return std::nullopt;
     if (nchars < 0) {
         kestro_report(routine, ref->area, kestro_error::NCH);
@@ -97,7 +91,7 @@ void insert_string(int32_t routine, const StringWrite& at, std::string_view text
 // then bytes compare as signed values.
 bool search_strings(int32_t routine, int32_t elmnt, std::string_view text, int32_t nchars,
                     bool fold_case, int32_t& pos) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return false;
     if (nchars < 0) {
         kestro_report(routine, ref->area, kestro_error::NCH);
@@ -133,7 +127,7 @@ struct VectorAccess {
 std::optional<VectorAccess> vector_access(int32_t routine, int32_t elmnt, int32_t istr,
                                           int32_t iwordv, int32_t nwds, std::size_t array_size,
                                           bool write) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return std::nullopt;
     const std::optional<int32_t> index = existing_string(routine, *ref, istr);
     if (!index) return std::nullopt;
@@ -157,13 +151,13 @@ std::optional<VectorAccess> vector_access(int32_t routine, int32_t elmnt, int32_
 }  // namespace
 
 int32_t HQLNSA(int32_t elmnt) {
-    const std::optional<KestroRef> ref = element_or_report(kestro_routine::HQLNSA, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQLNSA, elmnt);
     return ref ? ref->element->string_count() : 0;
 }
 
 void HLENSA(int32_t elmnt, int32_t ns) {
     constexpr int32_t routine = kestro_routine::HLENSA;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
     if (ns < 0) return kestro_report(routine, ref->area, kestro_error::NS);
     KESTRO_Element& element = *ref->element;
@@ -177,7 +171,7 @@ void HLENSA(int32_t elmnt, int32_t ns) {
 
 int32_t HQNCS1(int32_t elmnt, int32_t istr) {
     constexpr int32_t routine = kestro_routine::HQNCS1;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return 0;
     const std::optional<int32_t> index = existing_string(routine, *ref, istr);
     return index ? string_at(*ref, *index).length : 0;
@@ -186,7 +180,7 @@ int32_t HQNCS1(int32_t elmnt, int32_t istr) {
 void HGETS1(int32_t elmnt, int32_t istr, std::span<char> text, int32_t& nchars) {
     constexpr int32_t routine = kestro_routine::HGETS1;
     nchars = 0;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
     const std::optional<int32_t> index = existing_string(routine, *ref, istr);
     if (!index) return;
@@ -212,7 +206,7 @@ void HADDS1(int32_t elmnt, int32_t istr, std::string_view text, int32_t nchars) 
 
 void HEXTSA(int32_t elmnt, int32_t istr, int32_t count) {
     constexpr int32_t routine = kestro_routine::HEXTSA;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
     KESTRO_Element& element = *ref->element;
     if (count < 0) {
@@ -246,7 +240,7 @@ bool HCHPS1(int32_t elmnt, std::string_view text, int32_t nchars, int32_t& pos) 
 std::span<char> HQCXS1(int32_t elmnt, int32_t istr, int32_t& ncret) {
     constexpr int32_t routine = kestro_routine::HQCXS1;
     ncret = 0;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return {};
     const std::optional<int32_t> index = existing_string(routine, *ref, istr);
     if (!index) return {};
@@ -261,7 +255,7 @@ std::span<char> HQCXS1(int32_t elmnt, int32_t istr, int32_t& ncret) {
 
 int32_t HQSIZV(int32_t elmnt, int32_t istr) {
     constexpr int32_t routine = kestro_routine::HQSIZV;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return 0;
     const std::optional<int32_t> index = existing_string(routine, *ref, istr);
     return index ? string_at(*ref, *index).length / 4 : 0;

@@ -20,14 +20,6 @@ T from_word(int32_t word) {
     return std::bit_cast<T>(word);
 }
 
-std::optional<KestroRef> element_or_report(int32_t routine, int32_t elmnt,
-                                           int32_t error = kestro_error::ELM,
-                                           int32_t reported_handle = 0) {
-    std::optional<KestroRef> ref = kestro_resolve(elmnt);
-    if (!ref) kestro_report_handle(routine, reported_handle != 0 ? reported_handle : elmnt, error);
-    return ref;
-}
-
 // A count of words the caller's array must hold: not negative, not beyond the array.
 bool count_ok(int32_t routine, const KestroRef& ref, int32_t nwds, std::size_t array_size) {
     if (nwds < 0 || static_cast<std::size_t>(nwds) > array_size) {
@@ -95,7 +87,7 @@ int32_t* open_gap(KESTRO_Element& element, int32_t start, int32_t count) {
 
 template <typename T>
 void get_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<T> values, int32_t nwds) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref || !count_ok(routine, *ref, nwds, values.size())) return;
     const std::optional<int32_t> start = read_start(routine, *ref, iword, nwds);
     if (!start) return;
@@ -106,7 +98,7 @@ void get_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<T> value
 template <typename T>
 void put_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<const T> values,
                int32_t nwds) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref || !count_ok(routine, *ref, nwds, values.size())) return;
     const std::optional<int32_t> start = write_start(routine, *ref, iword);
     if (!start) return;
@@ -123,7 +115,7 @@ void put_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<const T>
 template <typename T>
 void add_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<const T> values,
                int32_t nwds) {
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref || !count_ok(routine, *ref, nwds, values.size())) return;
     const std::optional<int32_t> start = write_start(routine, *ref, iword);
     if (!start || nwds == 0) return;
@@ -136,13 +128,13 @@ void add_words(int32_t routine, int32_t elmnt, int32_t iword, std::span<const T>
 }  // namespace
 
 int32_t HQLNIR(int32_t elmnt) {
-    const std::optional<KestroRef> ref = element_or_report(kestro_routine::HQLNIR, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQLNIR, elmnt);
     return ref ? ref->element->word_count : 0;
 }
 
 void HLENIR(int32_t elmnt, int32_t nir) {
     constexpr int32_t routine = kestro_routine::HLENIR;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
     if (nir < 0) return kestro_report(routine, ref->area, kestro_error::NIR);
     KESTRO_Element& element = *ref->element;
@@ -210,7 +202,7 @@ void HADDRA(int32_t elmnt, int32_t iword, std::span<const float> values, int32_t
 
 void kestro_append_bytes(int32_t elmnt, std::string_view bytes) {
     constexpr int32_t routine = kestro_routine::HADDIA;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref || bytes.empty()) return;
     KESTRO_Element& element = *ref->element;
     if (!grow_to(routine, *ref, int64_t{element.word_count} + static_cast<int64_t>(bytes.size()))) return;
@@ -220,7 +212,7 @@ void kestro_append_bytes(int32_t elmnt, std::string_view bytes) {
 
 void HEXTIR(int32_t elmnt, int32_t iword, int32_t count) {
     constexpr int32_t routine = kestro_routine::HEXTIR;
-    const std::optional<KestroRef> ref = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
     if (!ref) return;
     KESTRO_Element& element = *ref->element;
     if (count < 0) {
@@ -246,10 +238,10 @@ void HEXTIR(int32_t elmnt, int32_t iword, int32_t count) {
 
 void HCPYIR(int32_t elmnt, int32_t iword, int32_t elmntb, int32_t iwordb, int32_t nwds) {
     constexpr int32_t routine = kestro_routine::HCPYIR;
-    const std::optional<KestroRef> target = element_or_report(routine, elmnt);
+    const std::optional<KestroRef> target = kestro_element_or_report(routine, elmnt);
     if (!target) return;
     const std::optional<KestroRef> source =
-        element_or_report(routine, elmntb, kestro_error::ELB, elmnt);
+        kestro_element_or_report(routine, elmntb, kestro_error::ELB, elmnt);
     if (!source) return;
     if (nwds < 0) return kestro_report(routine, target->area, kestro_error::NWD);
     const std::optional<int32_t> from = read_start(routine, *source, iwordb, nwds);
@@ -269,7 +261,7 @@ void HCPYIR(int32_t elmnt, int32_t iword, int32_t elmntb, int32_t iwordb, int32_
 }
 
 bool HCHPI1(int32_t elmnt, int32_t value, int32_t& pos) {
-    const std::optional<KestroRef> ref = element_or_report(kestro_routine::HCHPI1, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HCHPI1, elmnt);
     if (!ref) return false;
     const int32_t* words = ref->element->words.get();
     return kestro_sorted_search(
@@ -279,13 +271,13 @@ bool HCHPI1(int32_t elmnt, int32_t value, int32_t& pos) {
 }
 
 std::span<int32_t> HQIXIR(int32_t elmnt) {
-    const std::optional<KestroRef> ref = element_or_report(kestro_routine::HQIXIR, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQIXIR, elmnt);
     if (!ref || ref->element->word_count == 0) return {};
     return {ref->element->words.get(), static_cast<std::size_t>(ref->element->word_count)};
 }
 
 KestroRealWords HQRXIR(int32_t elmnt) {
-    const std::optional<KestroRef> ref = element_or_report(kestro_routine::HQRXIR, elmnt);
+    const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQRXIR, elmnt);
     if (!ref || ref->element->word_count == 0) return {};
     return KestroRealWords(
         {ref->element->words.get(), static_cast<std::size_t>(ref->element->word_count)});

@@ -20,9 +20,6 @@ namespace {
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kBell = 7;
 constexpr int32_t kBlank = ' ';
-constexpr int32_t kCarriageReturn = 13;
-constexpr int32_t kLineFeed = 10;
-constexpr int32_t kEndOfText = 26;
 constexpr int32_t kExtendedPrefix = 224;
 
 // The message for a line that an East-Asian edition cannot take as it stands.

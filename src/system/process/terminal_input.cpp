@@ -21,9 +21,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kCarriageReturn = 13;
-constexpr int32_t kLineFeed = 10;
-constexpr int32_t kEndOfText = 26;
 constexpr std::array<int32_t, 2> kLineEnd{kCarriageReturn, kLineFeed};
 
 // SYERPR reads lines up to this long; the answer takes what fits.

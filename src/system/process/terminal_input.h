@@ -13,6 +13,10 @@ namespace krv {
 
 inline constexpr int32_t kCommandLineLength = 256;
 inline constexpr int32_t kHistorySlotCount = 10;
+// The keys that end a line, and the one (Ctrl-Z) that ends the input.
+inline constexpr int32_t kCarriageReturn = 13;
+inline constexpr int32_t kLineFeed = 10;
+inline constexpr int32_t kEndOfText = 26;
 
 // The terminal state (a shared record). The console routines take the unit
 // and ignore it.

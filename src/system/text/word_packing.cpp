@@ -6,7 +6,7 @@ namespace krv {
 namespace {
 
 // Byte k (0 = most significant) of a word.
-unsigned char byte_of(int32_t word, std::size_t k) {
+unsigned char byte_in_word(int32_t word, std::size_t k) {
     return static_cast<unsigned char>(static_cast<uint32_t>(word) >> (24 - 8 * k));
 }
 
@@ -34,7 +34,7 @@ int32_t unpack(std::span<const int32_t> words, std::size_t room, Writer put, boo
     std::size_t count = 0;
     complete = true;
     for (std::size_t i = 0; i < 4 * words.size(); ++i) {
-        unsigned char byte = byte_of(words[i / 4], i % 4);
+        unsigned char byte = byte_in_word(words[i / 4], i % 4);
         if (byte == 0) break;
         if (count == room) {
             complete = false;

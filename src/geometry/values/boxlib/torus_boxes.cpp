@@ -1,13 +1,13 @@
 #include <cmath>
 
 #include "geometry/values/boxlib/boxlib_arith.h"
+#include "geometry/values/mathlib_arith.h"
 #include "runtime/trace/value_tracers.h"
 
 namespace krv {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578F;
 // Below this a world axis has no component across local Z.
 constexpr float kAlongLocalZ = 0.001F;
 // Extremes nearer than this to an end section are left to that section.
@@ -22,7 +22,7 @@ void add_extra_section(Tram t, float angle, float r1, float r2, float height, Bo
 
 void MBXSEC(Tram t, float angle, float r1, float r2, float height, Box6 box, int32_t& first) {
     const boxlib::DetailTrace trace("boxlib/MBXSEC");
-    const float radians = angle / kDegreesPerRadian;
+    const float radians = angle / mathlib::kDegreesPerRadian;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     const float h = height / 2.0F;
@@ -44,7 +44,7 @@ void MBXTOR(Tram t, float r1, float r2, float& angle, float height, Box6 box) {
         if (std::abs(w[0]) < kAlongLocalZ && std::abs(w[1]) < kAlongLocalZ) continue;
         // The section where the torus reaches furthest along the axis, and
         // the opposite one, 180 degrees on: both extremes of the axis.
-        float theta = std::atan2(w[1], w[0]) * kDegreesPerRadian;
+        float theta = std::atan2(w[1], w[0]) * mathlib::kDegreesPerRadian;
         if (theta < 0.0F) theta += 360.0F;
         if (theta > 180.0F) theta -= 180.0F;
         if (theta > kAngleMargin && sweep > theta + kAngleMargin)

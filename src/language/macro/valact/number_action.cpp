@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kInchesPerFoot = 12.0f;
 constexpr float kIntegerLimit = 1e8f;
-constexpr int32_t kStepNotKnown = 160;  // of the default module
 
 // The text of the current number token.
 struct NumberText {

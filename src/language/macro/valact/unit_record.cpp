@@ -32,7 +32,6 @@ constexpr int32_t kFeetSelector = 3;
 constexpr int32_t kTextSelector = 5;
 constexpr int32_t kNoUnitClass = 6;
 constexpr int32_t kNoUnitFixedClass = 7;
-constexpr int32_t kStepNotKnown = 160;  // of the default module
 
 int32_t& word(int32_t n) { return value_actions().record[static_cast<std::size_t>(n - 1)]; }
 

@@ -16,6 +16,9 @@ void VAL(int32_t& step);
 void VLEXUN(int32_t& step);
 void SETUN(int32_t& step);
 
+// The default module's message for a step the action has no branch for.
+inline constexpr int32_t kStepNotKnown = 160;
+
 // The unit record: word 1 its length in words (6, 7 or 8 + n for a unit text
 // of n characters), words 2 to 4 the packed value, 5 an integer given with it,
 // 6 the unit class, 7 the unit selector, 8 and on a unit text.

@@ -11,6 +11,7 @@
 
 namespace krv {
 
+using fecs::as_int;
 using fecs::Piece;
 using fecs::Step;
 using fecs::Walker;
@@ -21,8 +22,6 @@ CodePageRecord& code_page_state() {
 }
 
 namespace {
-
-int32_t as_int(std::size_t n) { return static_cast<int32_t>(n); }
 
 char byte_of(int32_t code) { return static_cast<char>(static_cast<unsigned char>(code & 0xFF)); }
 

@@ -7,6 +7,7 @@
 
 namespace krv {
 
+using fecs::as_int;
 using fecs::closer_at;
 using fecs::closer_of;
 using fecs::code_at;
@@ -18,8 +19,6 @@ using fecs::Walker;
 namespace {
 
 constexpr int32_t kNewLine = 10;
-
-int32_t as_int(std::size_t n) { return static_cast<int32_t>(n); }
 
 // 256 x first + second; words that are no bytes wrap rather than overflow.
 int32_t pair_code(int32_t first, int32_t second) {

@@ -16,6 +16,10 @@ inline constexpr int32_t kAmpersand = '&';
 inline constexpr int32_t kTilde = '~';
 inline constexpr int32_t kBlank = ' ';
 
+// An index or count of a text as the routines hand it back: their texts are
+// far shorter than 2^31, so it is not checked.
+inline int32_t as_int(std::size_t n) { return static_cast<int32_t>(n); }
+
 // A character of an int-array or byte text as its code.
 inline int32_t code_at(std::span<const int32_t> text, std::size_t i) { return text[i]; }
 inline int32_t code_at(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }

@@ -23,9 +23,6 @@ ComposeOutputRecord& compose_output() {
 
 namespace {
 
-inline constexpr int32_t first_member = 5;
-inline constexpr int32_t next_sibling = 4;
-
 using Row = std::array<int32_t, compose::row_capacity>;
 
 bool is_column(int32_t type) {
@@ -38,13 +35,13 @@ template <typename Filter>
 int32_t next_line(int32_t column, bool first_row, Filter wanted) {
     int32_t line = 0;
     if (first_row) {
-        if (!HQTREE(column, first_member, line)) line = 0;
+        if (!HQTREE(column, compose::first_member, line)) line = 0;
     } else {
         line = HGETI1(column, compose::column_cursor);
-        if (line != 0 && !HQTREE(line, next_sibling, line)) line = 0;
+        if (line != 0 && !HQTREE(line, compose::next_sibling, line)) line = 0;
     }
     while (line != 0 && !wanted(HQTYPE(line))) {
-        if (!HQTREE(line, next_sibling, line)) line = 0;
+        if (!HQTREE(line, compose::next_sibling, line)) line = 0;
     }
     HPUTI1(column, compose::column_cursor, line);
     return line;

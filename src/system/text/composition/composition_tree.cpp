@@ -9,12 +9,6 @@
 
 namespace krv::compose {
 
-namespace {
-inline constexpr int32_t first_member = 5;
-inline constexpr int32_t next_sibling = 4;
-inline constexpr int32_t last_member = 6;
-}  // namespace
-
 std::vector<int32_t> words_of(int32_t element, int32_t from, int32_t count) {
     const int32_t available = HQLNIR(element) - from + 1;
     const int32_t n = std::clamp(count, 0, std::max(available, 0));

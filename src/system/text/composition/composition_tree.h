@@ -6,6 +6,11 @@
 
 namespace krv::compose {
 
+// The relations HQTREE reads the tree by.
+inline constexpr int32_t next_sibling = 4;
+inline constexpr int32_t first_member = 5;
+inline constexpr int32_t last_member = 6;
+
 // Words from..from + count - 1 of an element, cut at the words it has.
 std::vector<int32_t> words_of(int32_t element, int32_t from, int32_t count);
 

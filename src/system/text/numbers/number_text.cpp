@@ -25,7 +25,7 @@ int32_t write_slash(std::span<char> field) {
     return field.empty() ? 0 : 1;
 }
 
-int32_t format_real(float value, const FormatParts& parts, std::span<char> field) {
+int32_t format_with_parts(float value, const FormatParts& parts, std::span<char> field) {
     std::span<char> target = placement_field(parts, field);
     switch (parts.kind) {
     case 'I': {
@@ -54,7 +54,7 @@ int32_t SYFMTI(int32_t value, std::string_view format, std::span<char> field) {
     if (!SYFMTW(trim_right(format).empty() ? std::string_view("I") : format, field_length(field), parts)) {
         return write_slash(field);
     }
-    if (parts.kind != 'I') return format_real(static_cast<float>(value), parts, field);
+    if (parts.kind != 'I') return format_with_parts(static_cast<float>(value), parts, field);
     return SYFINT(value, parts.base, parts.digits, parts.placement, parts.sign, placement_field(parts, field));
 }
 
@@ -63,7 +63,7 @@ int32_t SYFMTR(float value, std::string_view format, std::span<char> field) {
     if (!SYFMTW(trim_right(format).empty() ? std::string_view("G6M") : format, field_length(field), parts)) {
         return write_slash(field);
     }
-    return format_real(value, parts, field);
+    return format_with_parts(value, parts, field);
 }
 
 bool TXTTOI(std::string_view text, int32_t& value) {
