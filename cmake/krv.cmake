@@ -7,12 +7,18 @@ set(KRV_WARNINGS -Wall -Wextra)
 if(KRV_WERROR)
   list(APPEND KRV_WARNINGS -Werror)
 endif()
-# g++ 12 reports -Wrestrict inside inlined std::string copies at -O2 and above
-# where there is no overlap (a known false positive of that release).
+# g++ 12 reports -Wrestrict and -Wstringop-overflow inside inlined std::string
+# copies and concatenations at -O2 and above where there is no overlap and no
+# overflow (known false positives of that release, which grow with what the
+# optimiser can see: files compiled several to a unit show many more).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND KRV_WARNINGS -Wno-restrict)
+  list(APPEND KRV_WARNINGS -Wno-restrict -Wno-stringop-overflow)
 endif()
 set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
+# How many files of one folder are compiled as one unit (0 or 1: each alone).
+set(KRV_UNITY_BATCH 16 CACHE STRING "Files of one library folder compiled as one unit")
+set(KRV_TEST_UNITY_BATCH 8 CACHE STRING "Files of one test program compiled as one unit")
+option(KRV_TEST_PCH "Test programs share one precompiled header of the test framework" ON)
 # Nothing outside the library replaces its functions: calls inside it may be
 # bound and inlined directly instead of going through the procedure table.
 set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
@@ -36,12 +42,14 @@ function(krv_add_subfolders)
   endforeach()
 endfunction()
 
-# krv_object_library(<name> [RECURSIVE] [LINK <libs>...])
+# krv_object_library(<name> [RECURSIVE] [LINK <libs>...] [SEPARATE <files>...])
 # Compiles every .cpp of the calling folder (with RECURSIVE, of its source
 # directories below too) into an object library that the shared library krv
-# takes in whole.
+# takes in whole. Its files are compiled KRV_UNITY_BATCH to a unit, as most of
+# a file's time goes to the headers it shares with its neighbours; files named
+# in SEPARATE (paths from the folder) are compiled alone.
 function(krv_object_library name)
-  cmake_parse_arguments(ARG "RECURSIVE" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSIVE" "" "LINK;SEPARATE" ${ARGN})
   if(ARG_RECURSIVE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   else()
@@ -56,7 +64,20 @@ function(krv_object_library name)
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
+  krv_unity_batches(${name} ${KRV_UNITY_BATCH} ${ARG_SEPARATE})
   set_property(GLOBAL APPEND PROPERTY KRV_OBJECT_LIBRARIES ${name})
+endfunction()
+
+# krv_unity_batches(<target> <batch size> [<files compiled alone>...])
+# A batch size of 0 or 1 compiles every file alone.
+function(krv_unity_batches target size)
+  if(size GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
+    if(ARGN)
+      list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+      set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
 endfunction()
 
 # krv_test(<name> [LINK <libs>...] [SEPARATE <files>...])
@@ -79,9 +100,9 @@ function(krv_test name)
     target_link_libraries(${name} PRIVATE krv krv_testsupport)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  if(ARG_SEPARATE)
-    set_source_files_properties(${ARG_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  krv_unity_batches(${name} ${KRV_TEST_UNITY_BATCH} ${ARG_SEPARATE})
+  if(KRV_TEST_PCH)
+    target_precompile_headers(${name} REUSE_FROM krv_test_headers)
   endif()
   # One CTest test per test suite, written when the program is built (see
   # suite_tests.cmake); each runs under the program's bare name, whatever the

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Test programs compile their files several to a unit, so two files of one
-program that define the same name at namespace scope would share it: a clash
-stops the build, but an overload or a helper of another signature could be
-picked silently. This lists every such name (identical type aliases aside)
-among the files a program compiles together, and fails when there is one.
-A file named in the program's SEPARATE list is compiled alone.
+"""The library's folders and the test programs compile their files several to
+a unit, so two files of one folder that define the same name at namespace
+scope (in an anonymous namespace too) would share it: a clash stops the
+build, but an overload or a helper of another signature could be picked
+silently. This lists every such name (identical type aliases aside) among the
+files a folder compiles together (krv_object_library, with RECURSIVE the
+folders below too, or krv_test), and fails when there is one. A file named in
+the folder's SEPARATE list is compiled alone.
 
-usage: check_unity_names.py <tests folder>"""
+usage: check_unity_names.py <folder>...   (src/ and tests/ of the project)"""
 import collections
 import pathlib
 import re
@@ -24,12 +26,19 @@ SKIPPED_STARTS = (" ", "\t", "#", "//", "}", "namespace", "return", "TEST", "INS
 
 
 def program(cmake_text):
-    """The files named in SEPARATE, or None when the folder makes no test program."""
-    call = re.search(r"krv_test\(([^)]*)\)", cmake_text)
+    """(files named in SEPARATE, whether folders below count), or None when
+    the folder makes neither a library folder nor a test program."""
+    call = re.search(r"(krv_test|krv_object_library)\(([^)]*)\)", cmake_text)
     if not call:
         return None
-    words = call.group(1).split()
-    return set(words[words.index("SEPARATE") + 1:]) if "SEPARATE" in words else set()
+    words = call.group(2).split()
+    separate = set()
+    if "SEPARATE" in words:
+        for word in words[words.index("SEPARATE") + 1:]:
+            if word in ("LINK", "RECURSIVE"):
+                break
+            separate.add(word)
+    return separate, "RECURSIVE" in words
 
 
 def names_of(path):
@@ -49,17 +58,20 @@ def names_of(path):
                 break
 
 
-def clashes(tests):
-    for cmake in sorted(tests.rglob("CMakeLists.txt")):
-        separate = program(cmake.read_text())
-        if separate is None:
+def clashes(root):
+    for cmake in sorted(root.rglob("CMakeLists.txt")):
+        found = program(cmake.read_text())
+        if found is None:
             continue
+        separate, recursive = found
         defined = collections.defaultdict(set)
-        for source in sorted(cmake.parent.glob("*.cpp")):
-            if source.name in separate:
+        sources = cmake.parent.rglob("*.cpp") if recursive else cmake.parent.glob("*.cpp")
+        for source in sorted(sources):
+            name_in_folder = source.relative_to(cmake.parent).as_posix()
+            if name_in_folder in separate:
                 continue
             for name, target in names_of(source):
-                defined[name].add((source.name, target))
+                defined[name].add((name_in_folder, target))
         for name, places in sorted(defined.items()):
             files = sorted({f for f, _ in places})
             targets = {t for _, t in places}
@@ -68,10 +80,10 @@ def clashes(tests):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    found = list(clashes(pathlib.Path(sys.argv[1])))
+    found = [clash for folder in sys.argv[1:] for clash in clashes(pathlib.Path(folder))]
     for folder, name, files in found:
         print(f"{folder}: '{name}' is defined in {', '.join(files)}: rename it or name all but one file in SEPARATE")
     return 1 if found else 0

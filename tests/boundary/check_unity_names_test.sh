@@ -34,6 +34,28 @@ expect pass x_test 'int helper(int a);' 'int helper(int a);'
 expect pass x_test '    int helper(int a) {' '    int helper(int a) {'
 expect pass x_test 'TEST(A, B) {' 'TEST(A, C) {'
 expect pass x_test 'int helper(int a) {' 'int other(int a) {'
+# A library folder: with RECURSIVE its folders below are compiled with it, and
+# SEPARATE names files by their path from the folder.
+# expect_library <pass|fail> <krv_object_library arguments> <line of a.cpp> <line of sub/b.cpp>
+expect_library() {
+    rm -rf "$tree/src"
+    mkdir -p "$tree/src/x/sub"
+    printf 'krv_object_library(%s)\n' "$2" >"$tree/src/x/CMakeLists.txt"
+    printf 'namespace {\n%s\n}\n' "$3" >"$tree/src/x/a.cpp"
+    printf 'namespace {\n%s\n}\n' "$4" >"$tree/src/x/sub/b.cpp"
+    if python3 "$check" "$tree/src" >/dev/null; then outcome=pass; else outcome=fail; fi
+    if [[ $outcome != "$1" ]]; then
+        echo "expected $1, got $outcome: krv_object_library($2): '$3' / '$4'"
+        failures=$((failures + 1))
+    fi
+}
+expect_library fail 'x RECURSIVE' 'bool refuse(int32_t& status) {' 'void refuse(int32_t code, int32_t& status) {'
+expect_library fail 'x RECURSIVE' 'constexpr int32_t kTrue = -1;' 'constexpr int32_t kTrue = -1;'
+expect_library fail 'x RECURSIVE SEPARATE b.cpp' 'int helper(int a) {' 'int helper(int a) {'
+expect_library pass x 'int helper(int a) {' 'int helper(int a) {'
+expect_library pass 'x RECURSIVE SEPARATE sub/b.cpp' 'int helper(int a) {' 'int helper(int a) {'
+expect_library pass 'x RECURSIVE LINK y SEPARATE sub/b.cpp' 'int helper(int a) {' 'int helper(int a) {'
+rm -rf "$tree/src"
 # A folder without a test program is not looked at.
 rm -rf "$tree/tests"; mkdir -p "$tree/tests/y"
 echo 'add_library(y STATIC a.cpp)' >"$tree/tests/y/CMakeLists.txt"
