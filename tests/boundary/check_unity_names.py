@@ -17,9 +17,12 @@ import sys
 FUNCTION = re.compile(r"^(?:(?:static|inline|constexpr)\s+|template\s*<[^>]*>\s*)*"
                       r"[A-Za-z_][\w:<>,*&\s]*?[\s*&]([A-Za-z_]\w*)\s*\(")
 VARIABLE = re.compile(r"^(?:(?:static|inline|constexpr|const|thread_local)\s+)*"
-                      r"[A-Za-z_][\w:<>,*&\s]*?[\s*&]([A-Za-z_]\w*)\s*(?:=|\{|\[)")
+                      r"[A-Za-z_][\w:<>,*&\s+-]*?[\s*&]([A-Za-z_]\w*)\s*(?:=|\{|\[)")
 TYPE = re.compile(r"^(?:struct|class|enum(?:\s+class)?|union)\s+([A-Za-z_]\w*)")
 ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=\s*(.*?);")
+# "using ns::Name;" brings Name into the enclosing namespace, where it meets
+# the next files' own names.
+USING = re.compile(r"^using\s+((?:[A-Za-z_]\w*)?::(?:[A-Za-z_]\w*::)*([A-Za-z_]\w*))\s*;")
 NOT_NAMES = {"if", "for", "while", "switch", "return", "sizeof", "main",
              "TEST", "TEST_F", "TEST_P", "TYPED_TEST", "INSTANTIATE_TEST_SUITE_P"}
 SKIPPED_STARTS = (" ", "\t", "#", "//", "}", "namespace", "return", "TEST", "INSTANTIATE")
@@ -41,21 +44,62 @@ def program(cmake_text):
     return separate, "RECURSIVE" in words
 
 
+NAMESPACE_OPEN = re.compile(r"^namespace\s*([\w:]*)\s*\{")
+NAMESPACE_CLOSE = re.compile(r"^}\s*//\s*namespace")
+
+
 def names_of(path):
-    """Namespace-scope names the file defines: (name, alias target or None)."""
+    """Namespace-scope names the file defines: (name, alias target or None,
+    the full names it may stand for). A using-declaration stands for the
+    names its path reaches from the enclosing namespaces; an anonymous
+    namespace is the file's own."""
+    scopes = []
     for line in path.read_text(errors="replace").splitlines():
+        opened = NAMESPACE_OPEN.match(line)
+        if opened:
+            scopes.append(opened.group(1) or f"(anonymous {path.name})")
+            continue
+        if NAMESPACE_CLOSE.match(line) and scopes:
+            scopes.pop()
+            continue
         if not line or line.startswith(SKIPPED_STARTS):
             continue
+        enclosing = "::".join(part for scope in scopes for part in scope.split("::"))
         alias = ALIAS.match(line)
         if alias:
-            yield alias.group(1), alias.group(2)
+            yield alias.group(1), alias.group(2), {f"{enclosing}::{alias.group(1)}"}
+            continue
+        used = USING.match(line)
+        if used:
+            path_used = used.group(1).lstrip(":")
+            reached = enclosing.split("::") if enclosing else []
+            yield used.group(2), "using", {"::".join(reached[:depth] + [path_used])
+                                           for depth in range(len(reached) + 1)}
             continue
         for pattern in (TYPE, FUNCTION, VARIABLE):
             found = pattern.match(line)
             if found:
                 if found.group(1) not in NOT_NAMES and not (pattern is FUNCTION and line.rstrip().endswith(";")):
-                    yield found.group(1), None
+                    yield found.group(1), None, {f"{enclosing}::{found.group(1)}"}
                 break
+
+
+def entities(places):
+    """The places of one name grouped by what they name: a using-declaration
+    joins the definition or declaration it reaches; identical aliases are one."""
+    groups = []
+    for place in sorted(places, key=lambda p: p[1] == "using"):
+        _, target, full = place
+        for group in groups:
+            if target == "using" and any(full & other[2] for other in group):
+                group.append(place)
+                break
+            if target not in (None, "using") and all(other[1] == target for other in group):
+                group.append(place)
+                break
+        else:
+            groups.append([place])
+    return groups
 
 
 def clashes(root):
@@ -64,18 +108,17 @@ def clashes(root):
         if found is None:
             continue
         separate, recursive = found
-        defined = collections.defaultdict(set)
+        defined = collections.defaultdict(list)
         sources = cmake.parent.rglob("*.cpp") if recursive else cmake.parent.glob("*.cpp")
         for source in sorted(sources):
             name_in_folder = source.relative_to(cmake.parent).as_posix()
             if name_in_folder in separate:
                 continue
-            for name, target in names_of(source):
-                defined[name].add((name_in_folder, target))
+            for name, target, full in names_of(source):
+                defined[name].append((name_in_folder, target, frozenset(full)))
         for name, places in sorted(defined.items()):
-            files = sorted({f for f, _ in places})
-            targets = {t for _, t in places}
-            if len(files) > 1 and not (len(targets) == 1 and None not in targets):
+            files = sorted({f for f, _, _ in places})
+            if len(files) > 1 and len(entities(places)) > 1:
                 yield cmake.parent, name, files
 
 

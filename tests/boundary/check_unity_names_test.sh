@@ -41,8 +41,8 @@ expect_library() {
     rm -rf "$tree/src"
     mkdir -p "$tree/src/x/sub"
     printf 'krv_object_library(%s)\n' "$2" >"$tree/src/x/CMakeLists.txt"
-    printf 'namespace {\n%s\n}\n' "$3" >"$tree/src/x/a.cpp"
-    printf 'namespace {\n%s\n}\n' "$4" >"$tree/src/x/sub/b.cpp"
+    printf 'namespace krv {\nnamespace {\n%b\n}  // namespace\n}  // namespace krv\n' "$3" >"$tree/src/x/a.cpp"
+    printf 'namespace krv {\nnamespace {\n%b\n}  // namespace\n}  // namespace krv\n' "$4" >"$tree/src/x/sub/b.cpp"
     if python3 "$check" "$tree/src" >/dev/null; then outcome=pass; else outcome=fail; fi
     if [[ $outcome != "$1" ]]; then
         echo "expected $1, got $outcome: krv_object_library($2): '$3' / '$4'"
@@ -53,6 +53,12 @@ expect_library fail 'x RECURSIVE' 'bool refuse(int32_t& status) {' 'void refuse(
 expect_library fail 'x RECURSIVE' 'constexpr int32_t kTrue = -1;' 'constexpr int32_t kTrue = -1;'
 expect_library fail 'x RECURSIVE SEPARATE b.cpp' 'int helper(int a) {' 'int helper(int a) {'
 expect_library pass x 'int helper(int a) {' 'int helper(int a) {'
+# A using-declaration carries into the next files of a unit: it clashes with
+# another file's own name, not with what it names.
+expect_library fail 'x RECURSIVE' 'using fecs::Piece;' 'struct Piece {'
+expect_library fail 'x RECURSIVE' 'using fecs::Piece;' 'using layout::Piece;'
+expect_library pass 'x RECURSIVE' 'using bridges::outcome;' '}  // namespace\nnamespace bridges {\nint outcome(int a) {'
+expect_library pass 'x RECURSIVE' 'using bridges::outcome;' 'using bridges::outcome;'
 expect_library pass 'x RECURSIVE SEPARATE sub/b.cpp' 'int helper(int a) {' 'int helper(int a) {'
 expect_library pass 'x RECURSIVE LINK y SEPARATE sub/b.cpp' 'int helper(int a) {' 'int helper(int a) {'
 rm -rf "$tree/src"

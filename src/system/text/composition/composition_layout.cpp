@@ -24,7 +24,7 @@ inline constexpr std::size_t delimiter_code_area = 256;
 
 enum class Kind { blank_run = 1, line_break = 2, word = 3 };
 
-struct Piece {
+struct TextPiece {
     Kind kind;
     std::vector<int32_t> characters;
 };
@@ -55,8 +55,8 @@ struct Layout {
                (kind == Kind::blank_run && delimiter != compose::white_space_delimiter);
     }
 
-    std::deque<Piece> pieces_of(Text text) const {
-        std::deque<Piece> pieces;
+    std::deque<TextPiece> pieces_of(Text text) const {
+        std::deque<TextPiece> pieces;
         for (int32_t c : text) {
             const Kind kind = kind_of(c);
             if (pieces.empty() || pieces.back().kind != kind || stands_alone(kind)) {
@@ -73,17 +73,17 @@ struct Layout {
     }
 
     // Takes the next line off the front of the pieces.
-    std::vector<int32_t> next_line(std::deque<Piece>& pieces, int32_t width) const;
+    std::vector<int32_t> next_line(std::deque<TextPiece>& pieces, int32_t width) const;
 };
 
-std::vector<int32_t> Layout::next_line(std::deque<Piece>& pieces, int32_t width) const {
+std::vector<int32_t> Layout::next_line(std::deque<TextPiece>& pieces, int32_t width) const {
     enum class Stop { none, line_break, fits_exactly, overflows };
     Stop stop = Stop::none;
     std::size_t at = 0;    // the piece where the line stops
     std::size_t fit = 0;   // characters of that piece that fit (overflows)
     int32_t used = 0;
     for (; at < pieces.size(); ++at) {
-        const Piece& p = pieces[at];
+        const TextPiece& p = pieces[at];
         if (p.kind == Kind::line_break) {
             stop = Stop::line_break;
             break;
@@ -205,7 +205,7 @@ void CMPLAY(Text text, int32_t width, Text delimiter, int32_t area, int32_t colu
         if (width == 1 && has_pair) width = 2;
     }
 
-    std::deque<Piece> pieces = layout.pieces_of(characters);
+    std::deque<TextPiece> pieces = layout.pieces_of(characters);
     std::vector<int32_t> internal;
     while (!pieces.empty()) {
         std::vector<int32_t> line = layout.next_line(pieces, width);

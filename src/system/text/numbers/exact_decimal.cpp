@@ -15,7 +15,7 @@ constexpr uint32_t kLimbBase = 1000000000;
 constexpr int kMaxLimbs = 90;
 
 // 5^13 is the largest power of five below 2^32.
-constexpr std::array<uint32_t, 14> kPowersOfFive = {
+constexpr std::array<uint32_t, 14> kLimbPowersOfFive = {
     1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
 
 // Writes the nine digits of a limb, leading zeros included.
@@ -50,8 +50,8 @@ public:
     }
 
     void multiply_by_power_of_five(int k) {
-        for (; k >= 13; k -= 13) multiply(kPowersOfFive[13]);
-        if (k > 0) multiply(kPowersOfFive[static_cast<std::size_t>(k)]);
+        for (; k >= 13; k -= 13) multiply(kLimbPowersOfFive[13]);
+        if (k > 0) multiply(kLimbPowersOfFive[static_cast<std::size_t>(k)]);
     }
 
     void multiply_by_power_of_two(int k) {
