@@ -45,4 +45,25 @@ inline Bytes random_bytes(std::mt19937& random, std::size_t count) {
     return bytes;
 }
 
+inline std::string random_hex(std::mt19937& random, std::size_t bytes) {
+    return hex_of(random_bytes(random, bytes));
+}
+
+// One set of keys, chaining vector and block for every family's tests, so
+// that an answer one family gives can be checked against another's.
+inline const std::string key_hex = "133457799BBCDFF1";
+inline const std::string k2_hex = "0E329232EA6D0D73";
+inline const std::string k3_hex = "1F1F1F1F0E0E0E0E";
+inline const std::string iv_hex = "FEDCBA9876543210";
+inline const std::string block_hex = "0123456789ABCDEF";
+inline const Bytes key_bytes = bytes_of(key_hex);
+inline const Bytes k2_bytes = bytes_of(k2_hex);
+inline const Bytes k3_bytes = bytes_of(k3_hex);
+inline const Bytes iv_bytes = bytes_of(iv_hex);
+inline const Bytes block_bytes = bytes_of(block_hex);
+
+// Output buffers start out filled with this, so a test sees which bytes a
+// call wrote.
+inline constexpr uint8_t untouched = 0xA5;
+
 }  // namespace ciphra_test

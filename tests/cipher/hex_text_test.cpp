@@ -13,10 +13,6 @@
 namespace ciphra_test {
 namespace {
 
-const std::string key = "133457799BBCDFF1";
-const std::string other_key = "0E329232EA6D0D73";
-const std::string iv = "FEDCBA9876543210";
-const std::string block = "0123456789ABCDEF";
 
 // Calls `function` with an answer buffer of exactly `capacity` bytes followed
 // by guard bytes, fails when a guard byte was written or the answer does not
@@ -44,24 +40,20 @@ std::string buffer_answer(void (*function)(const char*, char*), const std::strin
     return answer_in(buffer_capacity(data), [&](char* a) { function(data.c_str(), a); });
 }
 
-std::string random_hex(std::mt19937& random, std::size_t bytes) {
-    return hex_of(random_bytes(random, bytes));
-}
-
 TEST(HexTextInit, KeyLengthsAccordingToByteCount) {
-    EXPECT_EQ(status_of([&](char* a) { InitDES((key + "7").c_str(), a); }), "01");
-    EXPECT_EQ(status_of([&](char* a) { InitDES(key.substr(0, 15).c_str(), a); }), "00");
+    EXPECT_EQ(status_of([&](char* a) { InitDES((key_hex + "7").c_str(), a); }), "01");
+    EXPECT_EQ(status_of([&](char* a) { InitDES(key_hex.substr(0, 15).c_str(), a); }), "00");
     EXPECT_EQ(status_of([&](char* a) { InitDES("", a); }), "00");
-    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY(key.c_str(), a); }), "01");
-    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key + other_key).c_str(), a); }), "01");
-    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key + key.substr(0, 8)).c_str(), a); }), "00");
-    EXPECT_EQ(status_of([&](char* a) { CBC_Init(iv.c_str(), a); }), "01");
-    EXPECT_EQ(status_of([&](char* a) { CBC_Init((iv + iv).c_str(), a); }), "00");
+    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY(key_hex.c_str(), a); }), "01");
+    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key_hex + k2_hex).c_str(), a); }), "01");
+    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key_hex + key_hex.substr(0, 8)).c_str(), a); }), "00");
+    EXPECT_EQ(status_of([&](char* a) { CBC_Init(iv_hex.c_str(), a); }), "01");
+    EXPECT_EQ(status_of([&](char* a) { CBC_Init((iv_hex + iv_hex).c_str(), a); }), "00");
     EXPECT_EQ(
-        status_of([&](char* a) { InitTripleDES(key.c_str(), other_key.c_str(), key.c_str(), a); }),
+        status_of([&](char* a) { InitTripleDES(key_hex.c_str(), k2_hex.c_str(), key_hex.c_str(), a); }),
         "01");
     EXPECT_EQ(status_of([&](char* a) {
-                  InitTripleDES(key.c_str(), other_key.substr(0, 14).c_str(), key.c_str(), a);
+                  InitTripleDES(key_hex.c_str(), k2_hex.substr(0, 14).c_str(), key_hex.c_str(), a);
               }),
               "00");
 }
@@ -69,37 +61,37 @@ TEST(HexTextInit, KeyLengthsAccordingToByteCount) {
 // A text with a character that is not a hexadecimal digit inside its bytes is
 // refused, and the key held before stays in force.
 TEST(HexTextInit, NonDigitsAreRefusedAndKeepThePreviousKey) {
-    ASSERT_EQ(status_of([&](char* a) { InitDES(key.c_str(), a); }), "01");
-    const std::string encrypted = block_of([&](char* a) { EncDES(block.c_str(), a); });
+    ASSERT_EQ(status_of([&](char* a) { InitDES(key_hex.c_str(), a); }), "01");
+    const std::string encrypted = block_of([&](char* a) { EncDES(block_hex.c_str(), a); });
     EXPECT_EQ(status_of([&](char* a) { InitDES("133457799BBCDFG1", a); }), "00");
     EXPECT_EQ(status_of([&](char* a) { InitDES("1334 7799BBCDFF1", a); }), "00");
-    EXPECT_EQ(block_of([&](char* a) { EncDES(block.c_str(), a); }), encrypted);
+    EXPECT_EQ(block_of([&](char* a) { EncDES(block_hex.c_str(), a); }), encrypted);
 
     // Sixteen whitening bytes with a bad digit in the second half must not
     // pass as an 8-byte whitening key.
-    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key + "0E329232EA6D0DZ3").c_str(), a); }),
+    EXPECT_EQ(status_of([&](char* a) { InitDESX_KEY((key_hex + "0E329232EA6D0DZ3").c_str(), a); }),
               "00");
 }
 
 TEST(HexTextBlocks, DirectionAndDataChecks) {
-    ASSERT_EQ(status_of([&](char* a) { InitDES(key.c_str(), a); }), "01");
-    const std::string encrypted = block_of([&](char* a) { EncDES(block.c_str(), a); });
+    ASSERT_EQ(status_of([&](char* a) { InitDES(key_hex.c_str(), a); }), "01");
+    const std::string encrypted = block_of([&](char* a) { EncDES(block_hex.c_str(), a); });
     EXPECT_EQ(encrypted, "85E813540F0AB405");
-    EXPECT_EQ(block_of([&](char* a) { CalDES("01", block.c_str(), a); }), encrypted);
-    EXPECT_EQ(block_of([&](char* a) { CalDES("00", encrypted.c_str(), a); }), block);
-    EXPECT_EQ(block_of([&](char* a) { DecDES(encrypted.c_str(), a); }), block);
-    EXPECT_EQ(block_of([&](char* a) { CalDES("02", block.c_str(), a); }), "00");
-    EXPECT_EQ(block_of([&](char* a) { CalDES("0", block.c_str(), a); }), "00");
-    EXPECT_EQ(block_of([&](char* a) { CalDES("0x", block.c_str(), a); }), "00");
-    EXPECT_EQ(block_of([&](char* a) { CalDES("01", block.substr(0, 14).c_str(), a); }), "00");
-    EXPECT_EQ(block_of([&](char* a) { CalDES("01", (block + block).c_str(), a); }), "00");
+    EXPECT_EQ(block_of([&](char* a) { CalDES("01", block_hex.c_str(), a); }), encrypted);
+    EXPECT_EQ(block_of([&](char* a) { CalDES("00", encrypted.c_str(), a); }), block_hex);
+    EXPECT_EQ(block_of([&](char* a) { DecDES(encrypted.c_str(), a); }), block_hex);
+    EXPECT_EQ(block_of([&](char* a) { CalDES("02", block_hex.c_str(), a); }), "00");
+    EXPECT_EQ(block_of([&](char* a) { CalDES("0", block_hex.c_str(), a); }), "00");
+    EXPECT_EQ(block_of([&](char* a) { CalDES("0x", block_hex.c_str(), a); }), "00");
+    EXPECT_EQ(block_of([&](char* a) { CalDES("01", block_hex.substr(0, 14).c_str(), a); }), "00");
+    EXPECT_EQ(block_of([&](char* a) { CalDES("01", (block_hex + block_hex).c_str(), a); }), "00");
     EXPECT_EQ(block_of([&](char* a) { EncDES("0123456789ABCDEX", a); }), "00");
     // Lower case digits are read; the answer is in upper case.
     EXPECT_EQ(block_of([&](char* a) { EncDES("0123456789abcdef", a); }), encrypted);
 }
 
 TEST(HexTextBuffers, LengthsAndRejections) {
-    ASSERT_EQ(status_of([&](char* a) { InitDES(key.c_str(), a); }), "01");
+    ASSERT_EQ(status_of([&](char* a) { InitDES(key_hex.c_str(), a); }), "01");
     std::mt19937 random(13);
     const std::string data = random_hex(random, 24);
     const std::string encrypted = buffer_answer(ECB_Encryption, data);
@@ -118,12 +110,12 @@ TEST(HexTextBuffers, LengthsAndRejections) {
 }
 
 TEST(HexTextBuffers, DecryptionGivesBackThePlainTextInEveryMode) {
-    ASSERT_EQ(status_of([&](char* a) { InitDES(key.c_str(), a); }), "01");
+    ASSERT_EQ(status_of([&](char* a) { InitDES(key_hex.c_str(), a); }), "01");
     ASSERT_EQ(
-        status_of([&](char* a) { InitTripleDES(key.c_str(), other_key.c_str(), iv.c_str(), a); }),
+        status_of([&](char* a) { InitTripleDES(key_hex.c_str(), k2_hex.c_str(), iv_hex.c_str(), a); }),
         "01");
-    ASSERT_EQ(status_of([&](char* a) { InitDESX_KEY((other_key + iv).c_str(), a); }), "01");
-    ASSERT_EQ(status_of([&](char* a) { CBC_Init(iv.c_str(), a); }), "01");
+    ASSERT_EQ(status_of([&](char* a) { InitDESX_KEY((k2_hex + iv_hex).c_str(), a); }), "01");
+    ASSERT_EQ(status_of([&](char* a) { CBC_Init(iv_hex.c_str(), a); }), "01");
     using Function = void (*)(const char*, char*);
     const std::vector<std::pair<Function, Function>> buffers = {
         {ECB_Encryption, ECB_Decryption},
@@ -144,8 +136,8 @@ TEST(HexTextBuffers, DecryptionGivesBackThePlainTextInEveryMode) {
         EXPECT_NE(cipher, plain) << i;
         EXPECT_EQ(buffer_answer(buffers[i].second, cipher), plain) << i;
     }
-    const std::string by_direction = block_of([&](char* a) { CalDESX("01", block.c_str(), a); });
-    EXPECT_EQ(by_direction, buffer_answer(EncDESX, block));
+    const std::string by_direction = block_of([&](char* a) { CalDESX("01", block_hex.c_str(), a); });
+    EXPECT_EQ(by_direction, buffer_answer(EncDESX, block_hex));
     EXPECT_EQ(block_of([&](char* a) { CalTripleDES("00", by_direction.c_str(), a); }),
               buffer_answer(DecTripleDES, by_direction));
 }

@@ -14,14 +14,7 @@
 namespace ciphra_test {
 namespace {
 
-constexpr uint8_t untouched = 0xA5;
-
-const Bytes key = bytes_of("133457799BBCDFF1");
-const Bytes k2 = bytes_of("0E329232EA6D0D73");
-const Bytes k3 = bytes_of("1F1F1F1F0E0E0E0E");
 const Bytes whitening16 = bytes_of("00112233445566778899AABBCCDDEEFF");
-const Bytes iv = bytes_of("FEDCBA9876543210");
-const Bytes block = bytes_of("0123456789ABCDEF");
 
 struct BlockCase {
     std::string name;
@@ -31,9 +24,9 @@ struct BlockCase {
 };
 
 TEST(PerCallKeyBlocks, ResultsAndRejectionsByFunction) {
-    const uint8_t* k = key.data();
+    const uint8_t* k = key_bytes.data();
     const uint8_t* w = whitening16.data();
-    const uint8_t* in = block.data();
+    const uint8_t* in = block_bytes.data();
     const std::vector<BlockCase> cases = {
         {"CalDES_HSM encrypts", [&](uint8_t* o) { return CalDES_HSM(1, k, in, o); }, 8, true},
         {"CalDES_HSM direction 2", [&](uint8_t* o) { return CalDES_HSM(2, k, in, o); }, 8, true},
@@ -83,10 +76,10 @@ TEST(PerCallKeyBlocks, ResultsAndRejectionsByFunction) {
 
 TEST(PerCallKeyBlocks, CalDesDecryptsForEveryDirectionButOne) {
     uint8_t encrypted[8], decrypted[8];
-    ASSERT_EQ(CalDES_HSM(1, key.data(), block.data(), encrypted), 8);
+    ASSERT_EQ(CalDES_HSM(1, key_bytes.data(), block_bytes.data(), encrypted), 8);
     for (const int16_t direction : {0, 2, -1, 256}) {
-        ASSERT_EQ(CalDES_HSM(direction, key.data(), encrypted, decrypted), 8);
-        EXPECT_EQ(Bytes(decrypted, decrypted + 8), block) << direction;
+        ASSERT_EQ(CalDES_HSM(direction, key_bytes.data(), encrypted, decrypted), 8);
+        EXPECT_EQ(Bytes(decrypted, decrypted + 8), block_bytes) << direction;
     }
 }
 
@@ -95,30 +88,30 @@ TEST(PerCallKeyBlocks, DesxIsDesBetweenTheTwoWhitenings) {
     const Bytes post(whitening16.begin() + 8, whitening16.end());
     auto des = [&](Bytes in) {
         Bytes out(8);
-        EncDES_HSM(key.data(), 8, in.data(), 8, out.data(), 8);
+        EncDES_HSM(key_bytes.data(), 8, in.data(), 8, out.data(), 8);
         return out;
     };
     auto whiten = [](Bytes in, const Bytes& w) {
         for (int i = 0; i < 8; ++i) in[i] ^= w[i];
         return in;
     };
-    Bytes in = block;
+    Bytes in = block_bytes;
     const Bytes in_before = in;
     Bytes out(8);
-    ASSERT_EQ(CalDESX_HSM(1, key.data(), whitening16.data(), 16, in.data(), out.data()), 8);
-    EXPECT_EQ(out, whiten(des(whiten(block, pre)), post));
+    ASSERT_EQ(CalDESX_HSM(1, key_bytes.data(), whitening16.data(), 16, in.data(), out.data()), 8);
+    EXPECT_EQ(out, whiten(des(whiten(block_bytes, pre)), post));
     EXPECT_EQ(in, in_before);  // the input block is left as it was
 
     // An 8-byte whitening key whitens with the same bytes on both sides.
-    ASSERT_EQ(CalDESX_HSM(1, key.data(), pre.data(), 8, in.data(), out.data()), 8);
-    EXPECT_EQ(out, whiten(des(whiten(block, pre)), pre));
+    ASSERT_EQ(CalDESX_HSM(1, key_bytes.data(), pre.data(), 8, in.data(), out.data()), 8);
+    EXPECT_EQ(out, whiten(des(whiten(block_bytes, pre)), pre));
     const Bytes doubled = [&] {
         Bytes d = pre;
         d.insert(d.end(), pre.begin(), pre.end());
         return d;
     }();
     Bytes out16(8);
-    ASSERT_EQ(CalDESX_HSM(1, key.data(), doubled.data(), 16, in.data(), out16.data()), 8);
+    ASSERT_EQ(CalDESX_HSM(1, key_bytes.data(), doubled.data(), 16, in.data(), out16.data()), 8);
     EXPECT_EQ(out, out16);
 }
 
@@ -130,9 +123,9 @@ struct BufferFunction {
 };
 
 std::vector<BufferFunction> buffer_functions(uint32_t whitening_length = 16) {
-    const uint8_t* k = key.data();
+    const uint8_t* k = key_bytes.data();
     const uint8_t* w = whitening16.data();
-    const uint8_t* v = iv.data();
+    const uint8_t* v = iv_bytes.data();
     using namespace std::placeholders;
     return {
         {"DES ECB", std::bind(ECB_Encryption_HSM, k, _1, _2, _3, _4),
@@ -140,12 +133,12 @@ std::vector<BufferFunction> buffer_functions(uint32_t whitening_length = 16) {
         {"DES CBC", std::bind(CBC_Encryption_HSM, k, _1, _2, _3, _4, v),
          std::bind(CBC_Decryption_HSM, k, _1, _2, _3, _4, v)},
         {"3DES ECB",
-         std::bind(ECB_TripleDesEncryption_HSM, k, 8, k2.data(), 8, k3.data(), 8, _1, _2, _3, _4),
-         std::bind(ECB_TripleDesDecryption_HSM, k, 8, k2.data(), 8, k3.data(), 8, _1, _2, _3, _4)},
+         std::bind(ECB_TripleDesEncryption_HSM, k, 8, k2_bytes.data(), 8, k3_bytes.data(), 8, _1, _2, _3, _4),
+         std::bind(ECB_TripleDesDecryption_HSM, k, 8, k2_bytes.data(), 8, k3_bytes.data(), 8, _1, _2, _3, _4)},
         {"3DES CBC",
-         std::bind(CBC_TripleDesEncryption_HSM, k, 8, k2.data(), 8, k3.data(), 8, _1, _2, _3, _4,
+         std::bind(CBC_TripleDesEncryption_HSM, k, 8, k2_bytes.data(), 8, k3_bytes.data(), 8, _1, _2, _3, _4,
                    v),
-         std::bind(CBC_TripleDesDecryption_HSM, k, 8, k2.data(), 8, k3.data(), 8, _1, _2, _3, _4,
+         std::bind(CBC_TripleDesDecryption_HSM, k, 8, k2_bytes.data(), 8, k3_bytes.data(), 8, _1, _2, _3, _4,
                    v)},
         {"DESX ECB", std::bind(ECB_DESX_Encryption_HSM, k, w, whitening_length, _1, _2, _3, _4),
          std::bind(ECB_DESX_Decryption_HSM, k, w, whitening_length, _1, _2, _3, _4)},
@@ -179,11 +172,11 @@ TEST(PerCallKeyBuffers, RejectedLengthsAndCapacitiesWriteNothing) {
         }
     }
     Bytes output(24, untouched);
-    EXPECT_EQ(ECB_TripleDesEncryption_HSM(key.data(), 8, whitening16.data(), 16, k3.data(), 8,
+    EXPECT_EQ(ECB_TripleDesEncryption_HSM(key_bytes.data(), 8, whitening16.data(), 16, k3_bytes.data(), 8,
                                           plain.data(), 24, output.data(), 24),
               0);
-    EXPECT_EQ(CBC_TripleDesDecryption_HSM(key.data(), 8, k2.data(), 8, k3.data(), 16, plain.data(),
-                                          24, output.data(), 24, iv.data()),
+    EXPECT_EQ(CBC_TripleDesDecryption_HSM(key_bytes.data(), 8, k2_bytes.data(), 8, k3_bytes.data(), 16, plain.data(),
+                                          24, output.data(), 24, iv_bytes.data()),
               0);
     EXPECT_EQ(output, Bytes(24, untouched));
 }
@@ -234,7 +227,7 @@ TEST(PerCallKeyBuffers, EveryBlockCountMatchesOneBlockAtATime) {
         for (std::size_t at = 0; at < text.size(); at += 8) {
             transform(text.data() + at, 8, out.data() + at, 8);
             if (!chained || at == 0) continue;
-            for (std::size_t i = 0; i < 8; ++i) out[at + i] ^= iv[i] ^ text[at - 8 + i];
+            for (std::size_t i = 0; i < 8; ++i) out[at + i] ^= iv_bytes[i] ^ text[at - 8 + i];
         }
         return out;
     };
@@ -263,24 +256,24 @@ TEST(PerCallKeyBuffers, EveryBlockCountMatchesOneBlockAtATime) {
 TEST(PerCallKeyBuffers, CbcStartsEveryCallFromTheGivenVector) {
     const Bytes plain = bytes_of("00112233445566778899AABBCCDDEEFF");
     // One block of CBC is the block transform of input XOR vector.
-    Bytes xored = block;
-    for (int i = 0; i < 8; ++i) xored[i] = static_cast<uint8_t>(plain[i] ^ iv[i]);
+    Bytes xored = block_bytes;
+    for (int i = 0; i < 8; ++i) xored[i] = static_cast<uint8_t>(plain[i] ^ iv_bytes[i]);
     uint8_t single[8];
-    ASSERT_EQ(EncDES_HSM(key.data(), 8, xored.data(), 8, single, 8), 8);
+    ASSERT_EQ(EncDES_HSM(key_bytes.data(), 8, xored.data(), 8, single, 8), 8);
     Bytes one(8);
-    ASSERT_NE(CBC_Encryption_HSM(key.data(), plain.data(), 8, one.data(), 8, iv.data()), 0);
+    ASSERT_NE(CBC_Encryption_HSM(key_bytes.data(), plain.data(), 8, one.data(), 8, iv_bytes.data()), 0);
     EXPECT_EQ(one, Bytes(single, single + 8));
 
     // Two calls over the halves start two chains: the second half differs.
     Bytes whole(16), halves(16);
-    const Bytes iv_before = iv;
-    ASSERT_NE(CBC_Encryption_HSM(key.data(), plain.data(), 16, whole.data(), 16, iv.data()), 0);
-    ASSERT_NE(CBC_Encryption_HSM(key.data(), plain.data(), 8, halves.data(), 8, iv.data()), 0);
-    ASSERT_NE(CBC_Encryption_HSM(key.data(), plain.data() + 8, 8, halves.data() + 8, 8, iv.data()),
+    const Bytes iv_before = iv_bytes;
+    ASSERT_NE(CBC_Encryption_HSM(key_bytes.data(), plain.data(), 16, whole.data(), 16, iv_bytes.data()), 0);
+    ASSERT_NE(CBC_Encryption_HSM(key_bytes.data(), plain.data(), 8, halves.data(), 8, iv_bytes.data()), 0);
+    ASSERT_NE(CBC_Encryption_HSM(key_bytes.data(), plain.data() + 8, 8, halves.data() + 8, 8, iv_bytes.data()),
               0);
     EXPECT_EQ(Bytes(whole.begin(), whole.begin() + 8), Bytes(halves.begin(), halves.begin() + 8));
     EXPECT_NE(Bytes(whole.begin() + 8, whole.end()), Bytes(halves.begin() + 8, halves.end()));
-    EXPECT_EQ(iv, iv_before);
+    EXPECT_EQ(iv_bytes, iv_before);
 }
 
 TEST(PerCallKeyBuffers, ThreadsWithDifferentKeysDoNotInterfere) {
@@ -292,7 +285,7 @@ TEST(PerCallKeyBuffers, ThreadsWithDifferentKeysDoNotInterfere) {
         texts.push_back(random_bytes(random, 4096));
         expected[t].resize(4096);
         CBC_Encryption_HSM(keys[t].data(), texts[t].data(), 4096, expected[t].data(), 4096,
-                           iv.data());
+                           iv_bytes.data());
     }
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
@@ -300,7 +293,7 @@ TEST(PerCallKeyBuffers, ThreadsWithDifferentKeysDoNotInterfere) {
             got[t].resize(4096);
             for (int i = 0; i < 50; ++i) {
                 CBC_Encryption_HSM(keys[t].data(), texts[t].data(), 4096, got[t].data(), 4096,
-                                   iv.data());
+                                   iv_bytes.data());
             }
         });
     }

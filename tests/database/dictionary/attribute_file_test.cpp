@@ -19,7 +19,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t code(std::string_view name) { return pack_name(name); }
 constexpr int32_t prefix(int32_t a, int32_t b) { return ((a * 27 + b) * 27 * 27 * 27); }
 
 // A sound file of nine records: the banner, the directory, the six tables
@@ -31,11 +30,11 @@ std::vector<Record> sound_file() {
     std::copy(std::begin(texts), std::end(texts), banner.begin());
     const int32_t directory[] = {3, 0, 4, 5, 6, 0, 7, 8};
     std::copy(std::begin(directory), std::end(directory), records[1].begin());
-    records[2] = Record{code("SIZE"), 3, 2, 1, -1};                      // attribute definitions
-    records[3] = Record{code("AL"), 9 * 512 + 1, -1};                   // attribute index
+    records[2] = Record{pack_name("SIZE"), 3, 2, 1, -1};                      // attribute definitions
+    records[3] = Record{pack_name("AL"), 9 * 512 + 1, -1};                   // attribute index
     records[4] = Record{prefix(1, 12), 1, 2, -1};                       // attribute syntax
-    records[5] = Record{code("NAME"), 4, 1, -1};                        // element-type definitions
-    records[6] = Record{code("NA"), 9 * 512 + 10, -1};                  // element-type index
+    records[5] = Record{pack_name("NAME"), 4, 1, -1};                        // element-type definitions
+    records[6] = Record{pack_name("NA"), 9 * 512 + 10, -1};                  // element-type index
     records[7] = Record{prefix(14, 1), 1, 2, -1};                       // element-type syntax
     const int32_t entries[] = {-1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 'N', 'A'};
     std::copy(std::begin(entries), std::end(entries), records[8].begin());
@@ -58,12 +57,12 @@ TEST_F(AttributeFile, SoundFileLoadsAndAnswers) {
     EXPECT_EQ(tables().nouns.syntax_count, 1);
     int32_t value = 0;
     int32_t status = -1;
-    ATAINT(code("AL"), code("SIZE"), value, status);
+    ATAINT(pack_name("AL"), pack_name("SIZE"), value, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, 1);
     std::array<int32_t, 4> text{};
     int32_t length = 0;
-    ATNTXT(code("NA"), code("NAME"), text, 4, length, status);
+    ATNTXT(pack_name("NA"), pack_name("NAME"), text, 4, length, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(length, 2);
 }
@@ -77,7 +76,8 @@ TEST_F(AttributeFile, DamageStopsTheLoadingWithItsMessage) {
     const Case cases[] = {
         {"a 7 where an item begins", [](std::vector<Record>& r) { r[3][0] = 7; }, 59},
         {"default flag 3", [](std::vector<Record>& r) { r[2][2] = 3; }, 60},
-        {"codes out of order", [](std::vector<Record>& r) { r[3] = Record{code("B"), 9 * 512 + 1, code("A"), 9 * 512 + 1, -1}; }, 59},
+        {"codes out of order",
+         [](std::vector<Record>& r) { r[3] = Record{pack_name("B"), 9 * 512 + 1, pack_name("A"), 9 * 512 + 1, -1}; }, 59},
         {"a location before record 3", [](std::vector<Record>& r) { r[3][1] = 2 * 512 + 1; }, 59},
         {"a location beyond the file", [](std::vector<Record>& r) { r[3][1] = 40 * 512 + 1; }, 59},
         {"a location at word 0", [](std::vector<Record>& r) { r[3][1] = 9 * 512; }, 59},
@@ -94,7 +94,8 @@ TEST_F(AttributeFile, DamageStopsTheLoadingWithItsMessage) {
         {"a syntax item pointing past the index", [](std::vector<Record>& r) { r[4][1] = 2; }, 59},
         {"a directory naming a record beyond the file", [](std::vector<Record>& r) { r[1][2] = 99; }, 56},
         {"an empty index", [](std::vector<Record>& r) { r[3][0] = -1; }, 56},
-        {"a text default past 200 words", [](std::vector<Record>& r) { r[2] = Record{code("SIZE"), 4, 2, 250, -1}; }, 64},
+        {"a text default past 200 words",
+         [](std::vector<Record>& r) { r[2] = Record{pack_name("SIZE"), 4, 2, 250, -1}; }, 64},
     };
     for (const Case& c : cases) {
         std::vector<Record> records = sound_file();
@@ -109,7 +110,7 @@ TEST_F(AttributeFile, TooManyIndexItemsEmptyTheIndex) {
     // 4,097 items over 17 records from record 10, the directory pointing there.
     std::vector<Record> index(17, Record{});
     for (int32_t i = 0; i < 4097; ++i) {
-        index[static_cast<std::size_t>(i / 256)][static_cast<std::size_t>(2 * (i % 256))] = code("AA") + i;
+        index[static_cast<std::size_t>(i / 256)][static_cast<std::size_t>(2 * (i % 256))] = pack_name("AA") + i;
         index[static_cast<std::size_t>(i / 256)][static_cast<std::size_t>(2 * (i % 256) + 1)] = 9 * 512 + 1;
     }
     index.back()[2] = -1;
@@ -120,7 +121,7 @@ TEST_F(AttributeFile, TooManyIndexItemsEmptyTheIndex) {
     EXPECT_EQ(tables().nouns.property_count, 0);
     int32_t value = 0;
     int32_t status = 0;
-    ATAINT(code("AL"), code("SIZE"), value, status);
+    ATAINT(pack_name("AL"), pack_name("SIZE"), value, status);
     EXPECT_NE(status, 0);
 }
 
@@ -129,7 +130,7 @@ TEST_F(AttributeFile, FullRecordsAndTheFileEndCloseTables) {
     // 256 index items fill record 10 to word 512; record 11 ends the table.
     Record full{};
     for (int32_t i = 0; i < 256; ++i) {
-        full[static_cast<std::size_t>(2 * i)] = code("AA") + i;
+        full[static_cast<std::size_t>(2 * i)] = pack_name("AA") + i;
         full[static_cast<std::size_t>(2 * i + 1)] = 9 * 512 + 1;
     }
     records.push_back(full);
@@ -181,7 +182,7 @@ TEST_F(AttributeFileMessages, TheMessagesNameTheirInserts) {
 
     // AL's entry has no value for TYPE, no synonym and TYPE no default.
     records = sound_file();
-    records[2] = Record{code("TYPE"), 3, 1, -1};
+    records[2] = Record{pack_name("TYPE"), 3, 1, -1};
     ASSERT_EQ(open(records), 0);
     raised();
     const std::vector<int32_t> name = word_text("AL");

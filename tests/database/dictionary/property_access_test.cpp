@@ -61,8 +61,6 @@ protected:
     }
 };
 
-constexpr int32_t code(std::string_view name) { return pack_name(name); }
-
 TEST_F(PropertyAccess, StatusesOfTheScalarReads) {
     struct Case {
         const char* what;
@@ -73,21 +71,21 @@ TEST_F(PropertyAccess, StatusesOfTheScalarReads) {
         int32_t value;
     };
     const Case cases[] = {
-        {"property below the name range", true, code("ALPHA"), 5, 51, 0},
-        {"property not declared", true, code("ALPHA"), code("NOPE"), 51, 0},
-        {"text property read as integer", true, code("ALPHA"), code("DESC"), 52, 0},
-        {"attribute not in the index", true, code("NOSUCH"), code("SIZE"), 53, 0},
-        {"attribute 0", true, 0, code("SIZE"), 53, 0},
-        {"element type not in the index", false, code("NOSUCH"), code("COUNT"), 54, 0},
-        {"no value through a synonym that lacks it too", true, code("GAMMA"), code("NODEF"), 55, 0},
-        {"no value and no default", false, code("NC"), code("NODEF"), 55, 0},
-        {"negative attribute", true, -1, code("SIZE"), 62, 0},
-        {"element type outside the name range", false, 5, code("COUNT"), 63, 0},
-        {"user-defined attribute the tables do not hold", true, kLastPlainNameCode + 1, code("SIZE"), 53, 0},
-        {"default", true, code("DELTA"), code("SIZE"), 0, 1},
-        {"element type's own value", false, code("NA"), code("COUNT"), 0, 3},
-        {"element type's value through its synonym", false, code("NB"), code("COUNT"), 0, 3},
-        {"element type's default", false, code("NC"), code("COUNT"), 0, 7},
+        {"property below the name range", true, pack_name("ALPHA"), 5, 51, 0},
+        {"property not declared", true, pack_name("ALPHA"), pack_name("NOPE"), 51, 0},
+        {"text property read as integer", true, pack_name("ALPHA"), pack_name("DESC"), 52, 0},
+        {"attribute not in the index", true, pack_name("NOSUCH"), pack_name("SIZE"), 53, 0},
+        {"attribute 0", true, 0, pack_name("SIZE"), 53, 0},
+        {"element type not in the index", false, pack_name("NOSUCH"), pack_name("COUNT"), 54, 0},
+        {"no value through a synonym that lacks it too", true, pack_name("GAMMA"), pack_name("NODEF"), 55, 0},
+        {"no value and no default", false, pack_name("NC"), pack_name("NODEF"), 55, 0},
+        {"negative attribute", true, -1, pack_name("SIZE"), 62, 0},
+        {"element type outside the name range", false, 5, pack_name("COUNT"), 63, 0},
+        {"user-defined attribute the tables do not hold", true, kLastPlainNameCode + 1, pack_name("SIZE"), 53, 0},
+        {"default", true, pack_name("DELTA"), pack_name("SIZE"), 0, 1},
+        {"element type's own value", false, pack_name("NA"), pack_name("COUNT"), 0, 3},
+        {"element type's value through its synonym", false, pack_name("NB"), pack_name("COUNT"), 0, 3},
+        {"element type's default", false, pack_name("NC"), pack_name("COUNT"), 0, 7},
     };
     for (const Case& c : cases) {
         int32_t value = -99;
@@ -102,44 +100,44 @@ TEST_F(PropertyAccess, StatusesOfTheScalarReads) {
 TEST_F(PropertyAccess, TextsLogicalsRealsAndCodes) {
     int32_t value = 0;
     int32_t status = -1;
-    ATAHAS(code("ALPHA"), code("DESC"), value, status);
+    ATAHAS(pack_name("ALPHA"), pack_name("DESC"), value, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, 8) << "a text property read as a code is its length word";
 
     std::array<int32_t, 8> text;
     text.fill(-5);
     int32_t length = 0;
-    ATATXT(code("ALPHA"), code("DESC"), text, 4, length, status);
+    ATATXT(pack_name("ALPHA"), pack_name("DESC"), text, 4, length, status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(length, 4);
     EXPECT_EQ((std::vector<int32_t>(text.begin(), text.begin() + 5)), (std::vector<int32_t>{'A', 'B', 'C', 'D', -5}));
 
     // A maximum beyond the caller's array is held to the array.
     std::array<int32_t, 3> small{};
-    ATATXT(code("BETA"), code("DESC"), small, 100, length, status);
+    ATATXT(pack_name("BETA"), pack_name("DESC"), small, 100, length, status);
     EXPECT_EQ(status, 0) << "the text comes through the synonym";
     EXPECT_EQ(length, 3);
 
-    ATATXT(code("DELTA"), code("DESC"), text, 8, length, status);
+    ATATXT(pack_name("DELTA"), pack_name("DESC"), text, 8, length, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(length, 4) << "the text default";
 
     bool flag = false;
-    ATALOG(code("ALPHA"), code("FLAG"), flag, status);
+    ATALOG(pack_name("ALPHA"), pack_name("FLAG"), flag, status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(flag);
 
     float real = 0;
-    ATAREA(code("ALPHA"), code("REALV"), real, status);
+    ATAREA(pack_name("ALPHA"), pack_name("REALV"), real, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(real, 1.5f);
-    ATAREA(kLastPlainNameCode + 1, code("REALV"), real, status);
+    ATAREA(kLastPlainNameCode + 1, pack_name("REALV"), real, status);
     EXPECT_EQ(status, 55) << "a real of a user-defined attribute";
 
-    ATAHAS(code("ALPHA"), code("UNIT"), value, status);
+    ATAHAS(pack_name("ALPHA"), pack_name("UNIT"), value, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(value, code("NONE"));
-    ATAHAS(code("NOSUCH"), code("UNIT"), value, status);
+    EXPECT_EQ(value, pack_name("NONE"));
+    ATAHAS(pack_name("NOSUCH"), pack_name("UNIT"), value, status);
     EXPECT_EQ(status, 53);
     EXPECT_EQ(value, 11272926) << "the code that says no value came back";
 }
@@ -149,38 +147,38 @@ TEST_F(PropertyAccess, ArraysWithinTheirBounds) {
     values.fill(-5);
     int32_t count = -1;
     int32_t status = -1;
-    ATAAIN(code("ALPHA"), code("LIST"), 3, 2, values, count, status);
+    ATAAIN(pack_name("ALPHA"), pack_name("LIST"), 3, 2, values, count, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(values, (std::array<int32_t, 4>{3, 4, -5, -5}));
 
-    ATAAIN(code("ALPHA"), code("LIST"), 6, 2, values, count, status);
+    ATAAIN(pack_name("ALPHA"), pack_name("LIST"), 6, 2, values, count, status);
     EXPECT_EQ(status, 65);
     EXPECT_EQ(count, 0);
-    ATAAIN(code("ALPHA"), code("LIST"), 0, 2, values, count, status);
+    ATAAIN(pack_name("ALPHA"), pack_name("LIST"), 0, 2, values, count, status);
     EXPECT_EQ(status, 65) << "a first value before the first";
 
     // A maximum beyond the caller's array is held to the array.
     std::array<int32_t, 2> two{};
-    ATAAIN(code("ALPHA"), code("LIST"), 1, 50, two, count, status);
+    ATAAIN(pack_name("ALPHA"), pack_name("LIST"), 1, 50, two, count, status);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(two, (std::array<int32_t, 2>{1, 2}));
 
-    ATAAIN(code("EMPTY"), code("LIST"), 1, 4, values, count, status);
+    ATAAIN(pack_name("EMPTY"), pack_name("LIST"), 1, 4, values, count, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(count, 0);
 
-    ATAAIN(kLastPlainNameCode + 1, code("LIST"), 1, 4, values, count, status);
+    ATAAIN(kLastPlainNameCode + 1, pack_name("LIST"), 1, 4, values, count, status);
     EXPECT_EQ(status, 0) << "arrays of user-defined attributes are not kept";
     EXPECT_EQ(count, 0);
 
-    ATAAIN(code("ALPHA"), code("DESC"), 1, 4, values, count, status);
+    ATAAIN(pack_name("ALPHA"), pack_name("DESC"), 1, 4, values, count, status);
     EXPECT_EQ(status, 52);
 
     std::array<int32_t, 8> texts;
     texts.fill(-5);
     std::array<int32_t, 2> lengths{};
-    ATAATX(code("ALPHA"), code("TEXTS"), 1, 2, 4, texts, lengths, count, status);
+    ATAATX(pack_name("ALPHA"), pack_name("TEXTS"), 1, 2, 4, texts, lengths, count, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(texts, (std::array<int32_t, 8>{'A', 'B', 0, 0, 'C', 'D', 'E', 'F'}));
@@ -189,7 +187,7 @@ TEST_F(PropertyAccess, ArraysWithinTheirBounds) {
     // Room for one text of the width: the second is counted, not written.
     std::array<int32_t, 5> room;
     room.fill(-5);
-    ATAATX(code("ALPHA"), code("TEXTS"), 1, 2, 4, room, lengths, count, status);
+    ATAATX(pack_name("ALPHA"), pack_name("TEXTS"), 1, 2, 4, room, lengths, count, status);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(room, (std::array<int32_t, 5>{'A', 'B', 0, 0, -5}));
 }

@@ -17,12 +17,12 @@ std::vector<int32_t>& codes() {
     return sent;
 }
 
-void collect(int32_t /*severity*/, const char* /*source*/, int32_t code, const char* /*text*/) {
+void collect_code(int32_t /*severity*/, const char* /*source*/, int32_t code, const char* /*text*/) {
     codes().push_back(code);
 }
 
 TEST(SharedItems, MadeTogetherOnceAndAfreshAfterForgetting) {
-    gm_set_message_callback(collect);
+    gm_set_message_callback(collect_code);
     const int32_t transform = ovx_shared_transform();
     const OVX_SharedItems first = ovx_shared_items();
     ASSERT_NE(transform, 0);

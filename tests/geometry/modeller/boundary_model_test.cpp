@@ -72,7 +72,7 @@ std::unique_ptr<GM_Facets> flat_facet(const std::vector<std::vector<D3_Point>>& 
     return facets;
 }
 
-std::vector<D3_Point> square(double x0, double y0, double side, bool clockwise = false) {
+std::vector<D3_Point> square_corners(double x0, double y0, double side, bool clockwise = false) {
     std::vector<D3_Point> s{{x0, y0, 0}, {x0 + side, y0, 0}, {x0 + side, y0 + side, 0}, {x0, y0 + side, 0}};
     if (clockwise) std::swap(s[1], s[3]);
     return s;
@@ -187,7 +187,7 @@ TEST_F(BoundaryModelTest, ACylinderSideSharesOneRadialNormalPerVertex) {
 
 TEST_F(BoundaryModelTest, HolesAndSeparateRegionsOfOneFacet) {
     {
-        const auto facets = flat_facet({square(0, 0, 10), square(3, 3, 4, true)});
+        const auto facets = flat_facet({square_corners(0, 0, 10), square_corners(3, 3, 4, true)});
         AM_Body body(*facets);
         ASSERT_EQ(body.numberOfFaces(), 1);
         const AM_Face& face = body.face(0);
@@ -213,7 +213,7 @@ TEST_F(BoundaryModelTest, HolesAndSeparateRegionsOfOneFacet) {
         EXPECT_EQ(data.numberOfNormals(), 1);
     }
     {
-        const auto facets = flat_facet({square(0, 0, 10), square(20, 0, 10)});
+        const auto facets = flat_facet({square_corners(0, 0, 10), square_corners(20, 0, 10)});
         AM_Body body(*facets);
         ASSERT_EQ(body.numberOfFaces(), 2);
         for (int32_t f = 0; f < 2; ++f) {

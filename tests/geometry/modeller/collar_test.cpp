@@ -16,15 +16,12 @@
 #include "geometry/modeller/gm_super_facet.h"
 #include "item_facets.h"
 #include "modeller_fixture.h"
+#include "profile_steps.h"
 
 namespace {
 
 using gm_testing::ModellerTest;
-
-struct Step {
-    double bulge;
-    double x, y;
-};
+using gm_testing::ProfileStep;
 
 // Profiles and collars of one test; collars go first, as an owner must.
 class CollarTest : public ModellerTest {
@@ -35,11 +32,11 @@ protected:
         ModellerTest::TearDown();
     }
 
-    GM_Profile& profile(D2_Point start, const std::vector<Step>& steps, bool closed = true, double closing = 0.0) {
+    GM_Profile& profile(D2_Point start, const std::vector<ProfileStep>& steps, bool closed = true,
+                        double closing = 0.0) {
         profiles_.emplace_back(new GM_Profile(start, static_cast<int32_t>(steps.size()), 0.1));
         GM_Profile& p = *profiles_.back();
-        for (const Step& s : steps) p.addSpan(s.bulge, D2_Point(s.x, s.y));
-        if (closed) p.close(closing);
+        gm_testing::add_steps(p, steps, closed, closing);
         return p;
     }
     // Two semicircles about the origin, from (r, 0).
@@ -80,7 +77,7 @@ std::vector<int32_t> ruling_types(const GM_Facets& facets) {
     return types;
 }
 
-double normalised_volume(GM_Facets& facets) {
+double finely_normalised_volume(GM_Facets& facets) {
     facets.normalise(1e-6, 0.1, 2);
     return gm_testing::volume_of(facets);
 }
@@ -129,7 +126,7 @@ TEST_F(CollarTest, FrustumOfTwoCircles) {
     // The larger circle decides the counts of both.
     EXPECT_EQ(sides_of(base), 72);
     EXPECT_EQ(sides_of(top), 72);
-    EXPECT_NEAR(normalised_volume(*facets), 3660541.20, 0.01);
+    EXPECT_NEAR(finely_normalised_volume(*facets), 3660541.20, 0.01);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -140,7 +137,7 @@ TEST_F(CollarTest, ClockwiseBaseIsTurnedRound) {
     ASSERT_EQ(c.state(), 1);
     auto facets = gm_testing::plain_facets_of(c);
     EXPECT_TRUE(gm_testing::every_edge_has_two_facets(*facets));
-    EXPECT_NEAR(normalised_volume(*facets), 3660541.20, 0.01);
+    EXPECT_NEAR(finely_normalised_volume(*facets), 3660541.20, 0.01);
 }
 
 TEST_F(CollarTest, SquareToTurnedSquareRulesCornerToCorner) {
@@ -178,7 +175,7 @@ TEST_F(CollarTest, TopRunningOutAndBackEndsInARidge) {
     // The half disc under a ridge along its straight side: the wall there
     // is vertical, and the volume lies between the cone and the prism on it.
     const double half_disc = std::numbers::pi * 50 * 50 / 2;
-    const double volume = normalised_volume(*facets);
+    const double volume = finely_normalised_volume(*facets);
     EXPECT_GT(volume, half_disc * 80 / 3);
     EXPECT_LT(volume, half_disc * 80);
 }
@@ -200,7 +197,7 @@ TEST_F(CollarTest, BaseVertexOfTwoSpanEndsFansOverTheTop) {
     EXPECT_EQ(triangles, 1);
     EXPECT_TRUE(gm_testing::every_edge_has_two_facets(*facets));
     // The square frustum: h / 3 (A1 + A2 + sqrt(A1 A2)).
-    EXPECT_NEAR(normalised_volume(*facets), 175000, 1e-6);
+    EXPECT_NEAR(finely_normalised_volume(*facets), 175000, 1e-6);
 }
 
 TEST_F(CollarTest, LinkedProfilesShareTheirCounts) {

@@ -20,7 +20,7 @@ using CombinationMassTest = gm_testing::ModellerTest;
 // The centred cube of side 100 and the same cube moved by (50, 50, 50): no
 // faces in common, an eighth of each inside the other.
 template <class Kind>
-Kind* two_cubes(int32_t operation) {
+Kind* overlapping_cubes(int32_t operation) {
     auto* owner = gm_make<Kind>(operation);
     add_plain(*owner, *gm_make<GM_Block>(100, 100, 100));
     add_shifted(*owner, *gm_make<GM_Block>(100, 100, 100), 50, 50, 50);
@@ -43,7 +43,7 @@ TEST_F(CombinationMassTest, SetOperationsOfTwoOverlappingCubes) {
     for (const Case& c : {Case{GM_UNION, 1'875'000, 105'000, 25}, Case{GM_INTERSECTION, 125'000, 15'000, 25},
                           Case{GM_DIFFERENCE, 875'000, 60'000, -25.0 / 7.0}}) {
         SCOPED_TRACE(c.operation);
-        auto* combination = two_cubes<GM_SolidCombination>(c.operation);
+        auto* combination = overlapping_cubes<GM_SolidCombination>(c.operation);
         const MassFigures m = mass_of(*combination);
         EXPECT_NEAR(m.volume, c.volume, 1e-6);
         EXPECT_NEAR(m.area, c.area, 1e-6);
@@ -54,7 +54,7 @@ TEST_F(CombinationMassTest, SetOperationsOfTwoOverlappingCubes) {
 }
 
 TEST_F(CombinationMassTest, AnAssemblyCountsTheOverlapTwice) {
-    auto* assembly = two_cubes<GM_AggregateCombination>(GM_ASSEMBLY);
+    auto* assembly = overlapping_cubes<GM_AggregateCombination>(GM_ASSEMBLY);
     const MassFigures m = mass_of(*assembly);
     EXPECT_NEAR(m.volume, 2'000'000, 1e-6);
     EXPECT_NEAR(m.area, 120'000, 1e-6);

@@ -10,8 +10,6 @@
 
 namespace gm_testing {
 
-GM_Facets box_facets(const D3_Point& lo, const D3_Point& hi) { return box_facets(lo, hi, GM_FacetRequest{}); }
-
 GM_Facets box_facets(const D3_Point& lo, const D3_Point& hi, const GM_FacetRequest& request) {
     GM_Facets s(request);
     const double x[2] = {lo.x(), hi.x()};

@@ -3,17 +3,15 @@
 // judged by.
 #include <cstdint>
 
+#include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/values/d3_point_vector.h"
-
-class GM_FacetRequest;
 
 namespace gm_testing {
 
 // The box from lo to hi with outward loops, as a primitive builds it: all
 // vertices, then edges, then facets by their uses (labels 1 to 6).
-GM_Facets box_facets(const D3_Point& lo, const D3_Point& hi);
-GM_Facets box_facets(const D3_Point& lo, const D3_Point& hi, const GM_FacetRequest& request);
+GM_Facets box_facets(const D3_Point& lo, const D3_Point& hi, const GM_FacetRequest& request = {});
 
 double volume_of(GM_Facets& s);
 // Every edge has a facet on both sides.

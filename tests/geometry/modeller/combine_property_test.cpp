@@ -28,14 +28,14 @@ using gm_testing::ModellerTest;
 using gm_testing::volume_of;
 using CombinePropertyTest = ModellerTest;
 
-GM_Facets facets_of(GM_Solid& solid, const D3_Transform& placing) {
+GM_Facets placed_facets(GM_Solid& solid, const D3_Transform& placing) {
     std::unique_ptr<GM_FacetStructure> s = solid.calcFacets(GM_FacetRequest{});
     auto& facets = dynamic_cast<GM_Facets&>(*s);
     facets.transform(placing);
     return facets;
 }
 
-GM_Facets combined(int32_t code, GM_Facets& a, GM_Facets& b) {
+GM_Facets combined_from(int32_t code, GM_Facets& a, GM_Facets& b) {
     GM_Facets r;
     gm_combine(code, a, b, r);
     return r;
@@ -86,7 +86,7 @@ TEST_F(CombinePropertyTest, AxisAlignedBlockPairsHaveTheExactVolumes) {
                 hi[s][k] = centre[k] + sizes[k] / 2;
             }
             GM_Block block(sizes[0], sizes[1], sizes[2]);
-            solids[s] = facets_of(block, shift_by(centre[0], centre[1], centre[2]));
+            solids[s] = placed_facets(block, shift_by(centre[0], centre[1], centre[2]));
         }
         double volume[2] = {1, 1};
         double overlap = 1;
@@ -98,7 +98,7 @@ TEST_F(CombinePropertyTest, AxisAlignedBlockPairsHaveTheExactVolumes) {
         const double tolerance = 1e-9 * (volume[0] + volume[1]);
         const double expected[4] = {0, volume[0] + volume[1] - overlap, overlap, volume[0] - overlap};
         for (int32_t code = 1; code <= 3; ++code) {
-            GM_Facets r = combined(code, solids[0], solids[1]);
+            GM_Facets r = combined_from(code, solids[0], solids[1]);
             EXPECT_NEAR(volume_of(r), expected[code], tolerance) << "pair " << pair << " code " << code;
             EXPECT_TRUE(is_closed(r)) << "pair " << pair << " code " << code;
         }
@@ -122,11 +122,11 @@ struct RandomPairs {
             const D3_Transform placing = random_placing(random, 2.0);
             if (is_block(random)) {
                 GM_Block block(size(random), size(random), size(random));
-                solid = facets_of(block, placing);
+                solid = placed_facets(block, placing);
             } else {
                 const double r = radius(random);
                 GM_Cylinder cylinder(r, size(random), tolerance_for(r, 4 * quarter_segments(random)));
-                solid = facets_of(cylinder, placing);
+                solid = placed_facets(cylinder, placing);
             }
         }
     }
@@ -144,7 +144,7 @@ TEST_F(CombinePropertyTest, TurnedBlocksAndCylindersKeepTheVolumeIdentities) {
         GM_Facets results[4];
         double v[4] = {};
         for (int32_t code = 1; code <= 3; ++code) {
-            results[code] = combined(code, solids[0], solids[1]);
+            results[code] = combined_from(code, solids[0], solids[1]);
             v[code] = volume_of(results[code]);
             EXPECT_TRUE(is_closed(results[code])) << "pair " << pair << " code " << code;
         }
@@ -166,7 +166,7 @@ TEST_F(CombinePropertyTest, NormalisingTurnedPairResultsKeepsTheirVolumes) {
         pairs.next(solids);
         const double tolerance = 1e-9 * (volume_of(solids[0]) + volume_of(solids[1]));
         for (int32_t code = 1; code <= 3; ++code) {
-            GM_Facets r = combined(code, solids[0], solids[1]);
+            GM_Facets r = combined_from(code, solids[0], solids[1]);
             const double before = volume_of(r);
             r.normalise(1e-6, 5, 2);
             EXPECT_NEAR(volume_of(r), before, tolerance) << "pair " << pair << " code " << code;

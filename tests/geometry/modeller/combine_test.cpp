@@ -17,16 +17,11 @@ namespace {
 using gm_testing::box_facets;
 using gm_testing::count_edges_of_type;
 using gm_testing::euler_with_rings;
+using gm_testing::fault_reported;
 using gm_testing::is_closed;
 using gm_testing::ModellerTest;
 using gm_testing::volume_of;
 using CombineTest = ModellerTest;
-
-bool fault_reported(const std::string& place) {
-    for (const gm_testing::SentMessage& m : gm_testing::sent_messages())
-        if (m.code == 2999 && m.text.find(place) != std::string::npos) return true;
-    return false;
-}
 
 GM_Facets combined(int32_t code, GM_Facets a, GM_Facets b) {
     GM_Facets r;
@@ -34,7 +29,7 @@ GM_Facets combined(int32_t code, GM_Facets a, GM_Facets b) {
     return r;
 }
 
-struct Counts {
+struct ResultCounts {
     int32_t vertices;
     int32_t edges;
     int32_t facets;
@@ -46,7 +41,7 @@ TEST_F(CombineTest, CrossingCubes) {
     struct Case {
         int32_t code;
         double volume;
-        Counts counts;
+        ResultCounts counts;
     };
     for (const Case& c : {Case{1, 1875, {20, 30, 12}}, Case{2, 125, {8, 12, 6}}, Case{3, 875, {14, 21, 9}}}) {
         GM_Facets r = combined(c.code, a, b);

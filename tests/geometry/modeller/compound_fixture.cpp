@@ -1,5 +1,7 @@
 #include "compound_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_transform.h"
 
@@ -28,7 +30,12 @@ int32_t add_shifted(GM_Item& owner, GM_Item& member, double dx, double dy, doubl
 
 int32_t add_plain(GM_Item& owner, GM_Item& member) { return GM_Item::addMember(owner, member, nullptr); }
 
+void add_member(GM_Item& owner, GM_Item& member, GM_Transform* transform) {
+    ASSERT_EQ(GM_Item::addMember(owner, member, transform), 0);
+}
+
 void destroy_tree(GM_Item* root) {
+    if (root == nullptr) return;
     root->removeAllMembers();
     gm_destroy(root);
 }

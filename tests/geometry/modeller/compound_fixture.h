@@ -10,6 +10,8 @@
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_point_vector.h"
 
+class GM_Transform;
+
 namespace gm_testing {
 
 struct MassFigures {
@@ -26,7 +28,10 @@ MassFigures mass_of(GM_Item& item);
 // the answer of GM_Item::addMember.
 int32_t add_shifted(GM_Item& owner, GM_Item& member, double dx, double dy, double dz);
 int32_t add_plain(GM_Item& owner, GM_Item& member);
-// Removes the item with every member left without another owner.
+// Adds member under the transform (none when null); a refusal fails the test.
+void add_member(GM_Item& owner, GM_Item& member, GM_Transform* transform = nullptr);
+// Removes the item (when there is one) with every member left without
+// another owner.
 void destroy_tree(GM_Item* root);
 
 }  // namespace gm_testing

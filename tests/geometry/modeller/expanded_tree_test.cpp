@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "compound_fixture.h"
 #include "geometry/modeller/gm_aggregate_combination.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_curves.h"
@@ -19,14 +20,9 @@
 
 namespace {
 
+using gm_testing::destroy_tree;
 using gm_testing::ModellerTest;
 using ExpandedTreeTest = ModellerTest;
-
-void remove_tree(GM_Item* root) {
-    if (root == nullptr) return;
-    root->removeAllMembers();
-    gm_destroy(root);
-}
 
 int32_t live_objects() { return GM_ObjectRegistry::instance().size(); }
 
@@ -39,7 +35,7 @@ GM_Profile* outline(std::initializer_list<D2_Point> corners, std::vector<double>
     return p;
 }
 
-GM_Profile* square(double lo, double hi, bool anticlockwise = true) {
+GM_Profile* square_outline(double lo, double hi, bool anticlockwise = true) {
     if (anticlockwise) return outline({{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}});
     return outline({{lo, lo}, {lo, hi}, {hi, hi}, {hi, lo}});
 }
@@ -50,7 +46,7 @@ std::vector<D2_Point> vertices_of(const GM_Profile& p) {
     return out;
 }
 
-double volume_of(GM_Item& item, D3_Point* centre = nullptr) {
+double item_volume(GM_Item& item, D3_Point* centre = nullptr) {
     std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(item, GM_FacetRequest());
     double area = 0.0;
     D3_Point c;
@@ -77,7 +73,7 @@ TEST_F(ExpandedTreeTest, PrimitivesGrowOnCopies) {
     EXPECT_DOUBLE_EQ(fatter->radius(), 30.1);
     EXPECT_EQ(fatter->height(), 220);
     EXPECT_EQ(failure, 0);
-    for (GM_Item* item : std::initializer_list<GM_Item*>{box, grown, cylinder, fatter}) remove_tree(item);
+    for (GM_Item* item : std::initializer_list<GM_Item*>{box, grown, cylinder, fatter}) destroy_tree(item);
 }
 
 TEST_F(ExpandedTreeTest, SubtractedOperandsShrinkFromTheSecondMemberOn) {
@@ -107,7 +103,7 @@ TEST_F(ExpandedTreeTest, SubtractedOperandsShrinkFromTheSecondMemberOn) {
     }
     EXPECT_EQ(radii, (std::vector<double>{11, 3, 2}));
     EXPECT_EQ(failure, 0);
-    for (GM_Item* item : std::initializer_list<GM_Item*>{cut, grown, three, changed}) remove_tree(item);
+    for (GM_Item* item : std::initializer_list<GM_Item*>{cut, grown, three, changed}) destroy_tree(item);
 }
 
 TEST_F(ExpandedTreeTest, AnInvalidExpandedCopyGivesWayToTheSolidTree) {
@@ -124,9 +120,9 @@ TEST_F(ExpandedTreeTest, AnInvalidExpandedCopyGivesWayToTheSolidTree) {
 
     // A hole that grows through the shrinking outline: the swept solid comes
     // back as it was, and the failed attempt leaves nothing behind.
-    GM_Profile* outer = square(0, 10);
+    GM_Profile* outer = square_outline(0, 10);
     auto* walled = gm_make<GM_Extrusion>(*outer, 5);
-    walled->addProfileInstance(*square(2, 8, false));
+    walled->addProfileInstance(*square_outline(2, 8, false));
     ASSERT_EQ(walled->state(), gm_state_valid);
     const int32_t with_solid = live_objects();
     GM_Item* same = walled->createExpandedTree(-2, 0, 0, failure, nullptr);
@@ -135,7 +131,7 @@ TEST_F(ExpandedTreeTest, AnInvalidExpandedCopyGivesWayToTheSolidTree) {
     EXPECT_EQ(static_cast<GM_Extrusion*>(same)->height(), 5);
     EXPECT_EQ(live_objects(), with_solid + 3);
     EXPECT_TRUE(messages().empty());
-    for (GM_Item* item : std::initializer_list<GM_Item*>{group, result, walled, same}) remove_tree(item);
+    for (GM_Item* item : std::initializer_list<GM_Item*>{group, result, walled, same}) destroy_tree(item);
     EXPECT_EQ(live_objects(), before);
 }
 
@@ -143,7 +139,7 @@ TEST_F(ExpandedTreeTest, ExtrusionsGrowAtBothEndsUnderAUnion) {
     for (const bool anticlockwise : {true, false}) {
         SCOPED_TRACE(anticlockwise);
         int32_t failure = 0;
-        auto* solid = gm_make<GM_Extrusion>(*square(0, 10, anticlockwise), 5);
+        auto* solid = gm_make<GM_Extrusion>(*square_outline(0, 10, anticlockwise), 5);
         GM_Item* grown = solid->createExpandedTree(1, 0, 0, failure, nullptr);
         ASSERT_EQ(grown->typeCode(), GM_SolidCombination::kTypeCode);
         EXPECT_FALSE(grown->isSubtraction());
@@ -156,7 +152,7 @@ TEST_F(ExpandedTreeTest, ExtrusionsGrowAtBothEndsUnderAUnion) {
         EXPECT_EQ(box.min(), D2_Point(-1, -1));
         EXPECT_EQ(box.max(), D2_Point(11, 11));
         D3_Point centre;
-        EXPECT_NEAR(volume_of(*grown, &centre), 1008, 1e-9);
+        EXPECT_NEAR(item_volume(*grown, &centre), 1008, 1e-9);
         const D3_Limits limits = GM_Item::limitsUnder(*grown, D3_Transform());
         EXPECT_EQ(limits.minZ(), -1);
         EXPECT_EQ(limits.maxZ(), 6);
@@ -167,7 +163,7 @@ TEST_F(ExpandedTreeTest, ExtrusionsGrowAtBothEndsUnderAUnion) {
         GM_Item* same = solid->createExpandedTree(0, 0, 0, failure, nullptr);
         EXPECT_EQ(same->typeCode(), GM_Extrusion::kTypeCode);
         EXPECT_TRUE(same->equalsTree(*solid));
-        for (GM_Item* item : {static_cast<GM_Item*>(solid), grown, same}) remove_tree(item);
+        for (GM_Item* item : {static_cast<GM_Item*>(solid), grown, same}) destroy_tree(item);
     }
 }
 
@@ -185,7 +181,7 @@ TEST_F(ExpandedTreeTest, SquaresOffsetWithMitredCornersWhicheverWayTheyRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
-        GM_Profile* p = square(0, 10, c.anticlockwise);
+        GM_Profile* p = square_outline(0, 10, c.anticlockwise);
         int32_t failure = 0;
         auto* moved = dynamic_cast<GM_Profile*>(p->createExpandedTree(c.distance, 1, 0, failure, nullptr));
         ASSERT_NE(moved, nullptr);
@@ -269,7 +265,7 @@ TEST_F(ExpandedTreeTest, PointsStayOnTheNearSideOfAnAxis) {
 }
 
 TEST_F(ExpandedTreeTest, RevolutionProfilesDoNotCrossTheirAxis) {
-    GM_Profile* section = square(0, 10);
+    GM_Profile* section = square_outline(0, 10);
     auto* ring = gm_make<GM_Revolution>(0, 360, D2_Point(0, 0), 90, *section);
     ASSERT_EQ(ring->state(), gm_state_valid);
     int32_t failure = 0;
@@ -278,8 +274,8 @@ TEST_F(ExpandedTreeTest, RevolutionProfilesDoNotCrossTheirAxis) {
     EXPECT_EQ(vertices_of(static_cast<GM_Revolution*>(grown)->profile(0)),
               (std::vector<D2_Point>{{0, -1}, {11, -1}, {11, 11}, {0, 11}, {0, -1}}));
     EXPECT_EQ(grown->state(), gm_state_valid);
-    remove_tree(ring);
-    remove_tree(grown);
+    destroy_tree(ring);
+    destroy_tree(grown);
 }
 
 }  // namespace

@@ -10,11 +10,7 @@ namespace {
 using gm_testing::ModellerTest;
 using IndexListTest = ModellerTest;
 
-bool fault_reported(int line) {
-    for (const gm_testing::SentMessage& m : gm_testing::sent_messages())
-        if (m.code == 2999 && m.text.find("GM_SetOp:" + std::to_string(line)) != std::string::npos) return true;
-    return false;
-}
+bool set_op_fault_at(int line) { return gm_testing::fault_reported("GM_SetOp:" + std::to_string(line)); }
 
 TEST_F(IndexListTest, HoldsNoneOneOrSeveral) {
     GM_IndexList list;
@@ -38,13 +34,13 @@ TEST_F(IndexListTest, HoldsNoneOneOrSeveral) {
 TEST_F(IndexListTest, MisuseIsReportedAndNeverReadsAnEntryItDoesNotHold) {
     GM_IndexList empty;
     EXPECT_EQ(empty.single(), -1);
-    EXPECT_TRUE(fault_reported(55));
+    EXPECT_TRUE(set_op_fault_at(55));
 
     std::vector<int32_t> out{9};
     GM_IndexList one;
     one.add(2);
     one.copyOut(out);
-    EXPECT_TRUE(fault_reported(56));
+    EXPECT_TRUE(set_op_fault_at(56));
     EXPECT_EQ(out, (std::vector<int32_t>{2}));
 
     // -1 and -2 are the list's own states: kept as entries they must not
@@ -53,7 +49,7 @@ TEST_F(IndexListTest, MisuseIsReportedAndNeverReadsAnEntryItDoesNotHold) {
         gm_testing::sent_messages().clear();
         GM_IndexList list;
         list.add(bad);
-        EXPECT_TRUE(fault_reported(37));
+        EXPECT_TRUE(set_op_fault_at(37));
         EXPECT_EQ(list.count(), 1);
         list.add(5);
         list.copyOut(out);

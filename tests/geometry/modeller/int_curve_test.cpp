@@ -12,14 +12,9 @@
 
 namespace {
 
+using gm_testing::fault_reported;
 using gm_testing::ModellerTest;
 using IntCurveTest = ModellerTest;
-
-bool fault_reported(const std::string& place) {
-    for (const gm_testing::SentMessage& m : gm_testing::sent_messages())
-        if (m.code == 2999 && m.text.find(place) != std::string::npos) return true;
-    return false;
-}
 
 // A point on an edge of B arriving in (fa1, fb1) and leaving in (fa2, fb2).
 GM_IntPoint point_at(double x, double y, int32_t fa1, int32_t fb1, int32_t fa2, int32_t fb2) {

@@ -19,11 +19,11 @@
 namespace {
 
 using gm_testing::JournalCapture;
+using gm_testing::kInf;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
 using gm_testing::solid_combination;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 const D3_Point kUntouched(-7, -7, -7);
 
 D3_Transform at(double x, double y = 0, double z = 0) { return D3_Transform(D3_Matrix(), D3_Vector(x, y, z)); }

@@ -24,6 +24,7 @@ namespace {
 using gm_testing::item_of;
 using gm_testing::JournalCapture;
 using gm_testing::ModellerTest;
+using gm_testing::square_profile;
 using InterfaceCreationTest = ModellerTest;
 
 // Every "#" of the pattern stands for id.
@@ -32,15 +33,6 @@ std::string with_id(std::string pattern, int32_t id) {
         pattern.replace(at, 1, std::to_string(id));
     }
     return pattern;
-}
-
-int32_t square_profile() {
-    D2_Profile square(D2_Point(0, 0), 4);
-    square.addSpan(0, D2_Point(10, 0));
-    square.addSpan(0, D2_Point(10, 10));
-    square.addSpan(0, D2_Point(0, 10));
-    square.close(0);
-    return gm_CreateProfile(square);
 }
 
 struct CreationCase {
@@ -57,8 +49,8 @@ TEST_F(InterfaceCreationTest, EveryFunctionMakesItsKindWithTheDefaultsInForce) {
     constexpr double kProfileTolerance = 0.3;
     constexpr double kDefault = 0.25;
     gm_SetDefaultFacetTolerance(kProfileTolerance);
-    const int32_t profile = square_profile();
-    const int32_t top = square_profile();
+    const int32_t profile = square_profile(10);
+    const int32_t top = square_profile(10);
     gm_SetDefaultFacetTolerance(kDefault);
     gm_SetDefaultLabel(7);
     const std::vector<CreationCase> cases = {
@@ -171,7 +163,7 @@ TEST_F(InterfaceCreationTest, SweptSolidOfAnotherKindOfIdGivesNothing) {
     EXPECT_EQ(gm_CreateExtrusion(box, 5), 0);
     EXPECT_EQ(last_text(), "GMCXTR/gm_CreateExtrusion - Invalid Profile id");
     EXPECT_EQ(messages().back().code, 2000);
-    EXPECT_EQ(gm_CreateRuledSolid(5, square_profile(), box), 0);
+    EXPECT_EQ(gm_CreateRuledSolid(5, square_profile(10), box), 0);
     EXPECT_EQ(last_text(), "GMCRSL/gm_CreateRuledSolid (top) - Invalid Profile id");
     EXPECT_EQ(gm_CreateRuledSolid(5, 0, box), 0);
     EXPECT_EQ(last_text(), "GMCRSL/gm_CreateRuledSolid (base) - Invalid Profile id");
@@ -183,7 +175,7 @@ TEST_F(InterfaceCreationTest, SweptSolidOfAnotherKindOfIdGivesNothing) {
 }
 
 TEST_F(InterfaceCreationTest, AddCurveMakesAnInnerProfileAndAsksForValidation) {
-    const int32_t outer = square_profile();
+    const int32_t outer = square_profile(10);
     const int32_t extrusion = gm_CreateExtrusion(outer, 5);
     auto& swept = static_cast<GM_SweptSolid&>(item_of(extrusion));
     EXPECT_EQ(swept.state(), gm_state_valid);

@@ -18,21 +18,23 @@ using gm_testing::ModellerTest;
 using gm_testing::Placed;
 using InterfaceIteratorsTest = ModellerTest;
 
-struct Step {
+struct IteratorStep {
     int32_t level;
     int32_t item;
     int32_t sense;
 };
 
-std::vector<Step> walk(int32_t iterator) {
-    std::vector<Step> steps;
+std::vector<IteratorStep> walk_iterator(int32_t iterator) {
+    std::vector<IteratorStep> steps;
     for (int32_t level = -1; gm_IteratorNextItem(iterator, level);) {
         steps.push_back({level, gm_IteratorGetItem(iterator), gm_IteratorGetSense(iterator)});
     }
     return steps;
 }
 
-bool operator==(const Step& a, const Step& b) { return a.level == b.level && a.item == b.item && a.sense == b.sense; }
+bool operator==(const IteratorStep& a, const IteratorStep& b) {
+    return a.level == b.level && a.item == b.item && a.sense == b.sense;
+}
 
 TEST_F(InterfaceIteratorsTest, SensesInNestedDifferences) {
     // (a - (b - c)) with b placed by a shift: b subtracted once, c twice.
@@ -43,8 +45,8 @@ TEST_F(InterfaceIteratorsTest, SensesInNestedDifferences) {
     const int32_t inner = gm_testing::solid_combination(GM_DIFFERENCE, {Placed{b, moved}, Placed{c}});
     const int32_t outer = gm_testing::solid_combination(GM_DIFFERENCE, {Placed{a}, Placed{inner}});
     const int32_t iterator = gm_CreateIterator(outer);
-    const std::vector<Step> expected = {{1, a, 1}, {1, inner, -1}, {2, b, -1}, {2, c, 1}};
-    EXPECT_EQ(walk(iterator), expected);
+    const std::vector<IteratorStep> expected = {{1, a, 1}, {1, inner, -1}, {2, b, -1}, {2, c, 1}};
+    EXPECT_EQ(walk_iterator(iterator), expected);
     EXPECT_TRUE(messages().empty());
 
     gm_IteratorReset(iterator);
@@ -64,7 +66,7 @@ TEST_F(InterfaceIteratorsTest, PastTheEndEveryFunctionButResetRefuses) {
     const int32_t both = gm_testing::solid_combination(GM_UNION, {Placed{a}, Placed{b}});
     const int32_t iterator = gm_CreateIterator(both);
     JournalCapture journal;
-    EXPECT_EQ(walk(iterator), (std::vector<Step>{{1, a, 1}, {1, b, 1}}));
+    EXPECT_EQ(walk_iterator(iterator), (std::vector<IteratorStep>{{1, a, 1}, {1, b, 1}}));
     const std::string name = " itr" + std::to_string(iterator) + " ";
     EXPECT_EQ(journal.lines()[0], "level := 0");
     EXPECT_EQ(journal.lines()[1], "status := [ gminxt" + name + " ; * level ]");
@@ -92,7 +94,7 @@ TEST_F(InterfaceIteratorsTest, PastTheEndEveryFunctionButResetRefuses) {
     const std::size_t sent = messages().size();
     gm_IteratorReset(iterator);
     EXPECT_EQ(messages().size(), sent);
-    EXPECT_EQ(walk(iterator).size(), 2U);
+    EXPECT_EQ(walk_iterator(iterator).size(), 2U);
 }
 
 TEST_F(InterfaceIteratorsTest, NoDescendSkipsTheMembersOfTheCurrentItem) {

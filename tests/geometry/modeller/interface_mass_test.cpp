@@ -24,13 +24,13 @@ struct Mass {
     D3_Matrix inertia{-1.0};
 };
 
-Mass mass_of(int32_t item) {
+Mass queried_mass(int32_t item) {
     Mass m;
     gm_QueryMass(item, m.volume, m.area, m.centre, m.inertia);
     return m;
 }
 
-void expect_point(const D3_Point& p, double x, double y, double z, double tolerance) {
+void expect_point_near(const D3_Point& p, double x, double y, double z, double tolerance) {
     EXPECT_NEAR(p.x(), x, tolerance);
     EXPECT_NEAR(p.y(), y, tolerance);
     EXPECT_NEAR(p.z(), z, tolerance);
@@ -39,10 +39,10 @@ void expect_point(const D3_Point& p, double x, double y, double z, double tolera
 TEST_F(InterfaceMassTest, BoxMomentsAreAboutItsOriginOverTheVolume) {
     const int32_t box = gm_CreateBox(100, 200, 300);
     JournalCapture journal;
-    const Mass m = mass_of(box);
+    const Mass m = queried_mass(box);
     EXPECT_NEAR(m.volume, 6e6, 1e-6);
     EXPECT_NEAR(m.area, 220000, 1e-6);
-    expect_point(m.centre, 0, 0, 0, 1e-9);
+    expect_point_near(m.centre, 0, 0, 0, 1e-9);
     const double diagonal[3] = {130000.0 / 12, 100000.0 / 12, 50000.0 / 12};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(m.inertia(r, c), r == c ? diagonal[r] : 0.0, 1e-6) << r << c;
@@ -55,9 +55,9 @@ TEST_F(InterfaceMassTest, UserFacetsWeighAsTheirItemAndStayAsTheyAre) {
     const int32_t holed = gm_testing::solid_combination(
         GM_DIFFERENCE, {Placed{gm_CreateBox(100, 100, 100)}, Placed{gm_CreateCylinder(20, 200)}});
     const int32_t facets = gm_testing::user_facets_of(holed);
-    const Mass item = mass_of(holed);
+    const Mass item = queried_mass(holed);
     for (int twice = 0; twice < 2; ++twice) {
-        const Mass held = mass_of(facets);
+        const Mass held = queried_mass(facets);
         EXPECT_NEAR(held.volume, item.volume, 1e-6);
         EXPECT_NEAR(held.area, item.area, 1e-6);
         EXPECT_NEAR(held.inertia(0, 0), item.inertia(0, 0), 1e-6);
@@ -89,12 +89,12 @@ TEST_F(InterfaceMassTest, OverlappingCubesThroughEveryOperation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Mass m = mass_of(c.item);
+        const Mass m = queried_mass(c.item);
         EXPECT_NEAR(m.volume, c.volume, 1e-6);
         if (c.area >= 0) {
             EXPECT_NEAR(m.area, c.area, 1e-6);
         }
-        expect_point(m.centre, c.centre.x(), c.centre.y(), c.centre.z(), 1e-9);
+        expect_point_near(m.centre, c.centre.x(), c.centre.y(), c.centre.z(), 1e-9);
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -103,7 +103,7 @@ TEST_F(InterfaceMassTest, BoxWithACylindricalHole) {
     const int32_t box = gm_CreateBox(100, 100, 100);
     const int32_t cylinder = gm_CreateCylinder(20, 200);
     const int32_t holed = gm_testing::solid_combination(GM_DIFFERENCE, {Placed{box}, Placed{cylinder}});
-    EXPECT_NEAR(mass_of(holed).volume, 875142.19, 0.01);
+    EXPECT_NEAR(queried_mass(holed).volume, 875142.19, 0.01);
     EXPECT_TRUE(gm_QueryIfHasHoles(holed));
     EXPECT_FALSE(gm_QueryIfHasHoles(box));
 }
@@ -113,13 +113,13 @@ TEST_F(InterfaceMassTest, InvalidMemberIsReportedAndLeftOut) {
     const int32_t bad = gm_CreateBox(100, -1, 100);
     const int32_t moved = gm_testing::shift_transform(D3_Vector(500, 0, 0));
     const int32_t both = gm_testing::solid_combination(GM_UNION, {Placed{box}, Placed{bad, moved}});
-    EXPECT_NEAR(mass_of(both).volume, 1e6, 1e-6);
+    EXPECT_NEAR(queried_mass(both).volume, 1e6, 1e-6);
     EXPECT_EQ(messages().back().code, 2200);
     EXPECT_EQ(last_text(), "Unable to process invalid Item (box): " + std::to_string(bad));
 }
 
 TEST_F(InterfaceMassTest, DegenerateItemWeighsNothingSilently) {
-    const Mass m = mass_of(gm_CreateBox(0, 100, 100));
+    const Mass m = queried_mass(gm_CreateBox(0, 100, 100));
     EXPECT_EQ(m.volume, 0);
     EXPECT_EQ(m.area, 0);
     EXPECT_TRUE(messages().empty());
@@ -128,7 +128,7 @@ TEST_F(InterfaceMassTest, DegenerateItemWeighsNothingSilently) {
 TEST_F(InterfaceMassTest, BadIdLeavesTheOutputsUntouched) {
     const int32_t profile = gm_CreateProfile(D2_Point(0, 0));
     for (const int32_t bad : {0, profile}) {
-        const Mass m = mass_of(bad);
+        const Mass m = queried_mass(bad);
         EXPECT_EQ(m.volume, -1);
         EXPECT_EQ(m.area, -1);
         EXPECT_EQ(m.centre, D3_Point(-1, -1, -1));

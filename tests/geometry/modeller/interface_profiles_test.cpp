@@ -18,7 +18,7 @@ using gm_testing::JournalCapture;
 using gm_testing::ModellerTest;
 using InterfaceProfilesTest = ModellerTest;
 
-D2_Profile square(double side) {
+D2_Profile bulged_square(double side) {
     D2_Profile p(D2_Point(0, 0), 4);
     p.addSpan(0, D2_Point(side, 0));
     p.addSpan(0, D2_Point(side, side));
@@ -32,12 +32,12 @@ const GM_Profile& profile_of(int32_t id) { return *static_cast<const GM_Profile*
 TEST_F(InterfaceProfilesTest, WholeProfileIsClosedAndJournalledAsItsSpans) {
     gm_SetDefaultLabel(2);
     JournalCapture journal;
-    const int32_t id = gm_CreateProfile(square(10));
+    const int32_t id = gm_CreateProfile(bulged_square(10));
     ASSERT_GT(id, 0);
     EXPECT_EQ(gm_QueryNumberOfSpans(id), 4);
     EXPECT_TRUE(profile_of(id).isClosed());
     EXPECT_EQ(profile_of(id).label(), 2);
-    EXPECT_EQ(gm_QueryProfile(id), square(10));
+    EXPECT_EQ(gm_QueryProfile(id), bulged_square(10));
     const std::vector<std::string> expected = {
         "arr := rvec 12", "arr(1) := 0",  " arr(2) := 0",  "  arr(3) := 0",   "arr(4) := 10",
         " arr(5) := 0",   "  arr(6) := 0", "arr(7) := 10", " arr(8) := 10",   "  arr(9) := 0.5",
@@ -80,7 +80,7 @@ TEST_F(InterfaceProfilesTest, SpanBySpanUntilClosed) {
 }
 
 TEST_F(InterfaceProfilesTest, SpanIndexAndBadIds) {
-    const int32_t id = gm_CreateProfile(square(4));
+    const int32_t id = gm_CreateProfile(bulged_square(4));
     JournalCapture journal;
     for (const uint32_t bad : {0U, 5U}) {
         EXPECT_EQ(gm_QuerySpan(id, bad), D2_Span());

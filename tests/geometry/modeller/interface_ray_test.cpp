@@ -15,10 +15,9 @@
 namespace {
 
 using gm_testing::JournalCapture;
+using gm_testing::kInf;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class InterfaceRayTest : public ModellerTest {
 protected:

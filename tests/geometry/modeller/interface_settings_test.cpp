@@ -21,10 +21,9 @@ namespace {
 
 using gm_testing::item_of;
 using gm_testing::JournalCapture;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
 using InterfaceSettingsTest = ModellerTest;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(InterfaceSettingsTest, TolerancesNotAboveZeroAreIgnoredSilently) {
     struct Case {

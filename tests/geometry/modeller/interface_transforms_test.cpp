@@ -16,12 +16,11 @@
 namespace {
 
 using gm_testing::JournalCapture;
+using gm_testing::kInf;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-D3_Transform scaled_first_column(double scale) {
+D3_Transform scaled_and_shifted(double scale) {
     return D3_Transform(std::vector<double>{scale, 0, 0, 0, 1, 0, 0, 0, 1, 5, 6, 7});
 }
 
@@ -53,17 +52,17 @@ protected:
 TEST_F(InterfaceTransformsTest, ValuesAreTakenWithinTheOrthonormalTolerance) {
     const int32_t t = gm_CreateTransform();
     EXPECT_TRUE(gm_GetTransform(t).isIdentity());
-    gm_SetTransform(t, scaled_first_column(1.001));
+    gm_SetTransform(t, scaled_and_shifted(1.001));
     EXPECT_EQ(last_text(), "GMTS12/gm_SetTransform - Bad transform value");
     EXPECT_EQ(messages().back().code, 2014);
     EXPECT_TRUE(gm_GetTransform(t).isIdentity());
-    gm_SetTransform(t, scaled_first_column(1.0009));
+    gm_SetTransform(t, scaled_and_shifted(1.0009));
     EXPECT_EQ(messages().size(), 1U);
-    EXPECT_EQ(gm_GetTransform(t), scaled_first_column(1.0009));
+    EXPECT_EQ(gm_GetTransform(t), scaled_and_shifted(1.0009));
     // A reflection is refused however orthonormal.
     gm_SetTransform(t, D3_Transform(std::vector<double>{-1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(messages().back().code, 2014);
-    EXPECT_EQ(gm_GetTransform(t), scaled_first_column(1.0009));
+    EXPECT_EQ(gm_GetTransform(t), scaled_and_shifted(1.0009));
 }
 
 TEST_F(InterfaceTransformsTest, SetTransformJournalsTheColumnsAndTheShift) {
@@ -77,9 +76,9 @@ TEST_F(InterfaceTransformsTest, SetTransformJournalsTheColumnsAndTheShift) {
 
 TEST_F(InterfaceTransformsTest, ReferencedTransformsReportEachChange) {
     const int32_t t = referenced_transform();
-    gm_SetTransform(t, scaled_first_column(1.001));
+    gm_SetTransform(t, scaled_and_shifted(1.001));
     EXPECT_EQ(codes(), std::vector<int32_t>{2014});
-    gm_SetTransform(t, scaled_first_column(1.0));
+    gm_SetTransform(t, scaled_and_shifted(1.0));
     EXPECT_EQ(codes(), (std::vector<int32_t>{2014, 100}));
     EXPECT_EQ(last_text(), "GMTS12/gm_SetTransform - Referenced Transform modified");
     gm_ShiftTransform(t, D3_Vector(1, 0, 0));

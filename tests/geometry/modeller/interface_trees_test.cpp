@@ -23,7 +23,7 @@ using gm_testing::ModellerTest;
 using gm_testing::Placed;
 using InterfaceTreesTest = ModellerTest;
 
-double volume_of(int32_t item) {
+double queried_volume(int32_t item) {
     double volume = -1;
     double area = 0;
     D3_Point centre;
@@ -39,7 +39,7 @@ TEST_F(InterfaceTreesTest, ExpandedTreeIsJournalledAfterTheWork) {
     const int32_t grown = gm_CreateExpandedTree(box, 10, 1, 0, failure);
     EXPECT_EQ(failure, 0);
     ASSERT_GT(grown, box);
-    EXPECT_NEAR(volume_of(grown), 120.0 * 220 * 320, 1e-6);
+    EXPECT_NEAR(queried_volume(grown), 120.0 * 220 * 320, 1e-6);
     EXPECT_EQ(journal.lines()[0], " box" + std::to_string(grown) + " := [ gmcxpt box" + std::to_string(box) +
                                       " , 10, 1, 0; * ifail ]");
     failure = 5;
@@ -132,10 +132,10 @@ TEST_F(InterfaceTreesTest, DeepChainOfUnions) {
     constexpr int kDepth = 1000;
     int32_t top = gm_CreateBox(10, 10, 10);
     for (int i = 0; i < kDepth; ++i) top = gm_testing::solid_combination(GM_UNION, {Placed{top}});
-    EXPECT_NEAR(volume_of(top), 1000, 1e-9);
+    EXPECT_NEAR(queried_volume(top), 1000, 1e-9);
     int32_t failure = 0;
     const int32_t grown = gm_CreateExpandedTree(top, 1, 0, 0, failure);
-    EXPECT_NEAR(volume_of(grown), 12.0 * 12 * 12, 1e-9);
+    EXPECT_NEAR(queried_volume(grown), 12.0 * 12 * 12, 1e-9);
     const int32_t clipped = gm_CreateClippedTree(top, D3_Limits(D3_Point(0, 0, 0), D3_Point(1, 1, 1)));
     EXPECT_TRUE(item_of(clipped).equalsTree(item_of(top)));
     int32_t worst = -1;
@@ -143,7 +143,7 @@ TEST_F(InterfaceTreesTest, DeepChainOfUnions) {
     EXPECT_EQ(worst, 0);
     gm_CompressTree(top);
     EXPECT_EQ(gm_QueryNumberOfMembers(top), 1);
-    EXPECT_NEAR(volume_of(top), 1000, 1e-9);
+    EXPECT_NEAR(queried_volume(top), 1000, 1e-9);
     gm_RemoveTree(grown);
     gm_RemoveTree(clipped);
     gm_RemoveTree(top);

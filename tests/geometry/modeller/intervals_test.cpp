@@ -9,7 +9,7 @@
 namespace {
 
 using List = std::vector<double>;
-constexpr double kTolerance = 0.001;
+constexpr double kIntervalTolerance = 0.001;
 
 struct CombineCase {
     List a;
@@ -39,26 +39,26 @@ TEST(IntervalsTest, CombineJoinsMeetsAndCutsWithinTolerance) {
         {{1, 2}, {}, 3, {1, 2}},
     };
     for (const CombineCase& c : cases) {
-        EXPECT_EQ(GM_Intervals::combine(c.a, c.b, c.operation, kTolerance), c.expected)
+        EXPECT_EQ(GM_Intervals::combine(c.a, c.b, c.operation, kIntervalTolerance), c.expected)
             << "operation " << c.operation << " of " << c.a.size() << " and " << c.b.size() << " values";
     }
 }
 
 TEST(IntervalsTest, CrossingsDropRangesShorterThanTheTolerance) {
-    EXPECT_EQ(GM_Intervals::fromCrossings({0, 2}, {0.0005, 3}, kTolerance), (List{2, 3}));
+    EXPECT_EQ(GM_Intervals::fromCrossings({0, 2}, {0.0005, 3}, kIntervalTolerance), (List{2, 3}));
     // Unsorted input is sorted first; a start without its end is left out.
-    EXPECT_EQ(GM_Intervals::fromCrossings({4, 1}, {5, 2}, kTolerance), (List{1, 2, 4, 5}));
-    EXPECT_EQ(GM_Intervals::fromCrossings({1, 4}, {2}, kTolerance), (List{1, 2}));
-    EXPECT_TRUE(GM_Intervals::fromCrossings({}, {}, kTolerance).empty());
+    EXPECT_EQ(GM_Intervals::fromCrossings({4, 1}, {5, 2}, kIntervalTolerance), (List{1, 2, 4, 5}));
+    EXPECT_EQ(GM_Intervals::fromCrossings({1, 4}, {2}, kIntervalTolerance), (List{1, 2}));
+    EXPECT_TRUE(GM_Intervals::fromCrossings({}, {}, kIntervalTolerance).empty());
 }
 
 TEST(IntervalsTest, ExtremeValuesKeepTheListInPairs) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(GM_Intervals::fromCrossings({nan, 1}, {nan, 2}, kTolerance), (List{1, 2}));
+    EXPECT_EQ(GM_Intervals::fromCrossings({nan, 1}, {nan, 2}, kIntervalTolerance), (List{1, 2}));
     const double lowest = -std::numeric_limits<double>::max();
-    EXPECT_EQ(GM_Intervals::fromCrossings({lowest}, {0}, kTolerance), (List{lowest, 0}));
+    EXPECT_EQ(GM_Intervals::fromCrossings({lowest}, {0}, kIntervalTolerance), (List{lowest, 0}));
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(GM_Intervals::fromCrossings({-infinity}, {infinity}, kTolerance), (List{-infinity, infinity}));
+    EXPECT_EQ(GM_Intervals::fromCrossings({-infinity}, {infinity}, kIntervalTolerance), (List{-infinity, infinity}));
 }
 
 }  // namespace

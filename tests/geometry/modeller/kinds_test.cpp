@@ -23,9 +23,9 @@
 
 namespace {
 
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
 using KindsTest = ModellerTest;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct KindCase {
     const char* what;

@@ -13,6 +13,12 @@ void collect_message(int32_t severity, const char* source, int32_t code, const c
     sent_messages().push_back({severity, source, code, text});
 }
 
+bool fault_reported(const std::string& place) {
+    for (const SentMessage& m : sent_messages())
+        if (m.code == 2999 && m.text.find(place) != std::string::npos) return true;
+    return false;
+}
+
 void ModellerTest::SetUp() {
     gm_settings() = GM_Settings{};
     gm_set_message_callback(collect_message);

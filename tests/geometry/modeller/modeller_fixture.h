@@ -1,10 +1,12 @@
 #pragma once
 // What the modelling-library tests share: the messages sent while a test
-// runs, collected in place of the default sink, and the settings put back to
-// their load values around each test.
+// runs, collected in place of the default sink, the settings put back to
+// their load values around each test, and the values that are not finite,
+// which the tests pass to see how input is checked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,11 @@ struct SentMessage {
 
 std::vector<SentMessage>& sent_messages();
 void collect_message(int32_t severity, const char* source, int32_t code, const char* text);
+// Whether an internal fault (2999) that names the place was sent.
+bool fault_reported(const std::string& place);
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class ModellerTest : public ::testing::Test {
 protected:

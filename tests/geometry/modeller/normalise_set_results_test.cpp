@@ -18,7 +18,7 @@ using gm_testing::ModellerTest;
 using gm_testing::volume_of;
 using NormaliseSetResultsTest = ModellerTest;
 
-GM_Facets normalised(int32_t code, GM_Facets a, GM_Facets b) {
+GM_Facets normalised_result(int32_t code, GM_Facets a, GM_Facets b) {
     GM_Facets r;
     gm_combine(code, a, b, r);
     r.normalise(1e-6, 5, 2);
@@ -46,7 +46,7 @@ TEST_F(NormaliseSetResultsTest, CrossingCubesKeepTheirCountsAndDrawTheirCurve) {
         int32_t facets;
     };
     for (const Case& c : {Case{1, 1875, 20, 30, 12}, Case{2, 125, 8, 12, 6}, Case{3, 875, 14, 21, 9}}) {
-        GM_Facets r = normalised(c.code, a, b);
+        GM_Facets r = normalised_result(c.code, a, b);
         EXPECT_EQ(r.normalisationStage(), 2U);
         EXPECT_NEAR(volume_of(r), c.volume, 1e-9) << c.code;
         EXPECT_EQ(r.numberOfVertices(), c.vertices) << c.code;
@@ -61,7 +61,7 @@ TEST_F(NormaliseSetResultsTest, CrossingCubesKeepTheirCountsAndDrawTheirCurve) {
 }
 
 TEST_F(NormaliseSetResultsTest, BlocksTouchingAlongAFaceLeaveNoFacetThere) {
-    GM_Facets r = normalised(1, box_facets({0, 0, 0}, {10, 10, 10}), box_facets({10, 0, 0}, {20, 10, 10}));
+    GM_Facets r = normalised_result(1, box_facets({0, 0, 0}, {10, 10, 10}), box_facets({10, 0, 0}, {20, 10, 10}));
     EXPECT_NEAR(volume_of(r), 2000, 1e-9);
     EXPECT_FALSE(has_facet_in_plane_x(r, 10));
     EXPECT_TRUE(is_closed(r));
@@ -78,7 +78,7 @@ TEST_F(NormaliseSetResultsTest, BlockAndItselfShiftedByHalfItsLength) {
         double volume;
     };
     for (const Case& c : {Case{1, 1500}, Case{2, 500}, Case{3, 500}}) {
-        GM_Facets r = normalised(c.code, a, b);
+        GM_Facets r = normalised_result(c.code, a, b);
         EXPECT_NEAR(volume_of(r), c.volume, 1e-9) << c.code;
         EXPECT_TRUE(is_closed(r)) << c.code;
         EXPECT_EQ(euler_with_rings(r), 2) << c.code;

@@ -15,22 +15,18 @@
 #include "geometry/modeller/gm_polyhedron.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
 
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::text_of;
 using PolyhedronTest = ModellerTest;
 
 int32_t count_occurrences(const std::string& text, const std::string& word) {
     int32_t n = 0;
     for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
-}
-
-std::string text_of(const GM_Polyhedron& p) {
-    std::ostringstream os;
-    p.printOn(os);
-    return os.str();
 }
 
 int32_t open_edges(const GM_Facets& facets) {

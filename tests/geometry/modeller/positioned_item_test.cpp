@@ -24,7 +24,7 @@ using gm_testing::item_of;
 using gm_testing::shift_transform;
 using gm_testing::solid_combination;
 
-D3_Transform at(double x, double y = 0, double z = 0) { return D3_Transform(D3_Matrix(), D3_Vector(x, y, z)); }
+D3_Transform placed_at(double x, double y = 0, double z = 0) { return D3_Transform(D3_Matrix(), D3_Vector(x, y, z)); }
 
 class PositionedItemTest : public gm_testing::ModellerTest {
 protected:
@@ -39,7 +39,7 @@ protected:
         D3_Vector shift;
         bool operator==(const Leaf&) const = default;
     };
-    static std::vector<Leaf> leaves(int32_t item, const D3_Transform& transform = at(0, 0, 1)) {
+    static std::vector<Leaf> leaves(int32_t item, const D3_Transform& transform = placed_at(0, 0, 1)) {
         GM_PositionedItemList list;
         GM_PositionedItem(item_of(item), transform).explode(list);
         std::vector<Leaf> out;
@@ -95,7 +95,7 @@ TEST_F(PositionedItemTest, GroupsOpenAndShapesStayWhole) {
 TEST_F(PositionedItemTest, RotationsComposeParentFirst) {
     const int32_t along = shift_transform(D3_Vector(10, 0, 0));
     const int32_t group = gm_testing::aggregate_combination(GM_ASSEMBLY, {{a_, along}});
-    D3_Transform turned = at(0, 0, 1);
+    D3_Transform turned = placed_at(0, 0, 1);
     turned.rotateZ(90);
     GM_PositionedItemList list;
     gm_explodePositioned(item_of(group), turned, list);
@@ -108,7 +108,7 @@ TEST_F(PositionedItemTest, RotationsComposeParentFirst) {
 
 TEST_F(PositionedItemTest, BoxIsTheLimitsUntilTheFacetsExist) {
     const int32_t sphere = gm_CreateSphere(20);
-    GM_PositionedItem placed(item_of(sphere), at(100, 0, 0));
+    GM_PositionedItem placed(item_of(sphere), placed_at(100, 0, 0));
     EXPECT_FALSE(placed.hasFacets());
     const D3_Limits coarse = placed.box();
     EXPECT_EQ(coarse.minCorner(), D3_Point(80, -20, -20));
@@ -126,9 +126,9 @@ TEST_F(PositionedItemTest, BoxIsTheLimitsUntilTheFacetsExist) {
 }
 
 TEST_F(PositionedItemTest, FacetsAreMadeOnlyForPairsWhoseBoxesMeet) {
-    GM_PositionedItem left(item_of(a_), at(0));
-    GM_PositionedItem far(item_of(b_), at(30));
-    GM_PositionedItem near(item_of(b_), at(9));
+    GM_PositionedItem left(item_of(a_), placed_at(0));
+    GM_PositionedItem far(item_of(b_), placed_at(30));
+    GM_PositionedItem near(item_of(b_), placed_at(9));
     EXPECT_TRUE(left.clashInternal(far, false).isEmpty());
     EXPECT_TRUE(left.closeInternal(far, 10.0, false).isEmpty());
     EXPECT_FALSE(left.hasFacets());
@@ -143,7 +143,7 @@ TEST_F(PositionedItemTest, FacetsAreMadeOnlyForPairsWhoseBoxesMeet) {
 }
 
 TEST_F(PositionedItemTest, CopiesKeepWhatWasComputed) {
-    GM_PositionedItem placed(item_of(a_), at(3));
+    GM_PositionedItem placed(item_of(a_), placed_at(3));
     const GM_PositionedItem bare(placed);
     EXPECT_FALSE(bare.hasFacets());
     placed.box();
@@ -158,7 +158,7 @@ TEST_F(PositionedItemTest, CopiesKeepWhatWasComputed) {
 }
 
 TEST_F(PositionedItemTest, PrintoutAndMemory) {
-    D3_Transform turned = at(1, 2, 3);
+    D3_Transform turned = placed_at(1, 2, 3);
     turned.rotateZ(30);
     GM_PositionedItem placed(item_of(a_), turned);
     std::ostringstream item_text;
@@ -169,7 +169,7 @@ TEST_F(PositionedItemTest, PrintoutAndMemory) {
     placed.printOn(text);
     EXPECT_EQ(text.str(), "[ " + item_text.str() + "\n" + transform_text.str() + " ]");
 
-    EXPECT_EQ(GM_PositionedItem(item_of(a_), at(1)).memoryUse(), 0);
+    EXPECT_EQ(GM_PositionedItem(item_of(a_), placed_at(1)).memoryUse(), 0);
     EXPECT_EQ(placed.memoryUse(), static_cast<int64_t>(sizeof(D3_Matrix)));
     placed.box();
     EXPECT_EQ(placed.memoryUse(), static_cast<int64_t>(sizeof(D3_Matrix) + sizeof(D3_Limits)));

@@ -49,9 +49,9 @@ double normalised_volume(GM_Facets& facets) {
     return volume_of(facets);
 }
 
-std::string text_of(const GM_Item& item) {
+std::string text_of(const GM_UserObject& object) {
     std::ostringstream os;
-    item.printOn(os);
+    object.printOn(os);
     return os.str();
 }
 

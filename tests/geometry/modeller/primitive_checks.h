@@ -10,6 +10,7 @@
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_item.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_user_object.h"
 
 namespace gm_testing {
 
@@ -23,8 +24,8 @@ std::vector<int32_t> loop_of(const GM_SuperFacet& facet);
 std::string edge_use_faults(const GM_Facets& facets);
 // The volume after normalising to stage 2 with the library's defaults.
 double normalised_volume(GM_Facets& facets);
-// The item's printout.
-std::string text_of(const GM_Item& item);
+// The object's printout.
+std::string text_of(const GM_UserObject& object);
 
 // An item's expected interval along a direction with an offset.
 struct ExtentCase {

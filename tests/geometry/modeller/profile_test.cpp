@@ -13,24 +13,20 @@
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
 #include "modeller_fixture.h"
+#include "profile_steps.h"
 
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::ProfileStep;
 using ProfileTest = ModellerTest;
-
-struct Step {
-    double bulge;
-    double x, y;
-};
 
 // A profile from (x0, y0) through the steps, closed with closing_bulge
 // unless left open.
-GM_Profile* make_profile(D2_Point start, const std::vector<Step>& steps, bool closed = true,
+GM_Profile* make_profile(D2_Point start, const std::vector<ProfileStep>& steps, bool closed = true,
                          double closing_bulge = 0.0) {
     auto* p = gm_make<GM_Profile>(start, static_cast<int32_t>(steps.size()), 0.1);
-    for (const Step& s : steps) p->addSpan(s.bulge, D2_Point(s.x, s.y));
-    if (closed) p->close(closing_bulge);
+    gm_testing::add_steps(*p, steps, closed, closing_bulge);
     return p;
 }
 
@@ -130,7 +126,7 @@ TEST_F(ProfileTest, States) {
     struct Case {
         const char* name;
         D2_Point start;
-        std::vector<Step> steps;
+        std::vector<ProfileStep> steps;
         bool closed;
         int32_t state;
     };

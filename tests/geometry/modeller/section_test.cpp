@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "compound_fixture.h"
 #include "geometry/modeller/gm_3d_geom_section.h"
 #include "geometry/modeller/gm_aggregate_combination.h"
 #include "geometry/modeller/gm_aggregate_section.h"
@@ -23,20 +24,19 @@
 namespace {
 
 using SectionTest = gm_testing::ModellerTest;
+using gm_testing::add_member;
 using gm_testing::destroy_tree;
+using gm_testing::mass_of;
 using gm_testing::text_of;
+using gm_testing::volume_in;
 
-double volume_of(const GM_FacetStructure& facets) { return gm_testing::volume_in(facets); }
-double volume_of(GM_Item& item) { return gm_testing::mass_of(item).volume; }
 
 // Keeps y >= 0 under an intersection, y <= 0 under a difference.
 GM_CutSurface* half_plane_cut() { return gm_testing::cut_surface_through({{0, 0}, {10, 0}}); }
 
-void add(GM_Item& owner, GM_Item& member) { ASSERT_EQ(gm_testing::add_plain(owner, member), 0); }
-
 TEST_F(SectionTest, ASectionPrintsItsRecordAndNothingElse) {
     auto* section = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
-    add(*section, *gm_make<GM_Block>(100, 100, 100));
+    add_member(*section, *gm_make<GM_Block>(100, 100, 100));
     const std::string id = std::to_string(section->id());
     EXPECT_EQ(text_of(*section), "object " + id + " is GM_SolidSection[GM_Section[GM_DIFFERENCE GM_CUTALL]]");
     auto* odd = gm_make<GM_3DGeomSection>(GM_INTERSECTION, 5);
@@ -86,7 +86,7 @@ TEST_F(SectionTest, AfterTheFirstMemberOnlyCutSurfacesAndSolidsAreTaken) {
     auto* combination = gm_make<GM_SolidCombination>(GM_UNION);
     EXPECT_FALSE(solid->acceptsMember(*straight));
     EXPECT_FALSE(solid->acceptsMember(*cut));
-    add(*solid, *box);
+    add_member(*solid, *box);
     EXPECT_TRUE(solid->acceptsMember(*combination));
     EXPECT_TRUE(solid->acceptsMember(*cut));
     EXPECT_FALSE(solid->acceptsMember(*straight));
@@ -96,7 +96,7 @@ TEST_F(SectionTest, AfterTheFirstMemberOnlyCutSurfacesAndSolidsAreTaken) {
     auto* assembly = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     auto* second_assembly = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     EXPECT_FALSE(aggregate->acceptsMember(*box));
-    add(*aggregate, *assembly);
+    add_member(*aggregate, *assembly);
     EXPECT_FALSE(aggregate->acceptsMember(*second_assembly));
     EXPECT_TRUE(aggregate->acceptsMember(*box));
 
@@ -121,8 +121,8 @@ TEST_F(SectionTest, EqualityCopiesAndSolidTrees) {
     auto* b = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
     auto* c = gm_make<GM_SolidSection>(GM_INTERSECTION, GM_CUTALL);
     auto* d = gm_make<GM_ComplexSection>(GM_DIFFERENCE, GM_CUTALL);
-    add(*a, *gm_make<GM_Block>(1, 1, 1));
-    add(*a, *half_plane_cut());
+    add_member(*a, *gm_make<GM_Block>(1, 1, 1));
+    add_member(*a, *half_plane_cut());
     EXPECT_TRUE(a->isEqualTo(*b));
     EXPECT_FALSE(a->isEqualTo(*c));
     EXPECT_FALSE(a->isEqualTo(*d));
@@ -163,17 +163,17 @@ TEST_F(SectionTest, CutsApplyInMemberOrderEachWithItsPlacing) {
     // placed by its transform), then the two slabs x 20..30 and 40..50 of a
     // solid combination moved down to y <= 20.
     auto* section = gm_make<GM_SolidSection>(GM_INTERSECTION, GM_CUTALL);
-    add(*section, *gm_make<GM_Block>(100, 100, 100));
-    EXPECT_NEAR(volume_of(*section), 1e6, 1e-3);
-    add(*section, *half_plane_cut());
-    EXPECT_NEAR(volume_of(*section), 5e5, 1e-3);
+    add_member(*section, *gm_make<GM_Block>(100, 100, 100));
+    EXPECT_NEAR(mass_of(*section).volume, 1e6, 1e-3);
+    add_member(*section, *half_plane_cut());
+    EXPECT_NEAR(mass_of(*section).volume, 5e5, 1e-3);
     ASSERT_EQ(gm_testing::add_shifted(*section, *gm_make<GM_Block>(100, 100, 100), 70, 0, 0), 0);
-    EXPECT_NEAR(volume_of(*section), 1.5e5, 1e-3);
+    EXPECT_NEAR(mass_of(*section).volume, 1.5e5, 1e-3);
     auto* combination = gm_make<GM_SolidCombination>(GM_UNION);
     ASSERT_EQ(gm_testing::add_shifted(*combination, *gm_make<GM_Block>(10, 100, 100), 25, 0, 0), 0);
     ASSERT_EQ(gm_testing::add_shifted(*combination, *gm_make<GM_Block>(10, 100, 100), 45, 0, 0), 0);
     ASSERT_EQ(gm_testing::add_shifted(*section, *combination, 0, -30, 0), 0);
-    EXPECT_NEAR(volume_of(*section), 2 * 10 * 20 * 100, 1e-3);
+    EXPECT_NEAR(mass_of(*section).volume, 2 * 10 * 20 * 100, 1e-3);
 
     // The section's limits are its first member's, whatever the cuts remove.
     const D3_Limits box = section->limits(D3_Transform());
@@ -185,7 +185,7 @@ TEST_F(SectionTest, CutsApplyInMemberOrderEachWithItsPlacing) {
 
 TEST_F(SectionTest, ACutterFacetsWithItsLabelMap) {
     auto* section = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
-    add(*section, *gm_make<GM_Block>(100, 100, 100));
+    add_member(*section, *gm_make<GM_Block>(100, 100, 100));
     auto* cutter = gm_make<GM_Block>(100, 100, 100);
     cutter->setLabel(3);
     ASSERT_EQ(gm_testing::add_shifted(*section, *cutter, 50, 0, 0), 0);
@@ -193,7 +193,7 @@ TEST_F(SectionTest, ACutterFacetsWithItsLabelMap) {
     std::unique_ptr<GM_FacetStructure> made = GM_Item::computeFacets(*section, GM_FacetRequest{});
     auto* facets = dynamic_cast<GM_Facets*>(made.get());
     ASSERT_NE(facets, nullptr);
-    EXPECT_NEAR(volume_of(*facets), 5e5, 1e-3);
+    EXPECT_NEAR(volume_in(*facets), 5e5, 1e-3);
     bool relabelled = false;
     for (int32_t i = 0; i < facets->numberOfFacets(); ++i) relabelled = relabelled || facets->facet(i).label() == 106;
     EXPECT_TRUE(relabelled);
@@ -205,16 +205,16 @@ TEST_F(SectionTest, EmptyAndInvalidCuttersAndMembers) {
     // a difference keeps everything; neither sends a message.
     for (const int32_t operation : {GM_INTERSECTION, GM_DIFFERENCE}) {
         auto* section = gm_make<GM_SolidSection>(operation, GM_CUTALL);
-        add(*section, *gm_make<GM_Block>(100, 100, 100));
-        add(*section, *gm_make<GM_Block>(0, 0, 0));
-        EXPECT_NEAR(volume_of(*section), operation == GM_INTERSECTION ? 0 : 1e6, 1e-3);
+        add_member(*section, *gm_make<GM_Block>(100, 100, 100));
+        add_member(*section, *gm_make<GM_Block>(0, 0, 0));
+        EXPECT_NEAR(mass_of(*section).volume, operation == GM_INTERSECTION ? 0 : 1e6, 1e-3);
         destroy_tree(section);
     }
     EXPECT_TRUE(messages().empty());
     // An invalid first member: empty facets after 2200, which the cuts leave.
     auto* section = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
-    add(*section, *gm_make<GM_Block>(-1, 1, 1));
-    add(*section, *half_plane_cut());
+    add_member(*section, *gm_make<GM_Block>(-1, 1, 1));
+    add_member(*section, *half_plane_cut());
     EXPECT_TRUE(GM_Item::computeFacets(*section, GM_FacetRequest{})->isEmpty());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].code, 2200);
@@ -231,16 +231,16 @@ TEST_F(SectionTest, OnlySolidsLetsCurvesPassWhole) {
     for (const ModeCase c : {ModeCase{GM_ONLYSOLIDS, -40}, ModeCase{GM_CUTALL, 0}, ModeCase{5, 0}}) {
         SCOPED_TRACE(c.mode);
         auto* complex = gm_make<GM_ComplexCombination>();
-        add(*complex, *gm_make<GM_Block>(100, 100, 100));
-        add(*complex, *gm_make<GM_Straight>(D3_Point(0, -40, 0), D3_Point(0, 40, 0)));
+        add_member(*complex, *gm_make<GM_Block>(100, 100, 100));
+        add_member(*complex, *gm_make<GM_Straight>(D3_Point(0, -40, 0), D3_Point(0, 40, 0)));
         auto* section = gm_make<GM_ComplexSection>(GM_INTERSECTION, c.mode);
-        add(*section, *complex);
-        add(*section, *half_plane_cut());
+        add_member(*section, *complex);
+        add_member(*section, *half_plane_cut());
         std::unique_ptr<GM_FacetStructure> made = GM_Item::computeFacets(*section, GM_FacetRequest{});
         auto* composite = dynamic_cast<GM_CompFacets*>(made.get());
         ASSERT_NE(composite, nullptr);
         ASSERT_EQ(composite->numberOfSubstructures(), 2);
-        EXPECT_NEAR(volume_of(composite->substructure(1)), 5e5, 1e-3);
+        EXPECT_NEAR(volume_in(composite->substructure(1)), 5e5, 1e-3);
         const D3_Limits lines = composite->substructure(0).limits();
         EXPECT_NEAR(lines.minY(), c.straight_min_y, 1e-9);
         EXPECT_NEAR(lines.maxY(), 40, 1e-9);
@@ -248,9 +248,9 @@ TEST_F(SectionTest, OnlySolidsLetsCurvesPassWhole) {
     }
 
     auto* geometry = gm_make<GM_3DGeomSection>(GM_DIFFERENCE, GM_ONLYSOLIDS);
-    add(*geometry, *gm_make<GM_Straight>(D3_Point(0, -40, 0), D3_Point(0, 40, 0)));
-    add(*geometry, *half_plane_cut());
-    add(*geometry, *gm_make<GM_Block>(100, 100, 100));
+    add_member(*geometry, *gm_make<GM_Straight>(D3_Point(0, -40, 0), D3_Point(0, 40, 0)));
+    add_member(*geometry, *half_plane_cut());
+    add_member(*geometry, *gm_make<GM_Block>(100, 100, 100));
     std::unique_ptr<GM_FacetStructure> made = GM_Item::computeFacets(*geometry, GM_FacetRequest{});
     EXPECT_NEAR(made->limits().minY(), -40, 1e-9);
     EXPECT_NEAR(made->limits().maxY(), 40, 1e-9);
@@ -259,14 +259,14 @@ TEST_F(SectionTest, OnlySolidsLetsCurvesPassWhole) {
 
 TEST_F(SectionTest, HolesComeFromTheFirstMemberOnly) {
     auto* with_holes = gm_make<GM_SolidCombination>(GM_DIFFERENCE);
-    add(*with_holes, *gm_make<GM_Block>(10, 10, 10));
-    add(*with_holes, *gm_make<GM_Block>(1, 1, 20));
+    add_member(*with_holes, *gm_make<GM_Block>(10, 10, 10));
+    add_member(*with_holes, *gm_make<GM_Block>(1, 1, 20));
     auto* section = gm_make<GM_SolidSection>(GM_INTERSECTION, GM_CUTALL);
-    add(*section, *with_holes);
+    add_member(*section, *with_holes);
     EXPECT_TRUE(section->hasHoles());
     auto* plain = gm_make<GM_SolidSection>(GM_DIFFERENCE, GM_CUTALL);
-    add(*plain, *gm_make<GM_Block>(10, 10, 10));
-    add(*plain, *gm_make<GM_Block>(1, 1, 20));
+    add_member(*plain, *gm_make<GM_Block>(10, 10, 10));
+    add_member(*plain, *gm_make<GM_Block>(1, 1, 20));
     EXPECT_FALSE(plain->hasHoles());
     destroy_tree(section);
     destroy_tree(plain);

@@ -21,13 +21,9 @@
 namespace {
 
 using gm_testing::ModellerTest;
+using gm_testing::primitive_facets;
 using gm_testing::volume_of;
 using SolidPrimitivesTest = ModellerTest;
-
-std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
-    return gm_testing::primitive_facets(item, surfaces);
-}
-
 
 using gm_testing::loop_of;
 
@@ -122,7 +118,7 @@ TEST_F(SolidPrimitivesTest, CylinderTextForm) {
 TEST_F(SolidPrimitivesTest, BlockFacets) {
     GM_Block block(100, 50, 20);
     block.setLabel(5);
-    auto facets = facets_of(block);
+    auto facets = primitive_facets(block);
     ASSERT_NE(facets, nullptr);
     ASSERT_EQ(facets->numberOfVertices(), 8);
     ASSERT_EQ(facets->numberOfEdges(), 12);
@@ -149,7 +145,7 @@ TEST_F(SolidPrimitivesTest, BlockFacets) {
 
 TEST_F(SolidPrimitivesTest, CylinderFacets) {
     GM_Cylinder cylinder(50, 100, 0.1);
-    auto facets = facets_of(cylinder);
+    auto facets = primitive_facets(cylinder);
     ASSERT_NE(facets, nullptr);
     ASSERT_EQ(facets->numberOfVertices(), 104);
     ASSERT_EQ(facets->numberOfEdges(), 156);
@@ -175,7 +171,7 @@ TEST_F(SolidPrimitivesTest, CylinderFacets) {
 TEST_F(SolidPrimitivesTest, SurfacesOnRequest) {
     GM_Block block(1, 2, 3);
     block.setLabel(9);
-    auto facets = facets_of(block, true);
+    auto facets = primitive_facets(block, true);
     ASSERT_EQ(facets->numberOfSurfaces(), 6);
     for (int32_t f = 0; f < 6; ++f) {
         EXPECT_EQ(facets->facet(f).label(), f);
@@ -187,7 +183,7 @@ TEST_F(SolidPrimitivesTest, SurfacesOnRequest) {
 
     GM_Cylinder cylinder(50, 100, 0.1);
     cylinder.setLabel(4);
-    facets = facets_of(cylinder, true);
+    facets = primitive_facets(cylinder, true);
     ASSERT_EQ(facets->numberOfSurfaces(), 3);
     EXPECT_EQ(facets->surface(0).type, gm_surface_flat);
     EXPECT_EQ(facets->surface(1).type, gm_surface_flat);
@@ -204,7 +200,7 @@ TEST_F(SolidPrimitivesTest, SurfacesOnRequest) {
 TEST_F(SolidPrimitivesTest, ExpandedCylinderFacetsOutsideTheGrownCylinder) {
     GM_Cylinder cylinder(50, 100, 0.1);
     cylinder.expand(10, 1, 0);
-    auto facets = facets_of(cylinder);
+    auto facets = primitive_facets(cylinder);
     EXPECT_EQ(facets->numberOfVertices(), 2 * gm_circleSegments(60.1, 0.1));
     EXPECT_EQ(facets->vertex(1), D3_Point(60.1, 0, 60));
     // Every chord's midpoint stays outside the radius of 60.

@@ -86,7 +86,7 @@ struct MassSums {
     D3_Matrix second{0.0};
 };
 
-MassSums mass_of(const GM_Facets& facets) {
+MassSums summed_mass(const GM_Facets& facets) {
     MassSums m;
     for (int32_t k = 0; k < facets.numberOfFacets(); ++k) {
         facets.facet(k).massProperties(m.area, m.volume, m.first, m.second);
@@ -95,7 +95,7 @@ MassSums mass_of(const GM_Facets& facets) {
 }
 
 TEST_F(SuperFacetTest, UnitCubeMassProperties) {
-    const MassSums m = mass_of(*make_box({0, 0, 0}, {1, 1, 1}));
+    const MassSums m = summed_mass(*make_box({0, 0, 0}, {1, 1, 1}));
     EXPECT_NEAR(m.area, 6.0, 1e-14);
     EXPECT_NEAR(m.volume, 1.0, 1e-14);
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(m.first[axis], 0.5, 1e-14) << axis;
@@ -107,7 +107,7 @@ TEST_F(SuperFacetTest, UnitCubeMassProperties) {
 TEST_F(SuperFacetTest, MassPropertiesFollowTheSolidAnywhere) {
     // A 2 x 3 x 4 box with a corner at (1, 2, 3): moments about the origin
     // by the parallel-axis rule.
-    const MassSums m = mass_of(*make_box({1, 2, 3}, {3, 5, 7}));
+    const MassSums m = summed_mass(*make_box({1, 2, 3}, {3, 5, 7}));
     const D3_Matrix& second = m.second;
     const double v = 24.0;
     const D3_Vector c(2.0, 3.5, 5.0);

@@ -18,37 +18,35 @@
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
 #include "modeller_fixture.h"
+#include "primitive_checks.h"
+#include "profile_steps.h"
 
 namespace {
 
 using gm_testing::count_edges_of_type;
 using gm_testing::euler_with_rings;
 using gm_testing::is_closed;
+using gm_testing::kInf;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
+using gm_testing::normalised_volume;
+using gm_testing::ProfileStep;
+using gm_testing::text_of;
 using gm_testing::volume_of;
 using SweptSolidTest = ModellerTest;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-struct Step {
-    double bulge;
-    double x, y;
-};
-
 // The profile from start through the steps, closed straight back unless
 // left open.
-std::unique_ptr<GM_Profile> make_profile(D2_Point start, const std::vector<Step>& steps, bool closed = true) {
+std::unique_ptr<GM_Profile> owned_profile(D2_Point start, const std::vector<ProfileStep>& steps, bool closed = true) {
     auto p = std::make_unique<GM_Profile>(start, static_cast<int32_t>(steps.size()), 0.1);
-    for (const Step& s : steps) p->addSpan(s.bulge, D2_Point(s.x, s.y));
-    if (closed) p->close(0.0);
+    gm_testing::add_steps(*p, steps, closed, 0.0);
     return p;
 }
 
 // Anticlockwise unless clockwise is asked for.
 std::unique_ptr<GM_Profile> rectangle(double x0, double y0, double x1, double y1, bool clockwise = false) {
-    if (clockwise) return make_profile(D2_Point(x0, y0), {{0, x0, y1}, {0, x1, y1}, {0, x1, y0}});
-    return make_profile(D2_Point(x0, y0), {{0, x1, y0}, {0, x1, y1}, {0, x0, y1}});
+    if (clockwise) return owned_profile(D2_Point(x0, y0), {{0, x0, y1}, {0, x1, y1}, {0, x1, y0}});
+    return owned_profile(D2_Point(x0, y0), {{0, x1, y0}, {0, x1, y1}, {0, x0, y1}});
 }
 
 // A circle of two half-circle arcs about (cx, cy).
@@ -59,7 +57,7 @@ std::unique_ptr<GM_Profile> circle(double cx, double cy, double r) {
     return p;
 }
 
-std::unique_ptr<GM_Facets> facets_of(GM_Item& item, bool surfaces = false) {
+std::unique_ptr<GM_Facets> computed_facets(GM_Item& item, bool surfaces = false) {
     GM_FacetRequest request;
     request.setWantsSurfaces(surfaces);
     item.validate();
@@ -80,12 +78,6 @@ void expect_shell(GM_Facets& s, int32_t vertices, int32_t edges, int32_t facets,
     EXPECT_EQ(euler_with_rings(s), 2 * (1 - genus));
 }
 
-std::string text_of(const GM_UserObject& object) {
-    std::ostringstream os;
-    object.printOn(os);
-    return os.str();
-}
-
 std::string text_of_instance(const GM_Item& item, int32_t i) {
     std::ostringstream os;
     item.memberInstance(i).printOn(os);
@@ -103,7 +95,7 @@ TEST_F(SweptSolidTest, ExtrudedSquareIsABoxOfSharpEdges) {
     auto square = rectangle(0, 0, 10, 10);
     GM_Extrusion solid(*square, 5);
     solid.setLabel(3);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     expect_shell(*s, 8, 12, 6);
     EXPECT_EQ(count_edges_of_type(*s, gm_edge_visible), 12);
@@ -117,7 +109,7 @@ TEST_F(SweptSolidTest, HoleHasItsOwnWallsAndTheCapsTwoLoops) {
     auto hole = rectangle(25, 25, 75, 75);
     GM_Extrusion solid(*outer, 10);
     solid.addProfileInstance(*hole);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     expect_shell(*s, 16, 24, 10, 1);
     EXPECT_NEAR(volume_of(*s), 75000.0, 1e-6);
@@ -133,7 +125,7 @@ TEST_F(SweptSolidTest, ProfilesGivenTheWrongWayRoundAreTurned) {
     auto hole = rectangle(25, 25, 75, 75, false);
     GM_Extrusion solid(*outer, 10);
     solid.addProfileInstance(*hole);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(solid.senses(), (std::vector<int32_t>{0, 0}));
     EXPECT_TRUE(is_closed(*s));
@@ -143,7 +135,7 @@ TEST_F(SweptSolidTest, ProfilesGivenTheWrongWayRoundAreTurned) {
 TEST_F(SweptSolidTest, CircleOfTwoArcsIsSmoothAndSharesOneCylinder) {
     auto round = circle(0, 0, 10);
     GM_Extrusion solid(*round, 20);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     expect_shell(*s, 48, 72, 26);
     EXPECT_EQ(count_edges_of_type(*s, gm_edge_invisible), 24);
@@ -151,7 +143,7 @@ TEST_F(SweptSolidTest, CircleOfTwoArcsIsSmoothAndSharesOneCylinder) {
     EXPECT_NEAR(volume_of(*s), n / 2 * 100 * std::sin(2 * std::numbers::pi / n) * 20, 1e-6);
     EXPECT_NEAR(volume_of(*s), 6211.66, 0.01);
 
-    auto with = facets_of(solid, true);
+    auto with = computed_facets(solid, true);
     ASSERT_NE(with, nullptr);
     int32_t cylinders = 0;
     for (int32_t i = 0; i < with->numberOfSurfaces(); ++i) {
@@ -168,10 +160,10 @@ TEST_F(SweptSolidTest, CircleOfTwoArcsIsSmoothAndSharesOneCylinder) {
 
 TEST_F(SweptSolidTest, StraightSpansGiveFlatSidesFacingOut) {
     // A straight span running into an arc along its tangent joins smoothly.
-    auto slot = make_profile(D2_Point(0, -5), {{0, 20, -5}, {1, 20, 5}, {0, 0, 5}}, false);
+    auto slot = owned_profile(D2_Point(0, -5), {{0, 20, -5}, {1, 20, 5}, {0, 0, 5}}, false);
     slot->close(1.0);
     GM_Extrusion solid(*slot, 4);
-    auto s = facets_of(solid, true);
+    auto s = computed_facets(solid, true);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(is_closed(*s));
     const GM_Surface& first = s->surface(s->facet(0).label());
@@ -198,12 +190,12 @@ TEST_F(SweptSolidTest, ValidationStates) {
     add("valid", 5, 1, rectangle(0, 0, 10, 10));
     add("no height", 0, 7, rectangle(0, 0, 10, 10));
     add("tiny height", 5e-7, 7, rectangle(0, 0, 10, 10));
-    add("negative height, open profile unchecked", -1, -88, make_profile(D2_Point(0, 0), {{0, 1, 0}}, false));
+    add("negative height, open profile unchecked", -1, -88, owned_profile(D2_Point(0, 0), {{0, 1, 0}}, false));
     add("height not a number", kNaN, -88, rectangle(0, 0, 10, 10));
     add("infinite height", kInf, -88, rectangle(0, 0, 10, 10));
-    add("open", 5, -96, make_profile(D2_Point(0, 0), {{0, 10, 0}, {0, 10, 10}}, false));
-    add("bow tie", 5, -99, make_profile(D2_Point(0, 0), {{0, 10, 10}, {0, 10, 0}, {0, 0, 10}}));
-    add("open hole", 5, -96, rectangle(0, 0, 10, 10), make_profile(D2_Point(2, 2), {{0, 3, 2}}, false));
+    add("open", 5, -96, owned_profile(D2_Point(0, 0), {{0, 10, 0}, {0, 10, 10}}, false));
+    add("bow tie", 5, -99, owned_profile(D2_Point(0, 0), {{0, 10, 10}, {0, 10, 0}, {0, 0, 10}}));
+    add("open hole", 5, -96, rectangle(0, 0, 10, 10), owned_profile(D2_Point(2, 2), {{0, 3, 2}}, false));
     add("hole across", 5, -98, rectangle(0, 0, 10, 10), rectangle(5, 5, 15, 8));
     add("hole outside", 5, -97, rectangle(0, 0, 10, 10), rectangle(20, 0, 30, 10));
     add("hole around", 5, -97, rectangle(2, 2, 8, 8), rectangle(0, 0, 10, 10));
@@ -221,13 +213,13 @@ TEST_F(SweptSolidTest, ValidationStates) {
 TEST_F(SweptSolidTest, InvalidOrNullExtrusionsGiveEmptyFacets) {
     auto square = rectangle(0, 0, 10, 10);
     GM_Extrusion flat(*square, 0);
-    auto none = facets_of(flat);
+    auto none = computed_facets(flat);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->isEmpty());
     EXPECT_TRUE(messages().empty());
 
     GM_Extrusion negative(*square, -3);
-    auto refused = facets_of(negative);
+    auto refused = computed_facets(negative);
     ASSERT_NE(refused, nullptr);
     EXPECT_TRUE(refused->isEmpty());
     ASSERT_EQ(messages().size(), 1u);
@@ -314,11 +306,6 @@ double turned_rectangle(double a, double b, double h, int32_t n, double step_rad
     return n * 0.5 * (b * b - a * a) * std::sin(step_radians) * h;
 }
 
-double normalised_volume(GM_Facets& s) {
-    s.normalise(GM_Item::defaultNormalisationTolerance(), GM_Item::defaultTangentTolerance(), 2);
-    return volume_of(s);
-}
-
 int32_t facets_with_uses(const GM_Facets& s, int32_t uses) {
     int32_t count = 0;
     for (int32_t f = 0; f < s.numberOfFacets(); ++f) count += s.facet(f).numberOfUses() == uses ? 1 : 0;
@@ -348,7 +335,7 @@ TEST_F(SweptSolidTest, RevolutionCounts) {
         SCOPED_TRACE(c.what);
         auto section = rectangle(c.x0, 0, c.x1, 100);
         GM_Revolution solid(c.start, c.finish, D2_Point(), 90, *section);
-        auto s = facets_of(solid);
+        auto s = computed_facets(solid);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->normalisationStage(), 0u);
         expect_shell(*s, c.vertices, c.edges, c.facets, c.genus);
@@ -360,7 +347,7 @@ TEST_F(SweptSolidTest, RevolutionCounts) {
 TEST_F(SweptSolidTest, FullTurnBesideTheAxisMakesTrianglesAndNoCaps) {
     auto section = rectangle(0, 0, 50, 100);
     GM_Revolution solid(0, 360, D2_Point(), 90, *section);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(facets_with_uses(*s, 3), 104);
     EXPECT_EQ(facets_with_uses(*s, 4), 52);
@@ -376,7 +363,7 @@ TEST_F(SweptSolidTest, FullTurnBesideTheAxisMakesTrianglesAndNoCaps) {
 TEST_F(SweptSolidTest, PartTurnHasCapsAndVisibleEndRings) {
     auto section = rectangle(10, 0, 50, 100);
     GM_Revolution solid(30, 120, D2_Point(), 90, *section);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     // The start cap is facet 0, the end cap the last.
     const GM_SuperFacet& start = s->facet(0);
@@ -400,7 +387,7 @@ TEST_F(SweptSolidTest, HoleTurnsIntoACavity) {
     auto hole = rectangle(20, 40, 30, 60);
     GM_Revolution solid(0, 360, D2_Point(), 90, *outer);
     solid.addProfileInstance(*hole);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(is_closed(*s));
     EXPECT_EQ(euler_with_rings(*s), 0);  // two shells, each of genus 1
@@ -410,7 +397,7 @@ TEST_F(SweptSolidTest, HoleTurnsIntoACavity) {
 
     GM_Revolution quarter(0, 90, D2_Point(), 90, *outer);
     quarter.addProfileInstance(*hole);
-    auto q = facets_of(quarter);
+    auto q = computed_facets(quarter);
     ASSERT_NE(q, nullptr);
     EXPECT_TRUE(is_closed(*q));
     EXPECT_EQ(q->facet(0).numberOfUses(), 8);
@@ -421,7 +408,7 @@ TEST_F(SweptSolidTest, PlacedByOriginAndAxisAngle) {
     // The axis along x through (0, -20): the section turns about it.
     auto section = rectangle(0, 0, 100, 30);
     GM_Revolution solid(0, 360, D2_Point(0, -20), 0, *section);
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(is_closed(*s));
     const D3_Limits box = s->limits();
@@ -449,19 +436,19 @@ TEST_F(SweptSolidTest, RevolutionValidationStates) {
         {"across a turned axis", 0, 90, D2_Point(), 0, rectangle(0, -5, 10, 5), -95},
         {"along a turned axis", 0, 90, D2_Point(0, -5), 0, rectangle(0, -5, 10, 5), 1},
         {"within tolerance of the axis", 0, 90, D2_Point(), 90, rectangle(-5e-7, 0, 10, 10), 1},
-        {"open", 0, 90, D2_Point(), 90, make_profile(D2_Point(0, 0), {{0, 10, 0}, {0, 10, 10}}, false), -96},
+        {"open", 0, 90, D2_Point(), 90, owned_profile(D2_Point(0, 0), {{0, 10, 0}, {0, 10, 10}}, false), -96},
         {"start not a number", kNaN, 90, D2_Point(), 90, rectangle(0, 0, 10, 10), -85},
         {"finish infinite", 0, kInf, D2_Point(), 90, rectangle(0, 0, 10, 10), -85},
         {"axis not a number", 0, 90, D2_Point(), kNaN, rectangle(0, 0, 10, 10), -85},
         {"origin infinite", 0, 90, D2_Point(0, -kInf), 90, rectangle(0, 0, 10, 10), -85},
         {"origin not a number and open", 0, 90, D2_Point(kNaN, 0), 90,
-         make_profile(D2_Point(0, 0), {{0, 10, 0}}, false), -85},
+         owned_profile(D2_Point(0, 0), {{0, 10, 0}}, false), -85},
     };
     for (Case& c : cases) {
         GM_Revolution solid(c.start, c.finish, c.origin, c.axis, *c.profile);
         EXPECT_EQ(state_of(solid), c.state) << c.what;
         if (c.state < 0) {
-            auto s = facets_of(solid);
+            auto s = computed_facets(solid);
             ASSERT_NE(s, nullptr);
             EXPECT_TRUE(s->isEmpty()) << c.what;
         }
@@ -471,7 +458,7 @@ TEST_F(SweptSolidTest, RevolutionValidationStates) {
 // The exact extent holds every faceted vertex, and lies within the facet
 // tolerance of them: a chord's midpoint is never further from its arc.
 void expect_extents_hold_the_facets(GM_Revolution& solid) {
-    auto s = facets_of(solid);
+    auto s = computed_facets(solid);
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->isEmpty());
     const D3_Vector directions[] = {D3_Vector(1, 0, 0),     D3_Vector(0, 1, 0),     D3_Vector(0, 0, 1),

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "compound_fixture.h"
 #include "geometry/modeller/gm_aggregate_combination.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_checks.h"
@@ -20,11 +21,13 @@
 
 namespace {
 
+using gm_testing::add_member;
+using gm_testing::destroy_tree;
 using gm_testing::ModellerTest;
 using gm_testing::TestOwner;
 using TreeOperationsTest = ModellerTest;
 
-GM_Transform* shifted(double x, double y, double z) {
+GM_Transform* shifting(double x, double y, double z) {
     auto* t = gm_make<GM_Transform>();
     t->shift(x, y, z);
     return t;
@@ -37,24 +40,14 @@ GM_Transform* turned_and_shifted(double degrees, double x, double y, double z) {
     return t;
 }
 
-void add(GM_Item& owner, GM_Item& member, GM_Transform* transform = nullptr) {
-    ASSERT_EQ(GM_Item::addMember(owner, member, transform), 0);
-}
-
-void remove_tree(GM_Item* root) {
-    if (root == nullptr) return;
-    root->removeAllMembers();
-    gm_destroy(root);
-}
-
 D3_Limits slab(double x0, double x1) { return {D3_Point(x0, -1000, -1000), D3_Point(x1, 1000, 1000)}; }
 
-bool exists(int32_t id) { return GM_ObjectRegistry::instance().find(id) != nullptr; }
+bool registered(int32_t id) { return GM_ObjectRegistry::instance().find(id) != nullptr; }
 
 // Three cubes of side 100 side by side, centred at x = 0, 200 and 400.
 GM_AggregateCombination* row_of_cubes() {
     auto* row = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
-    for (double x : {0.0, 200.0, 400.0}) GM_Item::addMember(*row, *gm_make<GM_Block>(100, 100, 100), shifted(x, 0, 0));
+    for (double x : {0.0, 200.0, 400.0}) GM_Item::addMember(*row, *gm_make<GM_Block>(100, 100, 100), shifting(x, 0, 0));
     return row;
 }
 
@@ -81,32 +74,32 @@ TEST_F(TreeOperationsTest, ClippingKeepsTheMembersThatMeetTheBoxTouchingIncluded
     EXPECT_EQ(moved->numberOfMembers(), 1);
 
     EXPECT_EQ(row->clippedTree(D3_Transform(), slab(1000, 1100)), nullptr);
-    remove_tree(one);
-    remove_tree(two);
-    remove_tree(moved);
+    destroy_tree(one);
+    destroy_tree(two);
+    destroy_tree(moved);
     EXPECT_EQ(GM_ObjectRegistry::instance().size(), before);
-    remove_tree(row);
+    destroy_tree(row);
 }
 
 TEST_F(TreeOperationsTest, ClippingDropsInvalidMembersAfterReportingThem) {
     auto* group = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     auto* bad = gm_make<GM_Block>(-1, 1, 1);
-    add(*group, *gm_make<GM_Block>(10, 10, 10));
-    add(*group, *bad);
-    add(*group, *gm_make<GM_Block>(0, 0, 0));
+    add_member(*group, *gm_make<GM_Block>(10, 10, 10));
+    add_member(*group, *bad);
+    add_member(*group, *gm_make<GM_Block>(0, 0, 0));
     GM_Item* clipped = group->clippedTree(D3_Transform(), slab(-100, 100));
     ASSERT_NE(clipped, nullptr);
     EXPECT_EQ(clipped->numberOfMembers(), 1);
     ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages().back().code, 2200);
-    remove_tree(clipped);
-    remove_tree(group);
+    destroy_tree(clipped);
+    destroy_tree(group);
 }
 
 TEST_F(TreeOperationsTest, SolidTreesLeaveOutCurvesAndMarks) {
     auto* curves = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
-    add(*curves, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(1, 0, 0)));
-    add(*curves, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(0, 1, 0)));
+    add_member(*curves, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(1, 0, 0)));
+    add_member(*curves, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(0, 1, 0)));
     GM_Item* solid = curves->solidTree();
     ASSERT_NE(solid, nullptr);
     EXPECT_EQ(solid->typeCode(), GM_SolidCombination::kTypeCode);
@@ -114,8 +107,8 @@ TEST_F(TreeOperationsTest, SolidTreesLeaveOutCurvesAndMarks) {
     EXPECT_EQ(solid->numberOfMembers(), 0);
 
     auto* mixed = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
-    add(*mixed, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(1, 0, 0)));
-    add(*mixed, *gm_make<GM_Block>(1, 2, 3), shifted(5, 0, 0));
+    add_member(*mixed, *gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(1, 0, 0)));
+    add_member(*mixed, *gm_make<GM_Block>(1, 2, 3), shifting(5, 0, 0));
     GM_Item* kept = mixed->solidTree();
     ASSERT_EQ(kept->numberOfMembers(), 1);
     EXPECT_TRUE(kept->member(0).isEqualTo(mixed->member(1)));
@@ -123,7 +116,7 @@ TEST_F(TreeOperationsTest, SolidTreesLeaveOutCurvesAndMarks) {
 
     auto* line = gm_make<GM_Straight>(D3_Point(0, 0, 0), D3_Point(1, 0, 0));
     EXPECT_EQ(line->solidTree(), nullptr);
-    for (GM_Item* root : std::vector<GM_Item*>{solid, curves, kept, mixed, line}) remove_tree(root);
+    for (GM_Item* root : std::vector<GM_Item*>{solid, curves, kept, mixed, line}) destroy_tree(root);
 }
 
 TEST_F(TreeOperationsTest, CompressionCollapsesSingleMembersComposingTransforms) {
@@ -133,10 +126,10 @@ TEST_F(TreeOperationsTest, CompressionCollapsesSingleMembersComposingTransforms)
     auto* nothing = gm_make<GM_Null>();
     auto* block = gm_make<GM_Block>(10, 20, 30);
     GM_Transform* s = turned_and_shifted(90, 100, 0, 0);
-    GM_Transform* t = shifted(0, 50, 7);
-    add(*top, *single, s);
-    add(*single, *nothing);
-    add(*single, *block, t);
+    GM_Transform* t = shifting(0, 50, 7);
+    add_member(*top, *single, s);
+    add_member(*single, *nothing);
+    add_member(*single, *block, t);
     const D3_Transform expected = s->transform() * t->transform();
     const int32_t single_id = single->id();
     const int32_t nothing_id = nothing->id();
@@ -146,45 +139,45 @@ TEST_F(TreeOperationsTest, CompressionCollapsesSingleMembersComposingTransforms)
     ASSERT_EQ(top->numberOfMembers(), 1);
     EXPECT_EQ(&top->member(0), block);
     EXPECT_TRUE(*top->memberTransform(0) == expected);
-    EXPECT_FALSE(exists(single_id));
-    EXPECT_FALSE(exists(nothing_id));
-    EXPECT_FALSE(exists(t_id));
+    EXPECT_FALSE(registered(single_id));
+    EXPECT_FALSE(registered(nothing_id));
+    EXPECT_FALSE(registered(t_id));
     EXPECT_EQ(block->numberOfOwners(), 1);
-    remove_tree(top);
+    destroy_tree(top);
 }
 
 TEST_F(TreeOperationsTest, CompressionTakesTheInnerTransformOrDropsAnIdentityProduct) {
     auto* top = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     auto* single = gm_make<GM_SolidCombination>(GM_UNION);
     auto* block = gm_make<GM_Block>(1, 1, 1);
-    GM_Transform* inner = shifted(1, 2, 3);
-    add(*top, *single);
-    add(*single, *block, inner);
+    GM_Transform* inner = shifting(1, 2, 3);
+    add_member(*top, *single);
+    add_member(*single, *block, inner);
     top->compress();
     EXPECT_EQ(top->memberInstance(0).transformObject(), inner);
     EXPECT_EQ(inner->references(), 1U);
 
     auto* undone = gm_make<GM_SolidCombination>(GM_UNION);
     auto* again = gm_make<GM_SolidCombination>(GM_UNION);
-    add(*undone, *again, shifted(-4, 0, 0));
-    add(*again, *gm_make<GM_Block>(1, 1, 1), shifted(4, 0, 0));
+    add_member(*undone, *again, shifting(-4, 0, 0));
+    add_member(*again, *gm_make<GM_Block>(1, 1, 1), shifting(4, 0, 0));
     EXPECT_EQ(undone->compress(), 1);
     EXPECT_EQ(undone->memberInstance(0).transformObject(), nullptr);
-    remove_tree(top);
-    remove_tree(undone);
+    destroy_tree(top);
+    destroy_tree(undone);
 }
 
 TEST_F(TreeOperationsTest, CompressionDropsIdentityTransformsEvenWhenNothingCollapses) {
     auto* both = gm_make<GM_SolidCombination>(GM_UNION);
     GM_Transform* identity = gm_make<GM_Transform>();
-    add(*both, *gm_make<GM_Block>(1, 1, 1), identity);
-    add(*both, *gm_make<GM_Block>(2, 2, 2), shifted(5, 0, 0));
+    add_member(*both, *gm_make<GM_Block>(1, 1, 1), identity);
+    add_member(*both, *gm_make<GM_Block>(2, 2, 2), shifting(5, 0, 0));
     const int32_t identity_id = identity->id();
     EXPECT_EQ(both->compress(), 2);
     EXPECT_EQ(both->memberInstance(0).transformObject(), nullptr);
     EXPECT_NE(both->memberInstance(1).transformObject(), nullptr);
-    EXPECT_FALSE(exists(identity_id));
-    remove_tree(both);
+    EXPECT_FALSE(registered(identity_id));
+    destroy_tree(both);
 }
 
 struct EmptyOperandCase {
@@ -207,14 +200,14 @@ TEST_F(TreeOperationsTest, EmptyOperandsEmptyIntersectionsAndFirstOperandsOfDiff
         for (int32_t i = 0; i < 2; ++i) {
             GM_Item* member = i == c.empty_member ? static_cast<GM_Item*>(gm_make<GM_Null>())
                                                   : static_cast<GM_Item*>(gm_make<GM_Block>(1, 1, 1));
-            add(*node, *member);
+            add_member(*node, *member);
         }
         EXPECT_EQ(node->compress(), c.result);
         ASSERT_EQ(node->numberOfMembers(), c.members_left);
         if (c.members_left == 1) {
             EXPECT_EQ(node->member(0).typeCode(), GM_Block::kTypeCode);
         }
-        remove_tree(node);
+        destroy_tree(node);
     }
 }
 
@@ -227,13 +220,13 @@ TEST_F(TreeOperationsTest, AnEmptiedSectionKeepsTheItemItCuts) {
         SCOPED_TRACE(c.operation);
         auto* section = gm_make<GM_SolidSection>(c.operation, 0);
         auto* block = gm_make<GM_Block>(1, 1, 1);
-        add(*section, *block);
-        add(*section, *gm_make<GM_Block>(2, 2, 2));
-        add(*section, *gm_make<GM_Null>());
+        add_member(*section, *block);
+        add_member(*section, *gm_make<GM_Block>(2, 2, 2));
+        add_member(*section, *gm_make<GM_Null>());
         EXPECT_EQ(section->compress(), c.result);
         EXPECT_EQ(section->numberOfMembers(), c.operation == GM_INTERSECTION ? 1 : 2);
         EXPECT_EQ(&section->member(0), block);
-        remove_tree(section);
+        destroy_tree(section);
     }
 }
 
@@ -242,9 +235,9 @@ TEST_F(TreeOperationsTest, CompressionComposesLabelMapsAndKeepsSharedNodes) {
     auto* other = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     auto* single = gm_make<GM_SolidCombination>(GM_UNION);
     auto* block = gm_make<GM_Block>(1, 1, 1);
-    add(*top, *single);
-    add(*other, *single);
-    add(*single, *block);
+    add_member(*top, *single);
+    add_member(*other, *single);
+    add_member(*single, *block);
     static_cast<GM_3DInstance&>(top->memberInstance(0)).setLabelMap(10, 5);
     static_cast<GM_3DInstance&>(single->memberInstance(0)).setLabelMap(2, 1);
 
@@ -259,8 +252,8 @@ TEST_F(TreeOperationsTest, CompressionComposesLabelMapsAndKeepsSharedNodes) {
     EXPECT_EQ(&other->member(0), single);
     EXPECT_EQ(single->numberOfMembers(), 1);
     EXPECT_EQ(block->numberOfOwners(), 2);
-    remove_tree(top);
-    remove_tree(other);
+    destroy_tree(top);
+    destroy_tree(other);
 }
 
 TEST_F(TreeOperationsTest, LabelMapsThatOverflowWrapToThirtyTwoBits) {
@@ -282,8 +275,8 @@ TEST_F(TreeOperationsTest, LabelMapsThatOverflowWrapToThirtyTwoBits) {
     auto* single = gm_make<GM_SolidCombination>(GM_UNION);
     auto* block = gm_make<GM_Block>(1, 1, 1);
     block->setLabel(3);
-    add(*top, *single);
-    add(*single, *block);
+    add_member(*top, *single);
+    add_member(*single, *block);
     static_cast<GM_3DInstance&>(top->memberInstance(0)).setLabelMap(65536, big);
     static_cast<GM_3DInstance&>(single->memberInstance(0)).setLabelMap(65536, 1);
     top->compress();
@@ -295,7 +288,7 @@ TEST_F(TreeOperationsTest, LabelMapsThatOverflowWrapToThirtyTwoBits) {
     ASSERT_NE(simple, nullptr);
     ASSERT_GT(simple->numberOfFacets(), 0);
     EXPECT_EQ(simple->facet(0).label(), o);
-    remove_tree(top);
+    destroy_tree(top);
 }
 
 TEST_F(TreeOperationsTest, SeeThroughGroupsCollapseOnlyIntoGroups) {
@@ -303,8 +296,8 @@ TEST_F(TreeOperationsTest, SeeThroughGroupsCollapseOnlyIntoGroups) {
     auto* inner = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     outer->setTransparency(1);
     inner->setTransparency(3);
-    add(*outer, *inner);
-    add(*inner, *gm_make<GM_Block>(1, 1, 1));
+    add_member(*outer, *inner);
+    add_member(*inner, *gm_make<GM_Block>(1, 1, 1));
     EXPECT_EQ(outer->compress(), 1);
     EXPECT_EQ(outer->member(0).typeCode(), GM_Block::kTypeCode);
     EXPECT_EQ(outer->transparency(), 3);
@@ -312,13 +305,13 @@ TEST_F(TreeOperationsTest, SeeThroughGroupsCollapseOnlyIntoGroups) {
     auto* holder = gm_make<TestOwner>();
     auto* group = gm_make<GM_AggregateCombination>(GM_ASSEMBLY);
     group->setTransparency(2);
-    add(*holder, *group);
-    add(*group, *gm_make<GM_Block>(1, 1, 1));
+    add_member(*holder, *group);
+    add_member(*group, *gm_make<GM_Block>(1, 1, 1));
     EXPECT_EQ(holder->compressMember(0), 1);
     EXPECT_EQ(&holder->member(0), group);
     EXPECT_EQ(group->numberOfMembers(), 1);
-    remove_tree(outer);
-    remove_tree(holder);
+    destroy_tree(outer);
+    destroy_tree(holder);
 }
 
 TEST_F(TreeOperationsTest, ValidationFindsTheFirstInvalidItemBeforeAnyDegenerateOne) {
@@ -326,9 +319,9 @@ TEST_F(TreeOperationsTest, ValidationFindsTheFirstInvalidItemBeforeAnyDegenerate
     auto* flat = gm_make<GM_Block>(0, 0, 0);
     auto* bad = gm_make<GM_Block>(-1, 1, 1);
     auto* good = gm_make<GM_Block>(1, 1, 1);
-    add(*group, *good);
-    add(*group, *flat);
-    add(*group, *bad);
+    add_member(*group, *good);
+    add_member(*group, *flat);
+    add_member(*group, *bad);
     GM_Item* found = nullptr;
     EXPECT_EQ(group->validateTree(found), bad->state());
     EXPECT_LT(bad->state(), 0);
@@ -344,8 +337,8 @@ TEST_F(TreeOperationsTest, ValidationFindsTheFirstInvalidItemBeforeAnyDegenerate
     auto* lone = gm_make<GM_Block>(-1, 1, 1);
     EXPECT_EQ(lone->validateTree(found), lone->state());
     EXPECT_EQ(found, lone);
-    remove_tree(group);
-    remove_tree(lone);
+    destroy_tree(group);
+    destroy_tree(lone);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -356,7 +349,7 @@ GM_SolidCombination* sample_tree(int32_t variant) {
     auto* first = gm_make<GM_Block>(10, 10, variant == 4 ? 11 : 10);
     auto* second = gm_make<GM_Block>(2, 2, 2);
     GM_Item::addMember(*node, *first, variant == 2 ? gm_make<GM_Transform>() : nullptr);
-    GM_Item::addMember(*node, *second, shifted(variant == 3 ? 1 : 0, 0, 5));
+    GM_Item::addMember(*node, *second, shifting(variant == 3 ? 1 : 0, 0, 5));
     if (variant == 1) {
         node->setLabelForTree(42);
         static_cast<GM_3DInstance&>(node->memberInstance(1)).setLabelMap(3, 4);
@@ -373,12 +366,12 @@ TEST_F(TreeOperationsTest, TreesAreEqualWhateverTheirLabelsMapsOrIdentityTransfo
         GM_SolidCombination* other = sample_tree(variant);
         EXPECT_EQ(base->equalsTree(*other), expected[variant]);
         EXPECT_EQ(other->equalsTree(*base), expected[variant]);
-        remove_tree(other);
+        destroy_tree(other);
     }
     auto* block = gm_make<GM_Block>(10, 10, 10);
     EXPECT_FALSE(base->equalsTree(*block));
-    remove_tree(block);
-    remove_tree(base);
+    destroy_tree(block);
+    destroy_tree(base);
 }
 
 TEST_F(TreeOperationsTest, DeepChainsOfSingleMemberUnions) {
@@ -388,7 +381,7 @@ TEST_F(TreeOperationsTest, DeepChainsOfSingleMemberUnions) {
     GM_Item* top = bottom;
     for (int32_t i = 0; i < kDepth; ++i) {
         auto* node = gm_make<GM_SolidCombination>(GM_UNION);
-        add(*node, *top, shifted(1, 0, 0));
+        add_member(*node, *top, shifting(1, 0, 0));
         top = node;
     }
     std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(*top, GM_FacetRequest());
@@ -414,7 +407,7 @@ TEST_F(TreeOperationsTest, DeepChainsOfSingleMemberUnions) {
     ASSERT_EQ(top->numberOfMembers(), 1);
     EXPECT_EQ(&top->member(0), bottom);
     EXPECT_TRUE(*top->memberTransform(0) == D3_Transform(D3_Matrix(1), D3_Vector(kDepth, 0, 0)));
-    for (GM_Item* root : {grown, clipped, solid, top}) remove_tree(root);
+    for (GM_Item* root : {grown, clipped, solid, top}) destroy_tree(root);
 }
 
 }  // namespace

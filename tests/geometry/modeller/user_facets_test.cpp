@@ -22,8 +22,8 @@ namespace {
 using UserFacetsTest = gm_testing::ModellerTest;
 using gm_testing::destroy_tree;
 using gm_testing::text_of;
+using gm_testing::volume_in;
 
-double volume_of(const GM_FacetStructure& facets) { return gm_testing::volume_in(facets); }
 
 // The item's facets as they are kept: normalised through both stages with
 // the library's defaults.
@@ -43,7 +43,7 @@ TEST_F(UserFacetsTest, TheFacetsOutliveTheItemTheyWereMadeFrom) {
     EXPECT_FALSE(kept->isEqualTo(*box));
     EXPECT_FALSE(box->isEqualTo(*kept));
     gm_destroy(box);
-    EXPECT_NEAR(volume_of(*GM_Item::computeFacets(*kept, GM_FacetRequest{})), 6e6, 1e-3);
+    EXPECT_NEAR(volume_in(*GM_Item::computeFacets(*kept, GM_FacetRequest{})), 6e6, 1e-3);
     const D3_Limits limits = GM_Item::limitsUnder(*kept, D3_Transform());
     EXPECT_DOUBLE_EQ(limits.minX(), -50);
     EXPECT_DOUBLE_EQ(limits.maxZ(), 150);
@@ -79,7 +79,7 @@ TEST_F(UserFacetsTest, ARequestGetsSurfacesOnlyWhenItAsksAndTheKeptStructureStay
             request.setWantsSurfaces(wanted);
             std::unique_ptr<GM_FacetStructure> made = c.item->calcFacets(request);
             EXPECT_EQ(dynamic_cast<GM_Facets&>(*made).hasSurfaces(), wanted);
-            EXPECT_NEAR(volume_of(*made), 1000, 1e-9);
+            EXPECT_NEAR(volume_in(*made), 1000, 1e-9);
             EXPECT_EQ(dynamic_cast<const GM_Facets&>(*c.item->userFacets()).hasSurfaces(), c.kept_surfaces);
         }
     }
@@ -144,7 +144,7 @@ TEST_F(UserFacetsTest, AStructureOfTheWrongKindIsReportedAndKept) {
     EXPECT_EQ(messages()[0].text, "Internal fault detected, please report: GM_SolidUserFacets:20");
     EXPECT_EQ(messages()[1].text, "Internal fault detected, please report: GM_3DGeomUserFacets:20");
     EXPECT_EQ(messages()[2].text, "Internal fault detected, please report: GM_ComplexUserFacets:23");
-    EXPECT_NEAR(volume_of(*GM_Item::computeFacets(*made[2], GM_FacetRequest{})), 3, 1e-9);
+    EXPECT_NEAR(volume_in(*GM_Item::computeFacets(*made[2], GM_FacetRequest{})), 3, 1e-9);
     for (GM_Item* item : made) gm_destroy(item);
     gm_destroy(box);
     gm_destroy(straight);
@@ -164,7 +164,7 @@ TEST_F(UserFacetsTest, InTheSolidTreeOnlyTheSolidPartRemains) {
     const auto& held = dynamic_cast<const GM_Facets&>(*solid_facets->userFacets());
     EXPECT_TRUE(held.isSolid());
     EXPECT_EQ(held.normalisationStage(), 2u);
-    EXPECT_NEAR(volume_of(held), 1000, 1e-9);
+    EXPECT_NEAR(volume_in(held), 1000, 1e-9);
     EXPECT_NEAR(held.limits().maxX(), 5, 1e-9);
 
     auto* small_box = gm_make<GM_Block>(2, 2, 2);
@@ -193,7 +193,7 @@ TEST_F(UserFacetsTest, FacetsOfADifferenceHaveNoHoles) {
     ASSERT_TRUE(difference->hasHoles());
     auto* kept = gm_make<GM_SolidUserFacets>(kept_facets_of(*difference));
     EXPECT_FALSE(kept->hasHoles());
-    EXPECT_NEAR(volume_of(*kept->userFacets()), 960, 1e-9);
+    EXPECT_NEAR(volume_in(*kept->userFacets()), 960, 1e-9);
     destroy_tree(difference);
     gm_destroy(kept);
 }

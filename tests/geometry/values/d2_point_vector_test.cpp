@@ -6,10 +6,9 @@
 
 #include "geometry/values/d2_point_vector.h"
 #include "geometry/values/d3_point_vector.h"
+#include "tests/geometry/values/value_checks.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 static_assert(D2_YAxis.y() == 1.0 && D2_MinusXAxis.x() == -1.0);
 static_assert(sizeof(D2_Point) == 16 && sizeof(D2_Vector) == 16);

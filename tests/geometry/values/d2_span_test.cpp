@@ -8,10 +8,10 @@
 
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/values/d2_span.h"
+#include "tests/geometry/values/value_checks.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kNear = 1e-9;
 const double kQuarterBulge = std::tan(kPi / 8.0);  // 0.41421356...
 

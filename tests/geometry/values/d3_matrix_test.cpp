@@ -7,32 +7,13 @@
 #include <vector>
 
 #include "geometry/values/d3_matrix.h"
+#include "tests/geometry/values/value_checks.h"
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
 static_assert(D3_IdentityMatrix(1, 1) == 1.0 && D3_IdentityMatrix(0, 1) == 0.0);
 
-D3_Matrix from_rows(const std::vector<double>& rows) {
-    D3_Matrix m(0.0);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) m.element(i, j) = rows[static_cast<std::size_t>(3 * i + j)];
-    }
-    return m;
-}
-
 D3_Matrix diag(double a, double b, double c) { return from_rows({a, 0, 0, 0, b, 0, 0, 0, c}); }
-
-void expect_near(const D3_Matrix& got, const D3_Matrix& want, double tolerance) {
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(got(i, j), want(i, j), tolerance) << i << "," << j << " of " << got;
-    }
-}
-
-void expect_near(const D3_Vector& got, const D3_Vector& want, double tolerance) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "component " << i << " of " << got;
-}
 
 const D3_Matrix kGeneral = from_rows({2, -1, 0, 1, 3, 2, 0, 1, 4});  // determinant 24
 

@@ -7,26 +7,11 @@
 
 #include "geometry/values/d3_plane_transform.h"
 #include "geometry/values/d3_transform.h"
+#include "tests/geometry/values/value_checks.h"
 
 namespace {
 
-D3_Matrix from_rows(const std::vector<double>& rows) {
-    D3_Matrix m(0.0);
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) m.element(i, j) = rows[static_cast<std::size_t>(3 * i + j)];
-    }
-    return m;
-}
-
 D3_Vector column(const D3_Matrix& m, int j) { return {m(0, j), m(1, j), m(2, j)}; }
-
-void expect_near(const D3_Vector& got, const D3_Vector& want, double tolerance = 1e-12) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "component " << i << " of " << got;
-}
-
-void expect_near(const D3_Point& got, const D3_Point& want, double tolerance = 1e-12) {
-    expect_near(got.asVector(), want.asVector(), tolerance);
-}
 
 // A turned and shifted transform with a general rotation.
 D3_Transform placed() {

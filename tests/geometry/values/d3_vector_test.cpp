@@ -6,21 +6,15 @@
 #include <sstream>
 
 #include "geometry/values/d3_point_vector.h"
+#include "tests/geometry/values/value_checks.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The axis constants are compile-time values, ready before any start-up code.
 static_assert(D3_XAxis == D3_Vector(1, 0, 0) && D3_MinusXAxis == D3_Vector(-1, 0, 0));
 static_assert(D3_YAxis == D3_Vector(0, 1, 0) && D3_MinusYAxis == D3_Vector(0, -1, 0));
 static_assert(D3_ZAxis == D3_Vector(0, 0, 1) && D3_MinusZAxis == D3_Vector(0, 0, -1));
 static_assert(D3_XAxis.cross(D3_YAxis) == D3_ZAxis);
-
-void expect_near(const D3_Vector& got, const D3_Vector& want, double tolerance) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "component " << i << " of " << got;
-}
 
 TEST(D3VectorTest, IndexAnythingButZeroOrOneReachesZ) {
     D3_Vector v(1, 2, 3);

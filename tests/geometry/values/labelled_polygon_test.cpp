@@ -22,7 +22,8 @@ D2_LabelledPolygon polygon(const std::vector<D2_Point>& points, const std::vecto
     return p;
 }
 
-void expectVertices(const D2_LabelledPolygon& p, const std::vector<D2_Point>& points, const std::vector<int>& labels) {
+void expectLabelledVertices(const D2_LabelledPolygon& p, const std::vector<D2_Point>& points,
+                            const std::vector<int>& labels) {
     ASSERT_EQ(p.numberOfVertices(), static_cast<int>(points.size())) << p;
     for (int i = 0; i < p.numberOfVertices(); ++i) {
         EXPECT_EQ(p.vertex(i), points[static_cast<std::size_t>(i)]) << i;
@@ -33,23 +34,23 @@ void expectVertices(const D2_LabelledPolygon& p, const std::vector<D2_Point>& po
 TEST(D2LabelledPolygonTest, EditingKeepsLabelsOnTheirSides) {
     D2_LabelledPolygon p = polygon({A, B, C, D}, {1, 2, 3, 4});
     p.reverse();
-    expectVertices(p, {A, D, C, B}, {4, 3, 2, 1});
+    expectLabelledVertices(p, {A, D, C, B}, {4, 3, 2, 1});
     p.reverse();
-    expectVertices(p, {A, B, C, D}, {1, 2, 3, 4});
+    expectLabelledVertices(p, {A, B, C, D}, {1, 2, 3, 4});
 
     D2_LabelledPolygon q = polygon({A, B, C}, {1, 2, 3});
     const D2_Point P(2, 0.5);
     q.insertVertexAfter(1, P);
-    expectVertices(q, {A, B, P, C}, {1, 2, 2, 3});
+    expectLabelledVertices(q, {A, B, P, C}, {1, 2, 2, 3});
     q.insertVertexAfter(3, 5, 5);  // after the last vertex: appended
-    expectVertices(q, {A, B, P, C, D2_Point(5, 5)}, {1, 2, 2, 3, 3});
+    expectLabelledVertices(q, {A, B, P, C, D2_Point(5, 5)}, {1, 2, 2, 3, 3});
     q.removeVertex(2);
     q.removeFirstVertex();
     q.removeLastVertex();
-    expectVertices(q, {B, C}, {2, 3});
+    expectLabelledVertices(q, {B, C}, {2, 3});
     q.setVertex(1, 7, 7);
     q.setLabel(0, 8);
-    expectVertices(q, {B, D2_Point(7, 7)}, {8, 3});
+    expectLabelledVertices(q, {B, D2_Point(7, 7)}, {8, 3});
     q.clear();
     EXPECT_EQ(q.numberOfVertices(), 0);
 }
@@ -57,10 +58,10 @@ TEST(D2LabelledPolygonTest, EditingKeepsLabelsOnTheirSides) {
 TEST(D2LabelledPolygonTest, FromALabelledPolyLine) {
     const D2_Point nearly_a(0.01, 0);
     const D2_LabelledPolyLine line({A, B, C, nearly_a}, {1, 2, 3});
-    expectVertices(D2_LabelledPolygon(line, 0.1), {A, B, C}, {1, 2, 3});
-    expectVertices(D2_LabelledPolygon(line, 0.001), {A, B, C, nearly_a}, {1, 2, 3, 0});
-    expectVertices(D2_LabelledPolygon(D2_LabelledPolyLine(), 0.1), {}, {});
-    expectVertices(D2_LabelledPolygon(D2_LabelledPolyLine({A}, {}), 0.1), {}, {});
+    expectLabelledVertices(D2_LabelledPolygon(line, 0.1), {A, B, C}, {1, 2, 3});
+    expectLabelledVertices(D2_LabelledPolygon(line, 0.001), {A, B, C, nearly_a}, {1, 2, 3, 0});
+    expectLabelledVertices(D2_LabelledPolygon(D2_LabelledPolyLine(), 0.1), {}, {});
+    expectLabelledVertices(D2_LabelledPolygon(D2_LabelledPolyLine({A}, {}), 0.1), {}, {});
 }
 
 TEST(D2LabelledPolygonTest, IndicesOutsideTheVerticesAreRefused) {
@@ -139,14 +140,14 @@ TEST(D2LabelledPolygonTest, ComparisonsAndShapes) {
 TEST(D2LabelledPolygonTest, MovesChangeVerticesOnly) {
     D2_LabelledPolygon p = polygon({A, B, C}, {1, 2, 3});
     p.shift(1, 2);
-    expectVertices(p, {D2_Point(1, 2), D2_Point(2, 2), D2_Point(2, 3)}, {1, 2, 3});
+    expectLabelledVertices(p, {D2_Point(1, 2), D2_Point(2, 2), D2_Point(2, 3)}, {1, 2, 3});
     p.mirrorX();
     EXPECT_LT(p.area(), 0.0);  // the sense turns
     p.mirrorX(D2_Point(0, 0));
     p.mirrorY(D2_Point(0, 2));
     p.mirrorY(D2_Point(0, 2));
     p.scale(2, D2_Point(1, 2));
-    expectVertices(p, {D2_Point(1, 2), D2_Point(3, 2), D2_Point(3, 4)}, {1, 2, 3});
+    expectLabelledVertices(p, {D2_Point(1, 2), D2_Point(3, 2), D2_Point(3, 4)}, {1, 2, 3});
     p.rotate(90, D2_Point(1, 2));
     EXPECT_NEAR(p.vertex(1).x(), 1.0, 1e-12);
     EXPECT_NEAR(p.vertex(1).y(), 4.0, 1e-12);

@@ -14,32 +14,32 @@ using M3 = std::array<float, 9>;
 using M4 = std::array<float, 16>;
 
 // Columns (1, 2, 3), (4, 5, 6), (7, 8, 10).
-constexpr M3 kGeneral{1, 2, 3, 4, 5, 6, 7, 8, 10};
+constexpr M3 kGeneralColumns{1, 2, 3, 4, 5, 6, 7, 8, 10};
 
 TEST(MathlibMatricesTest, ThreeByThree) {
     M3 m{};
     MUNIT(m);
     EXPECT_EQ(m, (M3{1, 0, 0, 0, 1, 0, 0, 0, 1}));
-    m = kGeneral;
+    m = kGeneralColumns;
     MINV(m);
     EXPECT_EQ(m, (M3{1, 4, 7, 2, 5, 8, 3, 6, 10}));
 
     V3 c{};
-    MVMULT(c, kGeneral, V3{1, 0, 0});
+    MVMULT(c, kGeneralColumns, V3{1, 0, 0});
     EXPECT_EQ(c, (V3{1, 2, 3}));  // column 1
-    MVMULT(c, kGeneral, V3{1, 1, 1});
+    MVMULT(c, kGeneralColumns, V3{1, 1, 1});
     EXPECT_EQ(c, (V3{12, 15, 19}));
-    MVMLTI(c, kGeneral, V3{1, 0, 0});
+    MVMLTI(c, kGeneralColumns, V3{1, 0, 0});
     EXPECT_EQ(c, (V3{1, 4, 7}));  // row 1
     V3 v{0, 1, 0};
-    MVMULT(v, kGeneral, v);  // the result may be the vector
+    MVMULT(v, kGeneralColumns, v);  // the result may be the vector
     EXPECT_EQ(v, (V3{4, 5, 6}));
 
     M3 product{};
     const M3 swap_xy{0, 1, 0, 1, 0, 0, 0, 0, 1};
-    MMUL33(product, kGeneral, swap_xy);  // columns 1 and 2 exchanged
+    MMUL33(product, kGeneralColumns, swap_xy);  // columns 1 and 2 exchanged
     EXPECT_EQ(product, (M3{4, 5, 6, 1, 2, 3, 7, 8, 10}));
-    MMUL33(product, swap_xy, kGeneral);  // rows 1 and 2 exchanged
+    MMUL33(product, swap_xy, kGeneralColumns);  // rows 1 and 2 exchanged
     EXPECT_EQ(product, (M3{2, 1, 3, 5, 4, 6, 8, 7, 10}));
 }
 
@@ -71,7 +71,7 @@ TEST(MathlibMatricesTest, GeneralProductBeyondItsArraysWritesNothing) {
 
 TEST(MathlibMatricesTest, Homogeneous) {
     M4 h{};
-    MAT16(h, kGeneral, V3{7, 8, 9});
+    MAT16(h, kGeneralColumns, V3{7, 8, 9});
     EXPECT_EQ(h, (M4{1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 10, 0, 7, 8, 9, 1}));
     std::array<float, 4> c{};
     MVMUL(h, std::array<float, 4>{1, 0, 0, 1}, c);

@@ -15,7 +15,7 @@ using M3 = std::array<float, 9>;
 
 constexpr M3 kUntouched{9, 9, 9, 9, 9, 9, 9, 9, 9};
 
-V3 column(const M3& m, int j) { return {m[3 * j], m[3 * j + 1], m[3 * j + 2]}; }
+V3 column_of(const M3& m, int j) { return {m[3 * j], m[3 * j + 1], m[3 * j + 2]}; }
 
 void expect_columns(const M3& m, const V3& x, const V3& y, const V3& z, float tolerance = 1e-6F) {
     const V3 want[3] = {x, y, z};
@@ -108,7 +108,7 @@ TEST(MathlibOrientationsTest, FramesFromDirections) {
     EXPECT_EQ(ierr, 0);
     expect_columns(m, {0, -1, 0}, {1, 0, 0}, {0, 0, 1});
     ORNMAT(V3{0, 0, 2}, V3{1, 1, 0}, m, ierr);
-    EXPECT_EQ(column(m, 2), (V3{0, 0, 2}));  // Z as given, not normalised
+    EXPECT_EQ(column_of(m, 2), (V3{0, 0, 2}));  // Z as given, not normalised
     for (const V3& ref : {V3{0, 0, 3}, V3{0, 0, 0}, V3{1e-6F, 0, 1}}) {
         m = kUntouched;
         ORNMAT(V3{0, 0, 1}, ref, m, ierr);

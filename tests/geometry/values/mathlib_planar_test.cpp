@@ -14,7 +14,7 @@ using V2 = std::array<float, 2>;
 using Seg = std::array<float, 4>;
 using Arc = std::array<float, 5>;
 
-void expect_near(std::span<const float> actual, std::span<const float> expected) {
+void expect_floats_near(std::span<const float> actual, std::span<const float> expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5F) << "value " << i;
 }
@@ -30,7 +30,7 @@ TEST(MathlibPlanarTest, VectorArithmetic) {
     bool ok = false;
     VNORM2(v, ok);
     EXPECT_TRUE(ok);
-    expect_near(v, V2{0.6F, 0.8F});
+    expect_floats_near(v, V2{0.6F, 0.8F});
     v = {0, 0};
     VNORM2(v, ok);
     EXPECT_FALSE(ok);
@@ -43,7 +43,7 @@ TEST(MathlibPlanarTest, VectorArithmetic) {
 
     std::array<float, 4> m{};
     ROTMAT(static_cast<float>(M_PI / 2), m);
-    expect_near(m, std::array<float, 4>{0, 1, -1, 0});
+    expect_floats_near(m, std::array<float, 4>{0, 1, -1, 0});
 }
 
 TEST(MathlibPlanarTest, OffsetsAndIntersections) {
@@ -55,7 +55,7 @@ TEST(MathlibPlanarTest, OffsetsAndIntersections) {
 
     V2 p{9, 9};
     RINTSS(Seg{0, 0, 2, 2}, Seg{0, 2, 2, 0}, p);
-    expect_near(p, V2{1, 1});
+    expect_floats_near(p, V2{1, 1});
     p = {9, 9};
     RINTSS(Seg{0, 0, 2, 0}, Seg{0, 1, 2, 1}, p);
     EXPECT_EQ(p, (V2{9, 9}));  // parallel
@@ -63,7 +63,7 @@ TEST(MathlibPlanarTest, OffsetsAndIntersections) {
     EXPECT_EQ(p, (V2{1, 0}));  // on the line: the end nearer the middle of s2
 
     RCLOSP(Seg{0, 0, 4, 0}, V2{1, 3}, p);
-    expect_near(p, V2{1, 0});
+    expect_floats_near(p, V2{1, 0});
     // A zero-length segment gives its start, not a division by zero.
     RCLOSP(Seg{2, 3, 2, 3}, V2{7, 7}, p);
     EXPECT_EQ(p, (V2{2, 3}));
@@ -93,12 +93,12 @@ TEST(MathlibPlanarTest, Corners) {
 
     // Rounded inside the turn: centre (8, 2), a quarter arc from (8, 0) to (10, 2).
     CORNER(turn_left, 2.0F, arc, p);
-    expect_near(p, V2{8, 2});
-    expect_near(arc, Arc{8, 0, std::tan(static_cast<float>(M_PI) / 8), 10, 2});
+    expect_floats_near(p, V2{8, 2});
+    expect_floats_near(arc, Arc{8, 0, std::tan(static_cast<float>(M_PI) / 8), 10, 2});
     // The same corner turning right.
     CORNER(std::array<float, 6>{0, 0, 10, 0, 10, -10}, 2.0F, arc, p);
-    expect_near(p, V2{8, -2});
-    expect_near(arc, Arc{8, 0, -std::tan(static_cast<float>(M_PI) / 8), 10, -2});
+    expect_floats_near(p, V2{8, -2});
+    expect_floats_near(arc, Arc{8, 0, -std::tan(static_cast<float>(M_PI) / 8), 10, -2});
 
     // Cut back from the vertex by 2 along both legs.
     CORNER(turn_left, -2.0F, arc, p);

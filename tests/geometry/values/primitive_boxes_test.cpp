@@ -17,56 +17,56 @@ using Box = std::array<float, 6>;
 using Tram12 = std::array<float, 12>;
 using V3 = std::array<float, 3>;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kFloatPi = std::numbers::pi_v<float>;
 
 Tram12 placed_at(float x, float y, float z) { return {1, 0, 0, 0, 1, 0, 0, 0, 1, x, y, z}; }
-const Tram12 kIdentity = placed_at(0, 0, 0);
+const Tram12 kAtOrigin = placed_at(0, 0, 0);
 
-void expect_box(const Box& box, const Box& expected, float tolerance = 1e-4F) {
+void expect_box_near(const Box& box, const Box& expected, float tolerance = 1e-4F) {
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(box[i], expected[i], tolerance) << "value " << i;
 }
 
 TEST(PrimitiveBoxesTest, SphereAndDishes) {
     Box box{};
     MBXSPH(placed_at(10, 0, 0), -100.0F, box);
-    expect_box(box, {-40, -50, -50, 60, 50, 50});
+    expect_box_near(box, {-40, -50, -50, 60, 50, 50});
 
     // A half sphere: the spherical dish of height equal to its radius.
-    MBXDSH(kIdentity, 100.0F, 200.0F, 0.0F, box);
-    expect_box(box, {-100, -100, 0, 100, 100, 100});
+    MBXDSH(kAtOrigin, 100.0F, 200.0F, 0.0F, box);
+    expect_box_near(box, {-100, -100, 0, 100, 100, 100});
     // Elliptical, semi-axes 100, 100 and 50.
-    MBXDSH(kIdentity, 50.0F, 200.0F, 10.0F, box);
-    expect_box(box, {-100, -100, 0, 100, 100, 50});
+    MBXDSH(kAtOrigin, 50.0F, 200.0F, 10.0F, box);
+    expect_box_near(box, {-100, -100, 0, 100, 100, 50});
     // Without height, or without diameter, the rim alone.
-    MBXDSH(kIdentity, 0.0F, 200.0F, 0.0F, box);
-    expect_box(box, {-100, -100, 0, 100, 100, 0});
+    MBXDSH(kAtOrigin, 0.0F, 200.0F, 0.0F, box);
+    expect_box_near(box, {-100, -100, 0, 100, 100, 0});
     MBXDSH(placed_at(1, 2, 3), 50.0F, 0.0F, 0.0F, box);
-    expect_box(box, {1, 2, 3, 1, 2, 3});
+    expect_box_near(box, {1, 2, 3, 1, 2, 3});
     // Upside down (local Z along world -Z) the dome hangs below the rim.
     const Tram12 flipped{1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0};
     MBXDSH(flipped, 100.0F, 200.0F, 0.0F, box);
-    expect_box(box, {-100, -100, -100, 100, 100, 0});
+    expect_box_near(box, {-100, -100, -100, 100, 100, 0});
 }
 
 TEST(PrimitiveBoxesTest, PyramidSnoutCylinderAndSections) {
     Box box{};
-    MBXPYR(kIdentity, 2, 2, 4, 6, 10, 2, 0, box);
-    expect_box(box, {-3, -3, -5, 2, 3, 5});
+    MBXPYR(kAtOrigin, 2, 2, 4, 6, 10, 2, 0, box);
+    expect_box_near(box, {-3, -3, -5, 2, 3, 5});
 
-    MBXSNO(kIdentity, 10, 4, 0, 2, 4, box);
-    expect_box(box, {-4, -2, -5, 3, 2, 5});
+    MBXSNO(kAtOrigin, 10, 4, 0, 2, 4, box);
+    expect_box_near(box, {-4, -2, -5, 3, 2, 5});
 
     // The top end sheared by 1.5 radians is taken at 85 degrees.
-    MBXSLC(kIdentity, 2, 10, 1.5F, 0, 0, 0, box);
+    MBXSLC(kAtOrigin, 2, 10, 1.5F, 0, 0, 0, box);
     const float rise = std::tan(1.4835298F);
-    expect_box(box, {-1, -1, 5 - rise, 1, 1, 5 + rise});
+    expect_box_near(box, {-1, -1, 5 - rise, 1, 1, 5 + rise});
 
     // Between z = -5 and the plane x + z = 5.
-    MBXSRE(kIdentity, std::array<float, 4>{0, 0, 1, -5}, std::array<float, 4>{1, 0, 1, 5}, 4, 2, box);
-    expect_box(box, {-2, -1, -5, 2, 1, 7});
+    MBXSRE(kAtOrigin, std::array<float, 4>{0, 0, 1, -5}, std::array<float, 4>{1, 0, 1, 5}, 4, 2, box);
+    expect_box_near(box, {-2, -1, -5, 2, 1, 7});
 
-    MBXSAN(kIdentity, std::array<float, 4>{0, 0, 1, 0}, std::array<float, 4>{0, 0, 1, 10}, 10, 2, kPi / 2, box);
-    expect_box(box, {0, 0, 0, 10, 10, 10});
+    MBXSAN(kAtOrigin, std::array<float, 4>{0, 0, 1, 0}, std::array<float, 4>{0, 0, 1, 10}, 10, 2, kFloatPi / 2, box);
+    expect_box_near(box, {0, 0, 0, 10, 10, 10});
 }
 
 TEST(PrimitiveBoxesTest, Arcs) {
@@ -74,33 +74,33 @@ TEST(PrimitiveBoxesTest, Arcs) {
     const V3 centre{0, 0, 0};
     const V3 u{1, 0, 0};
     const V3 v{0, 1, 0};
-    MBXARC(kIdentity, centre, u, v, kPi / 2, std::cos(kPi / 2), std::sin(kPi / 2), box);
-    expect_box(box, {0, 0, 0, 1, 1, 0});
-    MBXARC(kIdentity, centre, u, v, 2 * kPi, std::cos(2 * kPi), std::sin(2 * kPi), box);
-    expect_box(box, {-1, -1, 0, 1, 1, 0});
-    MBXARC(kIdentity, centre, u, v, -kPi / 2, std::cos(-kPi / 2), std::sin(-kPi / 2), box);
-    expect_box(box, {0, -1, 0, 1, 0, 0});
-    MBXARC(kIdentity, centre, u, v, 0.00005F, 1.0F, 0.00005F, box);
-    expect_box(box, {1, 0, 0, 1, 0.00005F, 0});
+    MBXARC(kAtOrigin, centre, u, v, kFloatPi / 2, std::cos(kFloatPi / 2), std::sin(kFloatPi / 2), box);
+    expect_box_near(box, {0, 0, 0, 1, 1, 0});
+    MBXARC(kAtOrigin, centre, u, v, 2 * kFloatPi, std::cos(2 * kFloatPi), std::sin(2 * kFloatPi), box);
+    expect_box_near(box, {-1, -1, 0, 1, 1, 0});
+    MBXARC(kAtOrigin, centre, u, v, -kFloatPi / 2, std::cos(-kFloatPi / 2), std::sin(-kFloatPi / 2), box);
+    expect_box_near(box, {0, -1, 0, 1, 0, 0});
+    MBXARC(kAtOrigin, centre, u, v, 0.00005F, 1.0F, 0.00005F, box);
+    expect_box_near(box, {1, 0, 0, 1, 0.00005F, 0});
 }
 
 TEST(PrimitiveBoxesTest, Tori) {
     Box box{};
     float angle = 90.0F;
-    MBXTOR(kIdentity, 50, 100, angle, 20, box);
-    expect_box(box, {0, 0, -10, 100, 100, 10});
+    MBXTOR(kAtOrigin, 50, 100, angle, 20, box);
+    expect_box_near(box, {0, 0, -10, 100, 100, 10});
     angle = -90.0F;
-    MBXTOR(kIdentity, 100, 50, angle, 20, box);
+    MBXTOR(kAtOrigin, 100, 50, angle, 20, box);
     EXPECT_EQ(angle, 90.0F);
-    expect_box(box, {0, 0, -10, 100, 100, 10});
+    expect_box_near(box, {0, 0, -10, 100, 100, 10});
 
     // Beyond half a turn the opposite extreme of each axis counts as well.
     angle = 270.0F;
-    MBXTOR(kIdentity, 50, 100, angle, 20, box);
-    expect_box(box, {-100, -100, -10, 100, 100, 10});
+    MBXTOR(kAtOrigin, 50, 100, angle, 20, box);
+    expect_box_near(box, {-100, -100, -10, 100, 100, 10});
     angle = 200.0F;
-    MBXTOR(kIdentity, 50, 100, angle, 20, box);
-    expect_box(box, {-100, 100 * std::sin(200 * kPi / 180), -10, 100, 100, 10});
+    MBXTOR(kAtOrigin, 50, 100, angle, 20, box);
+    expect_box_near(box, {-100, 100 * std::sin(200 * kFloatPi / 180), -10, 100, 100, 10});
 }
 
 // A random rotation (from a random unit quaternion) and shift.
@@ -181,7 +181,7 @@ TEST(PrimitiveBoxesTest, Accumulation) {
     EXPECT_EQ(first, 0);
 
     first = -1;
-    MBXELL(kIdentity, V3{0, 0, 1}, V3{3, 0, 0}, V3{0, 2, 2}, box, first);
+    MBXELL(kAtOrigin, V3{0, 0, 1}, V3{3, 0, 0}, V3{0, 2, 2}, box, first);
     EXPECT_EQ(box, (Box{-3, -2, -1, 3, 2, 3}));
 }
 
@@ -190,7 +190,7 @@ TEST(PrimitiveBoxesTest, Tracing) {
     float angle = 270.0F;
     MTRSFL(kClashDetectionFlag, 1);
     ::testing::internal::CaptureStderr();
-    MBXTOR(kIdentity, 50, 100, angle, 20, box);
+    MBXTOR(kAtOrigin, 50, 100, angle, 20, box);
     std::string lines = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(lines.find("boxlib/MBXTOR"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("MBXSEC"), std::string::npos) << lines;
@@ -198,7 +198,7 @@ TEST(PrimitiveBoxesTest, Tracing) {
     MTRSFL(kClashDetectionFlag, 3);
     MTRSFL(kBoxAndClashValuesFlag, 3);
     ::testing::internal::CaptureStderr();
-    MBXTOR(kIdentity, 50, 100, angle, 20, box);
+    MBXTOR(kAtOrigin, 50, 100, angle, 20, box);
     lines = ::testing::internal::GetCapturedStderr();
     MTRSFL(kClashDetectionFlag, 0);
     MTRSFL(kBoxAndClashValuesFlag, 0);

@@ -18,7 +18,7 @@ namespace {
 using testing::words_of;
 
 // A word's value words: its count, then four letters to a word.
-std::vector<int32_t> word_item(std::string_view letters) {
+std::vector<int32_t> word_value(std::string_view letters) {
     std::vector<int32_t> value{static_cast<int32_t>(letters.size())};
     for (std::size_t i = 0; i < letters.size(); i += 4) {
         uint32_t packed = 0;
@@ -34,7 +34,7 @@ void make_current(int32_t token_class, const std::vector<int32_t>& value) {
 }
 
 TEST(TokenAccessors, AWordReadsAsLettersTextAndNameCodes) {
-    make_current(kClassWord, word_item("PIPES"));
+    make_current(kClassWord, word_value("PIPES"));
     std::array<int32_t, 10> letters{};
     EXPECT_EQ(TKWRDA(letters), 5);
     EXPECT_EQ(testing::text_of(letters, 5), "PIPES");
@@ -56,22 +56,22 @@ TEST(TokenAccessors, AWordReadsAsLettersTextAndNameCodes) {
 
 TEST(TokenAccessors, AWordTokenStoresWhatItemsCarry) {
     for (const std::string_view letters : {"A", "ABCD", "ABCDE", "ZONES"}) {
-        make_current(kClassWord, word_item(letters));
+        make_current(kClassWord, word_value(letters));
         std::array<int32_t, kMaxTokenValueWords> words{};
         const int32_t count = token_value_words(kClassWord, words);
-        EXPECT_EQ(std::vector<int32_t>(words.begin(), words.begin() + count), word_item(letters)) << letters;
+        EXPECT_EQ(std::vector<int32_t>(words.begin(), words.begin() + count), word_value(letters)) << letters;
     }
 }
 
 TEST(TokenAccessors, AWordItemOfTheLongestWordUnpacksWhole) {
     const std::string letters(120, 'Q');
-    make_current(kClassWord, word_item(letters));
+    make_current(kClassWord, word_value(letters));
     std::array<int32_t, 130> out{};
     EXPECT_EQ(TKWRDA(out), 120);
     EXPECT_EQ(testing::text_of(out, 120), letters);
 
     // A count beyond the words the item carries takes only those.
-    make_current(kClassWord, std::vector<int32_t>{9, word_item("ABCD")[1]});
+    make_current(kClassWord, std::vector<int32_t>{9, word_value("ABCD")[1]});
     EXPECT_EQ(TKWRDA(out), 4);
 }
 

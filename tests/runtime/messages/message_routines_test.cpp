@@ -21,7 +21,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr std::string_view kSource = R"(1 1 "one #I"
+constexpr std::string_view kRoutineMessages = R"(1 1 "one #I"
 2 42 "module two"
 2 152 "no number"
 3 42 "module three"
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         MessageTest::SetUp();
         int32_t status = -1;
-        MROPEN("!" + compile(kSource) + "   ", status);
+        MROPEN("!" + compile(kRoutineMessages) + "   ", status);
         ASSERT_EQ(status, 0);
         OCSEL("RQUEST");
     }

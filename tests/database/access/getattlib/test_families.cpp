@@ -13,8 +13,8 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kKorv = 1;
-constexpr int32_t kCata = 2;
+constexpr int32_t kKorvType = 1;
+constexpr int32_t kCataType = 2;
 
 void korv_integers(GetterElement /*element*/, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
                    std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
@@ -152,16 +152,16 @@ FamilyRooms& family_rooms() {
 }
 
 int32_t register_test_families() {
-    store(kPseudoIntegerSlot, kKorv, &korv_integers);
-    store(kPseudoIntegerSlot, kCata, &cata_integers);
-    store(kPseudoRealSlot, kKorv, &korv_reals);
-    store(kPseudoTextSlot, kKorv, &korv_text);
-    store(kPseudoPositionSlot, kKorv, &korv_position);
-    store(kPseudoWordSlot, kKorv, &korv_words);
-    store(kPseudoReferenceSlot, kKorv, &korv_references);
-    return store(kPseudoIdentifierSlot, kKorv, &korv_identified);
+    store(kPseudoIntegerSlot, kKorvType, &korv_integers);
+    store(kPseudoIntegerSlot, kCataType, &cata_integers);
+    store(kPseudoRealSlot, kKorvType, &korv_reals);
+    store(kPseudoTextSlot, kKorvType, &korv_text);
+    store(kPseudoPositionSlot, kKorvType, &korv_position);
+    store(kPseudoWordSlot, kKorvType, &korv_words);
+    store(kPseudoReferenceSlot, kKorvType, &korv_references);
+    return store(kPseudoIdentifierSlot, kKorvType, &korv_identified);
 }
 
-int32_t register_second_korv_integers() { return store(kPseudoIntegerSlot, kKorv, &second_korv_integers); }
+int32_t register_second_korv_integers() { return store(kPseudoIntegerSlot, kKorvType, &second_korv_integers); }
 
 }  // namespace krv::testing

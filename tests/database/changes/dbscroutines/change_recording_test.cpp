@@ -15,12 +15,11 @@
 #include "database/objects/db_user_changes.h"
 #include "database/project/files/db_module_table.h"
 #include "module/scmechanism/plug_table.h"
+#include "tests/database/changes/dbscroutines/plug_recorder.h"
 #include "tests/database/objects/design_fixture.h"
 
 namespace krv::testing {
 namespace {
-
-constexpr int32_t kModule = 'N';  // a module of the table: plugs need a current one
 
 const DB_Attribute* attribute(int32_t code) {
     const DB_Attribute* found = ATT_UNKNOWN;
@@ -52,7 +51,7 @@ class ChangeRecording : public DesignDatabase {
 protected:
     void SetUp() override {
         DesignDatabase::SetUp();
-        set_current_module(kModule);
+        set_current_module(kPlugModule);
         DB_UserChanges::TransmitChanges();
         seen() = {};
     }

@@ -16,8 +16,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kModule = 'N';  // a module of the table: plugs need a current one
-
 void pin_vector(int32_t pin, std::span<float, 3> vector) {
     vector[0] = 1.0F;
     vector[1] = 0.0F;
@@ -34,7 +32,7 @@ void creation_place(int32_t current_type, int32_t new_type, int32_t& answer) {
 class ModuleQueries : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_current_module(kModule);
+        set_current_module(kPlugModule);
         PlugRecorder::seen().clear();
     }
     void TearDown() override {

@@ -10,6 +10,9 @@
 
 namespace krv::testing {
 
+// A module of the table: plugs are only asked while a module is current.
+inline constexpr int32_t kPlugModule = 'N';
+
 struct PlugRecorder {
     static std::vector<int32_t>& seen() {
         static std::vector<int32_t> values;

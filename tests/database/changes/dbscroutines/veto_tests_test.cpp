@@ -17,8 +17,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kModule = 'N';  // a module of the table: plugs need a current one
-
 const std::array<int32_t, 2> kElement{5, 6};
 const std::array<int32_t, 2> kOther{3, 4};
 const std::array<int32_t, 4> kFour{1, 2, 3, 4};
@@ -76,7 +74,7 @@ std::vector<Veto> vetoes() {
 class VetoTests : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_current_module(kModule);
+        set_current_module(kPlugModule);
         PlugRecorder::seen().clear();
         MR_Message::SaveLastError(true);
         MR_Message::ResetErrorOccurred();

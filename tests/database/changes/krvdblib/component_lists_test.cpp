@@ -40,14 +40,13 @@
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/streams_fixture.h"
+#include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {
 namespace {
 
 constexpr int32_t kSchemaType = name_code("NAVS");
 constexpr int32_t kDbno = 13;
-constexpr int32_t kNext = kDbDirectionForward;
-constexpr int32_t kPrevious = kDbDirectionBackward;
 constexpr int32_t kKorv = 1;
 
 // The length of the implied tube after each element, by reference.

@@ -17,12 +17,11 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
+#include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kNext = kDbDirectionForward;
-constexpr int32_t kPrevious = kDbDirectionBackward;
 constexpr int32_t kFirst = kDbDirectionFromStart;
 constexpr int32_t kLast = kDbDirectionFromEnd;
 const int32_t kEquipment = name_code("EQUI");

@@ -13,12 +13,10 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {
 namespace {
-
-constexpr int32_t kNext = kDbDirectionForward;
-constexpr int32_t kPrevious = kDbDirectionBackward;
 
 class MemberSteps : public NavigationTree {
 protected:

@@ -24,7 +24,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kWrite = 2;
 const int32_t kSite = name_code("SITE");
 
 std::string name_here() {

@@ -13,7 +13,6 @@ namespace krv::testing {
 namespace {
 
 constexpr int32_t kPairs = name_code("PAIRS");
-constexpr int32_t kNames = name_code("NAMES");
 
 // The order of keys of varying length: unsigned words, then the shorter first.
 struct NameOrder {

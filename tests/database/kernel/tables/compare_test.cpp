@@ -17,8 +17,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kNames = name_code("NAMES");
-
 struct Difference {
     int32_t kind = 0;
     std::vector<int32_t> key;

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kKtsa = name_code("KTSA");
 constexpr int32_t kIntegers = name_code("KINT");
 constexpr int32_t kReferences = name_code("KREF");
-constexpr int32_t kNames = name_code("KNAF");
+constexpr int32_t kNameTable = name_code("KNAF");
 constexpr int32_t kKeyedNames = name_code("KNAM");
 
 class TableCalls : public TableFiles {
@@ -31,7 +31,7 @@ protected:
             << db_last_error() << " " << db_error_detail();
         close(master);
         open_for_writing();
-        for (const int32_t table : {kIntegers, kReferences, kNames, kKeyedNames}) {
+        for (const int32_t table : {kIntegers, kReferences, kNameTable, kKeyedNames}) {
             ASSERT_TRUE(db3_create_new_table(kDbno, table)) << db_last_error() << " " << db_error_detail();
         }
     }
@@ -52,7 +52,7 @@ TEST_F(TableCalls, TablesTakeTheirShapeFromTheirDefinitions) {
     };
     EXPECT_EQ(header(kIntegers), (std::vector<int32_t>{5, kIntegers, 0, 5, 1, 1, 505}));
     EXPECT_EQ(header(kReferences), (std::vector<int32_t>{5, kReferences, 0, 4, 2, 0, 505}));
-    EXPECT_EQ(header(kNames), (std::vector<int32_t>{5, kNames, 0, -1, 2, 0, 505}));
+    EXPECT_EQ(header(kNameTable), (std::vector<int32_t>{5, kNameTable, 0, -1, 2, 0, 505}));
     EXPECT_EQ(header(kKeyedNames)[3], -1);
     EXPECT_EQ(header(kKeyedNames)[5], 1);
     EXPECT_FALSE(db3_create_new_table(kDbno, name_code("NOSUCH")));
@@ -138,35 +138,35 @@ TEST_F(TableCalls, ReferenceTablesAndSystemTablesAreSearchedAndRead) {
 
 TEST_F(TableCalls, NamesAreFoundWholeOrRefused) {
     const std::string name = "/PUMP-101/SUCTION";
-    ASSERT_TRUE(change(kNames, packed(name), std::vector<int32_t>{12, 1}, kDb3Insert)) << error();
+    ASSERT_TRUE(change(kNameTable, packed(name), std::vector<int32_t>{12, 1}, kDb3Insert)) << error();
     std::array<int32_t, 2> reference{};
-    DNTGTS(kDbno, kNames, name, static_cast<int32_t>(name.size()), reference);
+    DNTGTS(kDbno, kNameTable, name, static_cast<int32_t>(name.size()), reference);
     EXPECT_EQ(error(), 0);
     EXPECT_EQ(reference, (std::array<int32_t, 2>{12, 1}));
     std::vector<int32_t> characters(name.begin(), name.end());
     reference = {};
-    DNTGTA(kDbno, kNames, characters, static_cast<int32_t>(characters.size()), reference);
+    DNTGTA(kDbno, kNameTable, characters, static_cast<int32_t>(characters.size()), reference);
     EXPECT_EQ(error(), 0);
     EXPECT_EQ(reference, (std::array<int32_t, 2>{12, 1}));
     // Cut to 512 characters a longer name could find another's.
     const std::string long_name(513, 'A');
-    EXPECT_EQ(db_get_name_table_entry(kDbno, kNames, long_name, 513, reference), 0);
+    EXPECT_EQ(db_get_name_table_entry(kDbno, kNameTable, long_name, 513, reference), 0);
     EXPECT_EQ(error(), 23);
-    DNTGTS(kDbno, kNames, "/NONE", 5, reference);
+    DNTGTS(kDbno, kNameTable, "/NONE", 5, reference);
     EXPECT_EQ(error(), kDb3NotFound);
     // Rows keyed with their owner are not looked up by name alone.
     DNTGTS(kDbno, kKeyedNames, name, static_cast<int32_t>(name.size()), reference);
     EXPECT_EQ(error(), kDb3KeyedWithOwner);
 
     int32_t token = -1;
-    ASSERT_EQ(db_start_name_table_search(kDbno, kNames, "/", 1, token), 1);
+    ASSERT_EQ(db_start_name_table_search(kDbno, kNameTable, "/", 1, token), 1);
     std::array<char, 10> short_field{};
     int32_t count = 0;
     EXPECT_EQ(db_get_next_name_table_entry(token, short_field, 10, count, reference), 0);
     EXPECT_EQ(db_error_detail(), "GNNTE:Given size is 10, required size is 17");
     EXPECT_EQ(error(), 23);
     EXPECT_EQ(db_finish_table_search(token), 1);
-    ASSERT_EQ(db_start_name_table_search(kDbno, kNames, "/", 1, token), 1);
+    ASSERT_EQ(db_start_name_table_search(kDbno, kNameTable, "/", 1, token), 1);
     std::array<char, 20> field{};
     EXPECT_EQ(db_get_next_name_table_entry(token, field, 20, count, reference), 1);
     EXPECT_EQ(count, 17);

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "database/dictionary/name_codes.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/tables/kernel_tables.h"
@@ -16,6 +17,9 @@
 namespace krv::testing {
 
 inline constexpr int32_t kDbno = 7;
+// The name of the user table keyed by names of varying length that the
+// tests make by hand.
+inline constexpr int32_t kNames = name_code("NAMES");
 
 class TableFiles : public KernelFiles {
 protected:

@@ -29,8 +29,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kWrite = 2;
-
 std::string current_name() {
     std::array<char, 120> text{};
     int32_t length = 0;

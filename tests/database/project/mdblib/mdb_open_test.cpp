@@ -25,9 +25,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 2;
-
 std::vector<int32_t> mdb_numbers() {
     std::vector<int32_t> numbers;
     for (int32_t index = 1; index <= MDBNDB(); ++index) numbers.push_back(MDBINO(index));

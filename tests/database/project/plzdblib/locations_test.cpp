@@ -24,12 +24,6 @@ namespace {
 
 using Words = std::vector<ElementWords>;
 
-ElementWords current_element() {
-    ElementWords element{};
-    DGETF(kDbSettingReference, element);
-    return element;
-}
-
 // The references a list routine gave, as words pairs.
 Words as_list(const std::vector<int32_t>& words, int32_t count) {
     Words list;

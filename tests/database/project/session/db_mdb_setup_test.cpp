@@ -26,8 +26,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kWrite = 2;
-
 ProjectLayout four_databases() {
     ProjectLayout layout;
     layout.databases = {{1, 1, "update", {"/S1"}}, {2, 1, "update", {}}, {3, 1, "update", {}}, {4, 1, "update", {}}};

@@ -22,9 +22,6 @@
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kRead = 1;
-constexpr int32_t kWrite = 2;
-
 // Counts what the MDB managers hear; registered once for the process.
 struct ManagerLog : DB_MDBMngr {
     void postOpenMDB() override { ++opened; }

@@ -27,7 +27,7 @@ constexpr const char* kDatabases =
     "8190 comms   3 overwrite  abccom.txt\n"
     "8189 misc    5 overwrite  abcmis.txt\n";
 
-constexpr const char* kSystem =
+constexpr const char* kSystemText =
     "WORL /*\n"
     "WORL /*S  MAXU 10\n"
     "    RFWL /MODULES\n"
@@ -40,8 +40,8 @@ constexpr const char* kSystem =
     "WORL /*M\n"
     "    MDB /DESIGN\n";
 
-constexpr const char* kComms = "WORL /*\nWORL /*C  PRJLCK false\n";
-constexpr const char* kMisc = "WORL /*\n";
+constexpr const char* kCommsText = "WORL /*\nWORL /*C  PRJLCK false\n";
+constexpr const char* kMiscText = "WORL /*\n";
 
 }  // namespace
 
@@ -49,9 +49,9 @@ void LoginProject::SetUp() {
     const std::filesystem::path data = dir.path() / "data";
     std::filesystem::create_directory(data);
     write_whole_file(data / "databases.txt", kDatabases);
-    write_whole_file(data / "abcsys.txt", kSystem);
-    write_whole_file(data / "abccom.txt", kComms);
-    write_whole_file(data / "abcmis.txt", kMisc);
+    write_whole_file(data / "abcsys.txt", kSystemText);
+    write_whole_file(data / "abccom.txt", kCommsText);
+    write_whole_file(data / "abcmis.txt", kMiscText);
     ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
     ::unsetenv("SYUNIQ");
     ::setenv("MUVOWK", dir.path().c_str(), 1);

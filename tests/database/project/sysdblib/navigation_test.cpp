@@ -17,12 +17,6 @@
 namespace krv::testing {
 namespace {
 
-ElementWords current_element() {
-    ElementWords element{};
-    DGETF(kDbSettingReference, element);
-    return element;
-}
-
 using Navigation = AdminDatabases;
 
 TEST_F(Navigation, WorldsOfASingleLocationProject) {

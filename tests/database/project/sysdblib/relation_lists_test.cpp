@@ -45,12 +45,6 @@ Answer ask3(ListRoutine routine, const ElementWords& element, std::string_view t
     return ask(routine, element, type, room, 3);
 }
 
-ElementWords current_element() {
-    ElementWords element{};
-    DGETF(kDbSettingReference, element);
-    return element;
-}
-
 class Relations : public AdminDatabases {
 protected:
     void SetUp() override {

@@ -18,12 +18,6 @@
 namespace krv::testing {
 namespace {
 
-ElementWords current_element() {
-    ElementWords element{};
-    DGETF(kDbSettingReference, element);
-    return element;
-}
-
 // Lines of a stream written straight to standard error, where a death test
 // can see them.
 class ErrorEcho : public RegisteredCollector {

@@ -11,6 +11,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/project/name_table.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_layout.h"
@@ -22,12 +23,10 @@ namespace krv::testing {
 
 namespace {
 
-constexpr int32_t kName = name_code("NAME");
-
 bool go_to_slot(int32_t slot) {
     const ElementWords world = [] {
         ElementWords words{};
-        DNTGTS(kCommsDatabase, kName, kCommsWorldName, 3, words);
+        DNTGTS(kCommsDatabase, kNameTable, kCommsWorldName, 3, words);
         return words;
     }();
     DGOTO(world);
@@ -64,7 +63,7 @@ void SlotProject::TearDown() {
 
 ElementWords SlotProject::element(int32_t dbno, std::string_view name) {
     ElementWords words{};
-    DNTGTS(dbno, kName, name, static_cast<int32_t>(name.size()), words);
+    DNTGTS(dbno, kNameTable, name, static_cast<int32_t>(name.size()), words);
     EXPECT_EQ(db_last_error(), 0) << name;
     db_clear_error();
     return words;

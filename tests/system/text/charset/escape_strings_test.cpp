@@ -17,7 +17,7 @@ std::vector<int32_t> codes_of(std::span<const int32_t> text) {
     return codes;
 }
 
-std::vector<int32_t> internal_of(std::span<const int32_t> codes, std::size_t capacity) {
+std::vector<int32_t> text_of_codes(std::span<const int32_t> codes, std::size_t capacity) {
     std::vector<int32_t> text(capacity);
     text.resize(static_cast<std::size_t>(CHMB6T(codes, text)));
     return text;
@@ -29,7 +29,7 @@ TEST_F(EscapeStrings, CodesAndDisplayLength) {
     EXPECT_EQ(codes, (std::vector<int32_t>{65, 12321, 66}));
     EXPECT_EQ(CHMBLG(text), 4);
     EXPECT_EQ(CHMBCL("A&~0! &B"), 4);
-    EXPECT_EQ(byte_text(internal_of(codes, 20)), "A&~0! &B");
+    EXPECT_EQ(byte_text(text_of_codes(codes, 20)), "A&~0! &B");
     EXPECT_EQ(CHMBDW(codes), 4);
 
     // Short texts are what they are, whatever they hold.
@@ -84,10 +84,10 @@ TEST_F(EscapeStrings, CodesToInternalWithinCapacity) {
              Case{4, "A"},           // an opener needs its first pair with it
              Case{0, ""},
          }) {
-        EXPECT_EQ(byte_text(internal_of(codes, c.capacity)), c.expected) << c.capacity;
+        EXPECT_EQ(byte_text(text_of_codes(codes, c.capacity)), c.expected) << c.capacity;
     }
     // Codes up to 256 are single characters; a run of pairs shares one escape.
-    EXPECT_EQ(internal_of(std::vector<int32_t>{256, 12321, 12321}, 20),
+    EXPECT_EQ(text_of_codes(std::vector<int32_t>{256, 12321, 12321}, 20),
               (std::vector<int32_t>{256, '&', '~', 48, 33, 48, 33, ' ', '&'}));
 }
 
@@ -98,7 +98,7 @@ TEST_F(EscapeStrings, RandomCodeTextsRoundTrip) {
     for (int round = 0; round < 500; ++round) {
         std::vector<int32_t> codes(static_cast<std::size_t>(round % 40));
         for (int32_t& code : codes) code = kind(random) == 0 ? 256 * byte(random) + byte(random) : byte(random);
-        const std::vector<int32_t> text = internal_of(codes, 4 * codes.size() + 4);
+        const std::vector<int32_t> text = text_of_codes(codes, 4 * codes.size() + 4);
         EXPECT_EQ(codes_of(text), codes);
         EXPECT_EQ(CHMBLG(text), CHMBDW(codes));
         EXPECT_EQ(CHMBCL(byte_text(text)), CHMBDW(codes));

@@ -90,6 +90,9 @@ protected:
     DB_Element system_element(const std::string& name) const;
     // Writes the slot's current databases (by number) and their modes.
     void set_slot(const std::vector<int32_t>& numbers, const std::vector<int32_t>& modes);
+    // The modes set_slot takes.
+    static constexpr int32_t kRead = 1;
+    static constexpr int32_t kWrite = 2;
 
     std::string project_folder() const { return dir.file("ABC"); }
 

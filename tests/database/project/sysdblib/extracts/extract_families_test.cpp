@@ -10,11 +10,11 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/sysdblib/extract_families.h"
+#include "database/project/sysdblib/system_codes.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kDatabase = name_code("DB");
 constexpr int32_t kTeam = name_code("TEAM");
 
 using ExtractFamilies = AdministrationProject;
@@ -23,7 +23,7 @@ TEST_F(ExtractFamilies, TheMasterIsFoundUpTheChainAndLeftCurrent) {
     DGOTO(words("/*TEAM/X11"));
     ElementWords master{};
     int32_t error = -1;
-    EXTMAS(kDatabase, master, error);
+    EXTMAS(kDatabaseType, master, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(master, words("/*TEAM/MODEL"));
     ElementWords current{};
@@ -38,16 +38,16 @@ TEST_F(ExtractFamilies, TheMasterIsFoundUpTheChainAndLeftCurrent) {
 TEST_F(ExtractFamilies, TheChainUpAndTheWholeFamilyMasterFirst) {
     int32_t count = 0;
     int32_t error = -1;
-    EXTALS(words("/*TEAM/X11"), kDatabase, list_, count, error);
+    EXTALS(words("/*TEAM/X11"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(listed(count), (Names{"/*TEAM/X11", "/*TEAM/X1", "/*TEAM/MODEL"}));
 
-    EXTFAM(words("/*TEAM/X11"), kDatabase, list_, count, error);
+    EXTFAM(words("/*TEAM/X11"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(listed(count),
               (Names{"/*TEAM/MODEL", "/*TEAM/X1", "/*TEAM/ONLY", "/*TEAM/W3", "/*TEAM/W0", "/*TEAM/X11"}));
 
-    EXTFAM(words("/*TEAM/TWO"), kDatabase, list_, count, error);
+    EXTFAM(words("/*TEAM/TWO"), kDatabaseType, list_, count, error);
     EXPECT_EQ(listed(count), (Names{"/*TEAM/TWO"}));
 
     EXTFAM(words("/*TEAM"), kTeam, list_, count, error);
@@ -60,14 +60,14 @@ TEST_F(ExtractFamilies, AChainOfOwnersWithoutAMasterIsBroken) {
     DGOTO(words("/*TEAM/CYC1"));
     ElementWords master{};
     int32_t error = 0;
-    EXTMAS(kDatabase, master, error);
+    EXTMAS(kDatabaseType, master, error);
     EXPECT_EQ(error, kNotADatabaseError);
     EXPECT_EQ(master, (ElementWords{0, 0}));
     int32_t count = 0;
-    EXTALS(words("/*TEAM/CYC1"), kDatabase, list_, count, error);
+    EXTALS(words("/*TEAM/CYC1"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, kNotADatabaseError);
     EXPECT_EQ(listed(count), (Names{"/*TEAM/CYC1", "/*TEAM/CYC2"}));
-    EXTFAM(words("/*TEAM/CYC1"), kDatabase, list_, count, error);
+    EXTFAM(words("/*TEAM/CYC1"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, kNotADatabaseError);
     EXPECT_EQ(count, 0);
 }
@@ -78,7 +78,7 @@ TEST_F(ExtractFamilies, ForeignDatabasesAndLocationTestsOfASingleLocationProject
     EXPECT_FALSE(ISDBFR(ElementWords{0, 0}));
     int32_t error = -1;
     for (const auto test : {ISEXOP, ISEXMP, ISEXAP, ISEXCP}) {
-        EXPECT_TRUE(test(words("/*TEAM/X11"), kDatabase, error));
+        EXPECT_TRUE(test(words("/*TEAM/X11"), kDatabaseType, error));
         EXPECT_EQ(error, 0);
     }
 }

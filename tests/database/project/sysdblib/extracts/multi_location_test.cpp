@@ -8,13 +8,12 @@
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/database_numbers.h"
 #include "database/project/sysdblib/extract_families.h"
+#include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/mr_message.h"
 #include "tests/database/project/sysdblib/fixture/admin_databases.h"
 
 namespace krv::testing {
 namespace {
-
-constexpr int32_t kDatabase = name_code("DB");
 
 // Locations HERE (the current one, of "/*S") and AWAY. MODEL is primary
 // HERE; its extract X is primary AWAY; its extract PLAIN has no location.
@@ -62,17 +61,17 @@ TEST_F(MultiLocationExtracts, ExtractNumbersComeFromTheLocationsRange) {
 
 TEST_F(MultiLocationExtracts, PrimaryLocationsOfOwnersMastersAndChains) {
     int32_t error = -1;
-    EXPECT_TRUE(ISEXOP(extract, kDatabase, error)) << "its owner is primary here";
-    EXPECT_TRUE(ISEXMP(extract, kDatabase, error));
-    EXPECT_FALSE(ISEXAP(extract, kDatabase, error)) << "the extract itself is primary away";
-    EXPECT_TRUE(ISEXAP(plain, kDatabase, error)) << "no location passes";
+    EXPECT_TRUE(ISEXOP(extract, kDatabaseType, error)) << "its owner is primary here";
+    EXPECT_TRUE(ISEXMP(extract, kDatabaseType, error));
+    EXPECT_FALSE(ISEXAP(extract, kDatabaseType, error)) << "the extract itself is primary away";
+    EXPECT_TRUE(ISEXAP(plain, kDatabaseType, error)) << "no location passes";
     EXPECT_EQ(error, 0);
 
     put(status, "CURLOC", away);
     multi_location() = MultiLocationRecord{};
     INILOC();
-    EXPECT_FALSE(ISEXOP(extract, kDatabase, error));
-    EXPECT_FALSE(ISEXMP(plain, kDatabase, error));
+    EXPECT_FALSE(ISEXOP(extract, kDatabaseType, error));
+    EXPECT_FALSE(ISEXMP(plain, kDatabaseType, error));
 
     EXPECT_TRUE(ISEXOP(here, name_code("LOC"), error));
     EXPECT_EQ(error, kNotADatabaseError);

@@ -8,11 +8,11 @@
 #include "database/dictionary/name_codes.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/stamps.h"
+#include "database/project/sysdblib/system_codes.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kDatabase = name_code("DB");
 constexpr int32_t kStamp = name_code("STAMP");
 
 using Stamps = AdministrationProject;
@@ -54,20 +54,20 @@ TEST_F(Stamps, TheFirstEntryOfTheDatabaseGivesTheSession) {
 TEST_F(Stamps, ListsBetweenStampsAndDatabases) {
     int32_t count = 0;
     int32_t error = -1;
-    STPSES(words("/*TEAM/MODEL"), kDatabase, list_, count, error);
+    STPSES(words("/*TEAM/MODEL"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(integers(), (std::vector<int32_t>{2, 5})) << "session 5 of two stamps once, in order";
 
-    STPDBS(words("/*TEAM/X1"), kDatabase, list_, count, error);
+    STPDBS(words("/*TEAM/X1"), kDatabaseType, list_, count, error);
     EXPECT_EQ(listed(count), (Names{"/S1"}));
-    STPDBS(words("/*TEAM/MODEL"), kDatabase, list_, count, error);
+    STPDBS(words("/*TEAM/MODEL"), kDatabaseType, list_, count, error);
     EXPECT_EQ(listed(count), (Names{"/S1", "/S2", "/S3"}));
 
     DBSSTP(words("/S1"), kStamp, list_, count, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(listed(count), (Names{"/*TEAM/MODEL", "/*TEAM/X1"}));
-    DBSSTP(words("/*TEAM/MODEL"), kDatabase, list_, count, error);
+    DBSSTP(words("/*TEAM/MODEL"), kDatabaseType, list_, count, error);
     EXPECT_EQ(error, kNotADatabaseError);
     EXPECT_EQ(count, 0);
 }
