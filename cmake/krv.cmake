@@ -17,7 +17,7 @@ endif()
 set_property(GLOBAL PROPERTY KRV_OBJECT_LIBRARIES "")
 # How many files of one folder are compiled as one unit (0 or 1: each alone).
 set(KRV_UNITY_BATCH 16 CACHE STRING "Files of one library folder compiled as one unit")
-set(KRV_TEST_UNITY_BATCH 8 CACHE STRING "Files of one test program compiled as one unit")
+set(KRV_TEST_UNITY_BATCH 16 CACHE STRING "Files of one test program compiled as one unit")
 option(KRV_TEST_PCH "Test programs share one precompiled header of the test framework" ON)
 # Nothing outside the library replaces its functions: calls inside it may be
 # bound and inlined directly instead of going through the procedure table.
