@@ -30,8 +30,11 @@ function(krv_sample_password file)
     string(RANDOM LENGTH 12 ALPHABET "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789" password)
     file(TOUCH ${drawn_marker})
   endif()
-  # Owner-only before the line goes in; a rewrite keeps the mode.
-  file(TOUCH ${file})
+  # Owner-only before the line goes in; a rewrite keeps the mode. Only a new
+  # file is touched: a newer time would rebuild the sample.
+  if(NOT EXISTS ${file})
+    file(TOUCH ${file})
+  endif()
   file(CHMOD ${file} PERMISSIONS OWNER_READ OWNER_WRITE)
   if(NOT old_line STREQUAL "${password}\n")
     file(WRITE ${file} "${password}\n")
