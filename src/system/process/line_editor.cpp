@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kBell = 7;
 constexpr int32_t kBlank = ' ';
+constexpr int32_t kDelete = 127;
 constexpr int32_t kExtendedPrefix = 224;
 
 // The message for a line that an East-Asian edition cannot take as it stands.
@@ -269,6 +270,9 @@ bool LineEditor::key(int32_t code, int32_t status) {
             default: break;
         }
     }
+    // Any other control key would sit in the line unseen and move the
+    // terminal's cursor where the editor does not expect it.
+    if (code < kBlank || code == kDelete) return true;
     character(code);
     return true;
 }

@@ -53,8 +53,9 @@ int32_t TTYGTL(std::span<char> text);
 
 // Edits one line of at most capacity characters (one per word) in line; count
 // holds the characters already there on entry (kept, not echoed) and the
-// line's length on return. When the input has ended for good, an empty line
-// ends the process (in no-exit mode it comes back with count 0).
+// line's length on return. Control keys other than the editing keys are
+// ignored. When the input has ended for good, an empty line ends the process
+// (in no-exit mode it comes back with count 0).
 void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count);
 
 // Copies the first count characters of a line to the channel "LOGCHANNEL".

@@ -111,6 +111,8 @@ TEST(LineEditor, EditingKeysGiveTheEditedLine) {
         {"abcd" + kLeft + kLeft + kEscape + "\r", "cd"},           // ESC drops what is before the cursor
         {"abcd" + kLeft + kLeft + kEscape + "Z\r", "Zcd"},         // ... and leaves the cursor at 0
         {"abc" + kBackspace + "d\r", "abd"},
+        {"abc\x7F" "d\r", "abd"},                                  // DEL, the terminal's Backspace key
+        {"a\tb\x01" "c\x7F\x7F" "d\r", "ad"},                       // other control keys are ignored
         {"abc" + kHome + kDelete + "x\r", "xbc"},
         {"abc" + kHome + kRight + kBackspace + kEnd + "!\r", "bc!"},
         {"abc" + kLeft + kDelete + "H\r", "abH"},                  // a letter after Delete is a character
