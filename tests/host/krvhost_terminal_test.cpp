@@ -141,6 +141,56 @@ TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
     ASSERT_TRUE(session.wait_for("EQUI 3 of ZONE /Z1\r\n* ")) << session.shown();
 }
 
+TEST_F(KrvhostTerminal, BackspaceErasesAndOtherControlKeysAreNotInserted) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
+                                      "--mdb", "/DESIGN"});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    struct Step {
+        std::string keys;
+        std::string shown;  // what the terminal shows from the end of the keys' echo on
+    };
+    const std::vector<Step> steps = {
+        {"/E1\r", "/E1\r\r\n/E1\r\n* "},
+        {"NEXX\x7FT\r", "NEXX\b \bT\r\r\n/E2\r\n* "},  // DEL, the Backspace key
+        {"PREX\bV\r", "PREX\b \bV\r\r\n/E1\r\n* "},    // Ctrl-H
+        {"Q\t T\x01YPE\r", "Q TYPE\r\r\nTYPE EQUI\r\n* "},
+        {"\x1b[A", "Q TYPE"},  // the recalled line is the line as it was run
+        {"\r", "\r\r\nTYPE EQUI\r\n* "},
+    };
+    for (const Step& step : steps) {
+        session.type(step.keys);
+        ASSERT_TRUE(session.wait_for(step.shown)) << session.shown();
+    }
+    for (const char control : {'\t', '\x01', '\x7F'}) {
+        EXPECT_EQ(session.shown().find(control), std::string::npos) << static_cast<int>(control);
+    }
+    EXPECT_EQ(session.shown().find("Illegal character"), std::string::npos) << session.shown();
+}
+
+TEST_F(KrvhostTerminal, ALineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMoves) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
+                                      "--mdb", "/DESIGN"});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    // 300 characters: what fits of them would move to /E2.
+    session.type("NEXT" + std::string(292, ' ') + "NEXT\r");
+    ASSERT_TRUE(session.wait_for("\a\a")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\r\r\n")) << session.shown();
+    ASSERT_TRUE(session.wait_for("(47,14)")) << session.shown();
+    ASSERT_TRUE(session.wait_for("Command line too long")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("Q NAME\r");
+    ASSERT_TRUE(session.wait_for("Q NAME\r\r\n")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    EXPECT_NE(session.shown().find("Q NAME\r\r\nNAME /E1\r\n"), std::string::npos) << session.shown();
+    EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
+}
+
 TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
     TerminalSession session(project, {"--project", "ABC"});
     ASSERT_TRUE(session.started());

@@ -113,6 +113,28 @@ TEST_F(Krvhost, PipedLinesAreEchoedAfterThePromptAndRun) {
     EXPECT_FALSE(has(run.out, long_line)) << "the refused line is not echoed";
 }
 
+// The line editor holds 256 characters; a piped line is held to the same, so
+// that a line runs the same whether typed or piped.
+TEST_F(Krvhost, APipedLineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMoves) {
+    struct Case {
+        std::string line;
+        bool refused;
+        std::string element;  // the current element after the line
+    };
+    const std::vector<Case> cases = {
+        {"NEXT" + std::string(292, ' ') + "NEXT", true, "/E1"},  // 300 characters
+        {"NEXT" + std::string(252, ' '), false, "/E2"},          // 256 characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.size());
+        const HostRun run = project.run(login(right_password_file()), "/E1\n" + c.line + "\nQ NAME\n");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(has(run.out + run.err, "(47,14)"), c.refused) << run.out << run.err;
+        EXPECT_EQ(has(run.out, "* " + c.line + "\n"), !c.refused) << run.out;
+        EXPECT_TRUE(has(run.out, "* Q NAME\nNAME " + c.element + "\n")) << run.out;
+    }
+}
+
 TEST_F(Krvhost, ProjectTextsThatWouldRunMoreAreRefusedAndNothingRuns) {
     const std::string password_file = right_password_file();
     const std::vector<std::string> refused = {"ABC\nUSER SYSTEM/" + SampleProject::password(), "ABC$M/x.mac",

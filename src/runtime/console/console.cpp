@@ -180,7 +180,9 @@ int32_t CONKEY(int32_t& status) {
     int c = std::fgetc(stdin);
     switch (c) {
         case EOF: status = -1; return 0;
-        case 8: status = 2; return c;
+        // Terminals send DEL for the Backspace key; Ctrl-H is the older form.
+        case 8:
+        case 127: status = 2; return 8;
         case 27:
             if (const int key = extended_key_after_escape(); key != 0) {
                 std::ungetc(key, stdin);

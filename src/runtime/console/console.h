@@ -46,7 +46,7 @@ int32_t CONLIN(std::span<char> buffer);
 int32_t CONPRL(std::string_view prompt, std::span<char> buffer);
 
 // Echo off; reads one byte and answers its code. status: -1 end of input (code
-// 0) or Ctrl-Z, 2 backspace, 1 escape, 0 otherwise; a new line comes back as
+// 0) or Ctrl-Z, 2 backspace (Ctrl-H or DEL, code 8), 1 escape, 0 otherwise; a new line comes back as
 // carriage return (13). A terminal's escape sequence of an arrow or editing key
 // comes back as the extended-key prefix 224 (status 0), its letter next ('H'
 // up, 'P' down, 'K' left, 'M' right, 'G' home, 'O' end, 'R' insert, 'S' delete).

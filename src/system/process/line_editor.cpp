@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kBell = 7;
 constexpr int32_t kBlank = ' ';
+constexpr int32_t kDelete = 127;
 constexpr int32_t kExtendedPrefix = 224;
 
 // The message for a line that an East-Asian edition cannot take as it stands.
@@ -57,6 +58,9 @@ public:
     bool key(int32_t code, int32_t status);
 
     int32_t count() const { return count_; }
+    // A key was lost for want of room since the line was last empty, so the
+    // line as it stands is not the one typed.
+    bool overflowed() const { return overflowed_; }
     void end_line() {
         echo_.put(kCarriageReturn);
         echo_.put(kLineFeed);
@@ -87,6 +91,7 @@ private:
     int32_t count_;
     int32_t cursor_;
     bool insert_ = true;
+    bool overflowed_ = false;
     bool prefix_ = false;
     bool second_byte_ = false;
     int32_t depth_ = 0;
@@ -114,6 +119,8 @@ void LineEditor::remove(int32_t from, int32_t k) {
     std::shift_left(line_.begin() + first, line_.begin() + end, k);
     std::shift_left(width_.begin() + first, width_.begin() + end, k);
     count_ -= k;
+    // Once nothing of an overfull line is left, what follows is a new line.
+    if (count_ == 0) overflowed_ = false;
 }
 
 // Removes the k positions before the cursor; the rest of the line is redrawn.
@@ -148,10 +155,9 @@ void LineEditor::character(int32_t code) {
     const auto at = static_cast<std::size_t>(cursor_);
     if (insert_) {
         if (count_ == capacity()) {
-            if (cursor_ == count_) {
-                echo_.bell();
-                return;
-            }
+            overflowed_ = true;
+            echo_.bell();
+            if (cursor_ == count_) return;
             --count_;  // the last character makes room
         }
         std::shift_right(line_.begin() + cursor_, line_.begin() + count_ + 1, 1);
@@ -165,6 +171,7 @@ void LineEditor::character(int32_t code) {
         return;
     }
     if (cursor_ == capacity()) {
+        overflowed_ = true;
         echo_.bell();
         return;
     }
@@ -184,6 +191,7 @@ void LineEditor::replace_line(std::span<const int32_t> recalled) {
     echo_.repeat(kBlank, count_ - n);
     echo_.repeat(kBackspace, count_ - n);
     count_ = cursor_ = n;
+    overflowed_ = recalled.size() > line_.size();
     second_byte_ = false;
     set_widths();
 }
@@ -269,6 +277,9 @@ bool LineEditor::key(int32_t code, int32_t status) {
             default: break;
         }
     }
+    // Any other control key would sit in the line unseen and move the
+    // terminal's cursor where the editor does not expect it.
+    if (code < kBlank || code == kDelete) return true;
     character(code);
     return true;
 }
@@ -321,6 +332,11 @@ void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count) {
         editor.flush();
     }
     editor.end_line();
+    if (editor.overflowed()) {
+        // Running what fits would run another command than the one typed.
+        count = kLineTooLong;
+        return;
+    }
     count = std::min(editor.count(), kCommandLineLength);
     if (count == 0) {
         // Nothing more will come: the terminal session is over.

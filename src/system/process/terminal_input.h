@@ -46,15 +46,21 @@ void TRMINI();
 // The command prompt, on a terminal and before a line read from a pipe.
 inline constexpr std::string_view kCommandPrompt = "* ";
 
+// The count of a line refused whole because more was typed than it holds.
+inline constexpr int32_t kLineTooLong = -1;
+
 // Writes "* ", reads one line with the editor and copies it into text (cut to
-// the text's length, blank-padded). Answers the count copied, or 0 for an
-// empty line.
+// the text's length, blank-padded). Answers the count copied, 0 for an empty
+// line, or kLineTooLong (the text left alone).
 int32_t TTYGTL(std::span<char> text);
 
 // Edits one line of at most capacity characters (one per word) in line; count
 // holds the characters already there on entry (kept, not echoed) and the
-// line's length on return. When the input has ended for good, an empty line
-// ends the process (in no-exit mode it comes back with count 0).
+// line's length on return. A key that finds the line full rings the bell, and
+// unless the line is then emptied it comes back as kLineTooLong, neither
+// remembered nor logged. Control keys other than the editing keys are
+// ignored. When the input has ended for good, an empty line ends the process
+// (in no-exit mode it comes back with count 0).
 void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count);
 
 // Copies the first count characters of a line to the channel "LOGCHANNEL".

@@ -125,15 +125,26 @@ int32_t FGTWID() { return 0; }
 namespace krv {
 namespace {
 
-// The longest line the macro engine takes whole from a file.
-constexpr std::size_t kLongestPipedLine = 3'998;
+// A piped line is held to the line editor's length, so that the same line
+// does the same whether typed or piped.
+constexpr std::size_t kLongestPipedLine = kCommandLineLength;
 
 void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
+
+void refuse_long_line() {
+    // Raised outside any command, so it is put out here.
+    PRMESS(47, 14);
+    zek_flush_pending_error();
+}
 
 [[noreturn]] void terminal_loop() {
     std::array<char, kCommandLineLength> text{};
     while (true) {
         const int32_t count = TTYGTL(text);
+        if (count == kLineTooLong) {
+            refuse_long_line();
+            continue;
+        }
         run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
     }
 }
@@ -155,9 +166,7 @@ void FMSTRT(int32_t& done) {
         }
         if (read == LineRead::too_long) {
             CONOUT({});
-            // Raised outside any command, so it is put out here.
-            PRMESS(47, 14);
-            zek_flush_pending_error();
+            refuse_long_line();
             continue;
         }
         CONOUT(line);

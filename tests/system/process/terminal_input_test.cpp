@@ -111,6 +111,8 @@ TEST(LineEditor, EditingKeysGiveTheEditedLine) {
         {"abcd" + kLeft + kLeft + kEscape + "\r", "cd"},           // ESC drops what is before the cursor
         {"abcd" + kLeft + kLeft + kEscape + "Z\r", "Zcd"},         // ... and leaves the cursor at 0
         {"abc" + kBackspace + "d\r", "abd"},
+        {"abc\x7F" "d\r", "abd"},                                  // DEL, the terminal's Backspace key
+        {"a\tb\x01" "c\x7F\x7F" "d\r", "ad"},                       // other control keys are ignored
         {"abc" + kHome + kDelete + "x\r", "xbc"},
         {"abc" + kHome + kRight + kBackspace + kEnd + "!\r", "bc!"},
         {"abc" + kLeft + kDelete + "H\r", "abH"},                  // a letter after Delete is a character
@@ -135,22 +137,44 @@ TEST(LineEditor, EchoRedrawsTheLineAndEndsIt) {
     EXPECT_EQ(session.echo, std::string("ab\bXb\b\b\bXb \b\b\b\r\n"));
 }
 
-TEST(LineEditor, AFullLineRefusesCharactersWithTheBell) {
-    const Session session = type_into("abcdef" + kLeft + kLeft + "X\r" + kInsert + "abcdef\r", [] {
-        std::string report;
-        for (int i = 0; i < 2; ++i) {
-            std::array<int32_t, 4> line{};
-            int32_t count = 0;
-            TTYEDL(line, 4, count);
-            for (int32_t j = 0; j < count; ++j) report += static_cast<char>(line[static_cast<std::size_t>(j)]);
-            report += "|";
-        }
-        return report;
-    });
-    // Insert mode: e and f ring the bell; X in the middle pushes the last character out.
-    // Overwrite mode: e and f ring the bell at the end of the full line.
-    EXPECT_EQ(session.result, "abXc|abcd|");
-    EXPECT_NE(session.echo.find("\a\a"), std::string::npos);
+TEST(LineEditor, ALineTypedLongerThanItHoldsIsRefusedWhole) {
+    struct Case {
+        std::string keys;
+        std::string line;  // "refused" for a refused line
+        bool bell;
+    };
+    const Case cases[] = {
+        {"abcd\r", "abcd", false},                                      // a full line is kept
+        {"abcdef\r", "refused", true},                                  // e and f ring the bell
+        {"abcd" + kLeft + kLeft + "X\r", "refused", true},              // X would push d out
+        {kInsert + "abcdef\r", "refused", true},                        // overwrite mode at the end
+        {"abcdef" + kBackspace + kBackspace + "\r", "refused", true},   // erasing does not bring e and f back
+        {"abcdef" + kEscape + "xy\r", "xy", true},                      // an emptied line starts afresh
+        {"abcdef" + kBackspace + kBackspace + kBackspace + kBackspace + "z\r", "z", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const Session session = type_into(c.keys + kUp + "\r", [] {
+            std::string report;
+            for (int i = 0; i < 2; ++i) {
+                std::array<int32_t, 4> line{};
+                int32_t count = 0;
+                TTYEDL(line, 4, count);
+                if (count == kLineTooLong) {
+                    report += "refused|";
+                    continue;
+                }
+                for (int32_t j = 0; j < count; ++j) report += static_cast<char>(line[static_cast<std::size_t>(j)]);
+                report += "|";
+            }
+            return report;
+        });
+        // A refused line is not remembered: the up arrow finds nothing.
+        const std::string recalled = c.line == "refused" ? "" : c.line;
+        EXPECT_EQ(session.result, c.line + "|" + recalled + "|");
+        const std::string first_echo = session.echo.substr(0, session.echo.find("\r\n"));
+        EXPECT_EQ(first_echo.find("\a\a") != std::string::npos, c.bell) << first_echo;
+    }
 }
 
 TEST(LineEditor, HistoryRecallsTheNineNewestLines) {
