@@ -207,7 +207,7 @@ TEST_F(Commands, InteractiveLoginInBatchEndsAfterOneFailedTry) {
         const Outcome outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", answer);
         EXPECT_NE(outcome.status, 0);
         EXPECT_LT(outcome.status, 1000) << "an exit, not a crash\n" << outcome.out << outcome.err;
-        EXPECT_TRUE(has(outcome.out, "Enter username and password ")) << outcome.out;
+        EXPECT_TRUE(has(outcome.out, "Enter username and password as USER/PASSWORD: ")) << outcome.out;
         EXPECT_TRUE(has(outcome.out, "Bad username/password")) << outcome.out;
         EXPECT_TRUE(has(outcome.out + outcome.err, "MUVO ERROR - too many attempts")) << outcome.out << outcome.err;
         EXPECT_FALSE(has(outcome.err, "Sanitizer")) << outcome.err;
@@ -259,9 +259,9 @@ TEST_F(Commands, InteractiveLoginAtATerminalGivesThreeTries) {
     std::string shown = outcome.out;
     std::erase(shown, '\r');
     EXPECT_TRUE(has(shown,
-                    "Enter username and password \nBad username/password\n"
-                    "Enter username and password \nBad username/password\n"
-                    "Enter username and password \nProject: ABC\n"))
+                    "Enter username and password as USER/PASSWORD: \nBad username/password\n"
+                    "Enter username and password as USER/PASSWORD: \nBad username/password\n"
+                    "Enter username and password as USER/PASSWORD: \nProject: ABC\n"))
         << outcome.out;
     EXPECT_TRUE(has(outcome.out, "User: SYSTEM (")) << outcome.out;
 
