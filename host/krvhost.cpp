@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     if (!options->user.empty() && !read_password(options->password_file, password)) return usage();
 
     for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
+    DLL_Init::SetVersion(KRV_MODULE_VERSION);
     if (!DLL_Init::Initialise(false, options->batch, true, "")) {
         MR_Message error;
         DLL_Init::GetError(error);

@@ -28,6 +28,9 @@ public:
     // name) and sets the number of arguments (at most 100). Call before the
     // start.
     static void SetArg(const char* text, int index, int count);
+    // The module's version that the banner shows after its "Mk" (the
+    // comparison module shows its own). Call before the start.
+    static void SetVersion(const std::string& version);
     // The error of the last start that failed; an empty message if none did.
     static void GetError(MR_Message& message);
     // Both do nothing on this platform: there is no toolkit library to start
