@@ -42,8 +42,9 @@ int usage() {
     return kBadOptions;
 }
 
+// The entry has shown the failure; showing it again would only repeat it.
 void end_with(int result, const char* failure) {
-    if (result != 0) KrvAbnormalExit(failure);
+    if (result != 0) KrvFailedExit(failure);
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ void lastCommandOutput(char* buffer, int unused, int* length);
 
 // Ends the process at once with the text as its fatal message.
 void KrvAbnormalExit(const char* text);
+// The end after a failure that the entries have shown already: the text goes
+// to the log only, and the process ends as KrvAbnormalExit ends it.
+void KrvFailedExit(const char* text);
 
 // Routine tracing on trace flags 1 to 50; another flag number does nothing.
 void TraceEntry(const char* routine, int flag);
