@@ -1,5 +1,8 @@
 #include "host/host_options.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace krvhost {
 namespace {
 
@@ -14,10 +17,30 @@ bool take_value(std::span<const std::string_view> arguments, std::size_t& at, st
     return true;
 }
 
+// The value as the user typed it, with what the terminal could not show
+// replaced and a long one cut short.
+std::string shown(std::string_view value) {
+    constexpr std::size_t kShownLength = 24;
+    std::string text;
+    for (const char c : value.substr(0, kShownLength)) text.push_back(std::isprint(static_cast<unsigned char>(c)) != 0 ? c : '?');
+    if (value.size() > kShownLength) text += "...";
+    return text;
+}
+
+bool project_code(std::string_view code) {
+    constexpr std::size_t kCodeLength = 3;
+    return code.size() == kCodeLength &&
+           std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 }  // namespace
 
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments) {
     HostOptions options;
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        options.help = true;
+        return options;
+    }
     bool batch_seen = false, project_seen = false, user_seen = false, file_seen = false, mdb_seen = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
@@ -41,6 +64,18 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     if (user_seen != file_seen) return std::nullopt;
     if ((user_seen || mdb_seen) && !project_seen) return std::nullopt;
     return options;
+}
+
+std::string value_fault(const HostOptions& options) {
+    if (!options.project.empty() && !project_code(options.project)) {
+        return "krvhost: the project code \"" + shown(options.project) +
+               "\" given with --project is not three letters or digits";
+    }
+    if (!options.mdb.empty() && !options.mdb.starts_with('/')) {
+        return "krvhost: the MDB name \"" + shown(options.mdb) + "\" given with --mdb lacks its slash: write /" +
+               shown(options.mdb);
+    }
+    return {};
 }
 
 }  // namespace krvhost

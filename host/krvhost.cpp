@@ -5,14 +5,19 @@
 // Exit status: 0 at an orderly end, 2 for bad options or an unreadable
 // password file (before the module starts), 3 for a failed start or a
 // project, login or MDB entry that failed.
-#include <fstream>
+#include <array>
+#include <cstdint>
 #include <iostream>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/host_options.h"
 #include "module/krv_host.h"
+#include "platform/os/errors.h"
+#include "platform/os/files.h"
 #include "platform/os/standard_handles.h"
 #include "runtime/messages/mr_message.h"
 #include "system/text/passwords.h"
@@ -28,13 +33,30 @@ void wipe(std::string& text) {
     text.clear();
 }
 
-// The first line of the file, without its line end; false when the file
-// cannot be read.
-bool read_password(const std::string& file_name, std::string& password) {
-    std::ifstream file(file_name, std::ios::binary);
-    if (!file || !std::getline(file, password)) return false;
+// The first line of the file, without its line end; otherwise why the file
+// gives no password.
+std::optional<std::string> read_password(const std::string& file_name, std::string& password) {
+    const os::Handle file = os::open_file(file_name, os::Access::read, os::Existence::open_existing);
+    if (file == os::invalid_handle) return os::error_text(os::last_error());
+    std::string text;
+    std::array<char, 256> bytes{};
+    std::int64_t count = 0;
+    while ((count = os::read_file(file, bytes.data(), bytes.size())) > 0) {
+        text.append(bytes.data(), static_cast<std::size_t>(count));
+        if (text.find('\n') != std::string::npos) break;
+    }
+    const int failure = count < 0 ? os::last_error() : 0;
+    os::close_file(file);
+    krv::wipe_secret(std::span<char>(bytes));
+    if (failure != 0) {
+        wipe(text);
+        return os::error_text(failure);
+    }
+    password = text.substr(0, text.find('\n'));
+    wipe(text);
     if (!password.empty() && password.back() == '\r') password.pop_back();
-    return true;
+    if (password.empty()) return std::string("its first line is empty");
+    return std::nullopt;
 }
 
 int usage() {
@@ -42,8 +64,14 @@ int usage() {
     return kBadOptions;
 }
 
+int refuse(const std::string& fault) {
+    std::cerr << fault << '\n';
+    return kBadOptions;
+}
+
+// The entry has shown the failure; showing it again would only repeat it.
 void end_with(int result, const char* failure) {
-    if (result != 0) KrvAbnormalExit(failure);
+    if (result != 0) KrvFailedExit(failure);
 }
 
 }  // namespace
@@ -52,10 +80,20 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::optional<krvhost::HostOptions> options = krvhost::parse_options(arguments);
     if (!options) return usage();
+    if (options->help) {
+        std::cout << krvhost::kUsage << '\n' << krvhost::kHelp;
+        return 0;
+    }
+    if (const std::string fault = krvhost::value_fault(*options); !fault.empty()) return refuse(fault);
     std::string password;
-    if (!options->user.empty() && !read_password(options->password_file, password)) return usage();
+    if (!options->user.empty()) {
+        if (const std::optional<std::string> why = read_password(options->password_file, password)) {
+            return refuse("krvhost: the password file " + options->password_file + " gives no password: " + *why);
+        }
+    }
 
     for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
+    DLL_Init::SetVersion(KRV_MODULE_VERSION);
     if (!DLL_Init::Initialise(false, options->batch, true, "")) {
         MR_Message error;
         DLL_Init::GetError(error);

@@ -4,6 +4,7 @@
 #include "database/project/session/db_project.h"
 #include "module/krv_host.h"
 #include "module/krvmain/module_registration.h"
+#include "module/krvmain/start_mode.h"
 #include "module/logical_words.h"
 #include "module/program_arguments.h"
 #include "module/startup_error.h"
@@ -54,6 +55,8 @@ bool DLL_Init::GraphicsMode() { return (krv::QRYMOD() & 1) != 0; }
 void DLL_Init::SetArg(const char* text, int index, int count) {
     krv::set_program_argument(text == nullptr ? std::string_view() : std::string_view(text), index, count);
 }
+
+void DLL_Init::SetVersion(const std::string& version) { krv::module_title_record().version = version; }
 
 void DLL_Init::GetError(MR_Message& message) { message = krv::startup_error().message; }
 

@@ -106,6 +106,8 @@ void lastCommandOutput(char* buffer, int /*unused*/, int* length) {
 
 void KrvAbnormalExit(const char* text) { krv::SYFATL(text_of(text)); }
 
+void KrvFailedExit(const char* text) { krv::SYQUIT(text_of(text)); }
+
 void TraceEntry(const char* routine, int flag) {
     if (trace_flag_set(flag)) krv::MTRENT(text_of(routine), flag);
 }

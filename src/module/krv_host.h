@@ -28,6 +28,9 @@ public:
     // name) and sets the number of arguments (at most 100). Call before the
     // start.
     static void SetArg(const char* text, int index, int count);
+    // The module's version that the banner shows after its "Mk" (the
+    // comparison module shows its own). Call before the start.
+    static void SetVersion(const std::string& version);
     // The error of the last start that failed; an empty message if none did.
     static void GetError(MR_Message& message);
     // Both do nothing on this platform: there is no toolkit library to start
@@ -68,6 +71,9 @@ void lastCommandOutput(char* buffer, int unused, int* length);
 
 // Ends the process at once with the text as its fatal message.
 void KrvAbnormalExit(const char* text);
+// The end after a failure that the entries have shown already: the text goes
+// to the log only, and the process ends as KrvAbnormalExit ends it.
+void KrvFailedExit(const char* text);
 
 // Routine tracing on trace flags 1 to 50; another flag number does nothing.
 void TraceEntry(const char* routine, int flag);

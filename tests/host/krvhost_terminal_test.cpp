@@ -194,7 +194,7 @@ TEST_F(KrvhostTerminal, ALineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMov
 TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
     TerminalSession session(project, {"--project", "ABC"});
     ASSERT_TRUE(session.started());
-    ASSERT_TRUE(session.wait_for("Enter username and password ")) << session.shown();
+    ASSERT_TRUE(session.wait_for("Enter username and password as USER/PASSWORD: ")) << session.shown();
     session.type("SYSTEM/" + SampleProject::password() + "\r");
     ASSERT_TRUE(session.wait_for("* ")) << session.shown();
     session.type("STATUS\r");

@@ -3,6 +3,11 @@
 // and the refusals of texts that would run more than the one command.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +50,8 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
         {{"--project", "ABC", "--password-file", "f"}, false},
         {{"--user", "SYSTEM", "--password-file", "f"}, false},
         {{"--mdb", "/DESIGN"}, false},
+        {{"--help"}, true},
+        {{"--help", "--batch"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -62,6 +69,43 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
     EXPECT_EQ(options->password_file, "f");
     EXPECT_EQ(options->mdb, "/DESIGN");
     EXPECT_FALSE(options->batch);
+}
+
+TEST(HostOptions, ValuesAreCheckedAndTheFaultNamesTheValue) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string fault;  // a piece of the fault; empty: none
+    };
+    const std::vector<Case> cases = {
+        {{"--project", "ABC"}, ""},
+        {{"--project", "abc", "--user", "system", "--password-file", "f"}, ""},
+        {{"--project", "A1Z", "--mdb", "/DESIGN"}, ""},
+        {{"--project", "ABCD"}, "\"ABCD\" given with --project is not three letters or digits"},
+        {{"--project", "AB"}, "\"AB\" given with --project"},
+        {{"--project", "A$C"}, "\"A$C\" given with --project"},
+        {{"--project", "AB\nC"}, "\"AB?C\" given with --project"},
+        {{"--project", "ABC", "--mdb", "DESIGN"}, "\"DESIGN\" given with --mdb lacks its slash: write /DESIGN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const auto options = krvhost::parse_options(c.arguments);
+        ASSERT_TRUE(options);
+        const std::string fault = krvhost::value_fault(*options);
+        if (c.fault.empty()) {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_TRUE(has(fault, c.fault)) << fault;
+        }
+    }
+}
+
+// Every file of the folder and what it holds.
+std::map<std::string, std::string> contents_of(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) contents[entry.path().string()] = read_whole_file(entry.path());
+    }
+    return contents;
 }
 
 class Krvhost : public ::testing::Test {
@@ -82,7 +126,6 @@ TEST_F(Krvhost, BadOptionsGiveTheUsageBeforeTheModuleStarts) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"--project", "ABC", "--user", "SYSTEM"},
-        {"--project", "ABC", "--user", "SYSTEM", "--password-file", project.dir().file("missing")},
         {"--user", "SYSTEM", "--password-file", right_password_file()},
     };
     for (const std::vector<std::string>& arguments : cases) {
@@ -92,6 +135,82 @@ TEST_F(Krvhost, BadOptionsGiveTheUsageBeforeTheModuleStarts) {
         EXPECT_TRUE(run.err.starts_with("usage: krvhost")) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// A wrong value is named in one line on the standard error, before the
+// module starts: nothing is shown on the standard output and nothing is
+// written to the project.
+TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
+    const std::string folder = project.dir().file("folder");
+    std::filesystem::create_directories(folder);
+    const std::string missing = project.dir().file("missing");
+    const std::string empty = project.file_with("empty-password", "");
+    const std::string blank_line = project.file_with("blank-password", "\n" + SampleProject::password() + "\n");
+    const auto with_password_file = [](const std::string& file) {
+        return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<std::string> pieces;  // what the one line says
+    };
+    const std::vector<Case> cases = {
+        {{"--project", "ABCD"}, {"\"ABCD\"", "--project", "three letters or digits"}},
+        {{"--project", "AB", "--user", "SYSTEM", "--password-file", missing}, {"\"AB\"", "--project"}},
+        {{"--project", "ABC", "--mdb", "DESIGN"}, {"\"DESIGN\"", "--mdb", "/DESIGN"}},
+        {with_password_file(missing), {"password file " + missing, "No such file"}},
+        {with_password_file(folder), {"password file " + folder, "directory"}},
+        {with_password_file(empty), {"password file " + empty, "empty"}},
+        {with_password_file(blank_line), {"password file " + blank_line, "empty"}},
+    };
+    const auto before = contents_of(project.dir().path() / "ABC");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1] + " " + c.arguments.back());
+        const HostRun run = project.run(c.arguments, "STATUS\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(count_of(run.err, "\n"), 1u) << run.err;
+        EXPECT_TRUE(run.err.starts_with("krvhost: ")) << run.err;
+        for (const std::string& piece : c.pieces) EXPECT_TRUE(has(run.err, piece)) << run.err;
+        EXPECT_FALSE(has(run.err, SampleProject::password()));
+    }
+    EXPECT_TRUE(contents_of(project.dir().path() / "ABC") == before);
+}
+
+// Someone without the right to read the file is told so; the superuser reads
+// every file, so for it there is nothing to refuse.
+TEST_F(Krvhost, AnUnreadablePasswordFileIsNamed) {
+    const std::string file = project.file_with("locked-password", SampleProject::password() + "\n");
+    ::chmod(file.c_str(), 0);
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const HostRun run = project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", file}, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(has(run.err, "password file " + file)) << run.err;
+    EXPECT_TRUE(has(run.err, "Permission denied")) << run.err;
+}
+
+TEST_F(Krvhost, HelpShowsTheFormsOfTheValues) {
+    const HostRun run = project.run({"--help"}, "");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("usage: krvhost")) << run.out;
+    EXPECT_TRUE(has(run.out, "three letters or digits")) << run.out;
+    EXPECT_TRUE(has(run.out, "either case")) << run.out;
+    EXPECT_TRUE(has(run.out, "/DESIGN")) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Krvhost, LowerCaseProjectCodeAndUserNameAreTaken) {
+    const HostRun run = project.run({"--project", "abc", "--user", "system", "--password-file", right_password_file()},
+                                    "STATUS\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, "Project: ABC")) << run.out;
+    EXPECT_TRUE(has(run.out, "User: SYSTEM")) << run.out;
+}
+
+TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
+    const HostRun run = project.run({"--project", "ABC"}, "");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, std::string("KORVAL Mk") + KRV_MODULE_VERSION + "  ")) << run.out;
 }
 
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
@@ -143,12 +262,27 @@ TEST_F(Krvhost, ProjectTextsThatWouldRunMoreAreRefusedAndNothingRuns) {
         SCOPED_TRACE(code.substr(0, 12));
         const HostRun run = project.run({"--project", code, "--user", "SYSTEM", "--password-file", password_file},
                                         "STATUS\n");
-        EXPECT_EQ(run.status, 3);
-        EXPECT_TRUE(has(run.err, "Unable to set project")) << run.err;
+        // Refused before the module starts.
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(has(run.err, "given with --project")) << run.err;
         // The main loop never ran, and neither did a project or login command.
         EXPECT_FALSE(has(run.out, "* ")) << run.out;
         EXPECT_FALSE(has(run.out + run.err, "(43,")) << run.out << run.err;
     }
+}
+
+// A project whose folder variable is not set: the module names the variable,
+// and the failed start is shown once.
+TEST_F(Krvhost, AFailedStartIsShownOnceAndNamesTheMissingVariable) {
+    const auto before = contents_of(project.dir().path() / "ABC");
+    const HostRun run = project.run({"--project", "XYZ"}, "STATUS\n");
+    EXPECT_EQ(run.status, 3) << run.out << run.err;
+    const std::string shown = run.out + run.err;
+    EXPECT_TRUE(has(shown, "(43,9) The project's folder variable XYZ000 is not set")) << shown;
+    EXPECT_EQ(count_of(shown, "Unable to set project"), 1u) << shown;
+    EXPECT_EQ(count_of(shown, "ZOVAN console message"), 1u) << shown;
+    EXPECT_FALSE(has(run.out, "* ")) << run.out;
+    EXPECT_TRUE(contents_of(project.dir().path() / "ABC") == before);
 }
 
 TEST_F(Krvhost, AWrongPasswordEndsTheStartAndIsShownNowhere) {

@@ -85,6 +85,7 @@ void KRVTTL(std::string_view channel, int32_t length) {
             UQBANV(text_of_field("VERSION") + (year.empty() ? "" : " " + year));
         } else {
             UQBANI(start_mode_title(KRVMOD()));
+            if (!title.version.empty()) UQBANV(title.version);
         }
     }
     UQBANP();

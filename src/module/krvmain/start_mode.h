@@ -4,6 +4,7 @@
 // whether the schematic comparison is enabled; and the module banner.
 // Implemented in start_mode.cpp.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -22,6 +23,7 @@ inline constexpr int32_t kCompareModule = 80;
 // KRVTTL and kept for the process.
 struct ModuleTitleRecord {
     bool fixed = false;
+    std::string version;  // the host's; empty: the banner shows none
 };
 ModuleTitleRecord& module_title_record();
 

@@ -58,9 +58,9 @@ bool any_trace_flag_set() {
     return std::any_of(flags.begin(), flags.end(), [](int32_t value) { return value > 0; });
 }
 
-}  // namespace
-
-void MCFINI(std::string_view text) {
+// The error exit; shown false keeps it off the console, for a failure that
+// was shown there already.
+void finish(std::string_view text, bool shown) {
     SYEXOF();
     std::string exit_text(trim_right(text.substr(0, std::min(text.size(), kExitTextLength))));
     if (exit_text.empty()) exit_text = "[Illegal string passed to MCFINI]";
@@ -73,7 +73,7 @@ void MCFINI(std::string_view text) {
         return;
     }
 
-    CONOUT(cut(program_name() + " : " + exit_text, kExitTextLength));
+    if (shown) CONOUT(cut(program_name() + " : " + exit_text, kExitTextLength));
     SYLOGW("Exiting : " + exit_text);
     report_traceback();
     SYDEAD(exit_text);
@@ -81,10 +81,14 @@ void MCFINI(std::string_view text) {
         SYEXIT("ABORT");
         return;
     }
-    CONMSG(exit_text);
+    if (shown) CONMSG(exit_text);
     CONEND(1);
     SYEXIT("ERROR");
 }
+
+}  // namespace
+
+void MCFINI(std::string_view text) { finish(text, true); }
 
 void MCFSEV(int32_t severity) { log_record().severity = severity; }
 
@@ -95,6 +99,13 @@ void SYFATL(std::string_view text) {
     WK2DEL();
     MRCLOS();
     MCFINI(text);
+}
+
+void SYQUIT(std::string_view text) {
+    JNKDEL();
+    WK2DEL();
+    MRCLOS();
+    finish(text, false);
 }
 
 void SYEXON() {

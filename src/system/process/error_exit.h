@@ -24,6 +24,9 @@ void MCFABT();
 // The fatal exit: the start-up work files deleted, the message file closed,
 // then MCFINI. Returns only when the exit routine is in no-exit mode.
 void SYFATL(std::string_view text);
+// The same for a failure that was shown already: logged as the fatal exit
+// logs it and ending with the same status, but nothing more on the console.
+void SYQUIT(std::string_view text);
 
 // Registers SYEXHD as an exit handler (none remembered when that fails), and
 // cancels it.

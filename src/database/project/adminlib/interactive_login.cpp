@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kTerminalTries = 3;
 constexpr int32_t kBatchTries = 1;
 constexpr std::size_t kAnswerLength = 40;
-constexpr std::string_view kPrompt = "Enter username and password ";
+constexpr std::string_view kPrompt = "Enter username and password as USER/PASSWORD: ";
 constexpr std::string_view kBadAnswer = "Bad username/password";
 
 // One answer, at most kAnswerLength characters.

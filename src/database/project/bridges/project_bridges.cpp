@@ -12,14 +12,16 @@
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/fixed_text.h"
 
 namespace krv {
 namespace {
 
 constexpr int32_t kPlurionNotCreated = 494;
 
-// The project code of a routine-layer field: its first three characters.
-std::string_view code_of_field(std::string_view project) { return project.substr(0, 3); }
+// The project code of a routine-layer field, without the blanks that pad it;
+// a longer code is refused whole rather than cut to its first three.
+std::string_view code_of_field(std::string_view project) { return trim_right(project); }
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kProjectModule = 43;
+constexpr int kNotAProjectCode = 8;
 constexpr int kNoProjectFolder = 9;
 constexpr int kSystemNotOpened = 59;
 constexpr int kNoMacroFolder = 260;
@@ -40,9 +41,11 @@ bool variable_set(const std::string& name) {
 }
 
 // A project code names files and environment variables: letters and digits
-// only, so that no code can reach another folder.
+// only, so that no code can reach another folder; and exactly three of them,
+// so that a longer one never opens the project of its first three.
 bool plain_code(std::string_view code) {
-    if (code.empty()) return false;
+    constexpr std::size_t kCodeLength = 3;
+    if (code.size() != kCodeLength) return false;
     for (const char c : code) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
     }
@@ -98,8 +101,15 @@ void DB_Project::muvoEnd(std::string_view text) {
 bool DB_Project::setName(std::string_view code) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::setName");
     const std::string text(code);
-    if (!plain_code(code) || !variable_set(text + "000")) {
+    if (!plain_code(code)) {
+        error_.Reset(kProjectModule, kNotAProjectCode);
+        error_.Name(1, text);
+        return false;
+    }
+    const std::string folder = text + "000";
+    if (!variable_set(folder)) {
         error_.Reset(kProjectModule, kNoProjectFolder);
+        error_.Name(1, folder);
         return false;
     }
     const std::string macro = text + "MAC";

@@ -48,7 +48,8 @@ public:
     // with the text ("OK" at an orderly end).
     void muvoEnd(std::string_view text);
 
-    // The project's folder variables (code + "000", code + "MAC") must be set:
+    // The code must be three letters or digits, (43, 8) naming it; the
+    // project's folder variables (code + "000", code + "MAC") must be set:
     // (43, 9) or (43, 260) naming the variable, the open project left as it
     // is. A project open before is finished; the code becomes the file
     // layer's project code.

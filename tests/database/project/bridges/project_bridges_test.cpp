@@ -129,8 +129,12 @@ TEST_F(ProjectBridgesTest, AProjectThatCannotBeOpenedGivesFlagOne) {
     int32_t flag = 0;
     PRJOPN("QQQ", flag);
     EXPECT_EQ(flag, 1);
-    // The first three characters are the code.
+    // A longer code is refused whole, never cut to the code of another project.
     PRJOPN("ABCDEF", flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_NE(DB_Project::instance()->getName(), "ABC");
+    // The blanks that pad a field are not part of the code.
+    PRJOPN("ABC   ", flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(DB_Project::instance()->getName(), "ABC");
 }

@@ -207,7 +207,7 @@ TEST_F(Commands, InteractiveLoginInBatchEndsAfterOneFailedTry) {
         const Outcome outcome = run_script("PROJECT ABC\nUSER\nSTATUS\n", answer);
         EXPECT_NE(outcome.status, 0);
         EXPECT_LT(outcome.status, 1000) << "an exit, not a crash\n" << outcome.out << outcome.err;
-        EXPECT_TRUE(has(outcome.out, "Enter username and password ")) << outcome.out;
+        EXPECT_TRUE(has(outcome.out, "Enter username and password as USER/PASSWORD: ")) << outcome.out;
         EXPECT_TRUE(has(outcome.out, "Bad username/password")) << outcome.out;
         EXPECT_TRUE(has(outcome.out + outcome.err, "MUVO ERROR - too many attempts")) << outcome.out << outcome.err;
         EXPECT_FALSE(has(outcome.err, "Sanitizer")) << outcome.err;
@@ -233,13 +233,18 @@ TEST_F(Commands, ARefusedLoginTakesNoSlot) {
     }
 }
 
-// A project code is its first three letters; a code without its project
-// leaves the open project as it was.
-TEST_F(Commands, TheProjectCodeIsItsFirstThreeLetters) {
-    Outcome outcome = run_script("PROJECT abcd\nSTATUS\n", "");
+// A project code is three letters or digits in either case; a longer code
+// opens nothing, and a code without its project leaves the open project as
+// it was.
+TEST_F(Commands, TheProjectCodeIsThreeLettersOrDigits) {
+    Outcome outcome = run_script("PROJECT abc\nSTATUS\n", "");
     EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out << outcome.err;
+    outcome = run_script("PROJECT abcd\nSTATUS\n", "");
+    EXPECT_TRUE(has(raised(outcome), "(43,8) ABCD is not a project code")) << outcome.out << outcome.err;
+    EXPECT_FALSE(has(outcome.out, "Project: ABC")) << outcome.out;
     outcome = run_script(login() + "PROJECT XYZ\nSTATUS\n", "");
-    EXPECT_TRUE(has(raised(outcome), "(43,9)")) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(raised(outcome), "(43,9) The project's folder variable XYZ000 is not set")) << outcome.out
+                                                                                                 << outcome.err;
     EXPECT_TRUE(has(outcome.out, "Project: ABC\nUser: SYSTEM (")) << outcome.out;
 }
 
@@ -254,9 +259,9 @@ TEST_F(Commands, InteractiveLoginAtATerminalGivesThreeTries) {
     std::string shown = outcome.out;
     std::erase(shown, '\r');
     EXPECT_TRUE(has(shown,
-                    "Enter username and password \nBad username/password\n"
-                    "Enter username and password \nBad username/password\n"
-                    "Enter username and password \nProject: ABC\n"))
+                    "Enter username and password as USER/PASSWORD: \nBad username/password\n"
+                    "Enter username and password as USER/PASSWORD: \nBad username/password\n"
+                    "Enter username and password as USER/PASSWORD: \nProject: ABC\n"))
         << outcome.out;
     EXPECT_TRUE(has(outcome.out, "User: SYSTEM (")) << outcome.out;
 
@@ -285,7 +290,7 @@ TEST_F(Commands, BadLinesGiveTheirMessages) {
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK NOTEAM /X\n", "(69,87)"},
         {login() + "MDB /DESIGN\nEXIT\nGETWORK " + std::string(100, 'T') + " /" + std::string(30, 'D') + "\n", "(69,88)"},
         {login() + "MDB /*TEAM\n", "(39,3)"},
-        {"PROJECT XY\n", "(43,9)"},
+        {"PROJECT XY\n", "(43,8)"},
         {"PROJECT XYZ\n", "(43,9)"},
     };
     for (const Case& c : cases) {

@@ -81,9 +81,10 @@ TEST_F(ProjectTest, RefusedCodesLeaveTheOpenProjectAlone) {
         int number;
         const char* named;
     };
-    for (const Case& refused : {Case{"QQQ", nullptr, 9, ""}, Case{"XYZ", "XYZ000", 9, ""},
-                                Case{"XYZ", "XYZMAC", 260, "XYZMAC"}, Case{"A/B", nullptr, 9, ""},
-                                Case{"", nullptr, 9, ""}}) {
+    for (const Case& refused : {Case{"QQQ", nullptr, 9, "QQQ000"}, Case{"XYZ", "XYZ000", 9, "XYZ000"},
+                                Case{"XYZ", "XYZMAC", 260, "XYZMAC"}, Case{"A/B", nullptr, 8, "A/B"},
+                                Case{"ABCD", nullptr, 8, "ABCD"}, Case{"AB", nullptr, 8, "AB"},
+                                Case{"", nullptr, 8, ""}}) {
         SCOPED_TRACE(refused.code);
         std::string kept;
         if (refused.unset != nullptr) {
