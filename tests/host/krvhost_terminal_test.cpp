@@ -120,13 +120,16 @@ private:
 class KrvhostTerminal : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
+    // krvhost's options for a session logged in as SYSTEM with the MDB open.
+    std::vector<std::string> logged_in() {
+        const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+        return {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
+    }
     SampleProject project;
 };
 
 TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                      "--mdb", "/DESIGN"});
+    TerminalSession session(project, logged_in());
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
     session.type("/E1\r");
@@ -142,9 +145,7 @@ TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
 }
 
 TEST_F(KrvhostTerminal, BackspaceErasesAndOtherControlKeysAreNotInserted) {
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                      "--mdb", "/DESIGN"});
+    TerminalSession session(project, logged_in());
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
     struct Step {
@@ -170,9 +171,7 @@ TEST_F(KrvhostTerminal, BackspaceErasesAndOtherControlKeysAreNotInserted) {
 }
 
 TEST_F(KrvhostTerminal, ALineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMoves) {
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    TerminalSession session(project, {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                      "--mdb", "/DESIGN"});
+    TerminalSession session(project, logged_in());
     ASSERT_TRUE(session.started());
     ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
     session.type("/E1\r");
