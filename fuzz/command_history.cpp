@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::vector<int32_t> words = krv::fuzzing::words_of(line);
         krv::CMDPUT(words, static_cast<int32_t>(words.size()));
 
-        const std::string masked = krv::mask_user_line(line);
+        const std::string masked = krv::mask_command_line(line);
         if (starts_with_user(line) && masked != line) {
             require(masked.size() >= 4 && masked.compare(masked.size() - 4, 4, "/***") == 0,
                     "a masked login line ends in the mask");

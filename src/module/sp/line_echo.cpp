@@ -3,7 +3,7 @@
 // the failing token.
 #include <string>
 
-#include "database/project/muvo_mrb/failing_line_mask.h"
+#include "database/project/muvo_mrb/command_mask.h"
 #include "language/macro/command_engine.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
@@ -39,7 +39,7 @@ void CIECHO() {
         text = "..." + text.substr(cut);
         column = column < static_cast<int32_t>(cut) ? 0 : column - static_cast<int32_t>(cut) + 3;
     }
-    const MaskedLine masked = mask_failing_line(text, column);
+    const MaskedLine masked = mask_command_line(text, column);
     ZEKMKP(masked.column, masked.text);
 }
 

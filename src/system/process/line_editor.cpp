@@ -344,7 +344,7 @@ void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count) {
         return;
     }
     const auto typed = std::span<const int32_t>(line).first(static_cast<std::size_t>(count));
-    remember(mask_user_words(typed));
+    remember(mask_command_words(typed));
 
     std::string local(typed.size(), ' ');
     std::transform(typed.begin(), typed.end(), local.begin(), [](int32_t c) { return static_cast<char>(c & 0xFF); });

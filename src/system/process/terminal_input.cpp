@@ -58,7 +58,7 @@ int32_t TTYGTL(std::span<char> text) {
 
 void TTYLOG(std::span<const int32_t> line, int32_t count) {
     const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int32_t>(line.size())));
-    const std::vector<int32_t> shown = mask_user_words(line.first(n));
+    const std::vector<int32_t> shown = mask_command_words(line.first(n));
     OCPUSH();
     OCSEL("LOGCHANNEL");
     OCIARR(shown, static_cast<int32_t>(shown.size()));

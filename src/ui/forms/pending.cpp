@@ -113,6 +113,7 @@ int32_t FGTWID() { return 0; }
 #include <array>
 #include <string>
 
+#include "database/project/muvo_mrb/command_mask.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "platform/os/standard_handles.h"
@@ -169,7 +170,9 @@ void FMSTRT(int32_t& done) {
             refuse_long_line();
             continue;
         }
-        CONOUT(line);
+        // The echo stands where the terminal shows what was typed: a login's
+        // password must not show there.
+        CONOUT(mask_command_line(line));
         run_line(line);
     }
 }

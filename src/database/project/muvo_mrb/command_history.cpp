@@ -15,7 +15,7 @@ CommandLineHistory& command_line_history() {
 namespace {
 
 std::string kept_line(std::string_view line) {
-    std::string masked = mask_user_line(line);
+    std::string masked = mask_command_line(line);
     if (masked.size() > kCommandLineCharacters) {
         masked.resize(kCommandLineCharacters);
     }

@@ -2,7 +2,7 @@
 // The last command lines of the session: 21 kept lines and the current line.
 // The multi-location requests send the current line, the transaction records
 // take the latest one and the system query lists earlier ones. Every line is
-// stored through mask_user_line, so no reader can ever get a password back.
+// stored through mask_command_line, so no reader can ever get a password back.
 // Implemented in command_history.cpp.
 #include <array>
 #include <cstdint>

@@ -1,72 +1,113 @@
+// The one mask of command lines: a login's rule for lines that look like a
+// login, and glued names anywhere else.
 #include "database/project/muvo_mrb/command_mask.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 
 namespace krv {
-
 namespace {
+
+constexpr std::string_view kHidden = "/***";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The password follows the name either glued with a slash or after blanks.
-bool ends_word(char c) { return is_blank(c) || c == '/'; }
+bool is_word_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 std::size_t skip_blanks(std::string_view line, std::size_t at) {
-    while (at < line.size() && is_blank(line[at])) {
-        ++at;
-    }
+    while (at < line.size() && is_blank(line[at])) ++at;
     return at;
 }
 
-std::size_t word_end(std::string_view line, std::size_t at) {
-    while (at < line.size() && !ends_word(line[at])) {
-        ++at;
-    }
+// The user name ends at a blank or at the slash that glues the password on.
+std::size_t name_end(std::string_view line, std::size_t at) {
+    while (at < line.size() && !is_blank(line[at]) && line[at] != '/') ++at;
     return at;
 }
 
-bool equals_blind(std::string_view word, std::string_view upper) {
-    if (word.size() != upper.size()) {
-        return false;
+// A login line: everything after the first word and the user name is hidden;
+// a name that starts with the slash is no name, so the whole rest is hidden.
+// The column moves to the start of the "/***" when it stood in what is hidden.
+bool mask_login(std::string_view line, int32_t column, MaskedLine& out) {
+    const std::size_t start = skip_blanks(line, 0);
+    std::size_t end = start;
+    while (end < line.size() && is_word_character(line[end])) ++end;
+    if (end - start < 2 || upper(line[start]) != 'U' || upper(line[start + 1]) != 'S') return false;
+    const std::size_t name_start = skip_blanks(line, end);
+    const std::size_t name_stop =
+        (name_start < line.size() && line[name_start] == '/') ? name_start : name_end(line, name_start);
+    const std::size_t kept = name_stop > name_start ? name_stop : end;
+    if (skip_blanks(line, kept) == line.size()) {
+        out.text.assign(line);
+        out.column = column;
+        return true;
     }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (c != upper[i]) {
-            return false;
-        }
-    }
+    out.text.assign(line.substr(0, kept));
+    out.text += kHidden;
+    out.column = static_cast<std::size_t>(std::max(column, 0)) < kept ? column : static_cast<int32_t>(kept);
     return true;
+}
+
+// Whether the "/" at i is glued to a word: a run of letters and digits that
+// begins with a letter and stands at the start of the line or after a blank.
+bool glued_to_word(std::string_view line, std::size_t i) {
+    std::size_t start = i;
+    while (start > 0 && is_word_character(line[start - 1])) --start;
+    return start < i && std::isalpha(static_cast<unsigned char>(line[start])) != 0 &&
+           (start == 0 || is_blank(line[start - 1]));
+}
+
+MaskedLine mask_glued_names(std::string_view line, int32_t column) {
+    MaskedLine out;
+    const auto at = static_cast<std::size_t>(std::max(column, 0));
+    int64_t shift = 0;
+    bool placed = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const bool hide = line[i] == '/' && i + 1 < line.size() && !is_blank(line[i + 1]) &&
+                          line.substr(i, kHidden.size()) != kHidden && glued_to_word(line, i);
+        if (!hide) {
+            out.text.push_back(line[i++]);
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < line.size() && !is_blank(line[end])) ++end;
+        if (!placed && at < i) {
+            out.column = static_cast<int32_t>(static_cast<int64_t>(at) + shift);
+            placed = true;
+        } else if (!placed && at < end) {
+            out.column = static_cast<int32_t>(out.text.size());
+            placed = true;
+        }
+        out.text += kHidden;
+        shift += static_cast<int64_t>(kHidden.size()) - static_cast<int64_t>(end - i);
+        i = end;
+    }
+    if (!placed) {
+        out.column = static_cast<int32_t>(
+            std::min<int64_t>(static_cast<int64_t>(at) + shift, static_cast<int64_t>(out.text.size())));
+    }
+    return out;
 }
 
 }  // namespace
 
-std::string mask_user_line(std::string_view line) {
-    const std::size_t word_start = skip_blanks(line, 0);
-    const std::size_t command_end = word_end(line, word_start);
-    if (!equals_blind(line.substr(word_start, command_end - word_start), "USER")) {
-        return std::string(line);
-    }
-    const std::size_t name_start = skip_blanks(line, command_end);
-    // A name that starts with the slash is no name: the whole rest is hidden.
-    const std::size_t name_end =
-        (name_start < line.size() && line[name_start] == '/') ? name_start : word_end(line, name_start);
-    const std::size_t kept_end = name_end > name_start ? name_end : command_end;
-    if (skip_blanks(line, kept_end) == line.size()) {
-        return std::string(line);
-    }
-    std::string masked(line.substr(0, kept_end));
-    masked += "/***";
-    return masked;
+MaskedLine mask_command_line(std::string_view line, int32_t column) {
+    MaskedLine login;
+    if (mask_login(line, column, login)) return mask_glued_names(login.text, login.column);
+    return mask_glued_names(line, column);
 }
 
-std::vector<int32_t> mask_user_words(std::span<const int32_t> line) {
+std::string mask_command_line(std::string_view line) { return mask_command_line(line, 0).text; }
+
+std::vector<int32_t> mask_command_words(std::span<const int32_t> line) {
     std::string bytes;
     bytes.reserve(line.size());
     for (const int32_t word : line) bytes.push_back(static_cast<char>(word & 0xFF));
-    const std::string masked = mask_user_line(bytes);
+    const std::string masked = mask_command_line(bytes);
     if (masked == bytes) return {line.begin(), line.end()};
     std::vector<int32_t> words;
     words.reserve(masked.size());

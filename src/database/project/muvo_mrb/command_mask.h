@@ -1,7 +1,8 @@
 #pragma once
-// Command lines are kept, echoed and logged; a login line carries a password
-// that must never reach any of them. Every place that keeps or shows a
-// command line passes it through here first.
+// Command lines are echoed, kept, logged and marked where they fail; a line
+// may carry a password (a login, a mistyped login, a name and password glued
+// with a slash) that must never reach any of them. Every place that keeps or
+// shows a command line passes it through this one mask first.
 // Implemented in command_mask.cpp.
 #include <cstdint>
 #include <span>
@@ -11,13 +12,27 @@
 
 namespace krv {
 
-// A line whose first word is USER (in any case) keeps that word and the user
-// name; whatever follows the name becomes "/***", so neither the password nor
-// its length shows. A line with nothing after the name, and any other line,
-// comes back unchanged.
-std::string mask_user_line(std::string_view line);
+// A line whose first word begins with "US" (USER, or a mistyped USER, in any
+// case) keeps that word and the user name; whatever follows the name becomes
+// "/***". Elsewhere a name glued to a word with a slash ("NAME/PASS", the
+// word standing at the start of the line or after a blank and beginning with
+// a letter) shows as the word and "/***", up to the next blank; names that
+// begin with a slash ("/S1/Z1"), references ("=12/345"), fractions and
+// directives ("$M/file") stay. The mask's length never depends on what it
+// hides; any other line comes back unchanged.
+std::string mask_command_line(std::string_view line);
+
 // The same for a line held one character per word: the line itself unless
 // the mask hides something.
-std::vector<int32_t> mask_user_words(std::span<const int32_t> line);
+std::vector<int32_t> mask_command_words(std::span<const int32_t> line);
+
+// The mask of a line with a column in it (where a failing line stopped being
+// understood), the column moved to where it stands in the masked line; a
+// column inside a hidden part moves to the start of its "/***".
+struct MaskedLine {
+    std::string text;
+    int32_t column = 0;
+};
+MaskedLine mask_command_line(std::string_view line, int32_t column);
 
 }  // namespace krv

@@ -1,13 +1,14 @@
-// Login lines lose their password before they are kept or shown.
+// Command lines lose any password before they are kept or shown.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "database/project/muvo_mrb/command_mask.h"
 
+namespace krv {
 namespace {
 
-TEST(CommandMask, HidesWhateverFollowsTheUserName) {
+TEST(CommandMask, HidesWhateverFollowsTheUserNameOfALogin) {
     struct Case {
         const char* line;
         const char* masked;
@@ -22,27 +23,76 @@ TEST(CommandMask, HidesWhateverFollowsTheUserName) {
         {"USER /secret", "USER/***"},
         {"USER SYSTEM/", "USER SYSTEM/***"},
         {"USER\tSYSTEM\t/a/b c", "USER\tSYSTEM/***"},
+        {"USERS SYSTEM/secret", "USERS SYSTEM/***"},
+        {"us SYSTEM secret", "us SYSTEM/***"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(krv::mask_user_line(c.line), c.masked) << c.line;
-    }
+    for (const Case& c : cases) EXPECT_EQ(mask_command_line(c.line), c.masked) << c.line;
 }
 
-TEST(CommandMask, LeavesOtherLinesAlone) {
-    const char* const lines[] = {
-        "", "   ", "USER", "USER SYSTEM", "USER SYSTEM   ", "USERS SYSTEM/secret",
-        "NEW PIPE /P1", "PROJECT ABC", "Q USER SYSTEM/secret",
+TEST(CommandMask, HidesNamesGluedToAWordAnywhere) {
+    const struct {
+        const char* line;
+        const char* masked;
+    } cases[] = {
+        {"Q USER SYSTEM/secret", "Q USER SYSTEM/***"},
+        {"PROJECT ABC NAME/PASS X", "PROJECT ABC NAME/*** X"},
+        {"A/B C/D E", "A/*** C/*** E"},
+        {"NXET SYSTEM/p$w/x", "NXET SYSTEM/***"},
     };
-    for (const char* line : lines) {
-        EXPECT_EQ(krv::mask_user_line(line), line) << line;
+    for (const auto& c : cases) EXPECT_EQ(mask_command_line(c.line), c.masked) << c.line;
+}
+
+TEST(CommandMask, LeavesCommandsWithoutPasswordsAlone) {
+    const char* const lines[] = {
+        "",
+        "   ",
+        "USER",
+        "USER SYSTEM",
+        "USER SYSTEM   ",
+        "NEW PIPE /P1",
+        "PROJECT ABC",
+        "Q OWNER OF /S1/Z1",
+        "PREV 3/4 =12/345 /E1",
+        "$M/macros/start.mac",
+        "ALPHA LOG /tmp/alpha.log",
+    };
+    for (const char* line : lines) EXPECT_EQ(mask_command_line(line), line) << line;
+}
+
+TEST(CommandMask, AColumnMovesWithTheMask) {
+    const struct {
+        std::string_view line;
+        int32_t column;
+        std::string_view masked;
+        int32_t moved;
+    } cases[] = {
+        {"USER SYSTEM/secret", 0, "USER SYSTEM/***", 0},
+        {"USR SYSTEM /secret", 4, "USR SYSTEM/***", 4},
+        {"us SYSTEM/s", 15, "us SYSTEM/***", 9},
+        {"USERX SYSTEM/a-much-longer-secret", 33, "USERX SYSTEM/***", 12},
+        {"PROJECT ABC NAME/PASS X", 22, "PROJECT ABC NAME/*** X", 21},
+        {"A/B C/D E", 8, "A/*** C/*** E", 12},
+        {"NEW/PASS", 6, "NEW/***", 3},
+        {"PREV 3/4 =12/345 /E1", 17, "PREV 3/4 =12/345 /E1", 17},
+        {"NEXT", 4, "NEXT", 4},
+        {"UPDATE X/Y", 0, "UPDATE X/***", 0},
+    };
+    for (const auto& c : cases) {
+        const MaskedLine masked = mask_command_line(c.line, c.column);
+        EXPECT_EQ(masked.text, c.masked) << c.line;
+        EXPECT_EQ(masked.column, c.moved) << c.line;
     }
 }
 
 TEST(CommandMask, NeverShowsThePasswordOrItsLength) {
-    const std::string short_line = krv::mask_user_line("USER A/p");
-    const std::string long_line = krv::mask_user_line("USER A/a-much-longer-password");
-    EXPECT_EQ(short_line, long_line);
-    EXPECT_EQ(long_line.find("longer"), std::string::npos);
+    for (const auto& [short_line, long_line] : {std::pair{"USER A/p", "USER A/a-much-longer-password"},
+                                                std::pair{"GO A/x", "GO A/xxxxxxxxxxxx"}}) {
+        EXPECT_EQ(mask_command_line(short_line), mask_command_line(long_line));
+    }
+    const std::vector<int32_t> words{'U', 'S', 'E', 'R', ' ', 'A', '/', 'p'};
+    const std::vector<int32_t> masked = mask_command_words(words);
+    EXPECT_EQ(std::string(masked.begin(), masked.end()), "USER A/***");
 }
 
 }  // namespace
+}  // namespace krv
