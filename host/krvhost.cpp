@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "host/host_options.h"
+#include "module/host_login.h"
 #include "module/krv_host.h"
 #include "platform/os/errors.h"
 #include "platform/os/files.h"
 #include "platform/os/standard_handles.h"
+#include "runtime/console/console.h"
 #include "runtime/messages/mr_message.h"
 #include "system/text/passwords.h"
 
@@ -55,7 +57,10 @@ std::optional<std::string> read_password(const std::string& file_name, std::stri
     password = text.substr(0, text.find('\n'));
     wipe(text);
     if (!password.empty() && password.back() == '\r') password.pop_back();
-    if (password.empty()) return std::string("its first line is empty");
+    if (const std::string_view fault = krv::password_fault(password); !fault.empty()) {
+        wipe(password);
+        return "its first line " + std::string(fault);
+    }
     return std::nullopt;
 }
 
@@ -105,11 +110,12 @@ int main(int argc, char** argv) {
     if (!options->project.empty()) {
         end_with(openMUVOProject(options->project.c_str()), "Unable to set project");
         if (!options->user.empty()) {
-            std::string details = options->user + "/" + password;
+            const std::optional<std::string> refusal = krv::host_log_in(options->user, password);
             wipe(password);
-            const int result = setMUVOUser(details.c_str());
-            wipe(details);
-            end_with(result, "Unable to set username/password");
+            if (refusal) {
+                krv::CONMSG(*refusal);
+                KrvFailedExit(refusal->c_str());
+            }
         } else if (os::standard_input_is_terminal()) {
             // The bare USER command asks for name and password at the terminal.
             end_with(setMUVOUser(""), "Unable to set username/password");

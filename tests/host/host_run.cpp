@@ -48,18 +48,39 @@ std::string SampleProject::password() {
     return text;
 }
 
-SampleProject::SampleProject() {
+SampleProject::SampleProject() : SampleProject(password()) {}
+
+SampleProject::SampleProject(const std::string& password,
+                             const std::vector<std::pair<std::string, std::string>>& edits) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
+    std::string source = KRV_SAMPLE_DATA_DIR;
+    if (!edits.empty()) {
+        source = dir_.file("source");
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, source);
+        for (const auto& entry : std::filesystem::directory_iterator(source)) {
+            std::string text = read_whole_file(entry.path());
+            for (const auto& [from, to] : edits) {
+                for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+                    text.replace(at, from.size(), to);
+                }
+            }
+            write_whole_file(entry.path(), text);
+        }
+    }
     const std::string out = dir_.file("mkproject.out");
     const std::string err = dir_.file("mkproject.err");
     write_whole_file(dir_.file("empty"), "");
-    const int status = run_program(KRV_MKPROJECT, {KRV_SAMPLE_DATA_DIR, dir_.file("ABC")},
+    const int status = run_program(KRV_MKPROJECT, {source, dir_.file("ABC")},
                                    {{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
                                     {"MUVOWK", dir_.file("mkwork")},
-                                    {"MKPROJECT_PASSWORD", password()}},
+                                    {"MKPROJECT_PASSWORD", password}},
                                    dir_.file("empty"), out, err);
     built_ = status == 0;
     errors_ = read_whole_file(err);
+}
+
+void SampleProject::add_environment(const std::string& name, const std::string& value) {
+    added_.emplace_back(name, value);
 }
 
 std::string SampleProject::file_with(const std::string& name, const std::string& text) const {
@@ -72,12 +93,14 @@ std::string SampleProject::file_with(const std::string& name, const std::string&
 std::vector<std::pair<std::string, std::string>> SampleProject::environment(const std::string& work_folder_name) const {
     const std::filesystem::path work = dir_.path() / work_folder_name;
     std::filesystem::create_directories(work);
-    return {{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
-            {"MUVOWK", work.string()},
-            {"MUVOLOG", dir_.file("muvo.log")},
-            {"ABC000", dir_.file("ABC") + "/abc000"},
-            {"ABCMAC", dir_.file("ABC") + "/abcmac"},
-            {"SYUNIQ", "krvhost-test"}};
+    std::vector<std::pair<std::string, std::string>> variables{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
+                                                               {"MUVOWK", work.string()},
+                                                               {"MUVOLOG", dir_.file("muvo.log")},
+                                                               {"ABC000", dir_.file("ABC") + "/abc000"},
+                                                               {"ABCMAC", dir_.file("ABC") + "/abcmac"},
+                                                               {"SYUNIQ", "krvhost-test"}};
+    variables.insert(variables.end(), added_.begin(), added_.end());
+    return variables;
 }
 
 HostRun SampleProject::run(const std::vector<std::string>& arguments, const std::string& input,

@@ -21,6 +21,10 @@ class SampleProject {
 public:
     // Builds the project ABC in a fresh folder with the build's password.
     SampleProject();
+    // ... with this password, from a copy of the sample's text in which each
+    // first text of a pair is replaced by the second.
+    explicit SampleProject(const std::string& password,
+                           const std::vector<std::pair<std::string, std::string>>& edits = {});
     bool built() const { return built_; }
     const std::string& build_errors() const { return errors_; }
 
@@ -37,12 +41,16 @@ public:
     // a work folder of that name and the log file.
     std::vector<std::pair<std::string, std::string>> environment(const std::string& work_folder_name = "work") const;
 
+    // An environment variable for the runs that follow, beside the ones above.
+    void add_environment(const std::string& name, const std::string& value);
+
     const TempDir& dir() const { return dir_; }
 
 private:
     TempDir dir_;
     bool built_ = false;
     std::string errors_;
+    std::vector<std::pair<std::string, std::string>> added_;
 };
 
 }  // namespace krv::testing

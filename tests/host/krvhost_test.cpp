@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     const std::string missing = project.dir().file("missing");
     const std::string empty = project.file_with("empty-password", "");
     const std::string blank_line = project.file_with("blank-password", "\n" + SampleProject::password() + "\n");
+    const std::string blanks = project.file_with("blanks-password", "   \n");
+    const std::string carriage_return = project.file_with("cr-password", "ab\rcd\n");
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -161,6 +164,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(folder), {"password file " + folder, "directory"}},
         {with_password_file(empty), {"password file " + empty, "empty"}},
         {with_password_file(blank_line), {"password file " + blank_line, "empty"}},
+        {with_password_file(blanks), {"password file " + blanks, "empty or blank"}},
+        {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {
@@ -285,13 +290,102 @@ TEST_F(Krvhost, AFailedStartIsShownOnceAndNamesTheMissingVariable) {
     EXPECT_TRUE(contents_of(project.dir().path() / "ABC") == before);
 }
 
-TEST_F(Krvhost, AWrongPasswordEndsTheStartAndIsShownNowhere) {
+TEST_F(Krvhost, AWrongPasswordEndsTheStartWithTheLoginsMessageAndIsShownNowhere) {
     const std::string wrong = "Wrong-Kettle-91";
     const HostRun run = project.run(login(project.file_with("wrong", wrong + "\n")), "STATUS\n");
     EXPECT_EQ(run.status, 3) << run.out << run.err;
-    EXPECT_TRUE(has(run.err, "Unable to set username/password")) << run.err;
+    EXPECT_EQ(count_of(run.out + run.err, "(43,258) Unknown user or wrong password"), 1u) << run.out << run.err;
+    EXPECT_TRUE(has(run.log, "Exiting : (43,258)")) << run.log;
     EXPECT_FALSE(has(run.out + run.err + run.log, wrong));
     EXPECT_FALSE(has(run.out, "* ")) << run.out;
+}
+
+// A password drawn for the run: letters and digits, so that it is also a
+// name the command line takes.
+std::string drawn_password() {
+    static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+    std::string password = "Pw";
+    for (int i = 0; i < 18; ++i) password.push_back(kCharacters[pick(device)]);
+    return password;
+}
+
+// Every trace on and an alpha log open: neither the echo of the piped line,
+// the failing-line marks, the traces, the log nor any file the session writes
+// holds the password.
+TEST(KrvhostPasswords, APipedLoginsPasswordIsShownNowhere) {
+    const std::string password = drawn_password();
+    SampleProject project(password);
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    std::string every_trace;
+    for (int flag = 1; flag <= 50; ++flag) every_trace += std::to_string(flag) + " 1 ";
+    project.add_environment("MUVO_TRACE", every_trace);
+    const std::string input = "ALPHA LOG " + project.dir().file("alpha") + "\nUSER SYSTEM/" + password +
+                              " NXET\nUSER SYSTEM/" + password + "\nNXET SYSTEM/" + password + "\nSTATUS\n";
+    const HostRun run = project.run({"--project", "ABC"}, input);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, "* USER SYSTEM/***\n")) << run.out;
+    EXPECT_TRUE(has(run.out, "User: SYSTEM")) << run.out;
+    EXPECT_EQ(count_of(run.out + run.err, "(47,15)"), 2u) << run.out << run.err;
+    for (const auto& [file, text] : contents_of(project.dir().path())) {
+        if (file == project.dir().file("host.in")) continue;
+        EXPECT_FALSE(has(text, password)) << file;
+    }
+}
+
+// Whatever mkproject stores, krvhost logs in with from the password file.
+TEST(KrvhostPasswords, EveryPasswordTheProjectTakesLogsIn) {
+    const std::string passwords[] = {"with a blank", "tab\there", "dollar$sign", "slash/and\\back",
+                                     std::string(150, 'k')};
+    for (const std::string& password : passwords) {
+        SCOPED_TRACE(password);
+        SampleProject project(password);
+        ASSERT_TRUE(project.built()) << project.build_errors();
+        const std::string file = project.file_with("password", password + "\n");
+        const HostRun run =
+            project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", file, "--mdb", "/DESIGN"},
+                        "STATUS\n");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_TRUE(has(run.out, "User: SYSTEM")) << run.out;
+        EXPECT_FALSE(has(run.out + run.err + run.log, password));
+    }
+}
+
+// A login the project refuses for another reason than the password ends the
+// start with that reason alone.
+TEST(KrvhostPasswords, ARefusedSlotIsTheOneMessageOfTheStart) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string says;
+    } cases[] = {
+        {{{"MAXU 10", "MAXU 0"}, {"SECU 2", "SECU 1"}}, "(98,204) Too many users"},
+        {{{"PRJLCK false", "PRJLCK true"}, {"SECU 2", "SECU 1"}}, "(98,205)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        SampleProject project(SampleProject::password(), c.edits);
+        ASSERT_TRUE(project.built()) << project.build_errors();
+        const std::string file = project.file_with("password", SampleProject::password() + "\n");
+        const HostRun run = project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", file}, "");
+        EXPECT_EQ(run.status, 3) << run.out << run.err;
+        EXPECT_EQ(count_of(run.out + run.err, c.says), 1u) << run.out << run.err;
+        EXPECT_FALSE(has(run.out + run.err, "Unable to set")) << run.out << run.err;
+        EXPECT_TRUE(has(run.log, "Exiting : " + c.says)) << run.log;
+    }
+}
+
+// The fourth wrong password in a row ends the program: each refusal is shown,
+// then the whole reason, and nothing follows from a closed message system.
+TEST_F(Krvhost, TheFourthWrongPasswordInARowEndsTheProgram) {
+    const HostRun run = project.run({"--project", "ABC"}, "USER SYSTEM/wrong1\nUSER SYSTEM/wrong2\n"
+                                                          "USER SYSTEM/wrong3\nUSER SYSTEM/wrong4\nSTATUS\n");
+    EXPECT_EQ(run.status, 3) << run.out << run.err;
+    EXPECT_EQ(count_of(run.out, "(43,258) Unknown user or wrong password"), 4u) << run.out;
+    EXPECT_TRUE(has(run.out, "MUVO ERROR - too many attempts\n")) << run.out;
+    EXPECT_TRUE(has(run.log, "Exiting : MUVO ERROR - too many attempts")) << run.log;
+    EXPECT_FALSE(has(run.out + run.err, "not initialized")) << run.out << run.err;
+    EXPECT_FALSE(has(run.out, "* STATUS")) << run.out;
 }
 
 TEST_F(Krvhost, WithoutATerminalAProjectWithoutUserLogsNobodyIn) {

@@ -368,10 +368,15 @@ BuildResult build_project(const std::string& data_folder, const std::string& nam
             return result;
         }
     }
-    // Without a password the user keeps no PASS and cannot log in.
-    if (const auto given = os::get_environment(kPasswordVariable); given && given->empty()) {
-        errors.push_back(std::string("the environment variable ") + kPasswordVariable + " is empty");
-        return result;
+    // Without a password the user keeps no PASS and cannot log in; one that
+    // krvhost's password file cannot give back is refused as krvhost refuses it.
+    if (auto given = os::get_environment(kPasswordVariable)) {
+        const std::string_view fault = krv::password_fault(*given);
+        krv::wipe_secret(*given);
+        if (!fault.empty()) {
+            errors.push_back(std::string("the environment variable ") + kPasswordVariable + " " + std::string(fault));
+            return result;
+        }
     }
     if (!prepare_folders(partial, sources.list.project, errors)) {
         fs::remove_all(partial, failure);

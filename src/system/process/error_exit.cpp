@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "language/macro/macro_errors.h"
 #include "module/startup_files.h"
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
@@ -95,6 +96,9 @@ void MCFSEV(int32_t severity) { log_record().severity = severity; }
 void MCFABT() { log_record().abort = true; }
 
 void SYFATL(std::string_view text) {
+    // A message raised just before the end (the refusal that led to it) is
+    // shown while the message system is still open.
+    zek_flush_pending_error();
     JNKDEL();
     WK2DEL();
     MRCLOS();
@@ -102,6 +106,7 @@ void SYFATL(std::string_view text) {
 }
 
 void SYQUIT(std::string_view text) {
+    zek_flush_pending_error();
     JNKDEL();
     WK2DEL();
     MRCLOS();

@@ -52,6 +52,12 @@ bool verify(std::string_view password, std::span<const char> stored) {
 
 }  // namespace
 
+std::string_view password_fault(std::string_view password) {
+    if (trim_right(password).empty()) return "is empty or blank";
+    if (password.find_first_of("\r\n") != std::string_view::npos) return "holds a line end";
+    return {};
+}
+
 void wipe_secret(std::span<char> text) { sodium_memzero(text.data(), text.size()); }
 
 void wipe_secret(std::string& text) { sodium_memzero(text.data(), text.size()); }

@@ -23,6 +23,12 @@ enum class PasswordAction {
 // verify: true only when password matches the stored form in stored.
 bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored);
 
+// Why a password cannot be one a user logs in with, as the end of a sentence
+// that names where it came from ("is empty or blank", "holds a line end"); an
+// empty answer for a password that can be. A password is kept on one line of
+// a file, and trailing blanks are padding, so blanks alone are no password.
+std::string_view password_fault(std::string_view password);
+
 // Overwrites a password (or its stored form) held in memory, in a way the
 // compiler does not drop as a dead store; the text keeps its length.
 void wipe_secret(std::span<char> text);

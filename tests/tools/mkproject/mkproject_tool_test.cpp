@@ -92,12 +92,24 @@ TEST_F(MkprojectTool, AnUnnamedFolderOrAnUnsetVariableIsRefused) {
         EXPECT_EQ(unset.status, 1) << variable;
         EXPECT_NE(unset.errors.find(variable), std::string::npos) << unset.errors;
     }
-    RunEnvironment empty_password = environment();
-    empty_password.password = "";
-    const MkprojectRun empty = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), empty_password);
-    EXPECT_EQ(empty.status, 1);
-    EXPECT_NE(empty.errors.find("MKPROJECT_PASSWORD is empty"), std::string::npos) << empty.errors;
-    EXPECT_FALSE(fs::exists(project()));
+    // The passwords krvhost's password file could not give back.
+    const struct {
+        std::string password;
+        std::string says;
+    } refused[] = {
+        {"", "MKPROJECT_PASSWORD is empty or blank"},
+        {"   ", "MKPROJECT_PASSWORD is empty or blank"},
+        {"two\nlines", "MKPROJECT_PASSWORD holds a line end"},
+        {"carriage\rreturn", "MKPROJECT_PASSWORD holds a line end"},
+    };
+    for (const auto& c : refused) {
+        RunEnvironment bad_password = environment();
+        bad_password.password = c.password;
+        const MkprojectRun run_bad = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), bad_password);
+        EXPECT_EQ(run_bad.status, 1) << c.says;
+        EXPECT_NE(run_bad.errors.find(c.says), std::string::npos) << run_bad.errors;
+        EXPECT_FALSE(fs::exists(project()));
+    }
 }
 
 TEST_F(MkprojectTool, TheBuildKeepsItsSamplePasswordOwnerOnlyOnOneLine) {

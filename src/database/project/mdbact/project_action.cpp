@@ -20,6 +20,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "system/process/error_exit.h"
 #include "system/text/passwords.h"
+#include "system/text/text_helpers.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv {
@@ -57,15 +58,12 @@ void log_in() {
     password.reserve(length);
     for (std::size_t i = 1; i < length; ++i) password.push_back(static_cast<char>(name[i] & 0xFF));
     wipe_secret(name);
-    const std::string& user = project_command_state().text;
-    const int32_t logged = USERGO(user, static_cast<int32_t>(user.size()), password,
-                                  static_cast<int32_t>(password.size()), UQRMOD() == kFreeUserModule ? -1 : 0);
+    const bool logged = log_in_user(project_command_state().text, password);
     wipe_secret(password);
-    if (logged == 0) {
+    if (!logged) {
         SYSERR();
         return LABORT();
     }
-    logged_in();
 }
 
 void interactive_login() {
@@ -84,6 +82,16 @@ void interactive_login() {
 }
 
 }  // namespace
+
+bool log_in_user(std::string_view user, std::string_view password) {
+    std::string name(user.size(), ' ');
+    UPCCPY(user, name);
+    const int32_t logged = USERGO(name, static_cast<int32_t>(name.size()), password,
+                                  static_cast<int32_t>(password.size()), UQRMOD() == kFreeUserModule ? -1 : 0);
+    if (logged == 0) return false;
+    logged_in();
+    return true;
+}
 
 ProjectCommandRecord& project_command_state() {
     static ProjectCommandRecord record;

@@ -4,10 +4,11 @@
 // comment, the status listing and the module switch. The dispatcher calls
 // each with the step of its graph; the steps of one command hand what they
 // read to each other through the records below.
-// Implemented in project_action.cpp, mdb_action.cpp, work_action.cpp,
+// Implemented in project_action.cpp (with log_in_user), mdb_action.cpp, work_action.cpp,
 // session_comment_action.cpp, status_action.cpp, module_switch_action.cpp.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "database/project/sysdblib/session_values.h"
 
@@ -35,6 +36,14 @@ struct ProjectCommandRecord {
     std::string text;
 };
 ProjectCommandRecord& project_command_state();
+
+// What USER name/password does, for a password that does not pass through the
+// command line (the host's password file): the user name is upper-cased
+// (letters a to z), the login bridge checks the password and takes a slot,
+// and on success the waiting macros are listed and the current element is
+// gone to. False leaves the login's message in the system bridge message,
+// not yet shown. The password is not kept.
+bool log_in_user(std::string_view user, std::string_view password);
 
 // SMDB's choice: the MDB, the stamp to open it at (null for the latest) and
 // whether to force reading only.

@@ -83,7 +83,7 @@ DB_Element DB_User::checkedUser(std::string_view name, std::string_view password
     }
     if (++failedTries_ > kTriesAllowed) {
         error_.OutputError();
-        krv::SYFATL("MUVO ERROR - too many attempt");
+        krv::SYFATL("MUVO ERROR - too many attempts");
     }
     return DB_Element();
 }
