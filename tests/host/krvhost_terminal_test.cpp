@@ -203,5 +203,24 @@ TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
     EXPECT_EQ(session.shown().find("Bad username/password"), std::string::npos) << session.shown();
 }
 
+// The prompt allows three answers; the third wrong one ends the program with
+// the one reason, after which nothing more is shown.
+TEST_F(KrvhostTerminal, ThreeWrongAnswersAtTheLoginPromptEndTheProgram) {
+    TerminalSession session(project, {"--project", "ABC"});
+    ASSERT_TRUE(session.started());
+    for (const char* answer : {"SYSTEM/wrong1\r", "SYSTEM/wrong2\r", "SYSTEM/wrong3\r"}) {
+        ASSERT_TRUE(session.wait_for("Enter username and password as USER/PASSWORD: ")) << session.shown();
+        session.type(answer);
+        ASSERT_TRUE(session.wait_for("Bad username/password")) << session.shown();
+    }
+    ASSERT_TRUE(session.wait_for("MUVO ERROR - too many attempts")) << session.shown();
+    EXPECT_FALSE(session.wait_for("the end of what the program shows")) << session.shown();
+    const std::string& shown = session.shown();
+    EXPECT_EQ(shown.find("wrong"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Unable to set"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("not initialized"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("* "), std::string::npos) << shown;
+}
+
 }  // namespace
 }  // namespace krv::testing
