@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/character_set.h"
 #include "runtime/output/channels.h"
 #include "runtime/output/routing.h"
@@ -24,6 +23,7 @@
 #include "system/process/system_queries.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {
