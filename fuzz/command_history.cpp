@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "database/project/muvo_mrb/command_history.h"
-#include "database/project/muvo_mrb/command_mask.h"
 #include "fuzz/fuzz_input.h"
+#include "system/process/command_mask.h"
 
 using krv::fuzzing::require;
 

@@ -5,8 +5,8 @@
 // single-byte code pages. The previous settings come back after the input.
 #include <cstdint>
 
-#include "database/project/character_set.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 
 namespace krv::fuzzing {
 

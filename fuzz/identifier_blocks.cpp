@@ -11,7 +11,6 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
@@ -24,6 +23,7 @@
 #include "language/values/element_identifiers.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 using krv::fuzzing::FuzzInput;
 using krv::fuzzing::require;

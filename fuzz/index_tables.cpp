@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "checks/compare/ixlib/index_sort.h"
 #include "fuzz/fuzz_input.h"
+#include "system/memory/index_sort.h"
 #include "system/memory/index_tables.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -8,7 +8,6 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/element_names.h"
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/command_abort.h"
@@ -22,6 +21,7 @@
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
+#include "system/text/name_codes.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv {

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "database/dictionary/name_codes.h"
 #include "dictionary_reader.h"
+#include "system/text/name_codes.h"
 
 namespace dictc {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "database/dictionary/name_codes.h"
 #include "dictionary_reader.h"
+#include "system/text/name_codes.h"
 
 namespace dictc {
 namespace {

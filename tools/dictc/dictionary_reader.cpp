@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace dictc {
 namespace {

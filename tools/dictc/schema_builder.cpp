@@ -10,8 +10,8 @@
 #include <set>
 
 #include "attribute_forms.h"
-#include "database/dictionary/name_codes.h"
 #include "element_layout.h"
+#include "system/text/name_codes.h"
 
 namespace dictc {
 namespace {

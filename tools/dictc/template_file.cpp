@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include <sstream>
 
 namespace dictc {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "database/dictionary/database_types.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace dictc {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -11,6 +10,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "system/text/name_codes.h"
 
 namespace mkproject {
 namespace {

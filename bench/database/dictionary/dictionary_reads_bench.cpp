@@ -14,9 +14,9 @@
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "database/access/getattlib_all/all_types_family.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_names.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

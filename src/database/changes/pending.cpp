@@ -20,12 +20,12 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 #include "database/changes/element_changes.h"
 #include "database/changes/guarded_puts.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -8,7 +8,6 @@
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_listings.h"
 #include "database/dictionary/attlib_tables.h"
-#include "database/dictionary/name_codes.h"
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
@@ -16,6 +15,7 @@
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/process/error_exit.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

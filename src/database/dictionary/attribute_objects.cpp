@@ -7,11 +7,11 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/dictionary/fortran_interface.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/user_attributes.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
 #include "support/lasting_record.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/schema_calls.h"
 #include "runtime/messages/message_file.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/trace/mtr_entry.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 int DB_FortranInterface::stringToHashValue(const std::string& name) {
     std::array<int32_t, krv::kPlainNameLength> words;

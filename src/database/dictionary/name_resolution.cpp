@@ -6,9 +6,9 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_tables.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -12,9 +12,9 @@
 #include "database/dictionary/attlib_search.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_texts.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/user_attributes.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

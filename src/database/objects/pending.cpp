@@ -35,10 +35,10 @@ void CSEBCK() {}
 // ---- The transaction checks ------------------------------------------------------
 // Until transaction records are kept, no user may change their settlement or
 // states: both checks refuse the attributes they govern.
-#include "database/dictionary/name_codes.h"
 #include "database/objects/transaction_checks.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

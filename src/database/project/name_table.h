@@ -4,7 +4,7 @@
 // those names with the same code.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

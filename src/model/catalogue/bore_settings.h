@@ -3,7 +3,7 @@
 // Implemented in pending.cpp.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

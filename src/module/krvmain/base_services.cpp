@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "database/project/adminact/administration_start.h"
-#include "database/project/character_set.h"
 #include "database/project/files/db_module_table.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/expression_start.h"
@@ -28,6 +27,7 @@
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
 #include "system/process/error_exit.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "checks/clash/clash_start.h"
-#include "database/dictionary/name_codes.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
 #include "module/logical_words.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -6,10 +6,10 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "module/sp/scanner.h"
 #include "module/sp/scanner_values.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

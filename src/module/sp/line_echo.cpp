@@ -3,10 +3,10 @@
 // the failing token.
 #include <string>
 
-#include "database/project/muvo_mrb/command_mask.h"
 #include "language/macro/command_engine.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
+#include "system/process/command_mask.h"
 
 namespace krv {
 namespace {

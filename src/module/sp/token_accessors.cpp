@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "database/dictionary/name_codes.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/scanner_values.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -6,11 +6,11 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/db_element.h"
 #include "runtime/messages/db_message_object.h"
 #include "runtime/messages/message_file.h"
 #include "runtime/output/query_buffer.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "database/changes/element_names.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_texts.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
+#include "system/text/name_codes.h"
 #include "system/text/numbers/number_engine.h"
 
 namespace krv {

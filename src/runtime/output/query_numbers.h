@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "database/dictionary/name_codes.h"
 #include "support/narrow.h"
+#include "system/text/name_codes.h"
 
 MUVO_Hash::MUVO_Hash(std::string_view name, bool colon_keys)
     : code_(colon_keys ? krv::pack_name_or_key(name) : krv::pack_name(name)) {}

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
+#include "system/text/charset/character_set.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"

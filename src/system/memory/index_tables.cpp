@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "checks/compare/ixlib/index_records.h"
-#include "checks/compare/ixlib/index_sort.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/memory/index_records.h"
+#include "system/memory/index_sort.h"
 #include "system/memory/index_table_layout.h"
 
 namespace krv {

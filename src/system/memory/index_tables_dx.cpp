@@ -3,8 +3,8 @@
 // them; DXCREA, DXADD and DXNEWI also make and grow the elements.
 #include <algorithm>
 
-#include "checks/compare/ixlib/index_area.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/memory/index_area.h"
 #include "system/memory/index_table_layout.h"
 #include "system/memory/index_tables.h"
 #include "system/memory/memory_areas.h"

@@ -2,7 +2,7 @@
 // The system parameters, each asked for by the name code of its keyword.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

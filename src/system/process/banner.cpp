@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "database/project/character_set.h"
 #include "module/krvact/command_dispatch.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "support/narrow.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 

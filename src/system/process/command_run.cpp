@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "runtime/console/console.h"
 #include "runtime/console/system_commands.h"
 #include "runtime/trace/trace_flags.h"
 #include "support/narrow.h"
 #include "system/process/process_exit.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "database/project/muvo_mrb/command_mask.h"
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
 #include "support/narrow.h"
+#include "system/process/command_mask.h"
 #include "system/process/process_exit.h"
 #include "system/process/terminal_input.h"
 #include "system/text/charset/char_modes.h"

@@ -7,14 +7,14 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
-#include "database/project/muvo_mrb/command_mask.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/trace_environment.h"
 #include "system/files/unique_text.h"
+#include "system/process/command_mask.h"
 #include "system/process/system_queries.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 #include "system/text/text_utilities.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "support/narrow.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/int_text_routines.h"

@@ -113,7 +113,7 @@ int32_t FGTWID() { return 0; }
 #include <array>
 #include <string>
 
-#include "database/project/muvo_mrb/command_mask.h"
+#include "system/process/command_mask.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "platform/os/standard_handles.h"

@@ -7,7 +7,6 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_tables.h"
-#include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
 #include "language/macro/macro_errors.h"
 #include "runtime/messages/message_routines.h"
@@ -15,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/texts.h"
 #include "system/files/configuration.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

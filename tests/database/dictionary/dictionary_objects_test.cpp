@@ -7,10 +7,10 @@
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "support/child_process.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

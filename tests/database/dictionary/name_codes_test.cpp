@@ -1,4 +1,4 @@
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 #include <gtest/gtest.h>
 

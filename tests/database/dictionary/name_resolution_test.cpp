@@ -4,9 +4,9 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_tables.h"
-#include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
 #include "support/child_process.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <bit>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
@@ -14,6 +13,7 @@
 #include "database/kernel/interface/value_files.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "language/values/zodez/identifier_block.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_trace.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "language/macro/macro_errors.h"
 #include "language/macro/valact/value_actions.h"
 #include "database/dictionary/nounactlib/noun_operand_actions.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "checks/compare/comparison_start.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/sysdblib/session_values.h"
 #include "language/macro/macro_errors.h"
@@ -28,6 +27,7 @@
 #include "system/memory/memory_areas.h"
 #include "system/process/banner.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

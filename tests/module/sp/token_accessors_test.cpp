@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "module/sp/scanner.h"
 #include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "support/texts.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/messages/message_fixture.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_routines.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/db_element.h"
 #include "runtime/messages/message_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_buffer.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

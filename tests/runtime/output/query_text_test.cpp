@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "support/texts.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

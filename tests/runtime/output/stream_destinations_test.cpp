@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "runtime/output/streams_fixture.h"
 #include "support/child_process.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
 
 namespace krv::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

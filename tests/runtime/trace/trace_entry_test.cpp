@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"
 #include "runtime/trace/value_tracers.h"
+#include "system/text/name_codes.h"
 #include "trace_fixture.h"
 
 namespace krv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
+#include "system/text/charset/character_set.h"
 #include "language/macro/macro_errors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"

@@ -6,42 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "checks/compare/ixlib/index_area.h"
-#include "checks/compare/ixlib/index_sort.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"
+#include "system/memory/index_area.h"
+#include "system/memory/index_sort.h"
+#include "system/memory/index_table_fixture.h"
 #include "system/memory/index_table_layout.h"
 #include "system/memory/index_tables.h"
 #include "system/memory/kestro_fixture.h"
 
 namespace krv::testing {
 namespace {
-
-using Words = std::vector<int32_t>;
-
-// A table in a plain vector, laid out by IXINIT.
-Words make_table(int32_t nmax, int32_t nkey, int32_t ndata) {
-    int32_t size = 0;
-    int32_t status = -1;
-    IXSIZE(nmax, nkey, ndata, size, status);
-    EXPECT_EQ(status, 0);
-    Words table(static_cast<std::size_t>(size), 0x5A5A5A5A);
-    IXINIT(table, nmax, nkey, ndata, status);
-    EXPECT_EQ(status, 0);
-    return table;
-}
-
-void add(Words& table, const Words& key, const Words& data) {
-    int32_t status = -1;
-    IXADD(table, key, data, status);
-    ASSERT_EQ(status, 0);
-}
-
-int32_t sort(std::span<int32_t> table) {
-    int32_t status = -1;
-    IXSORT(table, status);
-    return status;
-}
 
 // Table of one-word keys 10, 20, 30 with data 1, 2, 3, sorted.
 Words tens() {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "module/krvact/command_dispatch.h"
 #include "runtime/output/streams_fixture.h"
 #include "system/process/banner.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/fixed_text.h"
 
 namespace krv::testing {

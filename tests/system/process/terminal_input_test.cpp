@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
-#include "database/project/character_set.h"
 #include "runtime/output/channels.h"
 #include "runtime/output/routing.h"
 #include "runtime/trace/trace_flags.h"
@@ -23,7 +21,9 @@
 #include "system/process/process_exit.h"
 #include "system/process/system_queries.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "support/texts.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

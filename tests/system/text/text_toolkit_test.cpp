@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "runtime/trace/trace_flags.h"
 #include "support/texts.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

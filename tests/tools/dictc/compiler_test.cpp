@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dictc_run.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "dictionary_compiler.h"
 #include "type_table_writer.h"
 #include "support/temp_dir.h"

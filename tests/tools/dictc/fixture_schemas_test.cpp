@@ -6,7 +6,7 @@
 #include <bit>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "template_reader.h"
 
 namespace krv::testing {

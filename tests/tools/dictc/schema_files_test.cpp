@@ -8,7 +8,7 @@
 #include <string>
 
 #include "database/dictionary/database_types.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "template_reader.h"
 
 namespace krv::testing {

@@ -19,7 +19,6 @@
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/configuration.h"
@@ -40,6 +39,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "bench/database/bench_workspace.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_schema_manager.h"
@@ -30,6 +29,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include "bench/database/bench_workspace.h"
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/database_calls.h"
@@ -27,6 +26,7 @@
 #include "system/files/file_types.h"
 #include "system/files/file_utilities.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "../../bench_workspace.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
@@ -24,6 +23,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

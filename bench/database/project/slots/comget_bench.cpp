@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../../bench_workspace.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"

@@ -4,7 +4,7 @@
 // kind's own value buffer and the dictionary properties they read.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -8,9 +8,9 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/getattlib/value_selection.h"
 #include "database/dictionary/attribute_texts.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/user_attributes.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 #include "system/text/text_utilities.h"
 
 namespace krv {

@@ -9,7 +9,6 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/member_positions.h"
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -18,6 +17,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 #include "system/text/text_toolkit.h"
 #include "system/text/text_utilities.h"
 

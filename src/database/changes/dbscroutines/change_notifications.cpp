@@ -1,9 +1,9 @@
 #include "database/changes/dbscroutines/change_notifications.h"
 
 #include "database/changes/dbscroutines/plug_calls.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/user_change_entries.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -7,7 +7,6 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_changes.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -18,6 +17,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

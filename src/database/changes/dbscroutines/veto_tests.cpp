@@ -1,11 +1,11 @@
 #include "database/changes/dbscroutines/veto_tests.h"
 
 #include "database/changes/dbscroutines/plug_calls.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/transaction_checks.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -5,7 +5,7 @@
 // Implemented in component_lists.cpp.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/command_abort.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

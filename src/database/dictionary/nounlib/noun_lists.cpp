@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/noun_key_tables.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -17,6 +16,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -5,7 +5,7 @@
 // the same keys, so both sides take them from here.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

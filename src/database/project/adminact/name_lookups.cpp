@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/adminact/administration_state.h"
 #include "database/project/backbone/name_token.h"
@@ -16,6 +15,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/streams.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/adminlib/administration_routines.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -1,13 +1,13 @@
 // Constructing file objects from DB elements and file names.
 #include <memory>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -1,7 +1,6 @@
 // Integer and text properties of file objects and their database elements.
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/bridges/database_bridge_support.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/files/db_db.h"
@@ -10,6 +9,7 @@
 #include "database/project/session/db_system.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

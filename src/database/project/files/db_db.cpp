@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_element_fields.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 std::map<int32_t, DB_DB*> DB_DB::DBLookup_;
 std::map<int32_t, DB_DB*> DB_DB::tokenLookup_;

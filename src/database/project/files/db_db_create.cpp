@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/dictionary/database_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/session_calls.h"
@@ -18,6 +17,7 @@
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

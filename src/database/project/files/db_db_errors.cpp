@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/value_errors.h"
 #include "database/project/session/db_communication.h"

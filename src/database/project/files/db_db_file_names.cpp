@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "database/dictionary/database_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/session_calls.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

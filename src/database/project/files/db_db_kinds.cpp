@@ -3,7 +3,7 @@
 #include <array>
 
 #include "database/changes/dbscroutines/work_notifications.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/project/session/db_extract_index.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

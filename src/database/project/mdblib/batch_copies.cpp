@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
@@ -20,6 +19,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
 #include "system/files/work_files.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
@@ -17,6 +16,7 @@
 #include "runtime/trace/value_tracers.h"
 #include "system/memory/system_parameters.h"
 #include "system/text/environment_text.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/bridges/mdb_bridges.h"
@@ -12,6 +11,7 @@
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <span>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -15,6 +14,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -4,7 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -19,6 +18,7 @@
 #include "database/project/plzdblib/multi_location.h"
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

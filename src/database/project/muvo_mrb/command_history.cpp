@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/project/muvo_mrb/command_mask.h"
+#include "system/process/command_mask.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {

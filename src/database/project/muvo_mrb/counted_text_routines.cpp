@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -13,6 +12,7 @@
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

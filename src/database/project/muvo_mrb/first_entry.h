@@ -2,7 +2,7 @@
 // Whether this start-up of the module is the first of the process or the
 // return from a module switch: the start-up sets it, the parts that must not
 // repeat their once-only work read it.
-// Implemented in character_set_words.cpp.
+// Implemented in first_entry.cpp.
 namespace krv {
 
 struct FirstEntryFlag {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/project/muvo_mrb/kernel_callbacks.h"
@@ -17,6 +16,7 @@
 #include "system/process/system_queries.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -18,6 +17,7 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/log_file.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

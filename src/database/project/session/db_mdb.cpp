@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

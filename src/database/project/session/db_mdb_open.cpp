@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "database/changes/guarded_puts.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -31,6 +30,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_types.h"
 #include "system/files/work_files.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

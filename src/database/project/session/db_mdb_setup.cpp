@@ -6,7 +6,6 @@
 #include <string>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/mdblib/batch_copies.h"
@@ -20,6 +19,7 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/log_file.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

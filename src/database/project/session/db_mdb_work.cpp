@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "database/changes/dbscroutines/work_notifications.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
@@ -24,6 +23,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "system/process/signal_hold.h"
 #include "system/text/dates/dates.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/db_iterator.h"
 #include "database/objects/db_predicate_types.h"
 #include "database/objects/db_tree_definition.h"
@@ -18,6 +17,7 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/log_file.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -16,6 +15,7 @@
 #include "database/project/session/db_user.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_project.h"
@@ -14,6 +13,7 @@
 #include "database/project/sysdblib/slot_layout.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_db.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_session_support.h"
@@ -12,6 +11,7 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/error_exit.h"
+#include "system/text/name_codes.h"
 #include "system/text/passwords.h"
 
 namespace {

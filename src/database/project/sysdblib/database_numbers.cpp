@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/database_scans.h"
@@ -12,6 +11,7 @@
 #include "database/project/sysdblib/sysdblib_trace.h"
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/message_routines.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

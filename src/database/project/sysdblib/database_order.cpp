@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
@@ -13,6 +12,7 @@
 #include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -8,11 +8,11 @@
 // own position.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/navigation.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

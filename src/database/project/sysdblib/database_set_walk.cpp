@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -17,6 +16,7 @@
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/sysdblib/database_scans.h"
 #include "database/project/sysdblib/kept_position.h"
@@ -12,6 +11,7 @@
 #include "database/project/sysdblib/system_codes.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/reference_lists.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/project/bridges/system_bridges.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/extract_families.h"

@@ -1,6 +1,5 @@
 #include "database/project/sysdblib/kept_position.h"
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -8,6 +7,7 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/name_table.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

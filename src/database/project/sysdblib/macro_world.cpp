@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "system/text/name_codes.h"
 
 namespace krv::macro_world {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -18,6 +17,7 @@
 #include "runtime/messages/mr_message.h"
 #include "system/files/file_names.h"
 #include "system/files/file_utilities.h"
+#include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {

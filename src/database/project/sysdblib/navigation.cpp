@@ -1,6 +1,5 @@
 #include "database/project/sysdblib/navigation.h"
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
@@ -8,6 +7,7 @@
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/session_values.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -14,6 +13,7 @@
 #include "database/project/sysdblib/reference_list.h"
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

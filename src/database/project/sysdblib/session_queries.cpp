@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/session_values.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -1,6 +1,6 @@
 #include "database/project/sysdblib/stamps.h"
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/table_calls.h"

@@ -3,8 +3,8 @@
 // several routines of this folder read, and the limits they share.
 #include <cstdint>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/sysdblib/database_numbers.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

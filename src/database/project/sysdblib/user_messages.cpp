@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/sysdblib/database_modes.h"
@@ -11,6 +10,7 @@
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
+#include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {

@@ -1,7 +1,6 @@
 // The units-setting action: the UNITS command's graph names a unit, then
 // makes it the bore or distance unit, or takes the units from an element.
 #include "database/access/getattlib/typed_getters.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/command_abort.h"
 #include "language/macro/valact/value_actions.h"
 #include "language/values/unit_settings.h"
@@ -9,6 +8,7 @@
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 

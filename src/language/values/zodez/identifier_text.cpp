@@ -8,7 +8,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_texts.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/ppoint_text.h"
 #include "language/values/position_operands.h"

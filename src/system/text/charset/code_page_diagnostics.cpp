@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "runtime/console/console.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/charset_diagnostics.h"
 #include "system/text/charset/code_pages.h"
 #include "system/text/fixed_text.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/project/character_set.h"
 #include "system/text/charset/byte_field_writer.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_page_diagnostics.h"
 #include "system/text/charset/code_page_tables.h"
 #include "system/text/charset/escape_walk.h"

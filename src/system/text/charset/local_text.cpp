@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
 #include "system/text/fixed_text.h"
 

@@ -2,10 +2,10 @@
 #include <array>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "support/narrow.h"
 #include "system/text/charset/byte_field_writer.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/charset_diagnostics.h"
 #include "system/text/charset/code_page_diagnostics.h"
 #include "system/text/charset/code_page_tables.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
 #include "system/text/text_utilities.h"
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/databases/schema_database.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 

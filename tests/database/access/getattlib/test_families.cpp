@@ -7,8 +7,8 @@
 #include "database/access/getattlib/pseudo_dispatch.h"
 #include "database/changes/dbswilib/pseudo_routines.h"
 #include "database/changes/krvdblib/reference_queries.h"
-#include "database/dictionary/name_codes.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

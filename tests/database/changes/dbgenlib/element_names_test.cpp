@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/navigation_settings.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -17,6 +16,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/design_fixture.h"
 #include "runtime/output/channels.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -8,10 +8,10 @@
 #include "database/changes/dbgenlib/database_dump.h"
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "runtime/output/streams_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

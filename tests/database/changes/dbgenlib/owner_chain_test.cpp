@@ -10,12 +10,12 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -11,10 +11,10 @@
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/objects/db_user_changes.h"
 #include "database/project/files/db_module_table.h"
 #include "module/scmechanism/plug_table.h"
+#include "system/text/name_codes.h"
 #include "tests/database/changes/dbscroutines/plug_recorder.h"
 #include "tests/database/objects/design_fixture.h"
 

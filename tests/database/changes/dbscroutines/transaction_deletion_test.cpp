@@ -6,8 +6,8 @@
 
 #include "database/changes/dbscroutines/transaction_deletion.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 #include "tests/database/objects/design_fixture.h"
 
 namespace krv::testing {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "database/changes/dbscroutines/veto_tests.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/files/db_module_table.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 #include "tests/database/changes/dbscroutines/plug_recorder.h"
 
 namespace krv::testing {

@@ -25,7 +25,6 @@
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/databases/database_files.h"
@@ -40,6 +39,7 @@
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/streams_fixture.h"
+#include "system/text/name_codes.h"
 #include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {

@@ -10,13 +10,13 @@
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
 #include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {

@@ -8,11 +8,11 @@
 
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "system/text/name_codes.h"
 #include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {

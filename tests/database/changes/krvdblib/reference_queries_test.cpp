@@ -7,8 +7,8 @@
 
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/changes/navigation_fixture.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

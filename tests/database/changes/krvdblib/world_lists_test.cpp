@@ -10,7 +10,6 @@
 
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/krvdblib/reference_queries.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -20,6 +19,7 @@
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "database/dictionary/name_codes.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/output/streams_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/nounlib/noun_lists.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
@@ -16,6 +15,7 @@
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/design_fixture.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "database/dictionary/attlib.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/objects/design_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

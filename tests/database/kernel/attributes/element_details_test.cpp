@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/databases/templates.h"
@@ -17,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -15,6 +14,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/mark_calls.h"
 #include "database/kernel/interface/operation_names.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

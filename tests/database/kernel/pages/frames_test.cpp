@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "database/dictionary/name_codes.h"
 #include "page_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <random>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "table_fixture.h"
 
 namespace krv::testing {

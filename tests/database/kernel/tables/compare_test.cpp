@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_control.h"
+#include "system/text/name_codes.h"
 #include "table_fixture.h"
 
 namespace krv::testing {

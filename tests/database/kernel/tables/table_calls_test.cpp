@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/table_calls.h"
+#include "system/text/name_codes.h"
 #include "system/text/word_packing.h"
 #include "table_fixture.h"
 

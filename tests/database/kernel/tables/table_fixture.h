@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/tables/kernel_tables.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 

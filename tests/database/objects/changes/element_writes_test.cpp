@@ -10,13 +10,13 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
 #include "geometry/values/d3_matrix.h"
 #include "kernel_values.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

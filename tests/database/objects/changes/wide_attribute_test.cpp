@@ -7,7 +7,6 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -21,6 +20,7 @@
 #include "runtime/messages/mr_message.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

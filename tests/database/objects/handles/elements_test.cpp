@@ -8,13 +8,13 @@
 #include "database/changes/element_names.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/design_fixture.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/adminact/administration_state.h"
@@ -15,6 +14,7 @@
 #include "module/sp/scanner_values.h"
 #include "runtime/messages/mr_message.h"
 #include "support/texts.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "database/project/adminlib/administration_routines.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "runtime/output/channels.h"
 #include "runtime/output/streams.h"
 

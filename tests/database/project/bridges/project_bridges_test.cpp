@@ -7,7 +7,6 @@
 #include <string>
 
 #include "abc_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -22,6 +21,7 @@
 #include "database/project/sysdblib/slot_layout.h"
 #include "module/module_end.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/project/bridges/system_bridges.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
 #include "system_project.h"
 
 namespace krv::testing {

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/files/db_db.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 #include "system_fixture.h"
 
 namespace krv::testing {

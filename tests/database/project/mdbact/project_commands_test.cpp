@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/adminlib/administration_routines.h"
 #include "database/project/muvo_mrb/command_history.h"

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -25,6 +24,7 @@
 #include "database/project/sysdblib/session_values.h"
 #include "runtime/messages/mr_message.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/error_state.h"

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -33,6 +32,7 @@
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace {
 

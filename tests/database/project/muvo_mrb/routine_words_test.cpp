@@ -1,9 +1,8 @@
 // The process-wide words of the routine layer: KERROR and its mirrors, the
-// database type codes, the character-set and edition words, the batch flag.
+// database type codes, the batch flag and the first-entry flag.
 #include <gtest/gtest.h>
 
 #include "database/dictionary/database_types.h"
-#include "database/project/character_set.h"
 #include "database/project/muvo_mrb/database_type_codes.h"
 #include "database/project/muvo_mrb/first_entry.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
@@ -52,31 +51,6 @@ TEST(TraceFlagAccessor, ReadsTheFlagTable) {
     EXPECT_EQ(krv::TRFLAG(27), 3);
     EXPECT_EQ(krv::TRFLAG(0), 0);
     EXPECT_EQ(krv::TRFLAG(51), 0);
-}
-
-TEST(CharacterSetWords, NationalSetsAndEditionsExcludeEachOther) {
-    EXPECT_FALSE(krv::USFMBJ(true));
-    EXPECT_FALSE(krv::USFMBK(true));
-    EXPECT_FALSE(krv::UQFMBJ());
-    EXPECT_TRUE(krv::UQFMBK());
-    EXPECT_FALSE(krv::UQFMBC());
-    EXPECT_FALSE(krv::UQFMBT());
-    EXPECT_FALSE(krv::USFMBT(true));
-    EXPECT_TRUE(krv::UQFMBT());
-    EXPECT_FALSE(krv::UQFMBK());
-
-    EXPECT_EQ(krv::USSBYT(2), 0);  // refused, the mode stays
-    EXPECT_EQ(krv::UQSBYT(), 0);
-    krv::USFSBH(true);
-    EXPECT_EQ(krv::UQSBYT(), 1);
-    krv::USFSBR(true);
-    EXPECT_TRUE(krv::UQFSBR());
-    EXPECT_FALSE(krv::UQFSBH());
-    EXPECT_EQ(krv::USSBYT(0), 1);
-    EXPECT_FALSE(krv::UQFSBR());
-    EXPECT_FALSE(krv::UQFSBH());
-    EXPECT_EQ(krv::USCSET(885902), 0);
-    EXPECT_EQ(krv::UQCSET(), 885902);
 }
 
 TEST(SessionWords, SettersAnswerThePreviousValue) {

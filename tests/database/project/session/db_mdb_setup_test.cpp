@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/files/db_db.h"
@@ -22,6 +21,7 @@
 #include "database/project/sysdblib/session_values.h"
 #include "support/texts.h"
 #include "system/process/log_file.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

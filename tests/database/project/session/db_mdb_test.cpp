@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_db_plugger.h"
@@ -18,6 +17,7 @@
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

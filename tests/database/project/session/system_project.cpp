@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/session/db_extract_index.h"
@@ -13,6 +12,7 @@
 #include "project_builder.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/project_id.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 

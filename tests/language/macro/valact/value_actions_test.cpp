@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "language/macro/valact/value_actions.h"
 #include "model/catalogue/unit_settings.h"
 #include "module/krvact/command_dispatch.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "dictionary_fixture.h"
 #include "module/sp/command_fixture.h"
 #include "module/sp/scanner.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

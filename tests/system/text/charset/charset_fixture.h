@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "database/project/character_set.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
 
 namespace krv::testing {

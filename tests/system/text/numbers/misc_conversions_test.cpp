@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/project/character_set.h"
+#include "system/text/charset/character_set.h"
 #include "system/memory/kestro_output_fixture.h"
 #include "system/text/numbers/misc_conversions.h"
 #include "system/memory/system_parameters.h"

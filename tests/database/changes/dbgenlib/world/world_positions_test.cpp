@@ -11,7 +11,6 @@
 
 #include "database/changes/element_names.h"
 #include "database/changes/member_positions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/dictionary/nounlib/noun_lists.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -23,6 +22,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/schema_calls.h"

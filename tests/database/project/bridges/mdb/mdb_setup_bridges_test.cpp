@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/bridges/database_bridges.h"
@@ -18,6 +17,7 @@
 #include "database/project/session/mdb_fixture/mdb_project.h"
 #include "database/project/sysdblib/read_only_user.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
@@ -20,6 +19,7 @@
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
 #include "system/files/token_table.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

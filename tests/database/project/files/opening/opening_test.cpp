@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -24,6 +23,7 @@
 #include "files_fixture.h"
 #include "support/child_process.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "administration_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/sysdblib/database_numbers.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "administration_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/system_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

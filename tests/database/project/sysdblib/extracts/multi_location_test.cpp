@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/database_numbers.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/mr_message.h"
+#include "system/text/name_codes.h"
 #include "tests/database/project/sysdblib/fixture/admin_databases.h"
 
 namespace krv::testing {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "administration_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/project/sysdblib/extract_families.h"
 #include "database/project/sysdblib/stamps.h"
 #include "database/project/sysdblib/system_codes.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

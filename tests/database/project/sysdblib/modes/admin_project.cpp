@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"

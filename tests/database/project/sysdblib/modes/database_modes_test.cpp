@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "admin_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -19,6 +18,7 @@
 #include "database/project/sysdblib/slot_layout.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_utilities.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "admin_project.h"
-#include "database/dictionary/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -20,6 +19,7 @@
 #include "database/project/sysdblib/macro_database.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/sysdblib/slot_layout.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {

@@ -4,7 +4,7 @@
 // conversions read them. Every setter stores the new value and answers the
 // previous one. The national single-byte sets exclude each other, and so do
 // the multibyte editions: at most one of each is in force.
-// Implemented in muvo_mrb/character_set_words.cpp.
+// Implemented in character_set_words.cpp.
 #include <cstdint>
 
 namespace krv {

@@ -8,38 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "checks/compare/ixlib/index_area.h"
-#include "checks/compare/ixlib/index_records.h"
-#include "checks/compare/ixlib/index_sort.h"
+#include "system/memory/index_area.h"
+#include "system/memory/index_records.h"
+#include "system/memory/index_sort.h"
+#include "system/memory/index_table_fixture.h"
 #include "system/memory/index_table_layout.h"
 #include "system/memory/index_tables.h"
 #include "system/memory/memory_areas.h"
 
-namespace krv {
+namespace krv::testing {
 namespace {
-
-using Words = std::vector<int32_t>;
-
-Words make_table(int32_t nmax, int32_t nkey, int32_t ndata) {
-    int32_t size = 0;
-    int32_t status = 0;
-    IXSIZE(nmax, nkey, ndata, size, status);
-    Words table(static_cast<std::size_t>(size));
-    IXINIT(table, nmax, nkey, ndata, status);
-    return table;
-}
-
-void add(Words& table, const Words& key, const Words& data) {
-    int32_t status = -1;
-    IXADD(table, key, data, status);
-    ASSERT_EQ(status, 0);
-}
-
-int32_t sort(Words& table) {
-    int32_t status = -99;
-    IXSORT(table, status);
-    return status;
-}
 
 // Records 1..NREC as (key..., data...) rows.
 std::vector<Words> rows(const Words& table) {
@@ -251,4 +229,4 @@ TEST_F(IndexArea, ElementTablesSortAndFetchInPlace) {
 }
 
 }  // namespace
-}  // namespace krv
+}  // namespace krv::testing

@@ -1,5 +1,5 @@
 // The choice of the memory area that holds every index table in an element.
-#include "checks/compare/ixlib/index_area.h"
+#include "system/memory/index_area.h"
 
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"

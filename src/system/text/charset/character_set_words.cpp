@@ -1,7 +1,6 @@
 #include <utility>
 
-#include "database/project/character_set.h"
-#include "database/project/muvo_mrb/first_entry.h"
+#include "system/text/charset/character_set.h"
 
 namespace krv {
 
@@ -76,13 +75,5 @@ bool UQFMBT() { return character_set_settings().taiwanese; }
 bool USFMBT(bool on) { return set_edition(&CharacterSetRecord::taiwanese, on); }
 int32_t UQCSET() { return character_set_settings().character_set; }
 int32_t USCSET(int32_t character_set) { return replace(character_set_settings().character_set, character_set); }
-
-FirstEntryFlag& first_entry_flag() {
-    static FirstEntryFlag record;
-    return record;
-}
-
-bool UQFENT() { return first_entry_flag().first_entry; }
-bool USFENT(bool on) { return replace(first_entry_flag().first_entry, on); }
 
 }  // namespace krv

@@ -1,7 +1,7 @@
 // Sorting index tables: Knuth's quicksort (Algorithm Q, M = 9) over records
 // 0..NREC with the upper sentinel key after them, then one straight-insertion
 // pass, then a check of the order. Works in place and allocates nothing.
-#include "checks/compare/ixlib/index_sort.h"
+#include "system/memory/index_sort.h"
 
 #include <algorithm>
 #include <array>

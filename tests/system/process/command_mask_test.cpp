@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "database/project/muvo_mrb/command_mask.h"
+#include "system/process/command_mask.h"
 
 namespace krv {
 namespace {

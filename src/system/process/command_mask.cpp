@@ -1,6 +1,6 @@
 // The one mask of command lines: a login's rule for lines that look like a
 // login, and glued names anywhere else.
-#include "database/project/muvo_mrb/command_mask.h"
+#include "system/process/command_mask.h"
 
 #include <algorithm>
 #include <cctype>

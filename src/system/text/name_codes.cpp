@@ -1,4 +1,4 @@
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace {
 // A length of 0 or less is no name; otherwise the characters within the limit
 // are packed, as far as the caller handed them over (a missing word would only
 // be a trailing blank, which changes nothing).
-void pack(std::span<const int32_t> text, int32_t length, int32_t limit, int32_t& code) {
+void pack_limited(std::span<const int32_t> text, int32_t length, int32_t limit, int32_t& code) {
     const int32_t n = std::min(length, limit);
     if (n <= 0) {
         code = kNoNameCode;
@@ -66,10 +66,10 @@ bool write_colon(int32_t code, std::span<int32_t> field, int32_t& text_length) {
 
 }  // namespace
 
-void HSHPK4(std::span<const int32_t> text, int32_t length, int32_t& code) { pack(text, length, 4, code); }
+void HSHPK4(std::span<const int32_t> text, int32_t length, int32_t& code) { pack_limited(text, length, 4, code); }
 
 void HSHPK6(std::span<const int32_t> text, int32_t length, int32_t& code) {
-    pack(text, length, kPlainNameLength, code);
+    pack_limited(text, length, kPlainNameLength, code);
 }
 
 void HSHTXT(int32_t code, std::span<int32_t> text, int32_t field_length, int32_t& text_length) {

@@ -1,5 +1,5 @@
 // Reading one record of an index table by its number.
-#include "checks/compare/ixlib/index_records.h"
+#include "system/memory/index_records.h"
 
 #include <algorithm>
 
