@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "geometry/values/poly_line_segment_pair.h"
 #include "support/narrow.h"
 
 namespace {
@@ -82,18 +81,6 @@ void D2_PolyLine::append(const D2_PolyLine& other) {
     points_.reserve(points_.size() + other.points_.size() - from);
     for (std::size_t k = from; k < other.points_.size(); ++k)
         points_.push_back(std::make_unique<D2_Point>(*other.points_[k]));
-}
-
-bool D2_PolyLine::selfIntersects() const {
-    const int n = numberOfPoints();
-    for (int i = 1; i + 1 < n; ++i) {
-        const D2_Limits box_i(*points_[i - 1], *points_[i]);
-        for (int j = i + 1; j < n; ++j) {
-            if (box_i.overlaps(D2_Limits(*points_[j - 1], *points_[j])) && polyLineSegmentsMeet(*this, i, j))
-                return true;
-        }
-    }
-    return false;
 }
 
 void D2_PolyLine::shift(const D2_Vector& v) {

@@ -28,14 +28,17 @@ class OutlineMaker {
 public:
     explicit OutlineMaker(uint32_t seed) : engine_(seed) {}
 
-    enum Kind { kStar, kTouching, kRetracing, kNearEdge, kDegenerate, kGridWalk, kArc, kScatter, kKinds };
+    // Enough segments for the search to divide them many times over.
+    static constexpr int kMostPoints = 1000;
+
+    enum Kind { kStar, kTouching, kRetracing, kNearMiss, kDegenerate, kGridWalk, kArc, kScatter, kKinds };
 
     Points make(Kind kind) {
         switch (kind) {
-        case kStar: return closed(star(3 + below(400), below(2) == 0 ? 0.0 : 1.0));
+        case kStar: return closed(star(3 + below(kMostPoints), below(2) == 0 ? 0.0 : 8.0));
         case kTouching: return touching();
         case kRetracing: return retracing();
-        case kNearEdge: return near_edge();
+        case kNearMiss: return near_miss();
         case kDegenerate: return degenerate();
         case kGridWalk: return grid_walk();
         case kArc: return arc();
@@ -59,7 +62,7 @@ private:
         Points p;
         for (int k = 0; k < n; ++k) {
             const double a = (k + 0.8 * unit()) * 2.0 * std::numbers::pi / n;
-            const double r = 40.0 + 60.0 * unit();
+            const double r = (40.0 + 60.0 * unit()) * (1.0 + n / 100.0);
             double x = r * std::cos(a);
             double y = r * std::sin(a);
             if (grid > 0.0) {
@@ -71,25 +74,21 @@ private:
         return p;
     }
 
-    // The polygon closed after one vertex is moved to a fraction of the way
-    // along an edge two or more segments away, and across it by a fraction
-    // of the edge's length.
-    Points vertex_moved_to_edge(Points p, double along_fraction, double across_fraction) {
+    // A vertex moved exactly onto the midpoint of an edge two or more
+    // segments away.
+    Points touching() {
+        Points p = star(6 + below(kMostPoints), 4.0);
         const int n = static_cast<int>(p.size());
         const int v = below(n);
         const int e = (v + 2 + below(n - 3)) % n;  // edge e runs from point e to e + 1
-        const D2_Vector along = p[(e + 1) % n] - p[e];
-        p[v] = p[e] + along * along_fraction + D2_Vector(-along.y(), along.x()) * across_fraction;
+        p[v] = midpoint(p[e], p[(e + 1) % n]);
         return closed(p);
     }
-
-    // A vertex moved exactly onto the midpoint of another edge.
-    Points touching() { return vertex_moved_to_edge(star(6 + below(200), 4.0), 0.5, 0.0); }
 
     // A spike straight back along the edge it came by, or an open tail that
     // runs along an earlier edge.
     Points retracing() {
-        Points p = star(6 + below(200), 4.0);
+        Points p = star(6 + below(kMostPoints), 4.0);
         const int n = static_cast<int>(p.size());
         int k = 0;
         do {
@@ -106,14 +105,27 @@ private:
         return p;
     }
 
-    // A vertex put beside another edge, at a distance from it that is a
-    // power of ten of the edge's length, on either side or on it.
-    Points near_edge() {
-        static constexpr std::array<double, 8> kOffsets{0.0, 1e-12, 1e-9, 1e-7, 1e-6, 1e-5, 1e-3, 1e-1};
-        Points p = star(6 + below(300), 0.0);
-        const double along = 0.1 + 0.8 * unit();
-        const double across = kOffsets[below(static_cast<int>(kOffsets.size()))] * (below(2) == 0 ? 1.0 : -1.0);
-        return vertex_moved_to_edge(std::move(p), along, across);
+    // One edge of a star given a detour inside it that runs back along the
+    // edge, or comes down to it, at a distance from it that is a power of
+    // ten of the edge's length (or none), either side of the rule's
+    // collinearity tolerance; the detour itself crosses nothing.
+    Points near_miss() {
+        static constexpr std::array<double, 8> kGaps{0.0, 1e-12, 1e-9, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3};
+        constexpr double h = 0.01;  // the detour's height, as a fraction of the edge
+        Points p = star(6 + below(kMostPoints), 0.0);
+        const int n = static_cast<int>(p.size());
+        const int k = below(n);
+        const double d = kGaps[below(static_cast<int>(kGaps.size()))];
+        const std::vector<std::array<double, 2>> back_along{{0.8, 0}, {0.8, d}, {0.3, d}, {0.3, 2 * h}, {0.9, 2 * h}};
+        const std::vector<std::array<double, 2>> down_to{{0.8, 0}, {0.8, h},     {0.5, d},    {0.2, h},
+                                                         {0.2, 2 * h}, {0.9, 2 * h}};
+        const D2_Point a = p[k];
+        const D2_Vector along = p[(k + 1) % n] - a;
+        const D2_Vector inward(-along.y(), along.x());  // the star runs anticlockwise
+        Points detour;
+        for (const auto& [t, u] : below(2) == 0 ? back_along : down_to) detour.push_back(a + along * t + inward * u);
+        p.insert(p.begin() + k + 1, detour.begin(), detour.end());
+        return closed(p);
     }
 
     // Few points on a small grid (repeats, zero-length segments, collinear
@@ -163,7 +175,7 @@ private:
     // short of the start, inside the circle or beyond it.
     Points arc() {
         const double r = std::pow(10.0, 1 + below(5));
-        const int n = 50 + below(500);
+        const int n = 50 + below(kMostPoints);
         const double sweep = (0.2 + 1.7 * unit()) * std::numbers::pi * (below(8) == 0 ? 2.0 : 1.0);
         Points p;
         for (int k = 0; k <= n; ++k) {
