@@ -1,9 +1,11 @@
 #include "geometry/values/d2_poly_line.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "support/narrow.h"
 
@@ -75,12 +77,27 @@ bool D2_PolyLine::operator==(const D2_PolyLine& other) const {
 }
 
 void D2_PolyLine::append(const D2_PolyLine& other) {
+    if (this != &other) append(D2_PolyLine(other));
+}
+
+void D2_PolyLine::append(D2_PolyLine&& other) {
     if (this == &other || other.points_.empty()) return;
-    std::size_t from = 0;
-    if (!points_.empty() && *other.points_.front() == *points_.back()) from = 1;
-    points_.reserve(points_.size() + other.points_.size() - from);
-    for (std::size_t k = from; k < other.points_.size(); ++k)
-        points_.push_back(std::make_unique<D2_Point>(*other.points_[k]));
+    const bool shared_end = !points_.empty() && *other.points_.front() == *points_.back();
+    if (points_.size() < other.points_.size()) {
+        // Ours go in front of other's, in the list other already has: a
+        // finely faceted span joins a short outline without a new list.
+        if (shared_end) {
+            other.points_.front() = std::move(points_.back());
+            points_.pop_back();
+        }
+        other.points_.insert(other.points_.begin(), std::make_move_iterator(points_.begin()),
+                             std::make_move_iterator(points_.end()));
+        points_ = std::move(other.points_);
+    } else {
+        points_.insert(points_.end(), std::make_move_iterator(other.points_.begin() + (shared_end ? 1 : 0)),
+                       std::make_move_iterator(other.points_.end()));
+    }
+    other.clear();
 }
 
 void D2_PolyLine::shift(const D2_Vector& v) {
