@@ -1,8 +1,9 @@
 // D2_PolyLine::selfIntersects: the search for the segment pairs to put to
 // the pair rule. A finely faceted arc has millions of segments, each of
 // whose boxes overlaps only its neighbours', so trying every pair is out of
-// the question; the cell tree finds the pairs whose boxes overlap, and only
-// those are tried, as before.
+// the question. The pair rule is put to exactly the pairs whose boxes
+// overlap, which the cell tree finds, so that the answer never depends on
+// how the pairs were found.
 #include <algorithm>
 #include <array>
 
