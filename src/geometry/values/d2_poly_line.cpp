@@ -1,10 +1,11 @@
 #include "geometry/values/d2_poly_line.h"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "support/narrow.h"
 
@@ -13,26 +14,6 @@ namespace {
 std::unique_ptr<D2_Point> refuse_null(std::unique_ptr<D2_Point> point) {
     if (!point) throw std::invalid_argument("D2_PolyLine: a null point");
     return point;
-}
-
-// True when segments AB and CD, which are not neighbours, cross, touch or
-// overlap.
-bool segments_meet(const D2_Point& A, const D2_Point& B, const D2_Point& C, const D2_Point& D) {
-    const D2_Vector a = C - A;
-    const D2_Vector b = D - A;
-    const D2_Vector c = C - B;
-    const D2_Vector d = D - B;
-    const double g = cross(c, a);
-    const double l = cross(d, b);
-    if (g * l > 0.0) return false;  // C and D strictly on one side of AB
-    const double m = cross(b, a);
-    const double t = cross(d, c);
-    if (m * t > 0.0) return false;  // A and B strictly on one side of CD
-    const double tolerance = 1e-6 * std::max({dot(a, a), dot(b, b), dot(c, c), dot(d, d)});
-    if (std::abs(m) > tolerance || std::abs(t) > tolerance || std::abs(g) > tolerance || std::abs(l) > tolerance)
-        return true;
-    // Collinear: apart only when both ends of CD lie beyond B.
-    return dot(a, d) <= 0.0 || dot(b, c) <= 0.0;
 }
 
 }  // namespace
@@ -96,33 +77,27 @@ bool D2_PolyLine::operator==(const D2_PolyLine& other) const {
 }
 
 void D2_PolyLine::append(const D2_PolyLine& other) {
-    if (this == &other || other.points_.empty()) return;
-    std::size_t from = 0;
-    if (!points_.empty() && *other.points_.front() == *points_.back()) from = 1;
-    points_.reserve(points_.size() + other.points_.size() - from);
-    for (std::size_t k = from; k < other.points_.size(); ++k)
-        points_.push_back(std::make_unique<D2_Point>(*other.points_[k]));
+    if (this != &other) append(D2_PolyLine(other));
 }
 
-bool D2_PolyLine::selfIntersects() const {
-    const std::size_t n = points_.size();
-    if (n <= 2) return false;
-    const auto& P = points_;
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const D2_Limits box_i(*P[i - 1], *P[i]);
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (!box_i.overlaps(D2_Limits(*P[j - 1], *P[j]))) continue;
-            const bool neighbours = j == i + 1 || (i == 1 && j == n - 1 && *P[j] == *P[0]);
-            if (neighbours) {
-                const D2_Vector u = *P[i] - *P[i - 1];
-                const D2_Vector v = *P[j] - *P[j - 1];
-                if (cross(u, v) == 0.0 && dot(u, v) < 0.0) return true;
-            } else if (segments_meet(*P[i - 1], *P[i], *P[j - 1], *P[j])) {
-                return true;
-            }
+void D2_PolyLine::append(D2_PolyLine&& other) {
+    if (this == &other || other.points_.empty()) return;
+    const bool shared_end = !points_.empty() && *other.points_.front() == *points_.back();
+    if (points_.size() < other.points_.size()) {
+        // Ours go in front of other's, in the list other already has: a
+        // finely faceted span joins a short outline without a new list.
+        if (shared_end) {
+            other.points_.front() = std::move(points_.back());
+            points_.pop_back();
         }
+        other.points_.insert(other.points_.begin(), std::make_move_iterator(points_.begin()),
+                             std::make_move_iterator(points_.end()));
+        points_ = std::move(other.points_);
+    } else {
+        points_.insert(points_.end(), std::make_move_iterator(other.points_.begin() + (shared_end ? 1 : 0)),
+                       std::make_move_iterator(other.points_.end()));
     }
-    return false;
+    other.clear();
 }
 
 void D2_PolyLine::shift(const D2_Vector& v) {

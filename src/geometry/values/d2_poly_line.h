@@ -49,6 +49,10 @@ public:
     // it equals this polyline's last exactly; appending a polyline to itself
     // does nothing.
     void append(const D2_PolyLine& other);
+    // The same, handing other's points over rather than copying them: a
+    // faceted span of millions of points joins its outline without a second
+    // allocation per point. other is left empty.
+    void append(D2_PolyLine&& other);
     // True when two segments cross, touch or overlap, or when the line turns
     // straight back on itself; the first and last segments of a closed
     // polyline count as neighbours.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "geometry/values/d2_poly_line.h"
 
@@ -29,6 +31,42 @@ TEST(D2PolyLineTest, AppendSkipsTheSharedPointAndNeverItself) {
     D2_PolyLine empty;
     empty.append(line_of({{5, 5}, {6, 6}}));
     EXPECT_EQ(empty, line_of({{5, 5}, {6, 6}}));
+}
+
+// Whichever list is the shorter moves, but every point object stays: ours,
+// then theirs after the one that repeats our last point.
+TEST(D2PolyLineTest, AppendingATemporaryHandsItsPointsOver) {
+    struct Case {
+        const char* name;
+        D2_PolyLine ours;
+        D2_PolyLine theirs;
+        bool shared;  // their first point repeats our last
+        D2_PolyLine expected;
+    };
+    Case cases[] = {
+        {"ours shorter, shared end", line_of({{0, 0}, {1, 0}}), line_of({{1, 0}, {2, 0}, {3, 0}}), true,
+         line_of({{0, 0}, {1, 0}, {2, 0}, {3, 0}})},
+        {"ours shorter, apart", line_of({{0, 0}}), line_of({{1, 0}, {2, 0}}), false, line_of({{0, 0}, {1, 0}, {2, 0}})},
+        {"ours longer, shared end", line_of({{0, 0}, {1, 0}, {2, 0}}), line_of({{2, 0}, {3, 0}}), true,
+         line_of({{0, 0}, {1, 0}, {2, 0}, {3, 0}})},
+        {"same length, apart", line_of({{0, 0}, {1, 0}}), line_of({{5, 0}, {6, 0}}), false,
+         line_of({{0, 0}, {1, 0}, {5, 0}, {6, 0}})},
+        {"ours empty", D2_PolyLine(), line_of({{5, 5}, {6, 6}}), false, line_of({{5, 5}, {6, 6}})},
+        {"theirs empty", line_of({{0, 0}}), D2_PolyLine(), false, line_of({{0, 0}})},
+    };
+    for (Case& c : cases) {
+        std::vector<const D2_Point*> kept;
+        for (int i = 0; i < c.ours.numberOfPoints(); ++i) kept.push_back(&c.ours.point(i));
+        for (int i = c.shared ? 1 : 0; i < c.theirs.numberOfPoints(); ++i) kept.push_back(&c.theirs.point(i));
+        c.ours.append(std::move(c.theirs));
+        EXPECT_EQ(c.ours, c.expected) << c.name;
+        EXPECT_TRUE(c.theirs.isEmpty()) << c.name;  // NOLINT(bugprone-use-after-move): emptied by contract
+        ASSERT_EQ(c.ours.numberOfPoints(), static_cast<int>(kept.size())) << c.name;
+        for (int i = 0; i < c.ours.numberOfPoints(); ++i) EXPECT_EQ(&c.ours.point(i), kept[i]) << c.name << " " << i;
+    }
+    D2_PolyLine line = line_of({{0, 0}, {1, 0}});
+    line.append(std::move(line));
+    EXPECT_EQ(line, line_of({{0, 0}, {1, 0}}));  // NOLINT(bugprone-use-after-move): appending to itself does nothing
 }
 
 TEST(D2PolyLineTest, SelfIntersection) {
