@@ -47,6 +47,11 @@ using SignalWatcher = void (*)();
 bool start_signal_watcher(SignalWatcher watcher);
 void wake_signal_watcher();
 
+// A descriptor that becomes readable at the first wake of this process's
+// watcher and stays so, for waits that a wake must end (a wait for input
+// polls it beside its own); -1 while no watcher runs in this process.
+int signal_watcher_wake_descriptor();
+
 // The handler now installed for signal (nullptr for the default action or when
 // the signal is ignored); is_ignored answers whether it is ignored.
 SignalHandler installed_handler(int signal);

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -205,6 +208,45 @@ TEST_F(KrvhostTerminal, ThreeWrongAnswersAtTheLoginPromptEndTheProgram) {
     EXPECT_EQ(shown.find("Unable to set"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("not initialized"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("* "), std::string::npos) << shown;
+}
+
+// Ctrl-C or a termination request while krvhost waits at the prompt ends it
+// at once, through the exit procedure run once; a line typed after it does
+// not run, and the session leaves no work file.
+TEST_F(KrvhostTerminal, AnInterruptOrTerminationAtThePromptEndsTheProgramAtOnce) {
+    struct Case {
+        std::string name;
+        std::function<void(TerminalSession&)> interrupt;
+        int status;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl-C", [](TerminalSession& session) { session.type("\x03"); }, 1000 + SIGINT,
+         "Exiting : Signal 2 trapped"},
+        {"SIGTERM", [](TerminalSession& session) { session.send(SIGTERM); }, 1000 + SIGTERM,
+         "Exiting : Signal 15 trapped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(project.dir().file("muvo.log"));
+        TerminalSession session(project, logged_in());
+        ASSERT_TRUE(session.started());
+        ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+        session.type("/E1\r");
+        ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+        c.interrupt(session);
+        session.type("/E2\r");
+        // A guard against a program that goes on waiting, not a speed check.
+        const std::optional<int> status = session.end(15s);
+        ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+        EXPECT_EQ(*status, c.status) << session.shown();
+        const std::string log = read_whole_file(project.dir().file("muvo.log"));
+        EXPECT_EQ(count_of(log, "Exiting : "), 1u) << log;
+        EXPECT_EQ(count_of(log, "Leaving MUVO"), 0u) << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
+        EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
+    }
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 // its handler. A keyboard interrupt or termination request comes at any
 // moment, perhaps inside the allocator or a stream, so its handler only notes
 // it: the routine layer's thread acts on it at its next safe point (polling
-// the interrupt flag, waiting), and should that take longer than a second, a
-// watcher thread runs the exit procedure in its stead.
+// the interrupt flag, waiting, every byte the console reads, a wait for
+// input, which the request ends), and should that take longer than a second,
+// a watcher thread runs the exit procedure in its stead.
 #include <array>
 #include <atomic>
 #include <cstdint>
