@@ -15,6 +15,7 @@ inline constexpr int floating_point_signal = SIGFPE;
 inline constexpr int illegal_instruction_signal = SIGILL;
 inline constexpr int segment_violation_signal = SIGSEGV;
 inline constexpr int termination_signal = SIGTERM;
+inline constexpr int broken_pipe_signal = SIGPIPE;  // a write to a pipe that no one reads
 
 // The signals that end the process unless handled: abort, floating-point error,
 // illegal instruction, keyboard interrupt, segment violation, termination request.
