@@ -197,7 +197,12 @@ std::vector<std::string> command_line_arguments() {
     return arguments;
 }
 
-void flush_streams() { std::fflush(nullptr); }
+void flush_streams() {
+    // Never every stream: a thread waiting to read a C stream holds its lock,
+    // and a flush of all of them would wait for that read to end.
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
 
 void exit_process(int code) { std::exit(code); }
 

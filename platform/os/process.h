@@ -68,8 +68,8 @@ ProcessPresence process_presence(int pid);
 // The arguments this process was started with, argument 0 first.
 std::vector<std::string> command_line_arguments();
 
-// Writes out what the C streams (standard output, standard error and every
-// other open one) still hold.
+// Writes out what the C streams of this process's output (the standard
+// output and error; the module opens no other) still hold.
 void flush_streams();
 
 // The normal end: the process's exit functions run, the C streams are flushed

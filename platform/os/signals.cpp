@@ -1,10 +1,11 @@
 #include "platform/os/signals.h"
 
 #include "platform/os/errors.h"
+#include "platform/os/process.h"
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <pthread.h>
 #include <semaphore.h>
 #include <unistd.h>
@@ -49,11 +50,15 @@ struct sigaction current_action(int signal) {
 }
 
 // The watcher thread: one per process. A forked child has no thread of its
-// parent's, so it starts its own.
+// parent's, so it starts its own. Beside the semaphore that wakes the thread,
+// a pipe gets a byte at each wake: a wait for input polls its reading end, so
+// that a request ends the wait as well as waking the thread.
 struct Watcher {
     SignalWatcher routine = nullptr;
     pid_t started_in = 0;
     sem_t wake{};
+    int wake_read = -1;
+    int wake_write = -1;
 };
 // Reached from signal handlers: built before any code runs, never destroyed.
 constinit Watcher watcher_kept{};
@@ -96,7 +101,7 @@ bool raise_signal(int signal) {
 }
 
 void end_by_signal(int signal) {
-    std::fflush(nullptr);
+    flush_streams();
     // The calling thread may hold the signal back (a handler holds back its
     // own signal, the watcher thread every one): let it through here.
     sigset_t only{};
@@ -125,10 +130,24 @@ bool start_signal_watcher(SignalWatcher routine) {
     Watcher& watcher = watcher_state();
     const pid_t self = ::getpid();
     if (watcher.started_in == self) return true;
-    if (routine == nullptr || ::sem_init(&watcher.wake, 0, 0) != 0) {
+    // A forked child's pipe is its parent's: the parent's wakes are not the child's.
+    for (int* end : {&watcher.wake_read, &watcher.wake_write}) {
+        if (*end >= 0) ::close(*end);
+        *end = -1;
+    }
+    int ends[2] = {-1, -1};
+    if (routine == nullptr || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
         set_last_error(routine == nullptr ? EINVAL : errno);
         return false;
     }
+    if (::sem_init(&watcher.wake, 0, 0) != 0) {
+        set_last_error(errno);
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
+    watcher.wake_read = ends[0];
+    watcher.wake_write = ends[1];
     watcher.routine = routine;
     // The thread starts with every signal held back, so that signals meant for
     // the process reach the threads that do its work.
@@ -153,7 +172,19 @@ bool start_signal_watcher(SignalWatcher routine) {
 
 void wake_signal_watcher() {
     Watcher& watcher = watcher_state();
-    if (watcher.started_in != 0) ::sem_post(&watcher.wake);
+    // A forked child shares its parent's pipe until it starts its own watcher.
+    if (watcher.started_in != ::getpid()) return;
+    const int saved = errno;  // a handler must leave errno as it found it
+    // A full pipe is readable already; a failed write loses nothing.
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(watcher.wake_write, &byte, 1);
+    ::sem_post(&watcher.wake);
+    errno = saved;
+}
+
+int signal_watcher_wake_descriptor() {
+    const Watcher& watcher = watcher_state();
+    return watcher.started_in == ::getpid() ? watcher.wake_read : -1;
 }
 
 }  // namespace os

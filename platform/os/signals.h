@@ -15,6 +15,7 @@ inline constexpr int floating_point_signal = SIGFPE;
 inline constexpr int illegal_instruction_signal = SIGILL;
 inline constexpr int segment_violation_signal = SIGSEGV;
 inline constexpr int termination_signal = SIGTERM;
+inline constexpr int broken_pipe_signal = SIGPIPE;  // a write to a pipe that no one reads
 
 // The signals that end the process unless handled: abort, floating-point error,
 // illegal instruction, keyboard interrupt, segment violation, termination request.
@@ -46,6 +47,11 @@ bool raise_signal(int signal);
 using SignalWatcher = void (*)();
 bool start_signal_watcher(SignalWatcher watcher);
 void wake_signal_watcher();
+
+// A descriptor that becomes readable at the first wake of this process's
+// watcher and stays so, for waits that a wake must end (a wait for input
+// polls it beside its own); -1 while no watcher runs in this process.
+int signal_watcher_wake_descriptor();
 
 // The handler now installed for signal (nullptr for the default action or when
 // the signal is ignored); is_ignored answers whether it is ignored.

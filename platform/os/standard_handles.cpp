@@ -5,10 +5,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "platform/os/errors.h"
+#include "platform/os/process.h"
+#include "platform/os/signals.h"
 
 namespace os {
 namespace {
@@ -41,6 +44,29 @@ void fill_missing_standard_handles() {
 
 bool standard_input_is_terminal() { return ::isatty(standard_input) == 1; }
 
+InputRead read_standard_input(std::span<char> buffer, bool wake_on_request) {
+    const int wake = wake_on_request ? signal_watcher_wake_descriptor() : -1;
+    for (;;) {
+        // A negative descriptor is left out of the poll.
+        pollfd ready[2] = {{wake, POLLIN, 0}, {standard_input, POLLIN, 0}};
+        if (::poll(ready, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            set_last_error_from_errno();
+            return {InputOutcome::failed, 0};
+        }
+        // The wake first: input typed after a request must not run.
+        if ((ready[0].revents & POLLIN) != 0) return {InputOutcome::woken, 0};
+        if (ready[1].revents == 0) continue;
+        const ssize_t count = ::read(standard_input, buffer.data(), buffer.size());
+        if (count > 0) return {InputOutcome::bytes, static_cast<std::size_t>(count)};
+        if (count == 0) return {InputOutcome::end, 0};
+        // Interrupted, or a descriptor set not to wait: wait again.
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        set_last_error_from_errno();
+        return {InputOutcome::failed, 0};
+    }
+}
+
 bool set_terminal_echo(bool on) {
     if (!::isatty(standard_input)) return true;
     std::optional<termios>& saved = saved_terminal();
@@ -60,7 +86,7 @@ bool set_terminal_echo(bool on) {
 }
 
 bool redirect_outputs(const std::string& path, SavedOutputs& saved) {
-    std::fflush(nullptr);
+    flush_streams();
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) {
         set_last_error(errno);
@@ -80,7 +106,7 @@ bool redirect_outputs(const std::string& path, SavedOutputs& saved) {
 }
 
 void restore_outputs(SavedOutputs& saved) {
-    std::fflush(nullptr);
+    flush_streams();
     if (saved.output >= 0) {
         ::dup2(saved.output, standard_output);
         ::close(saved.output);

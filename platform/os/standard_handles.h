@@ -1,6 +1,8 @@
 #pragma once
 // The standard input, output and error descriptors, the terminal's echo, and
 // the standard output and error sent to a file for a while.
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace os {
@@ -21,6 +23,22 @@ void fill_missing_standard_handles();
 
 // True when the standard input is a terminal, where someone can answer.
 bool standard_input_is_terminal();
+
+// What one read of the standard input gave: bytes (count of them), its end,
+// a failure, or a wake of the signal watcher before any byte came.
+enum class InputOutcome { bytes, end, failed, woken };
+struct InputRead {
+    InputOutcome outcome = InputOutcome::failed;
+    std::size_t count = 0;
+};
+
+// Waits until the standard input has bytes or has ended, then reads what it
+// has, at most the buffer's size, from the descriptor itself (never through
+// the C stream, whose lock a waiting read would hold). With wake_on_request a
+// wake of the signal watcher (a termination request) ends the wait first, so
+// that the caller reaches its safe point at once instead of waiting for a
+// line that may never come.
+InputRead read_standard_input(std::span<char> buffer, bool wake_on_request);
 
 // When the standard input is a terminal: off reads keys one at a time without
 // echo, on gives the terminal back the settings it had before. Without a

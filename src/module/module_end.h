@@ -11,9 +11,9 @@ namespace krv {
 // the MDB is closed and the finish plug asked; unless it vetoes, finish ends
 // the program (MVQUIT). A switch to another module answers 42/77.
 void MVTERM(int32_t finish, int32_t save, int32_t forced, int32_t module);
-// Reads the waiting messages, deletes batch copies, finishes the project so
-// that the session's slot becomes unused, and ends through the fatal exit
-// with "OK" (which returns only in the exit routine's no-exit mode).
+// Reads the waiting messages and deletes batch copies, then ends through the
+// fatal exit with "OK", which finishes the project so that the session's slot
+// becomes unused (it returns only in the exit routine's no-exit mode).
 void MVQUIT();
 
 }  // namespace krv

@@ -175,7 +175,6 @@ void SCFINI(int32_t not_save, int32_t& veto) {
 // or quit, the MDB closed, the finish plug, the program ended); a switch to
 // another module is refused as if no database could be reached.
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/bridges/project_bridges.h"
 #include "database/project/mdblib/batch_copies.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/macro_database.h"
@@ -216,8 +215,8 @@ void MVQUIT() {
         RDMAIL();
         OCPOP();
         if (UQBATC()) FREMDB();
-        PRJFIN();
     }
+    // The fatal exit finishes the project, which gives the slot back.
     SYFATL("OK");
 }
 

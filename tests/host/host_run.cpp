@@ -1,13 +1,14 @@
 #include "host_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-
-#include "support/child_process.h"
 
 namespace krv::testing {
 namespace {
@@ -17,30 +18,54 @@ bool redirect(const std::string& file, int stream, int flags) {
     return descriptor >= 0 && ::dup2(descriptor, stream) >= 0;
 }
 
+// The program and its arguments as execv takes them; argv points into words.
+struct Command {
+    std::vector<std::string> words;
+    std::vector<char*> argv;
+
+    Command(const std::string& program, const std::vector<std::string>& arguments) : words{program} {
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+    }
+};
+
 // Runs the program with the arguments, its streams on the files; the
 // environment is set in the child alone.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const std::vector<std::pair<std::string, std::string>>& environment, const std::string& in,
-                const std::string& out, const std::string& err) {
-    std::vector<std::string> words{program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+                const HostEnvironment& environment, const std::string& in, const std::string& out,
+                const std::string& err) {
+    Command command(program, arguments);
     return run_in_child([&] {
-        for (const auto& [name, value] : environment) {
-            if (::setenv(name.c_str(), value.c_str(), 1) != 0) return 124;
-        }
+        if (!environment.apply()) return 124;
         if (!redirect(in, 0, O_RDONLY) || !redirect(out, 1, O_WRONLY | O_CREAT | O_TRUNC) ||
             !redirect(err, 2, O_WRONLY | O_CREAT | O_TRUNC)) {
             return 126;
         }
-        ::execv(program.c_str(), argv.data());
+        ::execv(program.c_str(), command.argv.data());
         return 127;
     });
 }
 
 }  // namespace
+
+std::size_t count_of(std::string_view text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) {
+        ++count;
+    }
+    return count;
+}
+
+bool HostEnvironment::apply() const {
+    for (const auto& [name, value] : set) {
+        if (::setenv(name.c_str(), value.c_str(), 1) != 0) return false;
+    }
+    for (const std::string& name : unset) {
+        if (::unsetenv(name.c_str()) != 0) return false;
+    }
+    return true;
+}
 
 std::string SampleProject::password() {
     std::string text = read_whole_file(KRV_SAMPLE_PASSWORD_FILE);
@@ -71,9 +96,10 @@ SampleProject::SampleProject(const std::string& password,
     const std::string err = dir_.file("mkproject.err");
     write_whole_file(dir_.file("empty"), "");
     const int status = run_program(KRV_MKPROJECT, {source, dir_.file("ABC")},
-                                   {{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
-                                    {"MUVOWK", dir_.file("mkwork")},
-                                    {"MKPROJECT_PASSWORD", password}},
+                                   HostEnvironment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
+                                                    {"MUVOWK", dir_.file("mkwork")},
+                                                    {"MKPROJECT_PASSWORD", password}},
+                                                   {}},
                                    dir_.file("empty"), out, err);
     built_ = status == 0;
     errors_ = read_whole_file(err);
@@ -83,6 +109,8 @@ void SampleProject::add_environment(const std::string& name, const std::string& 
     added_.emplace_back(name, value);
 }
 
+void SampleProject::drop_environment(const std::string& name) { dropped_.push_back(name); }
+
 std::string SampleProject::file_with(const std::string& name, const std::string& text) const {
     const std::string path = dir_.file(name);
     write_whole_file(path, text);
@@ -90,17 +118,21 @@ std::string SampleProject::file_with(const std::string& name, const std::string&
     return path;
 }
 
-std::vector<std::pair<std::string, std::string>> SampleProject::environment(const std::string& work_folder_name) const {
+HostEnvironment SampleProject::environment(const std::string& work_folder_name) const {
     const std::filesystem::path work = dir_.path() / work_folder_name;
     std::filesystem::create_directories(work);
-    std::vector<std::pair<std::string, std::string>> variables{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
-                                                               {"MUVOWK", work.string()},
-                                                               {"MUVOLOG", dir_.file("muvo.log")},
-                                                               {"ABC000", dir_.file("ABC") + "/abc000"},
-                                                               {"ABCMAC", dir_.file("ABC") + "/abcmac"},
-                                                               {"SYUNIQ", "krvhost-test"}};
-    variables.insert(variables.end(), added_.begin(), added_.end());
-    return variables;
+    HostEnvironment environment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
+                                 {"MUVOWK", work.string()},
+                                 {"MUVOLOG", dir_.file("muvo.log")},
+                                 {"ABC000", dir_.file("ABC") + "/abc000"},
+                                 {"ABCMAC", dir_.file("ABC") + "/abcmac"},
+                                 {"SYUNIQ", "krvhost-test"}},
+                                dropped_};
+    environment.set.insert(environment.set.end(), added_.begin(), added_.end());
+    std::erase_if(environment.set, [&](const auto& variable) {
+        return std::find(dropped_.begin(), dropped_.end(), variable.first) != dropped_.end();
+    });
+    return environment;
 }
 
 HostRun SampleProject::run(const std::vector<std::string>& arguments, const std::string& input,
@@ -114,5 +146,110 @@ HostRun SampleProject::run(const std::vector<std::string>& arguments, const std:
     run.log = read_whole_file(dir_.file("muvo.log"));
     return run;
 }
+
+std::optional<bool> OutputReader::read_some(int timeout_milliseconds) {
+    pollfd ready{descriptor_, POLLIN, 0};
+    if (::poll(&ready, 1, timeout_milliseconds) < 0) return std::nullopt;
+    if ((ready.revents & POLLIN) == 0) {
+        if ((ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return std::nullopt;
+        return false;
+    }
+    char bytes[4096];
+    const ssize_t count = ::read(descriptor_, bytes, sizeof bytes);
+    if (count <= 0) return std::nullopt;
+    text_.append(bytes, static_cast<std::size_t>(count));
+    return true;
+}
+
+bool OutputReader::wait_for(std::string_view text) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (true) {
+        const std::size_t found = text_.find(text, consumed_);
+        if (found != std::string::npos) {
+            consumed_ = found + text.size();
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > give_up || !read_some(200)) return false;
+    }
+}
+
+void OutputReader::read_rest() {
+    while (read_some(0).value_or(false)) {
+    }
+}
+
+PipedHost::PipedHost(const SampleProject& project, const std::vector<std::string>& arguments)
+    : error_file_(project.dir().file("piped.err")) {
+    int in[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    if (::pipe2(in, O_CLOEXEC) != 0) return;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return;
+    }
+    input_ = in[1];
+    output_ = out[0];
+    shown_ = OutputReader(output_);
+    // A write to the input of a krvhost that has ended fails rather than
+    // ending the test.
+    ::signal(SIGPIPE, SIG_IGN);
+    const HostEnvironment environment = project.environment();
+    Command command(KRV_KRVHOST, arguments);
+    child_.emplace([&] {
+        if (!environment.apply()) return 124;
+        // dup2 clears the close-on-exec mark of the copies.
+        if (::dup2(in[0], 0) < 0 || ::dup2(out[1], 1) < 0 || !redirect(error_file_, 2, O_WRONLY | O_CREAT | O_TRUNC)) {
+            return 126;
+        }
+        // krvhost meets a broken pipe as a user's program does.
+        ::signal(SIGPIPE, SIG_DFL);
+        ::execv(KRV_KRVHOST, command.argv.data());
+        return 127;
+    });
+    ::close(in[0]);
+    ::close(out[1]);
+}
+
+PipedHost::~PipedHost() {
+    if (child_) {
+        child_->kill();
+        child_->wait();
+    }
+    close_input();
+    close_output();
+}
+
+bool PipedHost::type(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(input_, text.data(), text.size());
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void PipedHost::close_input() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+}
+
+void PipedHost::close_output() {
+    if (output_ >= 0) ::close(output_);
+    output_ = -1;
+}
+
+void PipedHost::send(int signal) {
+    if (child_) child_->send(signal);
+}
+
+std::optional<int> PipedHost::end(std::chrono::milliseconds limit) {
+    if (!child_) return std::nullopt;
+    const std::optional<int> status = child_->wait_for(limit);
+    if (status && output_ >= 0) shown_.read_rest();
+    return status;
+}
+
+std::string PipedHost::err() const { return read_whole_file(error_file_); }
 
 }  // namespace krv::testing

@@ -2,19 +2,36 @@
 // A fresh sample project made by the real mkproject, and krvhost run on it
 // as a user runs it: arguments, piped standard input, and the environment of
 // the project and installation.
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
+
+// How often the piece occurs in the text, and whether it does.
+std::size_t count_of(std::string_view text, std::string_view piece);
+inline bool has(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
 struct HostRun {
     int status = -1;
     std::string out;
     std::string err;
     std::string log;  // the file MUVOLOG names
+};
+
+// The environment of a run: variables set, and variables taken away whatever
+// the test's own environment holds.
+struct HostEnvironment {
+    std::vector<std::pair<std::string, std::string>> set;
+    std::vector<std::string> unset;
+    // In the child about to start krvhost; false when a variable cannot be set.
+    bool apply() const;
 };
 
 class SampleProject {
@@ -38,11 +55,13 @@ public:
                 const std::string& work_folder_name = "work") const;
 
     // The environment krvhost runs in: the installation, the project's folders,
-    // a work folder of that name and the log file.
-    std::vector<std::pair<std::string, std::string>> environment(const std::string& work_folder_name = "work") const;
+    // a work folder of that name (made here) and the log file.
+    HostEnvironment environment(const std::string& work_folder_name = "work") const;
 
     // An environment variable for the runs that follow, beside the ones above.
     void add_environment(const std::string& name, const std::string& value);
+    // A variable that the runs that follow go without.
+    void drop_environment(const std::string& name);
 
     const TempDir& dir() const { return dir_; }
 
@@ -51,6 +70,63 @@ private:
     bool built_ = false;
     std::string errors_;
     std::vector<std::pair<std::string, std::string>> added_;
+    std::vector<std::string> dropped_;
+};
+
+// What a program writes to a descriptor of the test's (a pipe, a terminal's
+// other side), read as it comes.
+class OutputReader {
+public:
+    explicit OutputReader(int descriptor) : descriptor_(descriptor) {}
+    // Waits that long for more: true when some came, false when none did,
+    // nothing once the writing side is closed.
+    std::optional<bool> read_some(int timeout_milliseconds);
+    // Reads until the text appears after what earlier waits consumed; false
+    // when the output ends or stays silent too long (a guard against a hang,
+    // not a speed check).
+    bool wait_for(std::string_view text);
+    // What is left to read once the writer has ended.
+    void read_rest();
+    const std::string& text() const { return text_; }
+
+private:
+    int descriptor_;
+    std::string text_;
+    std::size_t consumed_ = 0;
+};
+
+// krvhost started on the project with its standard input and output on pipes
+// of the test, which writes its input as it goes and reads its output; the
+// standard error goes to a file.
+class PipedHost {
+public:
+    PipedHost(const SampleProject& project, const std::vector<std::string>& arguments);
+    ~PipedHost();
+    PipedHost(const PipedHost&) = delete;
+    PipedHost& operator=(const PipedHost&) = delete;
+
+    bool started() const { return child_.has_value(); }
+    // Writes the text to krvhost's standard input; false when it cannot.
+    bool type(std::string_view text);
+    // Reads the standard output until the text appears (OutputReader).
+    bool wait_for(std::string_view text) { return output_ >= 0 && shown_.wait_for(text); }
+    // The end of the standard input, and of the test's reading of the output.
+    void close_input();
+    void close_output();
+    void send(int signal);
+    // The end of krvhost, as Child::wait_for answers it, the rest of its
+    // output read.
+    std::optional<int> end(std::chrono::milliseconds limit);
+
+    const std::string& out() const { return shown_.text(); }
+    std::string err() const;
+
+private:
+    std::string error_file_;
+    int input_ = -1;
+    int output_ = -1;
+    OutputReader shown_{-1};
+    std::optional<Child> child_;
 };
 
 }  // namespace krv::testing

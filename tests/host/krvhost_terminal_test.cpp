@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,7 +36,7 @@ public:
         : master_(::posix_openpt(O_RDWR | O_NOCTTY)) {
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string terminal = ::ptsname(master_);
-        const auto environment = project.environment();
+        const HostEnvironment environment = project.environment();
         std::vector<std::string> words{KRV_KRVHOST};
         words.insert(words.end(), arguments.begin(), arguments.end());
         child_.emplace([&, words]() mutable {
@@ -48,9 +50,7 @@ public:
             for (int stream = 0; stream < 3; ++stream) {
                 if (::dup2(slave, stream) < 0) return 122;
             }
-            for (const auto& [name, value] : environment) {
-                if (::setenv(name.c_str(), value.c_str(), 1) != 0) return 124;
-            }
+            if (!environment.apply()) return 124;
             ::execv(KRV_KRVHOST, argv.data());
             return 127;
         });
@@ -83,38 +83,26 @@ public:
         }
     }
 
-    // Reads what the terminal shows until the text appears after what earlier
-    // waits consumed; false when the program ends or stays silent too long
-    // (a guard against a hang, not a speed check).
-    bool wait_for(std::string_view text) {
-        const auto give_up = std::chrono::steady_clock::now() + 60s;
-        while (true) {
-            const std::size_t found = shown_.find(text, consumed_);
-            if (found != std::string::npos) {
-                consumed_ = found + text.size();
-                return true;
-            }
-            if (std::chrono::steady_clock::now() > give_up) return false;
-            pollfd ready{master_, POLLIN, 0};
-            if (::poll(&ready, 1, 200) < 0) return false;
-            if ((ready.revents & POLLIN) == 0) {
-                if ((ready.revents & (POLLHUP | POLLERR)) != 0) return false;
-                continue;
-            }
-            char bytes[4096];
-            const ssize_t count = ::read(master_, bytes, sizeof bytes);
-            if (count <= 0) return false;
-            shown_.append(bytes, static_cast<std::size_t>(count));
-        }
+    // Reads what the terminal shows until the text appears (OutputReader).
+    bool wait_for(std::string_view text) { return shown_.wait_for(text); }
+
+    void send(int signal) { child_->send(signal); }
+
+    // The program's end, as Child::wait_for answers it, with what the
+    // terminal showed up to it.
+    std::optional<int> end(std::chrono::milliseconds limit) {
+        const std::optional<int> status = child_->wait_for(limit);
+        if (status) shown_.read_rest();
+        return status;
     }
 
-    const std::string& shown() const { return shown_; }
+    const std::string& shown() const { return shown_.text(); }
 
 private:
+
     int master_ = -1;
+    OutputReader shown_{master_};
     std::optional<Child> child_;
-    std::string shown_;
-    std::size_t consumed_ = 0;
 };
 
 class KrvhostTerminal : public ::testing::Test {
@@ -220,6 +208,45 @@ TEST_F(KrvhostTerminal, ThreeWrongAnswersAtTheLoginPromptEndTheProgram) {
     EXPECT_EQ(shown.find("Unable to set"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("not initialized"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("* "), std::string::npos) << shown;
+}
+
+// Ctrl-C or a termination request while krvhost waits at the prompt ends it
+// at once, through the exit procedure run once; a line typed after it does
+// not run, and the session leaves no work file.
+TEST_F(KrvhostTerminal, AnInterruptOrTerminationAtThePromptEndsTheProgramAtOnce) {
+    struct Case {
+        std::string name;
+        std::function<void(TerminalSession&)> interrupt;
+        int status;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl-C", [](TerminalSession& session) { session.type("\x03"); }, 1000 + SIGINT,
+         "Exiting : Signal 2 trapped"},
+        {"SIGTERM", [](TerminalSession& session) { session.send(SIGTERM); }, 1000 + SIGTERM,
+         "Exiting : Signal 15 trapped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(project.dir().file("muvo.log"));
+        TerminalSession session(project, logged_in());
+        ASSERT_TRUE(session.started());
+        ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+        session.type("/E1\r");
+        ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+        c.interrupt(session);
+        session.type("/E2\r");
+        // A guard against a program that goes on waiting, not a speed check.
+        const std::optional<int> status = session.end(15s);
+        ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+        EXPECT_EQ(*status, c.status) << session.shown();
+        const std::string log = read_whole_file(project.dir().file("muvo.log"));
+        EXPECT_EQ(count_of(log, "Exiting : "), 1u) << log;
+        EXPECT_EQ(count_of(log, "Leaving MUVO"), 0u) << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
+        EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
+    }
 }
 
 }  // namespace

@@ -19,16 +19,6 @@
 namespace krv::testing {
 namespace {
 
-std::size_t count_of(std::string_view text, std::string_view piece) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
-bool has(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
-
 TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
     struct Case {
         std::vector<std::string_view> arguments;

@@ -40,6 +40,13 @@ int start(const std::function<int()>& body) {
     return pid;
 }
 
+// The exit status, or 1000 + the signal that ended the child.
+int answer_for(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+    return -1;
+}
+
 int collect(int pid) {
     if (pid < 0) return -1;
     int status = 0;
@@ -49,9 +56,7 @@ int collect(int pid) {
             return -1;
         }
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
-    return -1;
+    return answer_for(status);
 }
 
 }  // namespace
@@ -90,8 +95,27 @@ bool Child::wait_until_blocked() {
     return false;
 }
 
-void Child::kill() {
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
+void Child::kill() { send(SIGKILL); }
+
+void Child::send(int signal) {
+    if (pid_ > 0) ::kill(pid_, signal);
+}
+
+std::optional<int> Child::wait_for(std::chrono::milliseconds limit) {
+    const auto give_up = std::chrono::steady_clock::now() + limit;
+    while (pid_ > 0) {
+        int status = 0;
+        const int answer = ::waitpid(pid_, &status, WNOHANG);
+        if (answer == pid_) {
+            pid_ = -1;
+            status_ = answer_for(status);
+            break;
+        }
+        if (answer < 0 && errno != EINTR) return wait();
+        if (std::chrono::steady_clock::now() > give_up) return std::nullopt;
+        ::usleep(2000);
+    }
+    return status_;
 }
 
 int Child::wait() {

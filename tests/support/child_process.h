@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <source_location>
 #include <string_view>
 
@@ -30,8 +32,13 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     int wait();
+    // Waits at most that long: the answer of wait(), or nothing while the
+    // child still runs (a guard against a hang, not a speed check).
+    std::optional<int> wait_for(std::chrono::milliseconds limit);
     // Ends the child at once by SIGKILL, as a crash would, wherever it is.
     void kill();
+    // Sends the signal to the child.
+    void send(int signal);
     // Waits until the child sleeps in a blocking call (a lock it waits for);
     // false when it ended first. Only a hang guard bounds the wait.
     bool wait_until_blocked();

@@ -1,11 +1,13 @@
 #include "runtime/console/console.h"
 
 #include "platform/os/standard_handles.h"
+#include "system/process/process_exit.h"
 #include "system/text/fixed_text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace krv {
 namespace {
@@ -34,6 +36,37 @@ void put_output(std::string_view text) {
     remember_output(text);
 }
 
+// The console's readers take the standard input a byte at a time from what
+// was read ahead. Each byte is a safe point: a termination request noted
+// while a command ran ends the process before the next line is taken, and one
+// that comes while the console waits for input ends the wait.
+constexpr std::size_t kInputChunk = 4096;
+constexpr int kInputEnded = -1;
+constexpr int kInputFailed = -2;
+
+int input_byte() {
+    sy_signal_point();
+    ConsoleRecord& console = console_state();
+    if (console.put_back >= 0) return std::exchange(console.put_back, -1);
+    if (console.input_next >= console.input.size()) {
+        std::array<char, kInputChunk> chunk{};
+        os::InputRead read = os::read_standard_input(chunk, true);
+        if (read.outcome == os::InputOutcome::woken) {
+            sy_signal_point();
+            // Still here: the request is not this wait's to act on (an exit
+            // procedure under way on this thread reads on).
+            read = os::read_standard_input(chunk, false);
+        }
+        if (read.outcome == os::InputOutcome::end) return kInputEnded;
+        if (read.outcome != os::InputOutcome::bytes) return kInputFailed;
+        console.input.assign(chunk.data(), read.count);
+        console.input_next = 0;
+    }
+    return static_cast<unsigned char>(console.input[console.input_next++]);
+}
+
+void put_back_byte(int byte) { console_state().put_back = byte; }
+
 // A terminal sends the arrow and editing keys as escape sequences; the line
 // editor knows them as the console's extended keys, a prefix code followed by
 // the key's letter. After an escape: the letter of the sequence that follows
@@ -43,18 +76,18 @@ constexpr int kExtendedKeyPrefix = 224;
 constexpr int kIgnoredExtendedKey = 'Q';
 
 int extended_key_after_escape() {
-    const int introducer = std::fgetc(stdin);
+    const int introducer = input_byte();
     if (introducer != '[' && introducer != 'O') {
-        if (introducer != EOF) std::ungetc(introducer, stdin);
+        if (introducer >= 0) put_back_byte(introducer);
         return 0;
     }
     std::string parameters;
-    int final_byte = std::fgetc(stdin);
+    int final_byte = input_byte();
     while (final_byte >= '0' && final_byte <= '?' && parameters.size() < 8) {
         parameters.push_back(static_cast<char>(final_byte));
-        final_byte = std::fgetc(stdin);
+        final_byte = input_byte();
     }
-    if (final_byte == EOF) return kIgnoredExtendedKey;
+    if (final_byte < 0) return kIgnoredExtendedKey;
     switch (final_byte) {
         case 'A': return 'H';  // up: an older line
         case 'B': return 'P';  // down: a newer line
@@ -158,11 +191,11 @@ int32_t CONLIN(std::span<char> buffer) {
     std::size_t room = buffer.size() - 1;
     std::size_t count = 0;
     int c = 0;
-    while (count < room && (c = std::fgetc(stdin)) != EOF) {
+    while (count < room && (c = input_byte()) >= 0) {
         buffer[count++] = static_cast<char>(c);
         if (c == '\n') break;
     }
-    if (c == EOF && (count == 0 || std::ferror(stdin))) return -2;
+    if (c < 0 && (count == 0 || c == kInputFailed)) return -2;
     std::size_t length = without_line_end({buffer.data(), count}).size();
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.end(), ' ');
     return static_cast<int32_t>(length);
@@ -177,15 +210,16 @@ int32_t CONPRL(std::string_view prompt, std::span<char> buffer) {
 int32_t CONKEY(int32_t& status) {
     set_echo(false);
     std::fflush(stdout);
-    int c = std::fgetc(stdin);
+    int c = input_byte();
     switch (c) {
-        case EOF: status = -1; return 0;
+        case kInputEnded:
+        case kInputFailed: status = -1; return 0;
         // Terminals send DEL for the Backspace key; Ctrl-H is the older form.
         case 8:
         case 127: status = 2; return 8;
         case 27:
             if (const int key = extended_key_after_escape(); key != 0) {
-                std::ungetc(key, stdin);
+                put_back_byte(key);
                 status = 0;
                 return kExtendedKeyPrefix;
             }
@@ -239,7 +273,7 @@ LineRead console_read_line(std::string& line, std::size_t limit) {
     bool too_long = false;
     int c = 0;
     bool any = false;
-    while ((c = std::fgetc(stdin)) != EOF) {
+    while ((c = input_byte()) >= 0) {
         any = true;
         if (c == '\n') break;
         if (line.size() < limit + 1) {
@@ -248,7 +282,7 @@ LineRead console_read_line(std::string& line, std::size_t limit) {
             too_long = true;
         }
     }
-    if (!any || (c == EOF && std::ferror(stdin))) return LineRead::end;
+    if (!any || c == kInputFailed) return LineRead::end;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (too_long || line.size() > limit) {
         line.clear();

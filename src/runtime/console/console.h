@@ -16,6 +16,11 @@ struct ConsoleRecord {
     bool echo = false;              // the console was last told to echo typed characters
     bool program_attached = false;  // a console program reads the control texts
     bool reading_keys = false;      // a terminal on the standard input reads keys without echo
+    // Bytes read from the standard input ahead of the console's readers, the
+    // next of them to give, and a byte put back to be given first (-1: none).
+    std::string input;
+    std::size_t input_next = 0;
+    int put_back = -1;
 };
 ConsoleRecord& console_state();
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "language/macro/macro_errors.h"
-#include "module/startup_files.h"
+#include "module/session_end.h"
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/trace_flags.h"
@@ -97,18 +97,17 @@ void MCFABT() { log_record().abort = true; }
 
 void SYFATL(std::string_view text) {
     // A message raised just before the end (the refusal that led to it) is
-    // shown while the message system is still open.
+    // shown while the message system is still open, and so is anything the
+    // session's end has to say; no database page is written after it closes.
     zek_flush_pending_error();
-    JNKDEL();
-    WK2DEL();
+    MVCLOS();
     MRCLOS();
     MCFINI(text);
 }
 
 void SYQUIT(std::string_view text) {
     zek_flush_pending_error();
-    JNKDEL();
-    WK2DEL();
+    MVCLOS();
     MRCLOS();
     finish(text, false);
 }

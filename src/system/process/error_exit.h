@@ -21,8 +21,10 @@ void MCFSEV(int32_t severity);
 // Makes the coming error exit an abort.
 void MCFABT();
 
-// The fatal exit: the start-up work files deleted, the message file closed,
-// then MCFINI. Returns only when the exit routine is in no-exit mode.
+// The fatal exit, the one end of the session: its work ended (MVCLOS: the
+// MDB, the project with its slot, the kernel and its work files), the message
+// file closed, then MCFINI. Returns only when the exit routine is in no-exit
+// mode.
 void SYFATL(std::string_view text);
 // The same for a failure that was shown already: logged as the fatal exit
 // logs it and ending with the same status, but nothing more on the console.

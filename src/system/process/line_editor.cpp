@@ -9,7 +9,7 @@
 #include "runtime/output/routing.h"
 #include "support/narrow.h"
 #include "system/process/command_mask.h"
-#include "system/process/process_exit.h"
+#include "system/process/error_exit.h"
 #include "system/process/terminal_input.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/local_text.h"
@@ -339,8 +339,9 @@ void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count) {
     }
     count = std::min(editor.count(), kCommandLineLength);
     if (count == 0) {
-        // Nothing more will come: the terminal session is over.
-        if (input_ended) SYEXIT("OK");
+        // Nothing more will come: the terminal session is over, and ends as
+        // the end of piped input ends it.
+        if (input_ended) SYFATL("OK");
         return;
     }
     const auto typed = std::span<const int32_t>(line).first(static_cast<std::size_t>(count));

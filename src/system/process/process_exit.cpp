@@ -1,5 +1,6 @@
 #include "system/process/process_exit.h"
 
+#include "module/session_end.h"
 #include "platform/os/clock.h"
 #include "platform/os/process.h"
 #include "platform/os/signals.h"
@@ -34,7 +35,11 @@ constexpr std::string_view kExitTexts[] = {
 // True on the thread that runs the exit procedure under way.
 thread_local bool procedure_here = false;
 
-bool is_request(int signal) { return signal == os::interrupt_signal || signal == os::termination_signal; }
+// A write to an output that no one reads any more ends the process as a
+// termination request does: in order, at the next safe point.
+bool is_request(int signal) {
+    return signal == os::interrupt_signal || signal == os::termination_signal || signal == os::broken_pipe_signal;
+}
 
 void interrupt_handler(int) { exit_record().interrupted = 1; }
 
@@ -75,22 +80,24 @@ bool claim_procedure(ExitRecord& record) {
     for (;;) os::sleep_milliseconds(kWatchStep * 10);
 }
 
-void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status);
+// in_order: the exit procedure runs where the routine layer's thread stands
+// at a safe point, so that the session's work can be ended in its order.
+void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status, bool in_order);
 
 // The exit procedure for a signal (claimed by the caller), then the end the
 // system gives the process for it.
-[[noreturn]] void exit_for_signal(ExitRecord& record, int signal) {
+[[noreturn]] void exit_for_signal(ExitRecord& record, int signal, bool in_order) {
     char message[40];
     std::snprintf(message, sizeof message, "Signal %d trapped", signal);
-    run_procedure(record, message, 2, kFailureStatus);
+    run_procedure(record, message, 2, kFailureStatus, in_order);
     os::end_by_signal(signal);
 }
 
 // Acts on a noted request when no exit procedure is under way; one that is
 // under way takes it when it ends.
-void take_request(ExitRecord& record) {
+void take_request(ExitRecord& record, bool in_order) {
     if (record.requested_signal.load() == 0 || !claim_procedure(record)) return;
-    if (int signal = record.requested_signal.exchange(0); signal != 0) exit_for_signal(record, signal);
+    if (int signal = record.requested_signal.exchange(0); signal != 0) exit_for_signal(record, signal, in_order);
     procedure_here = false;
     record.procedure_running = false;
 }
@@ -102,7 +109,7 @@ void watch_requests() {
     int64_t waited = 0;
     while (record.requested_signal.load() != 0) {
         if (!record.procedure_running.load()) {
-            if (waited >= kSafePointWait) return take_request(record);
+            if (waited >= kSafePointWait) return take_request(record, false);
             waited += kWatchStep;
         }
         os::sleep_milliseconds(kWatchStep);
@@ -114,7 +121,7 @@ void watch_requests() {
 // process at once, never starting the procedure over the half-done one.
 void fault_handler(int signal) {
     ExitRecord& record = exit_record();
-    if (claim_procedure(record)) exit_for_signal(record, signal);
+    if (claim_procedure(record)) exit_for_signal(record, signal, false);
     os::end_by_signal(signal);
 }
 
@@ -209,12 +216,13 @@ void sy_configure_exit() {
     // Without the watcher a request still ends the process at the next safe point.
     os::start_signal_watcher(watch_requests);
     for (int signal : os::fatal_signals()) hand_to_fatal_handler(signal);
+    hand_to_fatal_handler(os::broken_pipe_signal);
 }
 
 void sy_signal_point() {
     ExitRecord& record = exit_record();
     if (procedure_here) return;
-    take_request(record);
+    take_request(record, true);
     // The watcher thread runs the procedure for a request and ends the process.
     if (record.procedure_running.load()) wait_for_the_end();
 }
@@ -248,17 +256,24 @@ void SYEXPR(std::string_view message, int32_t manner, int32_t status) {
         // Another thread runs the procedure for a signal and ends the process.
         wait_for_the_end();
     }
-    run_procedure(record, message, manner, status);
+    run_procedure(record, message, manner, status, true);
 }
 
 namespace {
 
-void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status) {
+void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status, bool in_order) {
     record.message = std::string(message);
     record.status = status;
     os::ignore_signal(os::abort_signal);
     os::ignore_signal(os::interrupt_signal);
+    // What the procedure writes to an output already gone only fails.
+    os::ignore_signal(os::broken_pipe_signal);
 
+    // The session's work is ended in order only from a safe point of the
+    // routine layer's thread: a fault may have left its records half changed,
+    // and the watcher runs beside a thread that may be in the middle of them.
+    // A session left so is a dead one, which the next login expunges.
+    if (in_order) MVCLOS();
     run_exit_handlers(record);
     fh_close_all_at_exit(mn_debug_token());
     CONECH();

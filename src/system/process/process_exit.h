@@ -5,11 +5,18 @@
 //
 // A fault (abort, floating-point error, illegal instruction, segment
 // violation) stops the thread that caused it, so the exit procedure runs in
-// its handler. A keyboard interrupt or termination request comes at any
-// moment, perhaps inside the allocator or a stream, so its handler only notes
-// it: the routine layer's thread acts on it at its next safe point (polling
-// the interrupt flag, waiting), and should that take longer than a second, a
-// watcher thread runs the exit procedure in its stead.
+// its handler. A keyboard interrupt, a termination request or a write to an
+// output that no one reads any more comes at any moment, perhaps inside the
+// allocator or a stream, so its handler only notes it: the routine layer's
+// thread acts on it at its next safe point (polling the interrupt flag,
+// waiting, every byte the console reads, a wait for input, which the request
+// ends), and should that take longer than a second, a watcher thread runs the
+// exit procedure in its stead.
+//
+// Only an exit procedure on the routine layer's thread at a safe point (the
+// exit routine's, or a request's taken there) ends the session's work in
+// order (MVCLOS): one in a fault handler or on the watcher thread leaves the
+// session as a dead one for the next login to expunge.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -71,8 +78,9 @@ void SYNOEX();
 // The exit procedure with the message "MNABRT entered", then the abnormal end.
 [[noreturn]] void MNABRT();
 
-// The exit procedure: handlers last-registered-first, every file closed, the
-// console's echo back; manner 0 ends the process with status, 1 aborts, 2 returns.
+// The exit procedure: the session's work ended, handlers
+// last-registered-first, every file closed, the console's echo back; manner 0
+// ends the process with status, 1 aborts, 2 returns.
 void SYEXPR(std::string_view message, int32_t manner, int32_t status);
 
 // Registers an exit handler; identifier receives 1 to 10. False with TME when

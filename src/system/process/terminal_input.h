@@ -59,8 +59,9 @@ int32_t TTYGTL(std::span<char> text);
 // line's length on return. A key that finds the line full rings the bell, and
 // unless the line is then emptied it comes back as kLineTooLong, neither
 // remembered nor logged. Control keys other than the editing keys are
-// ignored. When the input has ended for good, an empty line ends the process
-// (in no-exit mode it comes back with count 0).
+// ignored. When the input has ended for good, an empty line ends the session
+// through the fatal exit with "OK", as the end of piped input does (in no-exit
+// mode it comes back with count 0).
 void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count);
 
 // Copies the first count characters of a line to the channel "LOGCHANNEL".

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -110,8 +111,10 @@ TEST(PlatformProcessFacts, TheCommandLineStartsWithTheProgram) {
     EXPECT_EQ(std::filesystem::path(arguments.front()).filename(), "platform_os_test");
 }
 
-// Every way of ending writes out what the C streams hold first; an abort
-// reaches the handler in place for the abort signal.
+// Every way of ending writes out what the standard output and error hold
+// first, even while another thread waits to read the standard input (and
+// holds its stream's lock); an abort reaches the handler in place for the
+// abort signal.
 TEST(PlatformProcessEnd, EachEndFlushesTheStreams) {
     enum class End { exit, now, abort };
     struct Case {
@@ -120,10 +123,23 @@ TEST(PlatformProcessEnd, EachEndFlushesTheStreams) {
     };
     for (Case c : {Case{End::exit, 5}, Case{End::now, 6}, Case{End::abort, 1000 + SIGABRT}}) {
         TempDir dir;
-        const std::string path = dir.file("kept.txt");
-        int status = krv::testing::run_in_child([&] {
-            std::FILE* file = std::fopen(path.c_str(), "w");
-            std::fputs("kept", file);
+        const std::string out = dir.file("out.txt");
+        const std::string err = dir.file("err.txt");
+        krv::testing::Child child([&] {
+            int never_written[2];
+            if (::pipe(never_written) != 0 || ::dup2(never_written[0], 0) < 0) return 90;
+            if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 91;
+            if (std::freopen(err.c_str(), "w", stderr) == nullptr) return 92;
+            std::setvbuf(stderr, nullptr, _IOFBF, BUFSIZ);
+            std::fputs("kept", stdout);
+            std::fputs("kept too", stderr);
+            std::thread reader([] { std::fgetc(stdin); });
+            reader.detach();
+            // The reader waits in its read, the stream locked.
+            while (::ftrylockfile(stdin) == 0) {
+                ::funlockfile(stdin);
+                ::usleep(1000);
+            }
             switch (c.end) {
                 case End::exit: os::exit_process(5);
                 case End::now: os::end_process_now(6);
@@ -131,8 +147,13 @@ TEST(PlatformProcessEnd, EachEndFlushesTheStreams) {
             }
             return 100;
         });
-        EXPECT_EQ(status, c.status);
-        EXPECT_EQ(krv::testing::read_whole_file(path), "kept");
+        // A guard against an end that waits for the reader.
+        const std::optional<int> status = child.wait_for(std::chrono::seconds(30));
+        if (!status) child.kill();
+        ASSERT_TRUE(status.has_value()) << "the end waited for the standard input";
+        EXPECT_EQ(*status, c.status);
+        EXPECT_EQ(krv::testing::read_whole_file(out), "kept");
+        EXPECT_EQ(krv::testing::read_whole_file(err), "kept too");
     }
     int status = krv::testing::run_in_child([]() -> int {
         struct sigaction action{};

@@ -329,24 +329,23 @@ TEST(MemoryAreaFailures, ModuleFatalHandlerEndsTheProgramWithItsMessage) {
 }
 
 // In no-exit mode the exit routine comes back, and the handler ends the
-// process itself: what the program's streams hold still reaches its files.
+// process itself: what the program's output stream holds still reaches its
+// file.
 TEST(MemoryAreaFailures, ModuleFatalHandlerInNoExitModeFlushesTheStreamsBeforeTheEnd) {
     TempDir dir;
-    const std::string log = dir.file("log.txt");
     std::string output;
     const int status = run_capturing(
         dir,
         [&] {
             krv::SYNOEX();
-            std::FILE* file = std::fopen(log.c_str(), "w");
-            std::fputs("kept line\n", file);
+            std::fputs("kept line\n", stdout);
             HINIT(kestro_default_handler);
             HPLGER(-1, FATSPL);
             HGETI1(0, 1);
         },
         output);
     EXPECT_EQ(status, 3);
-    EXPECT_EQ(read_whole_file(log), "kept line\n");
+    EXPECT_NE(output.find("kept line\n"), std::string::npos) << output;
 }
 
 TEST(MemoryAreaFailures, DefaultHandlerWritesItsLinesAndAborts) {

@@ -12,6 +12,7 @@
 #include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
+#include "database/project/sysdblib/session_slots.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/muvo_hash.h"
@@ -193,6 +194,7 @@ void DBERRC(int32_t code, std::string_view name_field, int32_t name_length, std:
     }
     const std::string routine = routine_name(name_field, name_length);
     if (code == kUserExpunged) {
+        forget_lost_slot();
         SYFATL("User has been expunged from Database");
         return;
     }

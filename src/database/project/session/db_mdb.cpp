@@ -6,6 +6,7 @@
 #include "database/project/files/db_element_fields.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
+#include "support/lasting_record.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -17,13 +18,11 @@ const std::string kNotOpened = "N";
 }  // namespace
 
 DB_MDB* DB_MDB::instance() {
-    static DB_MDB mdb;
-    return &mdb;
+    static krv::LastingRecord<DB_MDB> mdb;
+    return &mdb.get();
 }
 
 DB_MDB::DB_MDB() { typeModes_.fill(kNotOpened); }
-
-DB_MDB::~DB_MDB() { internalCloseMDB(); }
 
 DB_DB* DB_MDB::getDB(int32_t index) const {
     if (index < 0 || index >= ndbs()) return nullptr;

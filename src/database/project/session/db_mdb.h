@@ -17,12 +17,17 @@
 #include "runtime/messages/mr_message.h"
 
 class DB_DB;
+namespace krv {
+template <typename T>
+class LastingRecord;
+}  // namespace krv
 
 class DB_MDB {
 public:
-    // The one instance, made on first use.
+    // The one instance, made on first use and never destroyed: the end of the
+    // session closes it (MVCLOS), and nothing is left for the end of the
+    // process to close through objects that may be gone by then.
     static DB_MDB* instance();
-    ~DB_MDB();
     DB_MDB(const DB_MDB&) = delete;
     DB_MDB& operator=(const DB_MDB&) = delete;
 
@@ -82,6 +87,7 @@ public:
     void printDebug() const;
 
 private:
+    friend class krv::LastingRecord<DB_MDB>;
     DB_MDB();
 
     // Rebuilds the type modes and the default type from the module's CMMO

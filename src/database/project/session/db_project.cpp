@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "database/changes/dbscroutines/work_notifications.h"
-#include "database/dictionary/attribute_definitions.h"
-#include "database/dictionary/element_types.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_buffer.h"
@@ -64,9 +62,6 @@ void drop(std::unique_ptr<DB_DB>& database) {
 }  // namespace
 
 DB_Project* DB_Project::instance() {
-    // The MDB lists the project's databases: made before the project, it is
-    // destroyed after it at the end of the process.
-    DB_MDB::instance();
     std::unique_ptr<DB_Project>& held = krv::sole_instance<DB_Project>();
     if (!held) held = std::make_unique<DB_Project>();
     return held.get();
@@ -75,8 +70,9 @@ DB_Project* DB_Project::instance() {
 void DB_Project::deleteInstance() { krv::sole_instance<DB_Project>().reset(); }
 
 DB_Project::~DB_Project() {
-    // An orderly end closed the project before; whatever is left goes with
-    // the object, off the MDB's list first.
+    // Only deleteInstance gets here: the end of the session closed the
+    // project, and the object outlives the process's static objects.
+    // Whatever is left goes with it, off the MDB's list first.
     if (suspendedDB_ != nullptr) closeSecondProject();
     for (std::unique_ptr<DB_DB>* database : {&systemDB_, &plurionDB_, &commsDB_, &miscDB_}) drop(*database);
 }
@@ -87,16 +83,7 @@ void DB_Project::muvoStart(std::string_view name, int32_t module) {
     krv::DBLINI();
 }
 
-void DB_Project::muvoEnd(std::string_view text) {
-    // The exit procedure closes every file: the MDB's databases are closed
-    // first, while their files are still there, or the MDB's own clean-up at
-    // process end would write to files already gone.
-    DB_MDB::instance()->closeMDB();
-    DB_Attribute::UDADestructor();
-    DB_Attribute::AttDestructor();
-    DB_Noun::NounDestructor();
-    krv::SYFATL(text);
-}
+void DB_Project::muvoEnd(std::string_view text) { krv::SYFATL(text); }
 
 bool DB_Project::setName(std::string_view code) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Project::setName");

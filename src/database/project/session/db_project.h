@@ -44,8 +44,8 @@ public:
     // The start of the module's run-time: the file layer, the module's library
     // start-up under that name and module code, the database library.
     void muvoStart(std::string_view name, int32_t module);
-    // Deletes the dictionaries and ends the process through the fatal exit
-    // with the text ("OK" at an orderly end).
+    // Ends the process through the fatal exit with the text ("OK" at an
+    // orderly end), which ends the session's work in its one order first.
     void muvoEnd(std::string_view text);
 
     // The code must be three letters or digits, (43, 8) naming it; the

@@ -1,10 +1,14 @@
 // Going to the session's slot, and ending a session whose slot an
-// administrator has emptied: it can no longer write what it does anywhere.
+// administrator has emptied: it can no longer write what it does anywhere,
+// and the end must not give back a slot that may be another session's by
+// now.
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/bridges/system_bridges.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/navigation.h"
+#include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "module/finish_plug.h"
@@ -39,7 +43,13 @@ void GOCOMM() {
     OCFLSH();
     int32_t veto = 0;
     SCFINI(-1, veto);
+    forget_lost_slot();
     SYFATL("User has been expunged");
+}
+
+void forget_lost_slot() {
+    USERNO(0);
+    COMCLR();
 }
 
 }  // namespace krv

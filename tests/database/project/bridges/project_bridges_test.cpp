@@ -16,10 +16,12 @@
 #include "database/project/bridges/system_bridges.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_texts.h"
+#include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_project.h"
 #include "database/project/sysdblib/slot_layout.h"
 #include "module/module_end.h"
+#include "support/child_process.h"
 #include "system/files/project_id.h"
 #include "system/text/name_codes.h"
 
@@ -123,6 +125,42 @@ TEST_F(ProjectBridgesTest, TheEndOfTheModuleGivesTheSlotBack) {
     int state = 0;
     ASSERT_TRUE(DB_Communication::instance()->world()->firstMember()->mrbGetAtt(kSlotState, state));
     EXPECT_EQ(state, kSlotUnused);
+}
+
+// The kernel's word that the session was expunged may come when another
+// session has taken the slot since: the end of the expunged session leaves
+// the slot to the session that took it.
+TEST_F(ProjectBridgesTest, TheEndOfAnExpungedSessionLeavesTheSlotToTheSessionThatTookIt) {
+    open_abc();
+    const std::string password = kPassword;
+    const auto log_in = [&] { return USERGO("SYSTEM", 6, password, static_cast<int32_t>(password.size()), 0); };
+    ASSERT_EQ(log_in(), -1);
+    const std::array<int32_t, 2> slot = words_of(DB_Communication::instance()->slotElement());
+    EXPECT_EQ(run_in_child([&] {
+        XPGUSR(slot, "by the administrator", 20, -1);
+        ::setenv("SYUNIQ", "taker", 1);
+        return log_in() == -1 && DB_Communication::instance()->slot() == 1 ? 0 : 1;
+    }), 0);
+
+    // The kernel's code for a session whose claims an expunge reset.
+    constexpr int32_t claims_reset = 620;
+    const std::array<int32_t, 2> no_element{-1, -1};
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            GETDB(8190);
+            DBERRC(claims_reset, "DGOTO", 5, no_element);
+        },
+        ::testing::ExitedWithCode(3), "User has been expunged");
+    DB_DB* comms = DB_DB::findDB(8190);
+    ASSERT_TRUE(comms->getWork()) << comms->returnError().Format();
+    const DB_Element taken = DB_Communication::instance()->world()->firstMember();
+    int state = 0;
+    ASSERT_TRUE(taken->mrbGetAtt(kSlotState, state));
+    EXPECT_EQ(state, kSlotActive);
+    std::string unique;
+    ASSERT_TRUE(taken->mrbGetAtt(kSlotUnique, unique));
+    EXPECT_TRUE(unique.starts_with("taker-")) << unique;
 }
 
 TEST_F(ProjectBridgesTest, AProjectThatCannotBeOpenedGivesFlagOne) {
