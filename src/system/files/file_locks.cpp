@@ -1,9 +1,13 @@
 // The lock protocol between processes: one-byte locks at fixed offsets beyond
 // any file data. The mode lock keeps a LOCKED file to one process (readers
-// share it) and a SHARED database to one writer; the queue lock, entered
-// through the turnstile, gives QSREAD readers shared and a QXMODIFY writer
-// exclusive use in fair order: a waiting writer holds the turnstile, so new
-// readers queue behind it instead of overtaking.
+// share it) and a SHARED database to one MODIFY writer, who holds it for a
+// whole session: a request that meets it fails at once, since waiting could
+// last as long. QXMODIFY writers of a SHARED database hold the mode lock
+// shared, so they and a MODIFY writer refuse each other while QXMODIFY
+// writers meet at the queue lock. The queue lock, entered through the
+// turnstile, gives QSREAD readers shared and a QXMODIFY writer exclusive use
+// in fair order: requests wait there, and a waiting writer holds the
+// turnstile, so new readers queue behind it instead of overtaking.
 #include <algorithm>
 #include <cerrno>
 #include <string_view>
@@ -65,7 +69,7 @@ bool take_waiting(int32_t token, std::string_view step, int64_t offset, os::Lock
 }
 
 os::LockKind mode_lock_kind(AccessMode mode) {
-    return mode == AccessMode::read ? os::LockKind::shared : os::LockKind::exclusive;
+    return mode == AccessMode::read || mode == AccessMode::qxmodify ? os::LockKind::shared : os::LockKind::exclusive;
 }
 
 os::LockKind queue_lock_kind(AccessMode mode) {

@@ -10,7 +10,8 @@ namespace krv {
 // concurrency was given explicitly, or a SHARED file in MODIFY or QXMODIFY.
 bool mode_lock_rule(const FileTokenEntry& entry, AccessMode mode);
 
-bool take_mode_lock(int32_t token, AccessMode mode);     // fails at once: FIU
+// Shared in READ and QXMODIFY, exclusive in the other modes; fails at once: FIU.
+bool take_mode_lock(int32_t token, AccessMode mode);
 bool release_mode_lock(int32_t token, AccessMode old_mode);
 // Turnstile, then the queue lock of the same kind, then the turnstile again; waits.
 bool take_queue_lock(int32_t token, AccessMode mode);

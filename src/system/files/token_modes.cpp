@@ -119,6 +119,12 @@ bool run_steps(int32_t token, int action, AccessMode new_mode, AccessMode old_mo
     if ((action & step::close) && !close_step(token, old_mode)) return false;
     if ((action & step::open) && !open_step(token, new_mode)) return false;
     if ((action & step::queue_lock) && !take_queue_lock(token, new_mode)) return false;
+    // A QXMODIFY writer shares the mode lock with others; in MODIFY it must
+    // hold it alone, as a MODIFY writer that opened the file does.
+    if (!(action & step::open) && old_mode == AccessMode::qxmodify && new_mode == AccessMode::modify &&
+        mode_lock_rule(entry, new_mode) && !take_mode_lock(token, new_mode)) {
+        return false;
+    }
     if ((action & step::rewind) && entry.type != FileType::db && !pipe &&
         !positioned(token, 0, os::Whence::start)) {
         return false;

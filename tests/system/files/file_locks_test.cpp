@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "file_layer_fixture.h"
 #include "platform/os/files.h"
@@ -73,6 +74,33 @@ TEST_F(Locks, ASharedDatabaseHasOneWriterAndManyReaders) {
     ASSERT_NE(free_file, 0) << status();
     EXPECT_TRUE(FHSWIT(free_file, "READ"));
     EXPECT_TRUE(FHRFSH(free_file));
+}
+
+// QXMODIFY writers of a SHARED database share its mode lock and take turns at
+// the queue lock; they and a MODIFY writer, who holds the file for a whole
+// session, refuse each other at once.
+TEST_F(Locks, QueuedWritersOfASharedDatabaseTakeTurnsAndRefuseAPlainWriterAtOnce) {
+    write_whole_file(path("db"), std::string(64, '\0'));
+    int32_t writer = open(path("db"), "OLD,SHARED,QXMODIFY", "DB,BL 4");
+    ASSERT_NE(writer, 0) << status();
+    EXPECT_EQ(open_in_child(path("db"), "OLD,SHARED,MODIFY", "DB,BL 4"), 1);
+    Child next([&] {
+        int32_t token = 0;
+        if (!FHFIND(path("db"), "OLD,SHARED,QXMODIFY", "DB,BL 4", token)) return 2;
+        return FHSWIT(token, "READ") ? 0 : 3;
+    });
+    EXPECT_TRUE(next.wait_until_blocked());
+    ASSERT_TRUE(FHSWIT(writer, "READ"));
+    EXPECT_EQ(next.wait(), 0);
+
+    // Plain modification, whether opened so or reached from QXMODIFY, holds
+    // the mode lock alone.
+    using Steps = std::vector<std::string_view>;
+    for (const Steps& steps : {Steps{"MODIFY"}, Steps{"QXMODIFY", "MODIFY"}}) {
+        for (const std::string_view step : steps) ASSERT_TRUE(FHSWIT(writer, step)) << step;
+        EXPECT_EQ(open_in_child(path("db"), "OLD,SHARED,QXMODIFY", "DB,BL 4"), 1) << steps.size();
+        ASSERT_TRUE(FHSWIT(writer, "READ"));
+    }
 }
 
 // The child signals through a pipe when it is about to switch, then reports

@@ -16,6 +16,8 @@ std::string_view db_error_detail() {
     return {text.data(), ::strnlen(text.data(), text.size())};
 }
 
+bool db_error_file_in_use() { return db_error_detail().find("Mondra error is FIU") != std::string_view::npos; }
+
 void db_set_error(int32_t code) { db_error_state().db_error_code = code; }
 
 void db_set_error(int32_t code, const char* format, ...) {

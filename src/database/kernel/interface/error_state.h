@@ -69,6 +69,11 @@ inline int32_t db_last_error() { return db_error_state().db_error_code; }
 // The detail text, empty when there is none.
 std::string_view db_error_detail();
 
+// Whether the detail text names a file that the file layer found in use by
+// another process (its status FIU): a refusal that ends when the other
+// process lets the file go.
+bool db_error_file_in_use();
+
 // Sets the error code; the detail text stays as it is.
 void db_set_error(int32_t code);
 // The same, answering false: the end of a check that refuses.

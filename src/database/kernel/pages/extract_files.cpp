@@ -4,6 +4,7 @@
 
 #include <array>
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "database/kernel/control/consistency_error.h"
@@ -191,6 +192,13 @@ bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int
     return false;
 }
 
+std::string db1_token_mode(int32_t token) {
+    std::array<char, 16> answer{};
+    if (!FHFKEY(token, "MODE", answer)) return {};
+    const std::string_view text(answer.data(), answer.size());
+    return std::string(text.substr(0, text.find_first_of(std::string_view(" \0", 2))));
+}
+
 bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
     const Db5Section section("1.4.4", "db1_switch_mode");
     int32_t token = 0;
@@ -199,10 +207,16 @@ bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract) {
         db_consistency_error("File mode %d asked for", mode);
         return false;
     }
+    // The file layer closes a file whose switch it refuses. A refused switch
+    // to exclusive modification (another process may hold the file for a
+    // whole session) opens it again as it was, so that nothing of the work
+    // is lost and the operation can be tried again.
+    const std::string before = mode == kDbModeExclusiveModify ? db1_token_mode(token) : std::string();
     if (FHSWIT(token, kModeWords[static_cast<std::size_t>(mode)])) return true;
     const Db1FileFailure failure = db1_file_failure(token);
     db_set_error(kSwitchRefused, "1SM:Name is %.256s,Dbno is %d,extno is %d,Token is %d,Mondra error is %.64s",
                  failure.name.c_str(), database, extract, token, failure.status.c_str());
+    if (!before.empty() && before != "CLOSED") FHSWIT(token, before);
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/pages/frame_view.h"
@@ -85,12 +86,19 @@ bool db1_get_token(int32_t database, int32_t extract, int32_t& token);
 bool db1_unset_token(int32_t database, int32_t extract);
 bool db1_unset_tokens_for_db(int32_t database);
 
-// File modes through the file layer's mode switch.
+// File modes through the file layer's mode switch. Exclusive modification
+// and shared reading wait for the writers and readers of other processes;
+// exclusive modification is refused (401) at once while another process
+// holds the file in plain modification, which lasts a session, and the file
+// then stays in the mode it had.
 inline constexpr int32_t kDbModeRead = 0;
-inline constexpr int32_t kDbModeExclusiveModify = 1;  // waits for the lock
-inline constexpr int32_t kDbModeSharedRead = 2;       // waits for the lock
+inline constexpr int32_t kDbModeExclusiveModify = 1;
+inline constexpr int32_t kDbModeSharedRead = 2;
 inline constexpr int32_t kDbModeModify = 3;
 bool db1_switch_mode(int32_t mode, int32_t database, int32_t extract);
+// The file layer's word for the token's mode ("READ", "QXMODIFY", ...);
+// empty when the file layer does not know the token.
+std::string db1_token_mode(int32_t token);
 bool db1_flush(int32_t database, int32_t extract);
 bool db1_refresh(int32_t database, int32_t extract);
 

@@ -14,7 +14,6 @@
 #include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_state.h"
 #include "database/kernel/tables/table_walk.h"
-#include "system/files/file_tokens.h"
 
 namespace krv {
 namespace {
@@ -146,12 +145,7 @@ bool db3_switch_needed(int32_t database, int32_t table, int32_t& needed) {
         return false;
     }
     if (main == 1 && open_mode != 0) return true;
-    std::array<char, 16> mode{};
-    if (FHFKEY(token, "MODE", mode)) {
-        std::string_view text(mode.data(), mode.size());
-        text = text.substr(0, text.find_first_of(std::string_view(" \0", 2)));
-        if (text == "QXMODIFY") return true;
-    }
+    if (db1_token_mode(token) == "QXMODIFY") return true;
     needed = 1;
     return true;
 }

@@ -27,6 +27,7 @@ constexpr int32_t kExpungedFromPage1 = 574;
 constexpr int32_t kErrorListFilled = 576;
 constexpr int32_t kBaseSessionMissing = 613;
 constexpr int32_t kClaimedElsewhere = 558;
+constexpr int32_t kSwitchRefused = 401;
 // The longest file-layer status text that goes into a message.
 constexpr std::size_t kStatusTextInsert = 49;
 constexpr std::size_t kUserDescriptionInsert = 230;
@@ -75,7 +76,16 @@ void DB_DB::setSessionError(int32_t session) const {
 
 void DB_DB::addErrors() const {
     const int32_t code = krv::db_last_error();
+    // Another process holds the file for a while: the kernel kept the work,
+    // so the user is told to try again rather than given the kernel's code.
+    const bool busy = code == kSwitchRefused && krv::db_error_file_in_use();
     krv::db_clear_error();
+    if (busy) {
+        MR_Message message(43, 432);
+        message.Name(1, printName());
+        error_.EmbedMessage(message);
+        return;
+    }
     if (code == kExpungedFromPage1) {
         krv::SYLOGW("Unable to savework for " + printName() + " user expunged from page 1");
     }

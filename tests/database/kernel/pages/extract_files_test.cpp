@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
+#include "support/child_process.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -111,6 +112,8 @@ TEST_F(ExtractFiles, TheFileModesSwitchThroughTheFileLayer) {
                              0),
               0u)
         << detail();
+    // Refused for its mode, not because another process holds it.
+    EXPECT_FALSE(db_error_file_in_use());
     db_clear_error();
 
     EXPECT_FALSE(db1_switch_mode(2, 7, 5));
@@ -122,6 +125,35 @@ TEST_F(ExtractFiles, TheFileModesSwitchThroughTheFileLayer) {
     EXPECT_EQ(db_last_error(), 579);
     EXPECT_EQ(detail().rfind("1F:Name is " + dir.file("master.db") + ",Dbno is 7,extno is 1,Token is ", 0), 0u)
         << detail();
+}
+
+// A refusal that lasts as long as another process holds the file for plain
+// modification, which may be a whole session: the file stays open as it was,
+// and the switch succeeds once the other process lets go.
+TEST_F(ExtractFiles, ExclusiveModificationRefusedWhileAnotherProcessHoldsTheFileLeavesItAsItWas) {
+    const int32_t token = open_master(2);
+    ASSERT_TRUE(db1_switch_mode(kDbModeRead, 7, 1)) << detail();
+    testing::Handshake holding;
+    testing::Handshake done;
+    testing::Child holder([&] {
+        int32_t other = 0;
+        FAIL_CHILD_IF(!FHFIND(dir.file("master.db"), "OLD,SHARED,MODIFY", testing::kBlocks, other), 2);
+        FAIL_CHILD_IF(!holding.signal() || !done.wait(), 3);
+        return 0;
+    });
+    ASSERT_TRUE(holding.wait());
+    EXPECT_FALSE(db1_switch_mode(kDbModeExclusiveModify, 7, 1));
+    EXPECT_EQ(db_last_error(), 401);
+    EXPECT_TRUE(db_error_file_in_use()) << detail();
+    EXPECT_EQ(db1_token_mode(token), "READ");
+    DbPageBuffer words;
+    EXPECT_NE(db1_get_page(7, pgid(2, 1), 0, 0, words), 0) << detail();
+    EXPECT_EQ(words[3], testing::page_word(1, 2, 3));
+
+    ASSERT_TRUE(done.signal());
+    EXPECT_EQ(holder.wait(), 0);
+    db_clear_error();
+    EXPECT_TRUE(db1_switch_mode(kDbModeExclusiveModify, 7, 1)) << detail();
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 // page to writers in other processes, recorded and freed again.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/databases/kernel_files.h"
@@ -41,17 +39,9 @@ protected:
         return db2_open_db(7, 1, tokens, extracts, static_cast<int32_t>(names.size()), 0, 1);
     }
 
-    // The file held exclusively. Another writer holding it makes the switch
-    // fail at once (401), so a writer here tries again.
-    static bool hold_exclusively(int32_t extno) {
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            if (db1_switch_mode(kDbModeExclusiveModify, 7, extno)) return true;
-            if (db_last_error() != 401) return false;
-            take_error();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
+    // The file held exclusively; while another writer holds it the switch
+    // waits.
+    static bool hold_exclusively(int32_t extno) { return db1_switch_mode(kDbModeExclusiveModify, 7, extno); }
 
     // Takes a bucket as the kernel's user, the file held exclusively meanwhile
     // as the element layer holds it.

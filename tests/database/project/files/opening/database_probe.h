@@ -44,6 +44,9 @@ public:
         this->isExtract_ = extract != 1;
         this->setFileName(std::string(file));
     }
+    // The concurrency as a DB element's CRCY gives it (2: SHARED, as the
+    // design databases have it; 3: FREE).
+    void setConcurrency(int32_t concurrency) { this->concurrency_ = concurrency; }
     // Takes the parent extract into this object's chain; this object owns it.
     void adoptParent(std::unique_ptr<Probe<DB_DBFile>> parent) {
         parent->setChild(this);

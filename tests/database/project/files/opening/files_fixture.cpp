@@ -1,6 +1,7 @@
 #include "files_fixture.h"
 
 #include <array>
+#include <string>
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
@@ -30,15 +31,15 @@ std::string kernel_failure() { return "kernel error " + std::to_string(db_last_e
 
 }  // namespace
 
-void DatabaseFiles::start(const TempDir& folder, int32_t& junk, int32_t& schema) {
+void DatabaseFiles::start(const std::string& work_file) {
     fh_configure();
     FITINI();
-    ASSERT_TRUE(os::set_environment("ABC000", folder.path().string()));
+    ASSERT_TRUE(os::set_environment("ABC000", dir.path().string()));
     const std::array<int32_t, 3> project{'A', 'B', 'C'};
     USPROJ(project);
-    ASSERT_TRUE(FHFIND(folder.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) << FLSTXT();
+    ASSERT_TRUE(FHFIND(dir.file(work_file), "NEW,MODIFY", "DB,BL 512", junk_)) << FLSTXT();
     const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{junk, 500};
+    const std::array<int32_t, 2> values{junk_, 500};
     DCONFG(keys, values, 2, {}, 0, {}, 0, "FILER", 21, nullptr, nullptr, nullptr, nullptr);
     ASSERT_EQ(db_last_error(), 0);
     int32_t status = -1;
@@ -46,20 +47,30 @@ void DatabaseFiles::start(const TempDir& folder, int32_t& junk, int32_t& schema)
     ASSERT_EQ(status, 0) << "message file " << KRV_MESSAGE_FILE;
     ATTOPE("/" KRV_FILES_ATTLIB, status);
     ASSERT_EQ(status, 0) << "attribute data file " << KRV_FILES_ATTLIB;
-    ASSERT_TRUE(FHFIND(std::string(KRV_FILES_SCHEMA_DIR) + "/files.dat", "OLD,READ", "READONLY,DB,BL 512", schema))
+    ASSERT_TRUE(FHFIND(std::string(KRV_FILES_SCHEMA_DIR) + "/files.dat", "OLD,READ", "READONLY,DB,BL 512", schema_))
         << FLSTXT();
-    ASSERT_TRUE(db_open_template_db(kFilesSchema, schema)) << kernel_failure();
+    ASSERT_TRUE(db_open_template_db(kFilesSchema, schema_)) << kernel_failure();
 }
 
-void DatabaseFiles::SetUp() { start(dir, junk_, schema_); }
+void DatabaseFiles::SetUp() { start("work.tmp"); }
 
-void DatabaseFiles::start_kernel_in_child(const TempDir& folder) {
-    int32_t junk = 0;
-    int32_t schema = 0;
-    start(folder, junk, schema);
+bool DatabaseFiles::restart_in_child(int child) {
+    // Failures the test had before the child was made are not the start's.
+    const auto failures = [] {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int before = failures();
+    // The parent's work file is the parent's to delete.
+    junk_ = 0;
+    finish();
+    start("child" + std::to_string(child) + ".tmp");
+    DSTUSR("WRITER", 100 + child);
+    return failures() == before;
 }
 
-void DatabaseFiles::TearDown() {
+void DatabaseFiles::TearDown() { finish(); }
+
+void DatabaseFiles::finish() {
     db_clear_error();
     DFINIS();
     if (schema_ != 0) FHLOSE(schema_, "KEEP");

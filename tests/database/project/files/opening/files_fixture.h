@@ -22,8 +22,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the kernel in a forked child as SetUp did in the test.
-    static void start_kernel_in_child(const TempDir& folder);
+    // In a forked child: the kernel started afresh as another process's
+    // would be, with a work file of its own (the parent's stays the
+    // parent's) and user number 100 + child, since the writers of a
+    // multiwrite database are told apart by their numbers. False when the
+    // start failed.
+    bool restart_in_child(int child);
 
     // A new master database file "<name>" of the area, closed again; with a
     // world "/*" when asked for, unless it is a multiwrite database.
@@ -41,7 +45,8 @@ protected:
     TempDir dir;
 
 private:
-    static void start(const TempDir& folder, int32_t& junk, int32_t& schema);
+    void start(const std::string& work_file);
+    void finish();
     int32_t junk_ = 0;
     int32_t schema_ = 0;
 };
