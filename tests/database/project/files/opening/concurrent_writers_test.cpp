@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "database/dictionary/name_codes.h"
+#include "system/text/name_codes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
