@@ -117,8 +117,10 @@ int main(int argc, char** argv) {
                 KrvFailedExit(refusal->c_str());
             }
         } else if (os::standard_input_is_terminal()) {
-            // The bare USER command asks for name and password at the terminal.
-            end_with(setMUVOUser(""), "Unable to set username/password");
+            if (const std::optional<krv::TerminalLoginRefusal> refusal = krv::host_terminal_log_in()) {
+                if (!refusal->shown) krv::CONMSG(refusal->reason);
+                KrvFailedExit(refusal->reason.c_str());
+            }
         }
         if (!options->mdb.empty()) {
             end_with(setMUVOMdb(("MDB " + options->mdb).c_str()), "Unable to set mdb");

@@ -210,6 +210,27 @@ TEST_F(KrvhostTerminal, ThreeWrongAnswersAtTheLoginPromptEndTheProgram) {
     EXPECT_EQ(shown.find("* "), std::string::npos) << shown;
 }
 
+// A right answer that the project refuses for want of a free slot is not a
+// bad answer: its own reason once, no more tries, and the program ends.
+TEST_F(KrvhostTerminal, ALoginTheProjectRefusesAtThePromptShowsItsReasonOnce) {
+    SampleProject full(SampleProject::password(), {{"MAXU 10", "MAXU 0"}, {"SECU 2", "SECU 1"}});
+    ASSERT_TRUE(full.built()) << full.build_errors();
+    TerminalSession session(full, {"--project", "ABC"});
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("Enter username and password as USER/PASSWORD: ")) << session.shown();
+    session.type("SYSTEM/" + SampleProject::password() + "\r");
+    const std::optional<int> status = session.end(15s);
+    ASSERT_TRUE(status.has_value()) << session.shown();
+    EXPECT_EQ(*status, 3) << session.shown();
+    const std::string& shown = session.shown();
+    EXPECT_EQ(count_of(shown, "(98,204) Too many users"), 1u) << shown;
+    EXPECT_EQ(count_of(shown, "Enter username and password"), 1u) << shown;
+    EXPECT_EQ(shown.find("Bad username/password"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Unable to set"), std::string::npos) << shown;
+    const std::string log = read_whole_file(full.dir().file("muvo.log"));
+    EXPECT_EQ(count_of(log, "Exiting : (98,204) Too many users"), 1u) << log;
+}
+
 // Ctrl-C or a termination request while krvhost waits at the prompt ends it
 // at once, through the exit procedure run once; a line typed after it does
 // not run, and the session leaves no work file.

@@ -16,9 +16,12 @@ namespace krv {
 
 // Asks for the user name and password at the terminal (the answer is not
 // echoed; in batch mode it is the next line of the standard input) and logs
-// in: status 0, or kTooManyAttempts after the last failed try (3 at a
-// terminal, 1 in batch mode). The password is neither kept nor shown.
+// in: status 0, kTooManyAttempts after the last bad answer (3 tries at a
+// terminal, 1 in batch mode), or kLoginRefused, with its reason shown, when
+// the login failed for another reason than the name or the password. The
+// password is neither kept nor shown.
 inline constexpr int32_t kTooManyAttempts = 2;
+inline constexpr int32_t kLoginRefused = 3;
 void SSET(int32_t& status);
 // An answer to the login prompt split at its first "/" into the user name
 // (letters a to z made upper case) and the password; false, with both

@@ -35,16 +35,20 @@ std::string read_answer() {
     return answer;
 }
 
-// Logs in with the answer; false for an answer without both parts or a
-// login refused.
-bool try_login(std::string_view answer) {
+enum class Try { logged_in, bad_answer, refused };
+
+// Logs in with the answer. An answer without both parts, an unknown name and
+// a wrong password are bad answers; a login refused for any other reason (no
+// free slot, the project locked, a file that cannot be used) is refused.
+Try try_login(std::string_view answer) {
     std::string user;
     std::string password;
-    if (!split_login_answer(answer, user, password)) return false;
+    if (!split_login_answer(answer, user, password)) return Try::bad_answer;
     const int32_t logged = USERGO(user, static_cast<int32_t>(user.size()), password,
                                   static_cast<int32_t>(password.size()), 0);
     wipe_secret(password);
-    return logged != 0;
+    if (logged != 0) return Try::logged_in;
+    return system_bridge_refused_name() ? Try::bad_answer : Try::refused;
 }
 
 char upper_letter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -67,10 +71,16 @@ void SSET(int32_t& status) {
     const int32_t tries = UQBATC() ? kBatchTries : kTerminalTries;
     for (int32_t n = 0; n < tries; ++n) {
         std::string answer = read_answer();
-        const bool logged = try_login(answer);
+        const Try outcome = try_login(answer);
         wipe_secret(answer);
-        if (logged) {
+        if (outcome == Try::logged_in) {
             status = 0;
+            return;
+        }
+        if (outcome == Try::refused) {
+            // Other answers cannot mend it: its own reason, and no more tries.
+            SYSERR();
+            status = kLoginRefused;
             return;
         }
         CONOUT(kBadAnswer);

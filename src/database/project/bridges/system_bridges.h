@@ -29,6 +29,9 @@ int32_t SYSMSN(int32_t& module, int32_t& number);
 // and not kept.
 int32_t USERGO(std::string_view name, int32_t name_length, std::string_view password, int32_t password_length,
                int32_t require_free);
+// True when the last USERGO failed on the name or the password, which other
+// answers may mend; false when it failed on the project, a slot or a file.
+bool system_bridge_refused_name();
 // Sets the session's slot number directly.
 void USERNO(int32_t slot);
 

@@ -24,6 +24,8 @@ int32_t USERGO(std::string_view name, int32_t name_length, std::string_view pass
     return logged_in ? -1 : 0;
 }
 
+bool system_bridge_refused_name() { return DB_User::isRefusedName(system_bridge_message()); }
+
 void USERNO(int32_t slot) { DB_User::instance()->setUser(slot); }
 
 }  // namespace krv

@@ -56,6 +56,10 @@ DB_User* DB_User::instance() {
 
 void DB_User::deleteInstance() { krv::sole_instance<DB_User>().reset(); }
 
+bool DB_User::isRefusedName(const MR_Message& error) {
+    return error.ModuleNumber() == kLoginModule && error.MessageNumber() == kRefused;
+}
+
 bool DB_User::CheckPassword(std::string_view name, std::string_view password) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_User::CheckPassword");
     return !checkedUser(name, password).isNull();

@@ -45,6 +45,9 @@ public:
     DB_Element userElement() const;
 
     const MR_Message& returnError() const { return error_; }
+    // The refusal of an unknown name or a wrong password, (43, 258): the one
+    // failure of a login that trying again with other answers can mend.
+    static bool isRefusedName(const MR_Message& error);
 
 private:
     // The project logs the same user in again after it moved the session to
