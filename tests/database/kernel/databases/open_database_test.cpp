@@ -128,7 +128,12 @@ TEST_F(OpenDatabase, SingleWordDamagesGiveTheirCodes) {
                             Damage{0, 16, -1, 511}, Damage{0, 103, 409, 511},
                             Damage{0, 10, 1, 511}, Damage{0, 11, 2, 511}, Damage{0, 10, 0, 516},
                             Damage{0, 10, 40, 38}, Damage{4, 0, 5, 511}, Damage{4, 3, 0, 511},
-                            Damage{4, 199, 200, 511}}) {
+                            Damage{4, 199, 200, 511},
+                            // Roots that name a temporary page, a file the
+                            // database is not opened with, the bucket page,
+                            // a page before the file or one after its end.
+                            Damage{4, 10, 0, 511}, Damage{4, 8, 0, 511}, Damage{4, 8, 9, 511},
+                            Damage{4, 7, 1, 511}, Damage{4, 9, -3, 511}, Damage{4, 7, 5, 511}}) {
         write_file_words(path("master.db"), sound);
         poke(path("master.db"), d.page, d.word, d.value);
         if (d.code == 516) poke(path("master.db"), 0, 11, 0);
