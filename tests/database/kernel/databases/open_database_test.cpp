@@ -83,6 +83,27 @@ TEST_F(OpenDatabase, AnUpdateWriterIsNamedInTheHeaderWhileOpen) {
     EXPECT_EQ(page_of(path("master.db"), 0)[102], 0);
 }
 
+// The writer's number goes into the header only once the open cannot fail.
+TEST_F(OpenDatabase, AWriterRefusedLeavesTheFileAsItWas) {
+    open_template();
+    make_master("master.db", 7, 1, 0);
+    const std::vector<int32_t> sound = file_words(path("master.db"));
+    struct Damage {
+        const char* what;
+        int32_t page, word, value;
+    };
+    for (const Damage& d : {Damage{"temporary claim root", 4, 10, 0}, Damage{"user tables past the page", 4, 199, 200}}) {
+        write_file_words(path("master.db"), sound);
+        poke(path("master.db"), d.page, d.word, d.value);
+        const std::string damaged = read_whole_file(path("master.db"));
+        EXPECT_FALSE(open_chain(7, 0, {"master.db"}, {1}, 1)) << d.what;
+        EXPECT_EQ(take_error(), 511) << d.what;
+        expect_nothing_left(7);
+        for (int32_t& token : tokens) close(token);
+        EXPECT_TRUE(read_whole_file(path("master.db")) == damaged) << d.what;
+    }
+}
+
 TEST_F(OpenDatabase, AControlledFileOpensAsUpdate) {
     open_template();
     make_master("master.db", 7, 1, 3);
