@@ -142,7 +142,9 @@ TEST_F(PartlyFilledPage, NoWordsLeftOrAClosedPageMeanNoPage) {
 }
 
 TEST_F(PartlyFilledPage, ADamagedRecordIsAConsistencyError) {
-    for (const auto& [recorded, kind] : {std::pair{512, kDbElementPageKind}, std::pair{100, kDbTablePageKind}}) {
+    // 511 words left would give out the words of the page's record again.
+    for (const auto& [recorded, kind] : {std::pair{512, kDbElementPageKind}, std::pair{100, kDbTablePageKind},
+                                         std::pair{511, kDbElementPageKind}}) {
         make(recorded, kind);
         EXPECT_FALSE(db4_set_part_element_page(kDbno, 1));
         EXPECT_EQ(take_error(), 406);
