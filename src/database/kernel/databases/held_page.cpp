@@ -79,12 +79,15 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
 
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below) {
     const int32_t session = page[db_session_page::kSession];
+    // A session's last page is at least its session page, written after the
+    // session's other pages: the next work's new pages begin after it.
+    const Db2PageId last = page.pgid_at(db_session_page::kLastPage);
     if (page[db_session_page::kKind] == kDbSessionPageKind && session >= 1 &&
-        (below == 0 || session < below)) {
+        (below == 0 || session < below) && last[0] >= page.pgid()[0] && last[1] == page.pgid()[1]) {
         return true;
     }
-    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,page type is %d,sesno is %d", dbno,
-                 page.pgid()[0], page.pgid()[1], page[db_session_page::kKind], session);
+    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,page type is %d,sesno is %d,last page is %d %d", dbno,
+                 page.pgid()[0], page.pgid()[1], page[db_session_page::kKind], session, last[0], last[1]);
     return false;
 }
 

@@ -116,7 +116,8 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
                              Db2PageId& pgid);
 
 // Checks a page that a session chain leads to: a session page (511 when not)
-// whose number lies below below (any number when below is 0).
+// whose number lies below below (any number when below is 0) and whose last
+// page is a page of its file not before it.
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below);
 
 // The number of user tables that a session page lists; 511 when they would

@@ -154,7 +154,10 @@ TEST_F(OpenDatabase, SingleWordDamagesGiveTheirCodes) {
                             // database is not opened with, the bucket page,
                             // a page before the file or one after its end.
                             Damage{4, 10, 0, 511}, Damage{4, 8, 0, 511}, Damage{4, 8, 9, 511},
-                            Damage{4, 7, 1, 511}, Damage{4, 9, -3, 511}, Damage{4, 7, 5, 511}}) {
+                            Damage{4, 7, 1, 511}, Damage{4, 9, -3, 511}, Damage{4, 7, 5, 511},
+                            // A last page before the session page, or of
+                            // another file.
+                            Damage{4, 5, 3, 511}, Damage{4, 6, 2, 511}}) {
         write_file_words(path("master.db"), sound);
         poke(path("master.db"), d.page, d.word, d.value);
         if (d.code == 516) poke(path("master.db"), 0, 11, 0);
