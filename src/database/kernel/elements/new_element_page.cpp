@@ -51,6 +51,7 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
                              pgid[0], pgid[1], free_words);
         return false;
     }
+    if (!db2_saved_page_is_in_file(dbno, pgid, "element page being filled")) return false;
     DbPageBuffer page;
     const int32_t frame = db1_get_page(dbno, pgid, 1, 0, page);
     if (frame == 0) return false;
