@@ -4,7 +4,9 @@
 //
 // Exit status: 0 at an orderly end, 2 for bad options or an unreadable
 // password file (before the module starts), 3 for a failed start or a
-// project, login or MDB entry that failed.
+// project, login or MDB entry that failed, and for a session on input that is
+// not a terminal in which the kernel reported a damaged page ("INTERNAL
+// CONSISTENCY ERROR").
 #include <array>
 #include <cstdint>
 #include <iostream>

@@ -2,14 +2,22 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "database/project/bridges/project_bridges.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "database/project/session/db_mdb.h"
 #include "module/startup_files.h"
+#include "platform/os/standard_handles.h"
 #include "system/files/project_id.h"
+#include "system/process/error_exit.h"
 
 namespace krv {
+namespace {
+
+constexpr int32_t kErrorSeverity = 3;  // the end is an "ERROR"
+
+}  // namespace
 
 void MVCLOS() {
     DB_MDB* mdb = DB_MDB::instance();
@@ -24,6 +32,9 @@ void MVCLOS() {
     if (second_work_file_token() != 0) DTFINI();
     JNKDEL();
     WK2DEL();
+    // The session went on past the damaged pages the kernel caught; with no
+    // one at a terminal to read the reports, the end tells a script of them.
+    if (db_consistency_reports() > 0 && !os::standard_input_is_terminal()) MCFSEV(kErrorSeverity);
 }
 
 }  // namespace krv

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace krv::testing {
 namespace {
@@ -47,7 +49,62 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
     });
 }
 
+// A database file as words, most significant byte first.
+std::vector<uint32_t> words_of(const std::string& bytes) {
+    std::vector<uint32_t> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        for (std::size_t b = 0; b < 4; ++b) words[i] = (words[i] << 8) | static_cast<unsigned char>(bytes[4 * i + b]);
+    }
+    return words;
+}
+
+std::string bytes_of(const std::vector<uint32_t>& words) {
+    std::string bytes;
+    for (const uint32_t word : words) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((word >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
 }  // namespace
+
+bool SampleProject::damage_element_record(std::string_view name) const {
+    const std::string file = dir_.file("ABC") + "/abc000/abc001";
+    std::vector<uint32_t> words = words_of(read_whole_file(file));
+    constexpr std::size_t kPageSizeWord = 13;
+    constexpr uint32_t kTablePage = 5;
+    constexpr uint32_t kElementPage = 7;
+    if (words.size() <= kPageSizeWord || name.empty() || name.size() > 4) return false;
+    const std::size_t page_words = words[kPageSizeWord];
+    uint32_t packed = 0;
+    for (std::size_t i = 0; i < 4; ++i) packed = (packed << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    // The name table's entry: a key of one word, the name, then the reference.
+    std::optional<std::pair<uint32_t, uint32_t>> reference;
+    for (std::size_t page = 0; page + page_words <= words.size() && !reference; page += page_words) {
+        if (words[page] != kTablePage) continue;
+        for (std::size_t at = page + 1; at + 2 < page + page_words; ++at) {
+            if (words[at] == packed && words[at - 1] == 1) reference.emplace(words[at + 1], words[at + 2]);
+        }
+    }
+    if (!reference) return false;
+    // The element pages' chunks, from word 1: length in bits 0 to 15, kind
+    // (0 for a record) in bits 16 to 19, the record's reference in words 1-2.
+    for (std::size_t page = 0; page + page_words <= words.size(); page += page_words) {
+        if (words[page] != kElementPage) continue;
+        for (std::size_t at = page + 1; at + 2 < page + page_words;) {
+            const uint32_t length = words[at] & 0xFFFFu;
+            if (length == 0) break;
+            if (((words[at] >> 16) & 0xFu) == 0 && words[at + 1] == reference->first &&
+                words[at + 2] == reference->second) {
+                words[at + 2] += 100;
+                write_whole_file(file, bytes_of(words));
+                return true;
+            }
+            at += length;
+        }
+    }
+    return false;
+}
 
 std::size_t count_of(std::string_view text, std::string_view piece) {
     std::size_t count = 0;

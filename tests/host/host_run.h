@@ -63,6 +63,12 @@ public:
     // A variable that the runs that follow go without.
     void drop_environment(const std::string& name);
 
+    // Damages the model database as one changed word would: the record of
+    // the element of that name (one of four characters or fewer, such as
+    // "/E2") carries another sequence number than the reference it is found
+    // by. False when the name or its record is not found.
+    bool damage_element_record(std::string_view name) const;
+
     const TempDir& dir() const { return dir_; }
 
 private:

@@ -132,6 +132,23 @@ TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
     ASSERT_TRUE(session.wait_for("EQUI 3 of ZONE /Z1\r\n* ")) << session.shown();
 }
 
+// At a terminal the user reads the report of a damaged page: the session
+// ends as usual.
+TEST_F(KrvhostTerminal, ADamagedPageIsReportedAndTheSessionEndsAsUsual) {
+    ASSERT_TRUE(project.damage_element_record("/E2"));
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E2\r");
+    ASSERT_TRUE(session.wait_for("INTERNAL CONSISTENCY ERROR:")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("FINISH\r");
+    // A guard against a program that goes on waiting, not a speed check.
+    const std::optional<int> status = session.end(15s);
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+    EXPECT_EQ(*status, 0) << session.shown();
+}
+
 TEST_F(KrvhostTerminal, BackspaceErasesAndOtherControlKeysAreNotInserted) {
     TerminalSession session(project, logged_in());
     ASSERT_TRUE(session.started());

@@ -378,6 +378,24 @@ TEST_F(Krvhost, TheFourthWrongPasswordInARowEndsTheProgram) {
     EXPECT_FALSE(has(run.out, "* STATUS")) << run.out;
 }
 
+// A damaged page that the kernel catches is reported and the session goes on;
+// a run on piped input then ends with a failure status, so that the script
+// that ran it learns of the damage.
+TEST_F(Krvhost, APipedRunThatMetADamagedPageEndsWithAFailureStatus) {
+    const std::string input = "/E2\nQ TYPE\n/S1\nQ TYPE\n";
+    const HostRun sound = project.run(login(right_password_file()), input);
+    EXPECT_EQ(sound.status, 0) << sound.out << sound.err;
+    EXPECT_FALSE(has(sound.out, "INTERNAL CONSISTENCY ERROR")) << sound.out;
+
+    ASSERT_TRUE(project.damage_element_record("/E2"));
+    const HostRun damaged = project.run(login(right_password_file()), input);
+    EXPECT_TRUE(has(damaged.out, "INTERNAL CONSISTENCY ERROR:")) << damaged.out;
+    // The lines after the report still run.
+    EXPECT_TRUE(has(damaged.out, "* /S1\n/S1\n* Q TYPE\nTYPE SITE\n")) << damaged.out;
+    EXPECT_EQ(damaged.status, 3) << damaged.out << damaged.err;
+    EXPECT_TRUE(has(damaged.log, "Leaving MUVO")) << damaged.log;
+}
+
 TEST_F(Krvhost, WithoutATerminalAProjectWithoutUserLogsNobodyIn) {
     const HostRun run = project.run({"--project", "ABC"}, "STATUS\n");
     EXPECT_EQ(run.status, 0) << run.out << run.err;

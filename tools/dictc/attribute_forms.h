@@ -28,9 +28,11 @@ inline constexpr int32_t name_table = 15;
 inline constexpr int32_t reference_table = 16;
 }  // namespace kernel_type
 
-// The most data words a value may take: the type-and-size word of a dynamic
-// attribute's entry keeps the count in 26 bits.
-inline constexpr int64_t kMostValueWords = (int64_t{1} << 26) - 1;
+// The most data words a value may take. The type-and-size word of a dynamic
+// attribute's entry could count 2^26 - 1, but every new element of a type
+// copies the initial values of its dynamic attributes, and the compiler holds
+// each value whole: 65,535 words (256 KB) is far above what a schema needs.
+inline constexpr int64_t kMostValueWords = 65535;
 
 // The filler of an unused integer-table entry.
 inline constexpr int32_t kClearedTableWord = -2147483647;

@@ -128,6 +128,10 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
          "5: attribute A: an integer table has as many values as entries: no size"},
         {"attribute A\n    type integer\n    targets any\n", "4: attribute A: only references have targets"},
         {"attribute A\n    type integer\n    size 70000000\n", "2: attribute A: its value would take 70000001 words"},
+        {"attribute A\n    type integer\n    size 65535\n",
+         "2: attribute A: its value would take 65536 words, more than 65535"},
+        {"attribute A\n    type text\n    size 60000000\nnoun N\n    dbtypes 1\n    dynamic A=\"x\"\n",
+         "2: attribute A: its value would take 15000001 words, more than 65535"},
         // Owners and members.
         {"noun A\n    dbtypes 1\n    members B\nnoun B\n    dbtypes 1\n    owners none\n",
          "4: noun A lists B as a member, but B does not list A among its owners"},

@@ -23,6 +23,13 @@ constexpr int32_t kUnknownParameter = 60;
 constexpr int32_t kNoUpperLimit = std::numeric_limits<int32_t>::max();
 constexpr int32_t kNoLowerLimit = std::numeric_limits<int32_t>::min();
 
+// A record address keeps a chunk's word offset in 12 bits: on a longer page
+// no chunk could start at the words beyond.
+constexpr int32_t kLargestPageSize = 4096;
+// Ten times the frames the module asks for; at the largest page size they
+// would hold 1.6 GB.
+constexpr int32_t kMostIncorePages = 100000;
+
 // A configuration parameter: its key, where its value goes (none for those
 // that are only checked), its accepted range and the error outside it.
 struct Parameter {
@@ -33,8 +40,8 @@ struct Parameter {
     int32_t error;
 };
 constexpr std::array<Parameter, 12> kParameters{{
-    {kDbKeyPageSize, &Db5Settings::page_size, 512, kNoUpperLimit, 63},
-    {kDbKeyIncorePages, &Db5Settings::incore_pages, 60, kNoUpperLimit, 62},
+    {kDbKeyPageSize, &Db5Settings::page_size, 512, kLargestPageSize, 63},
+    {kDbKeyIncorePages, &Db5Settings::incore_pages, 60, kMostIncorePages, 62},
     {kDbKeyTableSize, &Db5Settings::table_size, 512, kNoUpperLimit, 64},
     {kDbKeyLookupSize, &Db5Settings::lookup_size, 10, 100000, 68},
     {kDbKeyStackDepth, &Db5Settings::stack_depth, 10, 100, 69},

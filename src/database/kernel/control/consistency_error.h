@@ -1,7 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace krv {
+
+// Puts the text out after "INTERNAL CONSISTENCY ERROR:" and counts the report.
+void db_report_consistency(std::string_view text);
+
+// The reports since the kernel started, counted on through its finish.
+int32_t db_consistency_reports();
 
 // A kernel record that contradicts itself: error 406 with the formatted text,
 // which is also put out after "INTERNAL CONSISTENCY ERROR:" so that the fault

@@ -84,6 +84,10 @@ struct Db5Control {
     std::array<float, kDb5HighestTypeCode + 1> items_per_word{};
 
     Db5Statistics statistics;
+
+    // "INTERNAL CONSISTENCY ERROR" reports since the kernel started: damage
+    // caught, which the end of the session tells a script of.
+    int32_t consistency_reports = 0;
 };
 
 // The one control record. It outlives every other record, since the kernel

@@ -57,6 +57,7 @@ bool db5_init(std::span<const int32_t> user_words, int32_t word_count, int32_t u
     control.element_list_area.clear();
     control.items_per_word = kItemsPerWord;
     control.statistics = {};
+    control.consistency_reports = 0;
 
     return db1_init(settings.junk_token, settings.incore_pages) &&
            db2_init(settings.table_size) && db3_init() &&

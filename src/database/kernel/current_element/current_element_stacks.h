@@ -145,8 +145,8 @@ inline void db4_forget_error() {
     db_error_state().db_error_text[0] = '\0';
 }
 
-// A record's place checked against its page: it must lie inside the page and
-// carry the header of an element record.
+// A record's place checked against its page: an element page, inside which
+// it must lie, carrying the header of an element record.
 bool db4_record_fits(std::span<const int32_t> page, int32_t offset);
 
 }  // namespace krv

@@ -64,7 +64,7 @@ int32_t read_record_page(const Target& target, std::span<const int32_t, 2> addre
     if (frame == 0) return 0;
     if (!db4_record_fits(page, db_address_offset(address[1]))) {
         db1_unlock_page(frame);
-        db_consistency_error("4SCEFER:Element record of =%d/%d at %d/%d lies outside its page",
+        db_consistency_error("4SCEFER:Element record of =%d/%d at %d/%d is no record of an element page",
                              target.reference[0], target.reference[1], address[0], address[1]);
         return 0;
     }
@@ -170,7 +170,9 @@ bool finish_at_top(Db4Stack& stack) {
 
 bool db4_record_fits(std::span<const int32_t> page, int32_t offset) {
     const auto size = static_cast<int32_t>(page.size());
-    if (offset < 1 || offset + db4_record::kHeaderWords > size) return false;
+    if (page[kDbPageKindWord] != kDbElementPageKind || offset < 1 || offset + db4_record::kHeaderWords > size) {
+        return false;
+    }
     const int32_t header = page[static_cast<std::size_t>(offset)];
     const int32_t length = db4_chunk_length(header);
     return db4_chunk_kind(header) == kDb4RecordChunk && length >= db4_record::kHeaderWords &&

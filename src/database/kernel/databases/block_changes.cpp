@@ -23,6 +23,18 @@ bool read_user_tables(int32_t dbno, const Db2HeldPage& session, std::vector<Db2U
     return true;
 }
 
+// The roots that a session page keeps are saved pages: one that names a
+// temporary page would pass for work not saved yet.
+bool roots_are_in_files(int32_t dbno, const table_roots& roots) {
+    if (!db2_saved_page_is_in_file(dbno, roots.index_root, "index table root") ||
+        !db2_saved_page_is_in_file(dbno, roots.claim_root, "claim table root")) {
+        return false;
+    }
+    return std::all_of(roots.user_tables.begin(), roots.user_tables.end(), [&](const Db2UserTable& table) {
+        return db2_saved_page_is_in_file(dbno, table.root, "user table root");
+    });
+}
+
 // Direct update mode for the working file of a new block: new pages after
 // the session's last page; pages from the lowest updatable one on changed in
 // place.
@@ -93,7 +105,7 @@ bool db2_create_db_block(int32_t dbno, int32_t extno, int32_t sesno, int32_t ope
     table_roots first;
     first.index_root = session.pgid_at(db_session_page::kIndexRoot);
     first.claim_root = session.pgid_at(db_session_page::kClaimRoot);
-    if (!read_user_tables(dbno, session, first.user_tables)) return false;
+    if (!read_user_tables(dbno, session, first.user_tables) || !roots_are_in_files(dbno, first)) return false;
 
     const int32_t index = db2_take_block_record();
     if (index < 0) return false;

@@ -86,10 +86,11 @@ struct Db2LoadedElement {
 };
 
 inline constexpr int32_t kDb2LookupEntryWords = 7;
+inline constexpr int32_t kDb2FreeTemplate = -1;  // template type of a free entry
 
 // One open template (schema) file.
 struct Db2Template {
-    int32_t type = -1;     // name code; -1 in a free entry
+    int32_t type = kDb2FreeTemplate;  // name code
     int32_t version = 0;
     int32_t token = 0;
     int32_t count = 0;     // element types
@@ -97,7 +98,7 @@ struct Db2Template {
                                // definition, the element skeleton, the da skeleton
     std::vector<Db2LoadedElement> locns;  // one per element type
 
-    bool in_use() const { return type != -1; }
+    bool in_use() const { return type != kDb2FreeTemplate; }
     // The lookup entry of element type i (0 to count - 1).
     std::span<const int32_t, kDb2LookupEntryWords> entry(int32_t i) const {
         return std::span<const int32_t, kDb2LookupEntryWords>(

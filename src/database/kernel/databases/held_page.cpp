@@ -1,10 +1,12 @@
 #include "database/kernel/databases/held_page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "database/kernel/control/control_record.h"
 #include "system/files/file_tokens.h"
+#include "system/files/search_paths.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -77,12 +79,15 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
 
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below) {
     const int32_t session = page[db_session_page::kSession];
+    // A session's last page is at least its session page, written after the
+    // session's other pages: the next work's new pages begin after it.
+    const Db2PageId last = page.pgid_at(db_session_page::kLastPage);
     if (page[db_session_page::kKind] == kDbSessionPageKind && session >= 1 &&
-        (below == 0 || session < below)) {
+        (below == 0 || session < below) && last[0] >= page.pgid()[0] && last[1] == page.pgid()[1]) {
         return true;
     }
-    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,page type is %d,sesno is %d", dbno,
-                 page.pgid()[0], page.pgid()[1], page[db_session_page::kKind], session);
+    db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,page type is %d,sesno is %d,last page is %d %d", dbno,
+                 page.pgid()[0], page.pgid()[1], page[db_session_page::kKind], session, last[0], last[1]);
     return false;
 }
 
@@ -93,6 +98,33 @@ bool db2_user_table_count(int32_t dbno, const Db2HeldPage& session, int32_t& cou
     if (count >= 0 && count <= room) return true;
     db_set_error(kDb2DamagedFile, "Dbno is %d,pgid is %d %d,user table count is %d", dbno,
                  session.pgid()[0], session.pgid()[1], count);
+    return false;
+}
+
+int64_t db2_file_bytes(int32_t token) {
+    std::array<char, 64> answer{};
+    if (!FHINFO(token, "", 1, answer)) return -1;
+    const std::string_view text = trim_right(view_of(answer));
+    int64_t bytes = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
+    if (error != std::errc{} || end != text.data() + text.size() || bytes < 0) return -1;
+    return bytes;
+}
+
+bool db2_saved_page_is_in_file(int32_t dbno, const Db2PageId& pgid, const char* what) {
+    int32_t token = 0;
+    bool inside = pgid[1] != kDbTemporaryExtract && db2_valid_number(pgid[1]) && pgid[0] > kDbBucketPage &&
+                  db1_get_token(dbno, pgid[1], token);
+    if (inside) {
+        // A page of this run that is not written yet lies beyond the file's
+        // end but in its frame.
+        const int64_t pages = db2_file_bytes(token) / (int64_t{db2_page_size()} * 4);
+        int32_t locks = 0;
+        DbPageBuffer words;
+        inside = pgid[0] < pages || db1_is_page_incore(dbno, pgid, locks, words) != 0;
+    }
+    if (inside) return true;
+    db_set_error(kDb2DamagedFile, "Dbno is %d,%s is page %d %d", dbno, what, pgid[0], pgid[1]);
     return false;
 }
 

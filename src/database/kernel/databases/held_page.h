@@ -116,12 +116,22 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
                              Db2PageId& pgid);
 
 // Checks a page that a session chain leads to: a session page (511 when not)
-// whose number lies below below (any number when below is 0).
+// whose number lies below below (any number when below is 0) and whose last
+// page is a page of its file not before it.
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below);
 
 // The number of user tables that a session page lists; 511 when they would
 // reach beyond the page.
 bool db2_user_table_count(int32_t dbno, const Db2HeldPage& session, int32_t& count);
+
+// The size in bytes of the token's file, -1 when the file layer cannot tell.
+int64_t db2_file_bytes(int32_t token);
+
+// A page id that a saved page keeps, such as a table's root: a page from 2 on
+// of a file that the database was opened with, inside that file (or in a
+// frame, not written yet). A temporary page or any other page is a damaged
+// file (511), the detail text naming what the page id is.
+bool db2_saved_page_is_in_file(int32_t dbno, const Db2PageId& pgid, const char* what);
 
 // Walks the session pages of file (dbno, extno) from start back through each
 // page's previous page until visit answers true (found) or the chain ends

@@ -108,7 +108,8 @@ bool check_working_file(const Chain& chain, int32_t access, int32_t open_mode, i
 }
 
 // The user number of the kernel goes into the header of an update database
-// opened for writing.
+// opened for writing, once nothing of the open can fail but the write: an
+// open that is refused leaves the file as it was.
 bool record_writer(const Chain& chain) {
     Db2HeldPage header;
     if (!header.read(chain.dbno, {kDbHeaderPage, chain.extracts[0]})) return false;
@@ -130,7 +131,6 @@ bool open_chain(const Chain& chain, int32_t access, int32_t sesno, int32_t open_
                 bool& block_made) {
     if (!open_files(chain)) return false;
     if (!check_working_file(chain, access, open_mode, sesno)) return false;
-    if (access == kDbAccessUpdate && open_mode == 1 && !record_writer(chain)) return false;
     const int32_t next_session = open_mode == 1 && access != kDbAccessOverwrite ? 1 : 0;
     const int32_t direct = access == kDbAccessOverwrite && open_mode != 0 ? 1 : 0;
     if (!db2_create_db_block(chain.dbno, chain.extracts[0], sesno, open_mode, 1, next_session, direct)) {
@@ -140,6 +140,7 @@ bool open_chain(const Chain& chain, int32_t access, int32_t sesno, int32_t open_
     db_block* block = db2_find_main_block(chain.dbno);
     if (access == kDbAccessMultiwrite && open_mode == 1 && !start_claim_table(*block)) return false;
     block->master_extno = chain.extracts.back();
+    if (access == kDbAccessUpdate && open_mode == 1 && !record_writer(chain)) return false;
     return !chain.shared || switch_back(chain);
 }
 

@@ -1,7 +1,6 @@
 #include "database/kernel/databases/templates.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "database/kernel/control/kernel_memory.h"
@@ -9,7 +8,6 @@
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "system/files/file_records.h"
-#include "system/files/search_paths.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -45,13 +43,8 @@ bool not_a_template(int32_t template_type, std::string_view why) {
 
 // The number of whole blocks in the token's file, -1 when it cannot be told.
 int64_t file_blocks(int32_t token) {
-    std::array<char, 64> answer{};
-    if (!FHINFO(token, "", 1, answer)) return -1;
-    const std::string_view text = trim_right(view_of(answer));
-    int64_t bytes = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bytes);
-    if (error != std::errc{} || end != text.data() + text.size() || bytes < 0) return -1;
-    return bytes / kTemplateBlockBytes;
+    const int64_t bytes = db2_file_bytes(token);
+    return bytes < 0 ? -1 : bytes / kTemplateBlockBytes;
 }
 
 // Reads a stretch of the template file into words: 511 words from each block
@@ -140,6 +133,10 @@ bool db2_open_template_db(int32_t template_type, int32_t token) {
     if (header[db_template_header::kKind] != kDbTemplateHeaderKind) {
         return not_a_template(template_type, "block 1 is not a template header");
     }
+    // The type names the entry it takes, where -1 marks a free one.
+    if (header[db_template_header::kType] == kDb2FreeTemplate) {
+        return not_a_template(template_type, "no template type");
+    }
     if (header[db_template_header::kType] != template_type) return db2_fail(kDb2WrongTemplate);
     if (db2_find_template(template_type) != nullptr) return db2_fail(kDb2TemplateOpen);
 
@@ -147,6 +144,7 @@ bool db2_open_template_db(int32_t template_type, int32_t token) {
     if (count < 0) return not_a_template(template_type, "negative element type count");
     const int64_t blocks = file_blocks(token);
     if (blocks < 0) return read_failed(token, template_type, 1);
+    if (blocks < 1) return not_a_template(template_type, "header block longer than the file");
     const int64_t lookup_words = int64_t{count} * db_template_lookup::kEntryWords;
     if (stretch_blocks(lookup_words) > blocks) {
         return not_a_template(template_type, "lookup longer than the file");

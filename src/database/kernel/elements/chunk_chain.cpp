@@ -29,8 +29,10 @@ bool Db4Chunk::has_next() const {
     return !db4_no_address((*this)[db4_list_chunk::kNext], (*this)[db4_list_chunk::kNext + 1]);
 }
 
-bool db4_read_chunk(int32_t dbno, std::span<const int32_t, 2> address, int32_t kind, int32_t lock,
-                    Db4Chunk& chunk) {
+bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2> address, int32_t kind,
+                    int32_t lock, Db4Chunk& chunk) {
+    const int32_t reference = record[db4_record::kReference];
+    const int32_t dbno = db_ref_database(reference);
     const int32_t page_size = db5_control().settings.page_size;
     const int32_t offset = db_address_offset(address[1]);
     if (address[0] < 0 || offset < 1 || offset > page_size - db4_list_chunk::kHeaderWords) {
@@ -42,8 +44,12 @@ bool db4_read_chunk(int32_t dbno, std::span<const int32_t, 2> address, int32_t k
     if (frame == 0) return false;
     const int32_t header = page[static_cast<std::size_t>(offset)];
     const int32_t length = db4_chunk_length(header);
+    // A link that leads to another element's list is as damaged as one that
+    // leads out of the page.
     if (page[kDbPageKindWord] != kDbElementPageKind || db4_chunk_kind(header) != kind ||
-        length < db4_list_chunk::kHeaderWords || offset + length > page_size) {
+        length < db4_list_chunk::kHeaderWords || offset + length > page_size ||
+        page[static_cast<std::size_t>(offset + db4_list_chunk::kOwner)] != reference ||
+        page[static_cast<std::size_t>(offset + db4_list_chunk::kOwner + 1)] != record[db4_record::kReference + 1]) {
         if (lock == 1) db1_unlock_page(frame);
         return bad_chunk(address);
     }

@@ -30,11 +30,12 @@ struct Db4Chunk {
 // A page_address of 0/0: no chunk.
 constexpr bool db4_no_address(int32_t page, int32_t word) { return page == 0 && word == 0; }
 
-// Reads the chunk at address (of database dbno, the element's) and checks
-// that it lies inside an element page and is of the kind asked for: 551
+// Reads the chunk at address, of a list of the element whose record starts
+// at record (in the element's database), and checks that it lies inside an
+// element page, is of the kind asked for and belongs to that element: 551
 // otherwise. lock 1 keeps its frame locked, also not after a failure.
-bool db4_read_chunk(int32_t dbno, std::span<const int32_t, 2> address, int32_t kind, int32_t lock,
-                    Db4Chunk& chunk);
+bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2> address, int32_t kind,
+                    int32_t lock, Db4Chunk& chunk);
 
 // The chunks a walk has passed.
 class Db4VisitedChunks {

@@ -22,12 +22,13 @@ int32_t count_field(std::span<const int32_t> record, int32_t kind) {
 
 // The data words of a list too long for its count field: every chunk's data
 // words, less the zero pairs that close the last chunk.
-bool count_by_walking(int32_t dbno, std::array<int32_t, 2> address, int32_t kind, int32_t& count) {
+bool count_by_walking(std::span<const int32_t> record, std::array<int32_t, 2> address, int32_t kind,
+                      int32_t& count) {
     Db4VisitedChunks visited;
     count = 0;
     Db4Chunk chunk;
     while (!db4_no_address(address[0], address[1])) {
-        if (!visited.first_visit(address) || !db4_read_chunk(dbno, address, kind, 0, chunk)) return false;
+        if (!visited.first_visit(address) || !db4_read_chunk(record, address, kind, 0, chunk)) return false;
         const std::span<const int32_t> data = chunk.data();
         if (chunk.has_next()) {
             count += static_cast<int32_t>(data.size());
@@ -68,7 +69,7 @@ bool size_list(Db4List& list, int32_t capacity, std::string_view label, bool fre
 }
 
 // Copies count data words from the chain into the list.
-bool read_chain(int32_t dbno, std::array<int32_t, 2> address, int32_t kind, Db4List& list) {
+bool read_chain(std::span<const int32_t> record, std::array<int32_t, 2> address, int32_t kind, Db4List& list) {
     Db4VisitedChunks visited;
     int32_t copied = 0;
     Db4Chunk chunk;
@@ -79,7 +80,7 @@ bool read_chain(int32_t dbno, std::array<int32_t, 2> address, int32_t kind, Db4L
             db_set_error(kDb4BadChunk, "4GL:List ends after %d of %d words", copied, list.used);
             return false;
         }
-        if (!visited.first_visit(address) || !db4_read_chunk(dbno, address, kind, 0, chunk)) return false;
+        if (!visited.first_visit(address) || !db4_read_chunk(record, address, kind, 0, chunk)) return false;
         const std::span<const int32_t> data = chunk.data();
         const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(list.used - copied));
         std::copy_n(data.begin(), take, list.words.begin() + copied);
@@ -104,12 +105,16 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
                   Db4List*& list) {
     const Db5Section section("4.2.1", "db4_get_list");
     list = nullptr;
-    const int32_t dbno = db_ref_database(record[db4_record::kReference]);
     const auto at = static_cast<std::size_t>(db4_list_address_word(kind));
     const std::array<int32_t, 2> address{record[at], record[at + 1]};
     int32_t count = count_field(record, kind);
     if (count == 0 && !grow) return true;
-    if (count == kDb4CountByWalking && !count_by_walking(dbno, address, kind, count)) return false;
+    if (count == kDb4CountByWalking && !count_by_walking(record, address, kind, count)) return false;
+    // A member takes two words: an odd count was not written by a store.
+    if (kind == kDb4MembersChunk && count % 2 != 0) {
+        db_set_error(kDb4BadChunk, "4GL:Members list of %d words", count);
+        return false;
+    }
     const int32_t capacity =
         count == 0 ? kDb4EmptyGrowingList : count + (grow ? count / 4 : 0) + kDb4ListHeaderWords;
 
@@ -130,7 +135,7 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
     target->changed = 0;
     target->use_count = 0;
     target->used = count;
-    if (!read_chain(dbno, address, kind, *target)) {
+    if (!read_chain(record, address, kind, *target)) {
         if (owned != nullptr) {
             Db4List* failed = owned.release();
             db4_free_list(failed);

@@ -57,7 +57,6 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
         return false;
     }
     const int32_t page_size = db5_control().settings.page_size;
-    const int32_t dbno = db_ref_database(record[db4_record::kReference]);
     const int32_t address_word = db4_list_address_word(kind);
     set_count(record, kind, used);
     if (used == 0) {
@@ -77,7 +76,7 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
         Db4Chunk chunk;
         if (!visited.first_visit(address)) return false;
         held.set(0);
-        if (!db4_read_chunk(dbno, address, kind, 1, chunk)) return false;
+        if (!db4_read_chunk(record, address, kind, 1, chunk)) return false;
         held.set(chunk.frame);
         if (!may_update(chunk.frame)) return false;
         if (grow_in_place && used < page_size) {

@@ -51,6 +51,7 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
                              pgid[0], pgid[1], free_words);
         return false;
     }
+    if (!db2_saved_page_is_in_file(dbno, pgid, "element page being filled")) return false;
     DbPageBuffer page;
     const int32_t frame = db1_get_page(dbno, pgid, 1, 0, page);
     if (frame == 0) return false;
@@ -58,6 +59,16 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
         db1_unlock_page(frame);
         db_consistency_error("4SPEP:Dbno is %d,extno is %d,page %d %d is not an element page", dbno, extno,
                              pgid[0], pgid[1]);
+        return false;
+    }
+    // The words still to be given out follow the last chunk, which leaves
+    // them zero: a count that reaches into chunks would have new ones written
+    // over them.
+    const auto left = page.last(static_cast<std::size_t>(free_words));
+    if (std::any_of(left.begin(), left.end(), [](int32_t word) { return word != 0; })) {
+        db1_unlock_page(frame);
+        db_consistency_error("4SPEP:Dbno is %d,extno is %d,free words on page %d %d are %d, not all of them free",
+                             dbno, extno, pgid[0], pgid[1], free_words);
         return false;
     }
     nep.pgid = pgid;

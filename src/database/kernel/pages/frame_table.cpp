@@ -12,7 +12,6 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_trace.h"
-#include "runtime/console/console.h"
 
 namespace krv {
 namespace {
@@ -245,8 +244,8 @@ void db1_finish() {
         if (frame.buffer) db5_trace_free("page for pfno", buffer_bytes(pages), frame.buffer.get());
     }
     if (locked_count > 0) {
-        console_output_line("INTERNAL CONSISTENCY ERROR:The following pfnos are locked at dfinis " + locked +
-                            "(expected 0 but found " + std::to_string(locked_count) + ")");
+        db_report_consistency("The following pfnos are locked at dfinis " + locked + "(expected 0 but found " +
+                              std::to_string(locked_count) + ")");
     }
     db5_release(pages.frames, "pfht");
     db5_release(pages.flags, "pfht flags");

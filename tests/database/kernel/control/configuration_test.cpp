@@ -88,7 +88,11 @@ TEST(Configuration, EachParameterIsCheckedAgainstItsLimits) {
     };
     const Case cases[] = {
         {{krv::kDbKeyPageSize, 511}, 63},      {{krv::kDbKeyPageSize, 1024}, 0},
+        {{krv::kDbKeyPageSize, 4096}, 0},      {{krv::kDbKeyPageSize, 4097}, 63},
+        {{krv::kDbKeyPageSize, 2147483647}, 63},
         {{krv::kDbKeyIncorePages, 59}, 62},    {{krv::kDbKeyIncorePages, 60}, 0},
+        {{krv::kDbKeyIncorePages, 100000}, 0}, {{krv::kDbKeyIncorePages, 100001}, 62},
+        {{krv::kDbKeyIncorePages, 2147483647}, 62},
         {{krv::kDbKeyTableSize, 511}, 64},     {{krv::kDbKeyTableSize, 512}, 0},
         {{krv::kDbKeyLookupSize, 9}, 68},      {{krv::kDbKeyLookupSize, 100001}, 68},
         {{krv::kDbKeyLookupSize, 100000}, 0},  {{krv::kDbKeyStackDepth, 9}, 69},

@@ -217,6 +217,14 @@ TEST_F(Stacks, ARecordThatDoesNotCarryItsReferenceIsAConsistencyError) {
     }
 }
 
+TEST_F(Stacks, ARecordOnAPageThatIsNoElementPageIsAConsistencyError) {
+    DbPageBuffer page;
+    ASSERT_NE(db1_get_page(kDbno, std::array<int32_t, 2>{kElementPage, 1}, 0, 0, page), 0);
+    page[kDbPageKindWord] = kDbTablePageKind;
+    EXPECT_FALSE(db4_set_ce_from_extref(kT1, kDb4GoTo));
+    EXPECT_EQ(take_error(), 406);
+}
+
 TEST_F(Stacks, ARecordOfATypeThatIsNoElementTypeIsRefusedWithAnError) {
     std::span<const int32_t> definition;
     ASSERT_TRUE(db2_get_element_definition(kDbno, name_code("TABS"), definition));

@@ -83,6 +83,27 @@ TEST_F(OpenDatabase, AnUpdateWriterIsNamedInTheHeaderWhileOpen) {
     EXPECT_EQ(page_of(path("master.db"), 0)[102], 0);
 }
 
+// The writer's number goes into the header only once the open cannot fail.
+TEST_F(OpenDatabase, AWriterRefusedLeavesTheFileAsItWas) {
+    open_template();
+    make_master("master.db", 7, 1, 0);
+    const std::vector<int32_t> sound = file_words(path("master.db"));
+    struct Damage {
+        const char* what;
+        int32_t page, word, value;
+    };
+    for (const Damage& d : {Damage{"temporary claim root", 4, 10, 0}, Damage{"user tables past the page", 4, 199, 200}}) {
+        write_file_words(path("master.db"), sound);
+        poke(path("master.db"), d.page, d.word, d.value);
+        const std::string damaged = read_whole_file(path("master.db"));
+        EXPECT_FALSE(open_chain(7, 0, {"master.db"}, {1}, 1)) << d.what;
+        EXPECT_EQ(take_error(), 511) << d.what;
+        expect_nothing_left(7);
+        for (int32_t& token : tokens) close(token);
+        EXPECT_TRUE(read_whole_file(path("master.db")) == damaged) << d.what;
+    }
+}
+
 TEST_F(OpenDatabase, AControlledFileOpensAsUpdate) {
     open_template();
     make_master("master.db", 7, 1, 3);
@@ -128,7 +149,15 @@ TEST_F(OpenDatabase, SingleWordDamagesGiveTheirCodes) {
                             Damage{0, 16, -1, 511}, Damage{0, 103, 409, 511},
                             Damage{0, 10, 1, 511}, Damage{0, 11, 2, 511}, Damage{0, 10, 0, 516},
                             Damage{0, 10, 40, 38}, Damage{4, 0, 5, 511}, Damage{4, 3, 0, 511},
-                            Damage{4, 199, 200, 511}}) {
+                            Damage{4, 199, 200, 511},
+                            // Roots that name a temporary page, a file the
+                            // database is not opened with, the bucket page,
+                            // a page before the file or one after its end.
+                            Damage{4, 10, 0, 511}, Damage{4, 8, 0, 511}, Damage{4, 8, 9, 511},
+                            Damage{4, 7, 1, 511}, Damage{4, 9, -3, 511}, Damage{4, 7, 5, 511},
+                            // A last page before the session page, or of
+                            // another file.
+                            Damage{4, 5, 3, 511}, Damage{4, 6, 2, 511}}) {
         write_file_words(path("master.db"), sound);
         poke(path("master.db"), d.page, d.word, d.value);
         if (d.code == 516) poke(path("master.db"), 0, 11, 0);

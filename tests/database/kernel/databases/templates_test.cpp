@@ -85,6 +85,32 @@ TEST_F(Templates, WrongAndDamagedTemplatesAreRefused) {
     }
 }
 
+// A header of eight words is no template: the header block must be whole, and
+// the type must not be the mark of a free entry, which would leave an open
+// template that no look-up finds.
+TEST_F(Templates, AHeaderWithoutItsBlockOrTypeIsRefused) {
+    struct Case {
+        const char* what;
+        int32_t type;
+        std::size_t words;
+    };
+    for (const Case& c : {Case{"eight words", kKorv, 8}, Case{"eight words of type -1", -1, 8},
+                          Case{"a block short of one word", kKorv, kPageWords - 1},
+                          Case{"a whole block of type -1", -1, kPageWords}}) {
+        std::vector<int32_t> words(c.words, 0);
+        words[0] = kDbTemplateHeaderKind;
+        words[1] = static_cast<int32_t>(0xfffcfbffu);
+        words[2] = c.type;
+        words[3] = -196;
+        const int32_t token = write_and_open(words);
+        EXPECT_FALSE(db2_open_template_db(c.type, token)) << c.what;
+        EXPECT_EQ(take_error(), 517) << c.what;
+        EXPECT_EQ(db2_find_template(c.type), nullptr) << c.what;
+    }
+    // Nothing was taken: the table's entries are all free.
+    for (const Db2Template& entry : db2_state().otdbt) EXPECT_FALSE(entry.in_use());
+}
+
 TEST_F(Templates, ATypeOpensOnceAndClosesOnce) {
     const int32_t token = write_and_open(template_words(kKorv, 3, 2));
     ASSERT_TRUE(db_open_template_db(kKorv, token)) << db_last_error() << " " << db_error_detail();

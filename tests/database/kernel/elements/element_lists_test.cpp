@@ -222,6 +222,7 @@ TEST_F(ElementLists, DamagedChunksAndAddressesGiveErrorsNotWildReads) {
         {"length under the header", 0, db4_chunk_header(4, kDb4DaListChunk), 0},
         {"length past the page", 0, db4_chunk_header(600, kDb4DaListChunk), 0},
         {"chain too short for its count", 0, db4_chunk_header(15, kDb4DaListChunk), 40},
+        {"chunk of another element", 1, db_ref_word(kDbno, 2), 0},
         {"next back to itself", 3, 0, 40},
         {"walked chain back to itself", 3, 0, 16383},
         {"address at word 0", -1, db_address_word(0, 0), 0},
@@ -254,6 +255,20 @@ TEST_F(ElementLists, DamagedChunksAndAddressesGiveErrorsNotWildReads) {
             EXPECT_EQ(take_error(), 551);
         }
     }
+}
+
+// Members are two words each: a count field that is odd was not written by a
+// store.
+TEST_F(ElementLists, AMembersListOfAnOddCountIsDamaged) {
+    db4_init_element_page();
+    const Placed element = place(1);
+    const Db4List list = list_of(counting(4));
+    ASSERT_TRUE(db4_store_list(&list, element.record(), kDb4MembersChunk, false, element.frame, 7));
+    element[db4_record::kListCounts] = 3;
+    Db4List* read = nullptr;
+    EXPECT_FALSE(db4_get_list(element.record(), kDb4MembersChunk, false, nullptr, read));
+    EXPECT_EQ(read, nullptr);
+    EXPECT_EQ(take_error(), 551);
 }
 
 }  // namespace

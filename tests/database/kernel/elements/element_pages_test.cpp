@@ -141,8 +141,23 @@ TEST_F(PartlyFilledPage, NoWordsLeftOrAClosedPageMeanNoPage) {
     }
 }
 
+// The header page names a page of its file: a temporary page, or one past
+// the file's end, is a damaged file.
+TEST_F(PartlyFilledPage, APageOutsideTheFileIsADamagedFile) {
+    for (const auto& [page, extract] : {std::pair{5, 0}, std::pair{6, 1}, std::pair{1, 1}}) {
+        make(100);
+        header()[db_header::kFillingPage] = page;
+        header()[db_header::kFillingPage + 1] = extract;
+        EXPECT_FALSE(db4_set_part_element_page(kDbno, 1)) << page << " " << extract;
+        EXPECT_EQ(take_error(), 511) << page << " " << extract;
+        drop();
+    }
+}
+
 TEST_F(PartlyFilledPage, ADamagedRecordIsAConsistencyError) {
-    for (const auto& [recorded, kind] : {std::pair{512, kDbElementPageKind}, std::pair{100, kDbTablePageKind}}) {
+    // 511 words left would give out the words of the page's record again.
+    for (const auto& [recorded, kind] : {std::pair{512, kDbElementPageKind}, std::pair{100, kDbTablePageKind},
+                                         std::pair{511, kDbElementPageKind}}) {
         make(recorded, kind);
         EXPECT_FALSE(db4_set_part_element_page(kDbno, 1));
         EXPECT_EQ(take_error(), 406);

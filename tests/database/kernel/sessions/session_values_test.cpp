@@ -100,16 +100,17 @@ TEST_F(SessionValues, ArraysAndTableRootsComeWithTheirSizes) {
     const int32_t comment_words = PACKTX("Second floor piping", comment);
     poke(path("master.db"), 6, 40, comment_words);
     for (int32_t i = 0; i < comment_words; ++i) poke(path("master.db"), 6, 41 + i, comment[static_cast<std::size_t>(i)]);
+    // A user table rooted on a page of the file.
     poke(path("master.db"), 6, 199, 1);
     poke(path("master.db"), 6, 200, kUserTable);
-    poke(path("master.db"), 6, 201, 9);
+    poke(path("master.db"), 6, 201, 5);
     poke(path("master.db"), 6, 202, 1);
     ASSERT_TRUE(open_master(0, kDbAccessMultiwrite)) << db_last_error();
 
     EXPECT_EQ(array(3, kDbDateItem), std::vector<int32_t>(date.begin(), date.end()));
     EXPECT_EQ(array(3, kDbIndexTable), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(array(3, kDbClaimTable), (std::vector<int32_t>{3, 1}));
-    EXPECT_EQ(array(3, kUserTable), (std::vector<int32_t>{9, 1}));
+    EXPECT_EQ(array(3, kUserTable), (std::vector<int32_t>{5, 1}));
 
     std::array<char, 30> text{};
     int32_t characters = 0;
