@@ -20,6 +20,7 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 #include "database/changes/element_changes.h"
 #include "database/changes/guarded_puts.h"
+#include "database/changes/modification_checks.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -38,10 +39,14 @@ constexpr int32_t kKernelReadOnly = 91;    // the kernel's error for a database 
 constexpr int32_t kKernelNoType = 3;
 constexpr int32_t kKernelNoDefinition = 4;
 
-int32_t& kept_error() {
-    static int32_t number = 0;
-    return number;
-}
+// The reason of a refusal, kept for BPGETE.
+struct KeptError {
+    KeptError& operator=(int32_t number) {
+        BPSETE(number);
+        return *this;
+    }
+};
+KeptError kept_error() { return {}; }
 
 // Runs the write on the element made current, the kernel's current element
 // kept around it; a refusal keeps its reason for BPGETE.
@@ -155,10 +160,6 @@ void SDEFAT(int32_t /*attribute*/, int32_t /*attribute_type*/, ElementWordsIn /*
     kept_error() = kNotAvailable;
     ok = false;
 }
-
-void BPGETE(int32_t& number) { number = kept_error(); }
-
-void BTSINI() {}
 
 void ELCREL(int32_t /*owner_type*/, int32_t type, int32_t position, int32_t& status) {
     status = db_create_element(position, type) != 0 ? 0 : creation_status();

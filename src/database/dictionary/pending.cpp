@@ -72,6 +72,18 @@ void LXGETT(int32_t /*key*/, std::span<int32_t> text, int32_t& count, int32_t& s
 }
 void LXTEST(int32_t /*type*/, int32_t /*key*/, bool& carried) { carried = false; }
 
+bool LXCHKT(int32_t /*key*/, std::span<const int32_t> /*references*/, int32_t /*count*/, int32_t& status) {
+    status = 0;
+    return true;
+}
+
+void LXEATT(int32_t /*type*/, std::span<int32_t> /*keys*/, int32_t& count) { count = 0; }
+
+void LXALEN(int32_t /*key*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = 1;
+}
+
 }  // namespace krv
 
 // ---- Attribute operand -------------------------------------------------------------
