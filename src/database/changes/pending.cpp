@@ -8,7 +8,7 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv
 
-// ---- Creation, deletion and change of type --------------------------------
+// ---- Deletion and change of type -------------------------------------------
 // Until the deletion checks and plugs exist, deletion asks the kernel alone,
 // members first; no element changes its type in place.
 #include <span>
@@ -21,16 +21,7 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 namespace krv {
 namespace {
 
-constexpr int32_t kNotAvailable = 152;     // any other refusal
-constexpr int32_t kTypeNotDefined = 166;   // the kernel knows no such element type
-constexpr int32_t kKernelNoType = 3;
-constexpr int32_t kKernelNoDefinition = 4;
-
-int32_t creation_status() {
-    const int32_t code = db_last_error();
-    db_clear_error();
-    return code == kKernelNoType || code == kKernelNoDefinition ? kTypeNotDefined : kNotAvailable;
-}
+constexpr int32_t kNotAvailable = 152;  // any other refusal
 
 // Deletes the current element after its members, deepest first; the owner
 // is current afterwards.
@@ -43,16 +34,6 @@ bool delete_with_members() {
 }
 
 }  // namespace
-
-void ELCREL(int32_t /*owner_type*/, int32_t type, int32_t position, int32_t& status) {
-    status = db_create_element(position, type) != 0 ? 0 : creation_status();
-}
-
-void ELCRER(int32_t /*owner_type*/, int32_t type, int32_t position, std::span<const int32_t, 2> reference,
-            int32_t& status) {
-    DCRTRF(position, type, reference);
-    status = db_last_error() == 0 ? 0 : creation_status();
-}
 
 void ELDEL(int32_t /*type*/, int32_t& status) {
     status = delete_with_members() ? 0 : kNotAvailable;

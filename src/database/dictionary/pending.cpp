@@ -86,20 +86,6 @@ void LXALEN(int32_t /*key*/, int32_t& length, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Attribute operand -------------------------------------------------------------
-// No command collects an attribute operand yet, so there is never one to give.
-#include "database/dictionary/attribute_operand.h"
-
-namespace krv {
-
-void ATCATT(int32_t& /*key*/, int32_t& /*type*/, int32_t& /*first*/, int32_t& /*last*/, int32_t& /*qualifier*/,
-            int32_t& status) {
-    constexpr int32_t kNotAnAttribute = 152;
-    status = kNotAnAttribute;
-}
-
-}  // namespace krv
-
 // ---- Start-up stage of the user-defined attributes ---------------------------
 // The tables are empty until they are read from the dictionary databases, so
 // the start-up has nothing to prepare.
