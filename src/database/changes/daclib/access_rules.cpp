@@ -130,7 +130,7 @@ struct Decision {
 void keep_denial(Decision& decision) {
     if (!decision.denial.empty()) return;
     std::array<char, kDenialRoom> text{};
-    int32_t characters = 0;
+    int32_t characters = static_cast<int32_t>(text.size());
     DGETS(kDenialText, text, characters);
     if (db_last_error() != 0) {
         db_clear_error();
@@ -180,7 +180,7 @@ void apply_rule_set(std::span<const int32_t, 2> rule_set, int32_t rule, int32_t 
             db_clear_error();
             value = kNotApplicable;
         }
-        if (value != kNotApplicable) {
+            if (value != kNotApplicable) {
             decision.addressed = true;
             bool overflow = false;
             const bool matches = member_matches(type, attribute, words, element, overflow);
@@ -189,7 +189,7 @@ void apply_rule_set(std::span<const int32_t, 2> rule_set, int32_t rule, int32_t 
                 keep_denial(decision);
                 return;
             }
-            if (matches && value == kAllow) decision.result = true;
+                    if (matches && value == kAllow) decision.result = true;
         }
         DRETUR();
         db_clear_error();
