@@ -227,6 +227,10 @@ int link_commands() {
     const std::string hostile = "/A'B;$(touch x) & \"q\"\nz";
     CLMEDM(e1, hostile, static_cast<int32_t>(hostile.size()), status);
     found("hostile " + std::to_string(status));
+    // A command longer than its 256 characters is not run, never cut.
+    const std::string long_name = "/" + std::string(240, 'L');
+    CLMEDM(e1, long_name, static_cast<int32_t>(long_name.size()), status);
+    found("too long " + std::to_string(status));
     ::setenv("EDMS_FAIL", "1", 1);
     CLMEDM(e1, "/PUMP1", 6, status);
     found("failing " + std::to_string(status));
@@ -255,11 +259,12 @@ TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
     ::unsetenv("EDMSPATH");
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.out.find("FOUND reserve 0\nFOUND hostile 0\n"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("FOUND failing 607"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("FOUND too long 607\nFOUND failing 607"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("FOUND missing 609"), std::string::npos) << outcome.out;
     const std::string calls = read_whole_file(record);
     EXPECT_EQ(calls.substr(0, calls.find('\n')), "[-app][MUVO][-user][/SYSTEM][-sys][*TEAM][-reserve][PUMP1]") << calls;
     EXPECT_NE(calls.find("[A'B;$(touch x) & \"q\"\nz]"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("LLLLLLLL"), std::string::npos) << "the long command did not run";
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "x"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "run1" / "x"));
 }
