@@ -37,7 +37,10 @@ Zones& zones() {
     return record;
 }
 
-void BM_BareCreations(benchmark::State& state) {
+// Times kCreations calls of create, each from a fresh zone of the run
+// current; after_run runs untimed at the end of each run.
+template <typename Create, typename AfterRun>
+void time_creations(benchmark::State& state, Create create, AfterRun after_run) {
     if (!zones().ready) return state.SkipWithError("no design database");
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,28 +48,29 @@ void BM_BareCreations(benchmark::State& state) {
         state.ResumeTiming();
         for (int32_t i = 0; i < kCreations; ++i) {
             krv::DGOTO(zone);
-            krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("EQUI"));
+            create();
         }
+        state.PauseTiming();
+        after_run();
+        state.ResumeTiming();
     }
+}
+
+void BM_BareCreations(benchmark::State& state) {
+    time_creations(
+        state, [] { krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("EQUI")); }, [] {});
 }
 BENCHMARK(BM_BareCreations)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CreationsWithEveryCheck(benchmark::State& state) {
-    if (!zones().ready) return state.SkipWithError("no design database");
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::array<int32_t, 2> zone = zones().fresh_zone();
-        state.ResumeTiming();
-        for (int32_t i = 0; i < kCreations; ++i) {
-            krv::DGOTO(zone);
+    time_creations(
+        state,
+        [] {
             bool done = false;
             krv::CRNOUN(krv::name_code("EQUI"), krv::kDbDirectionFromEnd, {}, 0, done);
             benchmark::DoNotOptimize(done);
-        }
-        state.PauseTiming();
-        DB_UserChanges::TransmitChanges();
-        state.ResumeTiming();
-    }
+        },
+        [] { DB_UserChanges::TransmitChanges(); });
 }
 BENCHMARK(BM_CreationsWithEveryCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,6 +5,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
@@ -31,6 +32,12 @@ int32_t extract_property(int32_t dbno, int32_t extno, int32_t code, bool& found)
 
 bool database_needs_claims() {
     return database_property(kDbAccessProperty) == 1 || database_property(kDbControlledProperty) == 1;
+}
+
+bool database_writable() {
+    const bool open = DQWRIT();
+    db_clear_error();
+    return open;
 }
 
 int32_t current_database() {

@@ -38,6 +38,8 @@ int32_t database_property(int32_t code, int32_t dbno = 0);
 int32_t extract_property(int32_t dbno, int32_t extno, int32_t code, bool& found);
 // The current database is multiwrite or controlled.
 bool database_needs_claims();
+// The current database is open for writing.
+bool database_writable();
 // The number of the current element's database, 0 when there is none.
 int32_t current_database();
 // Elements of the type are primary.

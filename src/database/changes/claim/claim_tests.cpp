@@ -20,11 +20,7 @@ namespace {
 
 using Element = std::span<const int32_t, 2>;
 
-bool writable_with_claims() {
-    const bool writable = DQWRIT();
-    db_clear_error();
-    return writable && database_needs_claims();
-}
+bool writable_with_claims() { return database_writable() && database_needs_claims(); }
 
 // A primary element without a name cannot be claimed in a controlled
 // database, whose claims go by name.
@@ -47,19 +43,9 @@ bool unchanged_in_work() {
 // The members of the current element that are not primary, and theirs, in
 // turn; primary members carry claims of their own.
 bool members_unchanged_in_work() {
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return true;
-        }
-        const bool passes = primary_type(current_element_type()) || (unchanged_in_work() && members_unchanged_in_work());
-        DRETUR();
-        db_clear_error();
-        if (!passes) return false;
-    }
+    return each_member([] {
+        return primary_type(current_element_type()) || (unchanged_in_work() && members_unchanged_in_work());
+    });
 }
 
 }  // namespace

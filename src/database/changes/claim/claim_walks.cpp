@@ -37,6 +37,22 @@ bool test_primary_hierarchy(std::span<const int32_t, 2> element, const std::func
     }
 }
 
+bool each_member(const std::function<bool()>& visit) {
+    DBEFOR();
+    db_clear_error();
+    for (;;) {
+        DFIND(kDbDirectionForward, 1);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            return true;
+        }
+        const bool go_on = visit();
+        DRETUR();
+        db_clear_error();
+        if (!go_on) return false;
+    }
+}
+
 void walk_extract_claims(std::span<const int32_t, 2> element,
                          const std::function<bool(int32_t holder, int32_t extract, int32_t came_from)>& visit) {
     const int32_t dbno = current_database();

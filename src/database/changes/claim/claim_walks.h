@@ -14,6 +14,11 @@ namespace krv {
 // the answer. The current element is kept.
 bool test_primary_hierarchy(std::span<const int32_t, 2> element, const std::function<bool(bool start)>& test);
 
+// Makes each member of the current element current in turn and calls
+// visit; a false answer ends the walk, false. The current element is
+// current again afterwards.
+bool each_member(const std::function<bool()>& visit);
+
 // Looks the element up in the claim tables of the current database's
 // extract and its parent extracts, each read in its latest session: visit
 // gets the holder and the extract read (true ends the walk), and the walk

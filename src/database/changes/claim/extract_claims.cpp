@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/changes/claim/claim_database.h"
+#include "database/changes/claim/claim_walks.h"
 #include "database/changes/claims.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/tree_scans.h"
@@ -29,12 +30,6 @@ using Element = std::span<const int32_t, 2>;
 // Claim states CLMQEX and CLMQUS are asked for.
 constexpr int32_t kClaimedOnly = 1;
 constexpr int32_t kUnclaimedOnly = 2;
-
-bool writable() {
-    const bool open = DQWRIT();
-    db_clear_error();
-    return open;
-}
 
 // A reference list for the caller, made in the scratch area when it has none.
 bool ensure_list(int32_t& list) {
@@ -91,20 +86,23 @@ void scan_primary_hierarchy(Test test) {
 // Changed since the extract's base: the element, or one of its members that
 // are not primary (theirs too).
 bool members_modified(bool claimable, int32_t& status) {
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return false;
-        }
-        const bool modified = !primary_type(current_element_type()) &&
-                              (EXMOD(claimable, current_reference(), status) || members_modified(claimable, status));
-        DRETUR();
-        db_clear_error();
-        if (modified) return true;
+    return !each_member([&] {
+        return primary_type(current_element_type()) ||
+               (!EXMOD(claimable, current_reference(), status) && !members_modified(claimable, status));
+    });
+}
+
+// A primary element claimed to the extract whose claim nothing changed in
+// it stands in the way of (its claimable attributes, or anything).
+bool extract_claim_free(Element element, bool claimable, int32_t& status) {
+    status = 0;
+    const DB_StackGuard guard;
+    if (!go_to_reference(element)) return false;
+    if (!primary_type(current_element_type())) {
+        status = kClaimNotPrimary;
+        return false;
     }
+    return !EXPMOD(claimable, element, status) && EXCLTF(element, false);
 }
 
 void collect(Element element, bool (*passes)(Element, int32_t&), int32_t& list, int32_t& count, int32_t& status) {
@@ -152,7 +150,7 @@ bool EXCLTF(Element element, bool flag) {
     if (!go_to_reference(element) || !database_needs_claims()) return false;
     if (database_property(kDbIsExtractProperty) != 1 && !flag) return false;
     if (database_property(kDbVariantProperty) == 1 && !flag) return false;
-    if (!writable() || !primary_type(current_element_type())) return false;
+    if (!database_writable() || !primary_type(current_element_type())) return false;
     const HeaderSession session;
     if (!session.switched() || !go_to_reference(element)) return !flag;
     int32_t holder = 0;
@@ -186,26 +184,12 @@ bool EXPMOD(bool flag, Element element, int32_t& status) {
 
 bool OKDROP(Element element, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("claim/OKDROP");
-    status = 0;
-    const DB_StackGuard guard;
-    if (!go_to_reference(element)) return false;
-    if (!primary_type(current_element_type())) {
-        status = kClaimNotPrimary;
-        return false;
-    }
-    return !EXPMOD(true, element, status) && EXCLTF(element, false);
+    return extract_claim_free(element, true, status);
 }
 
 bool OKRLEX(Element element, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("claim/OKRLEX");
-    status = 0;
-    const DB_StackGuard guard;
-    if (!go_to_reference(element)) return false;
-    if (!primary_type(current_element_type())) {
-        status = kClaimNotPrimary;
-        return false;
-    }
-    return !EXPMOD(false, element, status) && EXCLTF(element, false);
+    return extract_claim_free(element, false, status);
 }
 
 void OKDRPH(Element element, int32_t& list, int32_t& count, int32_t& status) {
@@ -218,17 +202,24 @@ void OKRLEH(Element element, int32_t& list, int32_t& count, int32_t& status) {
     collect(element, OKRLEX, list, count, status);
 }
 
+namespace {
+
+// The claim lists exist only on a writable database that keeps claims.
+bool claim_lists_open(int32_t& status) {
+    status = 0;
+    if (!database_writable()) {
+        status = kClaimNotWritable;
+    } else if (!database_needs_claims()) {
+        status = kClaimsNotUsed;
+    }
+    return status == 0;
+}
+
+}  // namespace
+
 void CLMQEX(int32_t state, int32_t& list, int32_t& count, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("claim/CLMQEX");
-    status = 0;
-    if (!writable()) {
-        status = kClaimNotWritable;
-        return;
-    }
-    if (!database_needs_claims()) {
-        status = kClaimsNotUsed;
-        return;
-    }
+    if (!claim_lists_open(status)) return;
     if (database_property(kDbIsExtractProperty) != 1 || database_property(kDbVariantProperty) == 1) return;
     const DB_StackGuard guard;
     const ElementRef start = current_reference();
@@ -239,15 +230,7 @@ void CLMQEX(int32_t state, int32_t& list, int32_t& count, int32_t& status) {
 
 void CLMQUS(int32_t state, int32_t& list, int32_t& count, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("claim/CLMQUS");
-    status = 0;
-    if (!writable()) {
-        status = kClaimNotWritable;
-        return;
-    }
-    if (!database_needs_claims()) {
-        status = kClaimsNotUsed;
-        return;
-    }
+    if (!claim_lists_open(status)) return;
     const DB_StackGuard guard;
     collect_by_state(state, database_property(kDbAccessProperty) != 1, list, count);
 }

@@ -10,6 +10,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/access_control.h"
 #include "database/changes/claim/claim_database.h"
+#include "database/changes/claim/claim_walks.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbmodlib/modification_state.h"
 #include "database/dictionary/attlib.h"
@@ -166,34 +167,25 @@ void apply_rule_set(std::span<const int32_t, 2> rule_set, int32_t rule, int32_t 
                     std::span<const int32_t> words, Element element, Decision& decision) {
     const DB_StackGuard guard;
     if (!go_to_reference(rule_set)) return;
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return;
-        }
+    each_member([&] {
         int32_t value = kNotApplicable;
         DGETI(rule, value);
         if (db_last_error() != 0) {
             db_clear_error();
             value = kNotApplicable;
         }
-            if (value != kNotApplicable) {
-            decision.addressed = true;
-            bool overflow = false;
-            const bool matches = member_matches(type, attribute, words, element, overflow);
-            if (overflow || (matches && value == kDeny)) {
-                decision.result = false;
-                keep_denial(decision);
-                return;
-            }
-                    if (matches && value == kAllow) decision.result = true;
+        if (value == kNotApplicable) return true;
+        decision.addressed = true;
+        bool overflow = false;
+        const bool matches = member_matches(type, attribute, words, element, overflow);
+        if (overflow || (matches && value == kDeny)) {
+            decision.result = false;
+            keep_denial(decision);
+            return false;
         }
-        DRETUR();
-        db_clear_error();
-    }
+        if (matches && value == kAllow) decision.result = true;
+        return true;
+    });
 }
 
 // One access record, current.

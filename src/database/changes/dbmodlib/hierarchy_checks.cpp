@@ -55,9 +55,7 @@ bool BTSALL(int32_t code, bool report) { return BTSAL2(code, true, report); }
 bool BTSAL2(int32_t code, bool check_claims, bool report) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbmodlib/BTSAL2");
     BPSETE(0);
-    const bool writable = DQWRIT();
-    db_clear_error();
-    if (!writable) return check_refused(kCheckNotWritable, report);
+    if (!database_writable()) return check_refused(kCheckNotWritable, report);
     int32_t message = 0;
     {
         const DB_StackGuard guard;
@@ -103,9 +101,7 @@ bool BTSCL2(bool claim, int32_t& message) {
 
 void LOCKTR(int32_t value, int32_t type_filter) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbmodlib/LOCKTR");
-    const bool writable = DQWRIT();
-    if (!writable) {
-        db_clear_error();
+    if (!database_writable()) {
         PRMESS(kNotWritableModule, kNotWritableMessage);
         return;
     }

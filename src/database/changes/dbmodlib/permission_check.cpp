@@ -29,12 +29,6 @@ constexpr std::array<int32_t, 4> kExemptAttributes = {name_code("INVMAP"), name_
 constexpr int32_t kNotOfTypeModule = 41;
 constexpr int32_t kNotOfTypeMessage = 232;
 
-bool writable() {
-    const bool open = DQWRIT();
-    db_clear_error();
-    return open;
-}
-
 bool locked() {
     int32_t lock = 0;
     DGETL(kLockAttributeCode, lock);
@@ -97,7 +91,7 @@ bool BTSELE(int32_t code, bool report) {
     if (!BTSDAC(code, message)) return check_refused(message, report);
     const ElementRef element = current_reference();
     if (element == record.passed) return true;
-    if (!writable()) return check_refused(kCheckNotWritable, report);
+    if (!database_writable()) return check_refused(kCheckNotWritable, report);
     if (change == kCheckUnchecked) return true;
     if (change != kLockAttributeCode && code != kCheckPurge && locked()) {
         MRSREF(1, element);
@@ -130,7 +124,7 @@ bool BTMOD(int32_t code) {
     if (!BTSDAC(code, message)) return check_refused(message, false);
     const ElementRef element = current_reference();
     if (element == record.passed_quietly) return true;
-    if (!writable()) return check_refused(kCheckNotWritable, false);
+    if (!database_writable()) return check_refused(kCheckNotWritable, false);
     if (change != kLockAttributeCode && locked()) {
         MRSREF(1, element);
         return check_refused(kCheckLocked, false);

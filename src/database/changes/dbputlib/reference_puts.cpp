@@ -68,6 +68,20 @@ bool unchecked_allowed(int32_t attribute) {
     return database_property(kDbControlledProperty) == 1 || BTSELE(attribute, true);
 }
 
+// The put of a reference table's row: the check, the veto and the notice
+// before it with the row's reference, the write (clearing an absent row
+// succeeds), the notice after and the rules.
+template <typename Write>
+bool row_put(int32_t attribute, Reference reference, ElementWordsIn element, int32_t type, Write write) {
+    if (!BTSELE(attribute, true) || !LGPTF(element, type, attribute, reference)) return false;
+    SCPUTF(element, type, attribute, reference);
+    write();
+    accept_absent_row(reference);
+    if (!write_done(attribute, element, type)) return false;
+    update_dependants(element, type, attribute);
+    return true;
+}
+
 }  // namespace
 
 void APUTF(int32_t attribute, Reference value, ElementWordsIn element, int32_t type, bool& ok) {
@@ -159,36 +173,21 @@ void BPUTTF(int32_t attribute, Reference value, ElementWordsIn element, int32_t 
 void BPUTFT(int32_t attribute, Reference reference, std::span<const int32_t> values, int32_t count,
             ElementWordsIn element, int32_t type, bool& ok) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbputlib/BPUTFT");
-    ok = holds_reference(attribute, reference) && values_given(count, values.size()) == 0;
-    if (ok) return;
-    if (!BTSELE(attribute, true) || !LGPTF(element, type, attribute, reference)) return;
-    SCPUTF(element, type, attribute, reference);
-    DPUTFT(attribute, reference, values, static_cast<int32_t>(values_given(count, values.size())));
-    accept_absent_row(reference);
-    ok = write_done(attribute, element, type);
-    if (ok) update_dependants(element, type, attribute);
+    const int32_t n = static_cast<int32_t>(values_given(count, values.size()));
+    ok = (n == 0 && holds_reference(attribute, reference)) ||
+         row_put(attribute, reference, element, type, [&] { DPUTFT(attribute, reference, values, n); });
 }
 
 void BPUTXT(int32_t attribute, Reference reference, std::span<const int32_t> values, int32_t count,
             ElementWordsIn element, int32_t type, bool& ok) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbputlib/BPUTXT");
-    ok = false;
-    if (!BTSELE(attribute, true) || !LGPTF(element, type, attribute, reference)) return;
-    SCPUTF(element, type, attribute, reference);
-    DPUTXT(attribute, reference, values, static_cast<int32_t>(values_given(count, values.size())));
-    accept_absent_row(reference);
-    ok = write_done(attribute, element, type);
-    if (ok) update_dependants(element, type, attribute);
+    const int32_t n = static_cast<int32_t>(values_given(count, values.size()));
+    ok = row_put(attribute, reference, element, type, [&] { DPUTXT(attribute, reference, values, n); });
 }
 
 void BREMFT(int32_t attribute, ElementWordsIn element, int32_t type, bool& ok) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbputlib/BREMFT");
-    ok = false;
-    if (!BTSELE(attribute, true) || !LGPTF(element, type, attribute, kNullReference)) return;
-    SCPUTF(element, type, attribute, kNullReference);
-    DREMFT(attribute);
-    ok = write_done(attribute, element, type);
-    if (ok) update_dependants(element, type, attribute);
+    ok = row_put(attribute, kNullReference, element, type, [&] { DREMFT(attribute); });
 }
 
 }  // namespace krv

@@ -112,6 +112,15 @@ private:
     int32_t count_ = 0;
 };
 
+// Every attribute the dictionary defines.
+std::vector<int32_t> dictionary_attributes() {
+    std::vector<int32_t> dictionary(kMostDictionary);
+    int32_t count = 0;
+    ATALIS(1, dictionary, count);
+    dictionary.resize(static_cast<std::size_t>(std::clamp(count, 0, kMostDictionary)));
+    return dictionary;
+}
+
 }  // namespace
 
 void QATTRU(bool positive, std::span<int32_t> list, std::span<int32_t> on, int32_t& count, int32_t& status) {
@@ -168,12 +177,8 @@ void QPSATT(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t
     QATTLS(type, false, own, own_count, own_status);
     db_clear_error();
     own.resize(static_cast<std::size_t>(own_count));
-    std::vector<int32_t> dictionary(kMostDictionary);
-    int32_t dictionary_count = 0;
-    ATALIS(1, dictionary, dictionary_count);
     Listing listing(list);
-    for (int32_t i = 0; i < dictionary_count; ++i) {
-        const int32_t attribute = dictionary[static_cast<std::size_t>(i)];
+    for (const int32_t attribute : dictionary_attributes()) {
         if (attribute == kListOfPseudoAttributes || !available_in(attribute, database_type)) continue;
         int32_t read = 0;
         if (integer_property(attribute, name_code("DEFI"), read) != kPseudoDefinition || read != 0) continue;
@@ -198,12 +203,8 @@ void QPSATT(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t
 void QPSCAT(std::span<int32_t> list, int32_t& count, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("attlib/QPSCAT");
     status = 1;
-    std::vector<int32_t> dictionary(kMostDictionary);
-    int32_t dictionary_count = 0;
-    ATALIS(1, dictionary, dictionary_count);
     Listing listing(list);
-    for (int32_t i = 0; i < dictionary_count; ++i) {
-        const int32_t attribute = dictionary[static_cast<std::size_t>(i)];
+    for (const int32_t attribute : dictionary_attributes()) {
         if (attribute == kListOfPseudoAttributes) continue;
         int32_t read = 0;
         if (integer_property(attribute, name_code("DEFI"), read) != kPseudoDefinition || read != 0) continue;

@@ -373,12 +373,6 @@ bool db4_remove_ce_table_att(int32_t name, int32_t entry, int32_t table_type) {
             if (!ignoring(delete_row(top.dbno, name, name_key(text, top, table_definition)), {kDb4EntryAbsent})) {
                 return false;
             }
-            // A name held in the record stays there, emptied: only a value
-            // of the da list can go.
-            if (descriptor.fixed()) {
-                int32_t none = 0;
-                return db4_set_ce_att(name, kDbTypeNameTable, {}, none);
-            }
             return db4_remove_ce_dyn_att(name, 0);
         }
         case kDbTypeReferenceTable: {

@@ -87,27 +87,45 @@ std::string variant(std::string_view name) { return std::string(KRV_VARIANTS_DIR
 
 static_assert(kSessionPassword.size() > 0);
 
-class ExplicitClaims : public ProjectCommands {
+// A session opened on the sample or one of its variants, the check run
+// in a session that is not a batch run.
+class ClaimSessions : public ProjectCommands {
+protected:
+    static RunOptions checking(int (*check)()) {
+        RunOptions options;
+        options.check = check;
+        options.batch = false;
+        return options;
+    }
+    // The printed output of a session that ran the check to its end.
+    std::string session_output(int (*check)()) {
+        const Outcome outcome = run_script(opened(), "", checking(check));
+        EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+        return outcome.out;
+    }
+};
+
+class ExplicitClaims : public ClaimSessions {
 protected:
     ExplicitClaims() { sample_data = variant("multiwrite"); }
 };
-class ImplicitClaims : public ProjectCommands {
+class ImplicitClaims : public ClaimSessions {
 protected:
     ImplicitClaims() { sample_data = variant("implicit"); }
 };
-class ControlledClaims : public ProjectCommands {
+class ControlledClaims : public ClaimSessions {
 protected:
     ControlledClaims() { sample_data = variant("controlled"); }
 };
-class AccessRules : public ProjectCommands {
+class AccessRules : public ClaimSessions {
 protected:
     AccessRules() { sample_data = variant("access"); }
 };
-class NoAccessEntries : public ProjectCommands {
+class NoAccessEntries : public ClaimSessions {
 protected:
     NoAccessEntries() { sample_data = variant("access_empty"); }
 };
-class FreeUser : public ProjectCommands {};
+class FreeUser : public ClaimSessions {};
 
 int explicit_mode() {
     if (!at("/S1") || !writing()) return 9;
@@ -128,17 +146,13 @@ int explicit_mode() {
 }
 
 TEST_F(ExplicitClaims, AnUnclaimedElementIsRefusedUntilItIsClaimed) {
-    RunOptions options;
-    options.check = explicit_mode;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("(2,605)   EQUI /E1 must be claimed before it can be changed\nFOUND /E1 DESC refused 605\n"),
+    const std::string out = session_output(explicit_mode);
+    EXPECT_NE(out.find("(2,605)   EQUI /E1 must be claimed before it can be changed\nFOUND /E1 DESC refused 605\n"),
               std::string::npos)
-        << outcome.out;
-    EXPECT_NE(outcome.out.find("FOUND purge claims\nFOUND claimed yes\nFOUND /E1 DESC allowed\n"), std::string::npos)
-        << outcome.out;
-    EXPECT_NE(outcome.out.find("FOUND listing none"), std::string::npos) << outcome.out;
+        << out;
+    EXPECT_NE(out.find("FOUND purge claims\nFOUND claimed yes\nFOUND /E1 DESC allowed\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("FOUND listing none"), std::string::npos) << out;
 }
 
 int implicit_mode() {
@@ -150,12 +164,8 @@ int implicit_mode() {
 }
 
 TEST_F(ImplicitClaims, AnUnclaimedElementIsClaimedAsItIsChanged) {
-    RunOptions options;
-    options.check = implicit_mode;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("FOUND /E1 DESC allowed\nFOUND claimed yes\n"), std::string::npos) << outcome.out;
+    const std::string out = session_output(implicit_mode);
+    EXPECT_NE(out.find("FOUND /E1 DESC allowed\nFOUND claimed yes\n"), std::string::npos) << out;
 }
 
 // The holder keeps its session open while the other process asks.
@@ -181,14 +191,9 @@ TEST_F(ImplicitClaims, AClaimHeldByAnotherProcessIsRefused) {
     Handshake asked;
     holder_claimed = &claimed;
     other_asked = &asked;
-    RunOptions holding;
-    holding.check = hold_a_claim;
-    holding.batch = false;
-    Running holder = start_script(opened(), holding);
+    Running holder = start_script(opened(), checking(hold_a_claim));
     ASSERT_TRUE(claimed.wait());
-    RunOptions asking;
-    asking.check = ask_for_held_claim;
-    asking.batch = false;
+    RunOptions asking = checking(ask_for_held_claim);
     asking.unique = "krv-test-other-session";
     const Outcome other = run_script(opened(), "", asking);
     const Outcome held = holder.end();
@@ -209,12 +214,8 @@ int unnamed_primary() {
 }
 
 TEST_F(ControlledClaims, AnUnnamedPrimaryElementAnswersTheDefault) {
-    RunOptions options;
-    options.check = unnamed_primary;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("FOUND default true yes\nFOUND default false no\n"), std::string::npos) << outcome.out;
+    const std::string out = session_output(unnamed_primary);
+    EXPECT_NE(out.find("FOUND default true yes\nFOUND default false no\n"), std::string::npos) << out;
 }
 
 int link_commands() {
@@ -252,10 +253,7 @@ TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
     }
     std::filesystem::permissions(tool / "edmslink.bat", std::filesystem::perms::owner_all);
     ::setenv("EDMSPATH", tool.c_str(), 1);
-    RunOptions options;
-    options.check = link_commands;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
+    const Outcome outcome = run_script(opened(), "", checking(link_commands));
     ::unsetenv("EDMSPATH");
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.out.find("FOUND reserve 0\nFOUND hostile 0\n"), std::string::npos) << outcome.out;
@@ -289,23 +287,19 @@ int access_rules() {
 }
 
 TEST_F(AccessRules, RuleMembersAllowAndTheFirstDenialWins) {
-    RunOptions options;
-    options.check = access_rules;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("(2,502)   Access denied: Equipment is frozen\nFOUND /E1 DESC refused 502\n"),
+    const std::string out = session_output(access_rules);
+    EXPECT_NE(out.find("(2,502)   Access denied: Equipment is frozen\nFOUND /E1 DESC refused 502\n"),
               std::string::npos)
-        << outcome.out;
-    EXPECT_NE(outcome.out.find("(2,501)   Access control does not allow attribute DESC of ZONE /Z1 to be changed\n"
+        << out;
+    EXPECT_NE(out.find("(2,501)   Access control does not allow attribute DESC of ZONE /Z1 to be changed\n"
                                "FOUND /Z1 DESC refused 501\n"),
               std::string::npos)
-        << outcome.out;
-    EXPECT_NE(outcome.out.find("FOUND /Z1 PURP allowed\n"), std::string::npos) << outcome.out;
-    EXPECT_NE(outcome.out.find("FOUND delete refused 504\nFOUND root active\nFOUND /E1 DESC allowed\n/Z1\n"
+        << out;
+    EXPECT_NE(out.find("FOUND /Z1 PURP allowed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FOUND delete refused 504\nFOUND root active\nFOUND /E1 DESC allowed\n/Z1\n"
                                "EQUI 1 of ZONE /Z1\n(2,502)   Access denied: Equipment is frozen\nFOUND named no\n"),
               std::string::npos)
-        << outcome.out;
+        << out;
 }
 
 int no_entries() {
@@ -315,12 +309,8 @@ int no_entries() {
 }
 
 TEST_F(NoAccessEntries, NoRecordHasTheElementInScope) {
-    RunOptions options;
-    options.check = no_entries;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("FOUND /E1 DESC refused 503\n"), std::string::npos) << outcome.out;
+    const std::string out = session_output(no_entries);
+    EXPECT_NE(out.find("FOUND /E1 DESC refused 503\n"), std::string::npos) << out;
 }
 
 int free_user() {
@@ -331,12 +321,8 @@ int free_user() {
 }
 
 TEST_F(FreeUser, TheSampleNeverConsultsARule) {
-    RunOptions options;
-    options.check = free_user;
-    options.batch = false;
-    const Outcome outcome = run_script(opened(), "", options);
-    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_NE(outcome.out.find("FOUND root inactive\nFOUND /E1 DESC allowed\n"), std::string::npos) << outcome.out;
+    const std::string out = session_output(free_user);
+    EXPECT_NE(out.find("FOUND root inactive\nFOUND /E1 DESC allowed\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(AttributeLists, AnElementTypesAttributesFixedEntriesFirst) {
     count = static_cast<int32_t>(list.size());
     QATTLD(item, list, count, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.begin() + 3), codes({"LOCK", "OWNER", "NAME"}));
+    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.begin() + 3), codes({"LOCK", "OWNER", "DESC"}));
 }
 
 TEST_F(AttributeLists, TheCurrentElementsAttributesAndRules) {

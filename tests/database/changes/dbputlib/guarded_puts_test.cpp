@@ -16,6 +16,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "put_fixture.h"
 #include "system/text/name_codes.h"
 
@@ -235,6 +236,18 @@ TEST_F(GuardedPuts, NamesAreCheckedCutAndRemoved) {
     BPUTNA({}, 0, world, name_code("WORL"), ok);
     EXPECT_FALSE(ok);
     EXPECT_NE(printed().find("The world has no name to remove"), std::string::npos);
+    // A name held in the element's record is refused by the kernel.
+    ASSERT_TRUE(db_go_to_element(world));
+    ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, name_code("PART")));
+    int32_t characters = 0;
+    ASSERT_TRUE(db_put_name_table(name_code("NAME"), "/P", characters));
+    Words2 part{};
+    ASSERT_TRUE(db_get_reference(kDbSettingReference, part));
+    BPUTNA({}, 0, part, name_code("PART"), ok);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(printed().find("The name cannot be removed"), std::string::npos);
+    EXPECT_EQ(stored_name(part), "/P");
+    EXPECT_EQ(db_last_error(), 0);
 }
 
 TEST_F(GuardedPuts, DefaultsEmptyArraysAndClearReferences) {
