@@ -202,3 +202,21 @@ void DEXINI() {}
 void set_export_exclude_area(int32_t /*area*/) {}
 
 }  // namespace krv
+
+// ---- Stored selections ----------------------------------------------------------------
+// Until selections are compiled and evaluated, every element lies in every
+// scope, and there is no current selection to keep aside.
+#include "query/element_selection.h"
+
+namespace krv {
+
+bool LSELCE(std::span<const int32_t> /*selection*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
+            int32_t& status) {
+    status = 0;
+    return true;
+}
+
+void SELSAV() {}
+void SELRES() {}
+
+}  // namespace krv

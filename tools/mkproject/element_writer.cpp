@@ -72,7 +72,8 @@ bool ElementWriter::make(const ElementLine& element, bool world) {
     if (!kernel_ok(element.line, "reading the new element's reference")) return false;
     if (!element.name.empty()) {
         const std::vector<int32_t> name = one_character_a_word(element.name);
-        krv::DPTNTA(kName, name, static_cast<int32_t>(name.size()));
+        int32_t length = static_cast<int32_t>(name.size());
+        krv::DPTNTA(kName, name, length);
         if (!kernel_ok(element.line, "naming it " + element.name)) return false;
         named_.emplace(element.name, reference);
     }
@@ -134,7 +135,8 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
         case krv::kDbTypeNameTable: {
             if (!single || value.items[0].kind != Kind::text) return refuse("a quoted text");
             const std::vector<int32_t> text = one_character_a_word(value.items[0].text);
-            krv::DPTNTA(name, text, static_cast<int32_t>(text.size()));
+            int32_t length = static_cast<int32_t>(text.size());
+            krv::DPTNTA(name, text, length);
             break;
         }
         case krv::kDbTypeInteger:

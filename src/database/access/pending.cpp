@@ -141,3 +141,22 @@ void GALPOR(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 }
 
 }  // namespace krv
+
+// ---- Attribute rules ---------------------------------------------------------------------
+// No element carries a rule yet: nothing depends on a changed value, and every
+// value agrees with its rule.
+#include "database/access/attribute_rules.h"
+
+namespace krv {
+
+void SARDEP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t& status) {
+    status = 0;
+}
+
+void SARVER(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, bool /*report*/,
+            bool& consistent, int32_t& status) {
+    consistent = true;
+    status = 0;
+}
+
+}  // namespace krv

@@ -1,18 +1,47 @@
 #pragma once
 // The routine layer's creation, deletion and change of type of elements, on
-// the kernel's current element; status 0 on success.
-// Implemented in pending.cpp.
+// the kernel's current element. Statuses are message numbers of module 2, 0
+// for success: 165 and 166 the kernel does not define the type or refused it
+// otherwise (integer insert 1 its code), 850 a group takes no created
+// members, 851 the type is not allowed in the owner (name inserts 1 the type,
+// 2 the owner's), 857 the module vetoed the creation, 859 and 860 the given
+// reference cannot be used or is in use (integer inserts its two words), 861
+// no reference numbers are left, 624 they belong to another location, 868
+// the kernel refused the creation here (name insert 1 the type). Position
+// words are those of the kernel's member lists (NEXT, PREV, ...).
+// Implemented in dbmodlib/ (deletion and change of type in pending.cpp).
 #include <cstdint>
 #include <span>
 
 namespace krv {
 
+// Creates an element of the type below the nearest element at or above the
+// current one that may own it, at the position in that element's list, and
+// names it when a name (one character a word) is given; CRNOUR with the
+// reference given. Messages are printed; done is true once the element
+// exists, also when naming it failed. The new element is current.
+void CRNOUN(int32_t type, int32_t position, std::span<const int32_t> name, int32_t name_length, bool& done);
+void CRNOUR(int32_t type, int32_t position, std::span<const int32_t> name, int32_t name_length,
+            std::span<const int32_t, 2> reference, bool& done);
+// The same in the current element's list, without the search for an owner.
+void NOUNCR(int32_t owner_type, int32_t type, int32_t position, std::span<const int32_t> name, int32_t name_length,
+            bool& done);
+// The module's vetoes allow the type here; false also for a type the kernel
+// does not define.
+bool LELCRE(int32_t owner_type, int32_t type);
 // Creates an element of the type in the current element's list at the
-// position code; the new element becomes current. ELCRER gives it the
-// reference.
+// position: ELCREL after the module's creation veto, ELCREA with every check
+// (owner type kAnyElementType: without access control and the permission
+// check), ELCRER with the reference given. The new element becomes current.
 void ELCREL(int32_t owner_type, int32_t type, int32_t position, int32_t& status);
+void ELCREA(int32_t owner_type, int32_t type, int32_t position, int32_t& status);
 void ELCRER(int32_t owner_type, int32_t type, int32_t position, std::span<const int32_t, 2> reference,
             int32_t& status);
+// The kernel's creation, with fresh reference numbers taken when its bucket
+// is used up; the kernel's error of a refusal is left for the caller.
+void BCREAT(int32_t position, int32_t type, int32_t& status);
+// The kernel's creation alone, without check or notice.
+void MDCREA(int32_t position, int32_t type);
 // Deletes the current element and its members.
 void ELDEL(int32_t type, int32_t& status);
 // Changes the element into one of the new type.

@@ -72,18 +72,16 @@ void LXGETT(int32_t /*key*/, std::span<int32_t> text, int32_t& count, int32_t& s
 }
 void LXTEST(int32_t /*type*/, int32_t /*key*/, bool& carried) { carried = false; }
 
-}  // namespace krv
+bool LXCHKT(int32_t /*key*/, std::span<const int32_t> /*references*/, int32_t /*count*/, int32_t& status) {
+    status = 0;
+    return true;
+}
 
-// ---- Attribute operand -------------------------------------------------------------
-// No command collects an attribute operand yet, so there is never one to give.
-#include "database/dictionary/attribute_operand.h"
+void LXEATT(int32_t /*type*/, std::span<int32_t> /*keys*/, int32_t& count) { count = 0; }
 
-namespace krv {
-
-void ATCATT(int32_t& /*key*/, int32_t& /*type*/, int32_t& /*first*/, int32_t& /*last*/, int32_t& /*qualifier*/,
-            int32_t& status) {
-    constexpr int32_t kNotAnAttribute = 152;
-    status = kNotAnAttribute;
+void LXALEN(int32_t /*key*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = 1;
 }
 
 }  // namespace krv

@@ -40,5 +40,13 @@ void LXGETI(int32_t key, std::span<int32_t> values, int32_t& count, int32_t& sta
 void LXGETT(int32_t key, std::span<int32_t> text, int32_t& count, int32_t& status);
 // Whether elements of the type carry the user-defined attribute.
 void LXTEST(int32_t type, int32_t key, bool& carried);
+// Whether every element of the count references (two words each) is of a
+// type that the user-defined reference attribute allows.
+bool LXCHKT(int32_t key, std::span<const int32_t> references, int32_t count, int32_t& status);
+// The user-defined attributes of the element type, at most as many as keys
+// holds; count is how many were written.
+void LXEATT(int32_t type, std::span<int32_t> keys, int32_t& count);
+// The length of the attribute's values; status 1 when it has none.
+void LXALEN(int32_t key, int32_t& length, int32_t& status);
 
 }  // namespace krv

@@ -40,6 +40,7 @@ struct ScannerValues {
     std::array<int32_t, 2> time{};             // hours, minutes
     int32_t element_type = 0;                  // name code
     int32_t attribute = 0;                     // name code
+    int32_t attribute_context = 0;             // set by attribute operands; nothing reads it yet
     int32_t text_delimiter = 0;                // the character that opened the last text
 };
 

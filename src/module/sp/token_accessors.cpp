@@ -80,6 +80,8 @@ int32_t TKTYP2() { return scanner_values().element_type; }
 void TKSTYP(int32_t code) { scanner_values().element_type = code; }
 int32_t TKATTR() { return scanner_values().attribute; }
 void TKSATT(int32_t code) { scanner_values().attribute = code; }
+int32_t TKACX() { return scanner_values().attribute_context; }
+void TKSACX(int32_t code) { scanner_values().attribute_context = code; }
 
 void TKQUEU(std::string_view text, int32_t flags) { CIQUEU(text, flags); }
 

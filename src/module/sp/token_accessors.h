@@ -38,6 +38,10 @@ int32_t TKTYP2();
 void TKSTYP(int32_t code);
 int32_t TKATTR();
 void TKSATT(int32_t code);
+// The word that an attribute operand leaves for the scanner about the
+// attribute context of what follows.
+int32_t TKACX();
+void TKSACX(int32_t code);
 
 // ---- Value cells ------------------------------------------------------------
 

@@ -108,7 +108,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
     EXPECT_EQ(t.actions[205], "");      // STID
     EXPECT_EQ(t.actions[333], "COPY");  // CCOPY
     EXPECT_EQ(t.actions[2], "ZEKACT");
-    EXPECT_EQ(t.actions[140], "MTROPT");
+    EXPECT_EQ(t.actions[140], "MTRACT");
     EXPECT_EQ(t.words[1], 173);
     EXPECT_EQ(t.headers[1], 173);
     EXPECT_EQ(t.words[173], 1);

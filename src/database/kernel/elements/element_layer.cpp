@@ -30,6 +30,7 @@ bool db4_init(int32_t lookup_size, int32_t stack_depth, int32_t stack_count,
     Db4Elements& elements = db4_elements();
     elements.rqlu.clear();
     elements.session_cache.clear();
+    elements.session_cache_replacement = 0;
     if (!db5_resize(elements.rqlu, static_cast<std::size_t>(std::max(lookup_size, 1)), kCacheLabel) ||
         !db5_resize(elements.session_cache, static_cast<std::size_t>(std::max(session_cache_size, 0)),
                     kSessionCacheLabel)) {

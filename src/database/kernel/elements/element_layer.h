@@ -60,6 +60,7 @@ inline constexpr std::string_view kDb4ScratchLabel = "copy_elements junk list";
 struct Db4Elements {
     std::vector<Db4CachedReference> rqlu;
     std::vector<Db4SessionCacheEntry> session_cache;
+    int32_t session_cache_replacement = 0;  // the entry taken next when none is free
     Db4NewElementPage nep;
     Db4List scratch;
     bool scratch_allocated = false;

@@ -69,7 +69,8 @@ void DPUTIT(int32_t name, int32_t entry, std::span<const int32_t> keys, int32_t 
 void DREMIT(int32_t name, int32_t entry);
 void DGTNTS(int32_t name, std::span<char> text, int32_t& characters);
 void DGTNTA(int32_t name, std::span<int32_t> text, int32_t& length);
-void DPTNTA(int32_t name, std::span<const int32_t> text, int32_t length);
+// length: on 23 (too long) the greatest length the table takes.
+void DPTNTA(int32_t name, std::span<const int32_t> text, int32_t& length);
 void DREMNT(int32_t name);
 // The row of the reference in a reference table.
 void DGETFT(int32_t name, std::span<const int32_t, 2> reference, std::span<int32_t> values, int32_t& value_count);

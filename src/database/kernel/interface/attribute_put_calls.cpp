@@ -112,13 +112,17 @@ bool put_int_table(int32_t name, int32_t entry, std::span<const int32_t> keys, i
 // A name of at most 512 characters, packed; the row's value is two words of
 // nothing. A longer name is cut to what the words hold, and the kernel told
 // the characters it holds.
-bool put_name_table(int32_t name, std::span<const int32_t> words, int32_t characters) {
+// characters comes back as the greatest length the table takes when the
+// kernel refuses the text as too long (23).
+bool put_name_table(int32_t name, std::span<const int32_t> words, int32_t& characters) {
     if (!may_change(name)) return false;
     // The table maps the name to the element that holds it.
     std::array<int32_t, 2> holder{};
     if (!db4_get_ce_extref(holder)) return false;
     int32_t count = std::min(characters, kDbTextCharacters);
-    return db4_set_ce_table_att(name, 0, kDbTypeNameTable, words, count, holder);
+    const bool put = db4_set_ce_table_att(name, 0, kDbTypeNameTable, words, count, holder);
+    if (!put && db_last_error() == kDb4ArrayTooSmall) characters = count;
+    return put;
 }
 
 bool put_ref_table(int32_t name, std::span<const int32_t, 2> reference, std::span<const int32_t> values,
@@ -211,12 +215,15 @@ void DREMIT(int32_t name, int32_t entry) {
     db_call_frame(db_operation_index("DREMIT"), [&] { remove_table(name, entry, kDbTypeIntegerTable); });
 }
 
-void DPTNTA(int32_t name, std::span<const int32_t> text, int32_t length) {
+void DPTNTA(int32_t name, std::span<const int32_t> text, int32_t& length) {
     db_call_frame(db_operation_index("DPTNTA"), [&] {
         DbTextWords words{};
-        const int32_t characters = db_within(length, text.size());
+        int32_t characters = db_within(length, text.size());
         const int32_t count = PACKWD(text.first(static_cast<std::size_t>(characters)), words);
-        put_name_table(name, std::span<const int32_t>(words).first(static_cast<std::size_t>(count)), characters);
+        if (!put_name_table(name, std::span<const int32_t>(words).first(static_cast<std::size_t>(count)), characters) &&
+            db_last_error() == kDb4ArrayTooSmall) {
+            length = characters;
+        }
     });
 }
 

@@ -47,6 +47,13 @@ int32_t MDBCNT(std::span<const int32_t, 2> reference, int32_t mode, int32_t& tok
 // very element.
 int32_t MDBHAS(std::span<const int32_t, 2> reference);
 
+// ---- Claims --------------------------------------------------------------------------
+
+// Claims the element, and the members that share its claim, in its database;
+// false with the refusal kept in the bridge message. Implemented in
+// pending.cpp.
+int32_t MDBICL(std::span<const int32_t, 2> element, int32_t with_members);
+
 // ---- Opening and closing -------------------------------------------------------------
 
 // Back to the restore mode; the object is deleted when that leaves it closed.

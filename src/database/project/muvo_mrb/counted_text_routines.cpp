@@ -142,7 +142,8 @@ void DDEFIN(std::span<const int32_t, 2> reference, std::span<const int32_t> name
     {
         const Positioned positioned(reference);
         if (positioned.ready()) {
-            DPTNTA(kNameTable, *characters, static_cast<int32_t>(characters->size()));
+            int32_t length = static_cast<int32_t>(characters->size());
+            DPTNTA(kNameTable, *characters, length);
         }
     }
     finish(kEntryPresent, kCountedTextNameInUse);

@@ -52,4 +52,8 @@ bool CHPRDB(std::span<const int32_t, 2> database);
 // The current location is the primary location of the administering one.
 bool ATPRIM();
 
+// Asks the remote daemon for a bucket of reference numbers for the current
+// location. Implemented in pending.cpp.
+void GGTBKT();
+
 }  // namespace krv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -81,6 +82,9 @@ bool DBMODE(int32_t number, std::string_view wanted, std::string_view purpose) {
     }
     if (done == 0) return false;
     if (mode == "READ" || mode == "WRITE" || mode == "SHARE") DSWIT(number);
+    // An element the permission check passed in the old mode must be
+    // checked again in the new one.
+    BTSINI();
     return true;
 }
 

@@ -288,7 +288,8 @@ TEST_F(AttributeCalls, TableAttributesOfBothFamilies) {
     DGTNTA(kKnam, letters, length);
     EXPECT_EQ(taken_error(&detail), kSizeTooSmall);
     EXPECT_EQ(detail, "GANT:Given size is 2, required size is 4\n");
-    DPTNTA(kKnam, std::vector<int32_t>{'V', 'A', 'L', 'V', 'E'}, 5);
+    int32_t name_length = 5;
+    DPTNTA(kKnam, std::vector<int32_t>{'V', 'A', 'L', 'V', 'E'}, name_length);
     ASSERT_EQ(taken_error(), 0);
     letters.assign(8, 0);
     length = 8;

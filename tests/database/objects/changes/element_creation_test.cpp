@@ -81,8 +81,8 @@ TEST_F(ElementCreation, CreationRefusals) {
     const std::vector<Case> cases{
         {"no type", [&] { return z1->create(1, nullptr); }, 2, 166},
         {"the unknown type", [&] { return z1->create(1, NOUN_UNKNOWN); }, 2, 166},
-        {"a type the owner cannot hold", [&] { return z1->create(1, NOUN_BOX); }, 2, 166},
-        {"a type of no schema", [&] { return z1->createSameref(1, NOUN_TUBI, DB_Ref(0, 0)); }, 2, 166},
+        {"a type the owner cannot hold", [&] { return z1->create(1, NOUN_BOX); }, 2, 868},
+        {"a type of no schema", [&] { return z1->createSameref(1, NOUN_TUBI, DB_Ref(0, 0)); }, 2, 165},
         {"from the null element", [&] { return null->create(1, NOUN_EQUI); }, 2, 202},
         {"raw, from the null element", [&] { return null->mrbCreate(1, NOUN_EQUI); }, 2, 202},
         {"raw, a type the owner cannot hold", [&] { return z1->mrbCreate(1, NOUN_BOX); }, 6, 4},

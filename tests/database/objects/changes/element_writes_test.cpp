@@ -184,8 +184,8 @@ TEST_F(ElementWrites, RefusalsCarryTheirReasons) {
         {"default on an implied tube", [&] { return tube->putAttDefault(*ATT_DESC); }, 41, 379},
         {"the null element", [&] { return null->putAtt(*ATT_OBST, 1); }, 2, 202},
         {"the null element, raw", [&] { return null->mrbPutAtt(*ATT_OBST, 1); }, 2, 202},
-        {"a text longer than the attribute", [&] { return e1->putAtt(*ATT_DESC, std::string(600, 'y')); }, 2, 152},
-        {"an attribute the type lacks", [&] { return e1->putAtt(*ATT_XLEN, 2.0); }, 2, 152},
+        {"a text longer than the attribute", [&] { return e1->putAtt(*ATT_DESC, std::string(600, 'y')); }, 2, 9},
+        {"an attribute the type lacks", [&] { return e1->putAtt(*ATT_XLEN, 2.0); }, 2, 6},
         {"an attribute the type lacks, raw", [&] { return e1->mrbPutAtt(*ATT_XLEN, 2.0); }, 6, 18},
         {"no default yet", [&] { return e1->putAttDefault(*ATT_OBST); }, 2, 152},
     };

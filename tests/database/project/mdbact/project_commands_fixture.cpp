@@ -42,7 +42,7 @@ std::string whole_input() {
 void ProjectCommands::SetUp() {
     CommandLineTest::SetUp();
     const std::filesystem::path data = dir.path() / "data";
-    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data);
+    std::filesystem::copy(sample_data, data);
     std::filesystem::create_directories(dir.path() / "mac");
     ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
     ::setenv("MUVOWK", dir.path().c_str(), 1);
@@ -54,27 +54,28 @@ void ProjectCommands::SetUp() {
 
 void ProjectCommands::TearDown() { CommandLineTest::TearDown(); }
 
-ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, std::string_view input,
-                                                    const RunOptions& options) {
+std::function<int()> ProjectCommands::session(std::string_view script_text, std::string_view input,
+                                              const RunOptions& options, std::string& out, std::string& err) {
     // Each child works in a folder of its own: one that ended the program
     // leaves its work file behind.
-    const std::filesystem::path work = dir.path() / ("run" + std::to_string(++runs_));
+    const int run = ++runs_;
+    const std::filesystem::path work = dir.path() / ("run" + std::to_string(run));
     std::filesystem::create_directories(work);
-    const std::string in = dir.file("in.txt");
-    const std::string out = dir.file("out.txt");
-    const std::string err = dir.file("err.txt");
+    const std::string in = dir.file("in" + std::to_string(run) + ".txt");
+    out = dir.file("out" + std::to_string(run) + ".txt");
+    err = dir.file("err" + std::to_string(run) + ".txt");
     {
         std::ofstream file(in, std::ios::trunc);
         file << input;
     }
-    Outcome outcome;
-    outcome.status = run_in_child([&] {
+    const std::string script(script_text);
+    return [this, script, options, work, in, out, err] {
         if (std::freopen(in.c_str(), "r", stdin) == nullptr) return 90;
         if (std::freopen(out.c_str(), "w", stdout) == nullptr) return 91;
         if (std::freopen(err.c_str(), "w", stderr) == nullptr) return 92;
         ::setenv("KRV_CMDS_DIR", dir.path().c_str(), 1);
         ::setenv("MUVOWK", work.c_str(), 1);
-        ::setenv("SYUNIQ", "krv-test-session", 1);
+        ::setenv("SYUNIQ", options.unique.c_str(), 1);
         ::setenv("COMPUTERNAME", "TESTHOST", 1);
         use_project(dir.file("ABC"), dir.file("mac"));
         project_id() = ProjectIdRecord{};  // no project until PROJECT opens one
@@ -99,11 +100,34 @@ ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, st
             for (int flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 9);
         }
         CISMOD(KRVSYN, KRVACT);
-        const std::string text = script.empty() ? whole_input() : std::string(script);
+        const std::string text = script.empty() ? whole_input() : script;
         ZEKDO1(text, static_cast<int32_t>(text.size()));
         std::fflush(stdout);
         return options.check == nullptr ? 0 : options.check();
-    });
+    };
+}
+
+ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, std::string_view input,
+                                                    const RunOptions& options) {
+    std::string out;
+    std::string err;
+    Outcome outcome;
+    outcome.status = run_in_child(session(script, input, options, out, err));
+    outcome.out = read_whole_file(out);
+    outcome.err = read_whole_file(err);
+    return outcome;
+}
+
+ProjectCommands::Running ProjectCommands::start_script(std::string_view script, const RunOptions& options) {
+    Running running;
+    const std::function<int()> body = session(script, "", options, running.out, running.err);
+    running.child = std::make_unique<Child>(body);
+    return running;
+}
+
+ProjectCommands::Outcome ProjectCommands::Running::end() {
+    Outcome outcome;
+    outcome.status = child->wait();
     outcome.out = read_whole_file(out);
     outcome.err = read_whole_file(err);
     return outcome;

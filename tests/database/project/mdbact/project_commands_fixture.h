@@ -4,10 +4,13 @@
 // then each script run in a child process through the module's own syntax
 // entry and dispatcher, with the standard streams in files of the test.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "command_trace.h"
+#include "support/child_process.h"
 
 namespace krv::testing {
 
@@ -23,9 +26,16 @@ protected:
         std::string out;   // standard output
         std::string err;   // standard error
     };
+    // The sample's data folder the project is built from; a fixture of a
+    // variant sets its own before SetUp.
+    std::string sample_data = KRV_SAMPLE_DATA_DIR;
+
     struct RunOptions {
         bool batch = true;
         bool trace_everything = false;  // every trace flag at its highest level, every log category
+        // The session's unique name (SYUNIQ): sessions that run at once take
+        // names of their own.
+        std::string unique = "krv-test-session";
         // Runs in the child after the script when the script has not ended
         // the program; it answers the child's status.
         int (*check)() = nullptr;
@@ -35,11 +45,26 @@ protected:
     Outcome run_script(std::string_view script, std::string_view input, const RunOptions& options);
     Outcome run_script(std::string_view script, std::string_view input) { return run_script(script, input, {}); }
 
+    // A script run in a child that goes on beside the test; its outcome once
+    // it ended.
+    struct Running {
+        std::unique_ptr<Child> child;
+        std::string out;
+        std::string err;
+        Outcome end();
+    };
+    Running start_script(std::string_view script, const RunOptions& options);
+
     // "/%KRV_CMDS_DIR%/" and the name: a file of the test's folder.
     static std::string file_token(std::string_view name) { return "/%KRV_CMDS_DIR%/" + std::string(name); }
     std::string log_file() const { return dir.file("muvo.log"); }
 
 private:
+    // The session of one child: the streams on the run's files, the kernel,
+    // the module, the script and the check.
+    std::function<int()> session(std::string_view script, std::string_view input, const RunOptions& options,
+                                 std::string& out, std::string& err);
+
     int runs_ = 0;
 };
 

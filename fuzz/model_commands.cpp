@@ -1,0 +1,139 @@
+// Model commands through the module's real command path and actions, on a
+// small design database made once per process in the scratch directory: the
+// input's first byte chooses lines of command text (NEW with any types,
+// names, references and places, navigation, queries) or raw step numbers
+// handed to the attribute operand actions. Whatever happened, the work is
+// saved and the database opens again afterwards.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "database/dictionary/attlib.h"
+#include "database/dictionary/attribute_operand.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/database_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/kernel/interface/value_files.h"
+#include "fuzz/discarded_output.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/kernel_start.h"
+#include "language/macro/command_engine.h"
+#include "module/current_element.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
+#include "module/sp/token_accessors.h"
+#include "runtime/messages/message_routines.h"
+#include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
+
+namespace {
+
+using krv::fuzzing::require;
+
+constexpr int32_t kDbno = 1;
+constexpr int32_t kKorval = krv::name_code("KORV");
+
+struct Model {
+    int32_t master = 0;
+    std::array<int32_t, 2> world{};
+};
+
+Model& model() {
+    static Model record;
+    return record;
+}
+
+bool open_design() {
+    const std::string path = krv::fuzzing::scratch_directory().file("design.db");
+    if (!krv::FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", model().master)) return false;
+    const std::array<int32_t, 1> extracts{1};
+    const std::array<int32_t, 1> tokens{model().master};
+    return krv::db_open_write_db(kDbno, 0, extracts, tokens, 1) != 0;
+}
+
+void make(int32_t type, std::string_view name) {
+    krv::db_create_element(krv::kDbDirectionFromEnd, type);
+    int32_t characters = 0;
+    krv::db_put_name_table(krv::name_code("NAME"), name, characters);
+}
+
+// The kernel, the files and a database of one site, zone and two pieces of
+// equipment, saved.
+bool set_up() {
+    krv::fuzzing::discard_stream_output();
+    krv::fuzzing::start_kernel(500);
+    int32_t status = -1;
+    krv::MROPEN("/" KRV_MESSAGE_FILE, status);
+    if (status != 0) return false;
+    krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
+    if (status != 0) return false;
+    int32_t schema = 0;
+    if (!krv::FHFIND(KRV_SCHEMA_DIR "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema)) return false;
+    if (krv::db_open_template_db(kKorval, schema) == 0) return false;
+    int32_t created = 0;
+    const std::string path = krv::fuzzing::scratch_directory().file("design.db");
+    if (!krv::FHFIND(path, "NEW,SHARED,MODIFY", "DB,BL 512", created)) return false;
+    if (krv::db_create_master_db(kDbno, created, 1, kKorval, 0, {}, 0) == 0) return false;
+    krv::FHLOSE(created, "KEEP");
+    if (!open_design()) return false;
+    krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"));
+    krv::db_get_reference(krv::kDbSettingReference, model().world);
+    make(krv::name_code("SITE"), "/S1");
+    make(krv::name_code("ZONE"), "/Z1");
+    make(krv::name_code("EQUI"), "/E1");
+    krv::db_return();
+    make(krv::name_code("EQUI"), "/E2");
+    if (krv::db_last_error() != 0) return false;
+    if (krv::db_save_work(kDbno, "seed", 0) == 0) return false;
+    krv::CISCIN();
+    krv::CISMOD(krv::KRVSYN, krv::KRVACT);
+    return true;
+}
+
+// Saves what the input made, closes the database and opens it again.
+void reopen() {
+    krv::db_clear_error();
+    require(krv::db_save_work(kDbno, "input", 0) != 0, "the work is saved");
+    require(krv::db_close_db(kDbno) != 0, "the database closes");
+    krv::FHLOSE(model().master, "KEEP");
+    require(open_design(), "the database opens again");
+    require(krv::db_go_to_element(model().world) != 0, "its world is there");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const bool ready = set_up();
+    require(ready, "the design database is made");
+    krv::fuzzing::FuzzInput input(data, size);
+    krv::db_clear_error();
+    krv::db_go_to_element(model().world);
+    krv::NEWCE2(model().world, krv::name_code("WORL"));
+    if (input.byte() % 4 == 0) {
+        // Raw steps for the operand actions, with the token cells they read.
+        while (!input.rest().empty()) {
+            const bool special = input.byte() % 2 == 0;
+            int32_t step = input.small(-2, 180);
+            krv::TKSVLI(input.small(-3, 1200));
+            krv::TKSATT(input.word());
+            if (special) {
+                krv::ATCSA(step);
+            } else {
+                krv::ATCNUM(step);
+            }
+            int32_t key = 0, type = 0, first = 0, last = 0, qualifier = 0, status = 0;
+            krv::ATCATT(key, type, first, last, qualifier, status);
+        }
+    } else {
+        const std::string_view text = input.rest();
+        const int32_t result = krv::ZEKDO1(text, static_cast<int32_t>(text.size()));
+        require(result == 0 || result == 1, "the runner answers 0 or 1");
+    }
+    reopen();
+    return 0;
+}

@@ -1,0 +1,115 @@
+// The kernel's creation with its supply of reference numbers: a database
+// whose bucket of numbers is used up takes a free bucket from the database
+// that supplies them, unless its numbers belong to another location.
+#include <array>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/element_changes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/session_calls.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/objects/stack_guard.h"
+#include "database/project/bridges/database_bridges.h"
+#include "database/project/plzdblib/multi_location.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kBucketUsedUp = 601;
+constexpr int32_t kNoFreeBucket = 504;
+// The database element's extract number and its reference to the database
+// whose buckets it takes.
+constexpr int32_t kExtractAttribute = name_code("EXTNO");
+constexpr int32_t kBucketSupplier = name_code("BKTRF");
+
+constexpr int32_t kSupplyRefused = 166;
+constexpr int32_t kNumbersElsewhere = 624;
+constexpr int32_t kNoNumbersLeft = 861;
+// Adjustments of the bucket that still leave the kernel without numbers:
+// the supply is broken, and trying again would never end.
+constexpr int32_t kMostAdjustments = 8;
+
+bool same_location(const ElementWords& a, const ElementWords& b) { return a[0] == b[0] && a[1] == b[1]; }
+
+// Whether another location owns the database's reference numbers; the
+// remote daemon is asked for a bucket then.
+bool numbers_elsewhere(const std::array<int32_t, 2>& database_element) {
+    if (!ISPLZN()) return false;
+    ElementWords owner{};
+    PRDLOC(database_element, owner);
+    std::array<char, 3> identifier{};
+    if (owner[0] == 0 && owner[1] == 0) ADMLOC(identifier, owner);
+    ElementWords here{};
+    CURLOC(identifier, here);
+    if (same_location(here, owner)) return false;
+    GGTBKT();
+    MRSREF(1, database_element);
+    MRSREF(2, owner);
+    return true;
+}
+
+// The extract numbers of the database and of its supplier of buckets (the
+// database itself when its element names none); status 0 or the read's.
+int32_t supply_extracts(const std::array<int32_t, 2>& database_element, int32_t& extract, int32_t& supplier_extract) {
+    const DB_StackGuard guard;
+    std::array<int32_t, 2> supplier{};
+    const bool read = go_to_reference(database_element) && read_integer(kExtractAttribute, extract) &&
+                      read_reference(kBucketSupplier, supplier);
+    if (!read) return kSupplyRefused;
+    if (is_null_reference(supplier)) {
+        supplier_extract = extract;
+        return 0;
+    }
+    return go_to_reference(supplier) && read_integer(kExtractAttribute, supplier_extract) ? 0 : kSupplyRefused;
+}
+
+}  // namespace
+
+void BCREAT(int32_t position, int32_t type, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("dbmodlib/BCREAT");
+    status = 0;
+    for (int32_t adjustments = 0;; ++adjustments) {
+        DCREAT(position, type);
+        if (db_last_error() != kBucketUsedUp) return;
+        db_clear_error();
+        if (adjustments == kMostAdjustments) {
+            status = kNoNumbersLeft;
+            return;
+        }
+        int32_t dbno = 0;
+        DGETNO(dbno);
+        std::array<int32_t, 2> database_element{};
+        MDBELE(dbno, database_element);
+        db_clear_error();
+        if (numbers_elsewhere(database_element)) {
+            status = kNumbersElsewhere;
+            // The kernel's refusal stands for the caller.
+            DCREAT(position, type);
+            return;
+        }
+        int32_t extract = 0;
+        int32_t supplier_extract = 0;
+        status = supply_extracts(database_element, extract, supplier_extract);
+        if (status != 0) {
+            DCREAT(position, type);
+            return;
+        }
+        std::array<int32_t, 2> bucket{};
+        DFNDUB(dbno, supplier_extract, bucket);
+        if (db_last_error() == 0) DADJBE(dbno, extract, bucket);
+        const int32_t code = db_last_error();
+        if (code != 0) {
+            db_clear_error();
+            MRSINT(1, code);
+            status = code == kNoFreeBucket ? kNoNumbersLeft : kSupplyRefused;
+            return;
+        }
+    }
+}
+
+}  // namespace krv

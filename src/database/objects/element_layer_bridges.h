@@ -1,0 +1,26 @@
+#pragma once
+// The element layer's bridges that the routine layer calls: whether an
+// element changed since a session, the setting of a text pseudo attribute
+// through the string plugs, the dictionary's attribute list, and the element
+// layer's last message, which the bridges keep on failure.
+// Implemented in pending.cpp.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// True when the element changed since the session of the extract; status 1
+// with the kernel's message kept when that cannot be told.
+bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status);
+// Sets a text pseudo attribute of the element to the counted text (word 0
+// the count, then one character a word) of characters characters; false with
+// the message kept on failure.
+bool USTXPS(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, std::span<const int32_t> text,
+            int32_t characters);
+// Prints the element layer's last message.
+void USERRP();
+// The attribute codes of the dictionary from entry first (from 1) on, as
+// many as codes holds; count is how many were written.
+void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count);
+
+}  // namespace krv

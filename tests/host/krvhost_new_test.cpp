@@ -1,0 +1,80 @@
+// NEW on a fresh sample project, as a user types it into krvhost: each new
+// element becomes current with its name echoed, at its place in the
+// hierarchy; refusals print their messages; and what is saved is found
+// again by another process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class NewOnTheSample : public ::testing::Test {
+protected:
+    HostRun session(const std::string& lines) {
+        const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+        return project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb",
+                            "/DESIGN"},
+                           lines);
+    }
+    // The answer krvhost printed to a line, up to the next prompt.
+    static std::string answer(const HostRun& run, const std::string& line) {
+        const std::string asked = "* " + line + "\n";
+        const std::size_t at = run.out.find(asked);
+        if (at == std::string::npos) return "<not asked>";
+        const std::size_t start = at + asked.size();
+        const std::size_t end = run.out.find("* ", start);
+        return run.out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+
+    SampleProject project;
+};
+
+TEST_F(NewOnTheSample, NewElementsTakeTheirPlacesAndBecomeCurrent) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = session(
+        "/S1\nNEW ZONE /Z2\nQ OWNER\n"
+        "/Z1\nNEW EQUI /E4 AFTER /E1\n/E1\nNEXT\n"
+        "/Z1\nNEW EQUI BEFORE /E1\nNEXT\n"
+        "/E1\nNEW ZONE /Z3\n/Z1\nNEXT\n"
+        "/S1\nNEW BOX\nQ NAME\n"
+        "/Z1\nNEW EQUI /E1\nQ OWNER\nQ NAME\n"
+        "/Z1\nNEW EQUI BEFORE /S1\nQ NAME\n"
+        "NEW FOO\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(answer(run, "NEW ZONE /Z2"), "/Z2\n");
+    EXPECT_EQ(answer(run, "Q OWNER"), "OWNER /S1\n");
+    EXPECT_EQ(answer(run, "NEW EQUI /E4 AFTER /E1"), "/E4\n");
+    EXPECT_EQ(answer(run, "NEXT"), "/E4\n") << "second among the zone's members";
+    EXPECT_EQ(answer(run, "NEW EQUI BEFORE /E1"), "EQUI 1 of ZONE /Z1\n");
+    EXPECT_EQ(answer(run, "NEW ZONE /Z3"), "/Z3\n");
+    EXPECT_NE(run.out.find("* /Z1\n/Z1\n* NEXT\n/Z3\n"), std::string::npos) << "directly after /Z1";
+    EXPECT_EQ(answer(run, "NEW BOX"), "(41,8)    No element at or above the current one can own BOX\n");
+    EXPECT_EQ(answer(run, "Q NAME"), "NAME /S1\n") << "nothing made: /S1 stays current";
+    // The name is in use: the element is made, unnamed, and current.
+    EXPECT_NE(answer(run, "NEW EQUI /E1").find("The name /E1 is already used"), std::string::npos);
+    EXPECT_NE(run.out.find("* Q OWNER\nOWNER /Z1\n* Q NAME\nNAME \n"), std::string::npos) << run.out;
+    EXPECT_NE(answer(run, "NEW EQUI BEFORE /S1").find("(41,231)"), std::string::npos);
+    EXPECT_NE(run.out.find("* NEW EQUI BEFORE /S1\n(41,231)  SITE /S1 is not a member of the current element\n"
+                           "* Q NAME\nNAME /Z1\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(answer(run, "NEW FOO").find("(47,15)"), std::string::npos);
+}
+
+TEST_F(NewOnTheSample, SavedElementsAreFoundByTheNextProcess) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun made = session("NEW SITE /S2\nNEW ZONE /Z9\nNEW EQUI /E9\nSAVEWORK\n");
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(answer(made, "NEW EQUI /E9"), "/E9\n");
+    const HostRun found = session("/E9\nQ OWNER\n/Z9\nQ OWNER\n");
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_NE(found.out.find("* /E9\n/E9\n* Q OWNER\nOWNER /Z9\n* /Z9\n/Z9\n* Q OWNER\nOWNER /S2\n"), std::string::npos)
+        << found.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
