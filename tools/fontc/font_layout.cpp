@@ -22,7 +22,8 @@ std::vector<int32_t> packed_text(const std::string& text) {
     std::vector<int32_t> words((text.size() + 3) / 4, 0);
     if (words.empty()) words.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        words[i / 4] |= static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (24 - 8 * (i % 4)));
+        words[i / 4] |=
+            static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(text[i])) << (24 - 8 * (i % 4)));
     }
     return words;
 }

@@ -41,7 +41,8 @@ public:
         const int32_t last = std::max(font_.word(8), font_.word(9));
         const int64_t n = int64_t{last} - first + 1;
         line_ = 0;
-        if (n < 1 || n > krv::kLargestFontTable) return error("the codes from header word 7 to 8 or 9 are not 1 to 65536");
+        if (n < 1 || n > krv::kLargestFontTable)
+            return error("the codes from header word 7 to 8 or 9 are not 1 to 65536");
         if (font_.word(3) <= font_.word(2)) return error("header word 3 is not above word 2");
         if (font_.word(22) < 0) error("header word 22 is negative");
         if (font_.word(23) != static_cast<int32_t>(font_.user_data.size())) {

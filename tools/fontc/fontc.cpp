@@ -6,12 +6,12 @@
 // Every error in the source is reported as "<source>:<line>: <text>" on the
 // standard error and the answer is 1 with no output written; a file that
 // exists already is replaced only when the whole new file has been written.
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "font_layout.h"
 #include "font_source.h"
+#include "source_reading.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 
@@ -26,8 +26,8 @@ bool write_records(const std::vector<fontc::Record>& records, const std::string&
     for (std::size_t i = 0; i < records.size() && written; ++i) {
         written = krv::FHWREC(token, static_cast<int32_t>(i) + 1, records[i], 32);
     }
-    written = written && krv::FHFLSH(token) && krv::FHSWIT(token, "CLOSED") &&
-              krv::rename_token_replacing(token, output);
+    written =
+        written && krv::FHFLSH(token) && krv::FHSWIT(token, "CLOSED") && krv::rename_token_replacing(token, output);
     krv::FHLOSE(token, written ? "KEEP" : "DELETE");
     return written;
 }
@@ -39,19 +39,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: fontc <source> <output>\n";
         return 2;
     }
-    const std::string source_name = argv[1];
-    std::ifstream in(source_name);
-    if (!in) {
-        std::cerr << source_name << ": cannot be read\n";
-        return 1;
-    }
-    const fontc::Font font = fontc::read_source(in);
-    for (const fontc::SourceError& error : font.errors) {
-        std::cerr << source_name << ":" << error.line << ": " << error.text << "\n";
-    }
-    if (!font.errors.empty()) return 1;
+    const auto font = krv_tools::read_checked_source(argv[1], fontc::read_source);
+    if (!font) return 1;
     krv::fh_configure();
-    if (!write_records(fontc::lay_out(font), argv[2])) {
+    if (!write_records(fontc::lay_out(*font), argv[2])) {
         std::cerr << argv[2] << ": cannot be written (" << krv::FLSTXT() << ")\n";
         return 1;
     }

@@ -41,10 +41,11 @@ inline void recording_callback(std::span<const char> names, int32_t name_width, 
     const auto width = static_cast<std::size_t>(name_width);
     for (int32_t i = 0; i < count; ++i) {
         report.errors.emplace_back(pairs[static_cast<std::size_t>(2 * i)], pairs[static_cast<std::size_t>(2 * i + 1)]);
-        report.texts.emplace_back(trim_right(std::string_view(names.data() + static_cast<std::size_t>(i) * width, width)));
+        report.texts.emplace_back(
+            trim_right(std::string_view(names.data() + static_cast<std::size_t>(i) * width, width)));
     }
-    report.routine = std::string(
-        trim_right(std::string_view(names.data() + static_cast<std::size_t>(capacity - 1) * width, width)));
+    report.routine =
+        std::string(trim_right(std::string_view(names.data() + static_cast<std::size_t>(capacity - 1) * width, width)));
     kernel_reports().push_back(report);
 }
 
@@ -135,9 +136,15 @@ protected:
         return queued;
     }
 
-    std::string queued_text(int32_t slot) const {
-        return std::string(trim_right(view_of(kernel_error_text(slot))));
+    // The live elements of the kernel area.
+    static int32_t live_elements() {
+        int32_t count = 0;
+        int32_t element = 0;
+        while (HSCNAR(kernel_state().area, element)) ++count;
+        return count;
     }
+
+    std::string queued_text(int32_t slot) const { return std::string(trim_right(view_of(kernel_error_text(slot)))); }
 
 private:
     int32_t font_token_ = 0;

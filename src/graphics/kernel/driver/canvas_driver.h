@@ -13,8 +13,7 @@ namespace krv {
 inline constexpr int32_t kCanvasDriverKey = 393893948;
 
 // The driver's entry: (instance word, class, operation, ints, reals).
-void GKDENT(int32_t& instance, int32_t klass, int32_t operation, std::span<int32_t> ints,
-            std::span<float> reals);
+void GKDENT(int32_t& instance, int32_t klass, int32_t operation, std::span<int32_t> ints, std::span<float> reals);
 
 // Sets up the driver's tables when the store opens: the font table and the
 // kernel's default transform among them.

@@ -131,9 +131,19 @@ bool GKFNLD(int32_t id, int32_t token, int32_t expected, int32_t filled, std::sp
     }
     const int32_t characters_per_set = std::max(header_word(header, 22), 1);
     const int32_t magnitude = number < 0 ? -number : number;
-    FontRecord record{font_record::kWords, id, token, id < 0 ? -magnitude : magnitude, characters_per_set,
-                      fill_mode, real_word(expansion), real_word(reals[1]), real_word(reals[2]),
-                      elements.header, elements.table, elements.cache, header_word(header, 24)};
+    FontRecord record{font_record::kWords,
+                      id,
+                      token,
+                      id < 0 ? -magnitude : magnitude,
+                      characters_per_set,
+                      fill_mode,
+                      real_word(expansion),
+                      real_word(reals[1]),
+                      real_word(reals[2]),
+                      elements.header,
+                      elements.table,
+                      elements.cache,
+                      header_word(header, 24)};
     store_record(record);
     const int32_t kind = swapped_kind(header_word(header, 1), expansion);
     kinds = {kind, 0};

@@ -20,49 +20,78 @@ std::string_view last_component(std::string_view name) {
 
 char first_letter(int32_t a) {
     switch (a) {
-        case 1: return 'L';
-        case 2: return 'G';
-        case 3: return 'C';
-        case 4: return 'A';
-        case 5: return 'H';
-        case 8: return '8';
-        case 9: return 'O';
-        case 11: return 'X';
-        case 12: return 'J';
-        case 13: return 'K';
-        case 14: return 'T';
-        default: return 'Z';
+        case 1:
+            return 'L';
+        case 2:
+            return 'G';
+        case 3:
+            return 'C';
+        case 4:
+            return 'A';
+        case 5:
+            return 'H';
+        case 8:
+            return '8';
+        case 9:
+            return 'O';
+        case 11:
+            return 'X';
+        case 12:
+            return 'J';
+        case 13:
+            return 'K';
+        case 14:
+            return 'T';
+        default:
+            return 'Z';
     }
 }
 
 char second_letter(int32_t b) {
     switch (b) {
-        case 4: return 'B';
-        case 6: return 'A';
-        case 18: return 'G';
-        case 58: return 'X';
-        case 87: return 'J';
+        case 4:
+            return 'B';
+        case 6:
+            return 'A';
+        case 18:
+            return 'G';
+        case 58:
+            return 'X';
+        case 87:
+            return 'J';
         case 100:
-        case 901: return '1';
+        case 901:
+            return '1';
         case 101:
-        case 902: return '2';
+        case 902:
+            return '2';
         case 109:
-        case 903: return '3';
+        case 903:
+            return '3';
         case 110:
-        case 904: return '4';
+        case 904:
+            return '4';
         case 148:
-        case 905: return '5';
+        case 905:
+            return '5';
         case 126:
         case 127:
         case 138:
-        case 144: return 'L';
-        case 149: return 'K';
-        case 150: return 'T';
-        case 521: return 'D';
+        case 144:
+            return 'L';
+        case 149:
+            return 'K';
+        case 150:
+            return 'T';
+        case 521:
+            return 'D';
         case 537:
-        case 998: return 'R';
-        case 999: return 'P';
-        default: return 'Z';
+        case 998:
+            return 'R';
+        case 999:
+            return 'P';
+        default:
+            return 'Z';
     }
 }
 
@@ -89,7 +118,8 @@ void GKFNDS(int32_t position, int32_t argument, std::span<char> text1, std::span
     if (FHFKEY(record[font_record::kToken], "FULLNAME", answer)) name = trim_right(view_of(answer));
     std::string component(last_component(name));
     if (component.empty()) component = kUnknown;
-    const int32_t number = record[font_record::kNumber] < 0 ? -record[font_record::kNumber] : record[font_record::kNumber];
+    const int32_t number =
+        record[font_record::kNumber] < 0 ? -record[font_record::kNumber] : record[font_record::kNumber];
     const bool coded = GKFNNM(component, number);
     std::string first;
     char letter1 = ' ';
@@ -108,8 +138,8 @@ void GKFNDS(int32_t position, int32_t argument, std::span<char> text1, std::span
     std::string second;
     if (record[font_record::kPerSet] == 1) {
         if (coded) {
-            const bool plain = letter1 == '8' && ((argument / 100 == 1 && letter2 == '2') ||
-                                                  (argument / 100 == 2 && letter2 == '5'));
+            const bool plain =
+                letter1 == '8' && ((argument / 100 == 1 && letter2 == '2') || (argument / 100 == 2 && letter2 == '5'));
             first[0] = plain ? (filled ? 'N' : 'P') : (filled ? 'F' : 'O');
         }
         if (wide_line) first = kLineFont;

@@ -63,8 +63,8 @@ std::string full_name(int32_t token) {
 
 }  // namespace
 
-bool GKFNQY(int32_t id, int32_t item, int32_t argument, std::string_view part, int32_t text_element,
-            int32_t& value, float& real) {
+bool GKFNQY(int32_t id, int32_t item, int32_t argument, std::string_view part, int32_t text_element, int32_t& value,
+            float& real) {
     const int32_t position = find_font_record(font_record::kId, id);
     if (position == 0) {
         GKERR(kUnknownFont, kKernelFails, part);
@@ -111,13 +111,17 @@ bool GKFNQY(int32_t id, int32_t item, int32_t argument, std::string_view part, i
             }
             return unknown();
         }
-        case -3: value = token; return true;
+        case -3:
+            value = token;
+            return true;
         case -4: {
             const int32_t number = header_word(*header, 21);
             value = GKFNNM(full_name(token), number < 0 ? -number : number) ? 1 : 0;
             return true;
         }
-        case -5: put_text(text_element, full_name(token), value); return true;
+        case -5:
+            put_text(text_element, full_name(token), value);
+            return true;
         case -6: {
             std::array<char, kDescriptionLength> text1{};
             std::array<char, kDescriptionLength> text2{};
@@ -130,11 +134,20 @@ bool GKFNQY(int32_t id, int32_t item, int32_t argument, std::string_view part, i
             put_text(text_element, description, value);
             return true;
         }
-        case -7: real = record_real(record, font_record::kLineWidth); return true;
-        case -8: real = record_real(record, font_record::kExpansion); return true;
-        case -9: real = record_real(record, font_record::kSkew); return true;
-        case -10: value = record[font_record::kFillMode]; return true;
-        default: return unknown();
+        case -7:
+            real = record_real(record, font_record::kLineWidth);
+            return true;
+        case -8:
+            real = record_real(record, font_record::kExpansion);
+            return true;
+        case -9:
+            real = record_real(record, font_record::kSkew);
+            return true;
+        case -10:
+            value = record[font_record::kFillMode];
+            return true;
+        default:
+            return unknown();
     }
 }
 

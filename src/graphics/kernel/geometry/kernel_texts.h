@@ -22,10 +22,23 @@ enum VerticalAlignment : int32_t { kBase = 1, kTopBody, kBottomBody, kHalfHeight
 // Control codes of the internal text.
 namespace text_code {
 enum : int32_t {
-    kOverstrike = 8, kSlotTwoInForce = 14, kSlotOneInForce = 15, kControlNext = 27,
-    kSlot1 = 128, kSlot2 = 129, kDecoration1 = 130, kDecoration2 = 131, kNewLine = 133,
-    kDown = 139, kUp = 140, kSlot3 = 142, kSlot4 = 143, kBackToBase = 151, kBackOneLevel = 152,
-    kMarkOff = 153, kMarkOn = 154,
+    kOverstrike = 8,
+    kSlotTwoInForce = 14,
+    kSlotOneInForce = 15,
+    kControlNext = 27,
+    kSlot1 = 128,
+    kSlot2 = 129,
+    kDecoration1 = 130,
+    kDecoration2 = 131,
+    kNewLine = 133,
+    kDown = 139,
+    kUp = 140,
+    kSlot3 = 142,
+    kSlot4 = 143,
+    kBackToBase = 151,
+    kBackOneLevel = 152,
+    kMarkOff = 153,
+    kMarkOn = 154,
 };
 }
 
@@ -54,11 +67,16 @@ constexpr bool text_byte_printable(int32_t byte, int32_t encoding) {
 // The slot (1 to 4) a font-slot code selects, 0 for any other code.
 constexpr int32_t text_slot_of(int32_t code) {
     switch (code) {
-        case text_code::kSlot1: return 1;
-        case text_code::kSlot2: return 2;
-        case text_code::kSlot3: return 3;
-        case text_code::kSlot4: return 4;
-        default: return 0;
+        case text_code::kSlot1:
+            return 1;
+        case text_code::kSlot2:
+            return 2;
+        case text_code::kSlot3:
+            return 3;
+        case text_code::kSlot4:
+            return 4;
+        default:
+            return 0;
     }
 }
 

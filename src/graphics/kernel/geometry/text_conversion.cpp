@@ -13,25 +13,44 @@ namespace {
 // The markup character of a control code 128 to 159, "?" when it has none.
 char markup_character(int32_t code) {
     switch (code) {
-        case text_code::kSlot1: return '0';
-        case text_code::kSlot2: return '1';
-        case text_code::kDecoration1: return '!';
-        case text_code::kDecoration2: return '?';
-        case text_code::kNewLine: return '/';
-        case 134: return '.';
-        case 135: return '-';
-        case 136: return '+';
-        case text_code::kDown: return '<';
-        case text_code::kUp: return '>';
-        case text_code::kSlot3: return '2';
-        case text_code::kSlot4: return '3';
-        case 144: return '(';
-        case text_code::kBackToBase: return '*';
-        case text_code::kBackOneLevel: return '=';
-        case text_code::kMarkOff: return ';';
-        case text_code::kMarkOn: return ':';
-        case 156: return ')';
-        default: return '?';
+        case text_code::kSlot1:
+            return '0';
+        case text_code::kSlot2:
+            return '1';
+        case text_code::kDecoration1:
+            return '!';
+        case text_code::kDecoration2:
+            return '?';
+        case text_code::kNewLine:
+            return '/';
+        case 134:
+            return '.';
+        case 135:
+            return '-';
+        case 136:
+            return '+';
+        case text_code::kDown:
+            return '<';
+        case text_code::kUp:
+            return '>';
+        case text_code::kSlot3:
+            return '2';
+        case text_code::kSlot4:
+            return '3';
+        case 144:
+            return '(';
+        case text_code::kBackToBase:
+            return '*';
+        case text_code::kBackOneLevel:
+            return '=';
+        case text_code::kMarkOff:
+            return ';';
+        case text_code::kMarkOn:
+            return ':';
+        case 156:
+            return ')';
+        default:
+            return '?';
     }
 }
 

@@ -27,10 +27,14 @@ float dot(const KernelPoint& a, const KernelPoint& b) { return a[0] * b[0] + a[1
 // The vector of a path code: base, -base, -up, up.
 KernelPoint path_vector(int32_t path, const KernelPoint& base, const KernelPoint& up) {
     switch (path) {
-        case 2: return scaled(base, -1.0f);
-        case 3: return scaled(up, -1.0f);
-        case 4: return up;
-        default: return base;
+        case 2:
+            return scaled(base, -1.0f);
+        case 3:
+            return scaled(up, -1.0f);
+        case 4:
+            return up;
+        default:
+            return base;
     }
 }
 
@@ -58,10 +62,18 @@ LayoutContext context_for(const TextAttributes& a, const KernelPlacement& placem
         if (!slot.loaded()) continue;
         int32_t d = 1;
         switch (a.path) {
-            case 1: d = slot.expansion > 0.0f ? 1 : 2; break;
-            case 2: d = slot.expansion >= 0.0f ? 2 : 1; break;
-            case 3: d = -2; break;
-            default: d = -1; break;
+            case 1:
+                d = slot.expansion > 0.0f ? 1 : 2;
+                break;
+            case 2:
+                d = slot.expansion >= 0.0f ? 2 : 1;
+                break;
+            case 3:
+                d = -2;
+                break;
+            default:
+                d = -1;
+                break;
         }
         c.direction[s] = d;
         c.run_direction[s] = d == 1 || d == 2 ? d : (slot.expansion > 0.0f ? 1 : 2);
@@ -179,10 +191,18 @@ bool GKTXLY(int32_t element, int32_t first_word, int32_t count, const KernelPlac
         ls.unit_up = scaled(ls.slanted_up, inverse);
         ls.plain_up = scaled(up, inverse);
         switch (ls.direction) {
-            case 1: ls.run = ls.unit_advance; break;
-            case 2: ls.run = scaled(ls.unit_advance, -1.0f); break;
-            case -1: ls.run = ls.plain_up; break;
-            default: ls.run = scaled(ls.plain_up, -1.0f); break;
+            case 1:
+                ls.run = ls.unit_advance;
+                break;
+            case 2:
+                ls.run = scaled(ls.unit_advance, -1.0f);
+                break;
+            case -1:
+                ls.run = ls.plain_up;
+                break;
+            default:
+                ls.run = scaled(ls.plain_up, -1.0f);
+                break;
         }
     }
 
@@ -202,7 +222,7 @@ bool GKTXLY(int32_t element, int32_t first_word, int32_t count, const KernelPlac
             return plus(origin, plus(scaled(across, c_value), scaled(along, a_value)));
         };
         const std::array<KernelPoint, 4> corners{point(x.across_min, x.along_min), point(x.across_min, x.along_max),
-                                                  point(x.across_max, x.along_max), point(x.across_max, x.along_min)};
+                                                 point(x.across_max, x.along_max), point(x.across_max, x.along_min)};
         for (std::size_t i = 0; i < 4; ++i) {
             extent[2 * i] = corners[i][0];
             extent[2 * i + 1] = corners[i][1];
@@ -219,7 +239,8 @@ bool GKTXLY(int32_t element, int32_t first_word, int32_t count, const KernelPlac
             end = plus(end, lift);
             next = plus(next, lift);
         } else {
-            const KernelPoint shift = scaled(across, (kLayoutTableA[static_cast<std::size_t>(a.horizontal)] + 0.5f) * c.column_width);
+            const KernelPoint shift =
+                scaled(across, (kLayoutTableA[static_cast<std::size_t>(a.horizontal)] + 0.5f) * c.column_width);
             end = minus(end, shift);
             next = minus(next, shift);
         }

@@ -48,9 +48,9 @@ struct TextLayoutState {
     int32_t line_direction = 0;
     int32_t lines = 0;
     int32_t byte_count = 0;
-    float line_height = 0;       // h
-    float column_width = 0;      // wc
-    float kerning = 0;           // k
+    float line_height = 0;   // h
+    float column_width = 0;  // wc
+    float kerning = 0;       // k
     KernelPoint origin{};
     KernelPoint up{};
     float character_spacing = 0;

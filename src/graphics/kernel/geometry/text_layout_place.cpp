@@ -7,7 +7,9 @@
 namespace krv {
 namespace {
 
-float table(const std::array<float, 6>& t, int32_t index) { return t[static_cast<std::size_t>(std::clamp(index, 1, 5))]; }
+float table(const std::array<float, 6>& t, int32_t index) {
+    return t[static_cast<std::size_t>(std::clamp(index, 1, 5))];
+}
 
 class Placer {
 public:
@@ -65,8 +67,8 @@ private:
     }
 
     void fragment(LayoutNode& f, LayoutNode* pair) {
-        const bool first_of_line = pair == nullptr && f.owner == line_ && !line_->children.empty() &&
-                                   line_->children.front().get() == &f;
+        const bool first_of_line =
+            pair == nullptr && f.owner == line_ && !line_->children.empty() && line_->children.front().get() == &f;
         float start = 0.0f;
         if (pair != nullptr) {
             start = pair->centre - f.length / 2.0f;
@@ -171,8 +173,9 @@ LayoutExtremes place_layout_tree(const LayoutContext& c, LayoutTree& tree) {
             if (c.path == 2 && c.horizontal == 5) e = -c.kerning;
             line->start = length * f + e;
         } else if (c.path == 4) {
-            line->start = c.vertical == 1 ? -1.0f / 3.0f
-                                          : length * (-table(kLayoutTableD, c.vertical) - 1.0f) - table(kLayoutTableB, c.vertical);
+            line->start = c.vertical == 1
+                              ? -1.0f / 3.0f
+                              : length * (-table(kLayoutTableD, c.vertical) - 1.0f) - table(kLayoutTableB, c.vertical);
         } else {
             line->start = length * table(kLayoutTableD, c.vertical) + table(kLayoutTableB, c.vertical);
         }

@@ -144,7 +144,9 @@ private:
     void control(int32_t b) {
         close_fragment();
         switch (b) {
-            case text_code::kControlNext: control_next_ = true; return;
+            case text_code::kControlNext:
+                control_next_ = true;
+                return;
             case text_code::kNewLine:
                 new_line();
                 z_ = 1.0f;
@@ -187,12 +189,23 @@ private:
                 current_ = in_force_ = slot;
                 return;
             }
-            case text_code::kDecoration1: decoration1_ = !decoration1_; return;
-            case text_code::kDecoration2: decoration2_ = !decoration2_; return;
-            case text_code::kMarkOn: mark_ = true; return;
-            case text_code::kMarkOff: mark_ = false; return;
-            case text_code::kOverstrike: overstrike_ = true; return;
-            default: return unknown_character();
+            case text_code::kDecoration1:
+                decoration1_ = !decoration1_;
+                return;
+            case text_code::kDecoration2:
+                decoration2_ = !decoration2_;
+                return;
+            case text_code::kMarkOn:
+                mark_ = true;
+                return;
+            case text_code::kMarkOff:
+                mark_ = false;
+                return;
+            case text_code::kOverstrike:
+                overstrike_ = true;
+                return;
+            default:
+                return unknown_character();
         }
     }
 
@@ -232,7 +245,8 @@ private:
         auto fragment = new_fragment(fragment_slot);
         LayoutNode* line = tree_.lines.back();
         if (at_line_start_) return insert_child(line, 0, std::move(fragment));
-        if (overstrike_ && back_to_base_ && base_group_ != nullptr) return pair_over_group(base_group_, std::move(fragment));
+        if (overstrike_ && back_to_base_ && base_group_ != nullptr)
+            return pair_over_group(base_group_, std::move(fragment));
         if (overstrike_ && back_one_ && last_level_group_ != nullptr) {
             return pair_over_group(last_level_group_, std::move(fragment));
         }

@@ -18,31 +18,53 @@ constexpr int32_t kMaximumLevels = 4;
 // when it has none.
 int32_t markup_code(int32_t c) {
     switch (c) {
-        case '0': return text_code::kSlot1;
-        case '1': return text_code::kSlot2;
-        case '2': return text_code::kSlot3;
-        case '3': return text_code::kSlot4;
-        case '!': return text_code::kDecoration1;
-        case '?': return text_code::kDecoration2;
-        case '/': return text_code::kNewLine;
-        case '.': return 134;
-        case '-': return 135;
-        case '+': return 136;
-        case '(': return 144;
-        case ')': return 156;
-        case '<': return text_code::kDown;
-        case '>': return text_code::kUp;
-        case '*': return text_code::kBackToBase;
-        case '=': return text_code::kBackOneLevel;
-        case ':': return text_code::kMarkOn;
-        case ';': return text_code::kMarkOff;
+        case '0':
+            return text_code::kSlot1;
+        case '1':
+            return text_code::kSlot2;
+        case '2':
+            return text_code::kSlot3;
+        case '3':
+            return text_code::kSlot4;
+        case '!':
+            return text_code::kDecoration1;
+        case '?':
+            return text_code::kDecoration2;
+        case '/':
+            return text_code::kNewLine;
+        case '.':
+            return 134;
+        case '-':
+            return 135;
+        case '+':
+            return 136;
+        case '(':
+            return 144;
+        case ')':
+            return 156;
+        case '<':
+            return text_code::kDown;
+        case '>':
+            return text_code::kUp;
+        case '*':
+            return text_code::kBackToBase;
+        case '=':
+            return text_code::kBackOneLevel;
+        case ':':
+            return text_code::kMarkOn;
+        case ';':
+            return text_code::kMarkOff;
         case 'N':
-        case 'n': return text_code::kSlotTwoInForce;
+        case 'n':
+            return text_code::kSlotTwoInForce;
         case 'O':
-        case 'o': return text_code::kSlotOneInForce;
+        case 'o':
+            return text_code::kSlotOneInForce;
         case 'H':
-        case 'h': return text_code::kOverstrike;
-        default: return -1;
+        case 'h':
+            return text_code::kOverstrike;
+        default:
+            return -1;
     }
 }
 
@@ -54,7 +76,8 @@ bool default_character_code(int32_t code) {
 class MarkupReader {
 public:
     MarkupReader(const TextSlotTable& slots, const TextAttributes& attributes)
-        : slots_(slots), attributes_(attributes),
+        : slots_(slots),
+          attributes_(attributes),
           vertical_(attributes.path != kPathRight && attributes.path != kPathLeft) {}
 
     // The error code, 0 when the string converted.
@@ -67,7 +90,8 @@ public:
                 if (i + 1 >= n) return kBadMarkup;
                 const int32_t d = static_cast<unsigned char>(string[++i]);
                 if (d != slots_.escape) {
-                    const int32_t code = d < 64 || (d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z') ? markup_code(d) : -1;
+                    const int32_t code =
+                        d < 64 || (d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z') ? markup_code(d) : -1;
                     if (code < 0) return kBadMarkup;
                     if (const int32_t failure = control(code)) return failure;
                     previous_blank = false;
@@ -156,8 +180,11 @@ private:
                 overstrike_ = true;
                 break;
             case text_code::kMarkOn:
-            case text_code::kMarkOff: mark_ = true; break;
-            default: break;
+            case text_code::kMarkOff:
+                mark_ = true;
+                break;
+            default:
+                break;
         }
         if (control_next) bytes_.push_back(text_code::kControlNext);
         bytes_.push_back(code);

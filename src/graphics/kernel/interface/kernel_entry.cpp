@@ -62,10 +62,17 @@ bool GKENTR(int32_t identifier) {
     k.new_state = new_state;
     for (int32_t i = 0; i < action_count; ++i) {
         switch (actions[static_cast<std::size_t>(i)]) {
-            case kFailClosed: GKERR(kNotOpen, kKernelInvalid, "FE"); return false;
-            case kFailNoPicture: GKERR(kNoPictureOpen, kKernelInvalid, "FE"); return false;
-            case kClosePicture: GKCLPC(); break;
-            default: break;
+            case kFailClosed:
+                GKERR(kNotOpen, kKernelInvalid, "FE");
+                return false;
+            case kFailNoPicture:
+                GKERR(kNoPictureOpen, kKernelInvalid, "FE");
+                return false;
+            case kClosePicture:
+                GKCLPC();
+                break;
+            default:
+                break;
         }
     }
     k.committed_state = from_state;

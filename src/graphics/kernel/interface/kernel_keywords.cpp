@@ -11,8 +11,9 @@ namespace krv {
 namespace {
 
 constexpr std::array<std::string_view, 8> kKeywordMessages{
-    "Null command",      "Keyword not recognised",    "Integer required",     "Real required",
-    "Definition string illegal", "Too many arguments", "Not enough arguments", "Character-string required",
+    "Null command",         "Keyword not recognised",    "Integer required",
+    "Real required",        "Definition string illegal", "Too many arguments",
+    "Not enough arguments", "Character-string required",
 };
 constexpr std::size_t kMessageLength = 25;
 

@@ -19,8 +19,7 @@ bool GKRFND(int32_t element, int32_t after, int32_t word_index, int32_t value, i
         const int32_t length = words[static_cast<std::size_t>(at - 1)];
         // A damaged length ends the list instead of looping or reading past it.
         if (length < 1 || at - 1 + length > n) return false;
-        if (word_index >= 0 && word_index < length &&
-            words[static_cast<std::size_t>(at - 1 + word_index)] == value) {
+        if (word_index >= 0 && word_index < length && words[static_cast<std::size_t>(at - 1 + word_index)] == value) {
             position = static_cast<int32_t>(at);
             return true;
         }
@@ -29,8 +28,8 @@ bool GKRFND(int32_t element, int32_t after, int32_t word_index, int32_t value, i
     return false;
 }
 
-void GKRPUT(int32_t element, int32_t after, int32_t word_index, int32_t value, int32_t source,
-            int32_t source_position, int32_t& position, int32_t& result) {
+void GKRPUT(int32_t element, int32_t after, int32_t word_index, int32_t value, int32_t source, int32_t source_position,
+            int32_t& position, int32_t& result) {
     const int32_t source_length = HGETI1(source, source_position);
     if (source_length < 1) {
         position = 0;

@@ -18,8 +18,8 @@ bool GKRFND(int32_t element, int32_t after, int32_t word_index, int32_t value, i
 // Replaces the record found as GKRFND finds it by the record at source
 // position of the source element, resizing it in place (result 1; 0 when the
 // lengths agree), or appends it (result 2).
-void GKRPUT(int32_t element, int32_t after, int32_t word_index, int32_t value, int32_t source,
-            int32_t source_position, int32_t& position, int32_t& result);
+void GKRPUT(int32_t element, int32_t after, int32_t word_index, int32_t value, int32_t source, int32_t source_position,
+            int32_t& position, int32_t& result);
 
 // Looks a word (the part after its last comma, without blanks around it) up in
 // a table of count entries of entry_length characters each, abbreviated down
@@ -38,7 +38,6 @@ bool GKFRDR(int32_t file, int32_t record_length, int32_t first_record, int32_t e
 // Writes count words of the element from word first_word on into records of
 // record_length words from record on (the last one padded with zeros);
 // record moves past the records written. False at the first write that fails.
-bool GKFWRR(int32_t file, int32_t record_length, int32_t element, int32_t first_word, int32_t count,
-            int32_t& record);
+bool GKFWRR(int32_t file, int32_t record_length, int32_t element, int32_t first_word, int32_t count, int32_t& record);
 
 }  // namespace krv

@@ -33,8 +33,8 @@ inline constexpr int32_t kKernelAttributeDefaults = 220;
 inline constexpr int32_t kKernelKeywordSlots = 22;  // defaults per attribute list
 
 // The entry-check table: per check class 1 to 6 the step of states 1 to 3.
-inline constexpr std::array<int32_t, 18> kEntryCheckTable{101, 2, 3, 101, -3, 302, 101, 202, 3,
-                                                          101, 2, 302, 101, 2, 3, 101, -1, 302};
+inline constexpr std::array<int32_t, 18> kEntryCheckTable{101, 2, 3,   101, -3, 302, 101, 202, 3,
+                                                          101, 2, 302, 101, 2,  3,   101, -1,  302};
 
 // Area-error modes and the "no status" mark of the tolerant section.
 inline constexpr int32_t kAreaErrorsNormal = 99;

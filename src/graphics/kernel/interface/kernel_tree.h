@@ -23,13 +23,20 @@ enum KernelRelation : int32_t {
 // owner); a code outside 1 to 7 stays as it is.
 constexpr int32_t kernel_relation(int32_t relation) {
     switch (relation) {
-        case kLastSibling: return 2;
-        case kFirstSibling: return 1;
-        case kNextSibling: return 4;
-        case kPreviousSibling: return 3;
-        case kLastChild: return 6;
-        case kFirstChild: return 5;
-        default: return relation;
+        case kLastSibling:
+            return 2;
+        case kFirstSibling:
+            return 1;
+        case kNextSibling:
+            return 4;
+        case kPreviousSibling:
+            return 3;
+        case kLastChild:
+            return 6;
+        case kFirstChild:
+            return 5;
+        default:
+            return relation;
     }
 }
 

@@ -43,8 +43,12 @@ void local_operation(int32_t operation, std::span<int32_t> ints, std::span<float
             }
             return;
         }
-        case 16: GKQHAT(word(ints, 0), ints.subspan(1, std::min<std::size_t>(3, ints.size() - 1))); return;
-        case 23: GKDLPI(word(ints, 0), word(ints, 1)); return;
+        case 16:
+            GKQHAT(word(ints, 0), ints.subspan(1, std::min<std::size_t>(3, ints.size() - 1)));
+            return;
+        case 23:
+            GKDLPI(word(ints, 0), word(ints, 1));
+            return;
         case 24: {
             GKDLPA(word(ints, 0), word(ints, 1));
             if (slot_record(kCallbackSlot).type_key != 0) {
@@ -53,14 +57,23 @@ void local_operation(int32_t operation, std::span<int32_t> ints, std::span<float
             }
             return;
         }
-        case 26: GKDHAT(word(ints, 0), word(ints, 1)); return;
-        case 29: GKDGLY(word(ints, 0), word(ints, 1)); return;
-        case 30: GKDBOX(word(ints, 0), word(ints, 1)); return;
+        case 26:
+            GKDHAT(word(ints, 0), word(ints, 1));
+            return;
+        case 29:
+            GKDGLY(word(ints, 0), word(ints, 1));
+            return;
+        case 30:
+            GKDBOX(word(ints, 0), word(ints, 1));
+            return;
         case 22:
         case 25:
         case 27:
-        case 28: return;
-        default: GKERR(kNoLocalOperation, kKernelFatal, "WSM"); return;
+        case 28:
+            return;
+        default:
+            GKERR(kNoLocalOperation, kKernelFatal, "WSM");
+            return;
     }
 }
 

@@ -29,11 +29,11 @@ inline constexpr int32_t kTargetAllDrivers = 256;
 
 // Words of a slot record (1-based as the drivers see them).
 struct DriverSlot {
-    int32_t type_key = 0;   // 0: free
-    int32_t instance = 0;   // among the slots of the same type key
-    int32_t kind = 0;       // 1: callback driver
-    int32_t device = 0;     // the installer's identifier
-    int32_t open_count = 0; // workstations mapped to the slot
+    int32_t type_key = 0;              // 0: free
+    int32_t instance = 0;              // among the slots of the same type key
+    int32_t kind = 0;                  // 1: callback driver
+    int32_t device = 0;                // the installer's identifier
+    int32_t open_count = 0;            // workstations mapped to the slot
     KernelDriver procedure = nullptr;  // the slot's two procedure words
 };
 

@@ -71,8 +71,7 @@ void GQUVPL(int32_t first, int32_t maximum, std::span<int32_t> pairs, int32_t& c
         if (n > 0) {
             int32_t start = 2 * first - 1;
             if (start > n) start = 1;
-            const int32_t copied =
-                std::min({n - start + 1, 2 * maximum, static_cast<int32_t>(pairs.size())});
+            const int32_t copied = std::min({n - start + 1, 2 * maximum, static_cast<int32_t>(pairs.size())});
             HGETIA(scratch, start, pairs, copied);
         }
         count = ints[1];

@@ -146,24 +146,34 @@ int32_t primitive_count(int32_t klass, int32_t length) {
     switch (klass) {
         case kMarkerClass:
         case kFilledPolylineClass:
-        case kBlankingPolylineClass: return (length - 1) / 2;
-        case kPolylineClass: return (length - 3) / 2;
-        case kPolyconicClass: return (length - 3) / 5;
+        case kBlankingPolylineClass:
+            return (length - 1) / 2;
+        case kPolylineClass:
+            return (length - 3) / 2;
+        case kPolyconicClass:
+            return (length - 3) / 5;
         case kFilledPolyconicClass:
-        case kBlankingPolyconicClass: return (length - 3) / 5 + 1;
-        default: return 0;
+        case kBlankingPolyconicClass:
+            return (length - 3) / 5 + 1;
+        default:
+            return 0;
     }
 }
 
 int32_t bundle_kind(int32_t klass) {
     switch (klass) {
-        case kTextClass: return 1;
-        case kMarkerClass: return 2;
+        case kTextClass:
+            return 1;
+        case kMarkerClass:
+            return 2;
         case kPolylineClass:
-        case kPolyconicClass: return 3;
+        case kPolyconicClass:
+            return 3;
         case kFilledPolylineClass:
-        case kFilledPolyconicClass: return 4;
-        default: return 0;
+        case kFilledPolyconicClass:
+            return 4;
+        default:
+            return 0;
     }
 }
 

@@ -16,8 +16,16 @@ namespace krv {
 
 namespace segment_flag {
 enum : int32_t {
-    kVisible = 0x4000, kDetectable = 0x8000, kUserData = 0x10000, kTransform = 0x20000, kFourWords = 0xC0000,
-    kMaster = 0x100000, kArea = 0x200000, kHighlighted = 0x400000, kErasable = 0x800000, kBlanking = 0x1000000,
+    kVisible = 0x4000,
+    kDetectable = 0x8000,
+    kUserData = 0x10000,
+    kTransform = 0x20000,
+    kFourWords = 0xC0000,
+    kMaster = 0x100000,
+    kArea = 0x200000,
+    kHighlighted = 0x400000,
+    kErasable = 0x800000,
+    kBlanking = 0x1000000,
 };
 }
 
@@ -30,22 +38,34 @@ inline constexpr int32_t kPlainGroupBase = 0x78000000;
 inline constexpr int32_t kInstanceHeader = 0x30000009;
 inline constexpr int32_t kInstanceLength = 9;
 inline constexpr int32_t kTextRecordWords = 11;
-inline constexpr int32_t kMasterRecordWords = 4;  // in the words of a picture  // header, text box, placement before the text
+inline constexpr int32_t kMasterRecordWords =
+    4;  // in the words of a picture  // header, text box, placement before the text
 
 // Primitive classes.
 enum PrimitiveClass : int32_t {
-    kTextClass = 1, kMarkerClass, kPolylineClass, kPolyconicClass, kFilledPolylineClass, kInstanceClass,
-    kFilledPolyconicClass, kBlankingPolylineClass, kBlankingPolyconicClass,
+    kTextClass = 1,
+    kMarkerClass,
+    kPolylineClass,
+    kPolyconicClass,
+    kFilledPolylineClass,
+    kInstanceClass,
+    kFilledPolyconicClass,
+    kBlankingPolylineClass,
+    kBlankingPolyconicClass,
 };
 
 constexpr int32_t record_length(int32_t header) { return header & kLengthMask; }
-constexpr int32_t record_class(int32_t header) { return static_cast<int32_t>((static_cast<uint32_t>(header) >> 27) & 0xF); }
+constexpr int32_t record_class(int32_t header) {
+    return static_cast<int32_t>((static_cast<uint32_t>(header) >> 27) & 0xF);
+}
 constexpr int32_t header_class(int32_t header) { return static_cast<int32_t>(static_cast<uint32_t>(header) >> 27); }
 constexpr int32_t number_field(int32_t header) { return (header >> 14) & 0x1FFF; }
 constexpr int32_t with_number(int32_t header, int32_t number) {
     return (header & ~(0x1FFF << 14)) | ((number & 0x1FFF) << 14);
 }
-constexpr int32_t with_length(int32_t header, int32_t length) { return (header & ~kLengthMask) | (length & kLengthMask); }
+constexpr int32_t with_length(int32_t header, int32_t length) {
+    return (header & ~kLengthMask) | (length & kLengthMask);
+}
 constexpr int32_t plain_group_header(int32_t number, int32_t length) {
     return kPlainGroupBase | ((number & 0x1FFF) << 14) | (length & kLengthMask);
 }

@@ -22,7 +22,11 @@ inline constexpr int32_t kTreeStepWeight = 16;
 // Words of the file header (1-based).
 namespace file_header {
 enum : int32_t {
-    kHeaderDataRecord = 16, kHeaderDataLength = 17, kFontsRecord = 18, kFontsLength = 19, kContentsRecord = 20,
+    kHeaderDataRecord = 16,
+    kHeaderDataLength = 17,
+    kFontsRecord = 18,
+    kFontsLength = 19,
+    kContentsRecord = 20,
     kContentsLength = 21,
 };
 }

@@ -78,7 +78,17 @@ std::optional<std::vector<int32_t>> read_block(ReadElements& elements, int32_t f
     return std::vector<int32_t>(words.begin(), words.end());
 }
 
-int32_t header_word(const PictureFileHeader& header, int32_t word) { return header[static_cast<std::size_t>(word - 1)]; }
+int32_t header_word(const PictureFileHeader& header, int32_t word) {
+    return header[static_cast<std::size_t>(word - 1)];
+}
+
+// A block that the checked header names by its record and length words.
+std::optional<std::vector<int32_t>> header_block(ReadElements& elements, int32_t file, int32_t record_word,
+                                                 int32_t length_word) {
+    const std::optional<PictureFileHeader> header = read_header(file, true);
+    if (!header) return std::nullopt;
+    return read_block(elements, file, header_word(*header, record_word), header_word(*header, length_word));
+}
 
 void put_result(int32_t element, std::span<const int32_t> words) {
     HLENIR(element, 0);
@@ -86,12 +96,10 @@ void put_result(int32_t element, std::span<const int32_t> words) {
 }
 
 bool header_data(int32_t file, std::span<int32_t> ints) {
-    const std::optional<PictureFileHeader> header = read_header(file, true);
-    if (!header) return false;
     ReadElements elements;
-    const int32_t length = header_word(*header, file_header::kHeaderDataLength);
-    const auto words = read_block(elements, file, header_word(*header, file_header::kHeaderDataRecord), length);
+    const auto words = header_block(elements, file, file_header::kHeaderDataRecord, file_header::kHeaderDataLength);
     if (!words) return false;
+    const auto length = static_cast<int32_t>(words->size());
     int32_t first = arg(ints, 3);
     int32_t count = arg(ints, 4);
     if (count == 0) {
@@ -100,18 +108,16 @@ bool header_data(int32_t file, std::span<int32_t> ints) {
     }
     first = std::max(first, 1);
     count = std::clamp(count, 0, std::max(length - first + 1, 0));
-    put_result(arg(ints, 5), std::span<const int32_t>(*words).subspan(static_cast<std::size_t>(std::min(first - 1, length)),
-                                                                      static_cast<std::size_t>(count)));
+    put_result(arg(ints, 5),
+               std::span<const int32_t>(*words).subspan(static_cast<std::size_t>(std::min(first - 1, length)),
+                                                        static_cast<std::size_t>(count)));
     arg(ints, 6) = length;
     return true;
 }
 
 bool contents_list(int32_t file, std::span<int32_t> ints) {
-    const std::optional<PictureFileHeader> header = read_header(file, true);
-    if (!header) return false;
     ReadElements elements;
-    const auto words = read_block(elements, file, header_word(*header, file_header::kContentsRecord),
-                                  header_word(*header, file_header::kContentsLength));
+    const auto words = header_block(elements, file, file_header::kContentsRecord, file_header::kContentsLength);
     if (!words) return false;
     const auto entries = static_cast<int32_t>(words->size()) / kContentsEntryWords;
     const int32_t first = std::max(arg(ints, 3), 1);
@@ -126,19 +132,17 @@ bool contents_list(int32_t file, std::span<int32_t> ints) {
 }
 
 bool fonts_list(int32_t file, std::span<int32_t> ints) {
-    const std::optional<PictureFileHeader> header = read_header(file, true);
-    if (!header) return false;
     ReadElements elements;
-    const auto words = read_block(elements, file, header_word(*header, file_header::kFontsRecord),
-                                  header_word(*header, file_header::kFontsLength));
+    const auto words = header_block(elements, file, file_header::kFontsRecord, file_header::kFontsLength);
     if (!words) return false;
     const auto fonts = static_cast<int32_t>(words->size()) / kFontEntryWords;
     const int32_t first = arg(ints, 3);
     int32_t count = arg(ints, 4);
     if (count == 0) count = fonts - std::max(first, 1) + 1;
     if (first < 1 || count < 0 || int64_t{first} - 1 + count > fonts) return store_failed(store_code::kFontRange);
-    put_result(arg(ints, 5), std::span<const int32_t>(*words).subspan(static_cast<std::size_t>((first - 1) * kFontEntryWords),
-                                                                      static_cast<std::size_t>(count * kFontEntryWords)));
+    put_result(arg(ints, 5),
+               std::span<const int32_t>(*words).subspan(static_cast<std::size_t>((first - 1) * kFontEntryWords),
+                                                        static_cast<std::size_t>(count * kFontEntryWords)));
     arg(ints, 6) = fonts;
     return true;
 }
@@ -156,7 +160,8 @@ bool directory_sound(std::span<const int32_t> directory) {
     for (std::size_t at = 1; at < directory.size(); at += kDirectoryEntryWords) {
         const int32_t code = directory[at + 4];
         const int32_t count = directory[at + 6];
-        if (directory[at] != kDirectoryEntryWords || code < 0 || (code % kTreeStepWeight != kFirstChild && code % kTreeStepWeight != kNextSibling)) {
+        if (directory[at] != kDirectoryEntryWords || code < 0 ||
+            (code % kTreeStepWeight != kFirstChild && code % kTreeStepWeight != kNextSibling)) {
             return false;
         }
         if (count < 1 || count > kKestroMaxWords || directory[at + 5] != kSegmentType) return false;
@@ -187,12 +192,14 @@ bool retrieve(int32_t file, std::span<int32_t> ints, std::span<float> reals) {
         }
     }
     if (!entry) return store_failed(store_code::kNoPicture);
-    for (int32_t i = 1; i <= 4; ++i) arg(reals, i) = std::bit_cast<float>((*contents)[*entry + 2 + static_cast<std::size_t>(i)]);
+    for (int32_t i = 1; i <= 4; ++i)
+        arg(reals, i) = std::bit_cast<float>((*contents)[*entry + 2 + static_cast<std::size_t>(i)]);
     const int32_t directory_record = (*contents)[*entry + 2];
 
     // The directory: its length word first, then all of it.
     std::array<int32_t, kPictureFileRecordWords> first{};
-    if (directory_record < 1 || !FHRREC(file, directory_record, first, kPictureFileRecordWords)) return store_failed(store_code::kReadFailed);
+    if (directory_record < 1 || !FHRREC(file, directory_record, first, kPictureFileRecordWords))
+        return store_failed(store_code::kReadFailed);
     const int32_t directory_length = first[0];
     // An older directory has entries of another size until its upgrade.
     if (directory_length < 1 || (!older && (directory_length - 1) % kDirectoryEntryWords != 0)) {
@@ -223,15 +230,16 @@ bool retrieve(int32_t file, std::span<int32_t> ints, std::span<float> reals) {
         int32_t reference = previous;
         for (int32_t step = 0; step < code / kTreeStepWeight; ++step) {
             int32_t owner = 0;
-            if (reference == picture || !kernel_tree_step(reference, kOwner, owner)) return store_failed(store_code::kClimbTooFar);
+            if (reference == picture || !kernel_tree_step(reference, kOwner, owner))
+                return store_failed(store_code::kClimbTooFar);
             reference = owner;
         }
         const int32_t relation = code % kTreeStepWeight;
         if (relation == kNextSibling && reference == picture) return store_failed(store_code::kClimbTooFar);
         kernel_tree_insert(segment, reference, relation);
         if ((element_word(segment, 1) & segment_flag::kMaster) != 0) {
-            const std::array<int32_t, kMasterRecordWords> record{kMasterRecordWords, directory[at + 1], directory[at + 2],
-                                                                 segment};
+            const std::array<int32_t, kMasterRecordWords> record{kMasterRecordWords, directory[at + 1],
+                                                                 directory[at + 2], segment};
             HPUTIA(picture, HQLNIR(picture) + 1, record, kMasterRecordWords);
         }
         previous = segment;
@@ -241,6 +249,7 @@ bool retrieve(int32_t file, std::span<int32_t> ints, std::span<float> reals) {
     PictureStoreState& s = picture_store();
     std::array<int32_t, kContentsEntryWords> record{};
     std::copy_n(contents->begin() + static_cast<std::ptrdiff_t>(*entry), kContentsEntryWords, record.begin());
+    record[0] = kContentsEntryWords;  // whatever the file's entry said of its length
     record[1] = arg(ints, 4);
     record[2] = picture;
     kernel_tree_insert(picture, s.picture_table, kLastChild);
@@ -256,12 +265,23 @@ void read_picture_file(int32_t function, std::span<int32_t> ints, std::span<floa
     const int32_t file = arg(ints, 2);
     bool done = false;
     switch (function) {
-        case 7: done = header_data(file, ints); break;
-        case 8: done = contents_list(file, ints); break;
-        case 9: done = retrieve(file, ints, reals); break;
-        case 10: done = fonts_list(file, ints); break;
-        case 11: done = version(file, ints); break;
-        default: break;
+        case 7:
+            done = header_data(file, ints);
+            break;
+        case 8:
+            done = contents_list(file, ints);
+            break;
+        case 9:
+            done = retrieve(file, ints, reals);
+            break;
+        case 10:
+            done = fonts_list(file, ints);
+            break;
+        case 11:
+            done = version(file, ints);
+            break;
+        default:
+            break;
     }
     arg(ints, 1) = done ? 1 : 0;
 }

@@ -151,7 +151,8 @@ bool save_all(int32_t file, int32_t data, int32_t data_count) {
         for (int32_t i = data_count + 1; i <= held; ++i) numbers.push_back(element_word(data, i));
     } else {
         const std::span<const int32_t> table_words = HQIXIR(picture_store().picture_table);
-        for (std::size_t at = 0; at + 2 < table_words.size() && table_words[at] >= 1; at += static_cast<std::size_t>(table_words[at])) {
+        for (std::size_t at = 0; at + 2 < table_words.size() && table_words[at] >= 1;
+             at += static_cast<std::size_t>(table_words[at])) {
             numbers.push_back(table_words[at + 1]);
         }
     }

@@ -172,7 +172,8 @@ bool set_owner(std::span<int32_t> ints, std::span<float> reals) {
     if (s.open_segment == 0) return store_failed(store_code::kNotOpen);
     const int32_t segment = arg(ints, 1);
     const int32_t relation = arg(ints, 2);
-    if (!is_segment(segment) || relation < kLastSibling || relation > kFirstChild) return store_failed(store_code::kNoSegment);
+    if (!is_segment(segment) || relation < kLastSibling || relation > kFirstChild)
+        return store_failed(store_code::kNoSegment);
     const int32_t from_picture = picture_above(segment);
     if (from_picture == 0) return store_failed(store_code::kBrokenTree, kKernelInvalid);
     const std::vector<int32_t> moved = subtree(segment);
@@ -182,7 +183,8 @@ bool set_owner(std::span<int32_t> ints, std::span<float> reals) {
     kernel_tree_step(s.open_segment, kOwner, open_owner);
     bool announce = true;
     if (from_picture == s.current_picture) {
-        if (std::find(moved.begin(), moved.end(), s.open_segment) != moved.end()) return store_failed(store_code::kContainsOpen);
+        if (std::find(moved.begin(), moved.end(), s.open_segment) != moved.end())
+            return store_failed(store_code::kContainsOpen);
         const bool child_relation = relation == kLastChild || relation == kFirstChild;
         if ((child_relation && present_owner == s.open_segment) || (!child_relation && present_owner == open_owner)) {
             announce = false;
@@ -272,12 +274,14 @@ KernelTransform transform_of(std::span<float> reals) {
 
 KernelTransform words_transform(int32_t element, int32_t at) {
     KernelTransform t{};
-    for (int32_t i = 0; i < 6; ++i) t[static_cast<std::size_t>(i)] = std::bit_cast<float>(element_word(element, at + i));
+    for (int32_t i = 0; i < 6; ++i)
+        t[static_cast<std::size_t>(i)] = std::bit_cast<float>(element_word(element, at + i));
     return t;
 }
 
 void put_transform(int32_t element, int32_t at, const KernelTransform& t) {
-    for (int32_t i = 0; i < 6; ++i) set_element_word(element, at + i, std::bit_cast<int32_t>(t[static_cast<std::size_t>(i)]));
+    for (int32_t i = 0; i < 6; ++i)
+        set_element_word(element, at + i, std::bit_cast<int32_t>(t[static_cast<std::size_t>(i)]));
 }
 
 bool set_transform(std::span<int32_t> ints, std::span<float> reals) {
@@ -450,7 +454,8 @@ bool make_special_group(int32_t function, std::span<int32_t> ints, std::span<flo
     const int32_t index = segment_header_length(segment) + group;
     const int32_t header = element_word(segment, index);
     const bool wanted_area = form == kAreaForm;
-    if ((wanted_area && outline_group(header)) || (!wanted_area && area_group(header))) return store_failed(store_code::kOtherForm);
+    if ((wanted_area && outline_group(header)) || (!wanted_area && area_group(header)))
+        return store_failed(store_code::kOtherForm);
     const int32_t value = arg(ints, 3);
     int32_t changed = header;
     if (value > 0) {
@@ -505,18 +510,41 @@ void GKCPS3(int32_t klass, int32_t function, std::span<int32_t> ints, std::span<
     switch (function) {
         case 41:
         case 49:
-        case 50: return;
-        case 42: delete_entity(ints, reals); return;
-        case 43: set_owner(ints, reals); return;
-        case 44: clear_segment(ints, reals); return;
-        case 45: clear_group(ints, reals); return;
-        case 46: set_attribute(ints, reals); return;
-        case 47: set_transform(ints, reals); return;
-        case 48: set_prns(ints, reals); return;
-        case 51: copy_group(ints, reals); return;
-        case 52: make_special_group(52, ints, reals, kAreaForm); return;
-        case 53: make_area(ints, reals); return;
-        default: store_error(store_code::kNoFunction, kKernelFails); return;
+        case 50:
+            return;
+        case 42:
+            delete_entity(ints, reals);
+            return;
+        case 43:
+            set_owner(ints, reals);
+            return;
+        case 44:
+            clear_segment(ints, reals);
+            return;
+        case 45:
+            clear_group(ints, reals);
+            return;
+        case 46:
+            set_attribute(ints, reals);
+            return;
+        case 47:
+            set_transform(ints, reals);
+            return;
+        case 48:
+            set_prns(ints, reals);
+            return;
+        case 51:
+            copy_group(ints, reals);
+            return;
+        case 52:
+            make_special_group(52, ints, reals, kAreaForm);
+            return;
+        case 53:
+            make_area(ints, reals);
+            return;
+        default:
+            store_error(store_code::kNoFunction, kKernelFails);
+            return;
     }
 }
 

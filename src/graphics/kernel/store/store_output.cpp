@@ -19,9 +19,9 @@ namespace {
 constexpr int32_t kSmallRecord = 64;
 
 // The class of each output function from 61 to 68.
-constexpr std::array<int32_t, 8> kFunctionClasses{kTextClass,           kMarkerClass,          kPolylineClass,
-                                                  kPolyconicClass,      kFilledPolylineClass,  kFilledPolyconicClass,
-                                                  kBlankingPolylineClass, kBlankingPolyconicClass};
+constexpr std::array<int32_t, 8> kFunctionClasses{
+    kTextClass,           kMarkerClass,          kPolylineClass,         kPolyconicClass,
+    kFilledPolylineClass, kFilledPolyconicClass, kBlankingPolylineClass, kBlankingPolyconicClass};
 
 // The words of a record being made: on the stack when small.
 class RecordWords {
@@ -29,7 +29,9 @@ public:
     explicit RecordWords(int32_t length) : length_(static_cast<std::size_t>(length)) {
         if (length_ > small_.size()) large_.resize(length_);
     }
-    std::span<int32_t> words() { return length_ > small_.size() ? std::span<int32_t>(large_) : std::span<int32_t>(small_.data(), length_); }
+    std::span<int32_t> words() {
+        return length_ > small_.size() ? std::span<int32_t>(large_) : std::span<int32_t>(small_.data(), length_);
+    }
 
 private:
     std::size_t length_;
@@ -51,8 +53,9 @@ bool insert_at_current(std::span<const int32_t> record) {
         store_error(store_code::kTooLong, kKernelInvalid);
         return false;
     }
-    const int32_t offset =
-        s.current_element == 0 ? 1 : s.current_element + record_length(element_word(segment, group + s.current_element));
+    const int32_t offset = s.current_element == 0
+                               ? 1
+                               : s.current_element + record_length(element_word(segment, group + s.current_element));
     HEXTIR(segment, group + offset, length);
     const std::span<int32_t> words = HQIXIR(segment);
     if (static_cast<int64_t>(words.size()) < int64_t{group} + offset - 1 + length) return false;

@@ -66,7 +66,8 @@ void add_font(std::span<int32_t> ints, std::span<float> reals) {
     std::array<int32_t, 2> kinds{};
     std::array<int32_t, 2> per_set{};
     std::array<int32_t, 2> encoding{};
-    const bool bound = GKFNLD(arg(ints, 2), arg(ints, 3), arg(ints, 4), arg(ints, 5), font_reals, kinds, per_set, encoding);
+    const bool bound =
+        GKFNLD(arg(ints, 2), arg(ints, 3), arg(ints, 4), arg(ints, 5), font_reals, kinds, per_set, encoding);
     arg(ints, 1) = bound ? 1 : 0;
     arg(ints, 6) = kinds[0];
     arg(ints, 7) = kinds[1];
@@ -139,8 +140,8 @@ bool set_user_data(std::span<int32_t> ints) {
             set_element_word(segment, 1, with_length(header, record_length(header) - removed));
         } else {
             HEXTIR(segment, blocks.user_data, -blocks.user_length);
-            set_element_word(segment, 1,
-                             with_length(header & ~segment_flag::kUserData, record_length(header) - blocks.user_length));
+            set_element_word(
+                segment, 1, with_length(header & ~segment_flag::kUserData, record_length(header) - blocks.user_length));
         }
         follow_header_length(segment);
         return true;
@@ -181,24 +182,47 @@ void match_entity(std::span<int32_t> ints, std::span<float> reals) {
 void GKCPS2(int32_t klass, int32_t function, std::span<int32_t> ints, std::span<float> reals) {
     if (klass != 1) return;
     switch (function) {
-        case 1: open_store(); return;
-        case 2: define_picture(ints, reals); return;
-        case 3: add_font(ints, reals); return;
-        case 4: define_bounds(ints, reals); return;
+        case 1:
+            open_store();
+            return;
+        case 2:
+            define_picture(ints, reals);
+            return;
+        case 3:
+            add_font(ints, reals);
+            return;
+        case 4:
+            define_bounds(ints, reals);
+            return;
         case 5:
         case 14:
-        case 17: return;
-        case 6: save_pictures(ints); return;
+        case 17:
+            return;
+        case 6:
+            save_pictures(ints);
+            return;
         case 7:
         case 8:
         case 9:
         case 10:
-        case 11: read_picture_file(function, ints, reals); return;
-        case 12: set_user_data(ints); return;
-        case 13: make_outline_group(ints, reals); return;
-        case 15: match_entity(ints, reals); return;
-        case 16: delete_picture(ints); return;
-        case 28: query_font(ints, reals); return;
+        case 11:
+            read_picture_file(function, ints, reals);
+            return;
+        case 12:
+            set_user_data(ints);
+            return;
+        case 13:
+            make_outline_group(ints, reals);
+            return;
+        case 15:
+            match_entity(ints, reals);
+            return;
+        case 16:
+            delete_picture(ints);
+            return;
+        case 28:
+            query_font(ints, reals);
+            return;
         default:
             if (function >= 18 && function <= 29) return store_query(function, ints, reals);
             store_error(store_code::kNoFunction, kKernelFails);

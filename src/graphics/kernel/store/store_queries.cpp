@@ -150,7 +150,8 @@ void primitive_data(std::span<int32_t> ints) {
         return;
     }
     if (expected == kTextClass) {
-        if (length > kTextRecordWords) HCPYIR(integers, 1, segment, index + kTextRecordWords, length - kTextRecordWords);
+        if (length > kTextRecordWords)
+            HCPYIR(integers, 1, segment, index + kTextRecordWords, length - kTextRecordWords);
         HCPYIR(reals, 1, segment, index + 5, std::min(6, length - 5));
     } else if (expected == kInstanceClass) {
         HCPYIR(integers, 1, segment, index + 1, std::min(2, length - 1));
@@ -176,7 +177,8 @@ void segment_master(std::span<int32_t> ints) {
     if ((element_word(segment, 1) & segment_flag::kMaster) == 0) return;
     const int32_t picture = picture_above(segment);
     int32_t position = 0;
-    if (picture == 0 || !GKRFND(picture, 0, 3, segment, position)) return store_error(store_code::kBrokenTree, kKernelFatal);
+    if (picture == 0 || !GKRFND(picture, 0, 3, segment, position))
+        return store_error(store_code::kBrokenTree, kKernelFatal);
     arg(ints, 4) = element_word(picture, position + 1);
     arg(ints, 5) = element_word(picture, position + 2);
     arg(ints, 1) = 1;
@@ -214,18 +216,30 @@ void primitive_total(std::span<int32_t> ints) {
 
 void store_query(int32_t function, std::span<int32_t> ints, std::span<float> reals) {
     switch (function) {
-        case 18: return current_position(ints);
-        case 19: return relative(ints);
-        case 20: return segment_attribute(ints);
-        case 21: return segment_transform(ints, reals);
-        case 22: return user_data(ints);
-        case 23: return primitive_attributes(ints);
-        case 24: return primitive_data(ints);
-        case 25: return segment_master(ints);
-        case 26: return picture_bounds(ints, reals);
-        case 27: return text_extent(ints, reals);
-        case 29: return primitive_total(ints);
-        default: return;
+        case 18:
+            return current_position(ints);
+        case 19:
+            return relative(ints);
+        case 20:
+            return segment_attribute(ints);
+        case 21:
+            return segment_transform(ints, reals);
+        case 22:
+            return user_data(ints);
+        case 23:
+            return primitive_attributes(ints);
+        case 24:
+            return primitive_data(ints);
+        case 25:
+            return segment_master(ints);
+        case 26:
+            return picture_bounds(ints, reals);
+        case 27:
+            return text_extent(ints, reals);
+        case 29:
+            return primitive_total(ints);
+        default:
+            return;
     }
 }
 

@@ -38,10 +38,8 @@ bool define_segment(std::span<int32_t> ints) {
         reference = s.current_picture;
         if (relation != kLastChild) relation = kFirstChild;
     }
-    if (reference == 0 || !HQEXST(reference) || relation < kLastSibling || relation > kFirstChild) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (reference == 0 || !HQEXST(reference) || relation < kLastSibling || relation > kFirstChild)
+        return store_failed(store_code::kNoSegment, kKernelFails);
     int32_t segment = 0;
     HCRTEL(kernel_state().area, 1, 0, segment);
     HTYPEL(segment, kSegmentType);
@@ -54,16 +52,11 @@ bool define_segment(std::span<int32_t> ints) {
 
 bool define_group(std::span<int32_t> ints) {
     PictureStoreState& s = picture_store();
-    if (s.open_segment == 0) {
-        store_error(store_code::kNotOpen, kKernelFails);
-        return false;
-    }
+    if (s.open_segment == 0) return store_failed(store_code::kNotOpen, kKernelFails);
     const int32_t number = arg(ints, 1);
     // A number beyond the 13 bits of the number field would corrupt the header.
-    if (number <= 0 || number > 8191 || find_group(s.open_segment, number) > 0) {
-        store_error(store_code::kGroupUsed, kKernelInvalid);
-        return false;
-    }
+    if (number <= 0 || number > 8191 || find_group(s.open_segment, number) > 0)
+        return store_failed(store_code::kGroupUsed, kKernelInvalid);
     int32_t position = 1;
     if (s.current_group != 0) {
         position = s.current_group + record_length(element_word(s.open_segment, s.header_length + s.current_group));
@@ -76,24 +69,12 @@ bool define_group(std::span<int32_t> ints) {
 
 bool define_master(std::span<int32_t> ints) {
     const int32_t segment = segment_argument(ints, 1);
-    if (!is_segment(segment)) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (!is_segment(segment)) return store_failed(store_code::kNoSegment, kKernelFails);
     const int32_t picture = picture_above(segment);
-    if (picture == 0) {
-        store_error(store_code::kBrokenTree, kKernelFatal);
-        return false;
-    }
-    if (find_master(arg(ints, 2), arg(ints, 3)) != 0) {
-        store_error(store_code::kNameUsed, kKernelInvalid);
-        return false;
-    }
+    if (picture == 0) return store_failed(store_code::kBrokenTree, kKernelFatal);
+    if (find_master(arg(ints, 2), arg(ints, 3)) != 0) return store_failed(store_code::kNameUsed, kKernelInvalid);
     const int32_t header = element_word(segment, 1);
-    if ((header & segment_flag::kMaster) != 0) {
-        store_error(store_code::kAlreadyMaster, kKernelInvalid);
-        return false;
-    }
+    if ((header & segment_flag::kMaster) != 0) return store_failed(store_code::kAlreadyMaster, kKernelInvalid);
     set_element_word(segment, 1, header | segment_flag::kMaster);
     append_master_record(picture, arg(ints, 2), arg(ints, 3), segment);
     return true;
@@ -101,30 +82,18 @@ bool define_master(std::span<int32_t> ints) {
 
 bool change_master(std::span<int32_t> ints) {
     const int32_t segment = segment_argument(ints, 1);
-    if (!is_segment(segment)) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (!is_segment(segment)) return store_failed(store_code::kNoSegment, kKernelFails);
     const int32_t header = element_word(segment, 1);
-    if ((header & segment_flag::kMaster) == 0) {
-        store_error(store_code::kNotMaster, kKernelInvalid);
-        return false;
-    }
+    if ((header & segment_flag::kMaster) == 0) return store_failed(store_code::kNotMaster, kKernelInvalid);
     const int32_t picture = picture_above(segment);
     int32_t position = 0;
-    if (picture == 0 || !GKRFND(picture, 0, 3, segment, position)) {
-        store_error(store_code::kBrokenTree, kKernelFatal);
-        return false;
-    }
-    if (element_word(picture, position + 1) != arg(ints, 2) || element_word(picture, position + 2) != arg(ints, 3)) {
-        store_error(store_code::kOldName, kKernelInvalid);
-        return false;
-    }
+    if (picture == 0 || !GKRFND(picture, 0, 3, segment, position))
+        return store_failed(store_code::kBrokenTree, kKernelFatal);
+    if (element_word(picture, position + 1) != arg(ints, 2) || element_word(picture, position + 2) != arg(ints, 3))
+        return store_failed(store_code::kOldName, kKernelInvalid);
     const bool unnamed = arg(ints, 4) == 0 && arg(ints, 5) == 0;
-    if (!unnamed && find_master(arg(ints, 4), arg(ints, 5)) != 0) {
-        store_error(store_code::kNameUsed, kKernelInvalid);
-        return false;
-    }
+    if (!unnamed && find_master(arg(ints, 4), arg(ints, 5)) != 0)
+        return store_failed(store_code::kNameUsed, kKernelInvalid);
     HEXTIR(picture, position, -kMasterRecordWords);
     if (unnamed) {
         set_element_word(segment, 1, header & ~segment_flag::kMaster);
@@ -136,23 +105,14 @@ bool change_master(std::span<int32_t> ints) {
 
 bool output_instance(std::span<int32_t> ints, std::span<float> reals) {
     PictureStoreState& s = picture_store();
-    if (!store_has_pictures()) {
-        store_error(store_code::kBrokenTree, kKernelFatal);
-        return false;
-    }
+    if (!store_has_pictures()) return store_failed(store_code::kBrokenTree, kKernelFatal);
     const int32_t master = find_master(arg(ints, 1), arg(ints, 2));
-    if (master == 0) {
-        store_error(store_code::kNoMaster, kKernelFails);
-        return false;
-    }
+    if (master == 0) return store_failed(store_code::kNoMaster, kKernelFails);
     if (s.open_segment == 0) {
         arg(ints, 2) = master;
         return true;
     }
-    if (s.current_group == 0) {
-        store_error(store_code::kNoCurrentGroup, kKernelInvalid);
-        return false;
-    }
+    if (s.current_group == 0) return store_failed(store_code::kNoCurrentGroup, kKernelInvalid);
     std::array<int32_t, kInstanceLength> record{kInstanceHeader, arg(ints, 1), arg(ints, 2)};
     for (int32_t i = 1; i <= 6; ++i) record[static_cast<std::size_t>(2 + i)] = std::bit_cast<int32_t>(arg(reals, i));
     if (!insert_at_current(record)) return false;
@@ -160,18 +120,14 @@ bool output_instance(std::span<int32_t> ints, std::span<float> reals) {
     return true;
 }
 
-// Group and element found by number and ordinal, as "Set current position" takes them.
-bool locate(int32_t segment, int32_t number, int32_t ordinal, int32_t& group, int32_t& element) {
-    group = find_group(segment, number);
-    if (group < 0) {
-        store_error(store_code::kNoGroup, kKernelFails);
-        return false;
-    }
-    element = find_element(segment, group, ordinal);
-    if (element < 0) {
-        store_error(store_code::kNoElement, kKernelFails);
-        return false;
-    }
+// Opens a segment at the group and element that a number and an ordinal
+// find, as "Set current position" takes them.
+bool open_at(int32_t segment, int32_t number, int32_t ordinal) {
+    const int32_t group = find_group(segment, number);
+    if (group < 0) return store_failed(store_code::kNoGroup, kKernelFails);
+    const int32_t element = find_element(segment, group, ordinal);
+    if (element < 0) return store_failed(store_code::kNoElement, kKernelFails);
+    open_segment_at(segment, group, element);
     return true;
 }
 
@@ -181,24 +137,11 @@ bool set_position_absolute(std::span<int32_t> ints) {
         close_open_segment();
         return true;
     }
-    if (!is_segment(segment)) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (!is_segment(segment)) return store_failed(store_code::kNoSegment, kKernelFails);
     const int32_t picture = picture_above(segment);
-    if (picture == 0) {
-        store_error(store_code::kBrokenTree, kKernelFatal);
-        return false;
-    }
-    if (picture != picture_store().current_picture) {
-        store_error(store_code::kOtherPicture, kKernelFails);
-        return false;
-    }
-    int32_t group = 0;
-    int32_t element = 0;
-    if (!locate(segment, arg(ints, 2), arg(ints, 3), group, element)) return false;
-    open_segment_at(segment, group, element);
-    return true;
+    if (picture == 0) return store_failed(store_code::kBrokenTree, kKernelFatal);
+    if (picture != picture_store().current_picture) return store_failed(store_code::kOtherPicture, kKernelFails);
+    return open_at(segment, arg(ints, 2), arg(ints, 3));
 }
 
 bool set_position_relative(std::span<int32_t> ints) {
@@ -211,44 +154,24 @@ bool set_position_relative(std::span<int32_t> ints) {
     }
     int32_t reached = start;
     if (relation != kRelationItself &&
-        (start == 0 || relation < kLastSibling || relation > kOwner || !kernel_tree_step(start, relation, reached))) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+        (start == 0 || relation < kLastSibling || relation > kOwner || !kernel_tree_step(start, relation, reached)))
+        return store_failed(store_code::kNoSegment, kKernelFails);
     if (reached != 0 && reached == s.current_picture) {
-        if (arg(ints, 2) != 0 || arg(ints, 3) != 0) {
-            store_error(store_code::kPictureReached, kKernelFails);
-            return false;
-        }
+        if (arg(ints, 2) != 0 || arg(ints, 3) != 0) return store_failed(store_code::kPictureReached, kKernelFails);
         close_open_segment();
         return true;
     }
-    if (!is_segment(reached)) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
-    int32_t group = 0;
-    int32_t element = 0;
-    if (!locate(reached, arg(ints, 2), arg(ints, 3), group, element)) return false;
-    open_segment_at(reached, group, element);
-    return true;
+    if (!is_segment(reached)) return store_failed(store_code::kNoSegment, kKernelFails);
+    return open_at(reached, arg(ints, 2), arg(ints, 3));
 }
 
 bool check_item(std::span<int32_t> ints) {
     const int32_t segment = arg(ints, 2);
-    if (!is_segment(segment)) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (!is_segment(segment)) return store_failed(store_code::kNoSegment, kKernelFails);
     const int32_t group = arg(ints, 3) > 0 ? find_group(segment, arg(ints, 3)) : 0;
-    if (group < 0) {
-        store_error(store_code::kNoGroup, kKernelFails);
-        return false;
-    }
-    if (arg(ints, 4) > 0 && find_element(segment, group, arg(ints, 4)) < 0) {
-        store_error(store_code::kNoElement, kKernelFails);
-        return false;
-    }
+    if (group < 0) return store_failed(store_code::kNoGroup, kKernelFails);
+    if (arg(ints, 4) > 0 && find_element(segment, group, arg(ints, 4)) < 0)
+        return store_failed(store_code::kNoElement, kKernelFails);
     return true;
 }
 
@@ -257,10 +180,7 @@ bool check_item(std::span<int32_t> ints) {
 bool copy_hierarchy(std::span<int32_t> ints) {
     PictureStoreState& s = picture_store();
     const int32_t source = segment_argument(ints, 1);
-    if (!is_segment(source) || s.current_picture == 0) {
-        store_error(store_code::kNoSegment, kKernelFails);
-        return false;
-    }
+    if (!is_segment(source) || s.current_picture == 0) return store_failed(store_code::kNoSegment, kKernelFails);
     const int32_t area = kernel_state().area;
     auto copy_of = [&](int32_t segment, int32_t flags_cleared) {
         int32_t copy = 0;
@@ -300,22 +220,34 @@ bool copy_hierarchy(std::span<int32_t> ints) {
 bool structure_operation(int32_t function, std::span<int32_t> ints, std::span<float> reals) {
     PictureStoreState& s = picture_store();
     switch (function) {
-        case 1: set_picture(ints); return true;
+        case 1:
+            set_picture(ints);
+            return true;
         case 2:
             s.current_picture = 0;
             close_open_segment();
             return true;
-        case 5: return define_segment(ints);
-        case 6: return define_group(ints);
-        case 8: return define_master(ints);
-        case 9: return change_master(ints);
-        case 10: return output_instance(ints, reals);
-        case 13: return set_position_absolute(ints);
-        case 14: return set_position_relative(ints);
+        case 5:
+            return define_segment(ints);
+        case 6:
+            return define_group(ints);
+        case 8:
+            return define_master(ints);
+        case 9:
+            return change_master(ints);
+        case 10:
+            return output_instance(ints, reals);
+        case 13:
+            return set_position_absolute(ints);
+        case 14:
+            return set_position_relative(ints);
         case 15:
-        case 17: return check_item(ints);
-        case 16: return copy_hierarchy(ints);
-        default: return false;
+        case 17:
+            return check_item(ints);
+        case 16:
+            return copy_hierarchy(ints);
+        default:
+            return false;
     }
 }
 

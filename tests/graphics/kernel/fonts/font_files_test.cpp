@@ -60,13 +60,6 @@ protected:
         return words;
     }
 
-    int32_t live_elements() const {
-        int32_t count = 0;
-        int32_t element = 0;
-        while (HSCNAR(kernel_state().area, element)) ++count;
-        return count;
-    }
-
     std::string query_text(int32_t id, int32_t item, int32_t argument = 0) {
         int32_t element = 0;
         HCRTEL(kernel_state().area, 0, 0, element);

@@ -37,7 +37,9 @@ protected:
         }
         return all;
     }
-    static int32_t records(int32_t fragment) { return (HQLNIR(fragment) - kFragmentHeaderWords) / kCharacterRecordWords; }
+    static int32_t records(int32_t fragment) {
+        return (HQLNIR(fragment) - kFragmentHeaderWords) / kCharacterRecordWords;
+    }
     // Word w of character record r (both from 1) of a fragment.
     static int32_t record_word(int32_t fragment, int32_t r, int32_t w) {
         return HGETI1(fragment, kFragmentHeaderWords + (r - 1) * kCharacterRecordWords + w);
@@ -122,13 +124,41 @@ TEST_F(TextLayout, ASuperscriptAtTheLineStartMakesNoLevelGroup) {
     EXPECT_EQ(HQTYPE(later[1]), layout_type::kLevelGroup);
 }
 
+TEST_F(TextLayout, ASlotSelectedOnceHoldsForOneCharacter) {
+    ASSERT_TRUE(lay_out(text("&1ab", 1, 1, 1, {1, 1, 0, 0})));
+    std::vector<int32_t> line = children(children(text_layout().root)[0]);
+    ASSERT_EQ(line.size(), 2u);
+    EXPECT_EQ(HGETI1(line[0], 7) & 63, 2);
+    EXPECT_EQ(HGETI1(line[1], 7) & 63, 1);
+    ASSERT_TRUE(lay_out(text("&1&1ab", 1, 1, 1, {1, 1, 0, 0})));
+    line = children(children(text_layout().root)[0]);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(HGETI1(line[0], 7) & 63, 2);
+    EXPECT_EQ(records(line[0]), 2);
+}
+
+TEST_F(TextLayout, VerticalTextAdvancesByTheLineHeight) {
+    ASSERT_TRUE(lay_out(text("HI", kPathDown, kCentre, kTopBody)));
+    const int32_t fragment = children(children(text_layout().root)[0])[0];
+    EXPECT_NEAR(record_real(fragment, 1, 4), 4.0f / 3.0f, kTolerance);
+    EXPECT_NEAR(record_real(fragment, 2, 4), 4.0f / 3.0f, kTolerance);
+    const KernelBox b = box();
+    // Down the page: the column straddles the origin, the text runs below it.
+    EXPECT_NEAR(b[0], -10.0f / 24.0f, kTolerance);
+    EXPECT_NEAR(b[2], 10.0f / 24.0f, kTolerance);
+    EXPECT_LE(b[1], -8.0f / 3.0f + kTolerance);
+    EXPECT_NEAR(b[3], 0, kTolerance);
+}
+
 TEST_F(TextLayout, CharactersWithoutAGlyphTakeTheDefaultCode) {
     ASSERT_TRUE(lay_out(text("\x7f")));
     const int32_t fragment = children(children(text_layout().root)[0])[0];
     EXPECT_EQ(record_word(fragment, 1, 1), 256);
     EXPECT_EQ(record_word(fragment, 1, 2), 16);
     // The upper-half characters come from the extension font, one fragment with the rest.
-    ASSERT_TRUE(lay_out(text("1\xb0" "C")));
+    ASSERT_TRUE(
+        lay_out(text("1\xb0"
+                     "C")));
     const std::vector<int32_t> line = children(children(text_layout().root)[0]);
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(records(line[0]), 3);

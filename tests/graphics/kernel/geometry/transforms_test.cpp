@@ -54,8 +54,8 @@ TEST(KernelTransforms, ConformalTest) {
         int32_t conformal;
     };
     const Case cases[] = {
-        {{c, s, -s, c, 5, 6}, kKernelTrue},          {{1, 0, 0, -1, 0, 0}, kKernelTrue},
-        {{3, 0, 0, 3, 0, 0}, kKernelTrue},           {{2, 0, 0, 1, 0, 0}, kKernelFalse},
+        {{c, s, -s, c, 5, 6}, kKernelTrue},         {{1, 0, 0, -1, 0, 0}, kKernelTrue},
+        {{3, 0, 0, 3, 0, 0}, kKernelTrue},          {{2, 0, 0, 1, 0, 0}, kKernelFalse},
         {{1, 0, 0.5f, 0.866f, 0, 0}, kKernelFalse}, {{1, 0, -0.5f, 0.866f, 0, 0}, kKernelFalse},
     };
     for (const Case& one : cases) EXPECT_EQ(GKTRCF(one.t), one.conformal) << one.t[2];

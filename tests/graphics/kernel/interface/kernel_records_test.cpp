@@ -45,7 +45,8 @@ TEST_F(KernelRecords, FindsRecordsByAKeyWord) {
 
 TEST_F(KernelRecords, ADamagedLengthEndsTheList) {
     for (const std::vector<int32_t>& words :
-         {std::vector<int32_t>{3, 1, 1, 0, 10, 10}, std::vector<int32_t>{3, 1, 1, -2, 10}, std::vector<int32_t>{3, 1, 1, 9, 10}}) {
+         {std::vector<int32_t>{3, 1, 1, 0, 10, 10}, std::vector<int32_t>{3, 1, 1, -2, 10},
+          std::vector<int32_t>{3, 1, 1, 9, 10}}) {
         const int32_t list = element(words);
         int32_t position = -1;
         EXPECT_FALSE(GKRFND(list, 0, 1, 10, position));
@@ -79,8 +80,8 @@ TEST(KernelKeywords, AbbreviationsDownToTheLeastLength) {
     const struct {
         const char* word;
         int32_t index;
-    } cases[] = {{"R", 1}, {"REQ", 1}, {"x,REQUESTED", 1}, {"  REQUESTED  ", 1}, {"PR", 0},
-                 {"PRE", 2}, {"PREMULT", 2}, {"REQUESTEDX", 0}, {"REQUESTX", 0}, {"", 0}};
+    } cases[] = {{"R", 1},   {"REQ", 1},     {"x,REQUESTED", 1}, {"  REQUESTED  ", 1}, {"PR", 0},
+                 {"PRE", 2}, {"PREMULT", 2}, {"REQUESTEDX", 0},  {"REQUESTX", 0},      {"", 0}};
     for (const auto& c : cases) {
         int32_t index = 0;
         EXPECT_EQ(GKKEYW(table, 9, least, 2, c.word, index), c.index != 0) << c.word;

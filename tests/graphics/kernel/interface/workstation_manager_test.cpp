@@ -112,7 +112,8 @@ TEST_F(WorkstationManager, TheMapAndItsBounds) {
     GKWSET(3, 5);  // moved: the old slot's count follows
     EXPECT_EQ(workstation_manager().slots[5].open_count, 1);
     EXPECT_EQ(workstation_manager().slots[4].open_count, 1);
-    for (const auto& [workstation, slot] : std::vector<std::pair<int32_t, int32_t>>{{0, 6}, {256, 6}, {4, 8}, {4, -1}}) {
+    for (const auto& [workstation, slot] :
+         std::vector<std::pair<int32_t, int32_t>>{{0, 6}, {256, 6}, {4, 8}, {4, -1}}) {
         GKWSET(workstation, slot);
         EXPECT_EQ(GKWGET(workstation), 0) << workstation << " " << slot;
     }

@@ -86,8 +86,8 @@ protected:
         const int32_t file = open(path);
         int32_t result = 0;
         HCRTEL(kernel_state().area, 0, 0, result);
-        const Ints answer = class1(function, function == 11 ? ints_of({0, file, result})
-                                                            : ints_of({0, file, first, count, result}));
+        const Ints answer =
+            class1(function, function == 11 ? ints_of({0, file, result}) : ints_of({0, file, first, count, result}));
         std::vector<int32_t> held = words(result);
         HDLTEL(result);
         close(file);
@@ -111,12 +111,14 @@ protected:
         const int32_t position = picture_record(number);
         if (position == 0) return "none";
         const int32_t picture = HGETI1(picture_store().picture_table, position + 2);
-        for (int32_t i = 4; i <= 7; ++i) out << "bound " << HGETI1(picture_store().picture_table, position + i - 1) << "\n";
+        for (int32_t i = 4; i <= 7; ++i)
+            out << "bound " << HGETI1(picture_store().picture_table, position + i - 1) << "\n";
         std::vector<int32_t> order;
         std::vector<std::pair<int32_t, int32_t>> due;  // (segment, depth)
         int32_t child = 0;
         std::vector<int32_t> top;
-        for (bool more = kernel_tree_step(picture, kFirstChild, child); more; more = kernel_tree_step(child, kNextSibling, child)) {
+        for (bool more = kernel_tree_step(picture, kFirstChild, child); more;
+             more = kernel_tree_step(child, kNextSibling, child)) {
             top.push_back(child);
         }
         for (auto it = top.rbegin(); it != top.rend(); ++it) due.emplace_back(*it, 0);
@@ -128,7 +130,8 @@ protected:
             for (const int32_t w : words(segment)) out << " " << w;
             out << "\n";
             std::vector<int32_t> below;
-            for (bool more = kernel_tree_step(segment, kFirstChild, child); more; more = kernel_tree_step(child, kNextSibling, child)) {
+            for (bool more = kernel_tree_step(segment, kFirstChild, child); more;
+                 more = kernel_tree_step(child, kNextSibling, child)) {
                 below.push_back(child);
             }
             for (auto it = below.rbegin(); it != below.rend(); ++it) due.emplace_back(*it, depth + 1);
@@ -158,9 +161,7 @@ protected:
         close(file);
     }
     // The record of picture 3's segment directory.
-    int32_t directory_record(const std::string& path) {
-        return file_word(path, file_word(path, 1, 20), 3);
-    }
+    int32_t directory_record(const std::string& path) { return file_word(path, file_word(path, 1, 20), 3); }
 
     TempDir dir_;
     std::vector<int32_t> files_;
@@ -192,7 +193,7 @@ TEST_F(PictureFiles, AnotherProcessReadsThePicturesBackWordForWord) {
         FAIL_CHILD_IF(read_list(7, file, 2, 5) != (std::vector<int32_t>{22, 33}), 4);
         FAIL_CHILD_IF(read_list(8, file, 1, 0, &total) != (std::vector<int32_t>{3, 9}), 5);
         const std::vector<int32_t> fonts = read_list(10, file, 1, 0, &total);
-        const std::vector<int32_t> expected{1, kStrokeFontNumber, std::bit_cast<int32_t>(1.0f), 0,
+        const std::vector<int32_t> expected{1,  kStrokeFontNumber,  std::bit_cast<int32_t>(1.0f), 0,
                                             -1, -kStrokeFontNumber, std::bit_cast<int32_t>(1.0f), 0};
         FAIL_CHILD_IF(fonts != expected || total != 2, 6);
         FAIL_CHILD_IF(!retrieve(file, 3, 30) || !retrieve(file, 9, 40), 7);
@@ -220,7 +221,8 @@ TEST_F(PictureFiles, ListsVersionAndTheirBounds) {
     EXPECT_TRUE(read_list(8, file, 4, 0, &total, &status).empty());
     EXPECT_LE(total, 0);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_list(10, file, 2, 1), (std::vector<int32_t>{-1, -kStrokeFontNumber, std::bit_cast<int32_t>(1.0f), 0}));
+    EXPECT_EQ(read_list(10, file, 2, 1),
+              (std::vector<int32_t>{-1, -kStrokeFontNumber, std::bit_cast<int32_t>(1.0f), 0}));
     read_list(10, file, 2, 2, nullptr, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(queued_errors(), (Errors{{65, 2}}));
@@ -229,7 +231,7 @@ TEST_F(PictureFiles, ListsVersionAndTheirBounds) {
     std::string identification;
     for (int32_t k = 1; k <= 15; ++k) identification += static_cast<char>(file_word(file, 1, k));
     EXPECT_EQ(identification, "GK 1.0    PC 05");  // the version in characters 1 to 9
-    EXPECT_FALSE(retrieve(file, 3, 30));  // picture 3 was not saved
+    EXPECT_FALSE(retrieve(file, 3, 30));           // picture 3 was not saved
     EXPECT_EQ(queued_errors(), (Errors{{4, 2}}));
 }
 

@@ -130,9 +130,9 @@ TEST_F(StoreEdits, EveryChangeIsToldTwice) {
         int32_t function;
         Ints ints;
     } edits[] = {
-        {47, ints_of({0, 2})},          {46, ints_of({0, 2, 0})},   {48, ints_of({0, 1, 1, 0})},
-        {51, ints_of({0, 1})},          {53, ints_of({0, 0, 1, 2})}, {42, ints_of({0, 2, 1})},
-        {45, ints_of({0, 2})},          {52, ints_of({0, 1, 5})},    {44, ints_of({0})},
+        {47, ints_of({0, 2})}, {46, ints_of({0, 2, 0})},    {48, ints_of({0, 1, 1, 0})},
+        {51, ints_of({0, 1})}, {53, ints_of({0, 0, 1, 2})}, {42, ints_of({0, 2, 1})},
+        {45, ints_of({0, 2})}, {52, ints_of({0, 1, 5})},    {44, ints_of({0})},
     };
     for (auto edit : edits) {
         if (edit.function == 42) edit.ints[0] = segment_;  // the open segment by 0 is not 42's
@@ -180,7 +180,7 @@ TEST_F(StoreEdits, CopyingAGroupTransformsItsRecords) {
     const int32_t group = 1 + find_group(segment_, 3);
     int32_t at = group + 1;
     EXPECT_EQ(record_class(HGETI1(segment_, at)), kInstanceClass);
-    EXPECT_FLOAT_EQ(real_word(segment_, at + 3), 2);    // the given after the held: scale 2
+    EXPECT_FLOAT_EQ(real_word(segment_, at + 3), 2);   // the given after the held: scale 2
     EXPECT_FLOAT_EQ(real_word(segment_, at + 7), 20);  // and e = 2 x 5 + 10
     at += 9;
     EXPECT_EQ(record_class(HGETI1(segment_, at)), kTextClass);

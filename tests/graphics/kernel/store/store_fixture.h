@@ -96,12 +96,6 @@ protected:
         for (const DriverCall& call : driver_calls()) sent.push_back(call.klass * 100 + call.operation);
         return sent;
     }
-    int32_t live_elements() const {
-        int32_t count = 0;
-        int32_t element = 0;
-        while (HSCNAR(kernel_state().area, element)) ++count;
-        return count;
-    }
 
     int32_t source_ = 0;
 };

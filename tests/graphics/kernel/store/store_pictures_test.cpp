@@ -184,7 +184,7 @@ TEST_F(StorePictures, TextExtents) {
     const int32_t element = FontTest::text("HI");
     Reals reals = reals_of({0, 0, 0, 1, 0, 0});
     class1(27, ints_of({element}), &reals);
-    EXPECT_NEAR(reals[6], 0, 1e-5);    // corner 1: across min, along min
+    EXPECT_NEAR(reals[6], 0, 1e-5);  // corner 1: across min, along min
     EXPECT_NEAR(reals[7], 1, 1e-5);
     EXPECT_NEAR(reals[10], 0.916667f, 1e-5);
     HLENIR(font_state().font_table, 0);

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(PictureTree, ANewSegmentInThePictureIsItsFirstChild) {
     const int32_t first = define_segment(6);
-    class2(13, ints_of({0}));  // close it
+    class2(13, ints_of({0}));                        // close it
     const Ints answer = class2(5, ints_of({0, 1}));  // a sibling relation with nothing open
     EXPECT_EQ(answer[1], 6);
     const int32_t second = answer[0];
@@ -77,8 +77,9 @@ TEST_F(PictureTree, PrimitivesGoAfterTheCurrentElement) {
     EXPECT_EQ(std::bit_cast<float>(w[8]), 9.0f);
     EXPECT_EQ(w[12], primitive_header(kPolylineClass, 5, 5));
     EXPECT_EQ(position()[3], 2);
-    const std::array<int32_t, 7> classes{kMarkerClass, kPolyconicClass, kFilledPolylineClass, kFilledPolyconicClass,
-                                         kBlankingPolylineClass, kBlankingPolyconicClass, kPolylineClass};
+    const std::array<int32_t, 7> classes{kMarkerClass,          kPolyconicClass,        kFilledPolylineClass,
+                                         kFilledPolyconicClass, kBlankingPolylineClass, kBlankingPolyconicClass,
+                                         kPolylineClass};
     const std::array<int32_t, 7> functions{62, 64, 65, 66, 67, 68, 63};
     for (std::size_t i = 0; i < functions.size(); ++i) {
         primitive(functions[i], {1, 2, 3, 4, 5, 6, 7});
