@@ -163,6 +163,20 @@ TEST_F(KernelState_, CloseAndReopenLeaveNoAreaBehind) {
     EXPECT_EQ(take_errors(), (Errors{{2, 3}}));
 }
 
+int other_reports = 0;
+void counting_callback(std::span<const char>, int32_t, int32_t, int32_t, std::span<const int32_t>) { ++other_reports; }
+
+TEST_F(KernelState_, TheCallbackCanBeReplaced) {
+    other_reports = 0;
+    GSTERR(counting_callback);
+    GSTABL(9, true);
+    EXPECT_EQ(other_reports, 1);
+    EXPECT_TRUE(kernel_reports().empty());
+    GSTERR(recording_callback);
+    GSTABL(9, true);
+    EXPECT_EQ(take_errors(), (Errors{{12, 2}}));
+}
+
 TEST(KernelVersion, AnswersBeforeTheKernelOpens) {
     std::array<char, 8> text{};
     GKVERS(text);
