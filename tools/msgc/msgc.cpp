@@ -15,6 +15,7 @@
 #include "message_file_writer.h"
 #include "message_source.h"
 #include "output_file.h"
+#include "source_reading.h"
 
 namespace {
 
@@ -33,22 +34,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: msgc <source> <output>\n";
         return 2;
     }
-    const std::string source_name = argv[1];
-    std::ifstream in(source_name);
-    if (!in) {
-        std::cerr << source_name << ": cannot be read\n";
-        return 1;
-    }
-    const msgc::Source source = msgc::read_source(in);
-    if (in.bad()) {
-        std::cerr << source_name << ": read failed\n";
-        return 1;
-    }
-    for (const msgc::SourceError& error : source.errors) {
-        std::cerr << source_name << ":" << error.line << ": " << error.text << "\n";
-    }
-    if (!source.errors.empty()) return 1;
-    if (!write_records(msgc::lay_out(source.messages), argv[2])) {
+    const auto source = krv_tools::read_checked_source(argv[1], msgc::read_source);
+    if (!source) return 1;
+    if (!write_records(msgc::lay_out(source->messages), argv[2])) {
         std::cerr << argv[2] << ": cannot be written\n";
         return 1;
     }

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -334,6 +335,80 @@ bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t coun
     }
     // The words read are the caller's even when the block ends early.
     if (swapped) {
+        auto* read_words = reinterpret_cast<uint32_t*>(words.data());
+        swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
+    }
+    return n == static_cast<int64_t>(size) || fh_fail("EOF");
+}
+
+bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count) {
+    if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
+    FileTokenEntry& entry = token_entry(token);
+    if (block < 1) return fh_fail("BBN");
+    if (count < 1 || count % entry.record_length != 0) return fh_fail("BSE");
+    const int32_t blocks = count / entry.record_length;
+    if (!usable_block(entry.record_length, block) || int64_t{block} + blocks - 1 > std::numeric_limits<int32_t>::max() ||
+        !usable_block(entry.record_length, block + blocks - 1)) {
+        return fh_fail("FIF");
+    }
+    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
+    FileTokenExtras& extras = token_extras(token);
+    if (entry.concurrency == Concurrency::free && entry.mode == AccessMode::modify && extras.held_record == 0) {
+        extras.held_record = block;
+    }
+    const int64_t offset = block_offset(entry.record_length, block);
+    const auto size = static_cast<std::size_t>(count) * 4;
+    if (!words_swapped(entry)) {
+        const int64_t written = os::write_at(entry.handle, words.data(), size, offset);
+        if (written < 0) {
+            FHSYSE();
+            return false;
+        }
+        return written == static_cast<int64_t>(size);
+    }
+    // Swapped through the work area, a whole number of blocks at a time.
+    const std::size_t chunk_words =
+        std::max<std::size_t>(kWorkAreaBytes / 4 / static_cast<std::size_t>(entry.record_length), 1) *
+        static_cast<std::size_t>(entry.record_length);
+    std::array<uint32_t, kWorkAreaBytes / 4> work;
+    if (chunk_words > work.size()) return fh_fail("BSE");
+    const auto* from = reinterpret_cast<const uint32_t*>(words.data());
+    for (std::size_t done = 0; done < static_cast<std::size_t>(count);) {
+        const std::size_t n = std::min(chunk_words, static_cast<std::size_t>(count) - done);
+        swap_words(from + done, work.data(), n);
+        const int64_t written = os::write_at(entry.handle, work.data(), n * 4, offset + static_cast<int64_t>(done) * 4);
+        if (written < 0) {
+            FHSYSE();
+            return false;
+        }
+        if (written != static_cast<int64_t>(n * 4)) return false;
+        done += n;
+    }
+    return true;
+}
+
+bool FHRRCS(int32_t token, int32_t block, std::span<int32_t> words, int32_t count, int32_t& blocks_read) {
+    blocks_read = 0;
+    if (!token_valid(token)) return false;
+    FileTokenEntry& entry = token_entry(token);
+    if (entry.type != FileType::db) return fh_fail("FWT");
+    if (entry.mode == AccessMode::closed) return fh_fail("NRA");
+    if (block < 1) return fh_fail("BBN");
+    if (count < 1 || count % entry.record_length != 0) return fh_fail("BSE");
+    const int32_t blocks = count / entry.record_length;
+    if (!usable_block(entry.record_length, block) || int64_t{block} + blocks - 1 > std::numeric_limits<int32_t>::max() ||
+        !usable_block(entry.record_length, block + blocks - 1)) {
+        return fh_fail("EOF");
+    }
+    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
+    const auto size = static_cast<std::size_t>(count) * 4;
+    const int64_t n = os::read_at(entry.handle, words.data(), size, block_offset(entry.record_length, block));
+    if (n < 0) {
+        FHSYSE();
+        return false;
+    }
+    blocks_read = static_cast<int32_t>(n / (int64_t{4} * entry.record_length));
+    if (words_swapped(entry)) {
         auto* read_words = reinterpret_cast<uint32_t*>(words.data());
         swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
     }

@@ -32,6 +32,11 @@ bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count);
 // Direct-access blocks, counted from 1.
 bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);
 bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count);
+// Consecutive blocks from block on in one transfer: count words, a whole
+// number of blocks. A read answers in blocks_read the whole blocks that
+// arrived, also when it fails at the end of the file.
+bool FHRRCS(int32_t token, int32_t block, std::span<int32_t> words, int32_t count, int32_t& blocks_read);
+bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);
 // Forces written blocks onto the disk and releases a held block.
 bool FHFLSH(int32_t token);
 // Makes sure a DB file may be read afresh (the brief lock check).

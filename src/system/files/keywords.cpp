@@ -231,6 +231,15 @@ bool MNKEYS(std::string_view list, std::string_view text, int32_t& position, int
     return MNKEYS(list, text, position, keyword, count, {}, {}, {});
 }
 
+int32_t MNKSTI() {
+    constexpr std::string_view kCodes[] = {"AOK", "NCS", "KNR", "INF", "RNF", "IKS", "TMP", "NEP", "CNF"};
+    const std::string_view status = keyword_status_text();
+    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+        if (status == kCodes[i]) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
 void MNKTXT(std::span<char> text) {
     std::string_view status = view_of(keyword_status().text);
     for (std::string_view message : kKeywordMessages) {

@@ -37,6 +37,10 @@ bool MNKEYS(std::string_view list, std::string_view text, int32_t& position, int
 // The same for callers that take no parameters.
 bool MNKEYS(std::string_view list, std::string_view text, int32_t& position, int32_t& keyword);
 
+// The index of the keyword status in "AOK", "NCS", "KNR", "INF", "RNF", "IKS",
+// "TMP", "NEP", "CNF" (0 to 8); -1 for any other status.
+int32_t MNKSTI();
+
 // The 32-character message of the keyword status, blank-padded to the field;
 // the status itself when its code is not in the table.
 void MNKTXT(std::span<char> text);

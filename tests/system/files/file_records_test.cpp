@@ -285,6 +285,37 @@ TEST_F(DirectBlocks, ChecksOfBlockTransfers) {
     EXPECT_TRUE(FHWREC(big_work, 1, many, 4097));
 }
 
+TEST_F(DirectBlocks, ManyBlocksInOneTransferReadAsTheyWouldOneByOne) {
+    for (const char* permanence : {"", ",WORK"}) {
+        const int32_t token = open(path(std::string("many") + permanence), std::string("NEW,MODIFY") + permanence, "DB,BL 4");
+        ASSERT_NE(token, 0);
+        // More words than the work area turns around at once.
+        std::vector<int32_t> words(4 * 5000);
+        std::iota(words.begin(), words.end(), 1);
+        ASSERT_TRUE(FHWRCS(token, 3, words, static_cast<int32_t>(words.size())));
+        std::array<int32_t, 4> one{};
+        ASSERT_TRUE(FHRREC(token, 3 + 4999, one, 4));
+        EXPECT_EQ(one, (std::array<int32_t, 4>{19997, 19998, 19999, 20000}));
+        std::vector<int32_t> back(words.size());
+        int32_t blocks = 0;
+        ASSERT_TRUE(FHRRCS(token, 3, back, static_cast<int32_t>(back.size()), blocks));
+        EXPECT_EQ(blocks, 5000);
+        EXPECT_EQ(back, words);
+        // Past the end: the whole blocks that arrived.
+        EXPECT_FALSE(FHRRCS(token, 5001, back, 12, blocks));  // blocks 3 to 5002 were written
+        EXPECT_EQ(code(), "EOF");
+        EXPECT_EQ(blocks, 2);
+        for (const int32_t count : {0, 6}) {
+            EXPECT_FALSE(FHRRCS(token, 1, back, count, blocks));
+            EXPECT_EQ(code(), "BSE");
+            EXPECT_FALSE(FHWRCS(token, 1, words, count));
+            EXPECT_EQ(code(), "BSE");
+        }
+        EXPECT_FALSE(FHWRCS(token, 134217727, words, 8));
+        EXPECT_EQ(code(), "FIF");
+    }
+}
+
 TEST_F(FullDisk, DiskFullIsReportedAndEarlierDataStays) {
     int32_t token = open(path("blocks"), "NEW,MODIFY", "DB,BL 512");
     std::vector<int32_t> block(512, 7);
