@@ -1,10 +1,20 @@
 #include "language/macro/tables/token_ptr_hash.h"
 
+#include <algorithm>
+
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/variable/zek_variable.h"
 
 namespace krv {
+namespace {
+
+constexpr uint32_t kTokenFibonacci = 2654435769u;
+// Chains this long on average start the index; half of it drops it again.
+constexpr int32_t kIndexedChainLength = 4;
+constexpr std::size_t kSmallestIndex = 1024;
+
+}  // namespace
 
 int32_t TokenPtrHash::token_of(const ZEKVariable* variable) { return variable->token_; }
 
@@ -16,6 +26,51 @@ TokenPtrHash::TokenPtrHash(int32_t buckets)
 
 TokenPtrHash::~TokenPtrHash() = default;
 
+ZEKVariable* TokenPtrHash::index_find(int32_t token) const {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    for (uint32_t at = (static_cast<uint32_t>(token) * kTokenFibonacci) >> index_shift_;; at = (at + 1) & mask) {
+        ZEKVariable* variable = index_[at];
+        if (variable == nullptr || variable->token_ == token) return variable;
+    }
+}
+
+void TokenPtrHash::index_place(ZEKVariable* variable) {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    uint32_t at = (static_cast<uint32_t>(variable->token_) * kTokenFibonacci) >> index_shift_;
+    while (index_[at] != nullptr) at = (at + 1) & mask;
+    index_[at] = variable;
+}
+
+void TokenPtrHash::index_erase(int32_t token) {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    const auto home_of = [this](const ZEKVariable* variable) {
+        return (static_cast<uint32_t>(variable->token_) * kTokenFibonacci) >> index_shift_;
+    };
+    uint32_t gap = (static_cast<uint32_t>(token) * kTokenFibonacci) >> index_shift_;
+    while (index_[gap]->token_ != token) gap = (gap + 1) & mask;
+    for (uint32_t at = (gap + 1) & mask; index_[at] != nullptr; at = (at + 1) & mask) {
+        const uint32_t home = home_of(index_[at]);
+        const bool reachable = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
+        if (reachable) continue;
+        index_[gap] = index_[at];
+        gap = at;
+    }
+    index_[gap] = nullptr;
+}
+
+// Every variable of the chains into an index of that many slots (0: none).
+void TokenPtrHash::index_rebuild(std::size_t slots) {
+    index_.assign(slots, nullptr);
+    if (slots == 0) return;
+    index_shift_ = 32;
+    for (std::size_t size = 1; size < slots; size *= 2) --index_shift_;
+    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+        for (ZEKVariable* variable = heads_[bucket]; variable != nullptr; variable = variable->next_) {
+            index_place(variable);
+        }
+    }
+}
+
 bool TokenPtrHash::insert(ZEKVariable* variable) {
     if (variable->token_ < 1) {
         zek_set_reported_token(variable->token_);
@@ -24,23 +79,44 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
     }
     if (find(variable->token_) != nullptr) return false;
     ZEKVariable*& head = heads_[static_cast<uint32_t>(variable->token_) & mask_];
+    variable->prev_ = nullptr;
     variable->next_ = head;
+    if (head != nullptr) head->prev_ = variable;
     head = variable;
     ++count_;
+    const std::size_t buckets = static_cast<std::size_t>(mask_) + 1;
+    if (index_.empty()) {
+        if (static_cast<std::size_t>(count_) > buckets * kIndexedChainLength) {
+            index_rebuild(std::max(kSmallestIndex, buckets * kIndexedChainLength * 4));
+        }
+    } else if (static_cast<std::size_t>(count_) * 2 > index_.size()) {
+        index_rebuild(index_.size() * 2);
+    } else {
+        index_place(variable);
+    }
     return true;
 }
 
-ZEKVariable* TokenPtrHash::remove(int32_t token) {
-    if (token < 1) return nullptr;
-    for (ZEKVariable** link = &heads_[static_cast<uint32_t>(token) & mask_]; *link != nullptr; link = &(*link)->next_) {
-        ZEKVariable* variable = *link;
-        if (variable->token_ != token) continue;
-        *link = variable->next_;
-        variable->next_ = nullptr;
-        --count_;
-        return variable;
+void TokenPtrHash::unlink(ZEKVariable* variable) {
+    if (variable->prev_ != nullptr) {
+        variable->prev_->next_ = variable->next_;
+    } else {
+        heads_[static_cast<uint32_t>(variable->token_) & mask_] = variable->next_;
     }
-    return nullptr;
+    if (variable->next_ != nullptr) variable->next_->prev_ = variable->prev_;
+    variable->next_ = nullptr;
+    variable->prev_ = nullptr;
+    --count_;
+}
+
+ZEKVariable* TokenPtrHash::remove(int32_t token) {
+    ZEKVariable* variable = find(token);
+    if (variable == nullptr) return nullptr;
+    if (!index_.empty()) index_erase(token);
+    unlink(variable);
+    const std::size_t buckets = static_cast<std::size_t>(mask_) + 1;
+    if (!index_.empty() && static_cast<std::size_t>(count_) * 2 < buckets * kIndexedChainLength) index_rebuild(0);
+    return variable;
 }
 
 void TokenPtrHash::clear() {
@@ -50,12 +126,12 @@ void TokenPtrHash::clear() {
         while (ZEKVariable* variable = heads_[bucket]) {
             variable->destruct();
             if (heads_[bucket] != variable) continue;
-            heads_[bucket] = variable->next_;
-            variable->next_ = nullptr;
-            --count_;
+            if (!index_.empty()) index_erase(variable->token_);
+            unlink(variable);
             if (variable->token_ > 0) variable->reset();
         }
     }
+    index_rebuild(0);
 }
 
 bool TokenPtrHashIterator::next(int32_t& token, ZEKVariable*& variable) {

@@ -1,10 +1,16 @@
 #pragma once
 // Variables by token. The table has no entries of its own: a bucket's chain
-// runs through the variables' own link, so a variable is in one token table
-// at a time. New variables go to the head of their bucket.
+// runs through the variables' own links, so a variable is in one token table
+// at a time. New variables go to the head of their bucket; walks go bucket by
+// bucket from each chain's head.
+//
+// A table that holds many more variables than it has buckets also keeps an
+// index of the tokens beside the chains, so a lookup stays one probe however
+// long the chains grow; the chains alone keep the order.
 // Implemented in token_ptr_hash.cpp.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace krv {
 
@@ -21,6 +27,7 @@ public:
     // A token below 1 finds nothing.
     ZEKVariable* find(int32_t token) const {
         if (token < 1) return nullptr;
+        if (!index_.empty()) return index_find(token);
         ZEKVariable* variable = heads_[static_cast<uint32_t>(token) & mask_];
         while (variable != nullptr && token_of(variable) != token) variable = link_of(variable);
         return variable;
@@ -43,10 +50,18 @@ private:
 
     static int32_t token_of(const ZEKVariable* variable);
     static ZEKVariable* link_of(const ZEKVariable* variable);
+    ZEKVariable* index_find(int32_t token) const;
+    void index_place(ZEKVariable* variable);
+    void index_erase(int32_t token);
+    void index_rebuild(std::size_t slots);
+    void unlink(ZEKVariable* variable);
 
     std::unique_ptr<ZEKVariable*[]> heads_;
     uint32_t mask_;
     int32_t count_ = 0;
+    // Open addressing with linear probing; empty while the chains are short.
+    std::vector<ZEKVariable*> index_;
+    uint32_t index_shift_ = 32;
 };
 
 // Bucket order, remembering the token of the next variable of the chain. A

@@ -69,6 +69,7 @@ void ZEKVariable::release_to_pool() {
     undeletable_ = 0;
     owner_ = nullptr;
     next_ = nullptr;
+    prev_ = nullptr;
     type_ = zek_type::untyped;
     value_.text = {nullptr, 0, 0};
     zek_engine_data().variables.give(this);

@@ -279,6 +279,7 @@ private:
     int32_t token_ = 0;
     int32_t type_ = zek_type::untyped;
     ZEKVariable* next_ = nullptr;   // the chain of the token table that holds it
+    ZEKVariable* prev_ = nullptr;
     ZEKVariable* owner_ = nullptr;
     uint64_t serial_ = 0;
     int32_t undeletable_ = 0;
