@@ -71,6 +71,8 @@ struct ZekEngineData {
     int32_t token_counter = 0;       // the last token issued
     bool tokens_wrapped = false;     // the counter has started again: held tokens are skipped
     uint64_t serial_counter = 0;     // creation numbers of records
+    uint64_t entry_stamps = 0;       // the same for the entries of name tables
+    uint64_t index_changes = 0;      // stamps of changes to element tables
     int32_t type_code_counter = 5;   // the last type code given
     bool defining = false;
     bool defining_method = false;
@@ -90,7 +92,7 @@ struct ZekEngineData {
     std::vector<ZEKLocalVariableStore*> local_stores;
 };
 
-inline ZekEngineData& zek_engine_data() {
+[[gnu::always_inline]] inline ZekEngineData& zek_engine_data() {
     static LastingRecord<ZekEngineData> record;
     return record.get();
 }

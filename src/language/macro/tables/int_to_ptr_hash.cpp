@@ -11,7 +11,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kSmallCapacity = SmallIndex::kCapacity;
-constexpr uint32_t kFibonacci = 2654435769u;
 // Stale keys beyond this many more than the present ones make the sorted view
 // cheaper to build again than to walk past.
 constexpr int32_t kStaleSlack = 64;
@@ -45,54 +44,57 @@ void small_erase(SmallIndex& small, int32_t count, int32_t at) {
 
 // ---- The key index of a large table -----------------------------------------------
 
-uint32_t home_of(const LargeIndex& large, int32_t key) {
-    return (static_cast<uint32_t>(key) * kFibonacci) >> large.probe_shift;
+IndexEntry** index_chain(const LargeIndex& large, int32_t key) {
+    const auto mask = static_cast<uint32_t>(large.index.size()) - 1;
+    return const_cast<IndexEntry**>(&large.index[probe_home(key, mask)]);
 }
 
 IndexEntry* probe_find(const LargeIndex& large, int32_t key) {
-    const uint32_t mask = static_cast<uint32_t>(large.probe.size()) - 1;
-    for (uint32_t at = home_of(large, key);; at = (at + 1) & mask) {
-        IndexEntry* entry = large.probe[at];
-        if (entry == nullptr || entry->key == key) return entry;
-    }
+    IndexEntry* entry = *index_chain(large, key);
+    while (entry != nullptr && entry->key != key) entry = entry->index_next;
+    return entry;
 }
 
 void probe_place(LargeIndex& large, IndexEntry* entry) {
-    const uint32_t mask = static_cast<uint32_t>(large.probe.size()) - 1;
-    uint32_t at = home_of(large, entry->key);
-    while (large.probe[at] != nullptr) at = (at + 1) & mask;
-    large.probe[at] = entry;
+    IndexEntry** chain = index_chain(large, entry->key);
+    entry->index_next = *chain;
+    *chain = entry;
 }
 
-// Keeps at least twice as many slots as entries.
+// Keeps at least as many chains as entries.
 void probe_reserve(LargeIndex& large, int32_t entries) {
-    if (static_cast<std::size_t>(entries) * 2 <= large.probe.size()) return;
-    std::size_t size = std::max<std::size_t>(large.probe.size(), 64);
-    uint32_t shift = 32 - 6;
-    while (static_cast<std::size_t>(entries) * 2 > size) size *= 2;
-    for (std::size_t s = 64; s < size; s *= 2) --shift;
-    std::vector<IndexEntry*> old = std::move(large.probe);
-    large.probe.assign(size, nullptr);
-    large.probe_shift = shift;
+    if (static_cast<std::size_t>(entries) <= large.index.size()) return;
+    std::size_t size = std::max<std::size_t>(large.index.size(), 64);
+    while (static_cast<std::size_t>(entries) > size) size *= 2;
+    std::vector<IndexEntry*> old = std::move(large.index);
+    large.index.assign(size, nullptr);
     for (IndexEntry* entry : old) {
-        if (entry != nullptr) probe_place(large, entry);
+        while (entry != nullptr) {
+            IndexEntry* next = entry->index_next;
+            probe_place(large, entry);
+            entry = next;
+        }
     }
 }
 
-// Linear probing without tombstones: the entries after the gap that would no
-// longer be found move back into it.
 void probe_erase(LargeIndex& large, int32_t key) {
-    const uint32_t mask = static_cast<uint32_t>(large.probe.size()) - 1;
-    uint32_t gap = home_of(large, key);
-    while (large.probe[gap]->key != key) gap = (gap + 1) & mask;
-    for (uint32_t at = (gap + 1) & mask; large.probe[at] != nullptr; at = (at + 1) & mask) {
-        const uint32_t home = home_of(large, large.probe[at]->key);
-        const bool reachable = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
-        if (reachable) continue;
-        large.probe[gap] = large.probe[at];
-        gap = at;
+    for (IndexEntry** link = index_chain(large, key); *link != nullptr; link = &(*link)->index_next) {
+        if ((*link)->key != key) continue;
+        *link = (*link)->index_next;
+        return;
     }
-    large.probe[gap] = nullptr;
+}
+
+// Every entry of the index, in no particular order.
+template <typename Visit>
+void each_entry(const LargeIndex& large, Visit visit) {
+    for (IndexEntry* chain : large.index) {
+        while (chain != nullptr) {
+            IndexEntry* next = chain->index_next;
+            visit(chain);
+            chain = next;
+        }
+    }
 }
 
 // ---- The sorted view of a large table -------------------------------------------
@@ -100,9 +102,7 @@ void probe_erase(LargeIndex& large, int32_t key) {
 void rebuild_sorted(LargeIndex& large, int32_t count) {
     large.sorted.clear();
     large.sorted.reserve(static_cast<std::size_t>(count));
-    for (const IndexEntry* entry : large.probe) {
-        if (entry != nullptr) large.sorted.push_back(entry->key);
-    }
+    each_entry(large, [&large](const IndexEntry* entry) { large.sorted.push_back(entry->key); });
     std::sort(large.sorted.begin(), large.sorted.end());
     large.sorted_valid = true;
     large.stale = 0;
@@ -175,6 +175,7 @@ IndexEntry* new_index_entry(int32_t key, ZEKVariable* value) {
     entry->value = value;
     entry->next = nullptr;
     entry->prev = nullptr;
+    entry->index_next = nullptr;
     return entry;
 }
 
@@ -220,6 +221,7 @@ LargeIndex* grow_to_large(SmallIndex& small, int32_t count) {
 }
 
 void note_entered(IndexStorage& storage, bool was_empty, int32_t key) {
+    storage.changes = ++zek_engine_data().index_changes;
     if (was_empty) {
         storage.highest_known = true;
         storage.highest = key;
@@ -229,6 +231,7 @@ void note_entered(IndexStorage& storage, bool was_empty, int32_t key) {
 }
 
 void note_taken_out(IndexStorage& storage, int32_t key) {
+    storage.changes = ++zek_engine_data().index_changes;
     if (storage.highest_known && key == storage.highest) storage.highest_known = false;
 }
 
@@ -361,82 +364,70 @@ void IntToPtrHash::clear() {
         engine.small_indices.give(&small_index(storage_));
     } else {
         std::unique_ptr<LargeIndex> large(&large_index(storage_));
-        for (IndexEntry* entry : large->probe) {
-            if (entry == nullptr) continue;
+        each_entry(*large, [&engine](IndexEntry* entry) {
             entry->value = nullptr;
+            entry->index_next = nullptr;
             engine.index_entries.give(entry);
-        }
+        });
     }
     storage_ = nullptr;
     count_ = 0;
 }
 
-bool IntToPtrHash::firstFromBucket(uint32_t& bucket, int32_t& key, ZEKVariable*& value) const {
-    if (count_ == 0) return false;
-    if (!storage_->large) {
-        const SmallIndex& small = small_index(storage_);
-        for (int32_t i = 0; i < count_; ++i) {
-            const IndexSlot& slot = small.slots[static_cast<std::size_t>(i)];
-            if (bucketOf(slot.key) < bucket) continue;
-            bucket = bucketOf(slot.key);
-            key = slot.key;
-            value = slot.value;
-            return true;
-        }
-        return false;
-    }
-    const LargeIndex& large = large_index(storage_);
-    for (; bucket < kBuckets; ++bucket) {
-        if (const IndexEntry* head = large.heads[bucket]) {
-            key = head->key;
-            value = head->value;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IntToPtrHash::chainSuccessor(int32_t key, int32_t& next) const {
-    if (count_ == 0) return false;
-    if (!storage_->large) {
-        const SmallIndex& small = small_index(storage_);
-        const int32_t at = slot_of(small, count_, key);
-        if (at < 0 || at + 1 >= count_) return false;
-        next = small.slots[static_cast<std::size_t>(at) + 1].key;
-        return bucketOf(next) == bucketOf(key);
-    }
-    const IndexEntry* entry = probe_find(large_index(storage_), key);
-    if (entry == nullptr || entry->next == nullptr) return false;
-    next = entry->next->key;
-    return true;
-}
-
 bool IntToPtrHashIterator::next(int32_t& key, ZEKVariable*& value) {
-    bool found = false;
-    if (pending_) {
-        pending_ = false;
-        if (ZEKVariable* element = table_->find(pending_key_)) {
-            key = pending_key_;
-            value = element;
-            found = true;
+    IndexStorage* storage = table_->storage_;
+    const int32_t count = table_->count_;
+    if (storage == nullptr || count == 0) return false;
+    const bool unchanged = storage == seen_storage_ && storage->changes == seen_changes_;
+    if (!storage->large) {
+        const SmallIndex& small = small_index(storage);
+        int32_t at = -1;
+        if (pending_) {
+            pending_ = false;
+            at = unchanged ? pending_slot_ : slot_of(small, count, pending_key_);
+            if (at < 0) ++bucket_;
+        }
+        if (at < 0) {
+            for (int32_t i = 0; i < count && at < 0; ++i) {
+                if (IntToPtrHash::bucketOf(small.slots[static_cast<std::size_t>(i)].key) >= bucket_) at = i;
+            }
+            if (at < 0) return false;
+            bucket_ = IntToPtrHash::bucketOf(small.slots[static_cast<std::size_t>(at)].key);
+        }
+        key = small.slots[static_cast<std::size_t>(at)].key;
+        value = small.slots[static_cast<std::size_t>(at)].value;
+        if (at + 1 < count && IntToPtrHash::bucketOf(small.slots[static_cast<std::size_t>(at) + 1].key) == bucket_) {
+            pending_ = true;
+            pending_slot_ = at + 1;
+            pending_key_ = small.slots[static_cast<std::size_t>(at) + 1].key;
+        } else {
+            ++bucket_;
+        }
+    } else {
+        const LargeIndex& large = large_index(storage);
+        const IndexEntry* entry = nullptr;
+        if (pending_) {
+            pending_ = false;
+            entry = unchanged ? pending_entry_ : probe_find(large, pending_key_);
+            if (entry == nullptr) ++bucket_;
+        }
+        if (entry == nullptr) {
+            while (bucket_ < static_cast<uint32_t>(IntToPtrHash::kBuckets) && large.heads[bucket_] == nullptr) ++bucket_;
+            if (bucket_ >= static_cast<uint32_t>(IntToPtrHash::kBuckets)) return false;
+            entry = large.heads[bucket_];
+        }
+        key = entry->key;
+        value = entry->value;
+        if (entry->next != nullptr) {
+            pending_ = true;
+            pending_entry_ = entry->next;
+            pending_key_ = entry->next->key;
         } else {
             ++bucket_;
         }
     }
-    if (!found) {
-        if (bucket_ >= static_cast<uint32_t>(IntToPtrHash::kBuckets)) return false;
-        if (!table_->firstFromBucket(bucket_, key, value)) {
-            bucket_ = IntToPtrHash::kBuckets;
-            return false;
-        }
-    }
-    int32_t successor = 0;
-    if (table_->chainSuccessor(key, successor)) {
-        pending_ = true;
-        pending_key_ = successor;
-    } else {
-        ++bucket_;
-    }
+    seen_storage_ = storage;
+    seen_changes_ = storage->changes;
     return true;
 }
 

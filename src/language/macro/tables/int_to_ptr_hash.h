@@ -15,6 +15,7 @@
 namespace krv {
 
 class ZEKVariable;
+struct IndexEntry;
 struct IndexStorage;
 
 class IntToPtrHash {
@@ -44,32 +45,34 @@ public:
 
     int32_t count() const { return count_; }
 
-    // For the iterator: the first entry of the lowest bucket at or after
-    // bucket that has one (its bucket is set), and the entry after key in
-    // key's chain.
-    bool firstFromBucket(uint32_t& bucket, int32_t& key, ZEKVariable*& value) const;
-    bool chainSuccessor(int32_t key, int32_t& next) const;
-
     static uint32_t bucketOf(int32_t key) { return static_cast<uint32_t>(key) % kBuckets; }
 
 private:
+    friend class IntToPtrHashIterator;
+
     IndexStorage* storage_;
     int32_t count_;
 };
 
 // Table order, remembering the key of the next entry of the chain between
-// steps: the entry just given may be removed; when the remembered one is
-// gone, the rest of its chain is passed over.
+// steps (and where it stood, used while the table has not changed): the entry
+// just given may be removed; when the remembered one is gone, the rest of its
+// chain is passed over.
 class IntToPtrHashIterator {
 public:
+    IntToPtrHashIterator() = default;
     explicit IntToPtrHashIterator(const IntToPtrHash& table) : table_(&table) {}
     bool next(int32_t& key, ZEKVariable*& value);
 
 private:
-    const IntToPtrHash* table_;
+    const IntToPtrHash* table_ = nullptr;
     uint32_t bucket_ = 0;
     bool pending_ = false;
     int32_t pending_key_ = 0;
+    const IndexStorage* seen_storage_ = nullptr;
+    uint64_t seen_changes_ = 0;
+    int32_t pending_slot_ = 0;                 // a small table's
+    const IndexEntry* pending_entry_ = nullptr;  // a large table's
 };
 
 }  // namespace krv

@@ -9,10 +9,44 @@
 namespace krv {
 namespace {
 
+// Tables of this many entries keep the key index.
+constexpr int32_t kIndexedEntries = 32;
+
+// Eight bytes a step, mixed by multiplication (the finaliser of MurmurHash3).
+uint32_t quick_hash(std::string_view key) {
+    constexpr uint64_t kMix = 0xff51afd7ed558ccdull;
+    uint64_t h = key.size() * 0x9e3779b97f4a7c15ull;
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, key.data() + at, 8);
+        h = (h ^ word) * kMix;
+        h ^= h >> 32;
+    }
+    if (at < key.size()) {
+        // The last eight bytes again when there are as many; else byte by byte.
+        uint64_t word = 0;
+        if (key.size() >= 8) {
+            std::memcpy(&word, key.data() + key.size() - 8, 8);
+        } else {
+            for (std::size_t i = key.size(); i > 0; --i) word = word << 8 | static_cast<unsigned char>(key[i - 1]);
+        }
+        h = (h ^ word) * kMix;
+        h ^= h >> 32;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
+}
+
 StringEntry* new_string_entry(std::string_view key, uint32_t hash, void* value) {
-    StringEntry* entry = zek_engine_data().string_entries.take();
+    ZekEngineData& engine = zek_engine_data();
+    StringEntry* entry = engine.string_entries.take();
     entry->next = nullptr;
+    entry->stamp = ++engine.entry_stamps;
     entry->hash = hash;
+    entry->quick = quick_hash(key);
     entry->length = static_cast<int32_t>(key.size());
     entry->value = value;
     char* text = entry->inline_key.data();
@@ -32,11 +66,23 @@ void drop_string_entry(StringEntry* entry) {
     }
     entry->next = nullptr;
     entry->value = nullptr;
+    entry->stamp = 0;
     zek_engine_data().string_entries.give(entry);
 }
 
+bool same_text(const StringEntry& entry, std::string_view key) {
+    if (static_cast<std::size_t>(entry.length) != key.size()) return false;
+    const char* stored = entry.heap_key != nullptr ? entry.heap_key : entry.inline_key.data();
+    // Short names: a loop beats a call of memcmp for them.
+    if (key.size() > 8) return std::memcmp(stored, key.data(), key.size()) == 0;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (stored[i] != key[i]) return false;
+    }
+    return true;
+}
+
 bool same_key(const StringEntry& entry, uint32_t hash, std::string_view key) {
-    return entry.hash == hash && entry.key() == key;
+    return entry.hash == hash && same_text(entry, key);
 }
 
 }  // namespace
@@ -53,16 +99,64 @@ StringToPtrHash::StringToPtrHash(int32_t buckets) : mask_(static_cast<uint32_t>(
 
 StringToPtrHash::~StringToPtrHash() { clear(); }
 
+StringEntry* StringToPtrHash::index_find(std::string_view key, uint32_t quick) const {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    for (uint32_t at = quick & mask;; at = (at + 1) & mask) {
+        StringEntry* entry = index_[at];
+        if (entry == nullptr || (entry->quick == quick && same_text(*entry, key))) return entry;
+    }
+}
+
+void StringToPtrHash::index_place(StringEntry* entry) {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    uint32_t at = entry->quick & mask;
+    while (index_[at] != nullptr) at = (at + 1) & mask;
+    index_[at] = entry;
+}
+
+// Linear probing without tombstones: the entries after the gap that would no
+// longer be found move back into it.
+void StringToPtrHash::index_erase(const StringEntry* entry) {
+    const auto mask = static_cast<uint32_t>(index_.size() - 1);
+    uint32_t gap = entry->quick & mask;
+    while (index_[gap] != entry) gap = (gap + 1) & mask;
+    for (uint32_t at = (gap + 1) & mask; index_[at] != nullptr; at = (at + 1) & mask) {
+        const uint32_t home = index_[at]->quick & mask;
+        const bool reachable = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
+        if (reachable) continue;
+        index_[gap] = index_[at];
+        gap = at;
+    }
+    index_[gap] = nullptr;
+}
+
+void StringToPtrHash::index_rebuild(std::size_t slots) {
+    index_.assign(slots, nullptr);
+    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+        for (StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) index_place(entry);
+    }
+}
+
 bool StringToPtrHash::add(std::string_view key, void* value) {
     const uint32_t hash = string_hash(key);
     StringEntry** head = chain(hash);
-    for (const StringEntry* entry = *head; entry != nullptr; entry = entry->next) {
-        if (same_key(*entry, hash, key)) return false;
+    if (!index_.empty()) {
+        if (index_find(key, quick_hash(key)) != nullptr) return false;
+    } else {
+        for (const StringEntry* entry = *head; entry != nullptr; entry = entry->next) {
+            if (same_key(*entry, hash, key)) return false;
+        }
     }
     StringEntry* entry = new_string_entry(key, hash, value);
     entry->next = *head;
     *head = entry;
     ++count_;
+    ++changes_;
+    if (!index_.empty() && static_cast<std::size_t>(count_) * 2 <= index_.size()) {
+        index_place(entry);
+    } else if (count_ >= kIndexedEntries) {
+        index_rebuild(std::max<std::size_t>(index_.size() * 2, 128));
+    }
     return true;
 }
 
@@ -72,15 +166,21 @@ void* StringToPtrHash::removeKey(std::string_view key) {
         StringEntry* entry = *link;
         if (!same_key(*entry, hash, key)) continue;
         *link = entry->next;
+        if (!index_.empty()) index_erase(entry);
         void* value = entry->value;
         drop_string_entry(entry);
         --count_;
+        ++changes_;
         return value;
     }
     return nullptr;
 }
 
 void* StringToPtrHash::find(std::string_view key) const {
+    if (!index_.empty()) {
+        const StringEntry* entry = index_find(key, quick_hash(key));
+        return entry != nullptr ? entry->value : nullptr;
+    }
     const uint32_t hash = string_hash(key);
     for (const StringEntry* entry = *chain(hash); entry != nullptr; entry = entry->next) {
         if (same_key(*entry, hash, key)) return entry->value;
@@ -101,31 +201,37 @@ bool StringToPtrHash::keyOfValue(const void* value, std::string& key) const {
 }
 
 void StringToPtrHash::clear() {
-    if (count_ == 0) return;
-    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+    for (uint32_t bucket = 0; count_ > 0 && bucket <= mask_; ++bucket) {
         StringEntry* entry = heads_[bucket];
         heads_[bucket] = nullptr;
         while (entry != nullptr) {
             StringEntry* next = entry->next;
             drop_string_entry(entry);
+            --count_;
             entry = next;
         }
     }
-    count_ = 0;
+    if (!index_.empty()) std::fill(index_.begin(), index_.end(), nullptr);
+    ++changes_;
 }
 
 bool StringToPtrHashIterator::next(std::string_view& key, void*& value) {
     const StringToPtrHash& table = *table_;
     const StringEntry* entry = nullptr;
-    if (pending_) {
-        pending_ = false;
-        for (const StringEntry* candidate = table.heads_[bucket_]; candidate != nullptr; candidate = candidate->next) {
-            if (same_key(*candidate, pending_hash_, pending_key_)) {
-                entry = candidate;
-                break;
+    if (pending_ != nullptr) {
+        if (changes_ == table.changes_) {
+            entry = pending_;
+        } else {
+            for (const StringEntry* candidate = table.heads_[bucket_]; candidate != nullptr;
+                 candidate = candidate->next) {
+                if (candidate == pending_ && candidate->stamp == pending_stamp_) {
+                    entry = candidate;
+                    break;
+                }
             }
+            if (entry == nullptr) ++bucket_;
         }
-        if (entry == nullptr) ++bucket_;
+        pending_ = nullptr;
     }
     if (entry == nullptr) {
         while (bucket_ <= table.mask_ && table.heads_[bucket_] == nullptr) ++bucket_;
@@ -135,9 +241,9 @@ bool StringToPtrHashIterator::next(std::string_view& key, void*& value) {
     key = entry->key();
     value = entry->value;
     if (entry->next != nullptr) {
-        pending_ = true;
-        pending_hash_ = entry->next->hash;
-        pending_key_ = entry->next->key();
+        pending_ = entry->next;
+        pending_stamp_ = entry->next->stamp;
+        changes_ = table.changes_;
     } else {
         ++bucket_;
     }

@@ -7,20 +7,29 @@
 //
 // Keys are byte texts with their length: case matters, and a NUL inside a key
 // is one more byte of it. Entries come from a pool that every table shares.
+//
+// The text hash takes one step per character and spreads names that differ
+// only early on (NAME1, NAME2, ...) over few buckets; the order needs it, a
+// lookup does not. A table of many entries therefore also keeps an index of
+// its keys beside the chains, by a hash that takes the text eight bytes at a
+// time.
 // Implemented in string_to_ptr_hash.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv {
 
 struct StringEntry {
-    static constexpr std::size_t kInlineKey = 24;
+    static constexpr std::size_t kInlineKey = 20;
 
     StringEntry* next = nullptr;
-    uint32_t hash = 0;
+    uint64_t stamp = 0;  // new for every key entered, so a reused entry is told apart
+    uint32_t hash = 0;   // string_hash: the bucket
+    uint32_t quick = 0;  // the hash of the key index
     int32_t length = 0;
     void* value = nullptr;
     char* heap_key = nullptr;  // owned; the key when it does not fit inline
@@ -60,12 +69,20 @@ private:
     friend class StringToPtrHashIterator;
 
     StringEntry** chain(uint32_t hash) const { return &heads_[hash & mask_]; }
+    StringEntry* index_find(std::string_view key, uint32_t quick) const;
+    void index_place(StringEntry* entry);
+    void index_erase(const StringEntry* entry);
+    void index_rebuild(std::size_t slots);
 
     std::array<StringEntry*, kInlineBuckets> inline_heads_{};
     std::unique_ptr<StringEntry*[]> heap_heads_;
     StringEntry** heads_ = nullptr;
     uint32_t mask_ = 0;
     int32_t count_ = 0;
+    uint64_t changes_ = 0;  // entries added or taken out, for the walks
+    // Open addressing with linear probing by the quick hash; empty while the
+    // table is small.
+    std::vector<StringEntry*> index_;
 };
 
 // A table whose values are all of one kind.
@@ -79,11 +96,13 @@ public:
 };
 
 // Visits the buckets in ascending order and each chain from its head. Between
-// steps it remembers the next entry of the chain by its hash and key and finds
-// it again at the next step; when that entry is gone, the rest of the chain
-// is passed over. So the entry just given may be removed.
+// steps it remembers the next entry of the chain and, when the table changed
+// meanwhile, finds it again in the chain; when that entry is gone (taken out,
+// even if its key came back since), the rest of the chain is passed over. So
+// the entry just given may be removed.
 class StringToPtrHashIterator {
 public:
+    StringToPtrHashIterator() = default;
     explicit StringToPtrHashIterator(const StringToPtrHash& table) : table_(&table) {}
 
     // The key stays valid until its entry is removed.
@@ -97,11 +116,11 @@ public:
     }
 
 private:
-    const StringToPtrHash* table_;
+    const StringToPtrHash* table_ = nullptr;
     uint32_t bucket_ = 0;
-    bool pending_ = false;
-    uint32_t pending_hash_ = 0;
-    std::string pending_key_;
+    const StringEntry* pending_ = nullptr;
+    uint64_t pending_stamp_ = 0;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace krv

@@ -9,16 +9,18 @@
 namespace krv {
 namespace {
 
-constexpr uint32_t kTokenFibonacci = 2654435769u;
-// Chains this long on average start the index; half of it drops it again.
+
+// Chains this long on average start the index; once made it stays.
 constexpr int32_t kIndexedChainLength = 4;
 constexpr std::size_t kSmallestIndex = 1024;
 
 }  // namespace
 
-int32_t TokenPtrHash::token_of(const ZEKVariable* variable) { return variable->token_; }
-
-ZEKVariable* TokenPtrHash::link_of(const ZEKVariable* variable) { return variable->next_; }
+// Runs of tokens are spread over the whole index (Fibonacci hashing): a run of
+// neighbours in neighbouring slots would make one long cluster to probe.
+uint32_t TokenPtrHash::index_home(int32_t token) const {
+    return (static_cast<uint32_t>(token) * 2654435769u) >> index_shift_;
+}
 
 TokenPtrHash::TokenPtrHash(int32_t buckets)
     : heads_(std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(buckets))),
@@ -28,7 +30,7 @@ TokenPtrHash::~TokenPtrHash() = default;
 
 ZEKVariable* TokenPtrHash::index_find(int32_t token) const {
     const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    for (uint32_t at = (static_cast<uint32_t>(token) * kTokenFibonacci) >> index_shift_;; at = (at + 1) & mask) {
+    for (uint32_t at = index_home(token);; at = (at + 1) & mask) {
         ZEKVariable* variable = index_[at];
         if (variable == nullptr || variable->token_ == token) return variable;
     }
@@ -36,17 +38,15 @@ ZEKVariable* TokenPtrHash::index_find(int32_t token) const {
 
 void TokenPtrHash::index_place(ZEKVariable* variable) {
     const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    uint32_t at = (static_cast<uint32_t>(variable->token_) * kTokenFibonacci) >> index_shift_;
+    uint32_t at = index_home(variable->token_);
     while (index_[at] != nullptr) at = (at + 1) & mask;
     index_[at] = variable;
 }
 
 void TokenPtrHash::index_erase(int32_t token) {
     const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    const auto home_of = [this](const ZEKVariable* variable) {
-        return (static_cast<uint32_t>(variable->token_) * kTokenFibonacci) >> index_shift_;
-    };
-    uint32_t gap = (static_cast<uint32_t>(token) * kTokenFibonacci) >> index_shift_;
+    const auto home_of = [this](const ZEKVariable* variable) { return index_home(variable->token_); };
+    uint32_t gap = index_home(token);
     while (index_[gap]->token_ != token) gap = (gap + 1) & mask;
     for (uint32_t at = (gap + 1) & mask; index_[at] != nullptr; at = (at + 1) & mask) {
         const uint32_t home = home_of(index_[at]);
@@ -114,8 +114,6 @@ ZEKVariable* TokenPtrHash::remove(int32_t token) {
     if (variable == nullptr) return nullptr;
     if (!index_.empty()) index_erase(token);
     unlink(variable);
-    const std::size_t buckets = static_cast<std::size_t>(mask_) + 1;
-    if (!index_.empty() && static_cast<std::size_t>(count_) * 2 < buckets * kIndexedChainLength) index_rebuild(0);
     return variable;
 }
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-namespace krv {
+#include "language/macro/variable/zek_variable.h"
 
-class ZEKVariable;
+namespace krv {
 
 class TokenPtrHash {
 public:
@@ -29,7 +29,7 @@ public:
         if (token < 1) return nullptr;
         if (!index_.empty()) return index_find(token);
         ZEKVariable* variable = heads_[static_cast<uint32_t>(token) & mask_];
-        while (variable != nullptr && token_of(variable) != token) variable = link_of(variable);
+        while (variable != nullptr && variable->token_ != token) variable = variable->next_;
         return variable;
     }
     // A variable whose token is below 1 is refused with the internal error
@@ -48,8 +48,7 @@ public:
 private:
     friend class TokenPtrHashIterator;
 
-    static int32_t token_of(const ZEKVariable* variable);
-    static ZEKVariable* link_of(const ZEKVariable* variable);
+    uint32_t index_home(int32_t token) const;
     ZEKVariable* index_find(int32_t token) const;
     void index_place(ZEKVariable* variable);
     void index_erase(int32_t token);

@@ -13,12 +13,12 @@ namespace {
 
 // Fewer argument types first; then the codes left to right, as signed numbers.
 bool comes_before(const ZEKMethod& a, const ZEKMethod& b) {
-    if (a.argument_types.size() != b.argument_types.size()) return a.argument_types.size() < b.argument_types.size();
-    return std::lexicographical_compare(a.argument_types.begin(), a.argument_types.end(), b.argument_types.begin(),
-                                        b.argument_types.end());
+    const std::span<const int32_t> x = a.argument_types.codes(), y = b.argument_types.codes();
+    if (x.size() != y.size()) return x.size() < y.size();
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
 }
 
-bool codes_match(const std::vector<int32_t>& declared, std::span<const int32_t> given) {
+bool codes_match(std::span<const int32_t> declared, std::span<const int32_t> given) {
     if (declared.size() != given.size()) return false;
     for (std::size_t i = 0; i < given.size(); ++i) {
         if (declared[i] != given[i] && declared[i] != zek_type::any && given[i] != zek_type::any) return false;
@@ -59,7 +59,7 @@ void ZEKObjectDefinition::insertOverload(OverloadList& list, ZEKMethod* method) 
 
 ZEKMethod* ZEKObjectDefinition::findOverload(const OverloadList& list, std::span<const int32_t> codes) {
     for (ZEKMethod* method : list) {
-        if (codes_match(method->argument_types, codes)) return method;
+        if (codes_match(method->argument_types.codes(), codes)) return method;
     }
     return nullptr;
 }

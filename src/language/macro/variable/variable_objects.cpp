@@ -27,18 +27,14 @@ bool ZEKVariable::addMember(std::string_view name, ZEKVariable* member) {
     return true;
 }
 
-int32_t ZEKVariable::construct() {
-    if (type_ >= zek_type::first_object && value_.object.definition != nullptr) {
-        call_with_self(value_.object.definition->constructor, token_);
-    }
+int32_t ZEKVariable::construct_object() {
+    if (value_.object.definition != nullptr) call_with_self(value_.object.definition->constructor, token_);
     return 0;
 }
 
-int32_t ZEKVariable::destruct() {
+int32_t ZEKVariable::destruct_object() {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::destruct");
-    if (type_ >= zek_type::first_object && value_.object.definition != nullptr) {
-        call_with_self(value_.object.definition->destructor, token_);
-    }
+    if (value_.object.definition != nullptr) call_with_self(value_.object.definition->destructor, token_);
     return 0;
 }
 

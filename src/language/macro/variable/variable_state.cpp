@@ -54,10 +54,7 @@ bool ZEKVariable::isLValue() const {
     }
 }
 
-void ZEKVariable::setlValue(bool lvalue) {
-    trace_flag_setting("setlValue", lvalue, token_);
-    lvalue_ = lvalue;
-}
+void ZEKVariable::trace_lvalue(bool lvalue) const { trace_flag_setting("setlValue", lvalue, token_); }
 
 void ZEKVariable::setDeletable(bool deletable) {
     trace_flag_setting("setDeletable", deletable, token_);

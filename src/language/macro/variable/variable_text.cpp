@@ -6,6 +6,18 @@
 #include "language/macro/variable/zek_variable.h"
 
 namespace krv {
+namespace {
+
+// The buffers never overlap: said so, the loops run many characters a step.
+void widen_bytes(const char* __restrict from, int32_t* __restrict to, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) to[i] = static_cast<unsigned char>(from[i]);
+}
+
+void narrow_words(const int32_t* __restrict from, char* __restrict to, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) to[i] = static_cast<char>(from[i] & 0xff);
+}
+
+}  // namespace
 
 void ZEKVariable::setValue(const char* text) {
     ZEKVariable* target = resolve();
@@ -14,8 +26,7 @@ void ZEKVariable::setValue(const char* text) {
     const auto length = static_cast<int32_t>(std::strlen(text));
     if (target->value_.text.capacity < length) target->take_text_capacity(length);
     target->value_.text.length = length;
-    int32_t* chars = target->value_.text.chars;
-    for (int32_t i = 0; i < length; ++i) chars[i] = static_cast<unsigned char>(text[i]);
+    widen_bytes(text, target->value_.text.chars, length);
     target->set_ = true;
 }
 
@@ -61,8 +72,7 @@ void ZEKVariable::value(std::string& text, int32_t& status) const {
     }
     const int32_t n = std::min(variable->value_.text.length, kZekTextLimit);
     text.resize(static_cast<std::size_t>(n));
-    const int32_t* chars = variable->value_.text.chars;
-    for (int32_t i = 0; i < n; ++i) text[static_cast<std::size_t>(i)] = static_cast<char>(chars[i] & 0xff);
+    narrow_words(variable->value_.text.chars, text.data(), n);
 }
 
 std::string ZEKVariable::stringValue() const {

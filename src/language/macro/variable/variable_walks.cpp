@@ -3,6 +3,7 @@
 // nested 100,000 levels deep is as safe as a flat one. Each visits the
 // children in the order the natural recursion would.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -25,6 +26,40 @@ namespace {
 constexpr double kRealTolerance = 1e-6;
 
 using ChildWalk = std::variant<IntToPtrHashIterator, StringToPtrHashIterator>;
+
+// A work list whose first frames live in place: a walk over a shallow value
+// takes nothing from the heap.
+template <typename Frame>
+class WorkList {
+public:
+    static constexpr std::size_t kInPlace = 8;
+
+    bool empty() const { return size_ == 0; }
+    Frame& back() { return size_ <= kInPlace ? near_[size_ - 1] : far_.back(); }
+    void push_back(Frame frame) {
+        if (size_ < kInPlace) {
+            near_[size_] = std::move(frame);
+        } else {
+            far_.push_back(std::move(frame));
+        }
+        ++size_;
+    }
+    void pop_back() {
+        if (size_ > kInPlace) far_.pop_back();
+        --size_;
+    }
+    template <typename Test>
+    bool any_of(Test test) const {
+        const std::size_t near = std::min(size_, kInPlace);
+        return std::any_of(near_.begin(), near_.begin() + static_cast<std::ptrdiff_t>(near), test) ||
+               std::any_of(far_.begin(), far_.end(), test);
+    }
+
+private:
+    std::array<Frame, kInPlace> near_{};
+    std::vector<Frame> far_;
+    std::size_t size_ = 0;
+};
 
 // The next child of a container, with its index or its member name.
 ZEKVariable* next_child(ChildWalk& walk, int32_t& index, std::string& name) {
@@ -63,12 +98,12 @@ struct VariableWalks {
     // ---- Emptying ---------------------------------------------------------------------------
 
     struct EmptyingFrame {
-        ZEKVariable* variable;
+        ZEKVariable* variable = nullptr;
         ChildWalk children;
     };
 
     // Scalars are emptied and released at once; a container is pushed.
-    static void begin_emptying(ZEKVariable* variable, std::vector<EmptyingFrame>& work) {
+    static void begin_emptying(ZEKVariable* variable, WorkList<EmptyingFrame>& work) {
         if (variable->type_ < 0) zek_variable_precondition(2);
         if (is_container(*variable)) {
             work.push_back({variable, children_of(*variable)});
@@ -94,7 +129,20 @@ struct VariableWalks {
     }
 
     static void reset(ZEKVariable* variable) {
-        std::vector<EmptyingFrame> work;
+        if (variable->type_ < 0) zek_variable_precondition(2);
+        if (!is_container(*variable)) {
+            variable->empty_scalar_value();
+            if (variable->owner_ != nullptr) variable->detach_from_owner();
+            variable->release_to_pool();
+            return;
+        }
+        const bool childless = variable->type_ == zek_type::array ? variable->value_.array.table.count() == 0
+                                                                  : variable->value_.object.members->count() == 0;
+        if (childless) {
+            finish_emptying(variable);
+            return;
+        }
+        WorkList<EmptyingFrame> work;
         begin_emptying(variable, work);
         int32_t index = 0;
         std::string name;
@@ -119,6 +167,11 @@ struct VariableWalks {
     // ---- The set test -------------------------------------------------------------------------
 
     static bool variable_set(const ZEKVariable& start) {
+        const ZEKVariable* first = start.resolve();
+        if (!is_container(*first)) {
+            if (is_kind2(*first)) return kind2_has_value(*first);
+            return first->type_ >= zek_type::real && first->type_ <= zek_type::boolean && first->set_;
+        }
         std::vector<const ZEKVariable*> work = {&start};
         // Containers reached through references: a reference back to a
         // container above it would otherwise be followed for ever.
@@ -178,6 +231,9 @@ struct VariableWalks {
     }
 
     static bool is_equal(const ZEKVariable& first, const ZEKVariable& second) {
+        const ZEKVariable* left = first.resolve();
+        const ZEKVariable* right = second.resolve();
+        if (!is_container(*left) || !is_container(*right)) return equal_head(*left, *right);
         std::vector<std::pair<const ZEKVariable*, const ZEKVariable*>> work = {{&first, &second}};
         std::unordered_set<const ZEKVariable*> referenced;
         while (!work.empty()) {
@@ -204,17 +260,17 @@ struct VariableWalks {
     // ---- Deep copies -------------------------------------------------------------------------------
 
     struct CopyFrame {
-        ZEKVariable* destination;
-        const ZEKVariable* source;
+        ZEKVariable* destination = nullptr;
+        const ZEKVariable* source = nullptr;
         ChildWalk children;
-        int32_t index;     // where the destination goes in the container below
+        int32_t index = 0;  // where the destination goes in the container below
         std::string name;
     };
 
     // Copies what the destination takes at once; answers true when it is a
     // container whose children are to follow (a frame was pushed).
     static bool copy_head(ZEKVariable& destination, ZEKVariable& source, ZEKVariableStore& store,
-                          std::vector<CopyFrame>& work, int32_t index, const std::string& name, bool objects) {
+                          WorkList<CopyFrame>& work, int32_t index, const std::string& name, bool objects) {
         if (source.type_ >= zek_type::first_object && !objects) {
             zek_error_stream("ZEK VariableStore Error: cloneBuiltInTypeAndValue called on Object");
             return false;
@@ -274,13 +330,13 @@ struct VariableWalks {
 
     // A reference to a container that is being copied already (one above it):
     // copying it would never end.
-    static bool copies_itself(const ZEKVariable& child, const ZEKVariable& value, const std::vector<CopyFrame>& work) {
+    static bool copies_itself(const ZEKVariable& child, const ZEKVariable& value, const WorkList<CopyFrame>& work) {
         if (&child == &value) return false;
-        return std::any_of(work.begin(), work.end(), [&value](const CopyFrame& frame) { return frame.source == &value; });
+        return work.any_of([&value](const CopyFrame& frame) { return frame.source == &value; });
     }
 
     static void clone(ZEKVariable& destination, ZEKVariable& source, ZEKVariableStore& store, bool objects) {
-        std::vector<CopyFrame> work;
+        WorkList<CopyFrame> work;
         copy_head(destination, source, store, work, 0, {}, objects);
         int32_t index = 0;
         std::string name;

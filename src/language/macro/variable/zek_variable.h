@@ -19,6 +19,7 @@
 
 #include "language/macro/tables/int_to_ptr_hash.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 
@@ -108,7 +109,10 @@ public:
     bool isLValue() const;
     bool lValue() const { return lvalue_; }
     // Traced with the value-4 bit of the engine's trace flag.
-    void setlValue(bool lvalue);
+    void setlValue(bool lvalue) {
+        if ((trace_flag<kMacroEngineFlag>() & 4) != 0) [[unlikely]] trace_lvalue(lvalue);
+        lvalue_ = lvalue;
+    }
     // false takes a deletion hold, true gives one back, on the resolved
     // variable and on every owner above it.
     void setDeletable(bool deletable);
@@ -225,8 +229,8 @@ public:
     bool addMember(std::string_view name, ZEKVariable* member);
     // The default constructor or the destructor of the type, with this
     // variable's token; they answer 0.
-    int32_t construct();
-    int32_t destruct();
+    int32_t construct() { return type_ >= zek_type::first_object ? construct_object() : 0; }
+    int32_t destruct() { return type_ >= zek_type::first_object ? destruct_object() : 0; }
     // ASSIGN from source, when the type has one that takes it.
     bool assignConstruct(ZEKVariable& source);
     bool dereference(int32_t& status);
@@ -268,6 +272,9 @@ private:
         ObjectValue object;
     };
 
+    void trace_lvalue(bool lvalue) const;
+    int32_t construct_object();
+    int32_t destruct_object();
     void release_to_pool();
     void empty_scalar_value();
     void detach_from_owner();

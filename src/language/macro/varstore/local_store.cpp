@@ -199,11 +199,17 @@ int32_t ZEKLocalVariableStore::tokenOfNameRef(std::string_view name, bool global
 }
 
 void ZEKLocalVariableStore::setScopeLocal(int32_t token) {
-    ZEKVariable* variable = zek_engine_data().global_tokens.remove(token);
-    if (variable == nullptr) {
+    ZekEngineData& engine = zek_engine_data();
+    ZEKVariable* variable = engine.global_tokens.find(token);
+    // A named global, an element or a member would die with this store while
+    // its name or its holder still refers to it: only a free-standing unnamed
+    // global moves.
+    std::string name;
+    if (variable == nullptr || variable->owner() != nullptr || engine.global_names.keyOfValue(variable, name)) {
         report_invalid_token(token, "INVALID TOKEN: Set Variable Scope to Local");
         return;
     }
+    engine.global_tokens.remove(token);
     unnamed_.insert(variable);
     variable->setlValue(true);
 }
@@ -216,9 +222,10 @@ void ZEKLocalVariableStore::releaseToken(int32_t token) {
         report_invalid_token(token, "INVALID TOKEN: Release Token and Destroy Object");
         return;
     }
+    // A destructor method may have released the variable itself.
+    const bool has_destructor = variable->typeCode() >= zek_type::first_object;
     variable->destruct();
-    // The destructor may have released the variable itself.
-    if (tableOfToken(token, variable) != table) return;
+    if (has_destructor && tableOfToken(token, variable) != table) return;
     if (table == kZekLocalUnnamed) {
         unnamed_.remove(token);
     } else if (table == kZekLocalNamed) {

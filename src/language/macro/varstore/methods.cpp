@@ -27,7 +27,6 @@ void ZEKVariableStore::begin_method(std::string_view name, ZekRoutineCallback ro
     }
     ZekEngineData& engine = zek_engine_data();
     auto method = std::make_unique<ZEKMethod>();
-    method->argument_types.reserve(8);
     method->name = name;
     method->routine = routine;
     method->object = object;

@@ -1,6 +1,7 @@
 // The global store: creating and entering variables, tokens, and lookups by
 // token and by name.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -64,17 +65,19 @@ void ZEKVariableStore::setTokenCounterForTest(int32_t last_issued) {
 }
 
 int32_t ZEKVariableStore::typeCodeOfName(std::string_view type_name) {
+    // Compared with fixed lengths, so that each test is one load and compare.
+    const char* name = type_name.data();
     switch (type_name.size()) {
         case 0: return zek_type::untyped;
-        case 3: if (type_name == "ANY") return zek_type::any; break;
-        case 4: if (type_name == "REAL") return zek_type::real; break;
-        case 5: if (type_name == "ARRAY") return zek_type::array; break;
-        case 6: if (type_name == "STRING") return zek_type::string; break;
+        case 3: if (std::memcmp(name, "ANY", 3) == 0) return zek_type::any; break;
+        case 4: if (std::memcmp(name, "REAL", 4) == 0) return zek_type::real; break;
+        case 5: if (std::memcmp(name, "ARRAY", 5) == 0) return zek_type::array; break;
+        case 6: if (std::memcmp(name, "STRING", 6) == 0) return zek_type::string; break;
         case 7:
-            if (type_name == "BOOLEAN") return zek_type::boolean;
-            if (type_name == "UNTYPED") return zek_type::untyped;
+            if (std::memcmp(name, "BOOLEAN", 7) == 0) return zek_type::boolean;
+            if (std::memcmp(name, "UNTYPED", 7) == 0) return zek_type::untyped;
             break;
-        case 9: if (type_name == "REFERENCE") return zek_type::reference; break;
+        case 9: if (std::memcmp(name, "REFERENCE", 9) == 0) return zek_type::reference; break;
         default: break;
     }
     return typeCodeOfObjectName(type_name);

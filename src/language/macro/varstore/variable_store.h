@@ -81,7 +81,8 @@ public:
     virtual int32_t tableOfToken(int32_t token, ZEKVariable*& variable) const;
     // A temporary of this store becomes global; a global token is left alone.
     virtual void setScopeGlobal(int32_t token);
-    // A global variable becomes a temporary of this store (a local store's).
+    // A free-standing unnamed global becomes a temporary of this store (a local
+    // store's); a named global, an element or a member is refused.
     virtual void setScopeLocal(int32_t token);
 
     // ---- Variables ----------------------------------------------------------------------------

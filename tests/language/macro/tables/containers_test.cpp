@@ -20,6 +20,25 @@
 namespace krv {
 namespace {
 
+// The rule as it is written: one step per character.
+uint32_t hash_step_by_step(std::string_view text) {
+    uint32_t h = static_cast<uint32_t>(text.size());
+    for (const char c : text) {
+        const auto widened = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+        h = (widened ^ (h & 31u)) | (h << 5);
+    }
+    return h;
+}
+
+TEST(StringHash, TheShortcutGivesTheValueOfTheRule) {
+    std::mt19937 random(11);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(random() % 40, ' ');
+        for (char& c : text) c = static_cast<char>(random() % 256);
+        ASSERT_EQ(string_hash(text), hash_step_by_step(text)) << text.size();
+    }
+}
+
 TEST(StringHash, TheTextHashAndItsBuckets) {
     EXPECT_EQ(string_hash(""), 0u);
     EXPECT_EQ(string_hash("abc"), 101475u);
@@ -82,6 +101,29 @@ TEST(StringToPtrHash, WalksBucketsInOrderAndEachChainNewestFirst) {
     EXPECT_EQ(keys_in_order(members), (std::vector<std::string>{"A", "C", "B"}));
 }
 
+// Enough entries for the key index beside the chains: the answers and the
+// order stay those of the chains.
+TEST(StringToPtrHash, ALargeTableAnswersAsTheChainsDo) {
+    StringTable<int> table(1024);
+    std::vector<int> values(3000);
+    for (int i = 0; i < 3000; ++i) ASSERT_TRUE(table.add("NAME" + std::to_string(i), &values[static_cast<std::size_t>(i)]));
+    EXPECT_FALSE(table.add("NAME17", &values[0]));
+    for (int i = 0; i < 3000; i += 2) ASSERT_EQ(table.removeKey("NAME" + std::to_string(i)), &values[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(table.find("NAME" + std::to_string(i)), i % 2 == 1 ? &values[static_cast<std::size_t>(i)] : nullptr) << i;
+    }
+    std::vector<std::pair<uint32_t, int>> expected;  // bucket, then newest first
+    for (int i = 2999; i >= 1; i -= 2) expected.emplace_back(string_hash("NAME" + std::to_string(i)) % 1024, i);
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> order;
+    for (const auto& [bucket, i] : expected) order.push_back("NAME" + std::to_string(i));
+    EXPECT_EQ(keys_in_order(table), order);
+    table.clear();
+    EXPECT_EQ(table.find("NAME1"), nullptr);
+    EXPECT_TRUE(table.add("NAME1", &values[1]));
+    EXPECT_EQ(table.find("NAME1"), &values[1]);
+}
+
 TEST(StringToPtrHash, RemovingTheEntryJustGivenGoesOnWithTheNextOfItsChain) {
     StringToPtrHash table(1);
     int value = 0;
@@ -97,13 +139,19 @@ TEST(StringToPtrHash, RemovingTheEntryJustGivenGoesOnWithTheNextOfItsChain) {
     EXPECT_EQ(seen, (std::vector<std::string>{"D", "C", "B", "A"}));
     EXPECT_EQ(table.count(), 0);
 
-    // When the remembered next entry is gone, the rest of its chain is passed over.
+    // When the remembered next entry is gone, the rest of its chain is passed
+    // over, even when its key comes back meanwhile.
     for (const char* key : {"A", "B", "C"}) table.add(key, &value);
     StringToPtrHashIterator skipping(table);
     ASSERT_TRUE(skipping.next(key, found));
     EXPECT_EQ(key, "C");
     table.removeKey("B");
     EXPECT_FALSE(skipping.next(key, found));
+    StringToPtrHashIterator again(table);
+    ASSERT_TRUE(again.next(key, found));
+    table.removeKey("A");
+    table.add("A", &value);
+    EXPECT_FALSE(again.next(key, found));
 }
 
 // ---- Element tables against a plain model ------------------------------------------
