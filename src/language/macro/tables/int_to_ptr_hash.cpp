@@ -49,20 +49,20 @@ IndexEntry** index_chain(const LargeIndex& large, int32_t key) {
     return const_cast<IndexEntry**>(&large.index[probe_home(key, mask)]);
 }
 
-IndexEntry* probe_find(const LargeIndex& large, int32_t key) {
+IndexEntry* index_lookup(const LargeIndex& large, int32_t key) {
     IndexEntry* entry = *index_chain(large, key);
     while (entry != nullptr && entry->key != key) entry = entry->index_next;
     return entry;
 }
 
-void probe_place(LargeIndex& large, IndexEntry* entry) {
+void index_link(LargeIndex& large, IndexEntry* entry) {
     IndexEntry** chain = index_chain(large, entry->key);
     entry->index_next = *chain;
     *chain = entry;
 }
 
 // Keeps at least as many chains as entries.
-void probe_reserve(LargeIndex& large, int32_t entries) {
+void index_reserve(LargeIndex& large, int32_t entries) {
     if (static_cast<std::size_t>(entries) <= large.index.size()) return;
     std::size_t size = std::max<std::size_t>(large.index.size(), 64);
     while (static_cast<std::size_t>(entries) > size) size *= 2;
@@ -71,13 +71,13 @@ void probe_reserve(LargeIndex& large, int32_t entries) {
     for (IndexEntry* entry : old) {
         while (entry != nullptr) {
             IndexEntry* next = entry->index_next;
-            probe_place(large, entry);
+            index_link(large, entry);
             entry = next;
         }
     }
 }
 
-void probe_erase(LargeIndex& large, int32_t key) {
+void index_unlink(LargeIndex& large, int32_t key) {
     for (IndexEntry** link = index_chain(large, key); *link != nullptr; link = &(*link)->index_next) {
         if ((*link)->key != key) continue;
         *link = (*link)->index_next;
@@ -112,7 +112,7 @@ void rebuild_sorted(LargeIndex& large, int32_t count) {
 void sorted_after_insert(LargeIndex& large, int32_t key) {
     if (!large.sorted_valid) return;
     std::vector<int32_t>& sorted = large.sorted;
-    while (!sorted.empty() && sorted.back() > key && probe_find(large, sorted.back()) == nullptr) {
+    while (!sorted.empty() && sorted.back() > key && index_lookup(large, sorted.back()) == nullptr) {
         sorted.pop_back();
         --large.stale;
     }
@@ -134,7 +134,7 @@ void sorted_after_remove(LargeIndex& large, int32_t remaining) {
 template <typename Test>
 bool first_present(const LargeIndex& large, std::size_t position, Test test, int32_t& key, std::size_t& at) {
     for (; position < large.sorted.size() && test(large.sorted[position]); ++position) {
-        if (probe_find(large, large.sorted[position]) != nullptr) {
+        if (index_lookup(large, large.sorted[position]) != nullptr) {
             key = large.sorted[position];
             at = position;
             return true;
@@ -201,7 +201,7 @@ LargeIndex* grow_to_large(SmallIndex& small, int32_t count) {
     large->large = true;
     large->highest_known = small.highest_known;
     large->highest = small.highest;
-    probe_reserve(*large, count + 1);
+    index_reserve(*large, count + 1);
     std::array<IndexEntry*, IntToPtrHash::kBuckets> tails{};
     for (int32_t i = 0; i < count; ++i) {
         const IndexSlot& slot = small.slots[static_cast<std::size_t>(i)];
@@ -214,7 +214,7 @@ LargeIndex* grow_to_large(SmallIndex& small, int32_t count) {
             entry->prev = tails[bucket];
         }
         tails[bucket] = entry;
-        probe_place(*large, entry);
+        index_link(*large, entry);
     }
     zek_engine_data().small_indices.give(&small);
     return large.release();
@@ -244,7 +244,7 @@ ZEKVariable* IntToPtrHash::find(int32_t key) const {
         const int32_t at = slot_of(small, count_, key);
         return at < 0 ? nullptr : small.slots[static_cast<std::size_t>(at)].value;
     }
-    const IndexEntry* entry = probe_find(large_index(storage_), key);
+    const IndexEntry* entry = index_lookup(large_index(storage_), key);
     return entry == nullptr ? nullptr : entry->value;
 }
 
@@ -265,10 +265,10 @@ bool IntToPtrHash::insert(int32_t key, ZEKVariable* value) {
     }
     if (!storage_->large) storage_ = grow_to_large(small_index(storage_), count_);
     LargeIndex& large = large_index(storage_);
-    probe_reserve(large, count_ + 1);
+    index_reserve(large, count_ + 1);
     IndexEntry* entry = new_index_entry(key, value);
     link_at_head(large, entry);
-    probe_place(large, entry);
+    index_link(large, entry);
     ++count_;
     sorted_after_insert(large, key);
     return true;
@@ -285,11 +285,11 @@ ZEKVariable* IntToPtrHash::remove(int32_t key) {
         small_erase(small, count_, at);
     } else {
         LargeIndex& large = large_index(storage_);
-        IndexEntry* entry = probe_find(large, key);
+        IndexEntry* entry = index_lookup(large, key);
         if (entry == nullptr) return nullptr;
         value = entry->value;
         unlink(large, entry);
-        probe_erase(large, key);
+        index_unlink(large, key);
         entry->value = nullptr;
         zek_engine_data().index_entries.give(entry);
         sorted_after_remove(large, count_ - 1);
@@ -305,7 +305,7 @@ ZEKVariable* IntToPtrHash::replace(int32_t key, ZEKVariable* value) {
             SmallIndex& small = small_index(storage_);
             const int32_t at = slot_of(small, count_, key);
             if (at >= 0) return std::exchange(small.slots[static_cast<std::size_t>(at)].value, value);
-        } else if (IndexEntry* entry = probe_find(large_index(storage_), key)) {
+        } else if (IndexEntry* entry = index_lookup(large_index(storage_), key)) {
             return std::exchange(entry->value, value);
         }
     }
@@ -325,7 +325,7 @@ int32_t IntToPtrHash::highestKey() const {
     } else {
         LargeIndex& large = large_index(storage_);
         if (!large.sorted_valid) rebuild_sorted(large, count_);
-        while (probe_find(large, large.sorted.back()) == nullptr) {
+        while (index_lookup(large, large.sorted.back()) == nullptr) {
             large.sorted.pop_back();
             --large.stale;
         }
@@ -341,7 +341,7 @@ bool IntToPtrHash::nextKeyAbove(int32_t after, int32_t& key, ZEKVariable*& value
     if (storage_->large) {
         LargeIndex& large = large_index(storage_);
         if (!large_next_above(large, count_, after, key)) return false;
-        value = probe_find(large, key)->value;
+        value = index_lookup(large, key)->value;
         return true;
     }
     const SmallIndex& small = small_index(storage_);
@@ -408,7 +408,7 @@ bool IntToPtrHashIterator::next(int32_t& key, ZEKVariable*& value) {
         const IndexEntry* entry = nullptr;
         if (pending_) {
             pending_ = false;
-            entry = unchanged ? pending_entry_ : probe_find(large, pending_key_);
+            entry = unchanged ? pending_entry_ : index_lookup(large, pending_key_);
             if (entry == nullptr) ++bucket_;
         }
         if (entry == nullptr) {

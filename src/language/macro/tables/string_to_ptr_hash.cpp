@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "language/macro/engine_data.h"
+#include "language/macro/tables/linear_probing.h"
 #include "language/macro/tables/string_hash.h"
 
 namespace krv {
@@ -108,26 +109,14 @@ StringEntry* StringToPtrHash::index_find(std::string_view key, uint32_t quick) c
 }
 
 void StringToPtrHash::index_place(StringEntry* entry) {
-    const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    uint32_t at = entry->quick & mask;
-    while (index_[at] != nullptr) at = (at + 1) & mask;
-    index_[at] = entry;
+    probe_place(index_, entry, [](const StringEntry* e) { return e->quick; });
 }
 
-// Linear probing without tombstones: the entries after the gap that would no
-// longer be found move back into it.
 void StringToPtrHash::index_erase(const StringEntry* entry) {
     const auto mask = static_cast<uint32_t>(index_.size() - 1);
     uint32_t gap = entry->quick & mask;
     while (index_[gap] != entry) gap = (gap + 1) & mask;
-    for (uint32_t at = (gap + 1) & mask; index_[at] != nullptr; at = (at + 1) & mask) {
-        const uint32_t home = index_[at]->quick & mask;
-        const bool reachable = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
-        if (reachable) continue;
-        index_[gap] = index_[at];
-        gap = at;
-    }
-    index_[gap] = nullptr;
+    probe_erase_at(index_, gap, [](const StringEntry* e) { return e->quick; });
 }
 
 void StringToPtrHash::index_rebuild(std::size_t slots) {

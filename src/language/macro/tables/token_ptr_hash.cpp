@@ -4,6 +4,7 @@
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_errors.h"
+#include "language/macro/tables/linear_probing.h"
 #include "language/macro/variable/zek_variable.h"
 
 namespace krv {
@@ -37,25 +38,14 @@ ZEKVariable* TokenPtrHash::index_find(int32_t token) const {
 }
 
 void TokenPtrHash::index_place(ZEKVariable* variable) {
-    const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    uint32_t at = index_home(variable->token_);
-    while (index_[at] != nullptr) at = (at + 1) & mask;
-    index_[at] = variable;
+    krv::probe_place(index_, variable, [this](const ZEKVariable* v) { return index_home(v->token_); });
 }
 
 void TokenPtrHash::index_erase(int32_t token) {
     const auto mask = static_cast<uint32_t>(index_.size() - 1);
-    const auto home_of = [this](const ZEKVariable* variable) { return index_home(variable->token_); };
     uint32_t gap = index_home(token);
     while (index_[gap]->token_ != token) gap = (gap + 1) & mask;
-    for (uint32_t at = (gap + 1) & mask; index_[at] != nullptr; at = (at + 1) & mask) {
-        const uint32_t home = home_of(index_[at]);
-        const bool reachable = gap <= at ? (gap < home && home <= at) : (gap < home || home <= at);
-        if (reachable) continue;
-        index_[gap] = index_[at];
-        gap = at;
-    }
-    index_[gap] = nullptr;
+    probe_erase_at(index_, gap, [this](const ZEKVariable* v) { return index_home(v->token_); });
 }
 
 // Every variable of the chains into an index of that many slots (0: none).

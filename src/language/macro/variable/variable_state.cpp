@@ -38,6 +38,9 @@ const ZEKVariable* ZEKVariable::resolve() const { return const_cast<ZEKVariable*
 
 void ZEKVariable::setReference(ZEKVariable& target) {
     if (type_ != zek_type::reference) zek_variable_precondition(3);
+    // A free record, or this reference itself, is never a target: following
+    // it would read a free record or go round for ever.
+    if (&target == this || target.token_ < 1) return;
     value_.reference = {&target, target.token_, target.serial_};
 }
 

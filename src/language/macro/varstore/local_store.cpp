@@ -246,7 +246,15 @@ void ZEKLocalVariableStore::releaseToken(int32_t token) {
 void ZEKLocalVariableStore::clearTemporaries() { destroy_table(unnamed_); }
 
 ZEKVariable* ZEKLocalVariableStore::createReference(std::string_view name, ZEKVariable& target) {
+    // The variable of that name goes first; when the target went with it (it
+    // was that variable, or part of it), a reference would reach a free record.
+    const int32_t target_token = target.token();
+    const uint64_t target_serial = target.serial();
     if (const int32_t existing = tokenOfNameRef(name, false); existing != 0) releaseToken(existing);
+    if (target.token() != target_token || target.serial() != target_serial || target_token < 1) {
+        report_invalid_token(target_token, "INVALID TOKEN: Create Reference to a variable that is gone");
+        return nullptr;
+    }
     ZEKVariable* reference = CreateVariable(name, "REFERENCE", false);
     if (reference == nullptr) return nullptr;
     reference->setReference(target);

@@ -142,6 +142,30 @@ TEST_F(Stores, ScopeMovesBetweenTheLocalAndTheGlobalTables) {
     EXPECT_TRUE(raised("INVALID TOKEN: Set Variable Scope to Global")) << "another store's temporary";
 }
 
+// A reference whose target went with the variable it replaces would reach a
+// free record, or itself once the record is used again.
+TEST_F(Stores, AReferenceIsNeverMadeToAVariableThatIsGone) {
+    ZEKLocalVariableStore& s = store();
+    ZEKVariable* named = s.CreateVariable("SAME", "REAL", false);
+    EXPECT_EQ(s.createReference("SAME", *named), nullptr);
+    EXPECT_TRUE(raised("INVALID TOKEN: Create Reference to a variable that is gone"));
+    EXPECT_EQ(s.variableOfName("SAME", false), nullptr);
+
+    ZEKVariable* array = s.CreateVariable("HOLDER", "ARRAY", false);
+    ASSERT_TRUE(array->append(real(1.0)));
+    EXPECT_EQ(s.createReference("HOLDER", *array->element(1)), nullptr);
+    EXPECT_TRUE(raised("INVALID TOKEN: Create Reference to a variable that is gone"));
+
+    ZEKVariable* target = real(2.0);
+    ZEKVariable* first = s.createReference("TWICE", *target);
+    ZEKVariable* second = s.createReference("TWICE", *target);
+    ASSERT_NE(second, nullptr) << "an existing reference of the name is replaced";
+    EXPECT_EQ(second->realValue(), 2.0);
+    EXPECT_EQ(target->undeletableCount(), 1) << "the old reference gave its hold back";
+    EXPECT_NE(first, nullptr);
+    s.releaseToken(second->token());
+}
+
 TEST_F(Stores, NamedStacksPopWhatWasPushedLastAndZeroWhenEmpty) {
     EXPECT_EQ(store().popFromStack("NEVER_PUSHED"), 0);
     store().pushOnStack("EXPRSN", 5);
