@@ -9,6 +9,7 @@
 #include "language/macro/engine_test.h"
 #include "language/macro/variable/base_object.h"
 #include "language/macro/variable/object_definition.h"
+#include "language/macro/varstore/object_layer_entries.h"
 
 namespace krv {
 namespace {
@@ -178,17 +179,19 @@ ZEKVariable* drop_counter(ZEKBaseObject* object, std::span<ZEKVariable* const>, 
     return nullptr;
 }
 
+// Defined as the object layer defines its types, through the entries.
 TEST_F(Objects, AnObjectLayerInstanceIsSetThroughItsObject) {
     ZEKLocalVariableStore& s = store();
-    ASSERT_EQ(s.beginDefinition("COUNTER", kZekObjectLayerKind), 0);
-    s.setObjectDestructor(drop_counter);
-    s.endDefinition();
+    ASSERT_EQ(zek_define_object("COUNTER", kZekObjectLayerKind), 0);
+    zek_set_destructor(drop_counter);
+    zek_end_object();
     output();
     ZEKVariable* bare = s.CreateVariable("", "COUNTER", false);
     EXPECT_FALSE(bare->VariableSet()) << "no object stored yet";
-    s.defineObjectFunction("COUNTER", make_counter);
-    s.addArgumentType("COUNTER");
-    s.endFunction();
+    zek_define_method("COUNTER", make_counter);
+    zek_define_argument("COUNTER");
+    zek_end_method();
+    EXPECT_EQ(ZEKVariableStore::definitionOfName("COUNTER")->kind, kZekObjectLayerKind);
     ZEKVariable* counter = s.CreateVariable("", "COUNTER", false);
     counter->construct();
     ASSERT_NE(counter->getObject(), nullptr);
