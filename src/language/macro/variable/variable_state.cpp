@@ -28,13 +28,11 @@ bool ZEKVariable::isValidReference() const {
 
 // A reference whose target went back to the pool, or was reused since, is
 // never followed: it would read a free record or another variable.
-ZEKVariable* ZEKVariable::resolve() {
+ZEKVariable* ZEKVariable::follow_references() {
     ZEKVariable* variable = this;
     while (variable->isValidReference()) variable = variable->value_.reference.target;
     return variable;
 }
-
-const ZEKVariable* ZEKVariable::resolve() const { return const_cast<ZEKVariable*>(this)->resolve(); }
 
 void ZEKVariable::setReference(ZEKVariable& target) {
     if (type_ != zek_type::reference) zek_variable_precondition(3);

@@ -99,8 +99,8 @@ public:
     bool isValidReference() const;
     // Follows valid references to the first variable that is not one; stops at
     // a REFERENCE without a valid target and answers it.
-    ZEKVariable* resolve();
-    const ZEKVariable* resolve() const;
+    ZEKVariable* resolve() { return type_ == zek_type::reference ? follow_references() : this; }
+    const ZEKVariable* resolve() const { return const_cast<ZEKVariable*>(this)->resolve(); }
     // Makes this REFERENCE refer to target as it is now.
     void setReference(ZEKVariable& target);
     ZEKVariable* referenceTarget() const { return type_ == zek_type::reference ? value_.reference.target : nullptr; }
@@ -272,6 +272,7 @@ private:
         ObjectValue object;
     };
 
+    ZEKVariable* follow_references();
     void trace_lvalue(bool lvalue) const;
     int32_t construct_object();
     int32_t destruct_object();
