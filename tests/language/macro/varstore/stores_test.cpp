@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_test.h"
 #include "language/macro/variable/object_definition.h"
 #include "platform/os/files.h"
@@ -223,6 +224,27 @@ TEST_F(Stores, AStoreDestroysItsNamedLocalsBeforeItsTemporaries) {
         named_token = scope.CreateVariable("NAMED", "NOTED", false)->token();
     }
     EXPECT_EQ(destroyed(), (std::vector<int32_t>{named_token, temporary_token}));
+}
+
+// The exit clean-up: the named globals through the name table, then whatever
+// the global token table still holds, each destructor once and every record free.
+TEST_F(Stores, TheExitCleanUpDestroysEveryGlobalOnce) {
+    store().beginDefinition("AT_EXIT", kZekProgramKind);
+    store().setDestructor(note_destroyed);
+    store().endDefinition();
+    output();
+    destroyed().clear();
+    const int32_t named = store().CreateVariable("NAMED_AT_EXIT", "AT_EXIT", true)->token();
+    const int32_t unnamed = store().CreateVariable("", "AT_EXIT", true)->token();
+    const std::vector<int32_t> expected = {named, unnamed};
+    const auto clean_up = [&expected] {
+        zek_destroy_globals_at_exit();
+        const bool once_each = destroyed() == expected;
+        return once_each && testing::live_variables() == store().temporaryCount() ? 0 : 1;
+    };
+    EXPECT_EXIT(std::exit(clean_up()), ::testing::ExitedWithCode(0), "");
+    store().releaseToken(named);
+    store().releaseToken(unnamed);
 }
 
 TEST_F(Stores, ReleasingAnElementTakesItOutOfItsArray) {
