@@ -88,14 +88,10 @@ bool same_key(const StringEntry& entry, uint32_t hash, std::string_view key) {
 
 }  // namespace
 
-StringToPtrHash::StringToPtrHash(int32_t buckets) : mask_(static_cast<uint32_t>(buckets) - 1) {
-    if (buckets <= kInlineBuckets) {
-        heads_ = inline_heads_.data();
-        mask_ = static_cast<uint32_t>(std::max(buckets, 1)) - 1;
-    } else {
-        heap_heads_ = std::make_unique<StringEntry*[]>(static_cast<std::size_t>(buckets));
-        heads_ = heap_heads_.get();
-    }
+// A large bucket array is made with the first entry: a scope's tables that
+// stay empty cost nothing.
+StringToPtrHash::StringToPtrHash(int32_t buckets) : mask_(static_cast<uint32_t>(std::max(buckets, 1)) - 1) {
+    if (buckets <= kInlineBuckets) heads_ = inline_heads_.data();
 }
 
 StringToPtrHash::~StringToPtrHash() { clear(); }
@@ -127,6 +123,10 @@ void StringToPtrHash::index_rebuild(std::size_t slots) {
 }
 
 bool StringToPtrHash::add(std::string_view key, void* value) {
+    if (heads_ == nullptr) {
+        heap_heads_ = std::make_unique<StringEntry*[]>(static_cast<std::size_t>(mask_) + 1);
+        heads_ = heap_heads_.get();
+    }
     const uint32_t hash = string_hash(key);
     StringEntry** head = chain(hash);
     if (!index_.empty()) {
@@ -150,6 +150,7 @@ bool StringToPtrHash::add(std::string_view key, void* value) {
 }
 
 void* StringToPtrHash::removeKey(std::string_view key) {
+    if (count_ == 0) return nullptr;
     const uint32_t hash = string_hash(key);
     for (StringEntry** link = chain(hash); *link != nullptr; link = &(*link)->next) {
         StringEntry* entry = *link;
@@ -166,6 +167,7 @@ void* StringToPtrHash::removeKey(std::string_view key) {
 }
 
 void* StringToPtrHash::find(std::string_view key) const {
+    if (count_ == 0) return nullptr;
     if (!index_.empty()) {
         const StringEntry* entry = index_find(key, quick_hash(key));
         return entry != nullptr ? entry->value : nullptr;
@@ -206,6 +208,7 @@ void StringToPtrHash::clear() {
 
 bool StringToPtrHashIterator::next(std::string_view& key, void*& value) {
     const StringToPtrHash& table = *table_;
+    if (table.count_ == 0) return false;
     const StringEntry* entry = nullptr;
     if (pending_ != nullptr) {
         if (changes_ == table.changes_) {

@@ -23,9 +23,9 @@ uint32_t TokenPtrHash::index_home(int32_t token) const {
     return (static_cast<uint32_t>(token) * 2654435769u) >> index_shift_;
 }
 
-TokenPtrHash::TokenPtrHash(int32_t buckets)
-    : heads_(std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(buckets))),
-      mask_(static_cast<uint32_t>(buckets) - 1) {}
+// The bucket array is made with the first variable: a scope's tables that
+// stay empty cost nothing.
+TokenPtrHash::TokenPtrHash(int32_t buckets) : mask_(static_cast<uint32_t>(buckets) - 1) {}
 
 TokenPtrHash::~TokenPtrHash() = default;
 
@@ -68,6 +68,7 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
         return false;
     }
     if (find(variable->token_) != nullptr) return false;
+    if (heads_ == nullptr) heads_ = std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(mask_) + 1);
     ZEKVariable*& head = heads_[static_cast<uint32_t>(variable->token_) & mask_];
     variable->prev_ = nullptr;
     variable->next_ = head;
@@ -108,6 +109,7 @@ ZEKVariable* TokenPtrHash::remove(int32_t token) {
 }
 
 void TokenPtrHash::clear() {
+    if (heads_ == nullptr) return;
     for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
         // A destructor may take other variables of the table with it, this
         // one included: each round starts again from the chain's head.
@@ -124,6 +126,7 @@ void TokenPtrHash::clear() {
 
 bool TokenPtrHashIterator::next(int32_t& token, ZEKVariable*& variable) {
     const TokenPtrHash& table = *table_;
+    if (table.count_ == 0) return false;
     ZEKVariable* found = nullptr;
     if (pending_ != 0) {
         found = table.find(pending_);

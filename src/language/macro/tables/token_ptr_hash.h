@@ -26,7 +26,7 @@ public:
 
     // A token below 1 finds nothing.
     ZEKVariable* find(int32_t token) const {
-        if (token < 1) return nullptr;
+        if (token < 1 || count_ == 0) return nullptr;
         if (!index_.empty()) return index_find(token);
         ZEKVariable* variable = heads_[static_cast<uint32_t>(token) & mask_];
         while (variable != nullptr && variable->token_ != token) variable = variable->next_;
