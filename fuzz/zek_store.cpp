@@ -140,8 +140,11 @@ private:
     }
 
     // A type T0 to T2 with members, perhaps another definition inside it, and
-    // methods filed on it.
+    // methods filed on it. Definitions and methods last as long as the
+    // process, so a run makes a bounded number of them.
     void define() {
+        static int32_t definitions_made = 0;
+        if (++definitions_made > 300) return;
         const std::string type = "T" + std::to_string(input_.small(0, 2));
         scope_.beginDefinition(type, input_.small(0, 2));
         for (int32_t n = input_.small(0, 4); n > 0; --n) {
