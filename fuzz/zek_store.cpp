@@ -274,6 +274,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     krv::zek_current_store().clearTemporaries();
     Session::release_globals();
+    // An input may release any global by its token, the engine's own !!ZEK too.
+    if (krv::zek_current_store().variableOfName("ZEK", true) == nullptr) {
+        krv::zek_current_store().CreateVariable("ZEK", "ZEK", true);
+    }
     krv::zek_flush_pending_error();
     require(live_records() == before, "every record is free once everything is released");
     return 0;

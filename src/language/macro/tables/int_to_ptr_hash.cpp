@@ -1,6 +1,7 @@
 #include "language/macro/tables/int_to_ptr_hash.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -130,29 +131,28 @@ void sorted_after_remove(LargeIndex& large, int32_t remaining) {
     if (++large.stale > remaining + kStaleSlack) large.sorted_valid = false;
 }
 
-// The first present key from position on that passes the test, or false.
+// The first present entry from position on whose key passes the test, or null.
 template <typename Test>
-bool first_present(const LargeIndex& large, std::size_t position, Test test, int32_t& key, std::size_t& at) {
+const IndexEntry* first_present(const LargeIndex& large, std::size_t position, Test test, std::size_t& at) {
     for (; position < large.sorted.size() && test(large.sorted[position]); ++position) {
-        if (index_lookup(large, large.sorted[position]) != nullptr) {
-            key = large.sorted[position];
+        if (const IndexEntry* entry = index_lookup(large, large.sorted[position])) {
             at = position;
-            return true;
+            return entry;
         }
     }
-    return false;
+    return nullptr;
 }
 
-bool large_next_above(LargeIndex& large, int32_t count, int32_t after, int32_t& key) {
+const IndexEntry* large_next_above(LargeIndex& large, int32_t count, int32_t after) {
     if (!large.sorted_valid) rebuild_sorted(large, count);
     const std::vector<int32_t>& sorted = large.sorted;
     const auto always = [](int32_t) { return true; };
     std::size_t at = 0;
     if (after < 0) {
         const auto zero = static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), 0) - sorted.begin());
-        if (first_present(large, zero, always, key, at)) {
+        if (const IndexEntry* entry = first_present(large, zero, always, at)) {
             large.hint = at;
-            return true;
+            return entry;
         }
     }
     std::size_t from = 0;
@@ -161,10 +161,10 @@ bool large_next_above(LargeIndex& large, int32_t count, int32_t after, int32_t& 
     } else {
         from = static_cast<std::size_t>(std::upper_bound(sorted.begin(), sorted.end(), after) - sorted.begin());
     }
-    const bool found = after < 0 ? first_present(large, from, [](int32_t k) { return k < 0; }, key, at)
-                                 : first_present(large, from, always, key, at);
-    if (found) large.hint = at;
-    return found;
+    const IndexEntry* entry = after < 0 ? first_present(large, from, [](int32_t k) { return k < 0; }, at)
+                                        : first_present(large, from, always, at);
+    if (entry != nullptr) large.hint = at;
+    return entry;
 }
 
 // ---- Moving between the forms ------------------------------------------------------
@@ -340,8 +340,10 @@ bool IntToPtrHash::nextKeyAbove(int32_t after, int32_t& key, ZEKVariable*& value
     if (count_ == 0) return false;
     if (storage_->large) {
         LargeIndex& large = large_index(storage_);
-        if (!large_next_above(large, count_, after, key)) return false;
-        value = index_lookup(large, key)->value;
+        const IndexEntry* entry = large_next_above(large, count_, after);
+        if (entry == nullptr) return false;
+        key = entry->key;
+        value = entry->value;
         return true;
     }
     const SmallIndex& small = small_index(storage_);
@@ -355,6 +357,22 @@ bool IntToPtrHash::nextKeyAbove(int32_t after, int32_t& key, ZEKVariable*& value
         value = slot.value;
     }
     return found;
+}
+
+bool IntToPtrHash::nextDefined(int32_t index, int32_t& key, ZEKVariable*& value) const {
+    if (count_ == 0) return false;
+    // From -1 up, index + 1 when present is also what the ranking gives, and a
+    // large table's sorted view finds either in one step.
+    if (!storage_->large || index < -1) {
+        if (index < std::numeric_limits<int32_t>::max()) {
+            if (ZEKVariable* next = find(index + 1)) {
+                key = index + 1;
+                value = next;
+                return true;
+            }
+        }
+    }
+    return nextKeyAbove(index, key, value);
 }
 
 void IntToPtrHash::clear() {

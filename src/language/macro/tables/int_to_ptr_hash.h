@@ -41,6 +41,9 @@ public:
     // are ranked as unsigned numbers: negative keys come after every other.
     // False when there is none.
     bool nextKeyAbove(int32_t after, int32_t& key, ZEKVariable*& value) const;
+    // index + 1 when it is present, otherwise nextKeyAbove: the walk of an
+    // array in index order.
+    bool nextDefined(int32_t index, int32_t& key, ZEKVariable*& value) const;
     void clear();
 
     int32_t count() const { return count_; }

@@ -113,14 +113,9 @@ int32_t ZEKVariable::highestIndex() const {
 
 int32_t ZEKVariable::nextDefinedIndex(int32_t index, ZEKVariable** found) const {
     if (type_ != zek_type::array) zek_variable_precondition(52);
-    const IntToPtrHash& table = value_.array.table;
     ZEKVariable* next = nullptr;
     int32_t result = -1;
-    if (index < kHighestIndex && (next = table.find(index + 1)) != nullptr) {
-        result = index + 1;
-    } else if (!table.nextKeyAbove(index, result, next)) {
-        return -1;
-    }
+    if (!value_.array.table.nextDefined(index, result, next)) return -1;
     if (found != nullptr) *found = next;
     return result;
 }
