@@ -122,6 +122,17 @@ function(krv_test name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# krv_test_reads_messages(<name>)
+# The test program reads the build's message file, named by KRV_MESSAGE_FILE.
+function(krv_test_reads_messages name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  get_property(message_file GLOBAL PROPERTY KRV_MESSAGE_FILE)
+  target_compile_definitions(${name} PRIVATE KRV_MESSAGE_FILE="${message_file}")
+  add_dependencies(${name} krv_message_file)
+endfunction()
+
 # krv_benchmark(<name> <source> [LINK <libs>...])
 function(krv_benchmark name source)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})

@@ -437,3 +437,90 @@ namespace krv {
 void initSortingArea() {}
 
 }  // namespace krv
+
+// ---- The engine's store and errors until its scopes exist --------------------------
+// One local store stands for the store of the top scope. Errors are raised
+// through the pending error above; the call trace has no scopes to show.
+#include "language/macro/current_store.h"
+#include "language/macro/engine_errors.h"
+#include "language/macro/engine_methods.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
+#include "support/lasting_record.h"
+
+namespace krv {
+namespace {
+
+// The members of an ERROR object, read when it is made the pending error.
+std::string error_member_text(const ZEKVariable& error, std::string_view member) {
+    const ZEKVariable* text = error.findMember(member);
+    return text != nullptr && text->resolvedType() == zek_type::string ? text->stringValue() : std::string();
+}
+
+int32_t error_member_number(const ZEKVariable& error, std::string_view member) {
+    const std::string text = error_member_text(error, member);
+    int32_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+}  // namespace
+
+ZEKLocalVariableStore& zek_current_store() {
+    static LastingRecord<ZEKLocalVariableStore> store;
+    return store.get();
+}
+
+void zek_internal_error(std::string_view text) {
+    ZEKSFT(46, 0, "Unhandleable ZEK Internal Error: " + std::string(text));
+}
+
+void zek_routine_error(int32_t module, int32_t number, bool at_once) { ERROR(module, number, at_once); }
+
+std::string zek_error_text(int32_t module, int32_t number) {
+    MR_Message& shared = *mr_routine_message();
+    std::string text = "(" + std::to_string(module) + "," + std::to_string(number) + ")";
+    if (text.size() < 10) text.resize(10, ' ');
+    text += shared.Format(module, number);
+    shared.Reset(true);
+    shared.ClearEmbeddedMessages();
+    MR_Message::ClearExtraText();
+    return text;
+}
+
+void zek_set_message_name(int32_t index, std::string_view text) {
+    mr_routine_message()->Name(index, std::string(text));
+}
+
+void zek_set_message_int(int32_t index, int32_t value) { mr_routine_message()->Int(index, value); }
+
+void zek_log_call_trace() {}
+
+void zek_set_pending_error(int32_t token) {
+    const ZEKVariable* variable = zek_current_store().variableOfToken(token);
+    const ZEKVariable* error = variable == nullptr ? nullptr : variable->resolve();
+    if (error == nullptr || error->typeCode() < zek_type::first_object || error->typeName() != "ERROR") return;
+    ZEKSFT(error_member_number(*error, "MODULE_NAME"), error_member_number(*error, "MESSAGE_KEY"),
+           error_member_text(*error, "TEXT"));
+}
+
+int32_t zek_take_pending_error() { return 0; }
+
+// The methods of the engine's own types answer nothing yet.
+int32_t zek_error_string_method(std::span<const int32_t>, int32_t&, int32_t&) { return 0; }
+int32_t zek_public_error_attributes(std::span<const int32_t>, int32_t&, int32_t&) { return 0; }
+int32_t zek_public_error_attribute(std::span<const int32_t>, int32_t&, int32_t&) { return 0; }
+int32_t zek_attributes_method(std::span<const int32_t>, int32_t&, int32_t&) { return 0; }
+int32_t zek_attribute_method(std::span<const int32_t>, int32_t&, int32_t&) { return 0; }
+
+// No macro library is searched yet: every name is not found.
+int32_t zek_get_path_name(std::span<const int32_t>, int32_t&, int32_t&) {
+    return zek_current_store().createError(44, 33, "(44,33)   FNF:File not found", true, false);
+}
+
+bool zek_load_object_definition(std::string_view) { return false; }
+
+}  // namespace krv

@@ -1,0 +1,100 @@
+#pragma once
+// The macro engine's one process-wide data record: the record pools and free
+// lists, the global tables of the variable store in the order they were
+// always made, the counters, the definition and call state. It is lasting: no
+// static destructor empties it, so no destructor method can run after the
+// parts of the module it calls are gone. The engine's exit handler empties the
+// globals in order instead (zek_register_exit).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "language/macro/tables/block_pool.h"
+#include "language/macro/tables/index_storage.h"
+#include "language/macro/tables/name_tree.h"
+#include "language/macro/tables/string_to_ptr_hash.h"
+#include "language/macro/tables/token_ptr_hash.h"
+#include "language/macro/variable/object_definition.h"
+#include "language/macro/variable/zek_method.h"
+#include "language/macro/variable/zek_variable.h"
+#include "support/lasting_record.h"
+
+namespace krv {
+
+class ZEKLocalVariableStore;
+
+using ZekTerminationRoutine = void (*)();
+
+// A name-ordered view of a name table, rebuilt when flagged. It holds names
+// only: each step looks its name up again, so a variable that went away since
+// the view was made is passed over.
+struct OrderedNames {
+    bool rebuild = true;
+    NameTree tree;
+    NameTree::Position cursor{};
+};
+
+struct ZekEngineData {
+    static constexpr int32_t kGlobalTokenBuckets = 8192;
+    static constexpr int32_t kGlobalNameBuckets = 1024;
+
+    // ---- Pools (made first: every table gives its entries back to them) ------------
+    BlockPool<ZEKVariable> variables;
+    BlockPool<StringEntry> string_entries;
+    BlockPool<IndexEntry> index_entries;
+    BlockPool<SmallIndex> small_indices;
+    BlockPool<MemberTable> member_tables;
+    // Free text buffers of capacity 6, 16 and 56 characters.
+    std::array<std::vector<int32_t*>, 3> text_buffers;
+
+    // ---- The global tables ---------------------------------------------------------------
+    TokenPtrHash global_tokens{kGlobalTokenBuckets};
+    std::string defining_name;                 // the type being defined
+    std::vector<std::string> defining_names;   // outer definitions
+    StringTable<ZEKVariable> global_names{kGlobalNameBuckets};
+    OrderedNames global_view;
+    StringTable<ZEKObjectDefinition> definitions{kGlobalNameBuckets};
+    StringTable<OverloadList> functions{kGlobalNameBuckets};
+    std::vector<std::unique_ptr<ZEKMethod>> defining_methods;
+    std::vector<std::string> defining_method_names;
+    std::string call_text;
+
+    // What the tables point at: definitions, overload lists and methods live
+    // until the process ends.
+    std::vector<std::unique_ptr<ZEKObjectDefinition>> all_definitions;
+    std::vector<std::unique_ptr<OverloadList>> all_overloads;
+    std::vector<std::unique_ptr<ZEKMethod>> all_methods;
+
+    // ---- Counters and flags ---------------------------------------------------------------
+    int32_t token_counter = 0;       // the last token issued
+    bool tokens_wrapped = false;     // the counter has started again: held tokens are skipped
+    uint64_t serial_counter = 0;     // creation numbers of records
+    uint64_t entry_stamps = 0;       // the same for the entries of name tables
+    uint64_t index_changes = 0;      // stamps of changes to element tables
+    int32_t type_code_counter = 5;   // the last type code given
+    bool defining = false;
+    bool defining_method = false;
+    int32_t form_code = -1;
+    int32_t undefined_result_code = -1;
+    int32_t error_code = -1;
+    int32_t public_error_code = -1;
+    int32_t reported_token = -1;
+    ZekTerminationRoutine termination = nullptr;
+
+    // ---- Call state, read by the method runner ------------------------------------------
+    ZEKMethod* current_overload = nullptr;
+    bool form_retyped = false;
+    std::string form_type_name;
+
+    // The live local stores, whose tables also hold tokens.
+    std::vector<ZEKLocalVariableStore*> local_stores;
+};
+
+[[gnu::always_inline]] inline ZekEngineData& zek_engine_data() {
+    static LastingRecord<ZekEngineData> record;
+    return record.get();
+}
+
+}  // namespace krv

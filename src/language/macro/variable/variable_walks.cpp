@@ -1,0 +1,417 @@
+// The walks over nested values: emptying, the set test, comparison and deep
+// copies. Each keeps its own work list in place of recursion, so a value
+// nested 100,000 levels deep is as safe as a flat one. Each visits the
+// children in the order the natural recursion would.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "language/macro/diagnostics/engine_diagnostics.h"
+#include "language/macro/engine_data.h"
+#include "language/macro/variable/base_object.h"
+#include "language/macro/variable/object_definition.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/variable_store.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+// Two REALs are equal within this absolute tolerance.
+constexpr double kRealTolerance = 1e-6;
+
+using ChildWalk = std::variant<IntToPtrHashIterator, StringToPtrHashIterator>;
+
+// A work list whose first frames live in place: a walk over a shallow value
+// takes nothing from the heap.
+template <typename Frame>
+class WorkList {
+public:
+    static constexpr std::size_t kInPlace = 8;
+
+    bool empty() const { return size_ == 0; }
+    Frame& back() { return size_ <= kInPlace ? near_[size_ - 1] : far_.back(); }
+    void push_back(Frame frame) {
+        if (size_ < kInPlace) {
+            near_[size_] = std::move(frame);
+        } else {
+            far_.push_back(std::move(frame));
+        }
+        ++size_;
+    }
+    void pop_back() {
+        if (size_ > kInPlace) far_.pop_back();
+        --size_;
+    }
+    template <typename Test>
+    bool any_of(Test test) const {
+        const std::size_t near = std::min(size_, kInPlace);
+        return std::any_of(near_.begin(), near_.begin() + static_cast<std::ptrdiff_t>(near), test) ||
+               std::any_of(far_.begin(), far_.end(), test);
+    }
+
+private:
+    std::array<Frame, kInPlace> near_{};
+    std::vector<Frame> far_;
+    std::size_t size_ = 0;
+};
+
+// The next child of a container, with its index or its member name.
+ZEKVariable* next_child(ChildWalk& walk, int32_t& index, std::string& name) {
+    ZEKVariable* child = nullptr;
+    if (auto* elements = std::get_if<IntToPtrHashIterator>(&walk)) {
+        return elements->next(index, child) ? child : nullptr;
+    }
+    std::string_view key;
+    if (!std::get<StringToPtrHashIterator>(walk).next(key, child)) return nullptr;
+    name = key;
+    return child;
+}
+
+}  // namespace
+
+struct VariableWalks {
+    static bool is_container(const ZEKVariable& variable) {
+        return variable.type_ == zek_type::array ||
+               (variable.type_ >= zek_type::first_object && variable.value_.object.members != nullptr);
+    }
+
+    static ChildWalk children_of(const ZEKVariable& variable) {
+        if (variable.type_ == zek_type::array) return IntToPtrHashIterator(variable.value_.array.table);
+        return StringToPtrHashIterator(*variable.value_.object.members);
+    }
+
+    static bool is_kind2(const ZEKVariable& variable) {
+        return variable.type_ >= zek_type::first_object && variable.value_.object.definition != nullptr &&
+               variable.value_.object.definition->kind == kZekObjectLayerKind;
+    }
+
+    static bool kind2_has_value(const ZEKVariable& variable) {
+        return variable.value_.object.instance != nullptr && variable.value_.object.instance->hasValue();
+    }
+
+    // ---- Emptying ---------------------------------------------------------------------------
+
+    struct EmptyingFrame {
+        ZEKVariable* variable = nullptr;
+        ChildWalk children;
+    };
+
+    // Scalars are emptied and released at once; a container is pushed.
+    static void begin_emptying(ZEKVariable* variable, WorkList<EmptyingFrame>& work) {
+        if (variable->type_ < 0) zek_variable_precondition(2);
+        if (is_container(*variable)) {
+            work.push_back({variable, children_of(*variable)});
+            return;
+        }
+        variable->empty_scalar_value();
+        variable->detach_from_owner();
+        variable->release_to_pool();
+    }
+
+    static void finish_emptying(ZEKVariable* variable) {
+        if (variable->type_ == zek_type::array) {
+            variable->value_.array.table.clear();
+            variable->value_.array.iteration = 0;
+        } else {
+            MemberTable* members = variable->value_.object.members;
+            members->clear();
+            zek_engine_data().member_tables.give(members);
+            variable->value_.object.members = nullptr;
+        }
+        variable->detach_from_owner();
+        variable->release_to_pool();
+    }
+
+    static void reset(ZEKVariable* variable) {
+        if (variable->type_ < 0) zek_variable_precondition(2);
+        if (!is_container(*variable)) {
+            variable->empty_scalar_value();
+            if (variable->owner_ != nullptr) variable->detach_from_owner();
+            variable->release_to_pool();
+            return;
+        }
+        const bool childless = variable->type_ == zek_type::array ? variable->value_.array.table.count() == 0
+                                                                  : variable->value_.object.members->count() == 0;
+        if (childless) {
+            finish_emptying(variable);
+            return;
+        }
+        WorkList<EmptyingFrame> work;
+        begin_emptying(variable, work);
+        int32_t index = 0;
+        std::string name;
+        TokenPtrHash& globals = zek_engine_data().global_tokens;
+        while (!work.empty()) {
+            ZEKVariable* child = next_child(work.back().children, index, name);
+            if (child == nullptr) {
+                ZEKVariable* done = work.back().variable;
+                work.pop_back();
+                finish_emptying(done);
+                continue;
+            }
+            // Deleted as the store deletes a variable: destructor, out of the
+            // global token table, then emptied.
+            child->owner_ = nullptr;
+            child->destruct();
+            globals.remove(child->token_);
+            begin_emptying(child, work);
+        }
+    }
+
+    // ---- The set test -------------------------------------------------------------------------
+
+    static bool variable_set(const ZEKVariable& start) {
+        const ZEKVariable* first = start.resolve();
+        if (!is_container(*first)) {
+            if (is_kind2(*first)) return kind2_has_value(*first);
+            return first->type_ >= zek_type::real && first->type_ <= zek_type::boolean && first->set_;
+        }
+        std::vector<const ZEKVariable*> work = {&start};
+        // Containers reached through references: a reference back to a
+        // container above it would otherwise be followed for ever.
+        std::unordered_set<const ZEKVariable*> referenced;
+        while (!work.empty()) {
+            const ZEKVariable* variable = work.back();
+            work.pop_back();
+            const ZEKVariable* value = variable->resolve();
+            if (value != variable && is_container(*value) && !referenced.insert(value).second) continue;
+            switch (value->type_) {
+                case zek_type::real:
+                case zek_type::string:
+                case zek_type::boolean:
+                    if (value->set_) return true;
+                    continue;
+                case zek_type::untyped:
+                case zek_type::reference:
+                    continue;
+                default:
+                    break;
+            }
+            if (is_kind2(*value)) {
+                if (kind2_has_value(*value)) return true;
+                continue;
+            }
+            if (!is_container(*value)) continue;
+            ChildWalk children = children_of(*value);
+            int32_t index = 0;
+            std::string name;
+            while (const ZEKVariable* child = next_child(children, index, name)) work.push_back(child);
+        }
+        return false;
+    }
+
+    // ---- Comparison ------------------------------------------------------------------------------
+
+    // The set test of a pair matters only where it is not implied by the
+    // children: an array or an object of a program-defined type is set exactly
+    // when one of its children is, and equal children have equal set states.
+    static bool equal_head(const ZEKVariable& a, const ZEKVariable& b) {
+        if (a.type_ == zek_type::reference || a.type_ != b.type_) return false;
+        switch (a.type_) {
+            case zek_type::untyped: return true;
+            case zek_type::real:
+                return a.set_ == b.set_ && std::fabs(a.value_.real - b.value_.real) <= kRealTolerance;
+            case zek_type::string:
+                return a.set_ == b.set_ && a.value_.text.length == b.value_.text.length &&
+                       std::equal(a.value_.text.chars, a.value_.text.chars + a.value_.text.length,
+                                  b.value_.text.chars);
+            case zek_type::boolean: return a.set_ == b.set_ && a.value_.boolean == b.value_.boolean;
+            case zek_type::array: return a.value_.array.table.count() == b.value_.array.table.count();
+            default: break;
+        }
+        if (a.value_.object.definition != b.value_.object.definition) return false;
+        if (is_kind2(a) && kind2_has_value(a) != kind2_has_value(b)) return false;
+        return true;
+    }
+
+    static bool is_equal(const ZEKVariable& first, const ZEKVariable& second) {
+        const ZEKVariable* left = first.resolve();
+        const ZEKVariable* right = second.resolve();
+        if (!is_container(*left) || !is_container(*right)) return equal_head(*left, *right);
+        std::vector<std::pair<const ZEKVariable*, const ZEKVariable*>> work = {{&first, &second}};
+        std::unordered_set<const ZEKVariable*> referenced;
+        while (!work.empty()) {
+            auto [a, b] = work.back();
+            work.pop_back();
+            const ZEKVariable* left = a->resolve();
+            const ZEKVariable* right = b->resolve();
+            if ((left != a || right != b) && is_container(*left) && !referenced.insert(left).second) continue;
+            if (!equal_head(*left, *right)) return false;
+            if (!is_container(*left) || !is_container(*right)) continue;
+            ChildWalk children = children_of(*left);
+            int32_t index = 0;
+            std::string name;
+            while (const ZEKVariable* child = next_child(children, index, name)) {
+                const ZEKVariable* other = left->type_ == zek_type::array ? right->value_.array.table.find(index)
+                                                                          : right->value_.object.members->find(name);
+                if (other == nullptr) return false;
+                work.emplace_back(child, other);
+            }
+        }
+        return true;
+    }
+
+    // ---- Deep copies -------------------------------------------------------------------------------
+
+    struct CopyFrame {
+        ZEKVariable* destination = nullptr;
+        const ZEKVariable* source = nullptr;
+        ChildWalk children;
+        int32_t index = 0;  // where the destination goes in the container below
+        std::string name;
+    };
+
+    // Copies what the destination takes at once; answers true when it is a
+    // container whose children are to follow (a frame was pushed).
+    static bool copy_head(ZEKVariable& destination, ZEKVariable& source, ZEKVariableStore& store,
+                          WorkList<CopyFrame>& work, int32_t index, const std::string& name, bool objects) {
+        if (source.type_ >= zek_type::first_object && !objects) {
+            zek_error_stream("ZEK VariableStore Error: cloneBuiltInTypeAndValue called on Object");
+            return false;
+        }
+        destination.set_ = source.set_;
+        switch (source.type_) {
+            case zek_type::untyped: return false;
+            case zek_type::real:
+                destination.type_ = zek_type::real;
+                destination.value_.text = {nullptr, 0, 0};
+                destination.value_.real = source.value_.real;
+                return false;
+            case zek_type::string:
+                destination.type_ = zek_type::string;
+                destination.value_.text = {nullptr, 0, 0};
+                destination.take_text_capacity(source.value_.text.length);
+                destination.value_.text.length = source.value_.text.length;
+                std::copy_n(source.value_.text.chars, source.value_.text.length, destination.value_.text.chars);
+                return false;
+            case zek_type::boolean:
+                destination.type_ = zek_type::boolean;
+                destination.value_.boolean = source.value_.boolean;
+                return false;
+            case zek_type::reference:
+                zek_error_stream("ZEK VariableStore Error: cloneBuiltInTypeAndValue called on Reference");
+                destination.setType(zek_type::reference);
+                return false;
+            case zek_type::array:
+                destination.setType(zek_type::array);
+                work.push_back({&destination, &source, children_of(source), index, name});
+                return true;
+            default: break;
+        }
+        ZEKObjectDefinition* definition = source.value_.object.definition;
+        destination.setType(source.type_);
+        destination.value_.object.definition = definition;
+        if (definition != nullptr && definition->assignConstructor(source) != nullptr) {
+            definition->createInstance(destination, store);
+            destination.assignConstruct(source);
+            return false;
+        }
+        work.push_back({&destination, &source, children_of(source), index, name});
+        return true;
+    }
+
+    static void attach(ZEKVariable& container, ZEKVariable* copy, int32_t index, const std::string& name) {
+        if (container.type_ == zek_type::array) {
+            container.insertAt(index, copy);
+            return;
+        }
+        if (copy->owner_ != nullptr) {
+            zek_fatal_error("VARIABLE INSERTION ERROR: variable was already a member of a compound variable.", 72,
+                            "variable");
+        }
+        container.addMember(name, copy);
+    }
+
+    // A reference to a container that is being copied already (one above it):
+    // copying it would never end.
+    static bool copies_itself(const ZEKVariable& child, const ZEKVariable& value, const WorkList<CopyFrame>& work) {
+        if (&child == &value) return false;
+        return work.any_of([&value](const CopyFrame& frame) { return frame.source == &value; });
+    }
+
+    static void clone(ZEKVariable& destination, ZEKVariable& source, ZEKVariableStore& store, bool objects) {
+        WorkList<CopyFrame> work;
+        copy_head(destination, source, store, work, 0, {}, objects);
+        int32_t index = 0;
+        std::string name;
+        while (!work.empty()) {
+            ZEKVariable* child = next_child(work.back().children, index, name);
+            if (child == nullptr) {
+                CopyFrame done = std::move(work.back());
+                work.pop_back();
+                if (done.destination->type_ == zek_type::array) done.destination->value_.array.iteration = -1;
+                if (!work.empty()) attach(*work.back().destination, done.destination, done.index, done.name);
+                continue;
+            }
+            ZEKVariable* copy = store.CreateVariable("", "", true);
+            if (copy == nullptr) continue;
+            ZEKVariable* value = child->resolve();
+            if (copies_itself(*child, *value, work)) {
+                zek_error_stream("ZEK VariableStore Error: cloneTypeAndValue called on a value that holds itself");
+            } else if (copy_head(*copy, *value, store, work, index, name, true)) {
+                continue;
+            }
+            attach(*work.back().destination, copy, index, name);
+        }
+    }
+};
+
+void ZEKVariable::reset() {
+    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
+    VariableWalks::reset(this);
+}
+
+bool ZEKVariable::VariableSet() const { return VariableWalks::variable_set(*this); }
+
+bool ZEKVariable::isEqual(const ZEKVariable& other) const { return VariableWalks::is_equal(*this, other); }
+
+void ZEKVariable::cloneTypeAndValue(ZEKVariable& source, ZEKVariableStore& store) {
+    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::cloneTypeAndValue");
+    ZEKVariable* destination = resolve();
+    if (destination->type_ != zek_type::untyped) zek_variable_precondition(31);
+    VariableWalks::clone(*destination, *source.resolve(), store, true);
+}
+
+void ZEKVariable::cloneBuiltInTypeAndValue(ZEKVariable& source, ZEKVariableStore& store) {
+    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::cloneBuiltInTypeAndValue");
+    VariableWalks::clone(*this, source, store, false);
+}
+
+void ZEKVariable::empty_scalar_value() {
+    switch (type_) {
+        case zek_type::string: give_back_text(); break;
+        case zek_type::reference:
+            // A reference that is no longer valid holds nothing to give back:
+            // its target may be another variable by now.
+            if (isValidReference()) setDeletable(true);
+            value_.reference = {nullptr, 0, 0};
+            break;
+        default: value_.text = {nullptr, 0, 0}; break;
+    }
+}
+
+void ZEKVariable::detach_from_owner() {
+    ZEKVariable* owner = owner_;
+    if (owner == nullptr) return;
+    if (owner->resolvedType() == zek_type::array) {
+        owner->remove(this);
+    } else {
+        std::string name;
+        if (owner->type_ >= zek_type::first_object && owner->value_.object.members != nullptr &&
+            owner->value_.object.members->keyOfValue(this, name)) {
+            owner->value_.object.members->removeKey(name);
+        } else {
+            zek_error_stream("ZEK Member variable: " + std::to_string(token_) + " not removed from object: " +
+                             std::to_string(owner->token_));
+        }
+    }
+    owner_ = nullptr;
+}
+
+}  // namespace krv

@@ -1,0 +1,299 @@
+#pragma once
+// ZEKVariable: the one record behind every value of the macro language (named
+// variables, temporaries, array elements, object members, results, errors).
+// It is named by a token, carries a type code and a set flag, and holds its
+// value. Records are pooled: deleting a variable puts its record back with the
+// token negated, and a record taken again gets a new token and creation number.
+//
+// A violated precondition (the calls named in each comment as needing a type)
+// is a fatal internal error: the engine's fatal report ends the process. The
+// stores check types before calling, so user input never reaches one.
+//
+// Walks over nested values (comparison, copies, emptying, set tests) keep
+// their own work lists, so they work at any depth that memory allows.
+// Implemented in the variable_*.cpp files of this folder.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "language/macro/tables/int_to_ptr_hash.h"
+#include "language/macro/tables/string_to_ptr_hash.h"
+#include "runtime/trace/trace_flags.h"
+
+namespace krv {
+
+class ZEKBaseObject;
+class ZEKObjectDefinition;
+class ZEKVariable;
+class ZEKVariableStore;
+
+// Type codes. Object types take 6 and up in the order of their definition;
+// ANY appears only in argument-type lists.
+namespace zek_type {
+inline constexpr int32_t untyped = 0;
+inline constexpr int32_t real = 1;
+inline constexpr int32_t string = 2;
+inline constexpr int32_t boolean = 3;
+inline constexpr int32_t array = 4;
+inline constexpr int32_t reference = 5;
+inline constexpr int32_t first_object = 6;
+inline constexpr int32_t any = 2147483647;
+}  // namespace zek_type
+
+// Status answers of the value reads: the variable holds no value; it is not a
+// STRING.
+inline constexpr int32_t kZekNoValue = 73;
+inline constexpr int32_t kZekNotString = 84;
+
+// The text form limit of a STRING read as a text object.
+inline constexpr int32_t kZekTextLimit = 257;
+
+using MemberTable = StringTable<ZEKVariable>;
+
+// Ends the process with the fatal report "PRECONDITION Failed" of the source
+// unit "variable"; check identifies the failed test.
+[[noreturn]] void zek_variable_precondition(int32_t check);
+
+class ZEKVariable {
+public:
+    ZEKVariable() = default;
+    ZEKVariable(const ZEKVariable&) = delete;
+    ZEKVariable& operator=(const ZEKVariable&) = delete;
+
+    // ---- Pool and lifecycle ---------------------------------------------------
+    // A record from the pool's free list (a new block when it is empty).
+    static ZEKVariable* getNewVariable();
+    // The store gives a record its token; it also takes the next creation
+    // number, by which references tell a reused record from their target.
+    void issue(int32_t token);
+    int32_t token() const { return token_; }
+    uint64_t serial() const { return serial_; }
+    // Gives an untyped record its type code and the empty storage of that
+    // type; the set flag is left alone. Needs a code of 0 or more.
+    void setType(int32_t code);
+    // Empties the variable (elements and members are deleted), detaches it
+    // from its owner and gives the record back to the pool.
+    void reset();
+    int32_t typeCode() const { return type_; }
+
+    // ---- Type information ----------------------------------------------------------
+    // The type code after following valid references (5 for an invalid one).
+    int32_t resolvedType() const { return resolve()->type_; }
+    // "UNTYPED", "REAL", ..., the object type's name; a REFERENCE gives its
+    // target's, or "REFERENCE" when it has no valid target.
+    std::string_view typeName() const;
+    // The type name blank-padded into the field (cut at its length); answers
+    // the characters copied.
+    int32_t typeAsCharacters(std::span<char> field) const;
+    // The built-in names, ANY, or an object type (its definition file loaded
+    // once when it is not defined); -1 when unknown. Case matters.
+    static int32_t typeCodeOf(std::string_view name);
+
+    // ---- Set state, references, assignability, holds --------------------------------
+    bool isSet() const { return resolve()->set_; }
+    void setSetFlag(bool set) { resolve()->set_ = set; }
+    // Whether the variable holds a value: arrays and objects through their
+    // elements and members, kind-2 objects through their object-layer instance.
+    bool VariableSet() const;
+    bool isValidReference() const;
+    // Follows valid references to the first variable that is not one; stops at
+    // a REFERENCE without a valid target and answers it.
+    ZEKVariable* resolve() { return type_ == zek_type::reference ? follow_references() : this; }
+    const ZEKVariable* resolve() const { return const_cast<ZEKVariable*>(this)->resolve(); }
+    // Makes this REFERENCE refer to target as it is now.
+    void setReference(ZEKVariable& target);
+    ZEKVariable* referenceTarget() const { return type_ == zek_type::reference ? value_.reference.target : nullptr; }
+    // The lValue of the outermost variable holding this one (through valid
+    // references and owners).
+    bool isLValue() const;
+    bool lValue() const { return lvalue_; }
+    // Traced with the value-4 bit of the engine's trace flag.
+    void setlValue(bool lvalue) {
+        if ((trace_flag<kMacroEngineFlag>() & 4) != 0) [[unlikely]] trace_lvalue(lvalue);
+        lvalue_ = lvalue;
+    }
+    // false takes a deletion hold, true gives one back, on the resolved
+    // variable and on every owner above it.
+    void setDeletable(bool deletable);
+    bool isDeletable() const;
+    int32_t undeletableCount() const { return undeletable_; }
+    ZEKVariable* owner() const { return owner_; }
+    void setOwner(ZEKVariable* owner) { owner_ = owner; }
+    // Whether this variable holds other at any depth through elements and members.
+    bool owns(const ZEKVariable& other) const;
+
+    // ---- Scalars ------------------------------------------------------------------------
+    // Need a REAL.
+    void setReal(double value) {
+        if (type_ != zek_type::real) [[unlikely]] zek_variable_precondition(11);
+        value_.real = value;
+        set_ = true;
+    }
+    void setIntValue(int32_t value) {
+        if (type_ != zek_type::real) [[unlikely]] zek_variable_precondition(12);
+        value_.real = value;
+        set_ = true;
+    }
+    // Needs a BOOLEAN.
+    void setBool(bool value) {
+        if (type_ != zek_type::boolean) [[unlikely]] zek_variable_precondition(13);
+        value_.boolean = value;
+        set_ = true;
+    }
+    // Need a REAL or REFERENCE; 0 when there is no value.
+    double realValue() const;
+    int32_t intValue() const;
+    // Needs a BOOLEAN; false when unset.
+    bool boolValue() const;
+    // Status 0 and the value, or status 73 and out untouched. REAL or
+    // REFERENCE; BOOLEAN or REFERENCE.
+    void value(double& out, int32_t& status) const;
+    void value(bool& out, int32_t& status) const;
+
+    // ---- Texts ----------------------------------------------------------------------------
+    // Through valid references to a STRING; the text must not be null. Bytes are
+    // taken unsigned, one per word.
+    void setValue(const char* text);
+    // The same with the text up to its first NUL.
+    void setValue(const std::string& text);
+    void setString(const std::string& text) { setValue(text); }
+    // count words as they are; words must not be null. Not a STRING: the internal
+    // error "VARIABLE TYPE ERROR" and no change.
+    void setValue(const int32_t* words, int32_t count);
+    // At most words.size() characters: status 0, 84 (not a STRING) or 73 (unset).
+    void value(std::span<int32_t> words, int32_t& length, int32_t& status) const;
+    // STRING or REFERENCE: at most 257 characters (low byte of each word);
+    // status 73 and an empty text when unset.
+    void value(std::string& text, int32_t& status) const;
+    std::string stringValue() const;
+    // The words of a STRING as they are stored.
+    std::span<const int32_t> characters() const {
+        return {value_.text.chars, static_cast<std::size_t>(value_.text.length)};
+    }
+    int32_t stringCapacity() const { return type_ == zek_type::string ? value_.text.capacity : 0; }
+
+    // ---- Copies -----------------------------------------------------------------------------
+    // Into this variable by its own type (see variable_copy.cpp).
+    void setValue(const ZEKVariable& source);
+    // Deep copy into an untyped variable (needs resolvedType UNTYPED).
+    void cloneTypeAndValue(ZEKVariable& source, ZEKVariableStore& store);
+    void cloneBuiltInTypeAndValue(ZEKVariable& source, ZEKVariableStore& store);
+    // A new unnamed variable of the same type code in the current store; the
+    // value is not copied.
+    ZEKVariable* clone() const;
+
+    // ---- Comparison and listing -------------------------------------------------------------
+    bool isEqual(const ZEKVariable& other) const;
+    // One line of the variable dump, without its end.
+    void printLine(std::string& line) const;
+
+    // ---- Arrays (need an ARRAY unless said otherwise) --------------------------------------
+    // The resolved ARRAY, or null after the internal error
+    // "ARRAY VARIABLE PROCESSING: TYPE ERROR.".
+    ZEKVariable* arrayVariable();
+    // At highestIndex + 1 (1 when empty), made global first; false after an
+    // internal error when that index would pass 2,147,483,647.
+    bool append(ZEKVariable* element);
+    // Moves the run of used indices from index up by one and enters element
+    // (null: only the move). An owned element changes nothing. False after an
+    // internal error when the run would pass 2,147,483,647.
+    bool insertAt(int32_t index, ZEKVariable* element);
+    // The element displaced (owner cleared), or null.
+    ZEKVariable* replace(int32_t index, ZEKVariable* element);
+    // Taken out with its owner cleared; not deleted.
+    ZEKVariable* remove(int32_t index);
+    ZEKVariable* remove(ZEKVariable* element);
+    ZEKVariable* element(int32_t index) const;
+    int32_t highestIndex() const;
+    // index + 1 when used; else the smallest used index above it with negative
+    // indices ranked last; -1 when none.
+    int32_t nextDefinedIndex(int32_t index, ZEKVariable** found = nullptr) const;
+    int32_t numberOfSetElements() const;
+    // Array: used indices; object: members of its type; otherwise the internal
+    // error "VARIABLE TYPE ERROR" and 0.
+    int32_t numberOfElements() const;
+    void clearAllArrayElements();
+    // Moves the run from first down by distance; false after the internal error
+    // "Array Processing internal error." when a target index is used.
+    bool shuffleDown(int32_t first, int32_t distance);
+    void setIterationIndex(int32_t index);
+    int32_t iterationIndex() const;
+    const IntToPtrHash& elements() const { return value_.array.table; }
+
+    // ---- Objects ---------------------------------------------------------------------------------
+    ZEKObjectDefinition* definition() const { return type_ >= zek_type::first_object ? value_.object.definition : nullptr; }
+    void setDefinition(ZEKObjectDefinition* definition) { value_.object.definition = definition; }
+    MemberTable& members() const { return *value_.object.members; }
+    // Enters member under its name and makes this variable its owner.
+    bool addMember(std::string_view name, ZEKVariable* member);
+    // The default constructor or the destructor of the type, with this
+    // variable's token; they answer 0.
+    int32_t construct() { return type_ >= zek_type::first_object ? construct_object() : 0; }
+    int32_t destruct() { return type_ >= zek_type::first_object ? destruct_object() : 0; }
+    // ASSIGN from source, when the type has one that takes it.
+    bool assignConstruct(ZEKVariable& source);
+    bool dereference(int32_t& status);
+    // Needs an object type; exact names.
+    ZEKVariable* findMember(std::string_view name) const;
+    void setObject(ZEKBaseObject* object) { value_.object.instance = object; }
+    ZEKBaseObject* getObject() const { return type_ >= zek_type::first_object ? value_.object.instance : nullptr; }
+
+private:
+    friend class TokenPtrHash;
+    friend class TokenPtrHashIterator;
+    friend struct VariableWalks;
+
+    struct TextValue {
+        int32_t* chars;
+        int32_t length;
+        int32_t capacity;
+    };
+    struct ArrayValue {
+        IntToPtrHash table;
+        int32_t iteration;
+    };
+    struct ReferenceValue {
+        ZEKVariable* target;
+        int32_t token;
+        uint64_t serial;
+    };
+    struct ObjectValue {
+        ZEKObjectDefinition* definition;
+        MemberTable* members;
+        ZEKBaseObject* instance;
+    };
+    union Value {
+        double real;
+        bool boolean;
+        TextValue text;
+        ArrayValue array;
+        ReferenceValue reference;
+        ObjectValue object;
+    };
+
+    ZEKVariable* follow_references();
+    void trace_lvalue(bool lvalue) const;
+    int32_t construct_object();
+    int32_t destruct_object();
+    void release_to_pool();
+    void empty_scalar_value();
+    void detach_from_owner();
+    void take_text_capacity(int32_t length);
+    void give_back_text();
+    void enter_element(int32_t index, ZEKVariable* element);
+    ZEKVariable* take_out_element(int32_t index);
+
+    int32_t token_ = 0;
+    int32_t type_ = zek_type::untyped;
+    ZEKVariable* next_ = nullptr;   // the chain of the token table that holds it
+    ZEKVariable* prev_ = nullptr;
+    ZEKVariable* owner_ = nullptr;
+    uint64_t serial_ = 0;
+    int32_t undeletable_ = 0;
+    bool set_ = false;
+    bool lvalue_ = true;
+    Value value_{};
+};
+
+}  // namespace krv

@@ -1,0 +1,79 @@
+#pragma once
+// ZEKLocalVariableStore: the store of one executing scope. Besides the global
+// tables it keeps the scope's named local variables, its unnamed temporaries
+// and the named operand stacks of the expression actions. Lookups by token go
+// through the temporaries, the named locals, then the globals; lookups by name
+// use the local names or the global ones, as the caller's flag says. A token
+// is held by one of the three token tables at most.
+// Implemented in local_store*.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/macro/engine_data.h"
+#include "language/macro/tables/string_to_ptr_hash.h"
+#include "language/macro/tables/token_ptr_hash.h"
+#include "language/macro/varstore/variable_store.h"
+
+namespace krv {
+
+class ZEKLocalVariableStore : public ZEKVariableStore {
+public:
+    static constexpr int32_t kLocalTokenBuckets = 64;
+    static constexpr int32_t kLocalNameBuckets = 1024;
+    static constexpr int32_t kStackBuckets = 64;
+
+    ZEKLocalVariableStore();
+    // Destroys the named locals, then the temporaries.
+    ~ZEKLocalVariableStore() override;
+
+    void removeName(int32_t token) override;
+    void checkNotInUse(const ZEKVariable* variable) override;
+    bool nameOfToken(int32_t token, std::string& name) const override;
+    ZEKVariable* findValue(int32_t token, ZEKVariable* variable) override;
+    ZEKVariable* variableOfToken(int32_t token) const override;
+    ZEKVariable* variableOfName(std::string_view name, bool global) const override;
+    int32_t tokenOfName(std::string_view name, bool global, std::string& type_name) const override;
+    bool insertVariable(ZEKVariable* variable, std::string_view name) override;
+    void setVariableName(int32_t token, bool global, std::string_view name) override;
+    int32_t nextVariable(bool restart, bool global, std::string& name, std::string& type_name) override;
+    int32_t tableOfToken(int32_t token, ZEKVariable*& variable) const override;
+    // Any token that is neither a temporary of this store nor global raises
+    // "INVALID TOKEN: Set Variable Scope to Global".
+    void setScopeGlobal(int32_t token) override;
+
+    ZEKVariable* variableOfTokenQuiet(int32_t token) const { return variableOfToken(token); }
+    bool isLocalUnnamed(const ZEKVariable* variable) const;
+    int32_t tokenOfNameRef(std::string_view name, bool global) const;
+    void setScopeLocal(int32_t token) override;
+    // Destructor, out of its tables (its name too), emptied into the pool.
+    void releaseToken(int32_t token);
+    void clearTemporaries();
+    // A local REFERENCE of that name to target, which takes a deletion hold.
+    ZEKVariable* createReference(std::string_view name, ZEKVariable& target);
+    void pushOnStack(std::string_view name, int32_t token);
+    // The last token pushed, taken off; 0 when the stack is missing or empty.
+    int32_t popFromStack(std::string_view name);
+
+    // Whether one of this store's token tables holds the token.
+    bool holdsToken(int32_t token) const { return unnamed_.find(token) != nullptr || named_.find(token) != nullptr; }
+    int32_t temporaryCount() const { return unnamed_.count(); }
+    int32_t namedCount() const { return named_.count(); }
+
+protected:
+    void detach_token(int32_t token) override;
+
+private:
+    void remove_local_name(const ZEKVariable* variable);
+
+    StringTable<ZEKVariable> local_names_{kLocalNameBuckets};
+    OrderedNames local_view_;
+    TokenPtrHash named_{kLocalTokenBuckets};
+    TokenPtrHash unnamed_{kLocalTokenBuckets};
+    StringTable<std::vector<int32_t>> stacks_{kStackBuckets};
+    std::vector<std::unique_ptr<std::vector<int32_t>>> stack_storage_;
+};
+
+}  // namespace krv

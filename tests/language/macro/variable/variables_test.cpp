@@ -1,0 +1,240 @@
+// Variables of the built-in types: values, texts, references, holds and the
+// pooled records behind them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "language/macro/engine_test.h"
+#include "language/macro/tables/token_ptr_hash.h"
+
+namespace krv {
+namespace {
+
+class Variables : public testing::EngineTest {};
+
+TEST_F(Variables, RealsCompareWithinAnAbsoluteTolerance) {
+    ZEKVariable* one = real(1.0);
+    ZEKVariable* near = real(1.0000005);
+    ZEKVariable* far = real(1.000002);
+    EXPECT_TRUE(one->isEqual(*near));
+    EXPECT_FALSE(one->isEqual(*far));
+
+    // Unset values are compared too; a set and an unset one never match.
+    ZEKVariable* unset_a = real(5.0);
+    ZEKVariable* unset_b = real(6.0);
+    unset_a->setSetFlag(false);
+    unset_b->setSetFlag(false);
+    EXPECT_FALSE(unset_a->isEqual(*unset_b));
+    ZEKVariable* unset_one = real(1.0);
+    unset_one->setSetFlag(false);
+    EXPECT_FALSE(one->isEqual(*unset_one));
+    EXPECT_FALSE(text("Abc")->isEqual(*text("abc"))) << "texts compare exactly";
+    EXPECT_TRUE(text("abc")->isEqual(*text("abc")));
+}
+
+TEST_F(Variables, ScalarReadsTruncateAndAnswerUnsetAsZero) {
+    EXPECT_EQ(real(-2.7)->intValue(), -2);
+    EXPECT_EQ(temporary("REAL")->intValue(), 0) << "unset";
+    EXPECT_EQ(real(1e12)->intValue(), std::numeric_limits<int32_t>::max()) << "beyond 32 bits keeps the end";
+    EXPECT_EQ(real(-1e12)->intValue(), std::numeric_limits<int32_t>::min());
+    ZEKVariable* flag = temporary("BOOLEAN");
+    EXPECT_FALSE(flag->boolValue());
+    flag->setBool(true);
+    EXPECT_TRUE(flag->boolValue());
+    double number = 99.0;
+    int32_t status = 0;
+    temporary("REAL")->value(number, status);
+    EXPECT_EQ(status, kZekNoValue);
+    EXPECT_EQ(number, 99.0) << "the output is left alone";
+}
+
+TEST_F(Variables, TextBuffersComeInClassesAndLongTextsGetTheirExactLength) {
+    ZEKVariable* string = text("abcdef");
+    EXPECT_EQ(string->stringCapacity(), 6);
+    string->setValue("abcdefg");
+    EXPECT_EQ(string->stringCapacity(), 16);
+    string->setValue(std::string(57, 'x'));
+    EXPECT_EQ(string->stringCapacity(), 57);
+    string->setValue("short");
+    EXPECT_EQ(string->stringCapacity(), 57) << "a buffer that is large enough is kept";
+    EXPECT_EQ(string->stringValue(), "short");
+
+    ZEKVariable* bytes = text("\xe9\xff");
+    ASSERT_EQ(bytes->characters().size(), 2u);
+    EXPECT_EQ(bytes->characters()[0], 0xe9) << "bytes are taken unsigned";
+    EXPECT_EQ(bytes->characters()[1], 0xff);
+    EXPECT_EQ(text(std::string(300, 'y'))->stringValue().size(), 257u);
+}
+
+TEST_F(Variables, WordReadsAnswerTheirStatus) {
+    ZEKVariable* string = text("hello");
+    ZEKVariable* reference = store().createReference("R", *string);
+    std::array<int32_t, 3> words{};
+    int32_t length = 0;
+    int32_t status = -1;
+    reference->value(words, length, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(length, 3) << "cut at the room given";
+    EXPECT_EQ(words[0], 'h');
+    real(1.0)->value(words, length, status);
+    EXPECT_EQ(status, kZekNotString);
+    temporary("STRING")->value(words, length, status);
+    EXPECT_EQ(status, kZekNoValue);
+    store().releaseToken(reference->token());
+}
+
+TEST_F(Variables, TypeNamesFillTheirField) {
+    std::array<char, 3> narrow{};
+    std::array<char, 10> wide{};
+    ZEKVariable* flag = temporary("BOOLEAN");
+    EXPECT_EQ(flag->typeAsCharacters(narrow), 3);
+    EXPECT_EQ(std::string(narrow.data(), narrow.size()), "BOO");
+    EXPECT_EQ(flag->typeAsCharacters(wide), 7);
+    EXPECT_EQ(std::string(wide.data(), wide.size()), "BOOLEAN   ");
+    EXPECT_EQ(ZEKVariable::typeCodeOf("ANY"), zek_type::any);
+    EXPECT_EQ(ZEKVariable::typeCodeOf("real"), -1) << "case matters";
+    EXPECT_EQ(ZEKVariable::typeCodeOf("ERROR"), ZEKVariableStore::definitionOfName("ERROR")->typeCode());
+}
+
+TEST_F(Variables, AVariableReleasedTwiceIsReportedAndThePoolKeepsOneCopy) {
+    ZEKVariable* variable = ZEKVariable::getNewVariable();
+    variable->issue(ZEKVariableStore::nextToken());
+    variable->setType(zek_type::real);
+    variable->reset();
+    const int32_t free_records = zek_engine_data().variables.free();
+    variable->reset();
+    EXPECT_EQ(zek_engine_data().variables.free(), free_records);
+    EXPECT_TRUE(raised("ZEK FREEING A VARIABLE ALREADY ON FREE_LIST"));
+}
+
+TEST_F(Variables, DeletionHoldsClimbToTheOwners) {
+    ZEKVariable* array = store().CreateVariable("", "ARRAY", true);
+    ZEKVariable* element = temporary("REAL");
+    ASSERT_TRUE(array->append(element));
+    element->setDeletable(false);
+    element->setDeletable(false);
+    element->setDeletable(true);
+    EXPECT_EQ(element->undeletableCount(), 1);
+    EXPECT_EQ(array->undeletableCount(), 1);
+    EXPECT_FALSE(element->isDeletable());
+    element->setDeletable(true);
+    EXPECT_TRUE(element->isDeletable()) << "an element may go on its own";
+    ZEKVariable* error = store().variableOfToken(store().createError(46, 82, "text", true, false));
+    EXPECT_FALSE(error->findMember("TEXT")->isDeletable()) << "a member never";
+    store().releaseToken(array->token());
+}
+
+TEST_F(Variables, AnElementOrMemberIsAssignableWhenItsOutermostHolderIs) {
+    ZEKVariable* array = store().CreateVariable("LIST", "ARRAY", false);
+    ZEKVariable* error = store().variableOfToken(store().createError(46, 82, "text", true, false));
+    ASSERT_TRUE(array->append(error));
+    ZEKVariable* member = error->findMember("TEXT");
+    EXPECT_FALSE(member->lValue());
+    EXPECT_TRUE(member->isLValue());
+    array->setlValue(false);
+    EXPECT_FALSE(member->isLValue());
+    store().releaseToken(array->token());
+}
+
+// A reference to a variable that went away reads as unset, names its own type,
+// and its end takes no hold off the record's next user.
+TEST_F(Variables, AReleasedTargetLeavesItsReferencesStale) {
+    ZEKVariable* target = real(4.0);
+    const int32_t token = target->token();
+    ZEKVariable* reference = store().createReference("STALE", *target);
+    EXPECT_EQ(reference->realValue(), 4.0);
+    EXPECT_EQ(target->undeletableCount(), 1);
+    target->setDeletable(true);
+    store().releaseToken(token);
+
+    EXPECT_FALSE(reference->isValidReference());
+    EXPECT_EQ(reference->resolvedType(), zek_type::reference);
+    EXPECT_EQ(reference->typeName(), "REFERENCE");
+    EXPECT_EQ(reference->realValue(), 0.0);
+    double number = 0.0;
+    int32_t status = 0;
+    reference->value(number, status);
+    EXPECT_EQ(status, kZekNoValue);
+    EXPECT_FALSE(reference->isEqual(*reference));
+
+    // The record goes to the next variable; its holds stay its own.
+    ZEKVariable* stranger = real(9.0);
+    EXPECT_EQ(stranger, target) << "the pool gives the record back first";
+    EXPECT_NE(stranger->token(), token);
+    stranger->setDeletable(false);
+    EXPECT_FALSE(reference->isValidReference());
+    store().releaseToken(reference->token());
+    EXPECT_EQ(stranger->undeletableCount(), 1);
+    stranger->setDeletable(true);
+
+    EXPECT_EQ(store().variableOfToken(token), nullptr);
+    double value = 0.0;
+    EXPECT_FALSE(store().getRealValue(token, value));
+    EXPECT_TRUE(raised("INVALID TOKEN: Get Real Value"));
+}
+
+// Past the last token the counter starts again at 1 and passes over the
+// tokens still held; a reused token never revives a stale reference.
+TEST_F(Variables, TokensStartAgainPastTheLastAndSkipThoseHeld) {
+    ZEKVariableStore::setTokenCounterForTest(std::numeric_limits<int32_t>::max() - 1);
+    ZEKVariable* last = temporary("REAL");
+    EXPECT_EQ(last->token(), std::numeric_limits<int32_t>::max());
+    ZEKVariable* wrapped = temporary("REAL");
+    EXPECT_GE(wrapped->token(), 1);
+    EXPECT_LT(wrapped->token(), last->token());
+    EXPECT_EQ(store().variableOfToken(wrapped->token()), wrapped) << "no other variable holds it";
+
+    ZEKVariable* held = temporary("REAL");
+    ZEKVariable* gone = temporary("REAL");
+    const int32_t gone_token = gone->token();
+    ZEKVariable* reference = store().createReference("OLD", *gone);
+    gone->setDeletable(true);
+    store().releaseToken(gone_token);
+    ZEKVariableStore::setTokenCounterForTest(held->token() - 1);
+    ZEKVariable* next = temporary("REAL");
+    EXPECT_EQ(next->token(), gone_token) << "the held token is passed over, the released one given again";
+    EXPECT_EQ(next, gone) << "to the same record";
+    EXPECT_FALSE(reference->isValidReference()) << "the creation number tells the two apart";
+    EXPECT_EQ(reference->realValue(), 0.0);
+    store().releaseToken(reference->token());
+    // Above every token this process has used, so that later tests see rising tokens.
+    ZEKVariableStore::setTokenCounterForTest(std::numeric_limits<int32_t>::max() / 2);
+}
+
+TEST_F(Variables, TokenTablesRefuseFreeVariablesAndRepeats) {
+    TokenPtrHash table(64);
+    ZEKVariable* fresh = ZEKVariable::getNewVariable();
+    fresh->issue(0);
+    EXPECT_FALSE(table.insert(fresh));
+    EXPECT_TRUE(raised("ATTEMPT TO INSERT FREE VARIABLE INTO HASH TABLE"));
+    fresh->issue(ZEKVariableStore::nextToken());
+    fresh->setType(zek_type::real);
+    EXPECT_TRUE(table.insert(fresh));
+    EXPECT_FALSE(table.insert(fresh));
+    EXPECT_EQ(table.count(), 1);
+    table.clear();
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_LT(fresh->token(), 0) << "cleared into the pool";
+}
+
+TEST_F(Variables, DumpLinesShowTypeFlagsOwnerTokenAndText) {
+    ZEKVariable* string = text("a text of more than twenty characters");
+    std::string line;
+    string->printLine(line);
+    const std::string token = std::to_string(string->token());
+    const std::string padded = std::string(token.size() < 8 ? 8 - token.size() : 0, ' ') + token;
+    EXPECT_EQ(line, "      STRING 1 0 0         0  " + padded + "  'a text of more than ' ");
+}
+
+using VariablesDeathTest = Variables;
+
+TEST_F(VariablesDeathTest, AViolatedPreconditionEndsTheProcessWithTheFatalReport) {
+    ZEKVariable* string = text("not a number");
+    EXPECT_EXIT(string->setReal(1.0), ::testing::ExitedWithCode(3),
+                "ZEK Detected FATAL ERROR\n-{35}\nPRECONDITION Failed at line 11 of file variable");
+}
+
+}  // namespace
+}  // namespace krv
