@@ -104,22 +104,12 @@ function(krv_test name)
   if(KRV_TEST_PCH)
     target_precompile_headers(${name} REUSE_FROM krv_test_headers)
   endif()
-  # One CTest test per test suite, written when the program is built (see
-  # suite_tests.cmake); each runs under the program's bare name, whatever the
-  # checkout's path.
-  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}>
-            -D RUNNER=${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh -D NAME=${name}
-            -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR} -D LISTING=${CMAKE_CURRENT_BINARY_DIR}/${name}_listing.json
-            -D OUTPUT=${suites_file} -P ${PROJECT_SOURCE_DIR}/cmake/suite_tests.cmake
-    BYPRODUCTS ${suites_file}
-    VERBATIM)
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
-  file(WRITE ${include_file}
-    "if(EXISTS [=[${suites_file}]=])\n  include([=[${suites_file}]=])\n"
-    "else()\n  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  # One CTest test per program: the whole program in one process, in an order
+  # GoogleTest shuffles (KRV_TEST_SEED picks the seed), so that a test that
+  # leans on what an earlier one left behind fails under some order. It runs
+  # under the program's bare name, whatever the checkout's path.
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_by_name.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # krv_test_reads_messages(<name>)

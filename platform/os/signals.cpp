@@ -16,13 +16,7 @@ namespace {
 constexpr std::array<int, 6> fatal = {abort_signal,      floating_point_signal,    illegal_instruction_signal,
                                       interrupt_signal,  segment_violation_signal, termination_signal};
 
-// The action each signal had before this process first changed it.
-struct HostActions {
-    std::array<struct sigaction, NSIG> action{};
-    std::array<bool, NSIG> kept{};
-};
 constinit HostActions host_actions_kept{};
-HostActions& host_actions() { return host_actions_kept; }
 
 bool set_action(int signal, void (*handler)(int)) {
     struct sigaction action{};
@@ -73,6 +67,8 @@ void* watch(void*) {
 }
 
 }  // namespace
+
+HostActions& host_actions() { return host_actions_kept; }
 
 std::span<const int> fatal_signals() { return fatal; }
 

@@ -2,6 +2,7 @@
 // Signal handlers: installing, restoring the default or the host's handler,
 // ignoring and raising; ending the process by a signal; and a watcher thread
 // that takes work off signal handlers.
+#include <array>
 #include <csignal>
 #include <span>
 
@@ -30,6 +31,13 @@ bool ignore_signal(int signal);
 // Puts back the action the signal had before this process first changed it:
 // a handler installed by the host or by a test tool, or else the default.
 bool restore_host_action(int signal);
+
+// Those actions (a shared record), kept by the first change of each signal.
+struct HostActions {
+    std::array<struct sigaction, NSIG> action{};
+    std::array<bool, NSIG> kept{};
+};
+HostActions& host_actions();
 
 // Sends signal to this process; a handled signal has been handled on return.
 bool raise_signal(int signal);

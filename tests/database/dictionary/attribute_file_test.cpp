@@ -15,6 +15,7 @@
 #include "support/texts.h"
 #include "system/files/configuration.h"
 #include "system/text/name_codes.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(AttributeFileMessages, TheMessagesNameTheirInserts) {
 
 TEST_F(AttributeFileMessages, ResolvingBeforeAnyFileIsLoadedSaysSo) {
     const int status = run_in_child([this] {
-        attlib_tables() = AttlibTables{};
+        reset_attlib_tables();
         const std::vector<int32_t> name = word_text("SITE");
         int32_t found_code = -1;
         bool found = true;

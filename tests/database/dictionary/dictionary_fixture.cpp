@@ -7,6 +7,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "support/child_process.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 
@@ -47,6 +48,7 @@ std::vector<int32_t> word_text(std::string_view name) { return {name.begin(), na
 
 void DictionaryTest::SetUp() {
     OutputTest::SetUp();
+    reset_attlib_tables();
     collect(kDebugStream, debug);
 }
 

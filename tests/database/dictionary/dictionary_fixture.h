@@ -27,6 +27,7 @@ int32_t open_dictionary(const std::string& file);
 // The word text of a name, one character per word.
 std::vector<int32_t> word_text(std::string_view name);
 
+// The output wiring of OutputTest, with no attribute data file loaded.
 class DictionaryTest : public OutputTest {
 protected:
     void SetUp() override;

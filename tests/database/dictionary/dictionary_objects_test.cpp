@@ -11,13 +11,14 @@
 #include "runtime/messages/mr_message.h"
 #include "support/child_process.h"
 #include "system/text/name_codes.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 namespace {
 
 TEST(DictionaryObjectsAtLoad, FreshProcessHoldsTheExportedObjectsUnread) {
     const int status = run_in_child([] {
-        attlib_tables() = AttlibTables{};  // as before any file is opened
+        reset_attlib_tables();
         FAIL_CHILD_IF(DB_Noun::registered().size() != 629, 1);
         FAIL_CHILD_IF(DB_Attribute::registered().size() != 1588, 2);
         FAIL_CHILD_IF(DB_Noun::registered().at(0) != NOUN_UNKNOWN, 3);

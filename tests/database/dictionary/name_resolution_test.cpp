@@ -7,6 +7,7 @@
 #include "dictionary_fixture.h"
 #include "support/child_process.h"
 #include "system/text/name_codes.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -93,7 +94,7 @@ using NameResolutionWithoutFile = DictionaryTest;
 
 TEST_F(NameResolutionWithoutFile, BothShowMessage66) {
     const int status = run_in_child([] {
-        attlib_tables() = AttlibTables{};  // as before any file is opened
+        reset_attlib_tables();
         const std::vector<int32_t> text = word_text("SITE");
         int32_t code = -1;
         int32_t type = -1;

@@ -20,6 +20,7 @@
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "system/files/configuration.h"
+#include "tests/database/kernel/interface/interface_resets.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ protected:
     void TearDown() override { reset(); }
 
     static void reset() {
-        krv::db_error_state() = {};
-        krv::db_callbacks() = {};
+        krv::testing::reset_db_error_state();
+        krv::testing::reset_db_callbacks();
         krv::db5_tracing() = {};
         os::unset_environment("DB_TRACE");
         recorder() = {};

@@ -22,6 +22,8 @@ void collect_code(int32_t /*severity*/, const char* /*source*/, int32_t code, co
 }
 
 TEST(SharedItems, MadeTogetherOnceAndAfreshAfterForgetting) {
+    ovx_forget_shared_items();  // made by an earlier test, or by an earlier run of this one
+    codes().clear();
     gm_set_message_callback(collect_code);
     const int32_t transform = ovx_shared_transform();
     const OVX_SharedItems first = ovx_shared_items();

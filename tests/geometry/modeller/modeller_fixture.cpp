@@ -1,6 +1,6 @@
 #include "modeller_fixture.h"
 
-#include "geometry/backend/timing_scope.h"
+#include "tests/geometry/backend/backend_resets.h"
 
 namespace gm_testing {
 
@@ -21,13 +21,14 @@ bool fault_reported(const std::string& place) {
 
 void ModellerTest::SetUp() {
     gm_settings() = GM_Settings{};
+    krv::testing::reset_timing();
     gm_set_message_callback(collect_message);
     sent_messages().clear();
 }
 
 void ModellerTest::TearDown() {
     gm_settings() = GM_Settings{};
-    timing_switches() = TimingSwitches{};
+    krv::testing::reset_timing();
     sent_messages().clear();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the modelling-library tests share: the messages sent while a test
 // runs, collected in place of the default sink, the settings put back to
-// their load values around each test, and the values that are not finite,
-// which the tests pass to see how input is checked.
+// their load values and the timing switched off with its counts at 0 around
+// each test, and the values that are not finite, which the tests pass to see
+// how input is checked.
 #include <gtest/gtest.h>
 
 #include <cstdint>

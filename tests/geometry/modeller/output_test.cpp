@@ -5,6 +5,7 @@
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_block.h"
+#include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_checks.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_output.h"
@@ -17,8 +18,14 @@ namespace {
 
 using gm_testing::ModellerTest;
 
+// The listings name every live object: earlier tests of the process may have
+// left some, so each test starts with none.
 class OutputTest : public ModellerTest {
 protected:
+    void SetUp() override {
+        gm_RemoveAllObjects();
+        ModellerTest::SetUp();
+    }
     void TearDown() override {
         gm_FileLoggingClose();
         gm_FileListingClose();
@@ -165,7 +172,11 @@ TEST_F(OutputTest, MonitoringLevelFiveActsAsTwoAndTheReportEndsAtColumn72) {
         }
     }
     EXPECT_TRUE(long_name_seen);
-    EXPECT_EQ(timing_oldest_node()->name, "*** OVERALL ***");
+    // Switching monitoring on entered the OVERALL scope, once.
+    const TimingNode* overall = timing_oldest_node();
+    while (overall != nullptr && overall->name != "*** OVERALL ***") overall = overall->newer;
+    ASSERT_NE(overall, nullptr);
+    EXPECT_EQ(overall->calls, 1);
 }
 
 TEST_F(OutputTest, OutputTreeUsesOneIdForItsIterator) {

@@ -17,6 +17,8 @@
 #include "runtime/trace/trace_flags.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "tests/module/module_resets.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -56,7 +58,7 @@ TEST(HostEntryText, RefusesTextsThatWouldRunMoreThanTheOneCommand) {
 }
 
 TEST(ProgramArguments, SetArgKeepsAtMostAHundredAndIgnoresOtherPositions) {
-    program_arguments() = ProgramArgumentsRecord{};
+    reset_program_arguments();
     DLL_Init::SetArg("krvhost", 0, 150);
     EXPECT_EQ(program_arguments().count, 100);
     DLL_Init::SetArg("lost", 100, 3);
@@ -79,10 +81,11 @@ TEST(ProgramArguments, SetArgKeepsAtMostAHundredAndIgnoresOtherPositions) {
     PRGARG(3, field, length);  // at the count: untouched
     EXPECT_EQ(length, 0);
     EXPECT_EQ(std::string(field.data(), 5), "xxxxx");
-    program_arguments() = ProgramArgumentsRecord{};
+    reset_program_arguments();
 }
 
 TEST(StartupError, GetErrorHoldsTheLastFailedStartOnly) {
+    reset_startup_error();
     MR_Message error;
     DLL_Init::GetError(error);
     EXPECT_EQ(error.ModuleNumber(), 0);
@@ -92,10 +95,11 @@ TEST(StartupError, GetErrorHoldsTheLastFailedStartOnly) {
     DLL_Init::GetError(error);
     EXPECT_EQ(error.ModuleNumber(), 61);
     EXPECT_EQ(error.MessageNumber(), 561);
-    startup_error() = StartupErrorRecord{};
+    reset_startup_error();
 }
 
 TEST(HostTracing, FlagsOutsideTheTableDoNothing) {
+    reset_trace_flags();
     for (int flag : {0, -3, 51, 1000}) {
         setTraceFlag(flag);
         EXPECT_FALSE(checkTraceFlag(flag));

@@ -6,6 +6,7 @@
 
 #include "language/macro/macro_errors.h"
 #include "support/child_process.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 
@@ -69,6 +70,9 @@ void patch_text(const std::string& file, std::string_view marker, std::string_vi
 void MessageTest::SetUp() {
     OutputTest::SetUp();
     reset_message_layer();
+    // Element references read as the dictionary says: none is loaded until a
+    // test opens one.
+    reset_attlib_tables();
     collect(kRequestStream, requests);
     collect(kCommandStream, commands);
     collect(kDebugStream, debug);

@@ -1,10 +1,10 @@
 #include "runtime/output/query_fixture.h"
 
-#include "model/catalogue/unit_settings.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "system/memory/memory_areas.h"
+#include "tests/model/catalogue/catalogue_resets.h"
 
 namespace krv::testing {
 
@@ -41,7 +41,7 @@ void QueryTest::SetUp() {
     while (HQLNIR(record.level_stack) > 0) QUFIN();
     QUFIN();
     QUPDEF(3);
-    unit_settings() = UnitSettingsRecord{};
+    reset_unit_settings();
 }
 
 void QueryTest::TearDown() {}

@@ -12,6 +12,7 @@
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
+#include "tests/system/text/charset/charset_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -21,9 +22,9 @@ using Lines = std::vector<std::string>;
 class Destinations : public OutputTest {
 protected:
     void TearDown() override {
-        character_set_settings() = CharacterSetRecord{};
+        reset_character_set_settings();
         USMBYT(0);
-        code_page_state() = CodePageRecord{};
+        reset_code_page_state();
         OutputTest::TearDown();
     }
 

@@ -5,15 +5,13 @@
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"
 #include "runtime/trace/value_tracers.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 
-void clear_trace_flags() {
-    for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 0);
-}
-
 void TraceTest::SetUp() {
-    clear_trace_flags();
+    reset_trace_flags();
+    reset_tracer();
     MTRSEN(true);
     MTRSCP(false);
     MTRSTB(false);
@@ -22,7 +20,7 @@ void TraceTest::SetUp() {
     mark();
 }
 
-void TraceTest::TearDown() { clear_trace_flags(); }
+void TraceTest::TearDown() { reset_trace_flags(); }
 
 void TraceTest::mark() {
     static int count = 0;

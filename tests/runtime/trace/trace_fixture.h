@@ -1,7 +1,7 @@
 #pragma once
-// Trace state is process-wide: each test starts with every flag at 0 and the
-// tracer keeping its lines in the saved-line ring only, and reads back the
-// lines written since it started.
+// Trace state is process-wide: each test starts with every flag at 0 and a
+// fresh tracer keeping its lines in the saved-line ring only, and reads back
+// the lines written since it started.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,8 +21,5 @@ protected:
 private:
     std::string marker_;
 };
-
-// Every flag back to 0.
-void clear_trace_flags();
 
 }  // namespace krv::testing

@@ -1,5 +1,6 @@
 // The tracer's stack, traceback and saved lines. Tests that need a tracer that
-// has seen nothing yet run in a fresh child process.
+// has seen nothing yet make it afresh in a child process, which inherits
+// whatever earlier tests traced and keeps what these trace to itself.
 #include "runtime/trace/tracer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/value_tracers.h"
 #include "support/child_process.h"
+#include "tests/runtime/trace/trace_resets.h"
 #include "trace_fixture.h"
 
 namespace krv {
@@ -18,9 +20,15 @@ namespace {
 
 using TracerTest = testing::TraceTest;
 
-// Runs body in a child and expects it to answer 0; a failing check answers
-// its own number.
-void expect_in_child(const std::function<int()>& body) { EXPECT_EQ(testing::run_in_child(body), 0); }
+// Runs body in a child over a fresh tracer and expects it to answer 0; a
+// failing check answers its own number.
+void expect_in_child(const std::function<int()>& body) {
+    const int status = testing::run_in_child([&] {
+        testing::reset_tracer();
+        return body();
+    });
+    EXPECT_EQ(status, 0);
+}
 
 TEST(TracerFresh, TracebackListsTheActiveRoutinesAndTheLastCalled) {
     expect_in_child([] {

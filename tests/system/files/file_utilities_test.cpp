@@ -21,6 +21,7 @@
 #include "system/files/file_utilities.h"
 #include "system/files/project_id.h"
 #include "system/files/file_errors.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -325,7 +326,7 @@ TEST_F(FileUtilities, MissingFileForReadingIsReportedAtOnce) {
 }
 
 TEST(ProjectId, SetUpperCasedAndQueried) {
-    project_id() = {};
+    reset_project_id();
     int32_t flag = 5;
     UXSETP(flag);
     EXPECT_EQ(flag, 0);
@@ -338,7 +339,7 @@ TEST(ProjectId, SetUpperCasedAndQueried) {
     UXSETP(flag);
     EXPECT_EQ(flag, -1);
     EXPECT_TRUE(UQSETP());
-    project_id() = {};
+    reset_project_id();
 }
 
 TEST_F(FileUtilities, CommunicationFileErrors) {

@@ -13,12 +13,13 @@ namespace {
 
 void no_failure(int32_t, int32_t, std::string_view message) { ADD_FAILURE() << message; }
 
-// A list element of handles to elements that hold their key at word 3.
+// A list element of handles to elements that hold their key at word 3, in
+// an area of the test's own whose failures fail the test.
 class SortedList : public ::testing::Test {
 protected:
     void SetUp() override {
-        HINIT(no_failure);
         HCRTAR(" ", area_);
+        HPLGER(area_, no_failure);
         HCRTEL(area_, 0, 0, list_);
     }
     void TearDown() override { HDLTAR(area_); }

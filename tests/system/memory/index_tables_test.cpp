@@ -14,6 +14,7 @@
 #include "system/memory/index_table_layout.h"
 #include "system/memory/index_tables.h"
 #include "system/memory/kestro_fixture.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -523,6 +524,7 @@ TEST_F(IndexTablesInElements, SecondaryIndexInANewElement) {
 }
 
 TEST(IndexTableTrace, RoutinesTraceOnlyAboveOne) {
+    reset_tracer();  // no saved line of an earlier test
     const bool lines = MTRSTB(false);
     const bool saving = MTRSSV(true);
     const int32_t before = MTRSFL(kQueryLibrariesFlag, 1);

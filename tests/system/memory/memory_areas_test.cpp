@@ -11,6 +11,7 @@
 #include "system/memory/kestro_records.h"
 #include "system/memory/kestro_fixture.h"
 #include "system/process/process_exit.h"
+#include "tests/system/memory/memory_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -372,7 +373,7 @@ TEST(MemoryAreaFailures, FailureBeforeStartUpAborts) {
     const int status = run_capturing(
         dir,
         [] {
-            KESTRO().initialised = false;
+            reset_kestro();
             HQLNIR(129);
         },
         output);

@@ -8,6 +8,7 @@
 #include "system/process/banner.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/fixed_text.h"
+#include "tests/system/process/process_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -40,7 +41,7 @@ class Banner : public OutputTest {
 protected:
     void SetUp() override {
         OutputTest::SetUp();
-        banner_record() = BannerRecord{};
+        reset_banner_record();
         RIO_StreamRegistry::create("S_BANNER");
         OCOPEN("BANNERTEST");
         collect("S_BANNER", printed);
@@ -49,7 +50,7 @@ protected:
     void TearDown() override {
         OCDELE("BANNERTEST");
         RIO_StreamRegistry::erase("S_BANNER");
-        banner_record() = BannerRecord{};
+        reset_banner_record();
         OutputTest::TearDown();
     }
     RegisteredCollector printed;

@@ -13,6 +13,7 @@
 #include "system/files/configuration.h"
 #include "system/process/error_exit.h"
 #include "system/process/process_exit.h"
+#include "tests/system/process/process_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(ErrorExit, StatusWordOfEachRoad) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove(log_file());
-        log_record() = LogRecord{};
+        reset_log_record();
         EXPECT_EQ(run(c.body), c.status) << c.name;
         const Lines texts = log_texts();
         ASSERT_FALSE(texts.empty()) << c.name;

@@ -14,6 +14,8 @@
 #include "system/files/project_id.h"
 #include "system/process/banner.h"
 #include "system/process/log_file.h"
+#include "tests/system/files/files_resets.h"
+#include "tests/system/process/process_resets.h"
 
 namespace krv::testing {
 
@@ -24,9 +26,9 @@ protected:
 
     static void reset() {
         for (const char* name : {"MUVOLOG", "MUVOLOGOPT", "SYUNIQ", "QQQMAC"}) ::unsetenv(name);
-        log_record() = LogRecord{};
-        banner_record() = BannerRecord{};
-        project_id() = ProjectIdRecord{};
+        reset_log_record();
+        reset_banner_record();
+        reset_project_id();
         os::clear_faults();
         fh_configure();
     }

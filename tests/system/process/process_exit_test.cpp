@@ -8,6 +8,7 @@
 #include "system/process/system_queries.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "tests/platform/os/os_resets.h"
 
 #include <csignal>
 #include <cstdio>
@@ -355,6 +356,7 @@ TEST(ExitAbort, AHandlerOfTheHostForTheAbortSignalStaysInPlace) {
         std::string order = dir.file("order.txt");
         host_mark = order;
         int status = run_in_child([&] {
+            krv::testing::reset_host_actions();
             struct sigaction action{};
             action.sa_handler = [](int) {
                 writes(host_mark, 'H')();

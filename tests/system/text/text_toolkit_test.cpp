@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/output/streams_fixture.h"
 #include "runtime/trace/trace_flags.h"
 #include "support/texts.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/name_codes.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv {
 namespace {
@@ -410,25 +412,47 @@ TEST_F(TextToolkit, NameCodeWords) {
     EXPECT_EQ(text_of(text, 5), "*****");
 }
 
-TEST_F(TextToolkit, TracedRoutinesReportUnderFlagFive) {
+// Trace lines go to the debug stream, which the output set-up routes through
+// the console; here it goes to a collector, from a tracer that has traced
+// nothing yet.
+class TextToolkitTrace : public testing::OutputTest {
+protected:
+    void SetUp() override {
+        OutputTest::SetUp();
+        testing::reset_tracer();
+        collect(kDebugStream, debug);
+    }
+    void TearDown() override {
+        MTRSFL(kQueryLibrariesFlag, 0);
+        OutputTest::TearDown();
+    }
+    // The lines traced since the last call.
+    std::string traced() {
+        std::string text;
+        for (const std::string& line : debug.lines) text += line + "\n";
+        debug.lines.clear();
+        return text;
+    }
+    testing::RegisteredCollector debug;
+};
+
+TEST_F(TextToolkitTrace, TracedRoutinesReportUnderFlagFive) {
     std::vector<int32_t> result(10);
     int32_t length = 0;
     int32_t status = 0;
     const std::vector<int32_t> white{0};
     MTRSFL(kQueryLibrariesFlag, 1);
-    ::testing::internal::CaptureStderr();
     ASTRIM(words_of(" a "), "LR", ' ', result, length);
     ASSPLT(words_of("a b"), white, result, length, status);
     ASQUOT(words_of("a"), result, length);
-    const std::string lines = ::testing::internal::GetCapturedStderr();
+    const std::string lines = traced();
     MTRSFL(kQueryLibrariesFlag, 0);
-    EXPECT_NE(lines.find("ascii/ASTRIM"), std::string::npos);
+    EXPECT_NE(lines.find("ascii/ASTRIM"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("ASSPLT"), std::string::npos);
     EXPECT_EQ(lines.find("ASQUOT"), std::string::npos);
 
-    ::testing::internal::CaptureStderr();
     ASTRIM(words_of(" a "), "LR", ' ', result, length);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(traced(), "");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "database/changes/dbswilib/pseudo_routines.h"
 
-#include <array>
 #include <cstddef>
 
 #include "runtime/trace/routine_trace.h"
@@ -10,16 +9,6 @@ namespace krv {
 namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
-
-struct PseudoRoutineTable {
-    bool cleared = false;
-    std::array<std::array<PlugValue, kPseudoSlotCount>, kPseudoDatabaseTypeCount> entries{};
-};
-
-PseudoRoutineTable& pseudo_table() {
-    static PseudoRoutineTable table;
-    return table;
-}
 
 // 0 when slot and type address an entry, else the status that refuses them.
 int32_t range_status(int32_t slot, int32_t database_type) {
@@ -36,9 +25,14 @@ bool is_set(const PlugValue& value) { return value[0] != 0 || value[1] != 0; }
 
 }  // namespace
 
+PseudoRoutineTable& pseudo_routine_table() {
+    static PseudoRoutineTable table;
+    return table;
+}
+
 void STDPLU(int32_t slot, int32_t database_type, const PlugValue& routine, int32_t& status) {
     const Trace trace("dbswilib/STDPLU");
-    PseudoRoutineTable& table = pseudo_table();
+    PseudoRoutineTable& table = pseudo_routine_table();
     if (!table.cleared) {
         for (auto& type : table.entries) type.fill(PlugValue{0, 0});
         table.cleared = true;
@@ -52,7 +46,7 @@ void STDPLU(int32_t slot, int32_t database_type, const PlugValue& routine, int32
 
 void GTDPLU(int32_t slot, int32_t database_type, PlugValue& routine, int32_t& status) {
     const Trace trace("dbswilib/GTDPLU");
-    PseudoRoutineTable& table = pseudo_table();
+    PseudoRoutineTable& table = pseudo_routine_table();
     if (!table.cleared) {
         status = kPseudoEmpty;
         return;

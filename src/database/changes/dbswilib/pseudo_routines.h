@@ -5,6 +5,7 @@
 // fetch it. An entry is a routine value of two words (plug_value and
 // plug_routine of the plug table make and read them), empty when both are 0.
 // Implemented in pseudo_routines.cpp.
+#include <array>
 #include <cstdint>
 
 #include "module/scmechanism/plug_table.h"
@@ -25,6 +26,14 @@ inline constexpr int32_t kPseudoOrientationSlot = 10;
 
 inline constexpr int32_t kPseudoSlotCount = 10;
 inline constexpr int32_t kPseudoDatabaseTypeCount = 13;
+
+// The table (a shared record): cleared by the first registration, so that a
+// fetch before any finds nothing without looking at its range.
+struct PseudoRoutineTable {
+    bool cleared = false;
+    std::array<std::array<PlugValue, kPseudoSlotCount>, kPseudoDatabaseTypeCount> entries{};
+};
+PseudoRoutineTable& pseudo_routine_table();
 
 // STDPLU and GTDPLU statuses.
 inline constexpr int32_t kPseudoSlotOutOfRange = 1;

@@ -12,6 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "runtime/output/streams_fixture.h"
 #include "system/text/name_codes.h"
+#include "tests/database/changes/dbgenlib/dbgenlib_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -27,7 +28,7 @@ protected:
         OCADDS("CHECK", "S_CHECK");
     }
     void TearDown() override {
-        navigation_settings() = NavigationSettings{};
+        reset_navigation_settings();
         OCDELE("CHECK");
         RIO_StreamRegistry::erase("S_CHECK");
         NavigationTree::TearDown();

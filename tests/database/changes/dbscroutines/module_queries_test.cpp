@@ -115,6 +115,7 @@ int32_t calls = 0;
 void count_call() { ++calls; }
 
 TEST_F(ModuleQueries, AnEventPlugIsCalledOncePerEvent) {
+    calls = 0;
     STPLUG(kSaveWorkPlug, plug_value(&count_call));
     SCOMMT();
     SCQUIT();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "database/changes/dbswilib/pseudo_routines.h"
+#include "tests/database/changes/dbswilib/dbswilib_resets.h"
 
 namespace krv {
 namespace {
@@ -12,8 +13,14 @@ namespace {
 int32_t first_routine(int32_t value) { return value + 1; }
 int32_t second_routine(int32_t value) { return value + 2; }
 
-// Declared first: the table is process-wide and this must see it untouched.
-TEST(PseudoRoutines, AFetchBeforeAnyRegistrationFindsNothing) {
+// The table is process-wide: each test starts with it as the process does.
+class PseudoRoutines : public ::testing::Test {
+protected:
+    void SetUp() override { testing::reset_pseudo_routine_table(); }
+    void TearDown() override { testing::reset_pseudo_routine_table(); }
+};
+
+TEST_F(PseudoRoutines, AFetchBeforeAnyRegistrationFindsNothing) {
     PlugValue routine{7, 8};
     int32_t status = -1;
     GTDPLU(kPseudoRealSlot, 1, routine, status);
@@ -23,7 +30,7 @@ TEST(PseudoRoutines, AFetchBeforeAnyRegistrationFindsNothing) {
     EXPECT_EQ(routine, (PlugValue{7, 8}));
 }
 
-TEST(PseudoRoutines, RefusesSlotsAndTypesOutsideTheTableAndStoresNothing) {
+TEST_F(PseudoRoutines, RefusesSlotsAndTypesOutsideTheTableAndStoresNothing) {
     struct Case {
         const char* what;
         int32_t slot;
@@ -60,7 +67,7 @@ TEST(PseudoRoutines, RefusesSlotsAndTypesOutsideTheTableAndStoresNothing) {
     }
 }
 
-TEST(PseudoRoutines, KeepsOneRoutinePerSlotAndTypeAndTheLaterOfTwo) {
+TEST_F(PseudoRoutines, KeepsOneRoutinePerSlotAndTypeAndTheLaterOfTwo) {
     int32_t status = -1;
     STDPLU(kPseudoIntegerSlot, 12, plug_value(&first_routine), status);
     EXPECT_EQ(status, 0);
@@ -86,7 +93,7 @@ TEST(PseudoRoutines, KeepsOneRoutinePerSlotAndTypeAndTheLaterOfTwo) {
     }
 }
 
-TEST(PseudoRoutines, AnEntryWithOneWordSetCountsAsARoutine) {
+TEST_F(PseudoRoutines, AnEntryWithOneWordSetCountsAsARoutine) {
     int32_t status = -1;
     STDPLU(kPseudoTextSlot, 3, PlugValue{0, 5}, status);
     EXPECT_EQ(status, 0);

@@ -40,6 +40,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/streams_fixture.h"
 #include "system/text/name_codes.h"
+#include "tests/database/changes/dbgenlib/dbgenlib_resets.h"
 #include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {
@@ -90,7 +91,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(build());
     }
     void TearDown() override {
-        navigation_settings() = NavigationSettings{};
+        reset_navigation_settings();
         tube_lengths().clear();
         ATADEL();
         ATNDEL();

@@ -17,6 +17,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
+#include "tests/database/changes/dbgenlib/dbgenlib_resets.h"
 #include "tests/database/changes/krvdblib/list_directions.h"
 
 namespace krv::testing {
@@ -30,7 +31,7 @@ class CountedFinds : public NavigationTree {
 protected:
     void TearDown() override {
         MTRSFL(kNumberingValuesFlag, 0);
-        navigation_settings() = NavigationSettings{};
+        reset_navigation_settings();
         NavigationTree::TearDown();
     }
     // /Z1 current with its list position on the member (none: at the start).

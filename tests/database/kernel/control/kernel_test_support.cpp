@@ -4,6 +4,8 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_callbacks.h"
+#include "tests/database/kernel/control/control_resets.h"
+#include "tests/database/kernel/interface/interface_resets.h"
 
 namespace krv::testing {
 
@@ -17,10 +19,10 @@ void record_kernel_trace(int32_t phase, std::string_view text, std::span<const i
 }
 
 void reset_kernel_state() {
-    db_error_state() = {};
-    db_callbacks() = {};
+    reset_db_error_state();
+    reset_db_callbacks();
     db5_clear_tracing();
-    db5_control() = {};
+    reset_db5_control();
     kernel_trace_lines().clear();
 }
 

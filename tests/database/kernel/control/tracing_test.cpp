@@ -16,6 +16,7 @@
 #include "kernel_test_support.h"
 #include "platform/os/environment.h"
 #include "support/child_process.h"
+#include "tests/database/kernel/interface/interface_resets.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(KernelTracing, OnlyTheLayersSwitchedOnAreTracedAndTheStackBalances) {
     };
     for (const Case& c : cases) {
         krv::db5_set_tracing(0);
-        krv::db_error_state() = {};
+        krv::testing::reset_db_error_state();
         kernel_trace_lines().clear();
         krv::db5_set_tracing(c.mask);
         layer_five_calling_four();

@@ -247,6 +247,7 @@ void keep_trace(int32_t phase, std::string_view text, std::span<const int32_t>) 
 }
 
 TEST_F(Stacks, TheStacksTraceTellsWhatHappensToStacks) {
+    stacks_trace.clear();
     go(kW1);
     db_callbacks().db_trace_callback = keep_trace;
     db5_set_tracing(0x4000);

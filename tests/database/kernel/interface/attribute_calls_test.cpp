@@ -15,6 +15,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/table_calls.h"
+#include "tests/database/kernel/interface/interface_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -49,7 +50,7 @@ protected:
         go_to(kK1);
     }
     void TearDown() override {
-        db_callbacks() = {};
+        reset_db_callbacks();
         ElementFiles::TearDown();
     }
 

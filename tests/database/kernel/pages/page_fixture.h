@@ -18,6 +18,8 @@
 #include "support/temp_dir.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
+#include "tests/database/kernel/control/control_resets.h"
+#include "tests/database/kernel/interface/interface_resets.h"
 
 namespace krv::testing {
 
@@ -38,19 +40,22 @@ struct HeaderFields {
 
 class PageFrames : public ::testing::Test {
 protected:
-    void SetUp() override { start(60); }
+    void SetUp() override {
+        reset_db5_control();
+        start(60);
+    }
     void TearDown() override {
         os::clear_faults();
         db1_finish();
-        db_error_state() = DbErrorState{};
-        db_callbacks() = DbCallbacks{};
+        reset_db_error_state();
+        reset_db_callbacks();
         fh_configure();
     }
 
     void start(int32_t frames) {
         os::clear_faults();
         fh_configure();
-        db_error_state() = DbErrorState{};
+        reset_db_error_state();
         // A fresh temporary file for each start, as a new run has.
         work_file = "work" + std::to_string(++starts) + ".tmp";
         ASSERT_TRUE(FHFIND(dir.file(work_file), "NEW,MODIFY", kBlocks, temporary));

@@ -39,9 +39,15 @@ private:
     bool registered_ = false;
 };
 
-TEST(DBPlugger, CallsListenersInRegistrationOrderTwiceWhenAddedTwice) {
-    static Named first("first");
-    static Named second("second");
+// Each test's listeners hear only its own broadcasts.
+class DBPlugger : public ::testing::Test {
+    krv::testing::KeptListeners kept_;
+};
+using MDBPlugger = DBPlugger;
+
+TEST_F(DBPlugger, CallsListenersInRegistrationOrderTwiceWhenAddedTwice) {
+    Named first("first");
+    Named second("second");
     DB_DBPlugger& plugger = DB_DBPlugger::instance();
     plugger.addPlug(&first);
     plugger.addPlug(&second);
@@ -53,8 +59,8 @@ TEST(DBPlugger, CallsListenersInRegistrationOrderTwiceWhenAddedTwice) {
                                                  "second first 2", "first first 2"}));
 }
 
-TEST(DBPlugger, ListenerAddedDuringABroadcastHearsTheNextOne) {
-    static Registrar registrar;
+TEST_F(DBPlugger, ListenerAddedDuringABroadcastHearsTheNextOne) {
+    Registrar registrar;
     DB_DBPlugger& plugger = DB_DBPlugger::instance();
     plugger.addPlug(&registrar);
     calls().clear();
@@ -65,7 +71,7 @@ TEST(DBPlugger, ListenerAddedDuringABroadcastHearsTheNextOne) {
     EXPECT_EQ(calls().back(), "late 2");
 }
 
-TEST(DBPlugger, EventsReachTheSlotWithTheirArguments) {
+TEST_F(DBPlugger, EventsReachTheSlotWithTheirArguments) {
     krv::testing::EventLog& log = krv::testing::event_log();
     const DB_DBPlugger& plugger = DB_DBPlugger::instance();
     plugger.clearCache();
@@ -74,7 +80,7 @@ TEST(DBPlugger, EventsReachTheSlotWithTheirArguments) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"clearCache", "clearAllMarks"}));
 }
 
-TEST(DBPlugger, CopyKeepsTheListeners) {
+TEST_F(DBPlugger, CopyKeepsTheListeners) {
     krv::testing::EventLog& log = krv::testing::event_log();
     const DB_DBPlugger copy(DB_DBPlugger::instance());
     copy.clearPending();
@@ -89,8 +95,8 @@ public:
     void postCloseMDB() override { events.push_back("postClose"); }
 };
 
-TEST(MDBPlugger, RaisesEachEventOnEveryListener) {
-    static MdbLog log;
+TEST_F(MDBPlugger, RaisesEachEventOnEveryListener) {
+    MdbLog log;
     DB_MDBPlugger& plugger = DB_MDBPlugger::instance();
     plugger.postOpenMDB();  // no listener yet: only the module's plugs
     plugger.addPlug(&log);
@@ -100,7 +106,7 @@ TEST(MDBPlugger, RaisesEachEventOnEveryListener) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"postOpen", "preClose", "postClose"}));
 }
 
-TEST(MDBPlugger, SystemDatabasesAreAbsentWithoutAnOpenMdb) {
+TEST_F(MDBPlugger, SystemDatabasesAreAbsentWithoutAnOpenMdb) {
     EXPECT_EQ(DB_MDBPlugger::instance().systemDB(), nullptr);
     EXPECT_EQ(DB_MDBPlugger::instance().plurionOrSystemDB(), nullptr);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Listeners on the process-wide broadcasters for the tests of one program:
 // registered once (a listener cannot be removed) and recording the events
-// they hear into a log the tests clear.
+// they hear into a log the tests clear; and the broadcasters' listeners kept
+// around a test that adds its own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,5 +45,28 @@ inline EventLog& event_log() {
     log.onUndoEvent = nullptr;
     return log;
 }
+
+// The listeners of both broadcasters as they were when it was made, put back
+// when it goes: a test that registers listeners of its own keeps one of these
+// meanwhile, so that they hear nothing after it. The program's log is
+// registered first, so that it stays.
+class KeptListeners {
+public:
+    KeptListeners() : database_(logged_broadcaster()), mdb_(DB_MDBPlugger::instance()) {}
+    ~KeptListeners() {
+        DB_DBPlugger::instance() = database_;
+        DB_MDBPlugger::instance() = mdb_;
+    }
+    KeptListeners(const KeptListeners&) = delete;
+    KeptListeners& operator=(const KeptListeners&) = delete;
+
+private:
+    static const DB_DBPlugger& logged_broadcaster() {
+        event_log();
+        return DB_DBPlugger::instance();
+    }
+    DB_DBPlugger database_;
+    DB_MDBPlugger mdb_;
+};
 
 }  // namespace krv::testing

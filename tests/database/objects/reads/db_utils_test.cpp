@@ -9,6 +9,7 @@
 #include "reads_fixture.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
+#include "tests/database/objects/objects_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -118,6 +119,7 @@ TEST_F(ElementLists, SetOperations) {
 }
 
 TEST_F(ElementLists, TheUtilitiesCollectTheirErrors) {
+    reset_utility_errors();
     DB_Utils::addError(MR_Message(2, 202));
     DB_Utils::addError(MR_Message(2, 201));
     std::vector<MR_Message> embedded;

@@ -7,6 +7,7 @@
 #include "database/project/adminact/name_lookups.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "runtime/messages/mr_message.h"
+#include "tests/database/project/plzdblib/plzdblib_resets.h"
 #include "tests/database/project/sysdblib/fixture/admin_databases.h"
 
 namespace krv::testing {
@@ -23,11 +24,11 @@ protected:
         shadowed = make_db("/*TEAM/SHADOW", 2);
         make(multi_teams, "TEAM", "/*TEAM/SHADOW");
         db_clear_error();
-        multi_location() = MultiLocationRecord{};
+        reset_multi_location();
         mr_routine_message()->Reset(0, 0);
     }
     void TearDown() override {
-        multi_location() = MultiLocationRecord{};
+        reset_multi_location();
         AdminDatabases::TearDown();
     }
     ElementWords model{}, shadowed{};

@@ -10,6 +10,7 @@
 #include "core_commands_fixture.h"
 #include "database/project/backbone/command_date.h"
 #include "support/fixed_clock.h"
+#include "tests/database/project/backbone/backbone_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -30,7 +31,7 @@ protected:
     void check(const std::vector<DateCase>& cases) {
         for (const DateCase& c : cases) {
             SCOPED_TRACE(c.line);
-            command_date() = {};
+            reset_command_date();
             const std::string errors = errors_of(c.line);
             if (c.error.empty()) {
                 EXPECT_EQ(errors, "");

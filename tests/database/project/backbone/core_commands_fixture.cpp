@@ -10,6 +10,7 @@
 #include "module/krvact/action_gate.h"
 #include "runtime/output/query_numbers.h"
 #include "system/text/terminal_writer.h"
+#include "tests/database/project/backbone/backbone_resets.h"
 
 namespace krv::testing {
 
@@ -29,7 +30,7 @@ void CoreCommands::SetUp() {
     date_part_state() = {};
     alpha_report_state() = {};
     precision_state() = {};
-    command_date() = {};
+    reset_command_date();
     SACTFL(0);
     QUPDEF(3);
     ::setenv("KRV_CORE_DIR", dir.path().c_str(), 1);

@@ -21,6 +21,7 @@
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
 #include "system/text/name_codes.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -150,7 +151,7 @@ std::string SystemDatabase::set_area(const std::string& variable, const std::str
 void SystemDatabase::TearDown() {
     world_ = team_ = list_ = DB_Element();
     stop_kernel(master_, schema_, junk_);
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
     for (auto it = saved_variables_.rbegin(); it != saved_variables_.rend(); ++it) {
         if (it->second) {
             ::setenv(it->first.c_str(), it->second->c_str(), 1);

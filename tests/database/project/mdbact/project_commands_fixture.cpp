@@ -25,6 +25,8 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -78,7 +80,7 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
         ::setenv("SYUNIQ", options.unique.c_str(), 1);
         ::setenv("COMPUTERNAME", "TESTHOST", 1);
         use_project(dir.file("ABC"), dir.file("mac"));
-        project_id() = ProjectIdRecord{};  // no project until PROJECT opens one
+        reset_project_id();  // no project until PROJECT opens one
         ProjectKernel kernel;
         KernelSettings settings;
         settings.attribute_library = true;
@@ -87,7 +89,7 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
         RIOSET();
         RIOTTY();
         OCSEL("RQUEST");
-        session_values() = SessionValues{};
+        reset_session_values();
         set_current_module(kModule);
         SYSINE();
         USBATC(options.batch);

@@ -33,6 +33,9 @@
 #include "support/texts.h"
 #include "system/files/file_tokens.h"
 #include "system/text/name_codes.h"
+#include "tests/database/kernel/interface/interface_resets.h"
+#include "tests/runtime/trace/trace_resets.h"
+#include "tests/system/process/process_resets.h"
 
 namespace {
 
@@ -59,10 +62,22 @@ int run_capturing(const std::string& output, const std::function<int()>& body) {
 }
 
 // The reports number the error callbacks of the process: each case counts
-// from a process that has had none.
+// from a process that has had none, with no kernel configured, KERROR at 0,
+// every trace flag at 0 and a tracer that has traced nothing.
 class KernelCallbacks : public ::testing::Test {
 protected:
-    void SetUp() override { krv::kernel_callback_state() = krv::KernelCallbackState{}; }
+    void SetUp() override {
+        krv::kernel_callback_state() = krv::KernelCallbackState{};
+        krv::testing::reset_db_error_state();
+        krv::testing::reset_db_callbacks();
+        krv::KERSET(0);
+        krv::testing::reset_trace_flags();
+        krv::testing::reset_tracer();
+    }
+    void TearDown() override {
+        krv::testing::reset_trace_flags();
+        krv::testing::reset_tracer();
+    }
 };
 
 TEST_F(KernelCallbacks, AnExpungedUserEndsTheProcess) {
@@ -125,15 +140,19 @@ TEST_F(KernelCallbacks, DebugLinesOnlyForTheCodeOfFlag26) {
     EXPECT_NE(lines.find("No traceback available"), std::string::npos) << lines;
 }
 
+// The log record decides at its first line whether and where to log: each
+// test starts it afresh on its own log.
 class KernelErrorLog : public krv::testing::DesignDatabase {
 protected:
     void SetUp() override {
         ::setenv("MUVOLOG", log.file("muvo.log").c_str(), 1);
+        krv::testing::reset_log_record();
         DesignDatabase::SetUp();
     }
     void TearDown() override {
         DesignDatabase::TearDown();
         ::unsetenv("MUVOLOG");
+        krv::testing::reset_log_record();
     }
     std::string logged() { return file_text(log.file("muvo.log")); }
 

@@ -14,6 +14,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(KernelConfiguration, TraceWordCountsTheKnownCharactersOfTheFirst32) {
 }
 
 TEST(KernelConfiguration, SizesFollowTheInCoreWords) {
+    krv::testing::reset_trace_flags();
     EXPECT_EQ(krv::incore_pages(10000), 19);
     EXPECT_EQ(krv::quick_lookup_size(10000), 500);
     EXPECT_EQ(krv::incore_pages(100000), 195);
@@ -46,6 +48,7 @@ TEST(KernelConfiguration, SizesFollowTheInCoreWords) {
     EXPECT_EQ(krv::quick_lookup_size(100000), 1000);
     krv::MTRSFL(krv::kKernelTuningFlag, 150);
     EXPECT_EQ(krv::quick_lookup_size(100000), 150);
+    krv::MTRSFL(krv::kKernelTuningFlag, 0);
 }
 
 TEST(KernelConfiguration, VersionPlugGivesTheKernelVersion) {

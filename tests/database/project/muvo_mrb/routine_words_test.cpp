@@ -8,6 +8,8 @@
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/sysdblib/session_values.h"
 #include "runtime/trace/trace_flags.h"
+#include "tests/database/project/muvo_mrb/muvo_mrb_resets.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
 
 namespace {
 
@@ -51,14 +53,18 @@ TEST(TraceFlagAccessor, ReadsTheFlagTable) {
     EXPECT_EQ(krv::TRFLAG(27), 3);
     EXPECT_EQ(krv::TRFLAG(0), 0);
     EXPECT_EQ(krv::TRFLAG(51), 0);
+    krv::MTRSFL(27, 0);
 }
 
 TEST(SessionWords, SettersAnswerThePreviousValue) {
+    krv::testing::reset_session_values();
+    krv::testing::reset_first_entry_flag();
     EXPECT_FALSE(krv::USBATC(true));
     EXPECT_TRUE(krv::UQBATC());
     EXPECT_TRUE(krv::USBATC(false));
     EXPECT_FALSE(krv::USFENT(true));
     EXPECT_TRUE(krv::UQFENT());
+    krv::testing::reset_first_entry_flag();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "database/project/sysdblib/session_values.h"
 #include "project_builder.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -48,13 +50,13 @@ void AbcProject::SetUp() {
     ASSERT_NO_FATAL_FAILURE(build(KRV_PROJECT_TEST_DATA_DIR "/XYZ", "XYZ", "XYZ"));
     ASSERT_NO_FATAL_FAILURE(build(abc_data_, "ABC", "ABC"));
     // Opening the project sets the code itself.
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
 
     KernelSettings settings;
     settings.attribute_library = true;
     settings.incore_words = 2'560'000;
     ASSERT_EQ(kernel_.start(dir.path(), settings), "");
-    session_values() = SessionValues{};
+    reset_session_values();
     set_current_module(kModule);
     SYSINE();
 }
@@ -67,9 +69,9 @@ void AbcProject::TearDown() {
     DB_MDB::instance()->closeMDB();
     DB_User::instance()->clear();
     DB_Communication::instance()->setSlot(0);
-    session_values() = SessionValues{};
+    reset_session_values();
     kernel_.stop();
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
     for (const auto& [name, value] : saved_) {
         if (value == kUnset) {
             ::unsetenv(name.c_str());

@@ -22,6 +22,7 @@
 #include "support/texts.h"
 #include "system/process/log_file.h"
 #include "system/text/name_codes.h"
+#include "tests/system/process/process_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -250,11 +251,11 @@ TEST_F(MdbSetUpTest, TheChoiceIsLoggedUnderTheCategoryMdb) {
     const std::string log = dir.file("muvo.log");
     ::setenv("MUVOLOG", log.c_str(), 1);
     ::setenv("MUVOLOGOPT", "SLOT,MDB", 1);
-    log_record() = LogRecord{};
+    reset_log_record();
     const bool done = setup().set(system_element("/DESIGN"), false);
     ::unsetenv("MUVOLOG");
     ::unsetenv("MUVOLOGOPT");
-    log_record() = LogRecord{};
+    reset_log_record();
     ASSERT_TRUE(done);
     const std::vector<std::string> lines = file_lines(log);
     ASSERT_EQ(lines.size(), 1U);

@@ -17,6 +17,8 @@
 #include "project_builder.h"
 #include "system/files/project_id.h"
 #include "system/text/passwords.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -119,10 +121,10 @@ std::string LoginProject::stored_password() const {
 void LoginProject::TearDown() {
     DB_User::instance()->clear();
     DB_Communication::instance()->setSlot(0);
-    session_values() = SessionValues{};
+    reset_session_values();
     close_administration(system, comms, &misc);
     kernel_.stop();
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
 }
 
 }  // namespace krv::testing

@@ -13,6 +13,7 @@
 #include "runtime/messages/message_routines.h"
 #include "system/files/project_id.h"
 #include "system/text/name_codes.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 
@@ -64,7 +65,7 @@ void SystemProject::TearDown() {
             ::unsetenv("ABC000");
         }
     }
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
 }
 
 }  // namespace krv::testing

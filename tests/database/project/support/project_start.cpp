@@ -14,6 +14,8 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "tests/database/dictionary/dictionary_resets.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
 
 namespace krv::testing {
 
@@ -26,7 +28,12 @@ void use_project(const std::string& project_folder, const std::string& macro_fol
 }
 
 std::string ProjectKernel::start(const std::filesystem::path& work_folder, const KernelSettings& settings) {
-    if (settings.reset_file_tokens) fh_configure();
+    if (settings.reset_file_tokens) {
+        fh_configure();
+        // An attribute data file an earlier test left open holds a token
+        // that may now name one of this kernel's files.
+        reset_attlib_tables();
+    }
     FITINI();
     int32_t status = -1;
     MROPEN("/%MUVOEXE%/message.dat", status);
@@ -82,7 +89,7 @@ void close_administration(std::unique_ptr<DB_DB>& system, std::unique_ptr<DB_DB>
 }
 
 void begin_session(int32_t module) {
-    session_values() = SessionValues{};
+    reset_session_values();
     set_current_module(module);
     SYSINE();
     SYSINI();

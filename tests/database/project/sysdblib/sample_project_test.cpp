@@ -26,6 +26,9 @@
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/plzdblib/plzdblib_resets.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -44,7 +47,7 @@ protected:
     void SetUp() override {
         std::filesystem::copy(KRV_SAMPLE_PROJECT, dir.file("ABC"), std::filesystem::copy_options::recursive);
         use_project(dir.file("ABC"));
-        multi_location() = MultiLocationRecord{};
+        reset_multi_location();
         ASSERT_EQ(kernel_.start(dir.path()), "");
         MR_Message error;
         system_.reset(DB_DB::constructFromFileName("/%ABC000%/abcsys", error));
@@ -53,12 +56,12 @@ protected:
     }
 
     void TearDown() override {
-        session_values() = SessionValues{};
-        multi_location() = MultiLocationRecord{};
+        reset_session_values();
+        reset_multi_location();
         if (system_) system_->close();
         system_.reset();
         kernel_.stop();
-        project_id() = ProjectIdRecord{};
+        reset_project_id();
     }
 
     TempDir dir;

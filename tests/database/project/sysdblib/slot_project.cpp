@@ -18,6 +18,7 @@
 #include "database/project/support/project_start.h"
 #include "mkproject_run.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
 
 namespace krv::testing {
 
@@ -55,7 +56,7 @@ void SlotProject::SetUp() {
 void SlotProject::TearDown() {
     if (!kernel_.started()) return;
     DB_Communication::instance()->setSlot(0);
-    session_values() = SessionValues{};
+    reset_session_values();
     close_administration(system_, comms_, &misc_);
     kernel_.stop();
     ::unsetenv("SYUNIQ");

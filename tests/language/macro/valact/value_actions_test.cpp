@@ -20,6 +20,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/streams_fixture.h"
+#include "tests/model/catalogue/catalogue_resets.h"
 #include "ui/gadgets/line_source.h"
 
 namespace krv {
@@ -56,6 +57,7 @@ class ValueActions : public testing::OutputTest {
 protected:
     void SetUp() override {
         OutputTest::SetUp();
+        testing::reset_unit_settings();
         MR_Message::Close();
         zek_flush_pending_error();
         collect(kCommandStream, commands);

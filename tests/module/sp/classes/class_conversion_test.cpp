@@ -14,6 +14,7 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
+#include "tests/database/dictionary/dictionary_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -122,6 +123,7 @@ class ElementTypeCommand : public CommandPathTest {
 protected:
     void SetUp() override {
         CommandPathTest::SetUp();
+        reset_attlib_tables();
         ASSERT_EQ(open_dictionary(KRV_ATTLIB_FILE), 0);
         using W = GraphWords;
         words.graph("ROOT", 1);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "system/text/charset/character_set.h"
+#include "tests/system/text/charset/charset_resets.h"
 
 namespace {
 
 TEST(CharacterSetWords, NationalSetsAndEditionsExcludeEachOther) {
+    krv::testing::reset_character_set_settings();
     EXPECT_FALSE(krv::USFMBJ(true));
     EXPECT_FALSE(krv::USFMBK(true));
     EXPECT_FALSE(krv::UQFMBJ());
@@ -29,6 +31,7 @@ TEST(CharacterSetWords, NationalSetsAndEditionsExcludeEachOther) {
     EXPECT_FALSE(krv::UQFSBH());
     EXPECT_EQ(krv::USCSET(885902), 0);
     EXPECT_EQ(krv::UQCSET(), 885902);
+    krv::testing::reset_character_set_settings();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/charset/code_pages.h"
+#include "tests/system/text/charset/charset_resets.h"
 
 namespace krv::testing {
 
@@ -37,9 +38,9 @@ protected:
 
 public:
     static void reset() {
-        character_set_settings() = CharacterSetRecord{};
+        reset_character_set_settings();
         USMBYT(0);
-        code_page_state() = CodePageRecord{};
+        reset_code_page_state();
         MTRSFL(kMultibyteTextFlag, 0);
     }
 

@@ -17,6 +17,9 @@
 #include "database/project/support/project_start.h"
 #include "project_builder.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/plzdblib/plzdblib_resets.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -124,7 +127,7 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
     ASSERT_TRUE(built.built) << (built.errors.empty() ? std::string() : built.errors.front());
     // The multi-location database's file is what marks the project.
     if (setup.multi_location) write_file(project_folder() + "/abc000/abcplz", "");
-    multi_location() = MultiLocationRecord{};
+    reset_multi_location();
     use_project(project_folder());
     KernelSettings settings;
     settings.attribute_library = true;
@@ -168,11 +171,11 @@ void MdbProject::set_slot(const std::vector<int32_t>& numbers, const std::vector
 void MdbProject::TearDown() {
     DB_MDB::instance()->closeMDB();
     DB_Communication::instance()->setSlot(0);
-    session_values() = SessionValues{};
-    multi_location() = MultiLocationRecord{};
+    reset_session_values();
+    reset_multi_location();
     close_administration(system_, comms_);
     kernel_.stop();
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
     for (const auto& [name, value] : saved_environment_) {
         if (value == "\x01") {
             ::unsetenv(name.c_str());

@@ -10,6 +10,7 @@
 #include "database/project/sysdblib/system_codes.h"
 #include "runtime/messages/mr_message.h"
 #include "system/text/name_codes.h"
+#include "tests/database/project/plzdblib/plzdblib_resets.h"
 #include "tests/database/project/sysdblib/fixture/admin_databases.h"
 
 namespace krv::testing {
@@ -68,7 +69,7 @@ TEST_F(MultiLocationExtracts, PrimaryLocationsOfOwnersMastersAndChains) {
     EXPECT_EQ(error, 0);
 
     put(status, "CURLOC", away);
-    multi_location() = MultiLocationRecord{};
+    reset_multi_location();
     INILOC();
     EXPECT_FALSE(ISEXOP(extract, kDatabaseType, error));
     EXPECT_FALSE(ISEXMP(plain, kDatabaseType, error));

@@ -14,6 +14,8 @@
 #include "database/project/support/project_start.h"
 #include "mkproject_run.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/sysdblib/sysdblib_resets.h"
+#include "tests/system/files/files_resets.h"
 
 namespace krv::testing {
 
@@ -76,7 +78,7 @@ int32_t AdminProject::current_database() {
 
 void AdminProject::close_project() {
     close_administration(system_, comms_, &misc_);
-    session_values() = SessionValues{};
+    reset_session_values();
     const bool started = kernel_.started();
     kernel_.stop();
     if (!started) return;
@@ -86,7 +88,7 @@ void AdminProject::close_project() {
 
 void AdminProject::TearDown() {
     close_project();
-    project_id() = ProjectIdRecord{};
+    reset_project_id();
     for (const char* variable : {"ABC000", "ABCMAC", "MUVOEXE"}) ::unsetenv(variable);
     OutputTest::TearDown();
 }
