@@ -15,13 +15,17 @@ inline constexpr int32_t kDb1FreeHead = 1;
 inline constexpr int32_t kDb1FirstFrame = 2;
 inline constexpr int32_t kDb1FreeDatabase = -1;
 
-// Flags word of a frame: the lock count in bits 0 to 13, then the update and
-// referenced flags. The words lie in an array of their own beside the frame
-// records, so that locking and unlocking, which every element access does,
-// write to a small table that stays in the cache.
+// Flags word of a frame: the lock count in bits 0 to 13, then the update,
+// referenced and checked flags. The words lie in an array of their own beside
+// the frame records, so that locking and unlocking, which every element access
+// does, write to a small table that stays in the cache. Every page a frame
+// takes starts with a flags word of its own, so the checked flag (the table
+// layer found the page's entries sound) never outlives the words it vouches
+// for.
 inline constexpr uint32_t kDb1LockMask = 0x3FFFu;
 inline constexpr uint32_t kDb1Updated = 1u << 14;
 inline constexpr uint32_t kDb1Referenced = 1u << 15;
+inline constexpr uint32_t kDb1Checked = 1u << 16;
 
 struct Db1Frame {
     std::unique_ptr<int32_t[]> buffer;  // none until the frame is first used

@@ -95,7 +95,7 @@ int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words) {
     return key_words + 2 + (page.varying_keys() ? 1 : 0);
 }
 
-bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
+bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_known_sound) {
     const int32_t p = page.size();
     const int32_t k = page.key_length();
     const int32_t d = page.data_length();
@@ -107,6 +107,7 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
                              prefix, k, d, free, level);
         return false;
     }
+    if (entries_known_sound) return true;
     const int32_t end = page.used_end();
     if (k > 0 && (level > 0 || d >= 0)) {
         const int32_t e = level > 0 ? k + 2 : k + d;
@@ -148,7 +149,8 @@ Db3Shape db3_shape_of(const Db3Page& page) {
     return {page.level(), page.key_length(), page.data_length(), page[db_table_page::kSplitRule]};
 }
 
-bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent, const char* prefix) {
+bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent, const char* prefix,
+                          bool known_sound) {
     if (page[db_table_page::kKind] != kDbTablePageKind) {
         db_consistency_error("%s:Page is not a table page (is page type %d)", prefix, page[db_table_page::kKind]);
         return false;
@@ -172,16 +174,16 @@ bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* pa
             return false;
         }
     }
-    return db3_page_is_sound(page, prefix);
+    return db3_page_is_sound(page, prefix, known_sound);
 }
 
-bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix) {
+bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix, bool known_sound) {
     if (page[db_table_page::kKind] == kDbTablePageKind && page[db_table_page::kName] == table &&
         page.level() >= kDb3MaxLevels) {
         db_set_error(kDb3TooDeep);
         return false;
     }
-    return db3_check_table_page(page, table, nullptr, prefix);
+    return db3_check_table_page(page, table, nullptr, prefix, known_sound);
 }
 
 bool db3_is_entry_position(const Db3Page& page, int32_t at) {

@@ -85,8 +85,9 @@ int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words);
 // Whether the page's header and entries hold together: a table page whose key
 // and data lengths, free count and (for varying lengths) entry lengths keep
 // every entry inside the used words. Answers false with 406 and the text
-// headed by prefix otherwise.
-bool db3_page_is_sound(const Db3Page& page, const char* prefix);
+// headed by prefix otherwise. With entries_known_sound only the header is
+// checked.
+bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_known_sound = false);
 
 // The header words that every page of a table shares, and a page's level:
 // kept apart from the page, whose frame may be reused once it is unlocked.
@@ -100,12 +101,14 @@ Db3Shape db3_shape_of(const Db3Page& page);
 
 // A page reached while walking the table: a table page of the table, shaped
 // like the page it was reached from (parent, none for a root) and one level
-// below it, and sound. False with 406 otherwise.
+// below it, and sound. False with 406 otherwise. A page whose frame is marked
+// checked (known_sound) has its header checked and the walk of its entries
+// passed over.
 bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent,
-                          const char* prefix);
+                          const char* prefix, bool known_sound = false);
 
 // A root: checked as above, and below the deepest level (533).
-bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix);
+bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix, bool known_sound = false);
 
 // Whether at is where an entry of the page starts, or its used end.
 bool db3_is_entry_position(const Db3Page& page, int32_t at);
