@@ -3,6 +3,11 @@
 #include "database/kernel/tables/table_page.h"
 
 #include <algorithm>
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -18,53 +23,131 @@ std::span<const int32_t> sought_part(const Db3Page& page, std::span<const int32_
     return key.first(std::min(key.size(), static_cast<std::size_t>(page.key_length())));
 }
 
-// The first entry whose key is not below key, or the end of the used words;
-// equal tells whether that entry's key is key.
-int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal) {
-    const bool varying = page.varying_keys();
-    const std::span<const int32_t> sought = sought_part(page, key);
-    equal = false;
-    const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
-    if (fixed_entries) {
-        const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
-        int32_t low = 0;
-        int32_t high = page.used_words() / e;
-        const int32_t* words = page.words().data();
-        const auto k = static_cast<std::size_t>(page.key_length());
-        while (low < high) {
-            const int32_t middle = low + (high - low) / 2;
-            const int32_t c = db3_compare_keys({words + kDb3FirstEntry + middle * e, k}, sought, false);
-            if (c < 0) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        const int32_t at = kDb3FirstEntry + low * e;
-        equal = at < page.used_end() && db3_compare_keys(page.key(at), sought, false) == 0;
-        return at;
+// Word order where the words differ: fixed keys as signed words, varying
+// ones as unsigned words with the low-key marker below any other word.
+inline bool word_below(int32_t a, int32_t b, bool varying) {
+    if (!varying) return a < b;
+    const auto rank = [](int32_t w) { return w == kDbLowKeyMarker ? uint64_t{0} : uint64_t{static_cast<uint32_t>(w)} + 1; };
+    return rank(a) < rank(b);
+}
+
+// db3_compare_keys on words in place.
+inline int32_t compare_words(const int32_t* a, int32_t a_words, const int32_t* b, int32_t b_words, bool varying) {
+    const int32_t n = std::min(a_words, b_words);
+    for (int32_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return word_below(a[i], b[i], varying) ? -1 : 1;
     }
+    if (a_words == b_words) return 0;
+    return a_words < b_words ? -1 : 1;
+}
+
+#if defined(__SSE2__)
+// The first of four words where a and b differ, 4 when they agree.
+inline int32_t first_difference(const int32_t* a, const int32_t* b) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const auto same = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y))));
+    return static_cast<int32_t>(__builtin_ctz(~same | 0x10u));
+}
+#endif
+
+// compare_words of a key in a page against the sought key, four words at a
+// time where the page holds four words from the key on (readable words from
+// a), the sought key being padded to a whole number of fours.
+inline int32_t compare_in_page(const int32_t* a, int32_t a_words, int32_t readable, const int32_t* b, int32_t b_words,
+                               bool varying) {
+    const int32_t n = std::min(a_words, b_words);
+    const int32_t by_length = a_words == b_words ? 0 : a_words < b_words ? -1 : 1;
+    int32_t i = 0;
+#if defined(__SSE2__)
+    for (; i < n && i + 4 <= readable; i += 4) {
+        const int32_t d = first_difference(a + i, b + i);
+        if (d == 4) continue;
+        if (i + d >= n) return by_length;
+        return word_below(a[i + d], b[i + d], varying) ? -1 : 1;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (a[i] != b[i]) return word_below(a[i], b[i], varying) ? -1 : 1;
+    }
+    return by_length;
+}
+
+// The walk along a page whose entries vary in size: the first entry whose key
+// is not below the sought one, or the used end; before is the entry walked
+// last ahead of it (the first entry when there is none). Every entry is
+// compared on its way, as the walk is the search of such pages.
+int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equal, int32_t& before) {
+    const bool varying = page.varying_keys();
+    const int32_t* w = page.words().data();
+    const int32_t size = page.size();
     const int32_t end = page.used_end();
+    const int32_t fixed_key_words = page.key_length();
+    const bool leaf = page.is_leaf();
+    const bool varying_data = leaf && page.varying_data();
+    // The words after a key: a node's child page id, a leaf's data, or the
+    // length word of data that vary (the data words follow it).
+    const int32_t tail = !leaf ? 2 : varying_data ? 1 : page.data_length();
+    const auto sought_words = static_cast<int32_t>(sought.size());
+    // The sought key padded with words that never decide an order; a key
+    // too long for the pad is compared word by word.
+    std::array<int32_t, kDb3MaxKeyWords + 4> padded;
+    const bool pad = sought_words <= kDb3MaxKeyWords;
+    if (pad) {
+        std::copy(sought.begin(), sought.end(), padded.begin());
+        std::fill_n(padded.begin() + sought_words, 4, 0);
+    }
+    const int32_t* s = pad ? padded.data() : sought.data();
+    before = kDb3FirstEntry;
     int32_t at = kDb3FirstEntry;
     while (at < end) {
-        const int32_t c = db3_compare_keys(page.key(at), sought, varying);
+        const int32_t key_start = varying ? at + 1 : at;
+        const int32_t key_words = varying ? w[at] : fixed_key_words;
+        const int32_t c = compare_in_page(w + key_start, key_words, pad ? size - key_start : 0, s, sought_words, varying);
         if (c >= 0) {
             equal = c == 0;
             return at;
         }
-        at = page.next(at);
+        before = at;
+        const int32_t after = key_start + key_words;
+        at = after + tail + (varying_data ? w[after] : 0);
     }
     return at;
 }
 
-// The entry before at (at is an entry's start or the used end; at > first).
-int32_t previous_entry(const Db3Page& page, int32_t at) {
-    if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
-        return at - page.entry_words(kDb3FirstEntry);
+// The first entry whose key is not below key, or the end of the used words;
+// equal tells whether that entry's key is key, before is the entry ahead of
+// it (the first entry when there is none).
+int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal, int32_t& before) {
+    const bool varying = page.varying_keys();
+    const std::span<const int32_t> sought = sought_part(page, key);
+    equal = false;
+    const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
+    if (!fixed_entries) return walk_to(page, sought, equal, before);
+    const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
+    int32_t low = 0;
+    int32_t high = page.used_words() / e;
+    const int32_t* words = page.words().data();
+    const int32_t k = page.key_length();
+    const auto sought_words = static_cast<int32_t>(sought.size());
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const int32_t c = compare_words(words + kDb3FirstEntry + middle * e, k, sought.data(), sought_words, false);
+        if (c < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
     }
-    int32_t before = kDb3FirstEntry;
-    for (int32_t p = kDb3FirstEntry; p < at; p = page.next(p)) before = p;
-    return before;
+    const int32_t at = kDb3FirstEntry + low * e;
+    equal = at < page.used_end() && compare_words(words + at, k, sought.data(), sought_words, false) == 0;
+    before = at == kDb3FirstEntry ? kDb3FirstEntry : at - e;
+    return at;
+}
+
+int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal) {
+    int32_t before = 0;
+    return lower_bound(page, key, equal, before);
 }
 
 void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
@@ -75,16 +158,7 @@ void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
 }  // namespace
 
 int32_t db3_compare_keys(std::span<const int32_t> a, std::span<const int32_t> b, bool varying) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] == b[i]) continue;
-        if (!varying) return a[i] < b[i] ? -1 : 1;
-        if (a[i] == kDbLowKeyMarker) return -1;
-        if (b[i] == kDbLowKeyMarker) return 1;
-        return static_cast<uint32_t>(a[i]) < static_cast<uint32_t>(b[i]) ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return compare_words(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), varying);
 }
 
 int32_t db3_leaf_entry_words(const Db3Page& page, int32_t key_words, int32_t data_words) {
@@ -201,7 +275,8 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
                         int32_t& position) {
     const Db5Section section("3.2.1", "db3_get_page_entry");
     bool equal = false;
-    int32_t at = lower_bound(node, key, equal);
+    int32_t before = 0;
+    int32_t at = lower_bound(node, key, equal, before);
     if (!equal) {
         // The first entry of a node catches every key below the second: its
         // key is made of markers, or it is the lowest key of a page split
@@ -211,7 +286,7 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
             db_set_error(kDb3NotFound);
             return false;
         }
-        if (at != kDb3FirstEntry) at = previous_entry(node, at);
+        if (at != kDb3FirstEntry) at = before;
     }
     position = at;
     child = node.child(at);
