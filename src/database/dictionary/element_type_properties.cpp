@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
@@ -24,16 +25,28 @@ constexpr int kPrimaryListInfo = 297853135;
 
 }  // namespace
 
+// An answer the dictionary kept is taken here, without the call of the
+// routine, whenever the routine would give it without a line of trace.
 bool DB_Noun::getField(int code, int& value) const {
     int32_t status = 0;
-    krv::ATNINT(key_, code, value, status);
+    if (const krv::AttlibMemoEntry* kept = krv::attlib_kept_answer(false, krv::kAttlibIntegerKind, key_, code)) {
+        value = kept->word;
+        status = kept->status;
+    } else {
+        krv::ATNINT(key_, code, value, status);
+    }
     setErrorFromFortran(status);
     return status == 0;
 }
 
 bool DB_Noun::getField(int code, bool& value) const {
     int32_t status = 0;
-    krv::ATNLOG(key_, code, value, status);
+    if (const krv::AttlibMemoEntry* kept = krv::attlib_kept_answer(false, krv::kAttlibLogicalKind, key_, code)) {
+        value = kept->word == 1;
+        status = kept->status;
+    } else {
+        krv::ATNLOG(key_, code, value, status);
+    }
     setErrorFromFortran(status);
     return status == 0;
 }

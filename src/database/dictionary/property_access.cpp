@@ -9,6 +9,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/attlib_search.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_texts.h"
@@ -27,7 +28,13 @@ constexpr int32_t kQueryTextProperty = name_code("QTXT");
 constexpr int32_t kLongNameProperty = name_code("RPTX");
 constexpr int32_t kNoCodeValue = 11272926;  // what a name-code read answers when no value came back
 
-enum class Kind : int32_t { logical = 1, real = 2, integer = 3, text = 4, any = 0 };
+enum class Kind : int32_t {
+    logical = kAttlibLogicalKind,
+    real = kAttlibRealKind,
+    integer = kAttlibIntegerKind,
+    text = 4,
+    any = kAttlibAnyKind
+};
 
 bool in_name_range(int32_t code) { return code > kBlankNameCode && code <= kLastPlainNameCode; }
 
@@ -234,7 +241,7 @@ int32_t user_attribute(int32_t key, int32_t property, int32_t j, Scalar& result)
     return no_value;
 }
 
-int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
+int32_t search_scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
     result.word = result.kind == Kind::any ? kNoCodeValue : 0;
     result.length = 0;
     if (!attributes && !in_name_range(subject)) return bad_element_type;
@@ -257,6 +264,22 @@ int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& resul
     if (!word) return unreadable;
     result.word = result.kind == Kind::logical ? (*word == 1 ? 1 : 0) : *word;
     return 0;
+}
+
+// A scalar read, answered from the memo when an earlier search gave it.
+int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
+    if (result.kind == Kind::text || attlib_searches_traced()) return search_scalar(attributes, subject, property, result);
+    const AttlibMemoRead read = attlib_memo_read(attributes, static_cast<int32_t>(result.kind), subject, property);
+    if (const AttlibMemoEntry* kept = attlib_memo_find(read)) {
+        result.word = kept->word;
+        result.length = 0;
+        return kept->status;
+    }
+    const int32_t status = search_scalar(attributes, subject, property, result);
+    if (status != unreadable && !(attributes && subject > kLastPlainNameCode)) {
+        attlib_memo_keep(read, status, result.word);
+    }
+    return status;
 }
 
 // The result an array routine asks for.
