@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,28 @@ std::optional<FileInfo> info_of(const struct stat& st) {
     info.modified = st.st_mtime;
     info.owner = st.st_uid;
     return info;
+}
+
+// The iovec array of the pieces, less the bytes already moved.
+template <class Pieces>
+std::size_t remaining_vectors(const Pieces& pieces, std::size_t done, std::array<iovec, max_pieces>& vectors) {
+    std::size_t count = 0;
+    for (const auto& piece : pieces) {
+        if (done >= piece.count) {
+            done -= piece.count;
+            continue;
+        }
+        vectors[count++] = iovec{const_cast<char*>(static_cast<const char*>(piece.bytes)) + done, piece.count - done};
+        done = 0;
+    }
+    return count;
+}
+
+template <class Pieces>
+std::size_t total_bytes(const Pieces& pieces) {
+    std::size_t total = 0;
+    for (const auto& piece : pieces) total += piece.count;
+    return total;
 }
 
 }  // namespace
@@ -148,6 +172,54 @@ std::int64_t write_at(Handle handle, const void* bytes, std::size_t count, std::
     while (done < count) {
         ssize_t n = retry_interrupted([&] {
             return ::pwrite(handle, next + done, count - done, offset + static_cast<std::int64_t>(done));
+        });
+        if (n < 0) {
+            set_last_error_from_errno();
+            return -1;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    call_done(FaultedCall::write);
+    return static_cast<std::int64_t>(done);
+}
+
+std::int64_t read_pieces_at(Handle handle, std::span<const Piece> pieces, std::int64_t offset) {
+    if (fault_due(FaultedCall::read)) return -1;
+    if (offset < 0 || pieces.size() > max_pieces) {
+        set_last_error(offset < 0 ? error_negative_seek : EINVAL);
+        return -1;
+    }
+    const std::size_t total = total_bytes(pieces);
+    std::array<iovec, max_pieces> vectors{};
+    std::size_t done = 0;
+    while (done < total) {
+        const std::size_t count = remaining_vectors(pieces, done, vectors);
+        ssize_t n = retry_interrupted([&] {
+            return ::preadv(handle, vectors.data(), static_cast<int>(count), offset + static_cast<std::int64_t>(done));
+        });
+        if (n < 0) {
+            set_last_error_from_errno();
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+std::int64_t write_pieces_at(Handle handle, std::span<const ConstPiece> pieces, std::int64_t offset) {
+    if (fault_due(FaultedCall::write)) return -1;
+    if (offset < 0 || pieces.size() > max_pieces) {
+        set_last_error(offset < 0 ? error_negative_seek : EINVAL);
+        return -1;
+    }
+    const std::size_t total = total_bytes(pieces);
+    std::array<iovec, max_pieces> vectors{};
+    std::size_t done = 0;
+    while (done < total) {
+        const std::size_t count = remaining_vectors(pieces, done, vectors);
+        ssize_t n = retry_interrupted([&] {
+            return ::pwritev(handle, vectors.data(), static_cast<int>(count), offset + static_cast<std::int64_t>(done));
         });
         if (n < 0) {
             set_last_error_from_errno();

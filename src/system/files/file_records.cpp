@@ -27,6 +27,7 @@ constexpr int32_t kLineFlushAt = 511;
 constexpr int64_t kDirectTransferAt = 1024;
 constexpr std::size_t kWorkAreaBytes = 16384;
 constexpr int64_t kLockBytesStart = 2147483632;
+static_assert(kFhMostBlocks <= os::max_pieces);
 
 // The checks every transfer begins with: a valid token of the type, in one of the modes.
 bool usable(int32_t token, FileType type, std::initializer_list<AccessMode> modes, std::string_view refused) {
@@ -338,6 +339,86 @@ bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t coun
         swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
     }
     return n == static_cast<int64_t>(size) || fh_fail("EOF");
+}
+
+bool fh_write_blocks(int32_t token, int32_t first_block, std::span<const int32_t* const> blocks, int32_t count) {
+    if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
+    FileTokenEntry& entry = token_entry(token);
+    if (first_block < 1) return fh_fail("BBN");
+    if (count != entry.record_length) return fh_fail("BSE");
+    const auto last_block = static_cast<int64_t>(first_block) + static_cast<int64_t>(blocks.size()) - 1;
+    if (blocks.empty() || blocks.size() > kFhMostBlocks || last_block > INT32_MAX ||
+        !usable_block(entry.record_length, static_cast<int32_t>(last_block))) {
+        return fh_fail("FIF");
+    }
+    FileTokenExtras& extras = token_extras(token);
+    if (entry.concurrency == Concurrency::free && entry.mode == AccessMode::modify && extras.held_record == 0) {
+        extras.held_record = first_block;
+    }
+    const auto words = static_cast<std::size_t>(count);
+    const std::size_t size = words * 4;
+    const bool swapped = words_swapped(entry);
+    if (swapped && size > kWorkAreaBytes) return fh_fail("BSE");
+    std::array<os::ConstPiece, os::max_pieces> pieces{};
+    if (swapped) {
+        std::vector<uint32_t>& area = extras.swap_area;
+        if (area.size() < words * blocks.size()) area.resize(words * blocks.size());
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            swap_words(reinterpret_cast<const uint32_t*>(blocks[b]), area.data() + b * words, words);
+            pieces[b] = {area.data() + b * words, size};
+        }
+    } else {
+        for (std::size_t b = 0; b < blocks.size(); ++b) pieces[b] = {blocks[b], size};
+    }
+    const int64_t written = os::write_pieces_at(entry.handle, std::span(pieces.data(), blocks.size()),
+                                                block_offset(entry.record_length, first_block));
+    if (written < 0) {
+        FHSYSE();
+        return false;
+    }
+    return written == static_cast<int64_t>(size * blocks.size());
+}
+
+int32_t fh_read_blocks(int32_t token, int32_t first_block, std::span<int32_t* const> blocks, int32_t count) {
+    const auto refuse = [](std::string_view status) {
+        FHSETS(status);
+        return -1;
+    };
+    if (!token_valid(token)) return -1;
+    FileTokenEntry& entry = token_entry(token);
+    if (entry.type != FileType::db) return refuse("FWT");
+    if (entry.mode == AccessMode::closed) return refuse("NRA");
+    if (first_block < 1) return refuse("BBN");
+    if (count < 1) return refuse("NPC");
+    if (count != entry.record_length) return refuse("BSE");
+    if (blocks.empty() || blocks.size() > kFhMostBlocks) return refuse("BTS");
+    // Blocks beyond the highest usable one are beyond the end.
+    std::size_t wanted = 0;
+    while (wanted < blocks.size() && static_cast<int64_t>(first_block) + static_cast<int64_t>(wanted) <= INT32_MAX &&
+           usable_block(entry.record_length, first_block + static_cast<int32_t>(wanted))) {
+        ++wanted;
+    }
+    const auto words = static_cast<std::size_t>(count);
+    const std::size_t size = words * 4;
+    const bool swapped = words_swapped(entry);
+    if (swapped && size > kWorkAreaBytes) return refuse("BSE");
+    if (wanted == 0) return 0;
+    std::array<os::Piece, os::max_pieces> pieces{};
+    for (std::size_t b = 0; b < wanted; ++b) pieces[b] = {blocks[b], size};
+    const int64_t n = os::read_pieces_at(entry.handle, std::span(pieces.data(), wanted),
+                                         block_offset(entry.record_length, first_block));
+    if (n < 0) {
+        FHSYSE();
+        return -1;
+    }
+    const auto whole = static_cast<std::size_t>(n) / size;
+    if (swapped) {
+        for (std::size_t b = 0; b < whole; ++b) {
+            auto* read_words = reinterpret_cast<uint32_t*>(blocks[b]);
+            swap_words(read_words, read_words, words);
+        }
+    }
+    return static_cast<int32_t>(whole);
 }
 
 bool FHFLSH(int32_t token) {

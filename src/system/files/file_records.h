@@ -32,6 +32,14 @@ bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count);
 // Direct-access blocks, counted from 1.
 bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);
 bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count);
+// Runs of consecutive blocks, from first_block on, each count words (the
+// file's block length) in a buffer of its own, moved in one transfer: the
+// checks and the byte order of FHWREC and FHRREC for every block. A read
+// answers the number of whole blocks read, fewer where the file ends, or -1
+// with the status set. At most kFhMostBlocks blocks.
+inline constexpr std::size_t kFhMostBlocks = 64;
+bool fh_write_blocks(int32_t token, int32_t first_block, std::span<const int32_t* const> blocks, int32_t count);
+int32_t fh_read_blocks(int32_t token, int32_t first_block, std::span<int32_t* const> blocks, int32_t count);
 // Forces written blocks onto the disk and releases a held block.
 bool FHFLSH(int32_t token);
 // Makes sure a DB file may be read afresh (the brief lock check).
