@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/os/files.h"
 #include "support/narrow.h"
@@ -86,12 +89,35 @@ bool words_swapped(const FileTokenEntry& entry) {
     return entry.permanence == Permanence::file && std::endian::native == std::endian::little;
 }
 
-// Reverses the bytes of each word (from and to may be the same words). The
-// compiler's vector code for a byte swap needs SSSE3; the swap of bytes in
-// 16-bit lanes and of lanes in words below needs only SSE2, which every
-// x86-64 has.
+#if defined(__x86_64__)
+// Eight words at a time with one byte shuffle, on processors that have AVX2.
+[[gnu::target("avx2")]] std::size_t swap_words_avx2(const uint32_t* from, uint32_t* to, std::size_t count) {
+    const __m256i order = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1, 0, 7, 6, 5,
+                                           4, 11, 10, 9, 8, 15, 14, 13, 12);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_shuffle_epi8(words, order));
+    }
+    return i;
+}
+
+bool have_avx2() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#endif
+
+// Reverses the bytes of each word (from and to may be the same words): every
+// page of such a file passes here on each transfer. The compiler's vector
+// code for a byte swap needs SSSE3; the swap of bytes in 16-bit lanes and of
+// lanes in words below needs only SSE2, which every x86-64 has, and runs
+// where AVX2 is missing.
 void swap_words(const uint32_t* from, uint32_t* to, std::size_t count) {
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (have_avx2()) i = swap_words_avx2(from, to, count);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) {
         __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
