@@ -112,7 +112,7 @@ int32_t sweep(Db1Pages& pages) {
             if ((db1_flags(f) & kDb1Referenced) != 0 || unwritable) {
                 db1_flags(f) &= ~kDb1Referenced;
             } else {
-                if (db1_updated(f) && !db1_write_page(f)) return 0;
+                if (db1_updated(f) && !db1_write_page_and_run(f)) return 0;
                 db1_plu_remove_entry(pages, f);
                 return f;
             }
@@ -120,18 +120,6 @@ int32_t sweep(Db1Pages& pages) {
         if (returns_to_first >= 2 && f == kDb1FirstFrame) return 0;
     }
 }
-
-// The kernel's error code and text, put back after a step whose failure is
-// not the caller's.
-struct ErrorSnapshot {
-    int32_t code;
-    std::array<char, kDbErrorTextSize> text;
-    ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_state().db_error_text) {}
-    void restore() const {
-        db_error_state().db_error_code = code;
-        db_error_state().db_error_text = text;
-    }
-};
 
 constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
     return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
@@ -217,6 +205,13 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
     }
+    // The scrap page is no area of the kernel's memory trace.
+    try {
+        fresh.scrap_page.resize(static_cast<std::size_t>(page_size));
+    } catch (const std::bad_alloc&) {
+        db_set_error(kDbOutOfMemory);
+        return false;
+    }
     fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
     for (int32_t f = kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(fresh, f);
     fresh.incore_pages = incore_pages;
@@ -294,7 +289,7 @@ void db1_trample_frames(Db1Pages& pages) {
         if (db1_updated(f)) {
             // A page that cannot be written stays: trampling it would lose
             // the only copy of its words.
-            const ErrorSnapshot before;
+            const Db1ErrorSnapshot before;
             const bool written = db1_write_page(f);
             before.restore();
             if (!written) continue;
