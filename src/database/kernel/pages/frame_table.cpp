@@ -26,7 +26,6 @@ constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
 Db1Pages empty_pages() {
     Db1Pages pages;
     pages.frames.resize(kDb1FirstFrame);
-    pages.flags.resize(kDb1FirstFrame);
     pages.frames[kDb1FreeHead].next = kDb1FreeHead;
     pages.frames[kDb1FreeHead].previous = kDb1FreeHead;
     pages.lookup.assign(1, kDb1Sentinel);
@@ -135,14 +134,12 @@ Db1Pages& db1_pages() {
 void db1_sync_view(Db1Pages& pages) {
     Db1FrameView& view = db1_frame_view();
     view.frames = pages.frames.data();
-    view.flags = pages.flags.data();
     view.records = static_cast<int32_t>(pages.frames.size());
     view.lookup = pages.lookup.data();
     view.lookup_size = pages.lookup_size;
     view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
-    view.hits = &db1_page_counts().hits;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -200,7 +197,6 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     fresh.frames.clear();
     fresh.lookup.clear();
     if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
-        !db5_resize(fresh.flags, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht flags") ||
         !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
@@ -244,7 +240,6 @@ void db1_finish() {
                             "(expected 0 but found " + std::to_string(locked_count) + ")");
     }
     db5_release(pages.frames, "pfht");
-    db5_release(pages.flags, "pfht flags");
     db5_release(pages.lookup, "plu");
     db5_release(pages.tokens, "odbt");
     db5_release(pages.zero_page, "zero page");
@@ -310,12 +305,11 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
     if (incore_pages == old_count) return true;
     const std::size_t records = static_cast<std::size_t>(incore_pages) + kDb1FirstFrame;
     const std::size_t old_records = static_cast<std::size_t>(old_count) + kDb1FirstFrame;
-    const bool grown = db5_resize(pages.frames, records, "pfht") && db5_resize(pages.flags, records, "pfht flags");
+    const bool grown = db5_resize(pages.frames, records, "pfht");
     db1_sync_view(pages);
     if (!grown || !make_lookup(pages, incore_pages)) {
         // The old lookup stands; the records added go again.
         pages.frames.resize(old_records);
-        pages.flags.resize(old_records);
         db1_sync_view(pages);
         return false;
     }

@@ -57,7 +57,6 @@ inline constexpr int32_t kDb1MaxTokens = 10000;
 
 struct Db1Pages {
     std::vector<Db1Frame> frames;  // n + 2 records
-    std::vector<uint32_t> flags;   // their flags words
     std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
     uint32_t lookup_size = 1;
     std::vector<Db1TokenEntry> tokens;
@@ -93,11 +92,6 @@ inline int32_t db1_plu_locate_entry(const Db1Pages&, int32_t page, int32_t extra
 // Brings the frame view in step with the tables after they moved or changed
 // size.
 void db1_sync_view(Db1Pages& pages);
-
-// The page request behind db1_get_page when the page is not found at once in
-// a frame (or trampling is on, or locks are traced): the whole request.
-int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
-                             DbPageBuffer& buffer);
 
 inline Db1Frame& db1_frame_at(Db1Pages& pages, int32_t frame) {
     return pages.frames[static_cast<std::size_t>(frame)];

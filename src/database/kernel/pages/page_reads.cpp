@@ -193,21 +193,21 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
 
 }  // namespace
 
-int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
-                             DbPageBuffer& buffer) {
+Db1PageGot db1_get_page_in_full(int32_t database, int32_t page, int32_t extract, int32_t lock, int32_t switch_mode) {
     const Db5Section section("1.2.1", "db1_get_page");
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
-    const int32_t page = pgid[kDbPgidPage];
-    const int32_t extract = pgid[kDbPgidExtract];
     const int32_t f = db1_plu_locate_entry(pages, page, extract, db1_key_database(database, extract));
-    if (f == 0) return read_page(pages, database, page, extract, lock, switch_mode, buffer);
-    if (lock == 1 && !raise_lock(f, "get_page")) return 0;
+    if (f == 0) {
+        DbPageBuffer buffer;
+        const int32_t read = read_page(pages, database, page, extract, lock, switch_mode, buffer);
+        return {read, buffer.data()};
+    }
+    if (lock == 1 && !raise_lock(f, "get_page")) return {};
     db1_flags(f) |= kDb1Referenced;
     ++db1_page_counts().hits;
-    buffer = db1_buffer(pages, f);
-    return f;
+    return {f, db1_frame_at(pages, f).buffer.get()};
 }
 
 int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer) {
