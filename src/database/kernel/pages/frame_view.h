@@ -16,13 +16,15 @@ inline constexpr int32_t kDb1FirstFrame = 2;
 inline constexpr int32_t kDb1FreeDatabase = -1;
 
 // Flags word of a frame: the lock count in bits 0 to 13, then the update,
-// referenced and checked flags. Every page a frame takes starts with a flags
-// word of its own, so the checked flag (the table layer found the page's
-// entries sound) never outlives the words it vouches for.
+// referenced, checked and sorted flags. Every page a frame takes starts with a
+// flags word of its own, so the checked flag (the table layer found the page's
+// entries sound) and the sorted flag (and in key order) never outlive the
+// words they vouch for.
 inline constexpr uint32_t kDb1LockMask = 0x3FFFu;
 inline constexpr uint32_t kDb1Updated = 1u << 14;
 inline constexpr uint32_t kDb1Referenced = 1u << 15;
 inline constexpr uint32_t kDb1Checked = 1u << 16;
+inline constexpr uint32_t kDb1Sorted = 1u << 17;
 
 // A frame record: 32 bytes, aligned to them, so that a hit, its lock and its
 // unlock touch one cache line of the table besides the page's words.

@@ -58,15 +58,18 @@ inline bool db1_unlock_page(int32_t frame);
 void db1_lock_page(int32_t frame);
 void db1_set_update_flag_on_page(int32_t frame);
 
-// A page whose entries its reader has found sound since the frame took it
-// from its file or made it: later readers of the frame may pass over the walk
-// of its entries, since the kernel's own changes keep them sound. The mark
-// goes with the frame's next page.
-inline void db1_mark_page_checked(int32_t frame) { db1_flags(frame) |= kDb1Checked; }
+// A page whose entries its reader has found sound (and, with sorted, in the
+// order of their keys) since the frame took it from its file or made it:
+// later readers of the frame may pass over the walk of its entries, since the
+// kernel's own changes keep them so. The marks go with the frame's next page.
+inline void db1_mark_page_checked(int32_t frame, bool sorted) {
+    db1_flags(frame) |= kDb1Checked | (sorted ? kDb1Sorted : 0u);
+}
 inline bool db1_page_checked(int32_t frame) { return (db1_flags(frame) & kDb1Checked) != 0; }
-// Takes the mark away: words changed otherwise than by the kernel's own
+inline bool db1_page_sorted(int32_t frame) { return (db1_flags(frame) & kDb1Sorted) != 0; }
+// Takes the marks away: words changed otherwise than by the kernel's own
 // changes (a damage a test makes) are walked again by the next reader.
-inline void db1_unmark_page_checked(int32_t frame) { db1_flags(frame) &= ~kDb1Checked; }
+inline void db1_unmark_page_checked(int32_t frame) { db1_flags(frame) &= ~(kDb1Checked | kDb1Sorted); }
 
 // Writing. db1_write_page fills any gap below the page first (files grow
 // without holes); db1_write_db_page rewrites an existing page in place;

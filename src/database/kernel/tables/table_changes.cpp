@@ -76,7 +76,7 @@ bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<c
     std::array<int32_t, kDb3MaxKeyWords> node_key;  // its first words only are used
     std::array<int32_t, 2> node_child{};
     for (int32_t d = path.deepest();; --d) {
-        const Db3Page page(path[d].page);
+        const Db3Page page(path[d]);
         bool full = false;
         if (!db3_insert_page_entry(page, key, data, full)) return false;
         if (!full) return true;
@@ -223,7 +223,7 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
     if (!make_writable(dbno, table, path[0], nullptr)) return false;
     for (int32_t d = 0; !Db3Page(path[d].page).is_leaf(); ++d) {
         std::array<int32_t, 2> child{};
-        if (!db3_get_page_entry(key, Db3Page(path[d].page), child, path[d].position)) return false;
+        if (!db3_get_page_entry(key, Db3Page(path[d]), child, path[d].position)) return false;
         if (!descend(dbno, table, path[d], path.push())) return false;
     }
     const Db3Page leaf(path[path.deepest()].page);

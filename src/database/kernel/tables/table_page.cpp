@@ -25,20 +25,29 @@ std::span<const int32_t> sought_part(const Db3Page& page, std::span<const int32_
 
 // Word order where the words differ: fixed keys as signed words, varying
 // ones as unsigned words with the low-key marker below any other word.
-inline bool word_below(int32_t a, int32_t b, bool varying) {
-    if (!varying) return a < b;
-    const auto rank = [](int32_t w) { return w == kDbLowKeyMarker ? uint64_t{0} : uint64_t{static_cast<uint32_t>(w)} + 1; };
-    return rank(a) < rank(b);
+template <bool Varying>
+inline bool word_below(int32_t a, int32_t b) {
+    if constexpr (Varying) {
+        return a == kDbLowKeyMarker || (b != kDbLowKeyMarker && static_cast<uint32_t>(a) < static_cast<uint32_t>(b));
+    } else {
+        return a < b;
+    }
+}
+
+// The order of keys whose compared words agree: the shorter is the lower.
+inline int32_t by_length(int32_t a_words, int32_t b_words) {
+    if (a_words == b_words) return 0;
+    return a_words < b_words ? -1 : 1;
 }
 
 // db3_compare_keys on words in place.
-inline int32_t compare_words(const int32_t* a, int32_t a_words, const int32_t* b, int32_t b_words, bool varying) {
+template <bool Varying>
+inline int32_t compare_words(const int32_t* a, int32_t a_words, const int32_t* b, int32_t b_words) {
     const int32_t n = std::min(a_words, b_words);
     for (int32_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return word_below(a[i], b[i], varying) ? -1 : 1;
+        if (a[i] != b[i]) return word_below<Varying>(a[i], b[i]) ? -1 : 1;
     }
-    if (a_words == b_words) return 0;
-    return a_words < b_words ? -1 : 1;
+    return by_length(a_words, b_words);
 }
 
 #if defined(__SSE2__)
@@ -54,31 +63,38 @@ inline int32_t first_difference(const int32_t* a, const int32_t* b) {
 // compare_words of a key in a page against the sought key, four words at a
 // time where the page holds four words from the key on (readable words from
 // a), the sought key being padded to a whole number of fours.
-inline int32_t compare_in_page(const int32_t* a, int32_t a_words, int32_t readable, const int32_t* b, int32_t b_words,
-                               bool varying) {
+template <bool Varying>
+inline int32_t compare_in_page(const int32_t* a, int32_t a_words, int32_t readable, const int32_t* b, int32_t b_words) {
     const int32_t n = std::min(a_words, b_words);
-    const int32_t by_length = a_words == b_words ? 0 : a_words < b_words ? -1 : 1;
     int32_t i = 0;
 #if defined(__SSE2__)
+    // Keys of four words at most, most names among them: one comparison.
+    if (n <= 4 && readable >= 4) {
+        const int32_t d = first_difference(a, b);
+        if (d >= n) return by_length(a_words, b_words);
+        return word_below<Varying>(a[d], b[d]) ? -1 : 1;
+    }
     for (; i < n && i + 4 <= readable; i += 4) {
         const int32_t d = first_difference(a + i, b + i);
         if (d == 4) continue;
-        if (i + d >= n) return by_length;
-        return word_below(a[i + d], b[i + d], varying) ? -1 : 1;
+        if (i + d >= n) return by_length(a_words, b_words);
+        return word_below<Varying>(a[i + d], b[i + d]) ? -1 : 1;
     }
 #endif
     for (; i < n; ++i) {
-        if (a[i] != b[i]) return word_below(a[i], b[i], varying) ? -1 : 1;
+        if (a[i] != b[i]) return word_below<Varying>(a[i], b[i]) ? -1 : 1;
     }
-    return by_length;
+    return by_length(a_words, b_words);
 }
 
 // The walk along a page whose entries vary in size: the first entry whose key
 // is not below the sought one, or the used end; before is the entry walked
-// last ahead of it (the first entry when there is none). Every entry is
-// compared on its way, as the walk is the search of such pages.
+// last ahead of it (the first entry when there is none). On a page whose keys
+// are known to rise it leaps eight entries at a time, comparing the last of
+// each leap, and walks entry by entry only the leap that holds the answer;
+// elsewhere every entry is compared on its way.
+template <bool Varying>
 int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equal, int32_t& before) {
-    const bool varying = page.varying_keys();
     const int32_t* w = page.words().data();
     const int32_t size = page.size();
     const int32_t end = page.used_end();
@@ -98,20 +114,40 @@ int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equa
         std::fill_n(padded.begin() + sought_words, 4, 0);
     }
     const int32_t* s = pad ? padded.data() : sought.data();
-    before = kDb3FirstEntry;
+    // Beyond this word fewer than four words of the page follow a key.
+    const int32_t readable_end = pad ? size : 0;
+    const auto compare_at = [&](int32_t at) {
+        const int32_t key_start = Varying ? at + 1 : at;
+        const int32_t key_words = Varying ? w[at] : fixed_key_words;
+        return compare_in_page<Varying>(w + key_start, key_words, readable_end - key_start, s, sought_words);
+    };
+    const auto next = [&](int32_t at) {
+        const int32_t after = (Varying ? at + 1 + w[at] : at + fixed_key_words);
+        return after + tail + (varying_data ? w[after] : 0);
+    };
+    int32_t last = kDb3FirstEntry;  // the last entry found below the sought key
     int32_t at = kDb3FirstEntry;
-    while (at < end) {
-        const int32_t key_start = varying ? at + 1 : at;
-        const int32_t key_words = varying ? w[at] : fixed_key_words;
-        const int32_t c = compare_in_page(w + key_start, key_words, pad ? size - key_start : 0, s, sought_words, varying);
+    if (page.sorted()) {
+        int32_t leap_start = kDb3FirstEntry;
+        int32_t count = 0;
+        for (int32_t p = kDb3FirstEntry; p < end; p = next(p)) {
+            if (++count < 8) continue;
+            count = 0;
+            if (compare_at(p) >= 0) break;
+            last = p;
+            leap_start = next(p);
+        }
+        at = leap_start;
+    }
+    for (; at < end; at = next(at)) {
+        const int32_t c = compare_at(at);
         if (c >= 0) {
             equal = c == 0;
-            return at;
+            break;
         }
-        before = at;
-        const int32_t after = key_start + key_words;
-        at = after + tail + (varying_data ? w[after] : 0);
+        last = at;
     }
+    before = last;
     return at;
 }
 
@@ -123,16 +159,33 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
     const std::span<const int32_t> sought = sought_part(page, key);
     equal = false;
     const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
-    if (!fixed_entries) return walk_to(page, sought, equal, before);
+    if (!fixed_entries) {
+        return varying ? walk_to<true>(page, sought, equal, before) : walk_to<false>(page, sought, equal, before);
+    }
     const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
     int32_t low = 0;
     int32_t high = page.used_words() / e;
     const int32_t* words = page.words().data();
     const int32_t k = page.key_length();
     const auto sought_words = static_cast<int32_t>(sought.size());
+    if (k == 2 && sought_words == 2) {
+        // Keys of two words, as the index table's references are: the order
+        // of the pair, with the sought words kept at hand.
+        const int32_t first = sought[0];
+        const int32_t second = sought[1];
+        while (low < high) {
+            const int32_t middle = low + (high - low) / 2;
+            const int32_t* entry = words + kDb3FirstEntry + middle * e;
+            if (entry[0] < first || (entry[0] == first && entry[1] < second)) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+    }
     while (low < high) {
         const int32_t middle = low + (high - low) / 2;
-        const int32_t c = compare_words(words + kDb3FirstEntry + middle * e, k, sought.data(), sought_words, false);
+        const int32_t c = compare_words<false>(words + kDb3FirstEntry + middle * e, k, sought.data(), sought_words);
         if (c < 0) {
             low = middle + 1;
         } else {
@@ -140,7 +193,7 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
         }
     }
     const int32_t at = kDb3FirstEntry + low * e;
-    equal = at < page.used_end() && compare_words(words + at, k, sought.data(), sought_words, false) == 0;
+    equal = at < page.used_end() && compare_words<false>(words + at, k, sought.data(), sought_words) == 0;
     before = at == kDb3FirstEntry ? kDb3FirstEntry : at - e;
     return at;
 }
@@ -158,7 +211,10 @@ void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
 }  // namespace
 
 int32_t db3_compare_keys(std::span<const int32_t> a, std::span<const int32_t> b, bool varying) {
-    return compare_words(a.data(), static_cast<int32_t>(a.size()), b.data(), static_cast<int32_t>(b.size()), varying);
+    const auto a_words = static_cast<int32_t>(a.size());
+    const auto b_words = static_cast<int32_t>(b.size());
+    return varying ? compare_words<true>(a.data(), a_words, b.data(), b_words)
+                   : compare_words<false>(a.data(), a_words, b.data(), b_words);
 }
 
 int32_t db3_leaf_entry_words(const Db3Page& page, int32_t key_words, int32_t data_words) {
@@ -217,6 +273,17 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_kno
     }
     db_consistency_error("%s:Table page entries do not fill its used words (%d)", prefix, end - kDb3FirstEntry);
     return false;
+}
+
+bool db3_page_is_sorted(const Db3Page& page) {
+    const bool varying = page.varying_keys();
+    const int32_t end = page.used_end();
+    int32_t previous = -1;
+    for (int32_t at = kDb3FirstEntry; at < end; at = page.next(at)) {
+        if (previous >= 0 && db3_compare_keys(page.key(previous), page.key(at), varying) > 0) return false;
+        previous = at;
+    }
+    return true;
 }
 
 Db3Shape db3_shape_of(const Db3Page& page) {

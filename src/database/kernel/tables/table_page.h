@@ -22,12 +22,17 @@ struct Db3Level {
     std::array<int32_t, 2> pgid{};
     int32_t position = 0;  // word of the current entry
     int32_t frame = 0;     // 0: not locked
+    bool sorted = false;   // its frame vouches for the order of its keys
 };
 
-// A table page's words with the meaning of its header.
+// A table page's words with the meaning of its header. A page known to hold
+// its keys in order (sorted) is searched by leaps where entries vary in size.
 class Db3Page {
 public:
-    explicit Db3Page(DbPageBuffer words) : w_(words) {}
+    explicit Db3Page(DbPageBuffer words, bool sorted = false) : w_(words), sorted_(sorted) {}
+    explicit Db3Page(const Db3Level& level) : w_(level.page), sorted_(level.sorted) {}
+
+    bool sorted() const { return sorted_; }
 
     int32_t size() const { return static_cast<int32_t>(w_.size()); }
     int32_t& operator[](int32_t word) const { return w_[static_cast<std::size_t>(word)]; }
@@ -70,6 +75,7 @@ public:
 
 private:
     DbPageBuffer w_;
+    bool sorted_ = false;
 };
 
 // Key order: fixed keys compare as signed words, varying ones as unsigned
@@ -88,6 +94,10 @@ int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words);
 // headed by prefix otherwise. With entries_known_sound only the header is
 // checked.
 bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_known_sound = false);
+
+// Whether the keys of a sound page rise from entry to entry (equal keys may
+// follow each other), in the key order above.
+bool db3_page_is_sorted(const Db3Page& page);
 
 // The header words that every page of a table shares, and a page's level:
 // kept apart from the page, whose frame may be reused once it is unlocked.
