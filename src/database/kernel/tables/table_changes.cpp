@@ -166,7 +166,8 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     }
     std::array<int32_t, 2> root{};
     DbPageBuffer words;
-    if (db1_get_new_page(0, root, words) == 0) return false;
+    const int32_t frame = db1_get_new_page(0, root, words);
+    if (frame == 0) return false;
     const Db3Page page(words);
     page[db_table_page::kKind] = kDbTablePageKind;
     page[db_table_page::kName] = table;
@@ -175,6 +176,7 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     page[db_table_page::kDataLength] = data_length;
     page[db_table_page::kSplitRule] = split_rule;
     page[db_table_page::kFreeWords] = page.size() - kDb3FirstEntry;
+    db1_mark_page_checked(frame, true);  // an empty page
     return db2_set_new_db_table_root(dbno, table, root);
 }
 

@@ -475,6 +475,8 @@ bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goe
     std::copy_n(full.words().begin() + place, moved, new_page.begin() + kDb3FirstEntry);
     full[db_table_page::kFreeWords] += moved;
     added[db_table_page::kFreeWords] -= moved;
+    // The upper part of a sound page is sound, and in order when it was.
+    db1_mark_page_checked(new_frame, full.sorted());
     return true;
 }
 
@@ -497,7 +499,8 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         }
         DbPageBuffer top_words;
         new_root = {};
-        if (db1_get_new_page(0, new_root, top_words) == 0) break;
+        const int32_t top_frame = db1_get_new_page(0, new_root, top_words);
+        if (top_frame == 0) break;
         const Db3Page top(top_words);
         std::copy_n(root.words().begin(), db_table_page::kHeaderWords, top_words.begin());
         top[db_table_page::kLevel] = root.level() + 1;
@@ -511,6 +514,8 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         if (!db3_insert_page_entry(top, first_key, root_pgid, full)) break;
         const std::span<const int32_t> split_key = split.key(kDb3FirstEntry);
         if (!db3_insert_page_entry(top, split_key, split_pgid, full)) break;
+        // The marker key and the key above it: sound and in order.
+        db1_mark_page_checked(top_frame, true);
         ok = true;
     } while (false);
     db1_unlock_page(split_frame);
