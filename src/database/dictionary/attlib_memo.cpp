@@ -58,6 +58,8 @@ void attlib_memo_forget() {
     table.entries = {};
     table.used = 0;
     sync_view(table);
+    AttlibMemoView& view = attlib_memo_view();
+    if (++view.generation == 0) view.generation = 1;
 }
 
 }  // namespace krv

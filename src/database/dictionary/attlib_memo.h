@@ -47,6 +47,7 @@ struct AttlibMemoEntry {
 struct AttlibMemoView {
     const AttlibMemoEntry* entries = nullptr;  // none before the first answer kept
     std::size_t mask = 0;                      // the number of entries, a power of two, less 1
+    uint32_t generation = 1;                   // one more each time the kept answers go
 };
 
 inline AttlibMemoView& attlib_memo_view() {
@@ -75,12 +76,23 @@ inline const AttlibMemoEntry* attlib_memo_find(const AttlibMemoRead& read) {
 // the routines trace from level 1 of the dictionary's flag.
 inline bool attlib_routines_untraced() { return trace_flag<kDictionaryFlag>() < 1; }
 
-// A kept answer where the read's routine would give it without a line of
-// trace.
-inline const AttlibMemoEntry* attlib_kept_answer(bool attributes, int32_t kind, int32_t subject, int32_t property) {
-    if (!attlib_routines_untraced()) return nullptr;
-    return attlib_memo_find(attlib_memo_read(attributes, kind, subject, property));
-}
+// The last answer an object that stands for an element type or an attribute
+// had from the memo, kept in the object: its next read of the same property
+// costs a few comparisons. It goes with the memo's generation.
+struct AttlibLastAnswer {
+    uint32_t generation = 0;
+    int32_t property = 0;
+    int32_t kind = 0;
+    int32_t status = 0;
+    int32_t word = 0;
+
+    bool holds(int32_t asked, int32_t asked_kind) const {
+        return property == asked && kind == asked_kind && generation == attlib_memo_view().generation;
+    }
+    void take(int32_t asked, int32_t asked_kind, const AttlibMemoEntry& entry) {
+        *this = {attlib_memo_view().generation, asked, asked_kind, entry.status, entry.word};
+    }
+};
 
 // Keeps the answer of a read not kept yet.
 void attlib_memo_keep(const AttlibMemoRead& read, int32_t status, int32_t word);

@@ -355,11 +355,23 @@ int32_t array(bool attributes, int32_t subject, int32_t property, int32_t first,
     return 0;
 }
 
+// While the routine traces nothing, an answer kept from an earlier search
+// comes first, before the routine's trace and the search's preparations.
+bool take_kept(bool attributes, Kind kind, int32_t subject, int32_t property, int32_t& word, int32_t& status) {
+    if (!attlib_routines_untraced()) return false;
+    const AttlibMemoEntry* kept = attlib_memo_find(attlib_memo_read(attributes, static_cast<int32_t>(kind), subject, property));
+    if (kept == nullptr) return false;
+    word = kept->word;
+    status = kept->status;
+    return true;
+}
+
 }  // namespace
 
 // ---- Scalars ----------------------------------------------------------------
 
 void ATAINT(int32_t attribute, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(true, Kind::integer, attribute, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAINT");
     Scalar result{Kind::integer};
     status = scalar(true, attribute, property, result);
@@ -375,6 +387,10 @@ void ATATXT(int32_t attribute, int32_t property, std::span<int32_t> text, int32_
 }
 
 void ATALOG(int32_t attribute, int32_t property, bool& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(true, Kind::logical, attribute, property, word, status)) {
+        value = word == 1;
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATALOG");
     Scalar result{Kind::logical};
     status = scalar(true, attribute, property, result);
@@ -382,6 +398,10 @@ void ATALOG(int32_t attribute, int32_t property, bool& value, int32_t& status) {
 }
 
 void ATAREA(int32_t attribute, int32_t property, float& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(true, Kind::real, attribute, property, word, status)) {
+        value = std::bit_cast<float>(word);
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAREA");
     Scalar result{Kind::real};
     status = scalar(true, attribute, property, result);
@@ -389,6 +409,7 @@ void ATAREA(int32_t attribute, int32_t property, float& value, int32_t& status) 
 }
 
 void ATAHAS(int32_t attribute, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(true, Kind::any, attribute, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAHAS");
     Scalar result{Kind::any};
     status = scalar(true, attribute, property, result);
@@ -396,6 +417,7 @@ void ATAHAS(int32_t attribute, int32_t property, int32_t& value, int32_t& status
 }
 
 void ATNINT(int32_t type, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(false, Kind::integer, type, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNINT");
     Scalar result{Kind::integer};
     status = scalar(false, type, property, result);
@@ -411,6 +433,10 @@ void ATNTXT(int32_t type, int32_t property, std::span<int32_t> text, int32_t max
 }
 
 void ATNLOG(int32_t type, int32_t property, bool& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(false, Kind::logical, type, property, word, status)) {
+        value = word == 1;
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNLOG");
     Scalar result{Kind::logical};
     status = scalar(false, type, property, result);
@@ -418,6 +444,10 @@ void ATNLOG(int32_t type, int32_t property, bool& value, int32_t& status) {
 }
 
 void ATNREA(int32_t type, int32_t property, float& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(false, Kind::real, type, property, word, status)) {
+        value = std::bit_cast<float>(word);
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNREA");
     Scalar result{Kind::real};
     status = scalar(false, type, property, result);

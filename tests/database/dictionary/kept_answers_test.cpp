@@ -16,19 +16,20 @@
 namespace krv::testing {
 namespace {
 
-// One file of each value: ALPHA's SIZE and FLAG, NA's COUNT (an element type
-// object is made for a type whose VISI can be read).
+// One file of each value: ALPHA's SIZE and FLAG, NA's COUNT and SHOWN (an
+// element type object is made for a type whose VISI can be read).
 std::string source(int32_t size, bool flag, int32_t count) {
     return "banner \"two\" \"three\" \"four\" \"five\"\n"
            "property attribute SIZE integer default 1\n"
            "property attribute FLAG logical default false\n"
            "property noun COUNT integer default 7\n"
            "property noun VISI logical default true\n"
+           "property noun SHOWN logical default false\n"
            "attribute ALPHA\n    type integer\n    set SIZE=" +
            std::to_string(size) + " FLAG=" + (flag ? "true" : "false") +
            "\n"
            "noun NA\n    set COUNT=" +
-           std::to_string(count) + "\n";
+           std::to_string(count) + " SHOWN=" + (flag ? "false" : "true") + "\n";
 }
 
 struct Values {
@@ -36,6 +37,7 @@ struct Values {
     bool flag = false;
     int32_t count = 0;
     int32_t noun_count = 0;  // through the element type's object
+    bool noun_shown = false;  // the same, NA's SHOWN (not FLAG)
 
     bool operator==(const Values&) const = default;
 };
@@ -51,7 +53,10 @@ Values read_values() {
     EXPECT_EQ(status, 0);
     const DB_Noun* noun = nullptr;
     EXPECT_TRUE(DB_Noun::findNoun(pack_name("NA"), noun));
-    if (noun != nullptr) values.noun_count = noun->getInt(pack_name("COUNT"));
+    if (noun != nullptr) {
+        values.noun_count = noun->getInt(pack_name("COUNT"));
+        values.noun_shown = noun->getBool(pack_name("SHOWN"));
+    }
     return values;
 }
 
@@ -75,8 +80,8 @@ protected:
 };
 
 TEST_F(KeptAnswers, EachFileOpenedIsReadAfresh) {
-    const Values one{5, true, 3, 3};
-    const Values two{9, false, 4, 4};
+    const Values one{5, true, 3, 3, false};
+    const Values two{9, false, 4, 4, true};
     for (const auto& [file, expected] : {std::pair{0, one}, std::pair{1, two}, std::pair{0, one}}) {
         ASSERT_EQ(open_dictionary(files[static_cast<std::size_t>(file)]), 0);
         // The second read comes from what the first kept.
