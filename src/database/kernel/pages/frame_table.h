@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_frames.h"
 
@@ -110,6 +111,12 @@ inline unsigned int db1_address_word(const int32_t* words) {
 // the direct file: the updated, unpinned pages that follow the page join its
 // write in one run where they may (see page_writes.cpp).
 bool db1_write_page_and_run(int32_t frame);
+
+// Whether pages may move in runs of several (written together, read ahead):
+// not while the kernel traces anything, whose lines tell of single pages and
+// frames, nor while frames are trampled, so that both show the page layer as
+// it moves one page at a time.
+inline bool db1_runs_allowed(const Db1Pages& pages) { return !db5_tracing().tracing_on && !pages.trampling; }
 
 // Adds the frame, whose identity is set, at the head of its bucket's chain.
 void db1_plu_add_entry(Db1Pages& pages, int32_t frame);

@@ -41,7 +41,7 @@ bool read_block(const Db1Pages& pages, int32_t token, int32_t page, bool refresh
 
 // Temporary pages asked for nearly in order (the save's walk of the elements
 // a session made, with their lists a few pages apart) are read sixteen at a
-// time while the page reads are not traced: the page and those after it, up
+// time where runs are allowed: the page and those after it, up
 // to the last one made and written, in one transfer. Each that is in no frame
 // gets a frame of its own, unpinned and unreferenced, so that it is the first
 // to go again when nobody asks for it; the words of those already in a frame
@@ -74,7 +74,7 @@ void run_read_to(Db1Pages& pages, int32_t page, int32_t next) {
 bool read_temporary(Db1Pages& pages, int32_t f, int32_t page) {
     const int32_t token = pages.temporary_token;
     int32_t* const words = db1_frame_at(pages, f).buffer.get();
-    if (db1_tracing(kDb5TraceWrites) || page >= pages.temporary_file_size || !continues_a_run(pages, page)) {
+    if (!db1_runs_allowed(pages) || page >= pages.temporary_file_size || !continues_a_run(pages, page)) {
         return read_block(pages, token, page, false, words);
     }
     const int32_t last = std::min({page + kAheadPages - 1, pages.temporary_counter - 1, pages.temporary_file_size - 1});

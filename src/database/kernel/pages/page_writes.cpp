@@ -71,12 +71,12 @@ bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
     return true;
 }
 
-// While the page writes are not traced, pages go to their file in runs of
-// consecutive pages, one transfer each, rather than one call for each page.
+// Where runs are allowed, pages go to their file in runs of consecutive
+// pages, one transfer each, rather than one call for each page.
 constexpr int32_t kRunPages = 32;
 static_assert(kRunPages <= static_cast<int32_t>(kFhMostBlocks));
 
-bool runs_written() { return !db1_tracing(kDb5TraceWrites); }
+bool runs_written() { return db1_runs_allowed(db1_pages()); }
 
 // The pages first to last of a file (key is their lookup database), written
 // in runs: each from its frame, or as zeros when it is a temporary page not in
