@@ -158,8 +158,7 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
     const bool varying = page.varying_keys();
     const std::span<const int32_t> sought = sought_part(page, key);
     equal = false;
-    const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
-    if (!fixed_entries) {
+    if (!page.fixed_entries()) {
         return varying ? walk_to<true>(page, sought, equal, before) : walk_to<false>(page, sought, equal, before);
     }
     const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;

@@ -44,6 +44,8 @@ public:
     int32_t data_length() const { return (*this)[db_table_page::kDataLength]; }
     bool varying_keys() const { return key_length() < 0; }
     bool varying_data() const { return data_length() < 0; }
+    // Entries of one size, searched by bisection; others are walked.
+    bool fixed_entries() const { return !varying_keys() && (!is_leaf() || !varying_data()); }
     int32_t free_words() const { return (*this)[db_table_page::kFreeWords]; }
     // The word after the last used one.
     int32_t used_end() const { return size() - free_words(); }

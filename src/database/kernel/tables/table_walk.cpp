@@ -40,7 +40,8 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
         db3_release_level(level);
         return false;
     }
-    if (!checked) db1_mark_page_checked(frame, db3_page_is_sorted(page));
+    // Only a page that is walked is searched by leaps, and needs its order.
+    if (!checked) db1_mark_page_checked(frame, !page.fixed_entries() && db3_page_is_sorted(page));
     level.sorted = db1_page_sorted(frame);
     return true;
 }
