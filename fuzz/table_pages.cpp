@@ -72,7 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         input.byte();
         const int32_t value = input.word();
         krv::DbPageBuffer words;
-        if (krv::db1_get_page(pgid[1] == 0 ? 0 : kDbno, pgid, 0, 0, words) != 0) words[static_cast<std::size_t>(word)] = value;
+        const int32_t frame = krv::db1_get_page(pgid[1] == 0 ? 0 : kDbno, pgid, 0, 0, words);
+        if (frame == 0) continue;
+        words[static_cast<std::size_t>(word)] = value;
+        // As a damaged page read from its file would be: not yet walked.
+        krv::db1_unmark_page_checked(frame);
     }
     const krv::testing::DamageOutcome outcome = krv::testing::exercise_damaged_table(kDbno, kTable, kEntries, pages);
     require(outcome.ended, "every walk over the table ends");

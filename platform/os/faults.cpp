@@ -21,6 +21,7 @@ struct PlannedFault {
 struct FaultPlan {
     std::array<PlannedFault, 4> faults;
     std::array<int, 4> kill_countdowns{};  // calls left until the last one; 0: none
+    std::array<int, 4> completed{};
 };
 
 FaultPlan& fault_plan() {
@@ -61,8 +62,11 @@ void inject_kill_after(FaultedCall call, int nth) {
 }
 
 void call_done(FaultedCall call) {
+    ++fault_plan().completed[static_cast<std::size_t>(call)];
     int& countdown = fault_plan().kill_countdowns[static_cast<std::size_t>(call)];
     if (countdown > 0 && --countdown == 0) ::kill(::getpid(), SIGKILL);
 }
+
+int completed_calls(FaultedCall call) { return fault_plan().completed[static_cast<std::size_t>(call)]; }
 
 }  // namespace os

@@ -27,4 +27,8 @@ void inject_kill_after(FaultedCall call, int nth);
 // Told by the platform layer after each call of the kind has done its work.
 void call_done(FaultedCall call);
 
+// The calls of the kind that have done their work since the faults were last
+// cleared: how a test learns where the moments of an operation lie.
+int completed_calls(FaultedCall call);
+
 }  // namespace os

@@ -4,8 +4,10 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,53 @@ std::optional<FileInfo> info_of(const struct stat& st) {
     info.modified = st.st_mtime;
     info.owner = st.st_uid;
     return info;
+}
+
+// The iovec array of the pieces, less the bytes already moved.
+template <class Pieces>
+std::size_t remaining_vectors(const Pieces& pieces, std::size_t done, std::array<iovec, max_pieces>& vectors) {
+    std::size_t count = 0;
+    for (const auto& piece : pieces) {
+        if (done >= piece.count) {
+            done -= piece.count;
+            continue;
+        }
+        vectors[count++] = iovec{const_cast<char*>(static_cast<const char*>(piece.bytes)) + done, piece.count - done};
+        done = 0;
+    }
+    return count;
+}
+
+template <class Pieces>
+std::size_t total_bytes(const Pieces& pieces) {
+    std::size_t total = 0;
+    for (const auto& piece : pieces) total += piece.count;
+    return total;
+}
+
+// Moves the pieces by calls of transfer (preadv or pwritev) until every byte
+// is moved, or a read meets the end of the file: the bytes moved, or -1.
+template <class Pieces, class Transfer>
+std::int64_t move_pieces(const Pieces& pieces, std::int64_t offset, Transfer transfer) {
+    if (offset < 0 || pieces.size() > max_pieces) {
+        set_last_error(offset < 0 ? error_negative_seek : EINVAL);
+        return -1;
+    }
+    const std::size_t total = total_bytes(pieces);
+    std::array<iovec, max_pieces> vectors{};
+    std::size_t done = 0;
+    while (done < total) {
+        const std::size_t count = remaining_vectors(pieces, done, vectors);
+        const ssize_t n = retry_interrupted(
+            [&] { return transfer(vectors.data(), static_cast<int>(count), offset + static_cast<std::int64_t>(done)); });
+        if (n < 0) {
+            set_last_error_from_errno();
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
 }
 
 }  // namespace
@@ -157,6 +206,28 @@ std::int64_t write_at(Handle handle, const void* bytes, std::size_t count, std::
     }
     call_done(FaultedCall::write);
     return static_cast<std::int64_t>(done);
+}
+
+std::int64_t read_pieces_at(Handle handle, std::span<const Piece> pieces, std::int64_t offset) {
+    if (fault_due(FaultedCall::read)) return -1;
+    return move_pieces(pieces, offset, [handle](const iovec* vectors, int count, std::int64_t at) {
+        return ::preadv(handle, vectors, count, at);
+    });
+}
+
+std::int64_t write_pieces_at(Handle handle, std::span<const ConstPiece> pieces, std::int64_t offset) {
+    if (fault_due(FaultedCall::write)) return -1;
+    const std::int64_t done = move_pieces(pieces, offset, [handle](const iovec* vectors, int count, std::int64_t at) {
+        return ::pwritev(handle, vectors, count, at);
+    });
+    if (done < 0) return -1;
+    // A write that moves nothing is no progress; it ends as a failure.
+    if (static_cast<std::size_t>(done) < total_bytes(pieces)) {
+        set_last_error(EIO);
+        return -1;
+    }
+    call_done(FaultedCall::write);
+    return done;
 }
 
 std::int64_t seek(Handle handle, std::int64_t offset, Whence whence) {

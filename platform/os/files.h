@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,22 @@ std::int64_t write_file(Handle handle, const void* bytes, std::size_t count);
 // The same at a byte offset, leaving the current position alone.
 std::int64_t read_at(Handle handle, void* bytes, std::size_t count, std::int64_t offset);
 std::int64_t write_at(Handle handle, const void* bytes, std::size_t count, std::int64_t offset);
+// The same for bytes that lie in several places, moved to or from consecutive
+// bytes of the file from the offset, in one call of the system where it
+// allows (at most max_pieces pieces). A read fills the pieces in order and
+// stops short only at the end of the file; each is one read or write for the
+// fault injection.
+inline constexpr std::size_t max_pieces = 64;
+struct Piece {
+    void* bytes;
+    std::size_t count;
+};
+struct ConstPiece {
+    const void* bytes;
+    std::size_t count;
+};
+std::int64_t read_pieces_at(Handle handle, std::span<const Piece> pieces, std::int64_t offset);
+std::int64_t write_pieces_at(Handle handle, std::span<const ConstPiece> pieces, std::int64_t offset);
 
 enum class Whence { start, current, end };
 // The new position, or -1 (a position before the start: error_negative_seek).

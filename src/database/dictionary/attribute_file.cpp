@@ -7,6 +7,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_listings.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/attlib_tables.h"
 #include "module/scmechanism/plug_table.h"
 #include "runtime/messages/message_routines.h"
@@ -229,6 +230,7 @@ void ATTOPE(std::string_view name, int32_t& status) {
     }
     if (tables.token >= 1) ATCLOS();
     status = 0;
+    attlib_memo_forget();
     clear_family(tables.attributes);
     clear_family(tables.nouns);
     tables.memo_property = 0;
@@ -281,6 +283,7 @@ void ATTOPE(std::string_view name, int32_t& status) {
 }
 
 void ATCLOS() {
+    attlib_memo_forget();
     AttlibTables& tables = attlib_tables();
     if (tables.token >= 1) FHLOSE(tables.token, "KEEP");
     tables.token = 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
@@ -22,18 +23,50 @@ constexpr int kHardTypeInfo = name_code("TYPE");
 constexpr int kPrimaryInfo = 243803617;
 constexpr int kPrimaryListInfo = 297853135;
 
+// A word property of an element type: an answer the dictionary kept is taken
+// here, without the call of the routine, whenever the routine would give it
+// without a line of trace; the type's last answer first, then the memo's.
+// Inline, so that the getters built on it cost one call.
+template <int32_t Kind, class Value, class Routine>
+inline int32_t noun_word(int key, krv::AttlibLastAnswer& last, int code, Value& value, Routine routine) {
+    const auto answer = [&](int32_t word, int32_t status) {
+        if constexpr (Kind == krv::kAttlibLogicalKind) {
+            value = word == 1;
+        } else {
+            value = word;
+        }
+        return status;
+    };
+    if (krv::attlib_routines_untraced()) {
+        if (last.holds(code, Kind)) return answer(last.word, last.status);
+        if (const krv::AttlibMemoEntry* kept = krv::attlib_memo_find(krv::attlib_memo_read(false, Kind, key, code))) {
+            last.take(code, Kind, *kept);
+            return answer(kept->word, kept->status);
+        }
+    }
+    int32_t status = 0;
+    routine(key, code, value, status);
+    return status;
+}
+
+inline int32_t noun_integer(int key, krv::AttlibLastAnswer& last, int code, int& value) {
+    return noun_word<krv::kAttlibIntegerKind>(key, last, code, value, krv::ATNINT);
+}
+
+inline int32_t noun_logical(int key, krv::AttlibLastAnswer& last, int code, bool& value) {
+    return noun_word<krv::kAttlibLogicalKind>(key, last, code, value, krv::ATNLOG);
+}
+
 }  // namespace
 
 bool DB_Noun::getField(int code, int& value) const {
-    int32_t status = 0;
-    krv::ATNINT(key_, code, value, status);
+    const int32_t status = noun_integer(key_, last_answer_, code, value);
     setErrorFromFortran(status);
     return status == 0;
 }
 
 bool DB_Noun::getField(int code, bool& value) const {
-    int32_t status = 0;
-    krv::ATNLOG(key_, code, value, status);
+    const int32_t status = noun_logical(key_, last_answer_, code, value);
     setErrorFromFortran(status);
     return status == 0;
 }
@@ -58,13 +91,13 @@ bool DB_Noun::getField(int code, const DB_Noun*& value) const {
 
 int DB_Noun::getInt(int code) const {
     int value = 0;
-    getField(code, value);
+    setErrorFromFortran(noun_integer(key_, last_answer_, code, value));
     return value;
 }
 
-bool DB_Noun::getBool(int code) const {
+bool DB_Noun::readBool(int code) const {
     bool value = false;
-    getField(code, value);
+    setErrorFromFortran(noun_logical(key_, last_answer_, code, value));
     return value;
 }
 
@@ -91,7 +124,6 @@ void DB_Noun::databaseTypes(std::vector<int>& types) const {
 
 int DB_Noun::defined() const { return getInt(name_code("DEFI")); }
 const DB_Noun* DB_Noun::synonym() const { return getNoun(name_code("SYNO")); }
-bool DB_Noun::visible() const { return getBool(name_code("VISI")); }
 bool DB_Noun::isProtected() const { return getBool(name_code("PRTCTN")); }
 bool DB_Noun::pastrelModifiable() const { return getBool(name_code("LGSPLN")); }
 std::string DB_Noun::longName() const { return getString(name_code("RPTX")); }

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/dictionary_error.h"
 #include "database/dictionary/exported_noun_names.h"
+#include "system/text/name_codes.h"
 
 class DB_Attribute;
 class MR_Message;
@@ -50,7 +52,15 @@ public:
     bool getField(int code, std::string& value) const;  // at most 20 characters
     bool getField(int code, const DB_Noun*& value) const;
     int getInt(int code) const;
-    bool getBool(int code) const;
+    // Inline: the type's last answer, when it is the one asked for again and
+    // the routines trace nothing, costs no call.
+    bool getBool(int code) const {
+        if (krv::attlib_routines_untraced() && last_answer_.holds(code, krv::kAttlibLogicalKind)) {
+            error_.setFromStatus(last_answer_.status);
+            return last_answer_.word == 1;
+        }
+        return readBool(code);
+    }
     std::string getString(int code) const;
     // The type the integer property names; NOUN_UNKNOWN when it names none.
     const DB_Noun* getNoun(int code) const;
@@ -59,7 +69,7 @@ public:
 
     int defined() const;
     const DB_Noun* synonym() const;
-    bool visible() const;
+    bool visible() const { return getBool(krv::name_code("VISI")); }
     bool isProtected() const;
     bool pastrelModifiable() const;
     std::string longName() const;
@@ -100,6 +110,7 @@ private:
     static std::map<int, const DB_Noun*>& dictionary_();
     void ReadData() const;
     void setErrorFromFortran(int status) const;
+    bool readBool(int code) const;
     void forget() const;
 
     int key_;
@@ -110,6 +121,7 @@ private:
     mutable int psFirstMember_ = 0;
     mutable bool primaryList_ = false;
     mutable DB_DictionaryError error_;
+    mutable krv::AttlibLastAnswer last_answer_;
 };
 
 // The self test: the exported objects and lookups of a few world types,

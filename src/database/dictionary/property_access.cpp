@@ -9,6 +9,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/attlib_search.h"
 #include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_texts.h"
@@ -27,7 +28,13 @@ constexpr int32_t kQueryTextProperty = name_code("QTXT");
 constexpr int32_t kLongNameProperty = name_code("RPTX");
 constexpr int32_t kNoCodeValue = 11272926;  // what a name-code read answers when no value came back
 
-enum class Kind : int32_t { logical = 1, real = 2, integer = 3, text = 4, any = 0 };
+enum class Kind : int32_t {
+    logical = kAttlibLogicalKind,
+    real = kAttlibRealKind,
+    integer = kAttlibIntegerKind,
+    text = 4,
+    any = kAttlibAnyKind
+};
 
 bool in_name_range(int32_t code) { return code > kBlankNameCode && code <= kLastPlainNameCode; }
 
@@ -234,7 +241,7 @@ int32_t user_attribute(int32_t key, int32_t property, int32_t j, Scalar& result)
     return no_value;
 }
 
-int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
+int32_t search_scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
     result.word = result.kind == Kind::any ? kNoCodeValue : 0;
     result.length = 0;
     if (!attributes && !in_name_range(subject)) return bad_element_type;
@@ -257,6 +264,22 @@ int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& resul
     if (!word) return unreadable;
     result.word = result.kind == Kind::logical ? (*word == 1 ? 1 : 0) : *word;
     return 0;
+}
+
+// A scalar read, answered from the memo when an earlier search gave it.
+int32_t scalar(bool attributes, int32_t subject, int32_t property, Scalar& result) {
+    if (result.kind == Kind::text || attlib_searches_traced()) return search_scalar(attributes, subject, property, result);
+    const AttlibMemoRead read = attlib_memo_read(attributes, static_cast<int32_t>(result.kind), subject, property);
+    if (const AttlibMemoEntry* kept = attlib_memo_find(read)) {
+        result.word = kept->word;
+        result.length = 0;
+        return kept->status;
+    }
+    const int32_t status = search_scalar(attributes, subject, property, result);
+    if (status != unreadable && !(attributes && subject > kLastPlainNameCode)) {
+        attlib_memo_keep(read, status, result.word);
+    }
+    return status;
 }
 
 // The result an array routine asks for.
@@ -332,11 +355,23 @@ int32_t array(bool attributes, int32_t subject, int32_t property, int32_t first,
     return 0;
 }
 
+// While the routine traces nothing, an answer kept from an earlier search
+// comes first, before the routine's trace and the search's preparations.
+bool take_kept(bool attributes, Kind kind, int32_t subject, int32_t property, int32_t& word, int32_t& status) {
+    if (!attlib_routines_untraced()) return false;
+    const AttlibMemoEntry* kept = attlib_memo_find(attlib_memo_read(attributes, static_cast<int32_t>(kind), subject, property));
+    if (kept == nullptr) return false;
+    word = kept->word;
+    status = kept->status;
+    return true;
+}
+
 }  // namespace
 
 // ---- Scalars ----------------------------------------------------------------
 
 void ATAINT(int32_t attribute, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(true, Kind::integer, attribute, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAINT");
     Scalar result{Kind::integer};
     status = scalar(true, attribute, property, result);
@@ -352,6 +387,10 @@ void ATATXT(int32_t attribute, int32_t property, std::span<int32_t> text, int32_
 }
 
 void ATALOG(int32_t attribute, int32_t property, bool& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(true, Kind::logical, attribute, property, word, status)) {
+        value = word == 1;
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATALOG");
     Scalar result{Kind::logical};
     status = scalar(true, attribute, property, result);
@@ -359,6 +398,10 @@ void ATALOG(int32_t attribute, int32_t property, bool& value, int32_t& status) {
 }
 
 void ATAREA(int32_t attribute, int32_t property, float& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(true, Kind::real, attribute, property, word, status)) {
+        value = std::bit_cast<float>(word);
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAREA");
     Scalar result{Kind::real};
     status = scalar(true, attribute, property, result);
@@ -366,6 +409,7 @@ void ATAREA(int32_t attribute, int32_t property, float& value, int32_t& status) 
 }
 
 void ATAHAS(int32_t attribute, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(true, Kind::any, attribute, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATAHAS");
     Scalar result{Kind::any};
     status = scalar(true, attribute, property, result);
@@ -373,6 +417,7 @@ void ATAHAS(int32_t attribute, int32_t property, int32_t& value, int32_t& status
 }
 
 void ATNINT(int32_t type, int32_t property, int32_t& value, int32_t& status) {
+    if (take_kept(false, Kind::integer, type, property, value, status)) return;
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNINT");
     Scalar result{Kind::integer};
     status = scalar(false, type, property, result);
@@ -388,6 +433,10 @@ void ATNTXT(int32_t type, int32_t property, std::span<int32_t> text, int32_t max
 }
 
 void ATNLOG(int32_t type, int32_t property, bool& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(false, Kind::logical, type, property, word, status)) {
+        value = word == 1;
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNLOG");
     Scalar result{Kind::logical};
     status = scalar(false, type, property, result);
@@ -395,6 +444,10 @@ void ATNLOG(int32_t type, int32_t property, bool& value, int32_t& status) {
 }
 
 void ATNREA(int32_t type, int32_t property, float& value, int32_t& status) {
+    if (int32_t word = 0; take_kept(false, Kind::real, type, property, word, status)) {
+        value = std::bit_cast<float>(word);
+        return;
+    }
     const RoutineTrace<kDictionaryFlag, 1> trace("attlib/ATNREA");
     Scalar result{Kind::real};
     status = scalar(false, type, property, result);

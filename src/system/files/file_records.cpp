@@ -13,6 +13,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/os/files.h"
 #include "support/narrow.h"
@@ -28,6 +31,7 @@ constexpr int32_t kLineFlushAt = 511;
 constexpr int64_t kDirectTransferAt = 1024;
 constexpr std::size_t kWorkAreaBytes = 16384;
 constexpr int64_t kLockBytesStart = 2147483632;
+static_assert(kFhMostBlocks <= os::max_pieces);
 
 // The checks every transfer begins with: a valid token of the type, in one of the modes.
 bool usable(int32_t token, FileType type, std::initializer_list<AccessMode> modes, std::string_view refused) {
@@ -86,12 +90,35 @@ bool words_swapped(const FileTokenEntry& entry) {
     return entry.permanence == Permanence::file && std::endian::native == std::endian::little;
 }
 
-// Reverses the bytes of each word (from and to may be the same words). The
-// compiler's vector code for a byte swap needs SSSE3; the swap of bytes in
-// 16-bit lanes and of lanes in words below needs only SSE2, which every
-// x86-64 has.
+#if defined(__x86_64__)
+// Eight words at a time with one byte shuffle, on processors that have AVX2.
+[[gnu::target("avx2")]] std::size_t swap_words_avx2(const uint32_t* from, uint32_t* to, std::size_t count) {
+    const __m256i order = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1, 0, 7, 6, 5,
+                                           4, 11, 10, 9, 8, 15, 14, 13, 12);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i words = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_shuffle_epi8(words, order));
+    }
+    return i;
+}
+
+bool have_avx2() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#endif
+
+// Reverses the bytes of each word (from and to may be the same words): every
+// page of such a file passes here on each transfer. The compiler's vector
+// code for a byte swap needs SSSE3; the swap of bytes in 16-bit lanes and of
+// lanes in words below needs only SSE2, which every x86-64 has, and runs
+// where AVX2 is missing.
 void swap_words(const uint32_t* from, uint32_t* to, std::size_t count) {
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (have_avx2()) i = swap_words_avx2(from, to, count);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) {
         __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
@@ -341,47 +368,103 @@ bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t coun
     return n == static_cast<int64_t>(size) || fh_fail("EOF");
 }
 
-bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count) {
+bool fh_write_blocks(int32_t token, int32_t first_block, std::span<const int32_t* const> blocks, int32_t count) {
     if (!usable(token, FileType::db, {AccessMode::modify, AccessMode::qxmodify}, "NWA")) return false;
     FileTokenEntry& entry = token_entry(token);
-    if (block < 1) return fh_fail("BBN");
-    if (count < 1 || count % entry.record_length != 0) return fh_fail("BSE");
-    const int32_t blocks = count / entry.record_length;
-    if (!usable_block(entry.record_length, block) || int64_t{block} + blocks - 1 > std::numeric_limits<int32_t>::max() ||
-        !usable_block(entry.record_length, block + blocks - 1)) {
+    if (first_block < 1) return fh_fail("BBN");
+    if (count != entry.record_length) return fh_fail("BSE");
+    const auto last_block = static_cast<int64_t>(first_block) + static_cast<int64_t>(blocks.size()) - 1;
+    if (blocks.empty() || blocks.size() > kFhMostBlocks || last_block > INT32_MAX ||
+        !usable_block(entry.record_length, static_cast<int32_t>(last_block))) {
         return fh_fail("FIF");
     }
-    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
     FileTokenExtras& extras = token_extras(token);
     if (entry.concurrency == Concurrency::free && entry.mode == AccessMode::modify && extras.held_record == 0) {
-        extras.held_record = block;
+        extras.held_record = first_block;
     }
-    const int64_t offset = block_offset(entry.record_length, block);
-    const auto size = static_cast<std::size_t>(count) * 4;
-    if (!words_swapped(entry)) {
-        const int64_t written = os::write_at(entry.handle, words.data(), size, offset);
-        if (written < 0) {
-            FHSYSE();
+    const auto words = static_cast<std::size_t>(count);
+    const std::size_t size = words * 4;
+    const bool swapped = words_swapped(entry);
+    if (swapped && size > kWorkAreaBytes) return fh_fail("BSE");
+    std::array<os::ConstPiece, os::max_pieces> pieces{};
+    if (swapped) {
+        std::vector<uint32_t>& area = extras.swap_area;
+        if (area.size() < words * blocks.size()) area.resize(words * blocks.size());
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            swap_words(reinterpret_cast<const uint32_t*>(blocks[b]), area.data() + b * words, words);
+            pieces[b] = {area.data() + b * words, size};
+        }
+    } else {
+        for (std::size_t b = 0; b < blocks.size(); ++b) pieces[b] = {blocks[b], size};
+    }
+    const int64_t written = os::write_pieces_at(entry.handle, std::span(pieces.data(), blocks.size()),
+                                                block_offset(entry.record_length, first_block));
+    if (written < 0) {
+        FHSYSE();
+        return false;
+    }
+    return written == static_cast<int64_t>(size * blocks.size());
+}
+
+int32_t fh_read_blocks(int32_t token, int32_t first_block, std::span<int32_t* const> blocks, int32_t count) {
+    const auto refuse = [](std::string_view status) {
+        FHSETS(status);
+        return -1;
+    };
+    if (!token_valid(token)) return -1;
+    FileTokenEntry& entry = token_entry(token);
+    if (entry.type != FileType::db) return refuse("FWT");
+    if (entry.mode == AccessMode::closed) return refuse("NRA");
+    if (first_block < 1) return refuse("BBN");
+    if (count < 1) return refuse("NPC");
+    if (count != entry.record_length) return refuse("BSE");
+    if (blocks.empty() || blocks.size() > kFhMostBlocks) return refuse("BTS");
+    // Blocks beyond the highest usable one are beyond the end.
+    std::size_t wanted = 0;
+    while (wanted < blocks.size() && static_cast<int64_t>(first_block) + static_cast<int64_t>(wanted) <= INT32_MAX &&
+           usable_block(entry.record_length, first_block + static_cast<int32_t>(wanted))) {
+        ++wanted;
+    }
+    const auto words = static_cast<std::size_t>(count);
+    const std::size_t size = words * 4;
+    const bool swapped = words_swapped(entry);
+    if (swapped && size > kWorkAreaBytes) return refuse("BSE");
+    if (wanted == 0) return 0;
+    std::array<os::Piece, os::max_pieces> pieces{};
+    for (std::size_t b = 0; b < wanted; ++b) pieces[b] = {blocks[b], size};
+    const int64_t n = os::read_pieces_at(entry.handle, std::span(pieces.data(), wanted),
+                                         block_offset(entry.record_length, first_block));
+    if (n < 0) {
+        FHSYSE();
+        return -1;
+    }
+    const auto whole = static_cast<std::size_t>(n) / size;
+    if (swapped) {
+        for (std::size_t b = 0; b < whole; ++b) {
+            auto* read_words = reinterpret_cast<uint32_t*>(blocks[b]);
+            swap_words(read_words, read_words, words);
+        }
+    }
+    return static_cast<int32_t>(whole);
+}
+
+// The record runs of FHWRCS and FHRRCS: one contiguous buffer cut into runs
+// of block-sized pieces for fh_write_blocks and fh_read_blocks.
+bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count) {
+    if (!token_valid(token)) return false;
+    const int32_t length = token_entry(token).record_length;
+    if (block < 1) return fh_fail("BBN");
+    if (count < 1 || length < 1 || count % length != 0) return fh_fail("BSE");
+    if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
+    const int32_t blocks = count / length;
+    if (int64_t{block} + blocks - 1 > INT32_MAX) return fh_fail("FIF");
+    std::array<const int32_t*, kFhMostBlocks> run{};
+    for (int32_t done = 0; done < blocks;) {
+        const int32_t n = std::min<int32_t>(blocks - done, static_cast<int32_t>(kFhMostBlocks));
+        for (int32_t b = 0; b < n; ++b) run[static_cast<std::size_t>(b)] = words.data() + int64_t{done + b} * length;
+        if (!fh_write_blocks(token, block + done, std::span(run.data(), static_cast<std::size_t>(n)), length)) {
             return false;
         }
-        return written == static_cast<int64_t>(size);
-    }
-    // Swapped through the work area, a whole number of blocks at a time.
-    const std::size_t chunk_words =
-        std::max<std::size_t>(kWorkAreaBytes / 4 / static_cast<std::size_t>(entry.record_length), 1) *
-        static_cast<std::size_t>(entry.record_length);
-    std::array<uint32_t, kWorkAreaBytes / 4> work;
-    if (chunk_words > work.size()) return fh_fail("BSE");
-    const auto* from = reinterpret_cast<const uint32_t*>(words.data());
-    for (std::size_t done = 0; done < static_cast<std::size_t>(count);) {
-        const std::size_t n = std::min(chunk_words, static_cast<std::size_t>(count) - done);
-        swap_words(from + done, work.data(), n);
-        const int64_t written = os::write_at(entry.handle, work.data(), n * 4, offset + static_cast<int64_t>(done) * 4);
-        if (written < 0) {
-            FHSYSE();
-            return false;
-        }
-        if (written != static_cast<int64_t>(n * 4)) return false;
         done += n;
     }
     return true;
@@ -390,29 +473,24 @@ bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_
 bool FHRRCS(int32_t token, int32_t block, std::span<int32_t> words, int32_t count, int32_t& blocks_read) {
     blocks_read = 0;
     if (!token_valid(token)) return false;
-    FileTokenEntry& entry = token_entry(token);
-    if (entry.type != FileType::db) return fh_fail("FWT");
-    if (entry.mode == AccessMode::closed) return fh_fail("NRA");
+    const int32_t length = token_entry(token).record_length;
     if (block < 1) return fh_fail("BBN");
-    if (count < 1 || count % entry.record_length != 0) return fh_fail("BSE");
-    const int32_t blocks = count / entry.record_length;
-    if (!usable_block(entry.record_length, block) || int64_t{block} + blocks - 1 > std::numeric_limits<int32_t>::max() ||
-        !usable_block(entry.record_length, block + blocks - 1)) {
-        return fh_fail("EOF");
-    }
+    if (count < 1 || length < 1 || count % length != 0) return fh_fail("BSE");
     if (static_cast<std::size_t>(count) > words.size()) return fh_fail("BTS");
-    const auto size = static_cast<std::size_t>(count) * 4;
-    const int64_t n = os::read_at(entry.handle, words.data(), size, block_offset(entry.record_length, block));
-    if (n < 0) {
-        FHSYSE();
-        return false;
+    const int32_t blocks = count / length;
+    if (int64_t{block} + blocks - 1 > INT32_MAX) return fh_fail("EOF");
+    std::array<int32_t*, kFhMostBlocks> run{};
+    while (blocks_read < blocks) {
+        const int32_t n = std::min<int32_t>(blocks - blocks_read, static_cast<int32_t>(kFhMostBlocks));
+        for (int32_t b = 0; b < n; ++b) {
+            run[static_cast<std::size_t>(b)] = words.data() + int64_t{blocks_read + b} * length;
+        }
+        const int32_t got = fh_read_blocks(token, block + blocks_read, std::span(run.data(), static_cast<std::size_t>(n)), length);
+        if (got < 0) return false;
+        blocks_read += got;
+        if (got < n) return fh_fail("EOF");
     }
-    blocks_read = static_cast<int32_t>(n / (int64_t{4} * entry.record_length));
-    if (words_swapped(entry)) {
-        auto* read_words = reinterpret_cast<uint32_t*>(words.data());
-        swap_words(read_words, read_words, static_cast<std::size_t>(n) / 4);
-    }
-    return n == static_cast<int64_t>(size) || fh_fail("EOF");
+    return true;
 }
 
 bool FHFLSH(int32_t token) {

@@ -32,8 +32,16 @@ bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count);
 // Direct-access blocks, counted from 1.
 bool FHWREC(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);
 bool FHRREC(int32_t token, int32_t block, std::span<int32_t> words, int32_t count);
-// Consecutive blocks from block on in one transfer: count words, a whole
-// number of blocks. A read answers in blocks_read the whole blocks that
+// Runs of consecutive blocks, from first_block on, each count words (the
+// file's block length) in a buffer of its own, moved in one transfer: the
+// checks and the byte order of FHWREC and FHRREC for every block. A read
+// answers the number of whole blocks read, fewer where the file ends, or -1
+// with the status set. At most kFhMostBlocks blocks.
+inline constexpr std::size_t kFhMostBlocks = 64;
+bool fh_write_blocks(int32_t token, int32_t first_block, std::span<const int32_t* const> blocks, int32_t count);
+int32_t fh_read_blocks(int32_t token, int32_t first_block, std::span<int32_t* const> blocks, int32_t count);
+// Consecutive blocks from block on, from one buffer: count words, a whole
+// number of blocks, moved in runs of fh_write_blocks and fh_read_blocks. A read answers in blocks_read the whole blocks that
 // arrived, also when it fails at the end of the file.
 bool FHRRCS(int32_t token, int32_t block, std::span<int32_t> words, int32_t count, int32_t& blocks_read);
 bool FHWRCS(int32_t token, int32_t block, std::span<const int32_t> words, int32_t count);

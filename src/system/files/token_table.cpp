@@ -63,6 +63,7 @@ void free_token(int32_t token) {
     extras.pipe_end = os::PipeEnd{};
     extras.buffer = TransferBuffer{};
     extras.held_record = 0;
+    extras.swap_area = {};
 }
 
 int32_t issue_token() {

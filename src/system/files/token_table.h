@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "platform/os/pipes.h"
 
@@ -72,6 +73,7 @@ struct FileTokenExtras {
     os::PipeEnd pipe_end;
     TransferBuffer buffer;
     int32_t held_record = 0;  // the block a FREE file holds, 0 none
+    std::vector<uint32_t> swap_area;  // the words of a run of blocks in the file's byte order
 };
 
 struct FileTokenTable {

@@ -235,6 +235,25 @@ TEST_F(DirectBlocks, ByteOrderFollowsThePermanence) {
     EXPECT_EQ(back[0], 1);
 }
 
+TEST_F(DirectBlocks, EveryWordOfALongFileBlockIsTurnedAround) {
+    // 21 words: runs of eight, of four and single words.
+    int32_t file = open(path("long.db"), "NEW,MODIFY", "DB,BL 21");
+    std::array<int32_t, 21> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int32_t>(0x01020304u * (i + 1));
+    ASSERT_TRUE(FHWREC(file, 1, words, 21));
+    ASSERT_TRUE(FHSWIT(file, "READ"));
+    const std::string bytes = read_whole_file(path("long.db"));
+    ASSERT_EQ(bytes.size(), 84u);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        uint32_t word = 0;
+        for (std::size_t b = 0; b < 4; ++b) word = word << 8 | static_cast<unsigned char>(bytes[4 * i + b]);
+        EXPECT_EQ(word, static_cast<uint32_t>(words[i])) << i;
+    }
+    std::array<int32_t, 21> back{};
+    ASSERT_TRUE(FHRREC(file, 1, back, 21));
+    EXPECT_EQ(back, words);
+}
+
 TEST_F(DirectBlocks, ChecksOfBlockTransfers) {
     int32_t token = open(path("d"), "NEW,MODIFY", "DB,BL 4");
     std::array<int32_t, 4> words{1, 2, 3, 4};
@@ -314,6 +333,69 @@ TEST_F(DirectBlocks, ManyBlocksInOneTransferReadAsTheyWouldOneByOne) {
         EXPECT_FALSE(FHWRCS(token, 134217727, words, 8));
         EXPECT_EQ(code(), "FIF");
     }
+}
+
+TEST_F(DirectBlocks, RunsOfBlocksAreSingleBlocksInOneTransfer) {
+    for (const auto& [open_words, tag] : {std::pair{"NEW,MODIFY", "f"}, std::pair{"NEW,MODIFY,WORK", "w"}}) {
+        SCOPED_TRACE(open_words);
+        int32_t runs = open(path(std::string("runs") + tag), open_words, "DB,BL 3");
+        int32_t singles = open(path(std::string("singles") + tag), open_words, "DB,BL 3");
+        ASSERT_TRUE(runs && singles);
+        const std::array<std::array<int32_t, 3>, 4> blocks{{{1, 2, 3}, {4, 5, 0x0A0B0C0D}, {7, 8, 9}, {-1, 0, 1}}};
+        std::array<const int32_t*, 4> pointers{};
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            pointers[b] = blocks[b].data();
+            ASSERT_TRUE(FHWREC(singles, static_cast<int32_t>(b) + 2, blocks[b], 3));
+        }
+        ASSERT_TRUE(FHWREC(runs, 1, blocks[3], 3));
+        ASSERT_TRUE(fh_write_blocks(runs, 2, pointers, 3));
+        // One failing write call fails the whole run and changes nothing of
+        // the file.
+        os::inject_fault(os::FaultedCall::write, 1, EIO);
+        EXPECT_FALSE(fh_write_blocks(runs, 6, std::span(pointers).first(2), 3));
+        os::clear_faults();
+        const std::string run_name = query(runs, "NAME");
+        const std::string single_name = query(singles, "NAME");
+        ASSERT_TRUE(FHWREC(singles, 1, blocks[3], 3));
+        ASSERT_TRUE(FHSWIT(runs, "READ") && FHSWIT(singles, "READ"));
+        EXPECT_EQ(read_whole_file(run_name), read_whole_file(single_name));
+
+        // Five blocks asked for where the file has four from the second on.
+        std::array<std::array<int32_t, 3>, 6> back{};
+        std::array<int32_t*, 6> into{};
+        for (std::size_t b = 0; b < back.size(); ++b) into[b] = back[b].data();
+        EXPECT_EQ(fh_read_blocks(runs, 2, std::span(into).first(5), 3), 4);
+        for (std::size_t b = 0; b < blocks.size(); ++b) EXPECT_EQ(back[b], blocks[b]) << b;
+        EXPECT_EQ(fh_read_blocks(runs, 9, std::span(into).first(2), 3), 0);
+    }
+
+    int32_t token = open(path("checks"), "NEW,MODIFY", "DB,BL 4");
+    const std::array<int32_t, 4> words{1, 2, 3, 4};
+    const std::array<const int32_t*, 2> two{words.data(), words.data()};
+    struct Refusal {
+        int32_t block;
+        int32_t count;
+        const char* code;
+    };
+    for (Refusal r : {Refusal{0, 4, "BBN"}, Refusal{1, 3, "BSE"}, Refusal{134217727, 4, "FIF"}}) {
+        EXPECT_FALSE(fh_write_blocks(token, r.block, two, r.count));
+        EXPECT_EQ(code(), r.code);
+    }
+    std::array<int32_t, 4> back{};
+    const std::array<int32_t*, 1> one{back.data()};
+    for (Refusal r : {Refusal{0, 4, "BBN"}, Refusal{1, 0, "NPC"}, Refusal{1, 5, "BSE"}}) {
+        EXPECT_EQ(fh_read_blocks(token, r.block, one, r.count), -1);
+        EXPECT_EQ(code(), r.code);
+    }
+    ASSERT_TRUE(FHSWIT(token, "READ"));
+    EXPECT_FALSE(fh_write_blocks(token, 1, two, 4));
+    EXPECT_EQ(code(), "NWA");
+    // A FILE block is turned around in a work area of 16384 bytes at most.
+    int32_t big = open(path("big"), "NEW,MODIFY", "DB,BL 4097");
+    std::vector<int32_t> many(4097);
+    const std::array<const int32_t*, 1> big_block{many.data()};
+    EXPECT_FALSE(fh_write_blocks(big, 1, big_block, 4097));
+    EXPECT_EQ(code(), "BSE");
 }
 
 TEST_F(FullDisk, DiskFullIsReportedAndEarlierDataStays) {

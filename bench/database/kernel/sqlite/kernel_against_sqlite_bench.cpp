@@ -8,8 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -29,9 +32,32 @@
 #include "database/kernel/pages/page_layout.h"
 #include "system/files/file_tokens.h"
 
+// The kernel's allocations are counted (SQLite allocates through malloc
+// itself), to show what each element and each read costs in them.
+namespace {
+int64_t allocations = 0;
+}
+
+// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
+// meet the library's operator new and delete and warns of a mismatch that is
+// not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
 using krv::name_code;
+
+// The allocations made, per item, as a counter of the case.
+void count_allocations(benchmark::State& state, int64_t made, int64_t items) {
+    state.counters["allocations_per_item"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(std::max<int64_t>(items, 1)));
+}
 
 constexpr int32_t kSites = 100;
 constexpr int32_t kZones = 100;
@@ -303,14 +329,18 @@ bool sqlite_create(benchmark::State& state) {
 // The cases.
 
 void Create_Kernel(benchmark::State& state) {
+    int64_t counted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const bool started = start_kernel(state);
+        const int64_t before = allocations;
         state.ResumeTiming();
         if (!started || !kernel_create(state)) break;
+        counted += allocations - before;
     }
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant().size()));
+    count_allocations(state, counted, state.iterations() * static_cast<int64_t>(plant().size()));
 }
 
 void Create_Sqlite(benchmark::State& state) {
@@ -326,6 +356,7 @@ void RandomReads_Kernel(benchmark::State& state) {
         if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
         return;
     }
+    const int64_t before = allocations;
     for (auto _ : state) {
         int64_t sum = 0;
         for (const int32_t ordinal : ordinals) {
@@ -343,6 +374,7 @@ void RandomReads_Kernel(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
+    count_allocations(state, allocations - before, state.iterations() * kReads);
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * kReads);
 }
@@ -377,6 +409,7 @@ void NameLookups_Kernel(benchmark::State& state) {
         if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
         return;
     }
+    const int64_t before = allocations;
     for (auto _ : state) {
         for (const int32_t ordinal : ordinals) {
             const std::string& name = plant()[static_cast<std::size_t>(ordinal)].name;
@@ -391,6 +424,7 @@ void NameLookups_Kernel(benchmark::State& state) {
             }
         }
     }
+    count_allocations(state, allocations - before, state.iterations() * kLookups);
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * kLookups);
 }

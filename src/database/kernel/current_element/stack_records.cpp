@@ -16,28 +16,29 @@ namespace {
 
 constexpr std::string_view kStackRecordLabel = "ret stack";
 
-// Releases the stack's entries at the given indices, from the last one named
-// to the first, and closes up the entries that stay. A failure keeps every
-// entry not yet released, in its order.
-bool release_entries(Db4Stack& stack, const std::vector<int32_t>& indices) {
-    std::vector<bool> released(stack.entries.size(), false);
-    bool ok = true;
-    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
-        if (!db4_release_entry(stack.entries[static_cast<std::size_t>(*it)])) {
-            ok = false;
+// Releases the stack's entries that selected names, from the last one to the
+// first, and closes up the entries that stay. A failure keeps every entry
+// not yet released, in its order. Nothing is allocated: every element access
+// passes here.
+template <class Selected>
+bool release_entries(Db4Stack& stack, Selected selected) {
+    int32_t failed_at = -1;  // the entry whose release failed; those below it stay too
+    for (int32_t i = stack.top; i >= 0; --i) {
+        if (!selected(i)) continue;
+        if (!db4_release_entry(stack.entries[static_cast<std::size_t>(i)])) {
+            failed_at = i;
             break;
         }
-        released[static_cast<std::size_t>(*it)] = true;
     }
     int32_t kept = 0;
     for (int32_t i = 0; i <= stack.top; ++i) {
-        if (released[static_cast<std::size_t>(i)]) continue;
+        if (selected(i) && i > failed_at) continue;
         if (kept != i) stack.entries[static_cast<std::size_t>(kept)] = stack.entries[static_cast<std::size_t>(i)];
         ++kept;
     }
     for (int32_t i = kept; i <= stack.top; ++i) stack.entries[static_cast<std::size_t>(i)] = Db4StackEntry{};
     stack.top = kept - 1;
-    return ok;
+    return failed_at < 0;
 }
 
 void free_record(Db4Stack& stack) { db5_release(stack.entries, kStackRecordLabel); }
@@ -175,23 +176,17 @@ bool db4_clear_stack(Db4Stack* stack, int32_t kind, int32_t kept_index) {
     }
     if (stack == nullptr || stack->empty()) return true;
     if (stack == stacks.current && kind != kDb4ClearAll) stacks.current_dbno = stack->top_entry().dbno;
-    std::vector<int32_t> indices;
+    const int32_t top = stack->top;
     switch (kind) {
         case kDb4ClearAll:
-            for (int32_t i = 0; i <= stack->top; ++i) indices.push_back(i);
-            break;
+            return release_entries(*stack, [](int32_t) { return true; });
         case kDb4ClearTop:
-            indices.push_back(stack->top);
-            break;
+            return release_entries(*stack, [top](int32_t i) { return i == top; });
         case kDb4ClearBelowTop:
-            for (int32_t i = 0; i < stack->top; ++i) indices.push_back(i);
-            break;
+            return release_entries(*stack, [top](int32_t i) { return i < top; });
         default:
-            for (int32_t i = 0; i <= stack->top; ++i) {
-                if (i != kept_index) indices.push_back(i);
-            }
+            return release_entries(*stack, [kept_index](int32_t i) { return i != kept_index; });
     }
-    return release_entries(*stack, indices);
 }
 
 bool db4_destroy_stack(Db4Stack* stack) {

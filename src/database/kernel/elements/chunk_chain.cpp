@@ -60,11 +60,11 @@ bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2>
 bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(address[0])) << 32) |
                          static_cast<uint32_t>(address[1]);
-    const bool seen = std::find(few_.begin(), few_.end(), key) != few_.end() ||
-                      (!many_.empty() && many_.contains(key));
+    const auto few_end = few_.begin() + static_cast<std::ptrdiff_t>(few_count_);
+    const bool seen = std::find(few_.begin(), few_end, key) != few_end || (!many_.empty() && many_.contains(key));
     if (seen) return bad_chunk(address);
-    if (few_.size() < kFew) {
-        few_.push_back(key);
+    if (few_count_ < kFew) {
+        few_[few_count_++] = key;
     } else {
         many_.insert(key);
     }

@@ -3,6 +3,7 @@
 // and checked against its page before a word of it is used, and a chain that
 // comes back to a chunk it has passed stopped, so that a damaged file gives
 // an error rather than a wild read or a walk without end.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_set>
@@ -44,8 +45,10 @@ public:
     bool first_visit(std::span<const int32_t, 2> address);
 
 private:
+    // The first few in place, so that a short walk allocates nothing.
     static constexpr std::size_t kFew = 16;
-    std::vector<uint64_t> few_;
+    std::array<uint64_t, kFew> few_;
+    std::size_t few_count_ = 0;
     std::unordered_set<uint64_t> many_;
 };
 

@@ -37,7 +37,13 @@ bool put_array(int32_t name, int32_t type, std::span<const int32_t> values, int3
 
 bool put_reals(int32_t name, std::span<const float> values, int32_t count) {
     if (!may_change(name)) return false;
-    std::vector<int32_t> words(static_cast<std::size_t>(db_within(count, values.size())));
+    const auto size = static_cast<std::size_t>(db_within(count, values.size()));
+    // A few reals, a position among them, are turned into words in place.
+    constexpr std::size_t kFewReals = 16;
+    std::array<int32_t, kFewReals> few{};
+    std::vector<int32_t> many;
+    if (size > kFewReals) many.resize(size);
+    const std::span<int32_t> words = size > kFewReals ? std::span<int32_t>(many) : std::span<int32_t>(few).first(size);
     db_reals_to_words(values, words);
     return set(name, kDbTypeRealArray, words, static_cast<int32_t>(words.size()));
 }

@@ -25,7 +25,6 @@ constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
 Db1Pages empty_pages() {
     Db1Pages pages;
     pages.frames.resize(kDb1FirstFrame);
-    pages.flags.resize(kDb1FirstFrame);
     pages.frames[kDb1FreeHead].next = kDb1FreeHead;
     pages.frames[kDb1FreeHead].previous = kDb1FreeHead;
     pages.lookup.assign(1, kDb1Sentinel);
@@ -111,7 +110,7 @@ int32_t sweep(Db1Pages& pages) {
             if ((db1_flags(f) & kDb1Referenced) != 0 || unwritable) {
                 db1_flags(f) &= ~kDb1Referenced;
             } else {
-                if (db1_updated(f) && !db1_write_page(f)) return 0;
+                if (db1_updated(f) && !db1_write_page_and_run(f)) return 0;
                 db1_plu_remove_entry(pages, f);
                 return f;
             }
@@ -119,18 +118,6 @@ int32_t sweep(Db1Pages& pages) {
         if (returns_to_first >= 2 && f == kDb1FirstFrame) return 0;
     }
 }
-
-// The kernel's error code and text, put back after a step whose failure is
-// not the caller's.
-struct ErrorSnapshot {
-    int32_t code;
-    std::array<char, kDbErrorTextSize> text;
-    ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_state().db_error_text) {}
-    void restore() const {
-        db_error_state().db_error_code = code;
-        db_error_state().db_error_text = text;
-    }
-};
 
 constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
     return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
@@ -146,14 +133,12 @@ Db1Pages& db1_pages() {
 void db1_sync_view(Db1Pages& pages) {
     Db1FrameView& view = db1_frame_view();
     view.frames = pages.frames.data();
-    view.flags = pages.flags.data();
     view.records = static_cast<int32_t>(pages.frames.size());
     view.lookup = pages.lookup.data();
     view.lookup_size = pages.lookup_size;
     view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
-    view.hits = &db1_page_counts().hits;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -211,9 +196,15 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     fresh.frames.clear();
     fresh.lookup.clear();
     if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
-        !db5_resize(fresh.flags, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht flags") ||
         !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
+        return false;
+    }
+    // The scrap page is no area of the kernel's memory trace.
+    try {
+        fresh.scrap_page.resize(static_cast<std::size_t>(page_size));
+    } catch (const std::bad_alloc&) {
+        db_set_error(kDbOutOfMemory);
         return false;
     }
     fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
@@ -248,7 +239,6 @@ void db1_finish() {
                               std::to_string(locked_count) + ")");
     }
     db5_release(pages.frames, "pfht");
-    db5_release(pages.flags, "pfht flags");
     db5_release(pages.lookup, "plu");
     db5_release(pages.tokens, "odbt");
     db5_release(pages.zero_page, "zero page");
@@ -293,7 +283,7 @@ void db1_trample_frames(Db1Pages& pages) {
         if (db1_updated(f)) {
             // A page that cannot be written stays: trampling it would lose
             // the only copy of its words.
-            const ErrorSnapshot before;
+            const Db1ErrorSnapshot before;
             const bool written = db1_write_page(f);
             before.restore();
             if (!written) continue;
@@ -314,12 +304,11 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
     if (incore_pages == old_count) return true;
     const std::size_t records = static_cast<std::size_t>(incore_pages) + kDb1FirstFrame;
     const std::size_t old_records = static_cast<std::size_t>(old_count) + kDb1FirstFrame;
-    const bool grown = db5_resize(pages.frames, records, "pfht") && db5_resize(pages.flags, records, "pfht flags");
+    const bool grown = db5_resize(pages.frames, records, "pfht");
     db1_sync_view(pages);
     if (!grown || !make_lookup(pages, incore_pages)) {
         // The old lookup stands; the records added go again.
         pages.frames.resize(old_records);
-        pages.flags.resize(old_records);
         db1_sync_view(pages);
         return false;
     }

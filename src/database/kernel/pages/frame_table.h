@@ -7,10 +7,13 @@
 // empty lookup bucket, record 1 the head of the free list. A frame in use is
 // in one circular doubly linked chain of its lookup bucket (the head is the
 // frame added last); a free frame is in the circular free list.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -38,16 +41,28 @@ inline constexpr int32_t kDb1NoToken = 41;
 inline constexpr int32_t kDb1BadExtract = 501;
 inline constexpr int32_t kDb1OtherDatabase = 506;
 
+// The kernel's error code and text, put back after a step whose failure is
+// not the caller's.
+struct Db1ErrorSnapshot {
+    int32_t code;
+    std::array<char, kDbErrorTextSize> text;
+    Db1ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_state().db_error_text) {}
+    void restore() const {
+        db_error_state().db_error_code = code;
+        db_error_state().db_error_text = text;
+    }
+};
+
 inline constexpr int32_t kDb1InitialTokens = 20;
 inline constexpr int32_t kDb1MaxTokens = 10000;
 
 struct Db1Pages {
     std::vector<Db1Frame> frames;  // n + 2 records
-    std::vector<uint32_t> flags;   // their flags words
     std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
     uint32_t lookup_size = 1;
     std::vector<Db1TokenEntry> tokens;
-    std::vector<int32_t> zero_page;  // what fills a gap of the temporary file
+    std::vector<int32_t> zero_page;   // what fills a gap of the temporary file
+    std::vector<int32_t> scrap_page;  // where a run read drops the words of pages already in memory
 
     int32_t incore_pages = 0;  // n
     int32_t page_size = kDbDefaultPageSize;
@@ -56,6 +71,10 @@ struct Db1Pages {
 
     int32_t temporary_counter = 0;    // the next temporary page number
     int32_t temporary_file_size = 0;  // temporary pages written: a high-water mark
+    // The temporary pages that would continue the last few runs of pages read
+    // in order, for reading ahead; -1 none.
+    std::array<int32_t, 4> temporary_reads_next{-1, -1, -1, -1};
+    int32_t temporary_reads_oldest = 0;
 
     Db1DirectMode direct;
     bool keep_incore = false;
@@ -75,11 +94,6 @@ inline int32_t db1_plu_locate_entry(const Db1Pages&, int32_t page, int32_t extra
 // size.
 void db1_sync_view(Db1Pages& pages);
 
-// The page request behind db1_get_page when the page is not found at once in
-// a frame (or trampling is on, or locks are traced): the whole request.
-int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
-                             DbPageBuffer& buffer);
-
 inline Db1Frame& db1_frame_at(Db1Pages& pages, int32_t frame) {
     return pages.frames[static_cast<std::size_t>(frame)];
 }
@@ -92,6 +106,17 @@ constexpr int32_t db1_block_of(int32_t page) { return page >= 0 && page < INT32_
 inline unsigned int db1_address_word(const int32_t* words) {
     return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(words));
 }
+
+// db1_write_page for a frame about to be reused, or for every updated page of
+// the direct file: the updated, unpinned pages that follow the page join its
+// write in one run where they may (see page_writes.cpp).
+bool db1_write_page_and_run(int32_t frame);
+
+// Whether pages may move in runs of several (written together, read ahead):
+// not while the kernel traces anything, whose lines tell of single pages and
+// frames, nor while frames are trampled, so that both show the page layer as
+// it moves one page at a time.
+inline bool db1_runs_allowed(const Db1Pages& pages) { return !db5_tracing().tracing_on && !pages.trampling; }
 
 // Adds the frame, whose identity is set, at the head of its bucket's chain.
 void db1_plu_add_entry(Db1Pages& pages, int32_t frame);

@@ -15,23 +15,35 @@ inline constexpr int32_t kDb1FreeHead = 1;
 inline constexpr int32_t kDb1FirstFrame = 2;
 inline constexpr int32_t kDb1FreeDatabase = -1;
 
-// Flags word of a frame: the lock count in bits 0 to 13, then the update and
-// referenced flags. The words lie in an array of their own beside the frame
-// records, so that locking and unlocking, which every element access does,
-// write to a small table that stays in the cache.
+// Flags word of a frame: the lock count in bits 0 to 13, then the update,
+// referenced, checked and sorted flags. Every page a frame takes starts with a
+// flags word of its own, so the checked flag (the table layer found the page's
+// entries sound) and the sorted flag (and in key order) never outlive the
+// words they vouch for.
 inline constexpr uint32_t kDb1LockMask = 0x3FFFu;
 inline constexpr uint32_t kDb1Updated = 1u << 14;
 inline constexpr uint32_t kDb1Referenced = 1u << 15;
+inline constexpr uint32_t kDb1Checked = 1u << 16;
+inline constexpr uint32_t kDb1Sorted = 1u << 17;
 
-struct Db1Frame {
+// A frame record: 32 bytes, aligned to them, so that a hit, its lock and its
+// unlock touch one cache line of the table besides the page's words.
+struct alignas(32) Db1Frame {
     std::unique_ptr<int32_t[]> buffer;  // none until the frame is first used
     int32_t next = 0;
     int32_t previous = 0;
     int32_t page = 0;
     int32_t extract = 0;
     int32_t database = kDb1FreeDatabase;
+    uint32_t flags = 0;
 
     bool in_use() const { return database != kDb1FreeDatabase; }
+};
+static_assert(sizeof(Db1Frame) == 32);
+
+struct Db1PageCounts {
+    int32_t hits = 0;
+    int32_t reads = 0;
 };
 
 // A lookup of one empty bucket: what the view shows before the start.
@@ -39,14 +51,13 @@ inline constexpr int32_t kDb1NoLookup[1] = {kDb1Sentinel};
 
 struct Db1FrameView {
     Db1Frame* frames = nullptr;
-    uint32_t* flags = nullptr;
     int32_t records = 0;  // n + 2 once started
     const int32_t* lookup = kDb1NoLookup;
     uint32_t lookup_size = 1;
     uint64_t lookup_divider = 0;  // db1_divider(lookup_size)
     int32_t page_size = 0;
     bool trampling = false;
-    int32_t* hits = nullptr;  // the statistics' count of pages found in a frame
+    Db1PageCounts counts;  // the cache statistics' counts of pages
 };
 
 inline Db1FrameView& db1_frame_view() {
@@ -54,7 +65,7 @@ inline Db1FrameView& db1_frame_view() {
     return record;
 }
 
-inline uint32_t& db1_flags(int32_t frame) { return db1_frame_view().flags[frame]; }
+inline uint32_t& db1_flags(int32_t frame) { return db1_frame_view().frames[frame].flags; }
 inline int32_t db1_lock_count(int32_t frame) { return static_cast<int32_t>(db1_flags(frame) & kDb1LockMask); }
 inline bool db1_updated(int32_t frame) { return (db1_flags(frame) & kDb1Updated) != 0; }
 

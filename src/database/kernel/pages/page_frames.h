@@ -58,6 +58,19 @@ inline bool db1_unlock_page(int32_t frame);
 void db1_lock_page(int32_t frame);
 void db1_set_update_flag_on_page(int32_t frame);
 
+// A page whose entries its reader has found sound (and, with sorted, in the
+// order of their keys) since the frame took it from its file or made it:
+// later readers of the frame may pass over the walk of its entries, since the
+// kernel's own changes keep them so. The marks go with the frame's next page.
+inline void db1_mark_page_checked(int32_t frame, bool sorted) {
+    db1_flags(frame) |= kDb1Checked | (sorted ? kDb1Sorted : 0u);
+}
+inline bool db1_page_checked(int32_t frame) { return (db1_flags(frame) & kDb1Checked) != 0; }
+inline bool db1_page_sorted(int32_t frame) { return (db1_flags(frame) & kDb1Sorted) != 0; }
+// Takes the marks away: words changed otherwise than by the kernel's own
+// changes (a damage a test makes) are walked again by the next reader.
+inline void db1_unmark_page_checked(int32_t frame) { db1_flags(frame) &= ~(kDb1Checked | kDb1Sorted); }
+
 // Writing. db1_write_page fills any gap below the page first (files grow
 // without holes); db1_write_db_page rewrites an existing page in place;
 // db1_reassign_page saves a temporary page as the next new page of the direct
@@ -128,16 +141,10 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer);
 using DbNameText = std::array<char, 8>;
 const char* db1_dehash(int32_t name_code, DbNameText& text);
 
-// The page counts of the cache statistics: requests answered from a frame,
-// and pages read from a file. The statistics take and clear them.
-struct Db1PageCounts {
-    int32_t hits = 0;
-    int32_t reads = 0;
-};
-inline Db1PageCounts& db1_page_counts() {
-    static constinit Db1PageCounts record{};
-    return record;
-}
+// The page counts of the cache statistics (requests answered from a frame,
+// and pages read from a file) are kept in the frame view, beside the words
+// every hit reads. The statistics take and clear them.
+inline Db1PageCounts& db1_page_counts() { return db1_frame_view().counts; }
 
 // The last session page found for a session number, kept for the database
 // layer; forgetting a file's token forgets it.
@@ -149,39 +156,53 @@ struct DbRememberedSessionPage {
 };
 DbRememberedSessionPage& db_remembered_session_page();
 
-// The whole requests behind the inline paths below.
-int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
-                             DbPageBuffer& buffer);
+// The whole requests behind the inline paths below. The page comes in as
+// words and the frame's words go out as the answer, so that a caller's page
+// id and buffer stay in registers on the path of a hit.
+struct Db1PageGot {
+    int32_t frame = 0;  // 0: none, the error set
+    int32_t* words = nullptr;
+};
+Db1PageGot db1_get_page_in_full(int32_t database, int32_t page, int32_t extract, int32_t lock, int32_t switch_mode);
 bool db1_unlock_page_in_full(int32_t frame);
 
 // A page found at once in its frame is answered here; anything else (a miss,
 // tracing, trampling, a lock count at its limit) takes the whole path, which
-// also traces the call. The hit path keeps its stores to the few it must
-// make, since every element access pays it.
+// also traces the call. The hit path reads every word of the view it needs
+// before it stores anything, since the lock count's store could otherwise
+// make it read them again, and keeps its stores to the few it must make:
+// every element access pays it.
 inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
                             DbPageBuffer& buffer) {
-    const Db1FrameView& view = db1_frame_view();
-    if (view.trampling || db5_tracing().tracing_on) [[unlikely]]
-        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
+    Db1FrameView& view = db1_frame_view();
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
-    const int32_t f = db1_locate(view, page, extract, db1_key_database(database, extract));
-    if (f == 0) [[unlikely]]
-        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-    const uint32_t flags = view.flags[f];
-    if (lock == 1 && (flags & kDb1LockMask) == kDb1LockMask) [[unlikely]]
-        return db1_get_page_in_full(database, pgid, lock, switch_mode, buffer);
-    view.flags[f] = (flags + (lock == 1 ? 1u : 0u)) | kDb1Referenced;
-    ++*view.hits;
-    buffer = {view.frames[f].buffer.get(), static_cast<std::size_t>(view.page_size)};
-    return f;
+    if (!view.trampling && !db5_tracing().tracing_on) [[likely]] {
+        Db1Frame* const frames = view.frames;
+        const auto words = static_cast<std::size_t>(view.page_size);
+        const int32_t f = db1_locate(view, page, extract, db1_key_database(database, extract));
+        if (f != 0) [[likely]] {
+            Db1Frame& frame = frames[f];
+            const uint32_t word = frame.flags;
+            if (lock != 1 || (word & kDb1LockMask) != kDb1LockMask) [[likely]] {
+                int32_t* const data = frame.buffer.get();
+                frame.flags = (word + (lock == 1 ? 1u : 0u)) | kDb1Referenced;
+                ++view.counts.hits;
+                buffer = {data, words};
+                return f;
+            }
+        }
+    }
+    const Db1PageGot got = db1_get_page_in_full(database, page, extract, lock, switch_mode);
+    if (got.frame != 0) buffer = {got.words, static_cast<std::size_t>(view.page_size)};
+    return got.frame;
 }
 
 inline bool db1_unlock_page(int32_t frame) {
     const Db1FrameView& view = db1_frame_view();
-    if (frame >= kDb1FirstFrame && frame < view.records && (view.flags[frame] & kDb1LockMask) != 0 &&
+    if (frame >= kDb1FirstFrame && frame < view.records && (view.frames[frame].flags & kDb1LockMask) != 0 &&
         !db5_tracing().tracing_on) [[likely]] {
-        view.flags[frame] -= 1;
+        view.frames[frame].flags -= 1;
         return true;
     }
     return db1_unlock_page_in_full(frame);

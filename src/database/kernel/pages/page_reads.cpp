@@ -1,5 +1,7 @@
 // Finding pages in frames and reading them from their files.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -35,6 +37,99 @@ bool read_block(const Db1Pages& pages, int32_t token, int32_t page, bool refresh
     if (!refresh_at_end || FHSTNO() != kDb1StatusEndOfFile) return false;
     FHRFSH(token);
     return FHRREC(token, db1_block_of(page), target, pages.page_size);
+}
+
+// Temporary pages asked for nearly in order (the save's walk of the elements
+// a session made, with their lists a few pages apart) are read sixteen at a
+// time where runs are allowed: the page and those after it, up
+// to the last one made and written, in one transfer. Each that is in no frame
+// gets a frame of its own, unpinned and unreferenced, so that it is the first
+// to go again when nobody asks for it; the words of those already in a frame
+// are read into a scrap page and dropped, since the frame's may be newer.
+constexpr int32_t kAheadPages = 16;
+static_assert(kAheadPages <= static_cast<int32_t>(kFhMostBlocks));
+
+// Whether page lies near where one of the last few runs read in order goes
+// on; otherwise it starts a run of its own, in place of the oldest.
+bool continues_a_run(Db1Pages& pages, int32_t page) {
+    for (const int32_t next : pages.temporary_reads_next) {
+        if (next >= 0 && page >= next - kAheadPages && page <= next + kAheadPages) return true;
+    }
+    pages.temporary_reads_next[static_cast<std::size_t>(pages.temporary_reads_oldest)] = page + 1;
+    pages.temporary_reads_oldest = (pages.temporary_reads_oldest + 1) % static_cast<int32_t>(pages.temporary_reads_next.size());
+    return false;
+}
+
+void run_read_to(Db1Pages& pages, int32_t page, int32_t next) {
+    for (int32_t& expected : pages.temporary_reads_next) {
+        if (expected >= 0 && page >= expected - kAheadPages && page <= expected + kAheadPages) {
+            expected = next;
+            return;
+        }
+    }
+}
+
+// The temporary page into frame f (its identity set, in the lookup), with the
+// pages after it when a run goes on there: whether page itself was read.
+bool read_temporary(Db1Pages& pages, int32_t f, int32_t page) {
+    const int32_t token = pages.temporary_token;
+    int32_t* const words = db1_frame_at(pages, f).buffer.get();
+    if (!db1_runs_allowed(pages) || page >= pages.temporary_file_size || !continues_a_run(pages, page)) {
+        return read_block(pages, token, page, false, words);
+    }
+    const int32_t last = std::min({page + kAheadPages - 1, pages.temporary_counter - 1, pages.temporary_file_size - 1});
+    std::array<int32_t, kAheadPages> frames{f};  // 0: read into the scrap page
+    std::array<int32_t*, kAheadPages> buffers{words};
+    int32_t taken = 1;
+    {
+        // A frame that cannot be had only ends the run early; a failure of the
+        // sweep's write is met again by the next request that needs it.
+        const Db1ErrorSnapshot before;
+        db1_flags(f) += 1;  // the sweep must not take the page being read
+        for (int32_t q = page + 1; q <= last; ++q) {
+            int32_t g = 0;
+            if (db1_plu_locate_entry(pages, q, kDbTemporaryExtract, 0) == 0) {
+                DbPageBuffer unused;
+                g = db1_get_page_frame(unused);
+                if (g == 0) break;
+                // Out of every walk of the frames until it is filled: no page,
+                // pinned.
+                db1_frame_at(pages, g).database = kDb1FreeDatabase;
+                db1_flags(g) = 1;
+            }
+            frames[static_cast<std::size_t>(taken)] = g;
+            buffers[static_cast<std::size_t>(taken)] = g != 0 ? db1_frame_at(pages, g).buffer.get() : pages.scrap_page.data();
+            ++taken;
+        }
+        db1_flags(f) -= 1;
+        before.restore();
+    }
+    // The scrap pages at the end of the run are left out of it.
+    while (taken > 1 && frames[static_cast<std::size_t>(taken - 1)] == 0) --taken;
+    const int32_t whole =
+        taken == 1 ? 0
+                   : fh_read_blocks(token, db1_block_of(page),
+                                    std::span<int32_t* const>(buffers.data(), static_cast<std::size_t>(taken)),
+                                    pages.page_size);
+    for (int32_t i = 1; i < taken; ++i) {
+        const int32_t g = frames[static_cast<std::size_t>(i)];
+        if (g == 0) continue;
+        if (i >= whole) {
+            db1_free_frame(pages, g, false);
+            continue;
+        }
+        Db1Frame& frame = db1_frame_at(pages, g);
+        frame.page = page + i;
+        frame.extract = kDbTemporaryExtract;
+        frame.database = 0;
+        db1_flags(g) = 0;
+        db1_plu_add_entry(pages, g);
+        ++db1_page_counts().reads;
+    }
+    run_read_to(pages, page, page + std::max(whole, 1));
+    // A run that could not be read is read as the single page it asks for,
+    // whose failure is the request's.
+    return whole >= 1 || read_block(pages, token, page, false, words);
 }
 
 // The miss path: a frame for the page, filled from its file.
@@ -75,7 +170,8 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_trace_writes("   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d\n", database, page,
                   extract, token, db1_block_of(page), db1_address_word(frame.buffer.get()));
     }
-    const bool read = read_block(pages, token, page, extract != kDbTemporaryExtract, frame.buffer.get());
+    const bool read = extract == kDbTemporaryExtract ? read_temporary(pages, f, page)
+                                                     : read_block(pages, token, page, true, frame.buffer.get());
     if (!read) {
         const Db1FileFailure failure = db1_file_failure(token);
         if (shared) db1_switch_mode(kDbModeRead, database, extract);
@@ -97,21 +193,21 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
 
 }  // namespace
 
-int32_t db1_get_page_in_full(int32_t database, DbPgid pgid, int32_t lock, int32_t switch_mode,
-                             DbPageBuffer& buffer) {
+Db1PageGot db1_get_page_in_full(int32_t database, int32_t page, int32_t extract, int32_t lock, int32_t switch_mode) {
     const Db5Section section("1.2.1", "db1_get_page");
     Db1Pages& pages = db1_pages();
     if (pages.trampling) [[unlikely]]
         db1_trample_frames(pages);
-    const int32_t page = pgid[kDbPgidPage];
-    const int32_t extract = pgid[kDbPgidExtract];
     const int32_t f = db1_plu_locate_entry(pages, page, extract, db1_key_database(database, extract));
-    if (f == 0) return read_page(pages, database, page, extract, lock, switch_mode, buffer);
-    if (lock == 1 && !raise_lock(f, "get_page")) return 0;
+    if (f == 0) {
+        DbPageBuffer buffer;
+        const int32_t read = read_page(pages, database, page, extract, lock, switch_mode, buffer);
+        return {read, buffer.data()};
+    }
+    if (lock == 1 && !raise_lock(f, "get_page")) return {};
     db1_flags(f) |= kDb1Referenced;
     ++db1_page_counts().hits;
-    buffer = db1_buffer(pages, f);
-    return f;
+    return {f, db1_frame_at(pages, f).buffer.get()};
 }
 
 int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer) {

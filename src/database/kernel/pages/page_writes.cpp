@@ -1,6 +1,8 @@
 // Writing frames to their files, the direct update mode, and dropping pages
 // without writing them.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_control.h"
@@ -26,17 +28,24 @@ bool disk_full() {
     return status == kDb1StatusDiskFull || status == kDb1StatusQuotaFull;
 }
 
-// One page's words to its block. A full disk or quota is handed to the
-// disk-full callback and the write tried once more; still full, the run ends
-// through the pending-error report. prefix names the writer in the text of
-// any other failure.
-bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32_t database, int32_t page,
-                 int32_t extract, const int32_t* words) {
-    const std::span<const int32_t> source(words, static_cast<std::size_t>(pages.page_size));
-    if (FHWREC(token, db1_block_of(page), source, pages.page_size)) return true;
+// Pages' words to consecutive blocks from the block of page, in one transfer.
+// A full disk or quota is handed to the disk-full callback and the write
+// tried once more; still full, the run ends through the pending-error report.
+// prefix names the writer in the text of any other failure, which names the
+// first page of the transfer.
+bool write_blocks(const Db1Pages& pages, const char* prefix, int32_t token, int32_t database, int32_t page,
+                  int32_t extract, std::span<const int32_t* const> words) {
+    const auto write = [&] {
+        if (words.size() == 1) {
+            const std::span<const int32_t> source(words[0], static_cast<std::size_t>(pages.page_size));
+            return FHWREC(token, db1_block_of(page), source, pages.page_size);
+        }
+        return fh_write_blocks(token, db1_block_of(page), words, pages.page_size);
+    };
+    if (write()) return true;
     if (disk_full()) {
         if (DbDiscFullCallback disc_full = db_callbacks().db_disc_full_callback) disc_full(token);
-        if (FHWREC(token, db1_block_of(page), source, pages.page_size)) return true;
+        if (write()) return true;
         if (disk_full()) {
             db_set_error(kWriteFailed, "User has not cleared enough space after DIF error");
             db5_report_pending_error();
@@ -48,6 +57,11 @@ bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32
     return false;
 }
 
+bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32_t database, int32_t page,
+                 int32_t extract, const int32_t* words) {
+    return write_blocks(pages, prefix, token, database, page, extract, std::span<const int32_t* const>(&words, 1));
+}
+
 // Writes a page that lies below the one being written, clearing its update
 // flag unless it is pinned.
 bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
@@ -57,9 +71,69 @@ bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
     return true;
 }
 
-bool write_temporary_page(Db1Pages& pages, int32_t f) {
+// Where runs are allowed, pages go to their file in runs of consecutive
+// pages, one transfer each, rather than one call for each page.
+constexpr int32_t kRunPages = 32;
+static_assert(kRunPages <= static_cast<int32_t>(kFhMostBlocks));
+
+bool runs_written() { return db1_runs_allowed(db1_pages()); }
+
+// The pages first to last of a file (key is their lookup database), written
+// in runs: each from its frame, or as zeros when it is a temporary page not in
+// memory. After each run its unpinned frames are no longer updated and the
+// file's high-water mark is past it.
+bool write_range(Db1Pages& pages, int32_t token, int32_t key, int32_t extract, int32_t first, int32_t last,
+                 int32_t& high_water) {
+    std::array<const int32_t*, kRunPages> words{};
+    std::array<int32_t, kRunPages> frames{};
+    for (int32_t start = first; start <= last; start += kRunPages) {
+        const int32_t count = std::min(kRunPages, last - start + 1);
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t g = db1_plu_locate_entry(pages, start + i, extract, key);
+            frames[static_cast<std::size_t>(i)] = g;
+            words[static_cast<std::size_t>(i)] = g != 0 ? db1_frame_at(pages, g).buffer.get() : pages.zero_page.data();
+        }
+        if (!write_blocks(pages, "1WP", token, key, start, extract,
+                          std::span<const int32_t* const>(words.data(), static_cast<std::size_t>(count)))) {
+            return false;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t g = frames[static_cast<std::size_t>(i)];
+            if (g != 0 && db1_lock_count(g) == 0) db1_flags(g) &= ~kDb1Updated;
+        }
+        high_water = std::max(high_water, start + count);
+    }
+    return true;
+}
+
+// The last page of a run that starts with the page being written: the pages
+// after it that are in memory, updated and unpinned join it, as long as the
+// run has room; of a database file only pages new to it (at or beyond its
+// high-water mark), which its save writes before its commit anyway. Updated
+// pages kept in memory on purpose never join.
+int32_t run_end(const Db1Pages& pages, int32_t first, int32_t page, int32_t extract, int32_t key, int32_t high_water) {
+    int32_t last = page;
+    if (pages.keep_incore) return last;
+    // The temporary file is this process's own: any of its pages may be
+    // written early.
+    const bool new_only = extract != kDbTemporaryExtract;
+    while (last + 1 - first < kRunPages && (!new_only || last + 1 >= high_water)) {
+        const int32_t g = db1_plu_locate_entry(pages, last + 1, extract, key);
+        if (g == 0 || !db1_updated(g) || db1_lock_count(g) != 0) break;
+        ++last;
+    }
+    return last;
+}
+
+bool write_temporary_page(Db1Pages& pages, int32_t f, bool extend) {
     Db1Frame& frame = db1_frame_at(pages, f);
     const int32_t token = pages.temporary_token;
+    if (runs_written()) {
+        const int32_t first = std::min(pages.temporary_file_size, frame.page);
+        const int32_t last =
+            extend ? run_end(pages, first, frame.page, kDbTemporaryExtract, 0, pages.temporary_file_size) : frame.page;
+        return write_range(pages, token, 0, kDbTemporaryExtract, first, last, pages.temporary_file_size);
+    }
     db1_trace_writes("   WRITE_PAGE:temp_file_size %d, pgno %d, extno %d,pfno %d\n",
               pages.temporary_file_size, frame.page, frame.extract, f);
     for (int32_t p = pages.temporary_file_size; p < frame.page; ++p) {
@@ -77,7 +151,7 @@ bool write_temporary_page(Db1Pages& pages, int32_t f) {
     return true;
 }
 
-bool write_direct_page(Db1Pages& pages, int32_t f) {
+bool write_direct_page(Db1Pages& pages, int32_t f, bool extend) {
     Db1Frame& frame = db1_frame_at(pages, f);
     Db1DirectMode& direct = pages.direct;
     if (!direct.on) {
@@ -101,6 +175,12 @@ bool write_direct_page(Db1Pages& pages, int32_t f) {
             db_set_error(kPageMissing);
             return false;
         }
+    }
+    if (runs_written()) {
+        const int32_t first = std::min(direct.file_size, frame.page);
+        const int32_t last =
+            extend ? run_end(pages, first, frame.page, frame.extract, frame.database, direct.file_size) : frame.page;
+        return write_range(pages, token, frame.database, frame.extract, first, last, direct.file_size);
     }
     for (int32_t p = direct.file_size; p < frame.page; ++p) {
         const int32_t g = db1_plu_locate_entry(pages, p, frame.extract, frame.database);
@@ -129,8 +209,16 @@ bool db1_write_page(int32_t f) {
     const Db5Section section("1.1.4", "db1_write_page");
     Db1Pages& pages = db1_pages();
     if (!valid_frame(pages, f)) return false;
-    return db1_frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f)
-                                                             : write_direct_page(pages, f);
+    return db1_frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f, false)
+                                                             : write_direct_page(pages, f, false);
+}
+
+bool db1_write_page_and_run(int32_t f) {
+    const Db5Section section("1.1.4", "db1_write_page");
+    Db1Pages& pages = db1_pages();
+    if (!valid_frame(pages, f)) return false;
+    return db1_frame_at(pages, f).extract == kDbTemporaryExtract ? write_temporary_page(pages, f, true)
+                                                             : write_direct_page(pages, f, true);
 }
 
 bool db1_write_db_page(int32_t f) {
@@ -168,7 +256,31 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
     db1_plu_add_entry(pages, f);
     pgid[kDbPgidPage] = frame.page;
     pgid[kDbPgidExtract] = frame.extract;
-    if (!db1_write_page(f)) return false;
+    if (runs_written() && !pages.keep_incore) {
+        // The page is marked updated and goes with the pages after it, in one
+        // run once a run's worth waits, or when its frame is wanted, or before
+        // the file is flushed: every page of the file from its high-water mark
+        // on is in memory and updated.
+        db1_flags(f) |= kDb1Updated;
+        if (direct.next_new_page - direct.file_size < kRunPages) return true;
+        int32_t token = 0;
+        if (!db1_find_token(pages, frame.database, frame.extract, token)) {
+            db_set_error(kDb1NoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);
+            return false;
+        }
+        for (int32_t p = direct.file_size; p < direct.next_new_page; ++p) {
+            if (db1_plu_locate_entry(pages, p, direct.extract, direct.database) == 0) {
+                db_set_error(kPageMissing);
+                return false;
+            }
+        }
+        if (!write_range(pages, token, direct.database, direct.extract, direct.file_size, direct.next_new_page - 1,
+                         direct.file_size)) {
+            return false;
+        }
+    } else if (!db1_write_page(f)) {
+        return false;
+    }
     db1_flags(f) &= ~kDb1Updated;
     return true;
 }
@@ -204,7 +316,7 @@ bool db1_write_update_db_pages() {
             frame.extract != direct.extract) {
             continue;
         }
-        if (!db1_write_page(f)) return false;
+        if (!db1_write_page_and_run(f)) return false;
         db1_flags(f) &= ~kDb1Updated;
     }
     return true;
@@ -287,6 +399,7 @@ void db1_init_temp_pages() {
     const Db5Section section("1.4.1", "db1_init_temp_pages");
     Db1Pages& pages = db1_pages();
     pages.temporary_counter = 0;
+    pages.temporary_reads_next.fill(-1);
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = db1_frame_at(pages, f);
         if (frame.database >= 0 && frame.extract == kDbTemporaryExtract) db1_free_frame(pages, f);

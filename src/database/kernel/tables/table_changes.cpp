@@ -3,6 +3,7 @@
 // its splits or the removal with its emptied pages.
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/element_details.h"
@@ -19,10 +20,12 @@ namespace {
 constexpr const char* kChangePrefix = "3CTE";
 
 // The pages of one change from the root down, each locked while the change
-// runs and unlocked when it ends, whatever the outcome.
+// runs and unlocked when it ends, whatever the outcome. A level is set up
+// when it is pushed, not before: a change reaches a few of the levels a table
+// may have.
 class ChangePath {
 public:
-    ChangePath() = default;
+    ChangePath() {}
     ~ChangePath() {
         for (int32_t d = 0; d < count_; ++d) db3_release_level(levels_[static_cast<std::size_t>(d)]);
     }
@@ -30,11 +33,13 @@ public:
     ChangePath& operator=(const ChangePath&) = delete;
 
     Db3Level& operator[](int32_t d) { return levels_[static_cast<std::size_t>(d)]; }
-    Db3Level& push() { return levels_[static_cast<std::size_t>(count_++)]; }
+    Db3Level& push() { return *std::construct_at(&levels_[static_cast<std::size_t>(count_++)]); }
     int32_t deepest() const { return count_ - 1; }
 
 private:
-    std::array<Db3Level, kDb3MaxLevels> levels_{};
+    union {
+        std::array<Db3Level, kDb3MaxLevels> levels_;
+    };
     int32_t count_ = 0;
 };
 
@@ -68,10 +73,10 @@ bool descend(int32_t dbno, int32_t table, const Db3Level& parent, Db3Level& belo
 // they are full, giving each parent the first key of the page split off.
 bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32_t> key,
                       std::span<const int32_t> data) {
-    std::array<int32_t, kDb3MaxKeyWords> node_key{};
+    std::array<int32_t, kDb3MaxKeyWords> node_key;  // its first words only are used
     std::array<int32_t, 2> node_child{};
     for (int32_t d = path.deepest();; --d) {
-        const Db3Page page(path[d].page);
+        const Db3Page page(path[d]);
         bool full = false;
         if (!db3_insert_page_entry(page, key, data, full)) return false;
         if (!full) return true;
@@ -161,7 +166,8 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     }
     std::array<int32_t, 2> root{};
     DbPageBuffer words;
-    if (db1_get_new_page(0, root, words) == 0) return false;
+    const int32_t frame = db1_get_new_page(0, root, words);
+    if (frame == 0) return false;
     const Db3Page page(words);
     page[db_table_page::kKind] = kDbTablePageKind;
     page[db_table_page::kName] = table;
@@ -170,6 +176,7 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     page[db_table_page::kDataLength] = data_length;
     page[db_table_page::kSplitRule] = split_rule;
     page[db_table_page::kFreeWords] = page.size() - kDb3FirstEntry;
+    db1_mark_page_checked(frame, true);  // an empty page
     return db2_set_new_db_table_root(dbno, table, root);
 }
 
@@ -180,9 +187,9 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
     if (key.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return db_refuse(kDb3KeyLength);
     if (data.size() > static_cast<std::size_t>(kDb3MaxKeyWords)) return db_refuse(kDb3DataLength);
     // Private copies: the caller's words may lie in a page that this change
-    // moves.
-    std::array<int32_t, kDb3MaxKeyWords> key_copy{};
-    std::array<int32_t, kDb3MaxKeyWords> data_copy{};
+    // moves. Only the words copied are read.
+    std::array<int32_t, kDb3MaxKeyWords> key_copy;
+    std::array<int32_t, kDb3MaxKeyWords> data_copy;
     std::copy(key.begin(), key.end(), key_copy.begin());
     std::copy(data.begin(), data.end(), data_copy.begin());
     key = std::span<const int32_t>(key_copy.data(), key.size());
@@ -218,7 +225,7 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
     if (!make_writable(dbno, table, path[0], nullptr)) return false;
     for (int32_t d = 0; !Db3Page(path[d].page).is_leaf(); ++d) {
         std::array<int32_t, 2> child{};
-        if (!db3_get_page_entry(key, Db3Page(path[d].page), child, path[d].position)) return false;
+        if (!db3_get_page_entry(key, Db3Page(path[d]), child, path[d].position)) return false;
         if (!descend(dbno, table, path[d], path.push())) return false;
     }
     const Db3Page leaf(path[path.deepest()].page);

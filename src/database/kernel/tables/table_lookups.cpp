@@ -35,14 +35,14 @@ bool db3_get_table_entry_given_root(int32_t database, std::span<const int32_t, 2
     if (!db3_fetch_page(dbno, root, 0, table, nullptr, kLookupPrefix, level)) return false;
     // Pages are got without a lock: each is done with before the next is got.
     while (!Db3Page(level.page).is_leaf()) {
-        const Db3Page node(level.page);
+        const Db3Page node(level);
         std::array<int32_t, 2> child{};
         int32_t position = 0;
         if (!db3_get_page_entry(key, node, child, position)) return false;
         const Db3Shape shape = db3_shape_of(node);
         if (!db3_fetch_page(dbno, child, 0, table, &shape, kLookupPrefix, level)) return false;
     }
-    const Db3Page leaf(level.page);
+    const Db3Page leaf(level);
     int32_t data_position = 0;
     int32_t position = 0;
     if (!db3_get_page_entry_inc0(key, leaf, data_position, position)) {

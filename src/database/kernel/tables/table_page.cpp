@@ -3,6 +3,11 @@
 #include "database/kernel/tables/table_page.h"
 
 #include <algorithm>
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -18,53 +23,183 @@ std::span<const int32_t> sought_part(const Db3Page& page, std::span<const int32_
     return key.first(std::min(key.size(), static_cast<std::size_t>(page.key_length())));
 }
 
+// Word order where the words differ: fixed keys as signed words, varying
+// ones as unsigned words with the low-key marker below any other word.
+template <bool Varying>
+inline bool word_below(int32_t a, int32_t b) {
+    if constexpr (Varying) {
+        return a == kDbLowKeyMarker || (b != kDbLowKeyMarker && static_cast<uint32_t>(a) < static_cast<uint32_t>(b));
+    } else {
+        return a < b;
+    }
+}
+
+// The order of keys whose compared words agree: the shorter is the lower.
+inline int32_t by_length(int32_t a_words, int32_t b_words) {
+    if (a_words == b_words) return 0;
+    return a_words < b_words ? -1 : 1;
+}
+
+// db3_compare_keys on words in place.
+template <bool Varying>
+inline int32_t compare_words(const int32_t* a, int32_t a_words, const int32_t* b, int32_t b_words) {
+    const int32_t n = std::min(a_words, b_words);
+    for (int32_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return word_below<Varying>(a[i], b[i]) ? -1 : 1;
+    }
+    return by_length(a_words, b_words);
+}
+
+#if defined(__SSE2__)
+// The first of four words where a and b differ, 4 when they agree.
+inline int32_t first_difference(const int32_t* a, const int32_t* b) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const auto same = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y))));
+    return static_cast<int32_t>(__builtin_ctz(~same | 0x10u));
+}
+#endif
+
+// compare_words of a key in a page against the sought key, four words at a
+// time where the page holds four words from the key on (readable words from
+// a), the sought key being padded to a whole number of fours.
+template <bool Varying>
+inline int32_t compare_in_page(const int32_t* a, int32_t a_words, int32_t readable, const int32_t* b, int32_t b_words) {
+    const int32_t n = std::min(a_words, b_words);
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Keys of four words at most, most names among them: one comparison.
+    if (n <= 4 && readable >= 4) {
+        const int32_t d = first_difference(a, b);
+        if (d >= n) return by_length(a_words, b_words);
+        return word_below<Varying>(a[d], b[d]) ? -1 : 1;
+    }
+    for (; i < n && i + 4 <= readable; i += 4) {
+        const int32_t d = first_difference(a + i, b + i);
+        if (d == 4) continue;
+        if (i + d >= n) return by_length(a_words, b_words);
+        return word_below<Varying>(a[i + d], b[i + d]) ? -1 : 1;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (a[i] != b[i]) return word_below<Varying>(a[i], b[i]) ? -1 : 1;
+    }
+    return by_length(a_words, b_words);
+}
+
+// The walk along a page whose entries vary in size: the first entry whose key
+// is not below the sought one, or the used end; before is the entry walked
+// last ahead of it (the first entry when there is none). On a page whose keys
+// are known to rise it leaps eight entries at a time, comparing the last of
+// each leap, and walks entry by entry only the leap that holds the answer;
+// elsewhere every entry is compared on its way.
+template <bool Varying>
+int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equal, int32_t& before) {
+    const int32_t* w = page.words().data();
+    const int32_t size = page.size();
+    const int32_t end = page.used_end();
+    const int32_t fixed_key_words = page.key_length();
+    const bool leaf = page.is_leaf();
+    const bool varying_data = leaf && page.varying_data();
+    // The words after a key: a node's child page id, a leaf's data, or the
+    // length word of data that vary (the data words follow it).
+    const int32_t tail = !leaf ? 2 : varying_data ? 1 : page.data_length();
+    const auto sought_words = static_cast<int32_t>(sought.size());
+    // The sought key padded with words that never decide an order; a key
+    // too long for the pad is compared word by word.
+    std::array<int32_t, kDb3MaxKeyWords + 4> padded;
+    const bool pad = sought_words <= kDb3MaxKeyWords;
+    if (pad) {
+        std::copy(sought.begin(), sought.end(), padded.begin());
+        std::fill_n(padded.begin() + sought_words, 4, 0);
+    }
+    const int32_t* s = pad ? padded.data() : sought.data();
+    // Beyond this word fewer than four words of the page follow a key.
+    const int32_t readable_end = pad ? size : 0;
+    const auto compare_at = [&](int32_t at) {
+        const int32_t key_start = Varying ? at + 1 : at;
+        const int32_t key_words = Varying ? w[at] : fixed_key_words;
+        return compare_in_page<Varying>(w + key_start, key_words, readable_end - key_start, s, sought_words);
+    };
+    const auto next = [&](int32_t at) {
+        const int32_t after = (Varying ? at + 1 + w[at] : at + fixed_key_words);
+        return after + tail + (varying_data ? w[after] : 0);
+    };
+    int32_t last = kDb3FirstEntry;  // the last entry found below the sought key
+    int32_t at = kDb3FirstEntry;
+    if (page.sorted()) {
+        int32_t leap_start = kDb3FirstEntry;
+        int32_t count = 0;
+        for (int32_t p = kDb3FirstEntry; p < end; p = next(p)) {
+            if (++count < 8) continue;
+            count = 0;
+            if (compare_at(p) >= 0) break;
+            last = p;
+            leap_start = next(p);
+        }
+        at = leap_start;
+    }
+    for (; at < end; at = next(at)) {
+        const int32_t c = compare_at(at);
+        if (c >= 0) {
+            equal = c == 0;
+            break;
+        }
+        last = at;
+    }
+    before = last;
+    return at;
+}
+
 // The first entry whose key is not below key, or the end of the used words;
-// equal tells whether that entry's key is key.
-int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal) {
+// equal tells whether that entry's key is key, before is the entry ahead of
+// it (the first entry when there is none).
+int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal, int32_t& before) {
     const bool varying = page.varying_keys();
     const std::span<const int32_t> sought = sought_part(page, key);
     equal = false;
-    const bool fixed_entries = !varying && (!page.is_leaf() || !page.varying_data());
-    if (fixed_entries) {
-        const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
-        int32_t low = 0;
-        int32_t high = page.used_words() / e;
-        const int32_t* words = page.words().data();
-        const auto k = static_cast<std::size_t>(page.key_length());
+    if (!page.fixed_entries()) {
+        return varying ? walk_to<true>(page, sought, equal, before) : walk_to<false>(page, sought, equal, before);
+    }
+    const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
+    int32_t low = 0;
+    int32_t high = page.used_words() / e;
+    const int32_t* words = page.words().data();
+    const int32_t k = page.key_length();
+    const auto sought_words = static_cast<int32_t>(sought.size());
+    if (k == 2 && sought_words == 2) {
+        // Keys of two words, as the index table's references are: the order
+        // of the pair, with the sought words kept at hand.
+        const int32_t first = sought[0];
+        const int32_t second = sought[1];
         while (low < high) {
             const int32_t middle = low + (high - low) / 2;
-            const int32_t c = db3_compare_keys({words + kDb3FirstEntry + middle * e, k}, sought, false);
-            if (c < 0) {
+            const int32_t* entry = words + kDb3FirstEntry + middle * e;
+            if (entry[0] < first || (entry[0] == first && entry[1] < second)) {
                 low = middle + 1;
             } else {
                 high = middle;
             }
         }
-        const int32_t at = kDb3FirstEntry + low * e;
-        equal = at < page.used_end() && db3_compare_keys(page.key(at), sought, false) == 0;
-        return at;
     }
-    const int32_t end = page.used_end();
-    int32_t at = kDb3FirstEntry;
-    while (at < end) {
-        const int32_t c = db3_compare_keys(page.key(at), sought, varying);
-        if (c >= 0) {
-            equal = c == 0;
-            return at;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const int32_t c = compare_words<false>(words + kDb3FirstEntry + middle * e, k, sought.data(), sought_words);
+        if (c < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
         }
-        at = page.next(at);
     }
+    const int32_t at = kDb3FirstEntry + low * e;
+    equal = at < page.used_end() && compare_words<false>(words + at, k, sought.data(), sought_words) == 0;
+    before = at == kDb3FirstEntry ? kDb3FirstEntry : at - e;
     return at;
 }
 
-// The entry before at (at is an entry's start or the used end; at > first).
-int32_t previous_entry(const Db3Page& page, int32_t at) {
-    if (!page.varying_keys() && (!page.is_leaf() || !page.varying_data())) {
-        return at - page.entry_words(kDb3FirstEntry);
-    }
-    int32_t before = kDb3FirstEntry;
-    for (int32_t p = kDb3FirstEntry; p < at; p = page.next(p)) before = p;
-    return before;
+int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equal) {
+    int32_t before = 0;
+    return lower_bound(page, key, equal, before);
 }
 
 void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
@@ -75,16 +210,10 @@ void move_words(const Db3Page& page, int32_t from, int32_t to, int32_t count) {
 }  // namespace
 
 int32_t db3_compare_keys(std::span<const int32_t> a, std::span<const int32_t> b, bool varying) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] == b[i]) continue;
-        if (!varying) return a[i] < b[i] ? -1 : 1;
-        if (a[i] == kDbLowKeyMarker) return -1;
-        if (b[i] == kDbLowKeyMarker) return 1;
-        return static_cast<uint32_t>(a[i]) < static_cast<uint32_t>(b[i]) ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    const auto a_words = static_cast<int32_t>(a.size());
+    const auto b_words = static_cast<int32_t>(b.size());
+    return varying ? compare_words<true>(a.data(), a_words, b.data(), b_words)
+                   : compare_words<false>(a.data(), a_words, b.data(), b_words);
 }
 
 int32_t db3_leaf_entry_words(const Db3Page& page, int32_t key_words, int32_t data_words) {
@@ -95,7 +224,7 @@ int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words) {
     return key_words + 2 + (page.varying_keys() ? 1 : 0);
 }
 
-bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
+bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_known_sound) {
     const int32_t p = page.size();
     const int32_t k = page.key_length();
     const int32_t d = page.data_length();
@@ -107,6 +236,7 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
                              prefix, k, d, free, level);
         return false;
     }
+    if (entries_known_sound) return true;
     const int32_t end = page.used_end();
     if (k > 0 && (level > 0 || d >= 0)) {
         const int32_t e = level > 0 ? k + 2 : k + d;
@@ -144,11 +274,23 @@ bool db3_page_is_sound(const Db3Page& page, const char* prefix) {
     return false;
 }
 
+bool db3_page_is_sorted(const Db3Page& page) {
+    const bool varying = page.varying_keys();
+    const int32_t end = page.used_end();
+    int32_t previous = -1;
+    for (int32_t at = kDb3FirstEntry; at < end; at = page.next(at)) {
+        if (previous >= 0 && db3_compare_keys(page.key(previous), page.key(at), varying) > 0) return false;
+        previous = at;
+    }
+    return true;
+}
+
 Db3Shape db3_shape_of(const Db3Page& page) {
     return {page.level(), page.key_length(), page.data_length(), page[db_table_page::kSplitRule]};
 }
 
-bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent, const char* prefix) {
+bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent, const char* prefix,
+                          bool known_sound) {
     if (page[db_table_page::kKind] != kDbTablePageKind) {
         db_consistency_error("%s:Page is not a table page (is page type %d)", prefix, page[db_table_page::kKind]);
         return false;
@@ -172,16 +314,16 @@ bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* pa
             return false;
         }
     }
-    return db3_page_is_sound(page, prefix);
+    return db3_page_is_sound(page, prefix, known_sound);
 }
 
-bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix) {
+bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix, bool known_sound) {
     if (page[db_table_page::kKind] == kDbTablePageKind && page[db_table_page::kName] == table &&
         page.level() >= kDb3MaxLevels) {
         db_set_error(kDb3TooDeep);
         return false;
     }
-    return db3_check_table_page(page, table, nullptr, prefix);
+    return db3_check_table_page(page, table, nullptr, prefix, known_sound);
 }
 
 bool db3_is_entry_position(const Db3Page& page, int32_t at) {
@@ -199,7 +341,8 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
                         int32_t& position) {
     const Db5Section section("3.2.1", "db3_get_page_entry");
     bool equal = false;
-    int32_t at = lower_bound(node, key, equal);
+    int32_t before = 0;
+    int32_t at = lower_bound(node, key, equal, before);
     if (!equal) {
         // The first entry of a node catches every key below the second: its
         // key is made of markers, or it is the lowest key of a page split
@@ -209,7 +352,7 @@ bool db3_get_page_entry(std::span<const int32_t> key, const Db3Page& node, std::
             db_set_error(kDb3NotFound);
             return false;
         }
-        if (at != kDb3FirstEntry) at = previous_entry(node, at);
+        if (at != kDb3FirstEntry) at = before;
     }
     position = at;
     child = node.child(at);
@@ -331,6 +474,8 @@ bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goe
     std::copy_n(full.words().begin() + place, moved, new_page.begin() + kDb3FirstEntry);
     full[db_table_page::kFreeWords] += moved;
     added[db_table_page::kFreeWords] -= moved;
+    // The upper part of a sound page is sound, and in order when it was.
+    db1_mark_page_checked(new_frame, full.sorted());
     return true;
 }
 
@@ -353,7 +498,8 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         }
         DbPageBuffer top_words;
         new_root = {};
-        if (db1_get_new_page(0, new_root, top_words) == 0) break;
+        const int32_t top_frame = db1_get_new_page(0, new_root, top_words);
+        if (top_frame == 0) break;
         const Db3Page top(top_words);
         std::copy_n(root.words().begin(), db_table_page::kHeaderWords, top_words.begin());
         top[db_table_page::kLevel] = root.level() + 1;
@@ -367,6 +513,8 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         if (!db3_insert_page_entry(top, first_key, root_pgid, full)) break;
         const std::span<const int32_t> split_key = split.key(kDb3FirstEntry);
         if (!db3_insert_page_entry(top, split_key, split_pgid, full)) break;
+        // The marker key and the key above it: sound and in order.
+        db1_mark_page_checked(top_frame, true);
         ok = true;
     } while (false);
     db1_unlock_page(split_frame);

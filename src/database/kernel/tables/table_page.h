@@ -22,12 +22,17 @@ struct Db3Level {
     std::array<int32_t, 2> pgid{};
     int32_t position = 0;  // word of the current entry
     int32_t frame = 0;     // 0: not locked
+    bool sorted = false;   // its frame vouches for the order of its keys
 };
 
-// A table page's words with the meaning of its header.
+// A table page's words with the meaning of its header. A page known to hold
+// its keys in order (sorted) is searched by leaps where entries vary in size.
 class Db3Page {
 public:
-    explicit Db3Page(DbPageBuffer words) : w_(words) {}
+    explicit Db3Page(DbPageBuffer words, bool sorted = false) : w_(words), sorted_(sorted) {}
+    explicit Db3Page(const Db3Level& level) : w_(level.page), sorted_(level.sorted) {}
+
+    bool sorted() const { return sorted_; }
 
     int32_t size() const { return static_cast<int32_t>(w_.size()); }
     int32_t& operator[](int32_t word) const { return w_[static_cast<std::size_t>(word)]; }
@@ -39,6 +44,8 @@ public:
     int32_t data_length() const { return (*this)[db_table_page::kDataLength]; }
     bool varying_keys() const { return key_length() < 0; }
     bool varying_data() const { return data_length() < 0; }
+    // Entries of one size, searched by bisection; others are walked.
+    bool fixed_entries() const { return !varying_keys() && (!is_leaf() || !varying_data()); }
     int32_t free_words() const { return (*this)[db_table_page::kFreeWords]; }
     // The word after the last used one.
     int32_t used_end() const { return size() - free_words(); }
@@ -70,6 +77,7 @@ public:
 
 private:
     DbPageBuffer w_;
+    bool sorted_ = false;
 };
 
 // Key order: fixed keys compare as signed words, varying ones as unsigned
@@ -85,8 +93,13 @@ int32_t db3_node_entry_words(const Db3Page& page, int32_t key_words);
 // Whether the page's header and entries hold together: a table page whose key
 // and data lengths, free count and (for varying lengths) entry lengths keep
 // every entry inside the used words. Answers false with 406 and the text
-// headed by prefix otherwise.
-bool db3_page_is_sound(const Db3Page& page, const char* prefix);
+// headed by prefix otherwise. With entries_known_sound only the header is
+// checked.
+bool db3_page_is_sound(const Db3Page& page, const char* prefix, bool entries_known_sound = false);
+
+// Whether the keys of a sound page rise from entry to entry (equal keys may
+// follow each other), in the key order above.
+bool db3_page_is_sorted(const Db3Page& page);
 
 // The header words that every page of a table shares, and a page's level:
 // kept apart from the page, whose frame may be reused once it is unlocked.
@@ -100,12 +113,14 @@ Db3Shape db3_shape_of(const Db3Page& page);
 
 // A page reached while walking the table: a table page of the table, shaped
 // like the page it was reached from (parent, none for a root) and one level
-// below it, and sound. False with 406 otherwise.
+// below it, and sound. False with 406 otherwise. A page whose frame is marked
+// checked (known_sound) has its header checked and the walk of its entries
+// passed over.
 bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* parent,
-                          const char* prefix);
+                          const char* prefix, bool known_sound = false);
 
 // A root: checked as above, and below the deepest level (533).
-bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix);
+bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix, bool known_sound = false);
 
 // Whether at is where an entry of the page starts, or its used end.
 bool db3_is_entry_position(const Db3Page& page, int32_t at);

@@ -33,10 +33,17 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
     level.pgid = {pgid[0], pgid[1]};
     level.frame = lock == 1 ? frame : 0;
     const Db3Page page(buffer);
-    const bool sound = parent == nullptr ? db3_check_root_page(page, table, prefix)
-                                         : db3_check_table_page(page, table, parent, prefix);
-    if (!sound) db3_release_level(level);
-    return sound;
+    const bool checked = db1_page_checked(frame);
+    const bool sound = parent == nullptr ? db3_check_root_page(page, table, prefix, checked)
+                                         : db3_check_table_page(page, table, parent, prefix, checked);
+    if (!sound) {
+        db3_release_level(level);
+        return false;
+    }
+    // Only a page that is walked is searched by leaps, and needs its order.
+    if (!checked) db1_mark_page_checked(frame, !page.fixed_entries() && db3_page_is_sorted(page));
+    level.sorted = db1_page_sorted(frame);
+    return true;
 }
 
 void db3_release_level(Db3Level& level) {

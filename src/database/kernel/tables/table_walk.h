@@ -16,8 +16,9 @@ int32_t db3_database(int32_t database);
 bool db3_table_definition(int32_t dbno, int32_t table, std::span<const int32_t>& definition);
 
 // Gets the page at pgid into level (locked when lock is 1) and checks it: as a
-// root when parent is none, else as a child of a page of that shape. A page
-// refused is unlocked again; level's frame is then 0.
+// root when parent is none, else as a child of a page of that shape. Its
+// entries are walked once for each page its frame takes; the frame is then
+// marked checked. A page refused is unlocked again; level's frame is then 0.
 bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock, int32_t table,
                     const Db3Shape* parent, const char* prefix, Db3Level& level);
 

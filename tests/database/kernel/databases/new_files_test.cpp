@@ -210,10 +210,11 @@ TEST_F(NewFiles, HeaderItemsThatMayChange) {
     EXPECT_FALSE(registered(7, 1));
 }
 
-TEST_F(NewFiles, ADiscFullAtTheThirdWriteIsReportedOnceAndTheRetryCompletesTheFile) {
+TEST_F(NewFiles, ADiscFullAtAWriteOfTheNewFileIsReportedOnceAndTheRetryCompletesTheFile) {
     open_template();
     int32_t token = create("master.db");
-    os::inject_fault(os::FaultedCall::write, 3, ENOSPC);
+    // The new file's pages go out in one run.
+    os::inject_fault(os::FaultedCall::write, 1, ENOSPC);
     const bool made = db2_create_master(7, token, 1, -1, -1, kKorv, 0, {}, 0);
     os::clear_faults();
     ASSERT_TRUE(made) << db_last_error() << " " << db_error_detail();

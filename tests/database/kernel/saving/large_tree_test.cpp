@@ -7,25 +7,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "database/kernel/control/database_control.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/current_element/current_element_stacks.h"
-#include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/saving/saving.h"
 #include "database/kernel/tree/element_tree.h"
+#include "plant_kernel.h"
 #include "support/child_process.h"
 #include "system/text/word_packing.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kPlant = name_code("PLNT");
-constexpr int32_t kPlantDbno = 12;
 constexpr int32_t kName = name_code("NAME");
 constexpr int32_t kDesc = name_code("DESC");
 constexpr int32_t kPos = name_code("POS");
-constexpr int32_t kNumber = name_code("NUMB");
 constexpr int32_t kTable = name_code("KINT");
 constexpr int32_t kSites = 10;
 constexpr int32_t kZones = 10;
@@ -34,25 +30,8 @@ constexpr int32_t kEquipment = 98;  // and one TABQ a zone: 10,011 elements
 using Ref = std::array<int32_t, 2>;
 using Words = std::vector<int32_t>;
 
-class LargeTree : public KernelFiles {
+class LargeTree : public PlantKernel {
 protected:
-    // A fresh kernel, as a process of its own starts it, with the plant
-    // schema open.
-    void start_plant_kernel() {
-        db5_finish();
-        start("PLANTER", 44);
-        int32_t token = 0;
-        ASSERT_TRUE(FHFIND(std::string(KRV_PLANT_SCHEMA_DIR) + "/plant.dat", "OLD,READ", "READONLY,DB,BL 512", token));
-        ASSERT_TRUE(db2_open_template_db(kPlant, token)) << db_last_error();
-    }
-
-    bool open_plant(int32_t open_mode) {
-        file = open("plant.db", open_mode == 0 ? "READ" : "MODIFY");
-        const std::array<int32_t, 1> tokens{file};
-        const std::array<int32_t, 1> extracts{1};
-        return open_mode == 0 ? db5_open_read_db(kPlantDbno, kDbAccessUpdate, tokens, extracts, 1, 0)
-                              : db5_open_write_db(kPlantDbno, kDbAccessUpdate, tokens, extracts, 1);
-    }
 
     static Words packed(const std::string& text) {
         Words words(128);
@@ -176,10 +155,7 @@ protected:
     // asked, and reads it back in another; both children's kernels start anew.
     void save_and_read_back(bool trample) {
         start_plant_kernel();
-        int32_t token = create("plant.db");
-        ASSERT_TRUE(db2_create_master(kPlantDbno, token, 1, -1, -1, kPlant, kDbAccessUpdate, {}, 0))
-            << db_last_error() << " " << db_error_detail();
-        close(token);
+        make_plant();
         const auto with_trampling = [trample] {
             if (trample) ::setenv("DB_TRAMPLE", "ON", 1);
         };
@@ -220,8 +196,6 @@ protected:
         });
         EXPECT_EQ(read, 0);
     }
-
-    int32_t file = 0;
 };
 
 TEST_F(LargeTree, TenThousandElementsSavedAreReadBackByAnotherProcess) { save_and_read_back(false); }

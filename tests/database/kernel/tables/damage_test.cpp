@@ -24,8 +24,11 @@ protected:
     }
     static void damage(const DamagePgid& pgid, int32_t word, int32_t value) {
         DbPageBuffer words;
-        ASSERT_NE(db1_get_page(pgid[1] == 0 ? 0 : kDbno, pgid, 0, 0, words), 0);
+        const int32_t frame = db1_get_page(pgid[1] == 0 ? 0 : kDbno, pgid, 0, 0, words);
+        ASSERT_NE(frame, 0);
         words[static_cast<std::size_t>(word)] = value;
+        // As a damaged page read from its file would be: not yet walked.
+        db1_unmark_page_checked(frame);
     }
     static int32_t word_of(const DamagePgid& pgid, int32_t word) {
         DbPageBuffer words;
