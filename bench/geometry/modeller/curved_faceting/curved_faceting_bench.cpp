@@ -5,10 +5,13 @@
 // and facet loops are filled into flat arrays; they are copied from one
 // faceting made beforehand, so the flat side does no geometry at all and
 // shows the bare cost of storing what faceting stores. Items are facets.
+// Allocations are counted: "allocations" is the number one faceting makes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,21 @@
 #include "geometry/modeller/gm_revolution.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
+
+namespace {
+int64_t allocations = 0;
+}
+
+// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
+// meet the library's operator new and delete and warns of a mismatch that is
+// not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,7 +117,13 @@ void label(benchmark::State& state, const GM_Facets& s) {
 
 void BM_CurvedFaceting(benchmark::State& state) {
     Subject s = subject(state.range(0), kTolerances[state.range(1)]);
-    std::unique_ptr<GM_Facets> last;
+    std::unique_ptr<GM_Facets> last = facets_of(*s.item);
+    // One faceting apart, the last one's structure freed first, as in the
+    // loop.
+    last.reset();
+    const int64_t before = allocations;
+    last = facets_of(*s.item);
+    state.counters["allocations"] = static_cast<double>(allocations - before);
     for (auto _ : state) {
         last = facets_of(*s.item);
         benchmark::DoNotOptimize(last.get());

@@ -1,11 +1,14 @@
 // Faceting a block and a cylinder of 52, 500 and 5,000 segments, beside
 // filling flat arrays with the same vertices, edge pairs and facet loops.
-// Items are facets, so the rates compare the cost per facet.
+// Items are facets, so the rates compare the cost per facet. Allocations
+// are counted: "allocations" is the number one faceting makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -16,8 +19,30 @@
 #include "geometry/modeller/gm_facets.h"
 
 namespace {
+int64_t allocations = 0;
+}
+
+// Out of line: inlined, g++ -O3 sees malloc and free meet the library's
+// operator new and delete and warns of a mismatch that is not there.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
 
 constexpr double kRadius = 50.0;
+
+// The allocations of one faceting by solid.
+void count_allocations(benchmark::State& state, GM_Item& solid) {
+    const GM_FacetRequest request;
+    const int64_t before = allocations;
+    std::unique_ptr<GM_FacetStructure> facets = solid.calcFacets(request);
+    state.counters["allocations"] = static_cast<double>(allocations - before);
+}
 constexpr double kHeight = 100.0;
 
 // The chord tolerance at which a circle of kRadius gets n segments (n a
@@ -104,6 +129,7 @@ FlatFacets flat_block() {
 void BM_BlockFaceting(benchmark::State& state) {
     GM_Block block(100, 50, 20);
     const GM_FacetRequest request;
+    count_allocations(state, block);
     for (auto _ : state) {
         std::unique_ptr<GM_FacetStructure> facets = block.calcFacets(request);
         benchmark::DoNotOptimize(facets.get());
@@ -129,6 +155,7 @@ void BM_CylinderFaceting(benchmark::State& state) {
         return;
     }
     const GM_FacetRequest request;
+    count_allocations(state, cylinder);
     for (auto _ : state) {
         std::unique_ptr<GM_FacetStructure> facets = cylinder.calcFacets(request);
         benchmark::DoNotOptimize(facets.get());
