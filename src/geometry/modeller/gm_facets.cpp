@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <new>
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_facet_request.h"
@@ -25,14 +28,13 @@ bool z_below(double a, double b) {
 GM_Facets::GM_Facets() = default;
 
 GM_Facets::GM_Facets(const GM_FacetRequest& request) {
-    if (request.wantsSurfaces()) surfaces_ = std::make_unique<std::vector<std::unique_ptr<GM_Surface>>>();
+    if (request.wantsSurfaces()) surfaces_.emplace();
 }
 
 GM_Facets::GM_Facets(int32_t facets, int32_t edges, int32_t vertices) { reserve(facets, edges, vertices); }
 
 GM_Facets::GM_Facets(const GM_Facets& other) : GM_FacetStructure(other) {
-    reserve(other.numberOfFacets(), other.numberOfEdges(), other.numberOfVertices());
-    if (other.hasSurfaces()) surfaces_ = std::make_unique<std::vector<std::unique_ptr<GM_Surface>>>();
+    if (other.hasSurfaces()) surfaces_.emplace();
     append(other);
     kind_ = other.kind_;
     normalisationStage_ = other.normalisationStage_;
@@ -41,7 +43,7 @@ GM_Facets::GM_Facets(const GM_Facets& other) : GM_FacetStructure(other) {
 GM_Facets& GM_Facets::operator=(const GM_Facets& other) {
     if (this == &other) return *this;
     clearContent();
-    if (other.hasSurfaces()) surfaces_ = std::make_unique<std::vector<std::unique_ptr<GM_Surface>>>();
+    if (other.hasSurfaces()) surfaces_.emplace();
     append(other);
     kind_ = other.kind_;
     normalisationStage_ = other.normalisationStage_;
@@ -55,6 +57,8 @@ void GM_Facets::clearContent() {
     facets_.clear();
     edges_.clear();
     vertices_.clear();
+    uses_.clear();
+    unusedUses_ = 0;
     sortedVertices_.clear();
     surfaces_.reset();
     clearLimits();
@@ -63,16 +67,65 @@ void GM_Facets::clearContent() {
     pictureStatus_ = false;
 }
 
-void GM_Facets::reserve(int32_t facets, int32_t edges, int32_t vertices) {
+void GM_Facets::reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses) {
     facets_.reserve(static_cast<std::size_t>(std::max(facets, 0)));
     edges_.reserve(static_cast<std::size_t>(std::max(edges, 0)));
     vertices_.reserve(static_cast<std::size_t>(std::max(vertices, 0)));
+    uses_.reserve(static_cast<std::size_t>(uses < 0 ? 2 * int64_t{std::max(edges, 0)} : uses));
+}
+
+uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t room) {
+    room = std::max(room, uses.size());
+    const std::size_t first = uses_.size();
+    // Places are 32-bit, as the record keeps them.
+    if (room > std::numeric_limits<uint32_t>::max() - first) throw std::bad_alloc();
+    // Uses taken from this array itself are found again after it moves.
+    const std::less<const int32_t*> before;
+    const bool own = !uses.empty() && !before(uses.data(), uses_.data()) &&
+                     before(uses.data(), uses_.data() + uses_.size());
+    const std::size_t from = own ? static_cast<std::size_t>(uses.data() - uses_.data()) : 0;
+    if (own || room > uses.size()) {
+        uses_.resize(first + room);
+        std::copy_n(own ? uses_.data() + from : uses.data(), uses.size(), uses_.data() + first);
+    } else {
+        uses_.insert(uses_.end(), uses.begin(), uses.end());
+    }
+    return static_cast<uint32_t>(first);
+}
+
+void GM_Facets::growUses(uint32_t& first, uint32_t count, uint32_t& room) {
+    const uint32_t more = std::max<uint32_t>(room, 4);
+    if (std::size_t{first} + room == uses_.size()) {
+        if (more > std::numeric_limits<uint32_t>::max() - uses_.size()) throw std::bad_alloc();
+        uses_.resize(uses_.size() + more);
+        room += more;
+        return;
+    }
+    const uint32_t moved = placeUses(std::span<const int32_t>(uses_.data() + first, count), std::size_t{room} + more);
+    unusedUses_ += room;
+    first = moved;
+    room += more;
+}
+
+void GM_Facets::compactUses() {
+    if (unusedUses_ <= uses_.size() / 2) return;
+    std::vector<int32_t> kept;
+    std::size_t total = 0;
+    for (const GM_SuperFacet& f : facets_) total += f.room_;
+    kept.reserve(total);
+    for (GM_SuperFacet& f : facets_) {
+        const uint32_t first = static_cast<uint32_t>(kept.size());
+        kept.insert(kept.end(), f.usesBegin(), f.usesBegin() + f.room_);
+        f.first_ = first;
+    }
+    uses_.swap(kept);
+    unusedUses_ = 0;
 }
 
 int32_t GM_Facets::addVertex(const D3_Point& p) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addVertex", timing_switches().detailed_timing_on);
-    vertices_.push_back(std::make_unique<D3_Point>(p));
+    vertices_.push_back(p);
     clearLimits();
     sortedVertices_.clear();
     return numberOfVertices() - 1;
@@ -92,34 +145,34 @@ int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t f
         gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
-    edges_.push_back(std::make_unique<GM_Edge>(GM_Edge{this, start, end, facet0, facet1, label, type}));
+    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
     return numberOfEdges() - 1;
 }
 
-bool GM_Facets::validEdgeUses(const std::vector<int32_t>& uses) const {
+bool GM_Facets::validEdgeUses(std::span<const int32_t> uses) const {
     return std::all_of(uses.begin(), uses.end(),
                        [this](int32_t u) { return u >= 0 && gm_use_edge(u) < numberOfEdges(); });
 }
 
-int32_t GM_Facets::addFacet(const std::vector<int32_t>& uses, int32_t label) {
+int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addFacet", timing_switches().detailed_timing_on);
     if (!validEdgeUses(uses)) {
         gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
-    facets_.push_back(std::make_unique<GM_SuperFacet>(this, uses, label));
+    facets_.emplace_back(this, uses, label);
     const int32_t index = numberOfFacets() - 1;
-    facets_.back()->setIndex(index);
+    facets_.back().setIndex(index);
     return index;
 }
 
 int32_t GM_Facets::addFacet(int32_t label) {
-    facets_.push_back(std::make_unique<GM_SuperFacet>(this, label));
+    facets_.emplace_back(this, label);
     return numberOfFacets() - 1;
 }
 
-int32_t GM_Facets::addFacet(const std::vector<int32_t>& uses, int32_t label, const GM_FacetRequest& request) {
+int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label, const GM_FacetRequest& request) {
     if (!request.wantsSurfaces()) return addFacet(uses, label);
     if (!hasSurfaces()) {
         gm_internal_fault(kFacetsSource, __LINE__);
@@ -138,7 +191,7 @@ int32_t GM_Facets::addSurface(int32_t type, const D3_Point& point, const D3_Vect
         gm_internal_fault(kFacetsSource, __LINE__);
         return -1;
     }
-    surfaces_->push_back(std::make_unique<GM_Surface>(GM_Surface{type, point, direction, label}));
+    surfaces_->push_back(GM_Surface{type, point, direction, label});
     return numberOfSurfaces() - 1;
 }
 
@@ -173,7 +226,7 @@ void GM_Facets::getVertexLimitsArray(D3_LimitsArray& array, bool if_unformed) co
     if (if_unformed && array.cellsFormed()) return;
     array.clear();
     array.reserve(numberOfVertices());
-    for (const auto& p : vertices_) array.add(D3_Limits(*p, *p));
+    for (const D3_Point& p : vertices_) array.add(D3_Limits(p, p));
     array.formCells();
 }
 
@@ -181,7 +234,7 @@ void GM_Facets::getEdgeLimitsArray(D3_LimitsArray& array, bool if_unformed) cons
     if (if_unformed && array.cellsFormed()) return;
     array.clear();
     array.reserve(numberOfEdges());
-    for (const auto& e : edges_) array.add(e->limits());
+    for (const GM_Edge& e : edges_) array.add(e.limits());
     array.formCells();
 }
 
@@ -189,7 +242,7 @@ void GM_Facets::getFacetLimitsArray(D3_LimitsArray& array, bool if_unformed) {
     if (if_unformed && array.cellsFormed()) return;
     array.clear();
     array.reserve(numberOfFacets());
-    for (auto& f : facets_) array.add(f->limits());
+    for (const GM_SuperFacet& f : facets_) array.add(f.limits());
     array.formCells();
 }
 
@@ -226,21 +279,21 @@ void GM_Facets::append(const GM_Facets& other) {
     }
     if (other.hasSurfaces() && !hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
     if (hasSurfaces() && !other.hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
+    int64_t other_uses = 0;
+    for (const GM_SuperFacet& f : other.facets_) other_uses += f.numberOfUses();
     reserve(numberOfFacets() + other.numberOfFacets(), numberOfEdges() + other.numberOfEdges(),
-            numberOfVertices() + other.numberOfVertices());
+            numberOfVertices() + other.numberOfVertices(), static_cast<int64_t>(uses_.size()) + other_uses);
     const int32_t nv = numberOfVertices();
     const int32_t ne2 = 2 * numberOfEdges();
     const int32_t ns = other.hasSurfaces() && hasSurfaces() ? numberOfSurfaces() : 0;
-    for (const auto& p : other.vertices_) vertices_.push_back(std::make_unique<D3_Point>(*p));
-    for (const auto& e : other.edges_) {
-        edges_.push_back(
-            std::make_unique<GM_Edge>(GM_Edge{this, e->start + nv, e->end + nv, -1, -1, e->label, e->type}));
-    }
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const GM_Edge& e : other.edges_) edges_.push_back(GM_Edge{this, e.start + nv, e.end + nv, -1, -1, e.label, e.type});
     std::vector<int32_t> uses;
-    for (const auto& f : other.facets_) {
-        uses = f->uses();
+    for (const GM_SuperFacet& f : other.facets_) {
+        const GM_UseList own = f.uses();
+        uses.assign(own.begin(), own.end());
         for (int32_t& u : uses) u += ne2;
-        addFacet(uses, f->label() + ns);
+        addFacet(uses, f.label() + ns);
     }
     if (other.hasSurfaces()) copySurfaces(other, false);
     normalisationStage_ = std::min(normalisationStage_, other.normalisationStage_);
@@ -258,9 +311,10 @@ void GM_Facets::copySurfaces(const GM_Facets& other, bool reverse) {
         return;
     }
     const int32_t count = other.numberOfSurfaces();
+    surfaces_->reserve(surfaces_->size() + static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        auto copy = std::make_unique<GM_Surface>(other.surface(i));
-        if (reverse && copy->type == gm_surface_flat) copy->direction = -copy->direction;
-        surfaces_->push_back(std::move(copy));
+        GM_Surface copy = other.surface(i);
+        if (reverse && copy.type == gm_surface_flat) copy.direction = -copy.direction;
+        surfaces_->push_back(copy);
     }
 }

@@ -2,16 +2,22 @@
 // Facet structures: the polyhedral form of an item. The abstract structure
 // has the simple kind GM_Facets (vertices, edges, facets and an optional
 // surface list) and the composite kind GM_CompFacets (gm_comp_facets.h). A
-// structure owns its records; each is allocated on its own so that
-// renumbering moves pointers only.
+// simple structure keeps its records by value, each kind in one array, and
+// the edge uses of all its facets in one more, so that building one takes a
+// few allocations however many records it gets; indices name the records,
+// and a reference to one lasts only until a record of its kind is added.
 // Facets refer to their boundary by edge uses (gm_edge.h), loops running
 // anticlockwise seen from outside the solid.
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
 #include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_matrix.h"
@@ -22,7 +28,6 @@
 class D3_LimitsArray;
 class GM_FacetRequest;
 class GM_Facets;
-class GM_SuperFacet;
 
 class GM_FacetStructure {
 public:
@@ -107,7 +112,7 @@ public:
     GM_Facets();
     // With an empty surface list when surfaces are asked for.
     explicit GM_Facets(const GM_FacetRequest& request);
-    // With room reserved for that many records.
+    // With room reserved for that many records (and two uses per edge).
     GM_Facets(int32_t facets, int32_t edges, int32_t vertices);
     GM_Facets(const GM_Facets& other);
     GM_Facets& operator=(const GM_Facets& other);
@@ -130,12 +135,18 @@ public:
     int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
     int32_t addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
-    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label);
+    int32_t addFacet(std::span<const int32_t> uses, int32_t label);
+    int32_t addFacet(std::initializer_list<int32_t> uses, int32_t label) {
+        return addFacet(std::span<const int32_t>(uses.begin(), uses.size()), label);
+    }
     int32_t addFacet(int32_t label);
     // With surfaces asked for, the facet gets a new FLAT surface through its
     // plane carrying label, and the surface's index is answered; otherwise
     // as addFacet.
-    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label, const GM_FacetRequest& request);
+    int32_t addFacet(std::span<const int32_t> uses, int32_t label, const GM_FacetRequest& request);
+    int32_t addFacet(std::initializer_list<int32_t> uses, int32_t label, const GM_FacetRequest& request) {
+        return addFacet(std::span<const int32_t>(uses.begin(), uses.size()), label, request);
+    }
     // Only in a structure with surfaces (an internal fault and -1 otherwise).
     int32_t addSurface(int32_t type, const D3_Point& point, const D3_Vector& direction, int32_t label);
     // Every edge's facet sides become uses of those facets, in edge order.
@@ -146,14 +157,14 @@ public:
     int32_t numberOfFacets() const { return static_cast<int32_t>(facets_.size()); }
     int32_t numberOfSurfaces() const { return surfaces_ ? static_cast<int32_t>(surfaces_->size()) : 0; }
     // Indices are not checked.
-    const D3_Point& vertex(int32_t i) const { return *vertices_[static_cast<std::size_t>(i)]; }
-    const GM_Edge& edge(int32_t i) const { return *edges_[static_cast<std::size_t>(i)]; }
-    GM_Edge& edge(int32_t i) { return *edges_[static_cast<std::size_t>(i)]; }
-    const GM_SuperFacet& facet(int32_t i) const { return *facets_[static_cast<std::size_t>(i)]; }
-    GM_SuperFacet& facet(int32_t i) { return *facets_[static_cast<std::size_t>(i)]; }
-    const GM_Surface& surface(int32_t i) const { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
-    GM_Surface& surface(int32_t i) { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
-    bool hasSurfaces() const { return surfaces_ != nullptr; }
+    const D3_Point& vertex(int32_t i) const { return vertices_[static_cast<std::size_t>(i)]; }
+    const GM_Edge& edge(int32_t i) const { return edges_[static_cast<std::size_t>(i)]; }
+    GM_Edge& edge(int32_t i) { return edges_[static_cast<std::size_t>(i)]; }
+    const GM_SuperFacet& facet(int32_t i) const { return facets_[static_cast<std::size_t>(i)]; }
+    GM_SuperFacet& facet(int32_t i) { return facets_[static_cast<std::size_t>(i)]; }
+    const GM_Surface& surface(int32_t i) const { return (*surfaces_)[static_cast<std::size_t>(i)]; }
+    GM_Surface& surface(int32_t i) { return (*surfaces_)[static_cast<std::size_t>(i)]; }
+    bool hasSurfaces() const { return surfaces_.has_value(); }
     // The facet's label, or with surfaces its surface's label.
     int32_t realLabel(int32_t facet) const;
     // The label of a facet in a structure with surfaces names its surface.
@@ -243,17 +254,61 @@ public:
     void calcLimits() const override;
 
 private:
+    // Facets place and grow their uses in the use array.
+    friend class GM_SuperFacet;
+
     void clearContent();
-    void reserve(int32_t facets, int32_t edges, int32_t vertices);
-    bool validEdgeUses(const std::vector<int32_t>& uses) const;
+    // Room for the records, and for uses as many (two per edge when not
+    // given).
+    void reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses = -1);
+    bool validEdgeUses(std::span<const int32_t> uses) const;
+    // Room for `room` uses (at least as many as given) at the end of the use
+    // array, the given ones first; answers where they start. uses may lie in
+    // the use array itself.
+    uint32_t placeUses(std::span<const int32_t> uses, std::size_t room);
+    // More room for a facet's uses: in place when its room ends the array,
+    // else twice the room at the end, the old place left unused.
+    void growUses(uint32_t& first, uint32_t count, uint32_t& room);
+    // The use array again with only the facets' uses, in facet order, once
+    // the places left unused outweigh them.
+    void compactUses();
 
     int32_t kind_ = 3;
     uint32_t normalisationStage_ = 2;
-    std::vector<std::unique_ptr<GM_SuperFacet>> facets_;
-    std::vector<std::unique_ptr<GM_Edge>> edges_;
-    std::vector<std::unique_ptr<D3_Point>> vertices_;
+    std::vector<GM_SuperFacet> facets_;
+    std::vector<GM_Edge> edges_;
+    std::vector<D3_Point> vertices_;
+    std::vector<int32_t> uses_;
+    // Entries of uses_ that no facet holds any more.
+    std::size_t unusedUses_ = 0;
     mutable std::vector<int32_t> sortedVertices_;
-    std::unique_ptr<std::vector<std::unique_ptr<GM_Surface>>> surfaces_;
+    std::optional<std::vector<GM_Surface>> surfaces_;
 };
+
+inline int32_t* GM_SuperFacet::usesBegin() const { return owner_->uses_.data() + first_; }
+inline GM_UseList GM_SuperFacet::uses() const { return {usesBegin(), count_}; }
+inline int32_t GM_SuperFacet::use(int32_t i) const { return usesBegin()[i]; }
+inline void GM_SuperFacet::setUse(int32_t i, int32_t u) { usesBegin()[i] = u; }
+inline GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(gm_use_edge(use(i))); }
+inline void GM_SuperFacet::vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const {
+    const int32_t u = use(i);
+    const GM_Edge& e = owner_->edge(gm_use_edge(u));
+    from = gm_use_side(u) == 0 ? e.start : e.end;
+    to = gm_use_side(u) == 0 ? e.end : e.start;
+}
+inline void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to) const {
+    int32_t a = 0;
+    int32_t b = 0;
+    vertexIndicesOfUse(i, a, b);
+    from = owner_->vertex(a);
+    to = owner_->vertex(b);
+}
+inline D3_Point GM_SuperFacet::fromPoint(int32_t i) const {
+    const int32_t u = use(i);
+    const GM_Edge& e = owner_->edge(gm_use_edge(u));
+    return owner_->vertex(gm_use_side(u) == 0 ? e.start : e.end);
+}
+inline const D3_Point& GM_Edge::startPoint() const { return owner->vertex(start); }
+inline const D3_Point& GM_Edge::endPoint() const { return owner->vertex(end); }
 
 std::ostream& operator<<(std::ostream& os, const GM_FacetStructure& facets);

@@ -4,7 +4,9 @@
 // from start to end, side 1 back). Loops run anticlockwise seen from outside
 // the solid, so the right-hand rule gives the outward normal. The box, the
 // plane and the projection axes are caches, built on first request and
-// dropped whenever the uses change.
+// dropped whenever the uses change. The record is a plain value in its
+// structure's facet array; its uses lie in the structure's one use array
+// (gm_use_list.h), where it keeps room for a few more.
 //
 // Implemented in gm_super_facet.cpp (records, editing, caches, checks, print),
 // gm_super_facet_regions.cpp (polygon sets, winding, intervals) and
@@ -12,8 +14,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "geometry/modeller/gm_use_list.h"
 #include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_plane.h"
 #include "geometry/values/d3_point_vector.h"
@@ -28,10 +32,15 @@ public:
     // A facet over the given uses, or without uses (room for a few is kept).
     // A facet of a structure that has been reset for a picture projects on x
     // and y from the start.
-    GM_SuperFacet(GM_Facets* owner, std::vector<int32_t> uses, int32_t label);
+    // The uses are placed in the owner's use array, which may move.
+    GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label);
     GM_SuperFacet(GM_Facets* owner, int32_t label);
+    // A copy would share the uses' place; records only move, within their
+    // structure.
     GM_SuperFacet(const GM_SuperFacet&) = delete;
     GM_SuperFacet& operator=(const GM_SuperFacet&) = delete;
+    GM_SuperFacet(GM_SuperFacet&&) noexcept = default;
+    GM_SuperFacet& operator=(GM_SuperFacet&&) noexcept = default;
 
     GM_Facets* owner() const { return owner_; }
     int32_t label() const { return label_; }
@@ -39,11 +48,14 @@ public:
     // The label, or in a structure with surfaces the label of its surface.
     int32_t realLabel() const;
 
-    // Uses; indices are not checked.
-    const std::vector<int32_t>& uses() const { return uses_; }
-    int32_t numberOfUses() const { return static_cast<int32_t>(uses_.size()); }
-    int32_t use(int32_t i) const { return uses_[static_cast<std::size_t>(i)]; }
-    void setUse(int32_t i, int32_t u) { uses_[static_cast<std::size_t>(i)] = u; }
+    // Uses; indices are not checked. The accessors that reach the owner's
+    // arrays are defined inline in gm_facets.h.
+    GM_UseList uses() const;
+    int32_t numberOfUses() const { return static_cast<int32_t>(count_); }
+    // The room kept for uses in the owner's use array.
+    int32_t useRoom() const { return static_cast<int32_t>(room_); }
+    int32_t use(int32_t i) const;
+    void setUse(int32_t i, int32_t u);
     GM_Edge& edgeOfUse(int32_t i) const;
     void vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const;
     void pointsOfUse(int32_t i, D3_Point& from, D3_Point& to) const;
@@ -120,6 +132,12 @@ public:
     void printOn(std::ostream& os) const;
 
 private:
+    // The structure moves the uses when it compacts its use array.
+    friend class GM_Facets;
+
+    // The facet's uses in place, valid until the owner's use array moves.
+    int32_t* usesBegin() const;
+    int32_t* usesEnd() const { return usesBegin() + count_; }
     void dropCaches();
     // Removes uses i and j (j < i), which run back and forth between two
     // vertices, and hands the edge of use i over to the facet across use j.
@@ -127,11 +145,18 @@ private:
 
     GM_Facets* owner_;
     int32_t label_;
-    std::vector<int32_t> uses_;
-    mutable std::optional<D3_Limits> limits_;
-    mutable std::optional<D3_Plane> plane_;
+    // The uses are entries first_ to first_ + count_ - 1 of the owner's use
+    // array, which keeps room_ entries from first_ for this facet.
+    uint32_t first_ = 0;
+    uint32_t count_ = 0;
+    uint32_t room_ = 0;
     mutable int32_t axisI_ = -1;
     mutable int32_t axisJ_ = -1;
+    mutable std::optional<D3_Limits> limits_;
+    mutable std::optional<D3_Plane> plane_;
 };
 
 std::ostream& operator<<(std::ostream& os, const GM_SuperFacet& facet);
+
+// The inline accessors that reach the owner's arrays.
+#include "geometry/modeller/gm_facets.h"
