@@ -55,6 +55,7 @@ GM_Facets::~GM_Facets() = default;
 
 void GM_Facets::clearContent() {
     facets_.clear();
+    facetCaches_.clear();
     edges_.clear();
     vertices_.clear();
     uses_.clear();
@@ -77,6 +78,11 @@ void GM_Facets::reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t
 uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t room) {
     room = std::max(room, uses.size());
     const std::size_t first = uses_.size();
+    if (room == uses.size() && uses_.capacity() - first >= room && first + room <= std::numeric_limits<uint32_t>::max()) {
+        // Room reserved: nothing moves, not even uses taken from this array.
+        for (const int32_t u : uses) uses_.push_back(u);
+        return static_cast<uint32_t>(first);
+    }
     // Places are 32-bit, as the record keeps them.
     if (room > std::numeric_limits<uint32_t>::max() - first) throw std::bad_alloc();
     // Uses taken from this array itself are found again after it moves.
@@ -150,8 +156,12 @@ int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t f
 }
 
 bool GM_Facets::validEdgeUses(std::span<const int32_t> uses) const {
-    return std::all_of(uses.begin(), uses.end(),
-                       [this](int32_t u) { return u >= 0 && gm_use_edge(u) < numberOfEdges(); });
+    // u >= 0 and u / 2 below the edge count, at once.
+    const uint64_t edge_uses = 2 * uint64_t{edges_.size()};
+    for (const int32_t u : uses) {
+        if (u < 0 || static_cast<uint64_t>(u) >= edge_uses) return false;
+    }
+    return true;
 }
 
 int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
@@ -162,6 +172,7 @@ int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
         return -1;
     }
     facets_.emplace_back(this, uses, label);
+    if (!facetCaches_.empty()) facetCaches_.emplace_back();
     const int32_t index = numberOfFacets() - 1;
     facets_.back().setIndex(index);
     return index;
@@ -169,6 +180,7 @@ int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
 
 int32_t GM_Facets::addFacet(int32_t label) {
     facets_.emplace_back(this, label);
+    if (!facetCaches_.empty()) facetCaches_.emplace_back();
     return numberOfFacets() - 1;
 }
 

@@ -281,10 +281,20 @@ private:
     std::vector<int32_t> uses_;
     // Entries of uses_ that no facet holds any more.
     std::size_t unusedUses_ = 0;
+    // Empty, or one entry per facet from the first request on.
+    mutable std::vector<GM_FacetCache> facetCaches_;
     mutable std::vector<int32_t> sortedVertices_;
     std::optional<std::vector<GM_Surface>> surfaces_;
 };
 
+inline GM_FacetCache* GM_SuperFacet::existingCache() const {
+    if (owner_->facetCaches_.empty()) return nullptr;
+    return &owner_->facetCaches_[static_cast<std::size_t>(this - owner_->facets_.data())];
+}
+inline GM_FacetCache& GM_SuperFacet::cache() const {
+    if (owner_->facetCaches_.empty()) owner_->facetCaches_.resize(owner_->facets_.size());
+    return owner_->facetCaches_[static_cast<std::size_t>(this - owner_->facets_.data())];
+}
 inline int32_t* GM_SuperFacet::usesBegin() const { return owner_->uses_.data() + first_; }
 inline GM_UseList GM_SuperFacet::uses() const { return {usesBegin(), count_}; }
 inline int32_t GM_SuperFacet::use(int32_t i) const { return usesBegin()[i]; }

@@ -101,10 +101,7 @@ void GM_Facets::reLabel(int32_t factor, int32_t offset) {
 }
 
 void GM_Facets::clearFacetCaches() {
-    for (GM_SuperFacet& f : facets_) {
-        f.deleteLimits();
-        f.deletePlane();
-    }
+    for (GM_FacetCache& c : facetCaches_) c = GM_FacetCache();
 }
 
 std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& other, int32_t operation,

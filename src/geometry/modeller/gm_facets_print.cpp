@@ -28,8 +28,9 @@ int64_t GM_Facets::memoryUsage() const {
     };
     int64_t bytes = sizeof(GM_Facets);
     if (limits_) bytes += sizeof(D3_Limits);
-    // The records lie in the arrays, each facet's box and plane in its record.
-    bytes += capacity(facets_) + capacity(edges_) + capacity(vertices_) + capacity(uses_) + capacity(sortedVertices_);
+    // The records lie in the arrays.
+    bytes += capacity(facets_) + capacity(facetCaches_) + capacity(edges_) + capacity(vertices_) + capacity(uses_) +
+             capacity(sortedVertices_);
     if (surfaces_) bytes += capacity(*surfaces_);
     return bytes;
 }

@@ -78,11 +78,13 @@ void GM_Facets::squeezeFacets() {
         }
         if (static_cast<std::size_t>(kept) != i) {
             facets_[static_cast<std::size_t>(kept)] = std::move(facets_[i]);
+            if (!facetCaches_.empty()) facetCaches_[static_cast<std::size_t>(kept)] = facetCaches_[i];
             facets_[static_cast<std::size_t>(kept)].setIndex(kept);
         }
         ++kept;
     }
     facets_.erase(facets_.begin() + kept, facets_.end());
+    if (!facetCaches_.empty()) facetCaches_.erase(facetCaches_.begin() + kept, facetCaches_.end());
     compactUses();
 }
 

@@ -73,7 +73,8 @@ void GM_SuperFacet::addEdgeUse(int32_t u) {
 }
 
 void GM_SuperFacet::setIndex(int32_t index) const {
-    for (const int32_t u : uses()) owner_->edge(gm_use_edge(u)).setFacet(gm_use_side(u), index);
+    GM_Edge* const edges = owner_->edges_.data();
+    for (const int32_t u : uses()) edges[gm_use_edge(u)].setFacet(gm_use_side(u), index);
 }
 
 void GM_SuperFacet::detachFromEdges() const {
@@ -173,18 +174,22 @@ void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
 }
 
 const D3_Limits& GM_SuperFacet::limits() const {
-    if (!limits_) {
+    std::optional<D3_Limits>& limits = cache().limits;
+    if (!limits) {
         D3_Limits box;
         for (int32_t i = 0; i < numberOfUses(); ++i) box.add(fromPoint(i));
-        limits_ = box;
+        limits = box;
     }
-    return *limits_;
+    return *limits;
 }
 
-void GM_SuperFacet::deleteLimits() { limits_.reset(); }
+void GM_SuperFacet::deleteLimits() {
+    if (GM_FacetCache* c = existingCache()) c->limits.reset();
+}
 
 const D3_Plane& GM_SuperFacet::plane() const {
-    if (!plane_) {
+    std::optional<D3_Plane>& plane = cache().plane;
+    if (!plane) {
         const D3_Point q0 = count_ == 0 ? D3_Point() : fromPoint(0);
         D3_Vector n;
         D3_Vector s;
@@ -198,12 +203,14 @@ const D3_Plane& GM_SuperFacet::plane() const {
         if (n.isZero()) n = D3_Vector(s.y(), -s.x(), 0.0);
         if (n.isZero()) n = D3_XAxis;
         const D3_Point through = count_ == 0 ? q0 : q0 + s / static_cast<double>(count_);
-        plane_ = D3_Plane(n, through);
+        plane = D3_Plane(n, through);
     }
-    return *plane_;
+    return *plane;
 }
 
-void GM_SuperFacet::deletePlane() { plane_.reset(); }
+void GM_SuperFacet::deletePlane() {
+    if (GM_FacetCache* c = existingCache()) c->plane.reset();
+}
 
 void GM_SuperFacet::projectionAxes(int32_t& i, int32_t& j) const {
     if (axisI_ == -1) {
@@ -223,8 +230,7 @@ void GM_SuperFacet::setProjectionAxes(int32_t i, int32_t j) {
 }
 
 void GM_SuperFacet::dropCaches() {
-    deleteLimits();
-    deletePlane();
+    if (GM_FacetCache* c = existingCache()) *c = GM_FacetCache();
 }
 
 void GM_SuperFacet::check() const {

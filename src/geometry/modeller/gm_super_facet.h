@@ -6,7 +6,8 @@
 // plane and the projection axes are caches, built on first request and
 // dropped whenever the uses change. The record is a plain value in its
 // structure's facet array; its uses lie in the structure's one use array
-// (gm_use_list.h), where it keeps room for a few more.
+// (gm_use_list.h), where it keeps room for a few more, and its box and plane
+// in the structure's cache array.
 //
 // Implemented in gm_super_facet.cpp (records, editing, caches, checks, print),
 // gm_super_facet_regions.cpp (polygon sets, winding, intervals) and
@@ -26,6 +27,14 @@ class D2_PolySet;
 class D3_Matrix;
 class GM_Edge;
 class GM_Facets;
+
+// What a facet keeps once asked for it: its box and its plane. The
+// structure keeps these beside its facets, in an array made on the first
+// request, so that facets that are only built stay small.
+struct GM_FacetCache {
+    std::optional<D3_Limits> limits;
+    std::optional<D3_Plane> plane;
+};
 
 class GM_SuperFacet {
 public:
@@ -135,6 +144,10 @@ private:
     // The structure moves the uses when it compacts its use array.
     friend class GM_Facets;
 
+    // The facet's caches in the owner's cache array, which this makes when
+    // there is none yet; or none when there is no array.
+    GM_FacetCache& cache() const;
+    GM_FacetCache* existingCache() const;
     // The facet's uses in place, valid until the owner's use array moves.
     int32_t* usesBegin() const;
     int32_t* usesEnd() const { return usesBegin() + count_; }
@@ -152,8 +165,6 @@ private:
     uint32_t room_ = 0;
     mutable int32_t axisI_ = -1;
     mutable int32_t axisJ_ = -1;
-    mutable std::optional<D3_Limits> limits_;
-    mutable std::optional<D3_Plane> plane_;
 };
 
 std::ostream& operator<<(std::ostream& os, const GM_SuperFacet& facet);
