@@ -121,11 +121,13 @@ std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& oth
 double GM_Facets::massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::massProperties", timing_switches().detailed_timing_on);
-    area = 0.0;
-    double volume = 0.0;
-    D3_Vector first_moment;
+    GM_MassSums sums;
+    for (const GM_SuperFacet& f : facets_) f.addMass(sums);
+    area = sums.area;
+    const double volume = sums.volume;
+    D3_Vector first_moment = sums.first;
     second_moments = D3_Matrix(0.0);
-    for (const GM_SuperFacet& f : facets_) f.massProperties(area, volume, first_moment, second_moments);
+    sums.addInertiaTo(second_moments);
     if (volume > 0.0) {
         first_moment /= volume;
         second_moments = second_moments / volume;

@@ -36,6 +36,25 @@ struct GM_FacetCache {
     std::optional<D3_Plane> plane;
 };
 
+// Running sums of the mass properties of facets: area, volume, first moment
+// and the integrals of x x, y y, z z, x y, x z and y z.
+struct GM_MassSums {
+    double area = 0.0;
+    double volume = 0.0;
+    D3_Vector first;
+    double xx = 0.0;
+    double yy = 0.0;
+    double zz = 0.0;
+    double xy = 0.0;
+    double xz = 0.0;
+    double yz = 0.0;
+
+    // Adds the inertia tensor about the origin that the integrals make: the
+    // integral of y y + z z and so on along the diagonal, minus the integral
+    // of x y and so on off it.
+    void addInertiaTo(D3_Matrix& m) const;
+};
+
 class GM_SuperFacet {
 public:
     // A facet over the given uses, or without uses (room for a few is kept).
@@ -132,6 +151,8 @@ public:
     // Adds the facet's share of the closed solid's surface area, volume,
     // first moment and inertia tensor about the origin.
     void massProperties(double& area, double& volume, D3_Vector& first_moment, D3_Matrix& second_moments) const;
+    // The same share added to running sums.
+    void addMass(GM_MassSums& sums) const;
 
     // Reports uses whose edges name another facet, and loops that do not
     // close, on the diagnostic stream and as internal faults.
