@@ -1,22 +1,31 @@
-// The clash query's short cut gives what the plain search gives: the
+// The clash query's two short cuts give what the plain search gives: the
 // witness of gm_combinationIsNonEmpty, which finds the facets an edge may
 // cross through a cell tree over their boxes, against trying every facet in
-// turn on seeded random pairs of finely faceted solids.
+// turn on seeded random pairs of finely faceted solids; and a user-facet
+// item left in place, which lends its own facets to the query instead of a
+// copy.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
+#include "geometry/modeller/gm_cc_clash.h"
+#include "geometry/modeller/gm_cc_create.h"
+#include "geometry/modeller/gm_cc_settings.h"
 #include "geometry/modeller/gm_combination_is_non_empty.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
+#include "geometry/modeller/gm_positioned_item.h"
+#include "geometry/modeller/gm_solid_user_facets.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d3_transform.h"
+#include "interface_fixture.h"
 #include "modeller_fixture.h"
 
 namespace clash_witness {
@@ -134,6 +143,43 @@ TEST_F(ClashWitnessTest, TheCellTreeFindsTheWitnessTheFacetByFacetSearchFinds) {
     // Both ways of answering were reached.
     EXPECT_GT(answered, 10);
     EXPECT_GT(crossings, 10);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ClashWitnessTest, AUserFacetItemInPlaceLendsItsFacetsAndClashesAsACopyWould) {
+    gm_SetDefaultFacetTolerance(0.1);
+    const int32_t big = gm_testing::user_facets_of(gm_CreateSphere(50));
+    const int32_t other = gm_testing::user_facets_of(gm_CreateSphere(50));
+    const int32_t box = gm_CreateBox(10, 10, 10);
+    const D3_Transform in_place;
+    const D3_Transform moved(D3_Matrix(), D3_Vector(99, 0, 0));
+
+    GM_PositionedItem lent(gm_testing::item_of(big), in_place);
+    GM_PositionedItem copied(gm_testing::item_of(big), moved);
+    GM_PositionedItem primitive(gm_testing::item_of(box), in_place);
+    const auto& held = *static_cast<GM_SolidUserFacets&>(gm_testing::item_of(big)).userFacets();
+    EXPECT_EQ(&lent.facets(), &held);
+    EXPECT_TRUE(lent.borrowsFacets());
+    EXPECT_EQ(lent.memoryUse(), 0);
+    copied.facets();
+    EXPECT_FALSE(copied.borrowsFacets());
+    primitive.facets();
+    EXPECT_FALSE(primitive.borrowsFacets());
+    const GM_PositionedItem lent_copy(lent);
+    EXPECT_TRUE(lent_copy.borrowsFacets());
+
+    // The witness as a copy of both structures gives it.
+    std::unique_ptr<GM_FacetStructure> a = held.copy();
+    std::unique_ptr<GM_FacetStructure> b =
+        static_cast<GM_SolidUserFacets&>(gm_testing::item_of(other)).userFacets()->copy();
+    b->transform(moved);
+    const D3_Limits region = a->clashRegionWith(*b, true);
+    ASSERT_FALSE(region.isEmpty());
+    D3_Point point;
+    ASSERT_TRUE(gm_QueryClash(big, in_place, other, moved, point));
+    EXPECT_EQ(point, region.centre());
+    // Lending leaves the held structure's records as they were.
+    EXPECT_TRUE(held.isEqual(*a));
     EXPECT_TRUE(messages().empty());
 }
 
