@@ -59,6 +59,7 @@ void GM_Facets::clearContent() {
     edges_.clear();
     vertices_.clear();
     uses_.clear();
+    usesEnd_ = 0;
     unusedUses_ = 0;
     sortedVertices_.clear();
     surfaces_.reset();
@@ -69,41 +70,54 @@ void GM_Facets::clearContent() {
 }
 
 void GM_Facets::reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses) {
-    facets_.reserve(static_cast<std::size_t>(std::max(facets, 0)));
-    edges_.reserve(static_cast<std::size_t>(std::max(edges, 0)));
-    vertices_.reserve(static_cast<std::size_t>(std::max(vertices, 0)));
-    uses_.reserve(static_cast<std::size_t>(uses < 0 ? 2 * int64_t{std::max(edges, 0)} : uses));
+    const auto facet_room = static_cast<std::size_t>(std::max(facets, 0));
+    const auto edge_room = static_cast<std::size_t>(std::max(edges, 0));
+    const auto vertex_room = static_cast<std::size_t>(std::max(vertices, 0));
+    const auto room = static_cast<std::size_t>(uses < 0 ? 2 * int64_t{std::max(edges, 0)} : uses);
+    if (facets_.capacity() == 0 && edges_.capacity() == 0 && vertices_.capacity() == 0 && uses_.capacity() == 0) {
+        // Every array's room in the one block, each piece rounded up.
+        const auto piece = [](std::size_t n, std::size_t size) {
+            return (n * size + GM_RecordArena::kAlignment - 1) / GM_RecordArena::kAlignment * GM_RecordArena::kAlignment;
+        };
+        arena_.prepare(piece(facet_room, sizeof(GM_SuperFacet)) + piece(edge_room, sizeof(GM_Edge)) +
+                       piece(vertex_room, sizeof(D3_Point)) + piece(room, sizeof(int32_t)));
+    }
+    facets_.reserve(facet_room);
+    edges_.reserve(edge_room);
+    vertices_.reserve(vertex_room);
+    if (room > uses_.size()) {
+        uses_.reserve(room);
+        uses_.resize(uses_.capacity());
+    }
 }
 
-uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t room) {
+void GM_Facets::roomForUses(std::size_t more) {
+    if (more > std::numeric_limits<uint32_t>::max() - usesEnd_) throw std::bad_alloc();
+    if (uses_.size() - usesEnd_ >= more) return;
+    // At least twice the room, all of it usable.
+    uses_.resize(std::max(usesEnd_ + more, 2 * uses_.size()));
+    uses_.resize(uses_.capacity());
+}
+
+uint32_t GM_Facets::placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room) {
     room = std::max(room, uses.size());
-    const std::size_t first = uses_.size();
-    if (room == uses.size() && uses_.capacity() - first >= room && first + room <= std::numeric_limits<uint32_t>::max()) {
-        // Room reserved: nothing moves, not even uses taken from this array.
-        for (const int32_t u : uses) uses_.push_back(u);
-        return static_cast<uint32_t>(first);
-    }
-    // Places are 32-bit, as the record keeps them.
-    if (room > std::numeric_limits<uint32_t>::max() - first) throw std::bad_alloc();
     // Uses taken from this array itself are found again after it moves.
     const std::less<const int32_t*> before;
     const bool own = !uses.empty() && !before(uses.data(), uses_.data()) &&
-                     before(uses.data(), uses_.data() + uses_.size());
+                     before(uses.data(), uses_.data() + usesEnd_);
     const std::size_t from = own ? static_cast<std::size_t>(uses.data() - uses_.data()) : 0;
-    if (own || room > uses.size()) {
-        uses_.resize(first + room);
-        std::copy_n(own ? uses_.data() + from : uses.data(), uses.size(), uses_.data() + first);
-    } else {
-        uses_.insert(uses_.end(), uses.begin(), uses.end());
-    }
+    roomForUses(room);
+    const std::size_t first = usesEnd_;
+    std::copy_n(own ? uses_.data() + from : uses.data(), uses.size(), uses_.data() + first);
+    usesEnd_ = first + room;
     return static_cast<uint32_t>(first);
 }
 
 void GM_Facets::growUses(uint32_t& first, uint32_t count, uint32_t& room) {
     const uint32_t more = std::max<uint32_t>(room, 4);
-    if (std::size_t{first} + room == uses_.size()) {
-        if (more > std::numeric_limits<uint32_t>::max() - uses_.size()) throw std::bad_alloc();
-        uses_.resize(uses_.size() + more);
+    if (std::size_t{first} + room == usesEnd_) {
+        roomForUses(more);
+        usesEnd_ += more;
         room += more;
         return;
     }
@@ -114,8 +128,8 @@ void GM_Facets::growUses(uint32_t& first, uint32_t count, uint32_t& room) {
 }
 
 void GM_Facets::compactUses() {
-    if (unusedUses_ <= uses_.size() / 2) return;
-    std::vector<int32_t> kept;
+    if (unusedUses_ <= usesEnd_ / 2) return;
+    RecordArray<int32_t> kept(uses_.get_allocator());
     std::size_t total = 0;
     for (const GM_SuperFacet& f : facets_) total += f.room_;
     kept.reserve(total);
@@ -124,58 +138,15 @@ void GM_Facets::compactUses() {
         kept.insert(kept.end(), f.usesBegin(), f.usesBegin() + f.room_);
         f.first_ = first;
     }
+    usesEnd_ = kept.size();
+    kept.resize(kept.capacity());
     uses_.swap(kept);
     unusedUses_ = 0;
 }
 
-int32_t GM_Facets::addVertex(const D3_Point& p) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addVertex", timing_switches().detailed_timing_on);
-    vertices_.push_back(p);
-    clearLimits();
-    sortedVertices_.clear();
-    return numberOfVertices() - 1;
-}
-
-int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type) {
-    return addEdge(start, end, -1, -1, label, type);
-}
-
-int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
-                           GM_EdgeType type) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addEdge", timing_switches().detailed_timing_on);
-    const auto facet_ok = [this](int32_t f) { return f == -1 || gm_in_range(f, numberOfFacets()); };
-    if (!gm_in_range(start, numberOfVertices()) || !gm_in_range(end, numberOfVertices()) || !facet_ok(facet0) ||
-        !facet_ok(facet1)) {
-        gm_internal_fault(kFacetsSource, __LINE__);
-        return -1;
-    }
-    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
-    return numberOfEdges() - 1;
-}
-
-bool GM_Facets::validEdgeUses(std::span<const int32_t> uses) const {
-    // u >= 0 and u / 2 below the edge count, at once.
-    const uint64_t edge_uses = 2 * uint64_t{edges_.size()};
-    for (const int32_t u : uses) {
-        if (u < 0 || static_cast<uint64_t>(u) >= edge_uses) return false;
-    }
-    return true;
-}
-
-int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addFacet", timing_switches().detailed_timing_on);
-    if (!validEdgeUses(uses)) {
-        gm_internal_fault(kFacetsSource, __LINE__);
-        return -1;
-    }
-    facets_.emplace_back(this, uses, label);
-    if (!facetCaches_.empty()) facetCaches_.emplace_back();
-    const int32_t index = numberOfFacets() - 1;
-    facets_.back().setIndex(index);
-    return index;
+int32_t GM_Facets::refuse(int32_t line) {
+    gm_internal_fault(kFacetsSource, line);
+    return -1;
 }
 
 int32_t GM_Facets::addFacet(int32_t label) {
@@ -187,7 +158,7 @@ int32_t GM_Facets::addFacet(int32_t label) {
 int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label, const GM_FacetRequest& request) {
     if (!request.wantsSurfaces()) return addFacet(uses, label);
     if (!hasSurfaces()) {
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kFlatSurfaceWithoutSurfacesLine);
         return addFacet(uses, label);
     }
     const int32_t index = addFacet(uses, numberOfSurfaces());
@@ -200,7 +171,7 @@ int32_t GM_Facets::addSurface(int32_t type, const D3_Point& point, const D3_Vect
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addSurface", timing_switches().detailed_timing_on);
     if (!hasSurfaces()) {
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kSurfaceWithoutSurfacesLine);
         return -1;
     }
     surfaces_->push_back(GM_Surface{type, point, direction, label});
@@ -215,7 +186,7 @@ void GM_Facets::buildFacets() {
             const int32_t f = edge(e).facet(side);
             if (f == -1) continue;
             if (!gm_in_range(f, numberOfFacets())) {
-                gm_internal_fault(kFacetsSource, __LINE__);
+                gm_internal_fault(kFacetsSource, kBadFacetSideLine);
                 continue;
             }
             facet(f).addEdgeUse(gm_edge_use(e, side));
@@ -226,7 +197,7 @@ void GM_Facets::buildFacets() {
 int32_t GM_Facets::realLabelOf(int32_t label) const {
     if (!hasSurfaces()) return label;
     if (!gm_in_range(label, numberOfSurfaces())) {
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kBadSurfaceLabelLine);
         return label;
     }
     return surface(label).label;
@@ -286,15 +257,15 @@ void GM_Facets::append(const GM_Facets& other) {
     const TimingScope scope(node, "GM_Facets::append", timing_switches().detailed_timing_on);
     if (&other == this) {
         // Walking arrays while they grow would never end well.
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kAppendToItselfLine);
         return;
     }
-    if (other.hasSurfaces() && !hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
-    if (hasSurfaces() && !other.hasSurfaces()) gm_internal_fault(kFacetsSource, __LINE__);
+    if (other.hasSurfaces() && !hasSurfaces()) gm_internal_fault(kFacetsSource, kSurfacesOnlyThereLine);
+    if (hasSurfaces() && !other.hasSurfaces()) gm_internal_fault(kFacetsSource, kSurfacesOnlyHereLine);
     int64_t other_uses = 0;
     for (const GM_SuperFacet& f : other.facets_) other_uses += f.numberOfUses();
     reserve(numberOfFacets() + other.numberOfFacets(), numberOfEdges() + other.numberOfEdges(),
-            numberOfVertices() + other.numberOfVertices(), static_cast<int64_t>(uses_.size()) + other_uses);
+            numberOfVertices() + other.numberOfVertices(), static_cast<int64_t>(usesEnd_) + other_uses);
     const int32_t nv = numberOfVertices();
     const int32_t ne2 = 2 * numberOfEdges();
     const int32_t ns = other.hasSurfaces() && hasSurfaces() ? numberOfSurfaces() : 0;
@@ -315,11 +286,11 @@ void GM_Facets::append(const GM_Facets& other) {
 
 void GM_Facets::copySurfaces(const GM_Facets& other, bool reverse) {
     if (!hasSurfaces()) {
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kNoSurfacesHereLine);
         return;
     }
     if (!other.hasSurfaces()) {
-        gm_internal_fault(kFacetsSource, __LINE__);
+        gm_internal_fault(kFacetsSource, kNoSurfacesThereLine);
         return;
     }
     const int32_t count = other.numberOfSurfaces();

@@ -10,15 +10,19 @@
 // anticlockwise seen from outside the solid.
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_record_arena.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_plane.h"
@@ -130,7 +134,8 @@ public:
     // then facets by their edge uses; the set operations add vertices, empty
     // facets, edges with both facet sides and then call buildFacets. An edge
     // or facet naming an index outside the arrays is an internal fault and
-    // adds nothing (-1).
+    // adds nothing (-1). The common forms are inline below, so that the
+    // primitives' loops build without calls.
     int32_t addVertex(const D3_Point& p);
     int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
@@ -257,6 +262,26 @@ private:
     // Facets place and grow their uses in the use array.
     friend class GM_SuperFacet;
 
+    // The lines that the structure's internal faults have always named.
+    static constexpr int32_t kBadEdgeLine = 92;
+    static constexpr int32_t kBadUsesLine = 108;
+    static constexpr int32_t kFlatSurfaceWithoutSurfacesLine = 125;
+    static constexpr int32_t kSurfaceWithoutSurfacesLine = 138;
+    static constexpr int32_t kBadFacetSideLine = 153;
+    static constexpr int32_t kBadSurfaceLabelLine = 164;
+    static constexpr int32_t kAppendToItselfLine = 224;
+    static constexpr int32_t kSurfacesOnlyThereLine = 227;
+    static constexpr int32_t kSurfacesOnlyHereLine = 228;
+    static constexpr int32_t kNoSurfacesHereLine = 253;
+    static constexpr int32_t kNoSurfacesThereLine = 257;
+
+    // Reports the internal fault of that line; answers -1.
+    static int32_t refuse(int32_t line);
+    // placeUses when the free room will not do.
+    uint32_t placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room);
+    // At least `more` free entries in the use array.
+    void roomForUses(std::size_t more);
+
     void clearContent();
     // Room for the records, and for uses as many (two per edge when not
     // given).
@@ -273,19 +298,124 @@ private:
     // the places left unused outweigh them.
     void compactUses();
 
+    template <class T>
+    using RecordArray = std::vector<T, GM_RecordAllocator<T>>;
+
     int32_t kind_ = 3;
     uint32_t normalisationStage_ = 2;
-    std::vector<GM_SuperFacet> facets_;
-    std::vector<GM_Edge> edges_;
-    std::vector<D3_Point> vertices_;
-    std::vector<int32_t> uses_;
-    // Entries of uses_ that no facet holds any more.
+    // Before the arrays, so that it outlives them.
+    GM_RecordArena arena_;
+    RecordArray<GM_SuperFacet> facets_{GM_RecordAllocator<GM_SuperFacet>(&arena_)};
+    RecordArray<GM_Edge> edges_{GM_RecordAllocator<GM_Edge>(&arena_)};
+    RecordArray<D3_Point> vertices_{GM_RecordAllocator<D3_Point>(&arena_)};
+    // Sized to its room: the entries from usesEnd_ on are free.
+    RecordArray<int32_t> uses_{GM_RecordAllocator<int32_t>(&arena_)};
+    std::size_t usesEnd_ = 0;
+    // Entries before usesEnd_ that no facet holds any more.
     std::size_t unusedUses_ = 0;
     // Empty, or one entry per facet from the first request on.
     mutable std::vector<GM_FacetCache> facetCaches_;
     mutable std::vector<int32_t> sortedVertices_;
     std::optional<std::vector<GM_Surface>> surfaces_;
 };
+
+inline int32_t GM_Facets::addVertex(const D3_Point& p) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addVertex", timing_switches().detailed_timing_on);
+    vertices_.push_back(p);
+    clearLimits();
+    sortedVertices_.clear();
+    return numberOfVertices() - 1;
+}
+
+inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type) {
+    return addEdge(start, end, -1, -1, label, type);
+}
+
+inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
+                                  GM_EdgeType type) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addEdge", timing_switches().detailed_timing_on);
+    const int32_t vertices = numberOfVertices();
+    const int32_t facets = numberOfFacets();
+    const auto facet_ok = [facets](int32_t f) { return f == -1 || gm_in_range(f, facets); };
+    if (!gm_in_range(start, vertices) || !gm_in_range(end, vertices) || !facet_ok(facet0) || !facet_ok(facet1)) {
+        return refuse(kBadEdgeLine);
+    }
+    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
+    return numberOfEdges() - 1;
+}
+
+inline bool GM_Facets::validEdgeUses(std::span<const int32_t> uses) const {
+    // u >= 0 and u / 2 below the edge count, at once.
+    const uint64_t edge_uses = 2 * uint64_t{edges_.size()};
+    for (const int32_t u : uses) {
+        if (u < 0 || static_cast<uint64_t>(u) >= edge_uses) return false;
+    }
+    return true;
+}
+
+inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t room) {
+    const std::size_t first = usesEnd_;
+    if (room <= uses.size() && uses.size() <= uses_.size() - first &&
+        first + uses.size() <= std::numeric_limits<uint32_t>::max()) {
+        // Free room: nothing moves, not even uses taken from this array.
+        int32_t* out = uses_.data() + first;
+        for (const int32_t u : uses) *out++ = u;
+        usesEnd_ = first + uses.size();
+        return static_cast<uint32_t>(first);
+    }
+    return placeUsesAfterGrowing(uses, room);
+}
+
+inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addFacet", timing_switches().detailed_timing_on);
+    const std::size_t first = usesEnd_;
+    const std::size_t count = uses.size();
+    if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
+        // Free room: the uses are checked as they are written there, and
+        // taken only when all are good. Uses taken from this array itself
+        // lie before its free room and stay where they are.
+        const auto edge_uses = 2 * static_cast<int64_t>(edges_.size());
+        int32_t* out = uses_.data() + first;
+        bool bad = false;
+        for (const int32_t u : uses) {
+            bad |= u < 0 || u >= edge_uses;
+            *out++ = u;
+        }
+        if (bad) return refuse(kBadUsesLine);
+        usesEnd_ = first + count;
+        facets_.push_back(GM_SuperFacet(this, static_cast<uint32_t>(first), static_cast<uint32_t>(count), label));
+    } else {
+        if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
+        facets_.emplace_back(this, uses, label);
+    }
+    if (!facetCaches_.empty()) facetCaches_.emplace_back();
+    const int32_t index = numberOfFacets() - 1;
+    facets_.back().setIndex(index);
+    return index;
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label)
+    : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_SuperFacet::GM_SuperFacet(vector<int>,int)", timing_switches().detailed_timing_on);
+    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
+    : GM_SuperFacet(owner, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()), label) {}
+
+inline void GM_SuperFacet::setIndex(int32_t index) const {
+    GM_Edge* const edges = owner_->edges_.data();
+    // Uses name edges of the structure (addFacet refuses others), so they
+    // are never negative and halve without rounding towards zero.
+    for (const int32_t u : uses()) {
+        GM_Edge& e = edges[static_cast<uint32_t>(u) >> 1];
+        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
+    }
+}
 
 inline GM_FacetCache* GM_SuperFacet::existingCache() const {
     if (owner_->facetCaches_.empty()) return nullptr;

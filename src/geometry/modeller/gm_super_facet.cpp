@@ -21,15 +21,6 @@ constexpr uint32_t kReservedUses = 8;
 
 }  // namespace
 
-GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
-    : owner_(owner), label_(label) {
-    const auto scope = krv::planar::detailed_timing<"GM_SuperFacet::GM_SuperFacet(vector<int>,int)">();
-    first_ = owner_->placeUses(uses, uses.size());
-    count_ = static_cast<uint32_t>(uses.size());
-    room_ = count_;
-    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
-}
-
 GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), label_(label) {
     first_ = owner_->placeUses({}, kReservedUses);
     room_ = kReservedUses;
@@ -70,11 +61,6 @@ void GM_SuperFacet::addEdgeUse(int32_t u) {
     if (count_ == room_) owner_->growUses(first_, count_, room_);
     usesBegin()[count_++] = u;
     dropCaches();
-}
-
-void GM_SuperFacet::setIndex(int32_t index) const {
-    GM_Edge* const edges = owner_->edges_.data();
-    for (const int32_t u : uses()) edges[gm_use_edge(u)].setFacet(gm_use_side(u), index);
 }
 
 void GM_SuperFacet::detachFromEdges() const {

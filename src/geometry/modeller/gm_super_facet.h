@@ -162,8 +162,12 @@ public:
     void printOn(std::ostream& os) const;
 
 private:
-    // The structure moves the uses when it compacts its use array.
+    // The structure moves the uses when it compacts its use array, and
+    // makes facets over uses it has placed itself.
     friend class GM_Facets;
+
+    // A facet over the count uses the owner has placed from first on.
+    GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label);
 
     // The facet's caches in the owner's cache array, which this makes when
     // there is none yet; or none when there is no array.
