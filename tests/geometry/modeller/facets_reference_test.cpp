@@ -183,10 +183,29 @@ int32_t rectangle_profile(Draw& d, double x0, double y0, double x1, double y1, b
     return closed_profile({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, bulges);
 }
 
-// Angles of a ring: a part turn, or sometimes the whole one.
-void ring_angles(Draw& d, double& start, double& finish) {
-    start = d.in(0.0, 90.0);
-    finish = d.chance(0.3) ? start + 360.0 : start + d.in(40.0, 300.0);
+// A ring: its radii (the outer one across beyond the inner) and its angles,
+// a part turn or sometimes the whole one.
+struct Ring {
+    double inner = 0.0;
+    double outer = 0.0;
+    double start = 0.0;
+    double finish = 0.0;
+};
+
+Ring ring_of(Draw& d, double inner_low, double inner_high, double across_low) {
+    Ring r;
+    r.inner = d.in(inner_low, inner_high);
+    r.outer = r.inner + d.in(across_low, 20);
+    r.start = d.in(0.0, 90.0);
+    r.finish = d.chance(0.3) ? r.start + 360.0 : r.start + d.in(40.0, 300.0);
+    return r;
+}
+
+// n draws from d in order, each between low and high.
+std::vector<double> draws(Draw& d, int n, double low, double high) {
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i) v.push_back(d.in(low, high));
+    return v;
 }
 
 // A closed bipyramid: a ring of n points about z with an apex above and one
@@ -198,10 +217,14 @@ int32_t bipyramid(Draw& d) {
     for (int32_t k = 0; k < n; ++k) {
         const double angle = 2.0 * std::numbers::pi * (k + d.in(-0.3, 0.3)) / n;
         const double r = d.in(8.0, 25.0);
-        ring.push_back(gm_AddVertexToPolyhedron(D3_Point(r * std::cos(angle), r * std::sin(angle), d.in(-2, 2)), p));
+        const double z = d.in(-2, 2);
+        ring.push_back(gm_AddVertexToPolyhedron(D3_Point(r * std::cos(angle), r * std::sin(angle), z), p));
     }
-    const int32_t top = gm_AddVertexToPolyhedron(D3_Point(d.in(-3, 3), d.in(-3, 3), d.in(10, 30)), p);
-    const int32_t bottom = gm_AddVertexToPolyhedron(D3_Point(d.in(-3, 3), d.in(-3, 3), -d.in(10, 30)), p);
+    // Each apex: x and y near the axis, then the height.
+    std::vector<double> apex = draws(d, 2, -3, 3);
+    const int32_t top = gm_AddVertexToPolyhedron(D3_Point(apex[0], apex[1], d.in(10, 30)), p);
+    apex = draws(d, 2, -3, 3);
+    const int32_t bottom = gm_AddVertexToPolyhedron(D3_Point(apex[0], apex[1], -d.in(10, 30)), p);
     for (int32_t k = 0; k < n; ++k) {
         const int32_t a = ring[static_cast<std::size_t>(k)];
         const int32_t b = ring[static_cast<std::size_t>((k + 1) % n)];
@@ -223,46 +246,50 @@ int32_t bipyramid(Draw& d) {
 int32_t make_item(int kind, Draw& d) {
     // Chords of 1% to 5% of the size keep the structures small.
     const auto tolerance_for = [&d](double size) { gm_SetDefaultFacetTolerance(size * d.in(0.01, 0.05)); };
+    // Several sizes are drawn into locals first, in order: the order in
+    // which a call's arguments are worked out is the compiler's choice.
     switch (kind) {
-        case 0:
-            return gm_CreateBox(d.in(5, 50), d.in(5, 50), d.in(5, 50));
+        case 0: {
+            const std::vector<double> sides = draws(d, 3, 5, 50);
+            return gm_CreateBox(sides[0], sides[1], sides[2]);
+        }
         case 1: {
             const double r = d.in(5, 30);
             tolerance_for(r);
             return gm_CreateCylinder(r, d.in(5, 60));
         }
-        case 2:
-            return gm_CreatePyramid(d.in(5, 40), d.in(5, 40), d.chance(0.2) ? 0.0 : d.in(1, 40), d.in(1, 40),
-                                    d.in(5, 40), d.in(-10, 10), d.in(-10, 10));
+        case 2: {
+            const std::vector<double> bottom = draws(d, 2, 5, 40);
+            const double x_top = d.chance(0.2) ? 0.0 : d.in(1, 40);
+            const double y_top = d.in(1, 40);
+            const double height = d.in(5, 40);
+            const std::vector<double> shift = draws(d, 2, -10, 10);
+            return gm_CreatePyramid(bottom[0], bottom[1], x_top, y_top, height, shift[0], shift[1]);
+        }
         case 3: {
             const double bottom = d.in(5, 30);
             tolerance_for(bottom);
-            return gm_CreateSnout(bottom, d.chance(0.2) ? 0.0 : d.in(2, 30), d.in(5, 40), d.in(-10, 10),
-                                  d.in(-10, 10));
+            const double top = d.chance(0.2) ? 0.0 : d.in(2, 30);
+            const double height = d.in(5, 40);
+            const std::vector<double> shift = draws(d, 2, -10, 10);
+            return gm_CreateSnout(bottom, top, height, shift[0], shift[1]);
         }
         case 4: {
             const double r = d.in(5, 25);
             tolerance_for(r);
-            return gm_CreateSlopeEndedCylinder(r, d.in(30, 70), d.in(-30, 30), d.in(-30, 30), d.in(-30, 30),
-                                               d.in(-30, 30));
+            const double height = d.in(30, 70);
+            const std::vector<double> slopes = draws(d, 4, -30, 30);
+            return gm_CreateSlopeEndedCylinder(r, height, slopes[0], slopes[1], slopes[2], slopes[3]);
         }
         case 5: {
-            const double inner = d.in(5, 20);
-            const double outer = inner + d.in(5, 20);
-            double start = 0;
-            double finish = 0;
-            ring_angles(d, start, finish);
-            tolerance_for(outer);
-            return gm_CreateRectangularTorus(inner, outer, d.in(5, 20), start, finish);
+            const Ring ring = ring_of(d, 5, 20, 5);
+            tolerance_for(ring.outer);
+            return gm_CreateRectangularTorus(ring.inner, ring.outer, d.in(5, 20), ring.start, ring.finish);
         }
         case 6: {
-            const double inner = d.in(10, 30);
-            const double outer = inner + d.in(6, 20);
-            double start = 0;
-            double finish = 0;
-            ring_angles(d, start, finish);
-            tolerance_for(outer - inner);
-            return gm_CreateCircularTorus(inner, outer, start, finish);
+            const Ring ring = ring_of(d, 10, 30, 6);
+            tolerance_for(ring.outer - ring.inner);
+            return gm_CreateCircularTorus(ring.inner, ring.outer, ring.start, ring.finish);
         }
         case 7: {
             const double r = d.in(5, 40);
@@ -277,7 +304,8 @@ int32_t make_item(int kind, Draw& d) {
         case 9: {
             const double r = d.in(10, 50);
             tolerance_for(r);
-            return gm_CreateEllipticalDish(r, d.in(3, r / 2), d.in(1, r / 4));
+            const double height = d.in(3, r / 2);
+            return gm_CreateEllipticalDish(r, height, d.in(1, r / 4));
         }
         case 10: {
             const double w = d.in(5, 40);
@@ -290,9 +318,8 @@ int32_t make_item(int kind, Draw& d) {
             const double x0 = d.chance(0.3) ? 0.0 : d.in(1, 20);
             const double x1 = x0 + d.in(5, 25);
             const double h = d.in(5, 40);
-            double start = 0;
-            double finish = 0;
-            ring_angles(d, start, finish);
+            const double start = d.in(0.0, 90.0);
+            const double finish = d.chance(0.3) ? start + 360.0 : start + d.in(40.0, 300.0);
             tolerance_for(x1);
             const int32_t profile = rectangle_profile(d, x0, -h / 2, x1, h / 2, false);
             return gm_CreateRevolution(start, finish, D2_Point(0, 0), 90.0, profile);
