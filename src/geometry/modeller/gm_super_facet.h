@@ -36,12 +36,8 @@ struct GM_FacetCache {
     std::optional<D3_Plane> plane;
 };
 
-// Running sums of the mass properties of facets: area, volume, first moment
-// and the integrals of x x, y y, z z, x y, x z and y z.
-struct GM_MassSums {
-    double area = 0.0;
-    double volume = 0.0;
-    D3_Vector first;
+// The integrals of x x, y y, z z, x y, x z and y z over a solid.
+struct GM_SecondProducts {
     double xx = 0.0;
     double yy = 0.0;
     double zz = 0.0;
@@ -49,7 +45,37 @@ struct GM_MassSums {
     double xz = 0.0;
     double yz = 0.0;
 
-    // Adds the inertia tensor about the origin that the integrals make: the
+    // Adds w times the products of (x, y, z).
+    void add(double w, double x, double y, double z) {
+        const double wx = w * x;
+        const double wy = w * y;
+        xx += wx * x;
+        yy += wy * y;
+        zz += w * z * z;
+        xy += wx * y;
+        xz += wx * z;
+        yz += wy * z;
+    }
+    // Adds w times every integral of p.
+    void addScaled(double w, const GM_SecondProducts& p) {
+        xx += w * p.xx;
+        yy += w * p.yy;
+        zz += w * p.zz;
+        xy += w * p.xy;
+        xz += w * p.xz;
+        yz += w * p.yz;
+    }
+};
+
+// Running sums of the mass properties of facets: area, volume, first moment
+// and the second products.
+struct GM_MassSums {
+    double area = 0.0;
+    double volume = 0.0;
+    D3_Vector first;
+    GM_SecondProducts second;
+
+    // Adds the inertia tensor about the origin that the products make: the
     // integral of y y + z z and so on along the diagonal, minus the integral
     // of x y and so on off it.
     void addInertiaTo(D3_Matrix& m) const;

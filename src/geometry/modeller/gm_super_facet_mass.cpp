@@ -11,15 +11,16 @@
 #include "geometry/values/d3_matrix.h"
 
 void GM_MassSums::addInertiaTo(D3_Matrix& m) const {
-    m.element(0, 0) += yy + zz;
-    m.element(1, 1) += xx + zz;
-    m.element(2, 2) += xx + yy;
-    m.element(0, 1) -= xy;
-    m.element(1, 0) -= xy;
-    m.element(0, 2) -= xz;
-    m.element(2, 0) -= xz;
-    m.element(1, 2) -= yz;
-    m.element(2, 1) -= yz;
+    const GM_SecondProducts& s = second;
+    m.element(0, 0) += s.yy + s.zz;
+    m.element(1, 1) += s.xx + s.zz;
+    m.element(2, 2) += s.xx + s.yy;
+    m.element(0, 1) -= s.xy;
+    m.element(1, 0) -= s.xy;
+    m.element(0, 2) -= s.xz;
+    m.element(2, 0) -= s.xz;
+    m.element(1, 2) -= s.yz;
+    m.element(2, 1) -= s.yz;
 }
 
 namespace {
@@ -30,30 +31,6 @@ struct PlanePoint {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-};
-
-// The integrals of x x, y y, z z, x y, x z and y z of one facet, summed in
-// locals of their own so that they stay in registers.
-struct Products {
-    double xx = 0.0;
-    double yy = 0.0;
-    double zz = 0.0;
-    double xy = 0.0;
-    double xz = 0.0;
-    double yz = 0.0;
-
-    // Adds w times the products of (x, y, z).
-    void add(double w, double x, double y, double z) {
-        const double wx = w * x;
-        const double wy = w * y;
-        xx += wx * x;
-        yy += wy * y;
-        zz += w * z * z;
-        xy += wx * y;
-        xz += wx * z;
-        yz += wy * z;
-    }
-    void add(double w, const PlanePoint& p) { add(w, p.x, p.y, p.z); }
 };
 
 }  // namespace
@@ -83,7 +60,8 @@ void GM_SuperFacet::addMass(GM_MassSums& sums) const {
     // that meet there: a side's end waits for the next side to start there
     // (as it does along a loop in order), and the first corner for the last
     // side's end.
-    Products products;
+    // Summed in locals of their own, so that they stay in registers.
+    GM_SecondProducts products;
     PlanePoint first;
     double first_weight = 0.0;
     PlanePoint start;
@@ -114,15 +92,15 @@ void GM_SuperFacet::addMass(GM_MassSums& sums) const {
         mz += (a.z() + b.z() + fz) * dv;
         if (end.index == from) {
             start = end;
-            products.add(end_weight + dv, start);
+            products.add(end_weight + dv, start.x, start.y, start.z);
         } else {
-            if (end.index >= 0) products.add(end_weight, end);
+            if (end.index >= 0) products.add(end_weight, end.x, end.y, end.z);
             on_plane(from, start);
             if (first.index < 0) {
                 first = start;
                 first_weight = dv;
             } else {
-                products.add(dv, start);
+                products.add(dv, start.x, start.y, start.z);
             }
         }
         on_plane(to, end);
@@ -130,10 +108,10 @@ void GM_SuperFacet::addMass(GM_MassSums& sums) const {
         products.add(dv, fx + start.x + end.x, fy + start.y + end.y, fz + start.z + end.z);
     }
     if (end.index >= 0 && end.index == first.index) {
-        products.add(end_weight + first_weight, first);
+        products.add(end_weight + first_weight, first.x, first.y, first.z);
     } else {
-        if (end.index >= 0) products.add(end_weight, end);
-        if (first.index >= 0) products.add(first_weight, first);
+        if (end.index >= 0) products.add(end_weight, end.x, end.y, end.z);
+        if (first.index >= 0) products.add(first_weight, first.x, first.y, first.z);
     }
     // The foot's own products, once for the whole fan.
     products.add(facet_volume, fx, fy, fz);
@@ -146,12 +124,7 @@ void GM_SuperFacet::addMass(GM_MassSums& sums) const {
     sums.area += 0.5 * area;
     sums.volume += kVolume * facet_volume;
     sums.first += D3_Vector(mx, my, mz) * (kVolume * 0.25);
-    sums.xx += kProducts * products.xx;
-    sums.yy += kProducts * products.yy;
-    sums.zz += kProducts * products.zz;
-    sums.xy += kProducts * products.xy;
-    sums.xz += kProducts * products.xz;
-    sums.yz += kProducts * products.yz;
+    sums.second.addScaled(kProducts, products);
 }
 
 void GM_SuperFacet::massProperties(double& area, double& volume, D3_Vector& first_moment,
