@@ -149,6 +149,25 @@ int32_t GM_Facets::refuse(int32_t line) {
     return -1;
 }
 
+int32_t GM_Facets::addVertexTimed(const D3_Point& p) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addVertex", true);
+    return storeVertex(p);
+}
+
+int32_t GM_Facets::addEdgeTimed(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
+                                GM_EdgeType type) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addEdge", true);
+    return storeEdge(start, end, facet0, facet1, label, type);
+}
+
+int32_t GM_Facets::addFacetTimed(std::span<const int32_t> uses, int32_t label) {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_Facets::addFacet", true);
+    return storeFacet(uses, label);
+}
+
 int32_t GM_Facets::addFacet(int32_t label) {
     facets_.emplace_back(this, label);
     if (!facetCaches_.empty()) facetCaches_.emplace_back();

@@ -277,6 +277,13 @@ private:
 
     // Reports the internal fault of that line; answers -1.
     static int32_t refuse(int32_t line);
+    // The builders' work, and the same inside their timing scopes.
+    int32_t storeVertex(const D3_Point& p);
+    int32_t storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
+    int32_t storeFacet(std::span<const int32_t> uses, int32_t label);
+    int32_t addVertexTimed(const D3_Point& p);
+    int32_t addEdgeTimed(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
+    int32_t addFacetTimed(std::span<const int32_t> uses, int32_t label);
     // placeUses when the free room will not do.
     uint32_t placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room);
     // At least `more` free entries in the use array.
@@ -319,9 +326,15 @@ private:
     std::optional<std::vector<GM_Surface>> surfaces_;
 };
 
+// With detailed timing on, each builder runs inside its timing scope, out of
+// line; with it off (the usual case) the scope would do nothing, and the
+// builder runs without one.
 inline int32_t GM_Facets::addVertex(const D3_Point& p) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addVertex", timing_switches().detailed_timing_on);
+    if (timing_switches().detailed_timing_on) return addVertexTimed(p);
+    return storeVertex(p);
+}
+
+inline int32_t GM_Facets::storeVertex(const D3_Point& p) {
     vertices_.push_back(p);
     clearLimits();
     sortedVertices_.clear();
@@ -334,8 +347,12 @@ inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t label, GM_
 
 inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
                                   GM_EdgeType type) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addEdge", timing_switches().detailed_timing_on);
+    if (timing_switches().detailed_timing_on) return addEdgeTimed(start, end, facet0, facet1, label, type);
+    return storeEdge(start, end, facet0, facet1, label, type);
+}
+
+inline int32_t GM_Facets::storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
+                                    GM_EdgeType type) {
     const int32_t vertices = numberOfVertices();
     const int32_t facets = numberOfFacets();
     const auto facet_ok = [facets](int32_t f) { return f == -1 || gm_in_range(f, facets); };
@@ -369,8 +386,11 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
 }
 
 inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_Facets::addFacet", timing_switches().detailed_timing_on);
+    if (timing_switches().detailed_timing_on) return addFacetTimed(uses, label);
+    return storeFacet(uses, label);
+}
+
+inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
     const std::size_t first = usesEnd_;
     const std::size_t count = uses.size();
     if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
@@ -399,8 +419,7 @@ inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label)
 
 inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label)
     : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
-    static TimingNode* node = nullptr;
-    const TimingScope scope(node, "GM_SuperFacet::GM_SuperFacet(vector<int>,int)", timing_switches().detailed_timing_on);
+    if (timing_switches().detailed_timing_on) countConstruction();
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
@@ -424,6 +443,14 @@ inline GM_FacetCache* GM_SuperFacet::existingCache() const {
 inline GM_FacetCache& GM_SuperFacet::cache() const {
     if (owner_->facetCaches_.empty()) owner_->facetCaches_.resize(owner_->facets_.size());
     return owner_->facetCaches_[static_cast<std::size_t>(this - owner_->facets_.data())];
+}
+inline const D3_Limits& GM_SuperFacet::limits() const {
+    if (const GM_FacetCache* c = existingCache(); c != nullptr && c->limits) return *c->limits;
+    return computeLimits();
+}
+inline const D3_Plane& GM_SuperFacet::plane() const {
+    if (const GM_FacetCache* c = existingCache(); c != nullptr && c->plane) return *c->plane;
+    return computePlane();
 }
 inline int32_t* GM_SuperFacet::usesBegin() const { return owner_->uses_.data() + first_; }
 inline GM_UseList GM_SuperFacet::uses() const { return {usesBegin(), count_}; }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
@@ -25,6 +26,11 @@ GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), l
     first_ = owner_->placeUses({}, kReservedUses);
     room_ = kReservedUses;
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+}
+
+void GM_SuperFacet::countConstruction() {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_SuperFacet::GM_SuperFacet(vector<int>,int)", true);
 }
 
 int32_t GM_SuperFacet::realLabel() const { return owner_->realLabelOf(label_); }
@@ -159,7 +165,7 @@ void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
     r2.setFacet(1, -1);
 }
 
-const D3_Limits& GM_SuperFacet::limits() const {
+const D3_Limits& GM_SuperFacet::computeLimits() const {
     std::optional<D3_Limits>& limits = cache().limits;
     if (!limits) {
         D3_Limits box;
@@ -173,7 +179,7 @@ void GM_SuperFacet::deleteLimits() {
     if (GM_FacetCache* c = existingCache()) c->limits.reset();
 }
 
-const D3_Plane& GM_SuperFacet::plane() const {
+const D3_Plane& GM_SuperFacet::computePlane() const {
     std::optional<D3_Plane>& plane = cache().plane;
     if (!plane) {
         const D3_Point q0 = count_ == 0 ? D3_Point() : fromPoint(0);

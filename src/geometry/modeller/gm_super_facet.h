@@ -145,7 +145,7 @@ public:
     // indices, kept up to date. True when any pair went.
     bool resolveCancellingUses(std::vector<int32_t>& from, std::vector<int32_t>& to);
 
-    // Caches.
+    // Caches (the look-ups inline in gm_facets.h).
     const D3_Limits& limits() const;
     void deleteLimits();
     // The outward plane of the loops; degenerate loops fall back to a normal
@@ -194,11 +194,16 @@ private:
 
     // A facet over the count uses the owner has placed from first on.
     GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label);
+    // Counts a construction in its timing scope, while detailed timing is on.
+    static void countConstruction();
 
     // The facet's caches in the owner's cache array, which this makes when
     // there is none yet; or none when there is no array.
     GM_FacetCache& cache() const;
     GM_FacetCache* existingCache() const;
+    // The caches worked out and kept.
+    const D3_Limits& computeLimits() const;
+    const D3_Plane& computePlane() const;
     // The facet's uses in place, valid until the owner's use array moves.
     int32_t* usesBegin() const;
     int32_t* usesEnd() const { return usesBegin() + count_; }
