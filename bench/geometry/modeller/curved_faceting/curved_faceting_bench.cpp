@@ -9,12 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "geometry/modeller/gm_circ_torus.h"
 #include "geometry/modeller/gm_e_dish.h"
 #include "geometry/modeller/gm_facet_request.h"
@@ -23,21 +22,6 @@
 #include "geometry/modeller/gm_revolution.h"
 #include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
-
-namespace {
-int64_t allocations = 0;
-}
-
-// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
-// meet the library's operator new and delete and warns of a mismatch that is
-// not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -121,9 +105,9 @@ void BM_CurvedFaceting(benchmark::State& state) {
     // One faceting apart, the last one's structure freed first, as in the
     // loop.
     last.reset();
-    const int64_t before = allocations;
+    const int64_t before = bench_allocations::count;
     last = facets_of(*s.item);
-    state.counters["allocations"] = static_cast<double>(allocations - before);
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - before);
     for (auto _ : state) {
         last = facets_of(*s.item);
         benchmark::DoNotOptimize(last.get());

@@ -6,31 +6,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <numbers>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
-
-namespace {
-int64_t allocations = 0;
-}
-
-// Out of line: inlined, g++ -O3 sees malloc and free meet the library's
-// operator new and delete and warns of a mismatch that is not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,10 +24,11 @@ constexpr double kRadius = 50.0;
 // The allocations of one faceting by solid.
 void count_allocations(benchmark::State& state, GM_Item& solid) {
     const GM_FacetRequest request;
-    const int64_t before = allocations;
+    const int64_t before = bench_allocations::count;
     std::unique_ptr<GM_FacetStructure> facets = solid.calcFacets(request);
-    state.counters["allocations"] = static_cast<double>(allocations - before);
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - before);
 }
+
 constexpr double kHeight = 100.0;
 
 // The chord tolerance at which a circle of kRadius gets n segments (n a
