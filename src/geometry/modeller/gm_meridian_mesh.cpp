@@ -18,17 +18,11 @@ GM_MeridianAngles::GM_MeridianAngles(int32_t rows, const std::function<double(in
     }
 }
 
-const GM_MeridianAngles::Sines& GM_MeridianAngles::at(double longitude, int32_t q) {
-    if (!haveLongitude_ || !(longitude == longitude_)) {
-        values_.sin_longitude = std::sin(longitude);
-        values_.cos_longitude = std::cos(longitude);
-        longitude_ = longitude;
-        haveLongitude_ = true;
-    }
-    const auto row = static_cast<std::size_t>(q);
-    values_.sin_colatitude = sinColatitude_[row];
-    values_.cos_colatitude = cosColatitude_[row];
-    return values_;
+void GM_MeridianAngles::newLongitude(double longitude) {
+    values_.sin_longitude = std::sin(longitude);
+    values_.cos_longitude = std::cos(longitude);
+    longitude_ = longitude;
+    haveLongitude_ = true;
 }
 
 std::vector<int32_t> gm_add_meridian_mesh(GM_Facets& facets, int32_t n, int32_t rows, int32_t north, int32_t south,

@@ -33,9 +33,17 @@ public:
     // rows colatitudes, that of row q being colatitude(q).
     GM_MeridianAngles(int32_t rows, const std::function<double(int32_t q)>& colatitude);
     // The values at longitude on row q (0 to rows - 1).
-    const Sines& at(double longitude, int32_t q);
+    const Sines& at(double longitude, int32_t q) {
+        if (!haveLongitude_ || !(longitude == longitude_)) newLongitude(longitude);
+        const auto row = static_cast<std::size_t>(q);
+        values_.sin_colatitude = sinColatitude_[row];
+        values_.cos_colatitude = cosColatitude_[row];
+        return values_;
+    }
 
 private:
+    void newLongitude(double longitude);
+
     std::vector<double> sinColatitude_;
     std::vector<double> cosColatitude_;
     double longitude_ = 0.0;
