@@ -9,11 +9,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string_view>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "bench/module/delivered_lists.h"
 #include "language/macro/command_engine.h"
 #include "module/krvact/command_dispatch.h"
@@ -25,22 +24,8 @@
 #include "system/files/file_tokens.h"
 #include "ui/gadgets/line_source.h"
 
-// Allocations are counted, to show that the parse path makes none per line.
-namespace {
-int64_t allocations = 0;
-}
-
-// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
-// meet the library's operator new and delete and warns of a mismatch that is
-// not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
+// Allocations are counted (bench/allocation_counter.h), to show that the
+// parse path makes none per line.
 namespace {
 
 constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV 2", "/E1", "=12/345"};
@@ -92,7 +77,7 @@ void WholePath(benchmark::State& state) {
     // One round first, so that the line source and the lists have their room.
     for (std::string_view command : kCommands) krv::ZEKDO1(command, static_cast<int32_t>(command.size()));
     counts = Counts{};
-    const int64_t allocations_before = allocations;
+    const int64_t allocations_before = bench_allocations::count;
     std::size_t i = 0;
     for (auto _ : state) {
         const std::string_view command = kCommands[i++ % kCommands.size()];
@@ -103,7 +88,7 @@ void WholePath(benchmark::State& state) {
     const auto commands = static_cast<double>(state.iterations());
     state.counters["steps_per_command"] = benchmark::Counter(static_cast<double>(counts.steps) / commands);
     state.counters["allocations_per_command"] =
-        benchmark::Counter(static_cast<double>(allocations - allocations_before) / commands);
+        benchmark::Counter(static_cast<double>(bench_allocations::count - allocations_before) / commands);
 }
 
 void DeliveredListsOnly(benchmark::State& state) {

@@ -94,6 +94,14 @@ std::unique_ptr<GM_Facets> GM_CircTorus::makeFacets(const GM_FacetRequest& reque
                               gm_edge_use(previous_ring[j], 0)},
                              l);
         };
+        // The tube's sines and cosines, the same for every section.
+        std::vector<double> tube_sin(count);
+        std::vector<double> tube_cos(count);
+        for (int32_t j = 0; j < nt; ++j) {
+            const double b = 2.0 * std::numbers::pi * j / nt;
+            tube_sin[static_cast<std::size_t>(j)] = std::sin(b);
+            tube_cos[static_cast<std::size_t>(j)] = std::cos(b);
+        }
         for (int32_t i = 0; i < sections; ++i) {
             const double a = first + i * step;
             const double ca = std::cos(a);
@@ -103,10 +111,9 @@ std::unique_ptr<GM_Facets> GM_CircTorus::makeFacets(const GM_FacetRequest& reque
             const GM_EdgeType type = !full && (i == 0 || i == na) ? gm_edge_visible : gm_edge_invisible;
             const int32_t base = i * nt;
             for (int32_t j = 0; j < nt; ++j) {
-                const double b = 2.0 * std::numbers::pi * j / nt;
-                const double w = middle + tube * std::sin(b);
-                facets->addVertex(w * ca, w * sa, tube * std::cos(b));
                 const auto at = static_cast<std::size_t>(j);
+                const double w = middle + tube * tube_sin[at];
+                facets->addVertex(w * ca, w * sa, tube * tube_cos[at]);
                 if (j > 0) ring[at] = facets->addEdge(base + j - 1, base + j, l, type);
                 if (i > 0) {
                     along[at] = facets->addEdge(base - nt + j, base + j, l, gm_edge_invisible);

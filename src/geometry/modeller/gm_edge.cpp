@@ -14,10 +14,6 @@ std::string_view gm_edge_type_word(GM_EdgeType type) {
     return type >= 0 && type <= 8 ? kWords[static_cast<std::size_t>(type)] : std::string_view();
 }
 
-const D3_Point& GM_Edge::startPoint() const { return owner->vertex(start); }
-
-const D3_Point& GM_Edge::endPoint() const { return owner->vertex(end); }
-
 D3_Limits GM_Edge::limits() const { return {startPoint(), endPoint()}; }
 
 double GM_Edge::minZ() const { return std::min(startPoint().z(), endPoint().z()); }

@@ -44,6 +44,7 @@ public:
 
     int32_t facet(int32_t side) const { return side == 0 ? facet0 : facet1; }
     void setFacet(int32_t side, int32_t facet) { (side == 0 ? facet0 : facet1) = facet; }
+    // Defined inline in gm_facets.h.
     const D3_Point& startPoint() const;
     const D3_Point& endPoint() const;
     // The box of the two ends.
@@ -58,3 +59,6 @@ public:
     // "GM_Edge[start end facet0 facet1 label" and the type word, "]", a line end.
     void printOn(std::ostream& os) const;
 };
+
+// The inline accessors that reach the owner's vertices.
+#include "geometry/modeller/gm_facets.h"

@@ -2,17 +2,27 @@
 // Facet structures: the polyhedral form of an item. The abstract structure
 // has the simple kind GM_Facets (vertices, edges, facets and an optional
 // surface list) and the composite kind GM_CompFacets (gm_comp_facets.h). A
-// structure owns its records; each is allocated on its own so that
-// renumbering moves pointers only.
+// simple structure keeps its records by value, each kind in one array, and
+// the edge uses of all its facets in one more, so that building one takes a
+// few allocations however many records it gets; indices name the records,
+// and a reference to one lasts only until a record of its kind is added.
 // Facets refer to their boundary by edge uses (gm_edge.h), loops running
 // anticlockwise seen from outside the solid.
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_record_arena.h"
+#include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
+#include "geometry/modeller/gm_value_helpers.h"
 #include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_plane.h"
@@ -22,7 +32,6 @@
 class D3_LimitsArray;
 class GM_FacetRequest;
 class GM_Facets;
-class GM_SuperFacet;
 
 class GM_FacetStructure {
 public:
@@ -107,7 +116,7 @@ public:
     GM_Facets();
     // With an empty surface list when surfaces are asked for.
     explicit GM_Facets(const GM_FacetRequest& request);
-    // With room reserved for that many records.
+    // With room reserved for that many records (and two uses per edge).
     GM_Facets(int32_t facets, int32_t edges, int32_t vertices);
     GM_Facets(const GM_Facets& other);
     GM_Facets& operator=(const GM_Facets& other);
@@ -125,17 +134,24 @@ public:
     // then facets by their edge uses; the set operations add vertices, empty
     // facets, edges with both facet sides and then call buildFacets. An edge
     // or facet naming an index outside the arrays is an internal fault and
-    // adds nothing (-1).
+    // adds nothing (-1). The common forms are inline below, so that the
+    // primitives' loops build without calls.
     int32_t addVertex(const D3_Point& p);
     int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
     int32_t addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
-    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label);
+    int32_t addFacet(std::span<const int32_t> uses, int32_t label);
+    int32_t addFacet(std::initializer_list<int32_t> uses, int32_t label) {
+        return addFacet(std::span<const int32_t>(uses.begin(), uses.size()), label);
+    }
     int32_t addFacet(int32_t label);
     // With surfaces asked for, the facet gets a new FLAT surface through its
     // plane carrying label, and the surface's index is answered; otherwise
     // as addFacet.
-    int32_t addFacet(const std::vector<int32_t>& uses, int32_t label, const GM_FacetRequest& request);
+    int32_t addFacet(std::span<const int32_t> uses, int32_t label, const GM_FacetRequest& request);
+    int32_t addFacet(std::initializer_list<int32_t> uses, int32_t label, const GM_FacetRequest& request) {
+        return addFacet(std::span<const int32_t>(uses.begin(), uses.size()), label, request);
+    }
     // Only in a structure with surfaces (an internal fault and -1 otherwise).
     int32_t addSurface(int32_t type, const D3_Point& point, const D3_Vector& direction, int32_t label);
     // Every edge's facet sides become uses of those facets, in edge order.
@@ -146,14 +162,14 @@ public:
     int32_t numberOfFacets() const { return static_cast<int32_t>(facets_.size()); }
     int32_t numberOfSurfaces() const { return surfaces_ ? static_cast<int32_t>(surfaces_->size()) : 0; }
     // Indices are not checked.
-    const D3_Point& vertex(int32_t i) const { return *vertices_[static_cast<std::size_t>(i)]; }
-    const GM_Edge& edge(int32_t i) const { return *edges_[static_cast<std::size_t>(i)]; }
-    GM_Edge& edge(int32_t i) { return *edges_[static_cast<std::size_t>(i)]; }
-    const GM_SuperFacet& facet(int32_t i) const { return *facets_[static_cast<std::size_t>(i)]; }
-    GM_SuperFacet& facet(int32_t i) { return *facets_[static_cast<std::size_t>(i)]; }
-    const GM_Surface& surface(int32_t i) const { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
-    GM_Surface& surface(int32_t i) { return *(*surfaces_)[static_cast<std::size_t>(i)]; }
-    bool hasSurfaces() const { return surfaces_ != nullptr; }
+    const D3_Point& vertex(int32_t i) const { return vertices_[static_cast<std::size_t>(i)]; }
+    const GM_Edge& edge(int32_t i) const { return edges_[static_cast<std::size_t>(i)]; }
+    GM_Edge& edge(int32_t i) { return edges_[static_cast<std::size_t>(i)]; }
+    const GM_SuperFacet& facet(int32_t i) const { return facets_[static_cast<std::size_t>(i)]; }
+    GM_SuperFacet& facet(int32_t i) { return facets_[static_cast<std::size_t>(i)]; }
+    const GM_Surface& surface(int32_t i) const { return (*surfaces_)[static_cast<std::size_t>(i)]; }
+    GM_Surface& surface(int32_t i) { return (*surfaces_)[static_cast<std::size_t>(i)]; }
+    bool hasSurfaces() const { return surfaces_.has_value(); }
     // The facet's label, or with surfaces its surface's label.
     int32_t realLabel(int32_t facet) const;
     // The label of a facet in a structure with surfaces names its surface.
@@ -243,17 +259,223 @@ public:
     void calcLimits() const override;
 
 private:
+    // Facets place and grow their uses in the use array.
+    friend class GM_SuperFacet;
+
+    // The lines that the structure's internal faults have always named.
+    static constexpr int32_t kBadEdgeLine = 92;
+    static constexpr int32_t kBadUsesLine = 108;
+    static constexpr int32_t kFlatSurfaceWithoutSurfacesLine = 125;
+    static constexpr int32_t kSurfaceWithoutSurfacesLine = 138;
+    static constexpr int32_t kBadFacetSideLine = 153;
+    static constexpr int32_t kBadSurfaceLabelLine = 164;
+    static constexpr int32_t kAppendToItselfLine = 224;
+    static constexpr int32_t kSurfacesOnlyThereLine = 227;
+    static constexpr int32_t kSurfacesOnlyHereLine = 228;
+    static constexpr int32_t kNoSurfacesHereLine = 253;
+    static constexpr int32_t kNoSurfacesThereLine = 257;
+
+    // Reports the internal fault of that line; answers -1.
+    static int32_t refuse(int32_t line);
+    // The builders' work, and the same inside their timing scopes.
+    int32_t storeVertex(const D3_Point& p);
+    int32_t storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
+    int32_t storeFacet(std::span<const int32_t> uses, int32_t label);
+    int32_t addVertexTimed(const D3_Point& p);
+    int32_t addEdgeTimed(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
+    int32_t addFacetTimed(std::span<const int32_t> uses, int32_t label);
+    // placeUses when the free room will not do.
+    uint32_t placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room);
+    // At least `more` free entries in the use array.
+    void roomForUses(std::size_t more);
+
     void clearContent();
-    void reserve(int32_t facets, int32_t edges, int32_t vertices);
-    bool validEdgeUses(const std::vector<int32_t>& uses) const;
+    // Room for the records, and for uses as many (two per edge when not
+    // given).
+    void reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses = -1);
+    bool validEdgeUses(std::span<const int32_t> uses) const;
+    // Room for `room` uses (at least as many as given) at the end of the use
+    // array, the given ones first; answers where they start. uses may lie in
+    // the use array itself.
+    uint32_t placeUses(std::span<const int32_t> uses, std::size_t room);
+    // More room for a facet's uses: in place when its room ends the array,
+    // else twice the room at the end, the old place left unused.
+    void growUses(uint32_t& first, uint32_t count, uint32_t& room);
+    // The use array again with only the facets' uses, in facet order, once
+    // the places left unused outweigh them.
+    void compactUses();
+
+    template <class T>
+    using RecordArray = std::vector<T, GM_RecordAllocator<T>>;
 
     int32_t kind_ = 3;
     uint32_t normalisationStage_ = 2;
-    std::vector<std::unique_ptr<GM_SuperFacet>> facets_;
-    std::vector<std::unique_ptr<GM_Edge>> edges_;
-    std::vector<std::unique_ptr<D3_Point>> vertices_;
+    // Before the arrays, so that it outlives them.
+    GM_RecordArena arena_;
+    RecordArray<GM_SuperFacet> facets_{GM_RecordAllocator<GM_SuperFacet>(&arena_)};
+    RecordArray<GM_Edge> edges_{GM_RecordAllocator<GM_Edge>(&arena_)};
+    RecordArray<D3_Point> vertices_{GM_RecordAllocator<D3_Point>(&arena_)};
+    // Sized to its room: the entries from usesEnd_ on are free.
+    RecordArray<int32_t> uses_{GM_RecordAllocator<int32_t>(&arena_)};
+    std::size_t usesEnd_ = 0;
+    // Entries before usesEnd_ that no facet holds any more.
+    std::size_t unusedUses_ = 0;
+    // Empty, or one entry per facet from the first request on.
+    mutable std::vector<GM_FacetCache> facetCaches_;
     mutable std::vector<int32_t> sortedVertices_;
-    std::unique_ptr<std::vector<std::unique_ptr<GM_Surface>>> surfaces_;
+    std::optional<std::vector<GM_Surface>> surfaces_;
 };
+
+// With detailed timing on, each builder runs inside its timing scope, out of
+// line; with it off (the usual case) the scope would do nothing, and the
+// builder runs without one.
+inline int32_t GM_Facets::addVertex(const D3_Point& p) {
+    if (timing_switches().detailed_timing_on) return addVertexTimed(p);
+    return storeVertex(p);
+}
+
+inline int32_t GM_Facets::storeVertex(const D3_Point& p) {
+    vertices_.push_back(p);
+    clearLimits();
+    sortedVertices_.clear();
+    return numberOfVertices() - 1;
+}
+
+inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type) {
+    return addEdge(start, end, -1, -1, label, type);
+}
+
+inline int32_t GM_Facets::addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
+                                  GM_EdgeType type) {
+    if (timing_switches().detailed_timing_on) return addEdgeTimed(start, end, facet0, facet1, label, type);
+    return storeEdge(start, end, facet0, facet1, label, type);
+}
+
+inline int32_t GM_Facets::storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label,
+                                    GM_EdgeType type) {
+    const int32_t vertices = numberOfVertices();
+    const int32_t facets = numberOfFacets();
+    const auto facet_ok = [facets](int32_t f) { return f == -1 || gm_in_range(f, facets); };
+    if (!gm_in_range(start, vertices) || !gm_in_range(end, vertices) || !facet_ok(facet0) || !facet_ok(facet1)) {
+        return refuse(kBadEdgeLine);
+    }
+    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
+    return numberOfEdges() - 1;
+}
+
+inline bool GM_Facets::validEdgeUses(std::span<const int32_t> uses) const {
+    // u >= 0 and u / 2 below the edge count, at once.
+    const uint64_t edge_uses = 2 * uint64_t{edges_.size()};
+    for (const int32_t u : uses) {
+        if (u < 0 || static_cast<uint64_t>(u) >= edge_uses) return false;
+    }
+    return true;
+}
+
+inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t room) {
+    const std::size_t first = usesEnd_;
+    if (room <= uses.size() && uses.size() <= uses_.size() - first &&
+        first + uses.size() <= std::numeric_limits<uint32_t>::max()) {
+        // Free room: nothing moves, not even uses taken from this array.
+        int32_t* out = uses_.data() + first;
+        for (const int32_t u : uses) *out++ = u;
+        usesEnd_ = first + uses.size();
+        return static_cast<uint32_t>(first);
+    }
+    return placeUsesAfterGrowing(uses, room);
+}
+
+inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
+    if (timing_switches().detailed_timing_on) return addFacetTimed(uses, label);
+    return storeFacet(uses, label);
+}
+
+inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
+    const std::size_t first = usesEnd_;
+    const std::size_t count = uses.size();
+    if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
+        // Free room: the uses are checked as they are written there, and
+        // taken only when all are good. Uses taken from this array itself
+        // lie before its free room and stay where they are.
+        const auto edge_uses = 2 * static_cast<int64_t>(edges_.size());
+        int32_t* out = uses_.data() + first;
+        bool bad = false;
+        for (const int32_t u : uses) {
+            bad |= u < 0 || u >= edge_uses;
+            *out++ = u;
+        }
+        if (bad) return refuse(kBadUsesLine);
+        usesEnd_ = first + count;
+        facets_.push_back(GM_SuperFacet(this, static_cast<uint32_t>(first), static_cast<uint32_t>(count), label));
+    } else {
+        if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
+        facets_.emplace_back(this, uses, label);
+    }
+    if (!facetCaches_.empty()) facetCaches_.emplace_back();
+    const int32_t index = numberOfFacets() - 1;
+    facets_.back().setIndex(index);
+    return index;
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label)
+    : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
+    if (timing_switches().detailed_timing_on) countConstruction();
+    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
+    : GM_SuperFacet(owner, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()), label) {}
+
+inline void GM_SuperFacet::setIndex(int32_t index) const {
+    GM_Edge* const edges = owner_->edges_.data();
+    // Uses name edges of the structure (addFacet refuses others), so they
+    // are never negative and halve without rounding towards zero.
+    for (const int32_t u : uses()) {
+        GM_Edge& e = edges[static_cast<uint32_t>(u) >> 1];
+        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
+    }
+}
+
+inline GM_FacetCache* GM_SuperFacet::existingCache() const {
+    if (owner_->facetCaches_.empty()) return nullptr;
+    return &owner_->facetCaches_[static_cast<std::size_t>(this - owner_->facets_.data())];
+}
+inline GM_FacetCache& GM_SuperFacet::cache() const {
+    if (owner_->facetCaches_.empty()) owner_->facetCaches_.resize(owner_->facets_.size());
+    return owner_->facetCaches_[static_cast<std::size_t>(this - owner_->facets_.data())];
+}
+inline const D3_Limits& GM_SuperFacet::limits() const {
+    if (const GM_FacetCache* c = existingCache(); c != nullptr && c->limits) return *c->limits;
+    return computeLimits();
+}
+inline const D3_Plane& GM_SuperFacet::plane() const {
+    if (const GM_FacetCache* c = existingCache(); c != nullptr && c->plane) return *c->plane;
+    return computePlane();
+}
+inline int32_t* GM_SuperFacet::usesBegin() const { return owner_->uses_.data() + first_; }
+inline GM_UseList GM_SuperFacet::uses() const { return {usesBegin(), count_}; }
+inline int32_t GM_SuperFacet::use(int32_t i) const { return usesBegin()[i]; }
+inline void GM_SuperFacet::setUse(int32_t i, int32_t u) { usesBegin()[i] = u; }
+inline GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(gm_use_edge(use(i))); }
+inline void GM_SuperFacet::vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const {
+    const int32_t u = use(i);
+    const GM_Edge& e = owner_->edge(gm_use_edge(u));
+    from = gm_use_side(u) == 0 ? e.start : e.end;
+    to = gm_use_side(u) == 0 ? e.end : e.start;
+}
+inline void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to) const {
+    int32_t a = 0;
+    int32_t b = 0;
+    vertexIndicesOfUse(i, a, b);
+    from = owner_->vertex(a);
+    to = owner_->vertex(b);
+}
+inline D3_Point GM_SuperFacet::fromPoint(int32_t i) const {
+    const int32_t u = use(i);
+    const GM_Edge& e = owner_->edge(gm_use_edge(u));
+    return owner_->vertex(gm_use_side(u) == 0 ? e.start : e.end);
+}
+inline const D3_Point& GM_Edge::startPoint() const { return owner->vertex(start); }
+inline const D3_Point& GM_Edge::endPoint() const { return owner->vertex(end); }
 
 std::ostream& operator<<(std::ostream& os, const GM_FacetStructure& facets);

@@ -19,13 +19,13 @@ constexpr const char* kFacetsOperationsSource = "GM_Facets";
 
 void GM_Facets::calcLimits() const {
     auto box = std::make_unique<D3_Limits>();
-    for (const auto& p : vertices_) box->add(*p);
+    for (const D3_Point& p : vertices_) box->add(p);
     limits_ = std::move(box);
 }
 
 D3_Limits GM_Facets::transformedLimits(const D3_Transform& t) const {
     D3_Limits box;
-    for (const auto& p : vertices_) box.add(t.apply(*p));
+    for (const D3_Point& p : vertices_) box.add(t.apply(p));
     return box;
 }
 
@@ -75,10 +75,10 @@ void GM_Facets::transform(const D3_Transform& t) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::transform", timing_switches().detailed_timing_on);
     clearLimits();
-    for (auto& p : vertices_) *p = t.apply(*p);
+    for (D3_Point& p : vertices_) p = t.apply(p);
     clearFacetCaches();
     if (hasSurfaces()) {
-        for (auto& s : *surfaces_) s->transform(t);
+        for (GM_Surface& s : *surfaces_) s.transform(t);
     }
     // The new z is the bottom row applied to the old point plus a shift:
     // only a z-only row keeps the order, a negative one turns it round.
@@ -93,18 +93,15 @@ void GM_Facets::transform(const D3_Transform& t) {
 void GM_Facets::reLabel(int32_t factor, int32_t offset) {
     if (factor == 1 && offset == 0) return;
     if (hasSurfaces()) {
-        for (auto& s : *surfaces_) s->label = gm_map_label(s->label, factor, offset);
+        for (GM_Surface& s : *surfaces_) s.label = gm_map_label(s.label, factor, offset);
     } else {
-        for (auto& f : facets_) f->setLabel(gm_map_label(f->label(), factor, offset));
+        for (GM_SuperFacet& f : facets_) f.setLabel(gm_map_label(f.label(), factor, offset));
     }
-    for (auto& e : edges_) e->label = gm_map_label(e->label, factor, offset);
+    for (GM_Edge& e : edges_) e.label = gm_map_label(e.label, factor, offset);
 }
 
 void GM_Facets::clearFacetCaches() {
-    for (auto& f : facets_) {
-        f->deleteLimits();
-        f->deletePlane();
-    }
+    for (GM_FacetCache& c : facetCaches_) c = GM_FacetCache();
 }
 
 std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& other, int32_t operation,
@@ -124,11 +121,13 @@ std::unique_ptr<GM_FacetStructure> GM_Facets::combineWith(GM_FacetStructure& oth
 double GM_Facets::massProperties(double& area, D3_Point& centre, D3_Matrix& second_moments) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::massProperties", timing_switches().detailed_timing_on);
-    area = 0.0;
-    double volume = 0.0;
-    D3_Vector first_moment;
+    GM_MassSums sums;
+    for (const GM_SuperFacet& f : facets_) f.addMass(sums);
+    area = sums.area;
+    const double volume = sums.volume;
+    D3_Vector first_moment = sums.first;
     second_moments = D3_Matrix(0.0);
-    for (auto& f : facets_) f->massProperties(area, volume, first_moment, second_moments);
+    sums.addInertiaTo(second_moments);
     if (volume > 0.0) {
         first_moment /= volume;
         second_moments = second_moments / volume;
@@ -164,15 +163,15 @@ void GM_Facets::wireCounts(int32_t& vertices, int32_t& edges) const {
 void GM_Facets::exportWire(std::vector<D3_Point>& points, std::vector<int32_t>& indices) const {
     const auto first = static_cast<int32_t>(points.size()) + 1;
     indices.reserve(indices.size() + 2 * edges_.size());
-    for (const auto& e : edges_) {
-        indices.push_back(e->start + first);
-        indices.push_back(e->end + first);
+    for (const GM_Edge& e : edges_) {
+        indices.push_back(e.start + first);
+        indices.push_back(e.end + first);
     }
     points.reserve(points.size() + vertices_.size());
-    for (const auto& p : vertices_) points.push_back(*p);
+    for (const D3_Point& p : vertices_) points.push_back(p);
 }
 
 void GM_Facets::resetPicture() {
     pictureStatus_ = true;
-    for (auto& f : facets_) f->setProjectionAxes(0, 1);
+    for (GM_SuperFacet& f : facets_) f.setProjectionAxes(0, 1);
 }

@@ -28,16 +28,9 @@ int64_t GM_Facets::memoryUsage() const {
     };
     int64_t bytes = sizeof(GM_Facets);
     if (limits_) bytes += sizeof(D3_Limits);
-    bytes += capacity(facets_) + capacity(edges_) + capacity(vertices_) + capacity(sortedVertices_);
-    for (const auto& f : facets_) {
-        // Its record, its uses and, at most, its box and plane.
-        bytes += static_cast<int64_t>(sizeof(GM_SuperFacet) + f->uses().capacity() * sizeof(int32_t));
-    }
-    bytes += static_cast<int64_t>(edges_.size() * sizeof(GM_Edge));
-    bytes += static_cast<int64_t>(vertices_.size() * sizeof(D3_Point));
-    if (surfaces_) {
-        bytes += static_cast<int64_t>(sizeof(*surfaces_)) + capacity(*surfaces_);
-        bytes += static_cast<int64_t>(surfaces_->size() * sizeof(GM_Surface));
-    }
+    // The records lie in the arrays.
+    bytes += capacity(facets_) + capacity(facetCaches_) + capacity(edges_) + capacity(vertices_) + capacity(uses_) +
+             capacity(sortedVertices_);
+    if (surfaces_) bytes += capacity(*surfaces_);
     return bytes;
 }

@@ -24,9 +24,13 @@ uint64_t ends_key(int32_t start, int32_t end) {
 // Coarse cells are this many tolerances wide; numbers far out are clamped,
 // which only files more points in the end cells.
 constexpr double kCoarseCell = 1000.0;
-int64_t coarse_cell(double coordinate, double tolerance) {
+// Filing and looking up take the same numbers from the same product, which
+// grows with the coordinate, so a point and anything within tolerance of it
+// still land in neighbouring cells.
+double coarse_scale(double tolerance) { return 1.0 / (kCoarseCell * tolerance); }
+int64_t coarse_cell(double coordinate, double scale) {
     constexpr double kLastCell = 4.0e18;
-    const double cell = std::floor(coordinate / (kCoarseCell * tolerance));
+    const double cell = std::floor(coordinate * scale);
     if (cell > kLastCell) return static_cast<int64_t>(kLastCell);
     if (cell < -kLastCell) return -static_cast<int64_t>(kLastCell);
     return static_cast<int64_t>(cell);
@@ -86,12 +90,13 @@ bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, CoarseCells
     int64_t low[3] = {};
     int64_t high[3] = {};
     int64_t count = 1;
+    const double scale = coarse_scale(tolerance);
     for (int axis = 0; axis < 3; ++axis) {
         const double c = p.component(axis);
         // Widened by what rounding can take off the subtraction.
         const double margin = tolerance + 4.0 * std::numeric_limits<double>::epsilon() * (tolerance + std::abs(c));
-        low[axis] = coarse_cell(c - margin, tolerance);
-        high[axis] = coarse_cell(c + margin, tolerance);
+        low[axis] = coarse_cell(c - margin, scale);
+        high[axis] = coarse_cell(c + margin, scale);
         count *= high[axis] - low[axis] + 1;
         if (count > static_cast<int64_t>(cells.hashes.size())) return false;
     }
@@ -106,8 +111,9 @@ bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, CoarseCells
 void GM_Polyhedron::fileCoarseCell(const D3_Point& p, double tolerance) {
     // A point that is not finite is near nothing, so nothing need find it.
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) return;
-    occupied_.insert(cell_hash(coarse_cell(p.x(), tolerance), coarse_cell(p.y(), tolerance),
-                               coarse_cell(p.z(), tolerance)));
+    const double scale = coarse_scale(tolerance);
+    occupied_.tryEmplace(cell_hash(coarse_cell(p.x(), scale), coarse_cell(p.y(), scale), coarse_cell(p.z(), scale)),
+                         true);
 }
 
 int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
@@ -125,13 +131,12 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
     // Adding 0 makes -0 and 0 one key.
     const ExactPoint key{p.x() + 0.0, p.y() + 0.0, p.z() + 0.0};
     if (finite) {
-        const auto made = madeAt_.find(key);
-        if (made != madeAt_.end()) return made->second;
+        if (const int32_t* made = madeAt_.find(key)) return *made;
     }
     CoarseCells cells;
     const bool alone = coarseCells(p, tolerance, cells) &&
                        std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
-                                    [this](uint64_t c) { return occupied_.count(c) != 0; });
+                                    [this](uint64_t c) { return occupied_.contains(c); });
     int32_t v = 0;
     if (alone) {
         // The grid enters it when it is next asked.
@@ -141,7 +146,7 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         v = grid_.vertexAt(facets_, p, tolerance);
         if (v != before) return v;
     }
-    if (finite) madeAt_.emplace(key, v);
+    if (finite) madeAt_.tryEmplace(key, v);
     fileCoarseCell(p, tolerance);
     return v;
 }
@@ -177,10 +182,10 @@ void GM_Polyhedron::indexOpenEdges() {
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const GM_Edge& edge = facets_.edge(*it);
-        auto [slot, added] = newestByEnds_.try_emplace(ends_key(edge.start, edge.end), *it);
+        auto [slot, added] = newestByEnds_.tryEmplace(ends_key(edge.start, edge.end), *it);
         if (!added) {
-            olderSameEnds_[static_cast<std::size_t>(*it)] = slot->second;
-            slot->second = *it;
+            olderSameEnds_[static_cast<std::size_t>(*it)] = *slot;
+            *slot = *it;
         }
     }
     indexed_ = true;
@@ -201,7 +206,7 @@ void GM_Polyhedron::unlinkOpen(int32_t e) {
     if (olderSameEnds_[ue] == -1) {
         newestByEnds_.erase(key);
     } else {
-        newestByEnds_[key] = olderSameEnds_[ue];
+        *newestByEnds_.tryEmplace(key, olderSameEnds_[ue]).first = olderSameEnds_[ue];
     }
 }
 
@@ -215,9 +220,8 @@ void GM_Polyhedron::addSide(int32_t from, int32_t to, GM_EdgeType type, int32_t 
     if (!indexed_) indexOpenEdges();
     // The walk from the head meets the newest open edge with these ends
     // first; the lookup answers the same edge.
-    const auto found = newestByEnds_.find(ends_key(to, from));
-    if (found != newestByEnds_.end()) {
-        const int32_t e = found->second;
+    if (const int32_t* found = newestByEnds_.find(ends_key(to, from))) {
+        const int32_t e = *found;
         unlinkOpen(e);
         GM_Edge& edge = facets_.edge(e);
         edge.facet1 = facet;
@@ -232,10 +236,10 @@ void GM_Polyhedron::addSide(int32_t from, int32_t to, GM_EdgeType type, int32_t 
     previousOpen_.push_back(-1);
     olderSameEnds_.push_back(-1);
     if (openHead_ != -1) previousOpen_[static_cast<std::size_t>(openHead_)] = e;
-    auto [slot, added] = newestByEnds_.try_emplace(ends_key(from, to), e);
+    auto [slot, added] = newestByEnds_.tryEmplace(ends_key(from, to), e);
     if (!added) {
-        olderSameEnds_.back() = slot->second;
-        slot->second = e;
+        olderSameEnds_.back() = *slot;
+        *slot = e;
     }
     openHead_ = e;
 }

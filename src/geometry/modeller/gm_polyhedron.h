@@ -8,13 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
-#include <unordered_map>
-#include <unordered_set>
 #include <memory>
 #include <vector>
 
 #include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_flat_hash_map.h"
 #include "geometry/modeller/gm_vertex_grid.h"
 
 class GM_Polyhedron final : public GM_SolidPrimitive {
@@ -105,14 +104,17 @@ private:
     struct ExactPointHash {
         std::size_t operator()(const ExactPoint& p) const;
     };
-    std::unordered_map<ExactPoint, int32_t, ExactPointHash> madeAt_;
+    struct KeyHash {
+        std::size_t operator()(uint64_t key) const { return static_cast<std::size_t>(key); }
+    };
+    GM_FlatHashMap<ExactPoint, int32_t, ExactPointHash> madeAt_;
     // Coarse cells (a thousand tolerances wide) that hold a vertex, filed by
     // a hash of their numbers: a point whose tolerance box meets none of
     // them is near no vertex, and the grid need not be asked. A hash that
     // two cells share only sends a point to the grid.
-    std::unordered_set<uint64_t> occupied_;
+    GM_FlatHashMap<uint64_t, bool, KeyHash> occupied_;
     bool indexed_ = false;
     std::vector<int32_t> previousOpen_;
     std::vector<int32_t> olderSameEnds_;
-    std::unordered_map<uint64_t, int32_t> newestByEnds_;
+    GM_FlatHashMap<uint64_t, int32_t, KeyHash> newestByEnds_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "geometry/modeller/gm_3d_item.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_family_codes.h"
@@ -43,7 +44,8 @@ GM_PositionedItem::GM_PositionedItem(const GM_PositionedItem& other)
     : item_(other.item_),
       transform_(other.transform_),
       box_(other.box_ ? std::make_unique<D3_Limits>(*other.box_) : nullptr),
-      facets_(other.facets_ ? other.facets_->copy() : nullptr) {}
+      ownFacets_(other.ownFacets_ ? other.ownFacets_->copy() : nullptr),
+      facets_(other.ownFacets_ ? ownFacets_.get() : other.facets_) {}
 
 GM_PositionedItem::~GM_PositionedItem() = default;
 
@@ -53,14 +55,34 @@ const D3_Limits& GM_PositionedItem::box() {
     return *box_;
 }
 
+GM_FacetStructure* GM_PositionedItem::lendableFacets() {
+    // A copy of a simple structure through both stages and without surfaces,
+    // left in place, would be the structure itself again; the faceting trace
+    // of a copy is the only thing lending leaves out.
+    if (!transform_.isIdentity() || !item_.isOfType(gm_family_user_facets) || gm_settings().debug_level > 1 ||
+        !item_.isValid()) {
+        return nullptr;
+    }
+    const auto* user = dynamic_cast<const GM_3DItem*>(&item_);
+    auto* held = user != nullptr ? const_cast<GM_FacetStructure*>(user->userFacets()) : nullptr;
+    if (held == nullptr || !held->isSimple()) return nullptr;
+    auto* simple = static_cast<GM_Facets*>(held);
+    return simple->normalisationStage() >= 2 && !simple->hasSurfaces() ? simple : nullptr;
+}
+
 GM_FacetStructure& GM_PositionedItem::facets() {
     if (!facets_) {
+        if (GM_FacetStructure* lent = lendableFacets()) {
+            facets_ = lent;
+            return *facets_;
+        }
         std::unique_ptr<GM_FacetStructure> made = GM_Item::computeFacets(item_, GM_FacetRequest());
         const GM_Settings& settings = gm_settings();
         made->normalise(settings.default_normalisation_tolerance, settings.default_tangent_tolerance, 2);
         if (!transform_.isIdentity()) made->transform(transform_);
         made->clearLimits();
-        facets_ = std::move(made);
+        ownFacets_ = std::move(made);
+        facets_ = ownFacets_.get();
     }
     return *facets_;
 }
@@ -136,6 +158,6 @@ int64_t GM_PositionedItem::memoryUse() const {
     int64_t bytes = 0;
     if (transform_.hasRotation()) bytes += static_cast<int64_t>(sizeof(D3_Matrix));
     if (box_) bytes += static_cast<int64_t>(sizeof(D3_Limits));
-    if (facets_) bytes += facets_->memoryUsage();
+    if (ownFacets_) bytes += ownFacets_->memoryUsage();
     return bytes;
 }

@@ -2,7 +2,8 @@
 // An item placed in the world for one clash or proximity query. The world
 // box and the world facets are computed on first need and kept, so that an
 // item taking part in many pairs is faceted once, and only when a pair's
-// boxes overlap.
+// boxes overlap. A user-facet item left where it is lends its own facets
+// when a copy of them would be the same: the queries only fill their caches.
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -50,6 +51,8 @@ public:
     // The item's facets normalised to stage 2 and placed in the world.
     GM_FacetStructure& facets();
     bool hasFacets() const { return facets_ != nullptr; }
+    // Whether the facets are the item's own, lent rather than copied.
+    bool borrowsFacets() const { return facets_ != nullptr && !ownFacets_; }
 
     // Appends the positioned items of this one's leaves.
     void explode(GM_PositionedItemList& list) const;
@@ -74,10 +77,16 @@ private:
     // B's box grown by distance each time.
     bool boxesMeet(GM_PositionedItem& other, double distance);
 
+    // The item's held facets when they can stand for the world facets as
+    // they are, else none.
+    GM_FacetStructure* lendableFacets();
+
     GM_Item& item_;
     D3_Transform transform_;
     std::unique_ptr<D3_Limits> box_;
-    std::unique_ptr<GM_FacetStructure> facets_;
+    // The world facets: ownFacets_, or the item's own when lent.
+    std::unique_ptr<GM_FacetStructure> ownFacets_;
+    GM_FacetStructure* facets_ = nullptr;
 };
 
 // The leaves of item placed by transform, appended in tree order: groups

@@ -1,9 +1,11 @@
 #include "geometry/modeller/gm_revolution.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,14 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const int32_t e0 = facets_.numberOfEdges();
     // The k-th point off the axis, in polygon order; -1 on it.
     std::vector<int32_t> off_axis(static_cast<std::size_t>(h), -1);
+    // The turn's cosines and sines by step, the same for every point.
+    std::vector<double> cosines(static_cast<std::size_t>(copies) + 1);
+    std::vector<double> sines(static_cast<std::size_t>(copies) + 1);
+    for (int32_t s = 1; s <= copies; ++s) {
+        const double angle = s * step_;
+        cosines[static_cast<std::size_t>(s)] = std::cos(angle);
+        sines[static_cast<std::size_t>(s)] = std::sin(angle);
+    }
     int32_t k = 0;
     for (int32_t i = 0; i < h; ++i) {
         if (outline.onAxis(i)) continue;
@@ -139,8 +149,8 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
         int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
         for (int32_t s = 1; s <= copies; ++s) {
-            const double angle = s * step_;
-            const int32_t copy = facets_.addVertex(x * std::cos(angle), y, -x * std::sin(angle));
+            const auto step = static_cast<std::size_t>(s);
+            const int32_t copy = facets_.addVertex(x * cosines[step], y, -x * sines[step]);
             facets_.addEdge(previous, copy, label_, type);
             if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
             previous = copy;
@@ -150,14 +160,14 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const auto around = [this, e0, &off_axis](int32_t i, int32_t s) {
         return gm_edge_use(e0 + (s - 1) + off_axis[static_cast<std::size_t>(i)] * n_, 0);
     };
-    std::vector<int32_t> loop;
+    std::array<int32_t, 4> loop{};
     for (int32_t s = 1; s <= n_; ++s) {
         // A full turn's last step closes onto the starting ring.
         const bool closing = full_ && s == n_;
         const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
         for (int32_t side = 1; side <= h; ++side) {
             const int32_t a = side - 1;
-            const int32_t b = side % h;
+            const int32_t b = side == h ? 0 : side;
             const auto ua = static_cast<std::size_t>(a);
             const bool a_off = !outline.onAxis(a);
             const bool b_off = !outline.onAxis(b);
@@ -168,14 +178,16 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
                                                                        ring.vertices[static_cast<std::size_t>(b)],
                                                                        label_, type),
                                                        0);
+            std::size_t sides = 3;
             if (a_off && b_off) {
                 loop = {around(a, s), next, around(b, s) ^ 1, previous};
+                sides = 4;
             } else if (b_off) {
                 loop = {around(b, s) ^ 1, previous, next};
             } else {
                 loop = {around(a, s), next, previous};
             }
-            facets_.addFacet(loop, label_);
+            facets_.addFacet(std::span<const int32_t>(loop.data(), sides), label_);
             ring.uses[ua] = next;
         }
         if (s < copies) {

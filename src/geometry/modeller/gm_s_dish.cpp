@@ -63,12 +63,13 @@ std::unique_ptr<GM_Facets> GM_SDish::makeFacets(const GM_FacetRequest& request) 
         const int32_t apex = facets->addVertex(0, 0, height());
         // Bands of equal angle on the sphere from the apex down to the rim
         // in z = 0, which the last one reaches.
+        GM_MeridianAngles angles(bands, [band](int32_t q) { return (q + 1) * band; });
         const std::vector<int32_t> rim = gm_add_meridian_mesh(
-            *facets, n, bands, apex, -1, l, [this, sphere, band](double longitude, int32_t q) {
-                const double colatitude = (q + 1) * band;
-                return D3_Point(sphere * std::cos(longitude) * std::sin(colatitude),
-                                sphere * std::sin(longitude) * std::sin(colatitude),
-                                sphere * std::cos(colatitude) - (sphere - height()));
+            *facets, n, bands, apex, -1, l, [this, sphere, &angles](double longitude, int32_t q) {
+                const GM_MeridianAngles::Sines& t = angles.at(longitude, q);
+                return D3_Point(sphere * t.cos_longitude * t.sin_colatitude,
+                                sphere * t.sin_longitude * t.sin_colatitude,
+                                sphere * t.cos_colatitude - (sphere - height()));
             });
         // The base faces down, so its loop runs clockwise seen from +z; its
         // rim is a seen edge.

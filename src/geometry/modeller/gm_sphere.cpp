@@ -45,10 +45,11 @@ std::unique_ptr<GM_Facets> GM_Sphere::makeFacets(const GM_FacetRequest& request)
         const int32_t south = facets->addVertex(0, 0, -r);
         // Colatitudes 2 pi / n apart, from the north pole's neighbour to
         // the south pole's.
-        gm_add_meridian_mesh(*facets, n, half - 1, north, south, label(), [r, n](double longitude, int32_t q) {
-            const double colatitude = 2.0 * std::numbers::pi * (q + 1) / n;
-            return D3_Point(r * std::cos(longitude) * std::sin(colatitude),
-                            r * std::sin(longitude) * std::sin(colatitude), r * std::cos(colatitude));
+        GM_MeridianAngles angles(half - 1, [n](int32_t q) { return 2.0 * std::numbers::pi * (q + 1) / n; });
+        gm_add_meridian_mesh(*facets, n, half - 1, north, south, label(), [r, &angles](double longitude, int32_t q) {
+            const GM_MeridianAngles::Sines& t = angles.at(longitude, q);
+            return D3_Point(r * t.cos_longitude * t.sin_colatitude, r * t.sin_longitude * t.sin_colatitude,
+                            r * t.cos_colatitude);
         });
         return facets;
     });

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
@@ -17,52 +18,26 @@ constexpr int32_t kResolveFault = 648;
 constexpr int32_t kFacetIndexFault = 888;
 constexpr int32_t kVertexFault = 911;
 // Uses kept room for in a facet made from its label alone.
-constexpr std::size_t kReservedUses = 8;
+constexpr uint32_t kReservedUses = 8;
 
 }  // namespace
 
-GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::vector<int32_t> uses, int32_t label)
-    : owner_(owner), label_(label), uses_(std::move(uses)) {
-    const auto scope = krv::planar::detailed_timing<"GM_SuperFacet::GM_SuperFacet(vector<int>,int)">();
+GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), label_(label) {
+    first_ = owner_->placeUses({}, kReservedUses);
+    room_ = kReservedUses;
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
-GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, int32_t label) : owner_(owner), label_(label) {
-    uses_.reserve(kReservedUses);
-    if (owner_->pictureStatus()) setProjectionAxes(0, 1);
+void GM_SuperFacet::countConstruction() {
+    static TimingNode* node = nullptr;
+    const TimingScope scope(node, "GM_SuperFacet::GM_SuperFacet(vector<int>,int)", true);
 }
 
 int32_t GM_SuperFacet::realLabel() const { return owner_->realLabelOf(label_); }
 
-GM_Edge& GM_SuperFacet::edgeOfUse(int32_t i) const { return owner_->edge(gm_use_edge(use(i))); }
-
-void GM_SuperFacet::vertexIndicesOfUse(int32_t i, int32_t& from, int32_t& to) const {
-    const GM_Edge& e = edgeOfUse(i);
-    if (gm_use_side(use(i)) == 0) {
-        from = e.start;
-        to = e.end;
-    } else {
-        from = e.end;
-        to = e.start;
-    }
-}
-
-void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to) const {
-    int32_t a = 0;
-    int32_t b = 0;
-    vertexIndicesOfUse(i, a, b);
-    from = owner_->vertex(a);
-    to = owner_->vertex(b);
-}
-
 void GM_SuperFacet::pointsOfUse(int32_t i, D3_Point& from, D3_Point& to, GM_Edge*& edge) const {
     pointsOfUse(i, from, to);
     edge = &edgeOfUse(i);
-}
-
-D3_Point GM_SuperFacet::fromPoint(int32_t i) const {
-    const GM_Edge& e = edgeOfUse(i);
-    return owner_->vertex(gm_use_side(use(i)) == 0 ? e.start : e.end);
 }
 
 void GM_SuperFacet::collectIndices(std::vector<int32_t>& from, std::vector<int32_t>& to) const {
@@ -89,16 +64,13 @@ void GM_SuperFacet::collectAll(std::vector<int32_t>& from, std::vector<int32_t>&
 }
 
 void GM_SuperFacet::addEdgeUse(int32_t u) {
-    uses_.push_back(u);
+    if (count_ == room_) owner_->growUses(first_, count_, room_);
+    usesBegin()[count_++] = u;
     dropCaches();
 }
 
-void GM_SuperFacet::setIndex(int32_t index) const {
-    for (const int32_t u : uses_) owner_->edge(gm_use_edge(u)).setFacet(gm_use_side(u), index);
-}
-
 void GM_SuperFacet::detachFromEdges() const {
-    for (const int32_t u : uses_) {
+    for (const int32_t u : uses()) {
         GM_Edge& e = owner_->edge(gm_use_edge(u));
         e.removeFacet(e.facet(gm_use_side(u)));
     }
@@ -110,32 +82,31 @@ void GM_SuperFacet::makeEmpty() {
 }
 
 void GM_SuperFacet::removeUse(int32_t i) {
-    std::swap(uses_[static_cast<std::size_t>(i)], uses_.back());
-    uses_.pop_back();
+    int32_t* const begin = usesBegin();
+    std::swap(begin[i], begin[count_ - 1]);
+    --count_;
     dropCaches();
 }
 
 int32_t GM_SuperFacet::removeUseByValue(int32_t u) {
-    const auto it = std::find(uses_.begin(), uses_.end(), u);
-    if (it == uses_.end()) return -1;
-    const auto i = static_cast<int32_t>(it - uses_.begin());
+    const int32_t* const it = std::find(usesBegin(), usesEnd(), u);
+    if (it == usesEnd()) return -1;
+    const auto i = static_cast<int32_t>(it - usesBegin());
     removeUse(i);
     return i;
 }
 
 int32_t GM_SuperFacet::replaceUseByValue(int32_t u, int32_t v) {
-    const auto it = std::find(uses_.begin(), uses_.end(), u);
-    if (it == uses_.end()) return -1;
+    int32_t* const it = std::find(usesBegin(), usesEnd(), u);
+    if (it == usesEnd()) return -1;
     *it = v;
-    return static_cast<int32_t>(it - uses_.begin());
+    return static_cast<int32_t>(it - usesBegin());
 }
 
-void GM_SuperFacet::swapUses(int32_t i, int32_t j) {
-    std::swap(uses_[static_cast<std::size_t>(i)], uses_[static_cast<std::size_t>(j)]);
-}
+void GM_SuperFacet::swapUses(int32_t i, int32_t j) { std::swap(usesBegin()[i], usesBegin()[j]); }
 
 void GM_SuperFacet::clearUses() {
-    uses_.clear();
+    count_ = 0;
     dropCaches();
 }
 
@@ -194,20 +165,24 @@ void GM_SuperFacet::resolveUsePair(int32_t i, int32_t j) {
     r2.setFacet(1, -1);
 }
 
-const D3_Limits& GM_SuperFacet::limits() const {
-    if (!limits_) {
+const D3_Limits& GM_SuperFacet::computeLimits() const {
+    std::optional<D3_Limits>& limits = cache().limits;
+    if (!limits) {
         D3_Limits box;
         for (int32_t i = 0; i < numberOfUses(); ++i) box.add(fromPoint(i));
-        limits_ = box;
+        limits = box;
     }
-    return *limits_;
+    return *limits;
 }
 
-void GM_SuperFacet::deleteLimits() { limits_.reset(); }
+void GM_SuperFacet::deleteLimits() {
+    if (GM_FacetCache* c = existingCache()) c->limits.reset();
+}
 
-const D3_Plane& GM_SuperFacet::plane() const {
-    if (!plane_) {
-        const D3_Point q0 = uses_.empty() ? D3_Point() : fromPoint(0);
+const D3_Plane& GM_SuperFacet::computePlane() const {
+    std::optional<D3_Plane>& plane = cache().plane;
+    if (!plane) {
+        const D3_Point q0 = count_ == 0 ? D3_Point() : fromPoint(0);
         D3_Vector n;
         D3_Vector s;
         D3_Point a;
@@ -219,13 +194,15 @@ const D3_Plane& GM_SuperFacet::plane() const {
         }
         if (n.isZero()) n = D3_Vector(s.y(), -s.x(), 0.0);
         if (n.isZero()) n = D3_XAxis;
-        const D3_Point through = uses_.empty() ? q0 : q0 + s / static_cast<double>(uses_.size());
-        plane_ = D3_Plane(n, through);
+        const D3_Point through = count_ == 0 ? q0 : q0 + s / static_cast<double>(count_);
+        plane = D3_Plane(n, through);
     }
-    return *plane_;
+    return *plane;
 }
 
-void GM_SuperFacet::deletePlane() { plane_.reset(); }
+void GM_SuperFacet::deletePlane() {
+    if (GM_FacetCache* c = existingCache()) c->plane.reset();
+}
 
 void GM_SuperFacet::projectionAxes(int32_t& i, int32_t& j) const {
     if (axisI_ == -1) {
@@ -245,12 +222,11 @@ void GM_SuperFacet::setProjectionAxes(int32_t i, int32_t j) {
 }
 
 void GM_SuperFacet::dropCaches() {
-    deleteLimits();
-    deletePlane();
+    if (GM_FacetCache* c = existingCache()) *c = GM_FacetCache();
 }
 
 void GM_SuperFacet::check() const {
-    if (uses_.empty()) return;
+    if (count_ == 0) return;
     std::ostream& os = gm_listing_stream();
     const int32_t fac_no_a = edgeOfUse(0).facet(gm_use_side(use(0)));
     for (int32_t i = 0; i < numberOfUses(); ++i) {
@@ -287,8 +263,8 @@ void GM_SuperFacet::check() const {
 }
 
 void GM_SuperFacet::printOn(std::ostream& os) const {
-    os << "GM_SuperFacet[ " << "array(" << uses_.size() << ") [";
-    for (const int32_t u : uses_) os << " " << u;
+    os << "GM_SuperFacet[ " << "array(" << count_ << ") [";
+    for (const int32_t u : uses()) os << " " << u;
     os << "]" << label_ << "] " << '\n';
 }
 

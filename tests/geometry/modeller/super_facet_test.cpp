@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "geometry/modeller/gm_edge.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_output_streams.h"
+#include "geometry/modeller/gm_sphere.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/planar/d2_poly_set.h"
 #include "geometry/values/d2_labelled_polygon.h"
 #include "geometry/values/d3_matrix.h"
+#include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
 #include "superfacet_fixture.h"
 
@@ -484,6 +490,113 @@ TEST_F(SuperFacetTest, PrintForm) {
     std::ostringstream bare;
     empty.facet(0).printOn(bare);
     EXPECT_EQ(bare.str(), "GM_SuperFacet[ array(0) []-3] \n");
+}
+
+// The mass properties summed facet by facet against a plain sum over the
+// same solid's triangles as tetrahedra from the origin, with every facet's
+// uses in loop order and again shuffled (as a set operation leaves them),
+// and for a facet lifted slightly off its plane, which counts as the polygon
+// it spans on its plane.
+struct Integrals {
+    double volume = 0.0;
+    D3_Vector first;
+    double second[3][3] = {};
+};
+
+// Each facet fanned from its first corner (its uses must run in loop
+// order), every triangle with the origin a tetrahedron.
+Integrals plain_integrals(const GM_Facets& s) {
+    Integrals m;
+    for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
+        const GM_SuperFacet& facet = s.facet(f);
+        const D3_Vector a = facet.fromPoint(0).asVector();
+        for (int32_t k = 2; k < facet.numberOfUses(); ++k) {
+            const D3_Vector b = facet.fromPoint(k - 1).asVector();
+            const D3_Vector c = facet.fromPoint(k).asVector();
+            const double v = a.dot(b.cross(c)) / 6.0;
+            m.volume += v;
+            const D3_Vector sum = a + b + c;
+            m.first += sum * (v / 4.0);
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) m.second[i][j] += v / 20.0 * (a[i] * a[j] + b[i] * b[j] + c[i] * c[j] + sum[i] * sum[j]);
+            }
+        }
+    }
+    return m;
+}
+
+void expect_sums_match(const MassSums& got, const Integrals& want, double scale) {
+    const double tolerance = 1e-11 * scale;
+    EXPECT_NEAR(got.volume, want.volume, tolerance);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got.first[i], want.first[i], tolerance * scale) << i;
+    const double s = want.second[0][0] + want.second[1][1] + want.second[2][2];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double inertia = i == j ? s - want.second[i][i] : -want.second[i][j];
+            EXPECT_NEAR(got.second(i, j), inertia, tolerance * scale * scale) << i << j;
+        }
+    }
+}
+
+std::unique_ptr<GM_Facets> turned_sphere() {
+    GM_Sphere sphere(7.0, 0.05);
+    sphere.validate();
+    std::unique_ptr<GM_FacetStructure> made = sphere.calcFacets(GM_FacetRequest{});
+    std::unique_ptr<GM_Facets> s(static_cast<GM_Facets*>(made.release()));
+    D3_Transform placing(D3_Matrix(), D3_Vector(3, -11, 5));
+    placing.rotateZ(23);
+    placing.rotateX(41);
+    s->transform(placing);
+    return s;
+}
+
+TEST_F(SuperFacetTest, MassSumsMatchThePlainTetrahedraInLoopOrderAndShuffled) {
+    const std::unique_ptr<GM_Facets> s = turned_sphere();
+    ASSERT_GT(s->numberOfFacets(), 100);
+    const Integrals want = plain_integrals(*s);
+    const double scale = 20.0;
+    expect_sums_match(summed_mass(*s), want, scale * scale * scale);
+    const MassSums ordered = summed_mass(*s);
+
+    std::mt19937 random(46);
+    for (int32_t f = 0; f < s->numberOfFacets(); ++f) {
+        GM_SuperFacet& facet = s->facet(f);
+        for (int32_t k = facet.numberOfUses() - 1; k > 0; --k) {
+            facet.swapUses(k, std::uniform_int_distribution<int32_t>(0, k)(random));
+        }
+    }
+    const MassSums shuffled = summed_mass(*s);
+    expect_sums_match(shuffled, want, scale * scale * scale);
+    EXPECT_NEAR(shuffled.area, ordered.area, 1e-9);
+}
+
+TEST_F(SuperFacetTest, AFacetOffItsPlaneCountsAsThePolygonItSpansThere) {
+    // The unit square at height 2 with one corner lifted by 1e-3: the plane
+    // through the corners' mean tilts a little, and the share is that of the
+    // square's outline moved onto that plane, however its uses are ordered.
+    GM_Facets s;
+    const std::array<D3_Point, 4> corners{D3_Point(0, 0, 2), D3_Point(1, 0, 2), D3_Point(1, 1, 2.001), D3_Point(0, 1, 2)};
+    for (const D3_Point& p : corners) s.addVertex(p);
+    for (int32_t k = 0; k < 4; ++k) s.addEdge(k, (k + 1) % 4, 0, gm_edge_visible);
+    s.addFacet({0, 2, 4, 6}, 1);
+    const D3_Plane plane = s.facet(0).plane();
+    GM_Facets flat;
+    for (const D3_Point& p : corners) flat.addVertex(p - plane.normal() * plane.distance(p));
+    for (int32_t k = 0; k < 4; ++k) flat.addEdge(k, (k + 1) % 4, 0, gm_edge_visible);
+    flat.addFacet({0, 2, 4, 6}, 1);
+    const MassSums lifted = summed_mass(s);
+    const MassSums on_plane = summed_mass(flat);
+    EXPECT_NEAR(lifted.area, on_plane.area, 1e-12);
+    EXPECT_NEAR(lifted.volume, on_plane.volume, 1e-12);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(lifted.second(i, j), on_plane.second(i, j), 1e-12) << i << j;
+    }
+    s.facet(0).swapUses(0, 2);
+    const MassSums swapped = summed_mass(s);
+    EXPECT_NEAR(swapped.volume, lifted.volume, 1e-14);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(swapped.second(i, j), lifted.second(i, j), 1e-14) << i << j;
+    }
 }
 
 }  // namespace

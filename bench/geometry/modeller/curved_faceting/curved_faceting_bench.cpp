@@ -5,6 +5,7 @@
 // and facet loops are filled into flat arrays; they are copied from one
 // faceting made beforehand, so the flat side does no geometry at all and
 // shows the bare cost of storing what faceting stores. Items are facets.
+// Allocations are counted: "allocations" is the number one faceting makes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "geometry/modeller/gm_circ_torus.h"
 #include "geometry/modeller/gm_e_dish.h"
 #include "geometry/modeller/gm_facet_request.h"
@@ -99,7 +101,13 @@ void label(benchmark::State& state, const GM_Facets& s) {
 
 void BM_CurvedFaceting(benchmark::State& state) {
     Subject s = subject(state.range(0), kTolerances[state.range(1)]);
-    std::unique_ptr<GM_Facets> last;
+    std::unique_ptr<GM_Facets> last = facets_of(*s.item);
+    // One faceting apart, the last one's structure freed first, as in the
+    // loop.
+    last.reset();
+    const int64_t before = bench_allocations::count;
+    last = facets_of(*s.item);
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - before);
     for (auto _ : state) {
         last = facets_of(*s.item);
         benchmark::DoNotOptimize(last.get());

@@ -1,6 +1,7 @@
 // Faceting a block and a cylinder of 52, 500 and 5,000 segments, beside
 // filling flat arrays with the same vertices, edge pairs and facet loops.
-// Items are facets, so the rates compare the cost per facet.
+// Items are facets, so the rates compare the cost per facet. Allocations
+// are counted: "allocations" is the number one faceting makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_block.h"
 #include "geometry/modeller/gm_cylinder.h"
@@ -18,6 +20,15 @@
 namespace {
 
 constexpr double kRadius = 50.0;
+
+// The allocations of one faceting by solid.
+void count_allocations(benchmark::State& state, GM_Item& solid) {
+    const GM_FacetRequest request;
+    const int64_t before = bench_allocations::count;
+    std::unique_ptr<GM_FacetStructure> facets = solid.calcFacets(request);
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - before);
+}
+
 constexpr double kHeight = 100.0;
 
 // The chord tolerance at which a circle of kRadius gets n segments (n a
@@ -104,6 +115,7 @@ FlatFacets flat_block() {
 void BM_BlockFaceting(benchmark::State& state) {
     GM_Block block(100, 50, 20);
     const GM_FacetRequest request;
+    count_allocations(state, block);
     for (auto _ : state) {
         std::unique_ptr<GM_FacetStructure> facets = block.calcFacets(request);
         benchmark::DoNotOptimize(facets.get());
@@ -129,6 +141,7 @@ void BM_CylinderFaceting(benchmark::State& state) {
         return;
     }
     const GM_FacetRequest request;
+    count_allocations(state, cylinder);
     for (auto _ : state) {
         std::unique_ptr<GM_FacetStructure> facets = cylinder.calcFacets(request);
         benchmark::DoNotOptimize(facets.get());
