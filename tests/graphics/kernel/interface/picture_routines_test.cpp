@@ -5,6 +5,7 @@
 
 #include "graphics/kernel/interface/interface_common.h"
 #include "graphics/kernel/interface/kernel_inquiries.h"
+#include "graphics/kernel/interface/kernel_primitives.h"
 #include "graphics/kernel/interface/kernel_records.h"
 #include "graphics/kernel/store/picture_descriptions.h"
 #include "graphics/kernel/store/picture_store.h"
@@ -208,6 +209,29 @@ TEST_F(PictureRoutines, SegmentStructureChecks) {
     EXPECT_EQ(codes(), (std::vector<int32_t>{27}));
     GQUSGU(s, 1, 5, held, total);
     EXPECT_EQ(codes(), (std::vector<int32_t>{47}));
+}
+
+TEST_F(PictureRoutines, MatchingAStructuralEntity) {
+    open_with_group(1);
+    const std::array<float, 4> line{10, 10, 90, 10};
+    GOPPLN(1, line);
+    const std::array<int32_t, 2> no_name{0, 0};
+    KernelTriple item{0, 0, 0};
+    KernelTriple result{0, 0, 1};
+    std::array<float, 3> point{};
+    EXPECT_TRUE(GMASTE(1, no_name, {50, 12, 3}, 0, item, result, point));
+    EXPECT_EQ(item, (KernelTriple{segment_, 1, 1}));
+    EXPECT_EQ(point, (std::array<float, 3>{50, 10, 0.5f}));
+    EXPECT_FALSE(GMASTE(1, no_name, {50, 12, 3}, 0, item, result, point));
+    EXPECT_EQ(item, (KernelTriple{0, 0, 0}));
+    const std::array<int32_t, 2> count_only{1, 5};
+    EXPECT_FALSE(GMASTE(1, count_only, {50, 12, 3}, 0, item, result, point));
+    EXPECT_EQ(codes(), (std::vector<int32_t>{27}));
+    const std::array<int32_t, 1> negative{-1};
+    EXPECT_FALSE(GMASTE(1, negative, {50, 12, 3}, 0, item, result, point));
+    EXPECT_EQ(codes(), (std::vector<int32_t>{47}));
+    EXPECT_FALSE(GMASTE(2, no_name, {50, 12, 3}, 0, item, result, point));
+    EXPECT_EQ(codes(), (std::vector<int32_t>{4}));
 }
 
 TEST_F(PictureRoutines, StructureEditsReachTheStore) {
