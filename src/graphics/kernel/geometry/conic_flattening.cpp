@@ -101,18 +101,6 @@ void append_piece(const ConicSpan& piece, int32_t n, std::vector<float>& points)
     }
 }
 
-std::vector<float> real_words(int32_t element) {
-    const KestroRealWords words = HQRXIR(element);
-    std::vector<float> values(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) values[i] = words[i];
-    return values;
-}
-
-void put_reals(int32_t element, const std::vector<float>& values) {
-    HLENIR(element, 0);
-    if (!values.empty()) HPUTRA(element, 1, values, static_cast<int32_t>(values.size()));
-}
-
 // The cubic piece that follows a span of small shape: control points on
 // the tangents through the apex T = ((1 + omega) M - C) / omega, with
 // omega = (1 - w) / (1 + w) its rational weight, placed so that the
@@ -134,6 +122,18 @@ void append_cubic(const ConicSpan& s, std::vector<float>& out) {
 
 }  // namespace
 
+std::vector<float> element_reals(int32_t element) {
+    const KestroRealWords words = HQRXIR(element);
+    std::vector<float> values(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) values[i] = words[i];
+    return values;
+}
+
+void set_element_reals(int32_t element, const std::vector<float>& values) {
+    HLENIR(element, 0);
+    if (!values.empty()) HPUTRA(element, 1, values, static_cast<int32_t>(values.size()));
+}
+
 void conic_polyline(std::span<const float> data, float tolerance, std::vector<float>& points) {
     if (data.size() < 2) return;
     points.push_back(data[0]);
@@ -154,8 +154,8 @@ void conic_polyline(std::span<const float> data, float tolerance, std::vector<fl
 
 void GKCNFL(int32_t data, float tolerance, int32_t polyline) {
     std::vector<float> points;
-    conic_polyline(real_words(data), tolerance, points);
-    put_reals(polyline, points);
+    conic_polyline(element_reals(data), tolerance, points);
+    set_element_reals(polyline, points);
 }
 
 int32_t GKCNMX(std::span<const int32_t> data, int32_t count) {
@@ -186,7 +186,7 @@ int32_t GKCNMX(std::span<const int32_t> data, int32_t count) {
 }
 
 void GKCNCB(int32_t data, int32_t cubic) {
-    const std::vector<float> values = real_words(data);
+    const std::vector<float> values = element_reals(data);
     std::vector<float> out;
     if (values.size() >= 2) {
         out.push_back(values[0]);
@@ -213,7 +213,7 @@ void GKCNCB(int32_t data, int32_t cubic) {
             append_cubic(b, out);
         }
     }
-    put_reals(cubic, out);
+    set_element_reals(cubic, out);
 }
 
 void GKCBEV(const CubicPiece& piece, float t, KernelPoint& point) {
@@ -227,7 +227,7 @@ void GKCBEV(const CubicPiece& piece, float t, KernelPoint& point) {
 }
 
 void GKCBFL(int32_t cubic, float tolerance, int32_t polyline) {
-    const std::vector<float> values = real_words(cubic);
+    const std::vector<float> values = element_reals(cubic);
     std::vector<float> points;
     if (values.size() >= 2) {
         points.push_back(values[0]);
@@ -252,7 +252,7 @@ void GKCBFL(int32_t cubic, float tolerance, int32_t polyline) {
             points.push_back(p[1]);
         }
     }
-    put_reals(polyline, points);
+    set_element_reals(polyline, points);
 }
 
 }  // namespace krv

@@ -58,6 +58,10 @@ int32_t GKSGSG(const KernelSegment& a, const KernelSegment& b, KernelPoint& poin
 // span) when none can be made.
 int32_t GKCNTG(const std::array<KernelPoint, 4>& points, ConicSpan& out);
 
+// The words of an element as reals, and an element's words set to reals.
+std::vector<float> element_reals(int32_t element);
+void set_element_reals(int32_t element, const std::vector<float>& values);
+
 // The polyline through the conic data of an element within the tolerance,
 // into the output element (start point first).
 void GKCNFL(int32_t data, float tolerance, int32_t polyline);
