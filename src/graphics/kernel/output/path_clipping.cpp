@@ -58,14 +58,14 @@ void clip_path(int32_t element, int32_t type, const KernelBox& window, bool clip
         output(element, type, area);
         return;
     }
-    const int32_t words = HQLNIR(element);
+    const std::span<const int32_t> path = HQIXIR(element);
+    const auto words = static_cast<int32_t>(path.size());
     if (words < 2) return;
     const int32_t room = std::max(4 * words, 16);
-    if (HQLNIR(w) != room) HLENIR(w, room);
-    ClipWords piece(w);
+    HLENIR(w, room);
+    ClipWords piece(w, room);
     ClipState state;
     state.words = words;
-    const std::span<const int32_t> path = HQIXIR(element);
     do {
         if (type == kConicPathType) {
             GKCLCV(path, window, state, piece);

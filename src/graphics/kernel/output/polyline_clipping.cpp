@@ -19,11 +19,14 @@ constexpr int32_t kInsideRegion = 5;
 // (tens) and below (hundreds) the window on the other axis; within it the
 // action is 1. Actions: 0 try the next group, 1 record the crossing and end
 // the piece, 2 record the crossing clamped into a corner and take the vertex.
+// From the top middle to the left middle (new 4, old 8) a path that passes
+// left of the upper left corner takes the corner and stays outside, as its
+// mirror images do.
 constexpr std::array<std::array<int32_t, 9>, 9> kCrossingTable{{
     {0, 0, 0, 0, 112011, 213, 0, 214, 214203},
     {0, 0, 0, 211, 112, 213, 114201, 114, 114203},
     {0, 0, 0, 211, 113102, 0, 124201, 124, 0},
-    {0, 212, 113202, 0, 111, 113, 0, 124, 113204},
+    {0, 212, 113202, 0, 111, 113, 0, 214, 113204},
     {112011, 112, 112013, 111, 0, 113, 114101, 114, 114103},
     {111022, 122, 0, 111, 113, 0, 111024, 124, 0},
     {0, 212, 123202, 0, 114101, 123, 0, 0, 0},
@@ -42,13 +45,15 @@ KernelPoint point_of(std::span<const int32_t> path, int32_t i) {
 
 }  // namespace
 
-ClipWords::ClipWords(int32_t element) : element_(element), room_(HQLNIR(element)), words_(HQIXIR(element)) {}
+ClipWords::ClipWords(int32_t element, int32_t room) : element_(element), room_(room) {}
 
 void ClipWords::room_for(int32_t words) {
-    if (words <= room_) return;
-    room_ = std::max(words, 2 * room_ + 16);
-    HLENIR(element_, room_);
-    words_ = HQIXIR(element_);
+    if (words > room_) {
+        room_ = std::max(words, 2 * room_ + 16);
+        HLENIR(element_, room_);
+        words_ = {};
+    }
+    if (words_.empty()) words_ = HQIXIR(element_);
 }
 
 void ClipWords::push(float value) {
@@ -71,8 +76,10 @@ int32_t ClipWords::hand_out() {
 }
 
 void ClipWords::take_back() {
-    HLENIR(element_, room_);
-    words_ = HQIXIR(element_);
+    // The element keeps the piece's words as its room: growing it back to
+    // the path's four times would cost the whole room again per piece.
+    room_ = count_;
+    words_ = {};
 }
 
 int32_t GKCLRG(const KernelPoint& point, const KernelBox& window, KernelPoint& clamped) {
@@ -99,8 +106,10 @@ int32_t GKCLRG(const KernelPoint& point, const KernelBox& window, KernelPoint& c
 void GKCLPL(std::span<const int32_t> path, const KernelBox& window, ClipState& st, ClipWords& out) {
     const int32_t points = st.words / 2;
     out.clear();
-    // The crossing code of the vertex being taken; -1: from its region and the old one.
-    int32_t code = -1;
+    // The crossing code of the vertex being taken: from its region and the
+    // old one, or, going on inside, from its region and the window's.
+    bool from_window = false;
+    bool take_at_once = false;
     if (st.state == clip_state::kFirst) {
         KernelPoint clamped{};
         st.region = GKCLRG(point_of(path, 0), window, clamped);
@@ -118,16 +127,16 @@ void GKCLPL(std::span<const int32_t> path, const KernelBox& window, ClipState& s
         const int32_t was = st.state;
         out.push(st.last[0], st.last[1]);
         st.state = clip_state::kOutside + clip_state::kInsideLine - was;
-        KernelPoint ignored{};
-        code = was == clip_state::kInsideLine
-                   ? 0
-                   : crossing_code(GKCLRG(point_of(path, st.vertex), window, ignored), kInsideRegion);
+        take_at_once = was == clip_state::kInsideLine;
+        from_window = !take_at_once;
     }
     for (;;) {
         const KernelPoint next = point_of(path, st.vertex);
         KernelPoint clamped{};
         const int32_t region = GKCLRG(next, window, clamped);
-        if (code < 0) code = crossing_code(region, st.region);
+        const int32_t code = take_at_once ? 0 : crossing_code(region, from_window ? kInsideRegion : st.region);
+        take_at_once = false;
+        from_window = false;
         const KernelPoint previous = point_of(path, st.vertex - 1);
         for (int32_t rest = code; rest != 0; rest /= 1000) {
             const int32_t group = rest % 1000;
@@ -157,7 +166,6 @@ void GKCLPL(std::span<const int32_t> path, const KernelBox& window, ClipState& s
             }
             break;
         }
-        code = -1;
         out.push(clamped[0], clamped[1]);
         st.last = clamped;
         st.region = region;

@@ -47,7 +47,8 @@ struct ClipState {
 // when a piece would not fit.
 class ClipWords {
 public:
-    explicit ClipWords(int32_t element);
+    // W holding room words.
+    ClipWords(int32_t element, int32_t room);
     void clear() { count_ = 0; }
     void push(float x, float y);
     void push(float value);

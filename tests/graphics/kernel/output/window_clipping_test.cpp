@@ -80,6 +80,7 @@ TEST_F(WindowClipping, LinePieces) {
         {"on the edges", {0, 5, 5, 10, 10, 5}, {{0, 5, 5, 10, 10, 5}}},
         {"out and in again", {5, 5, 5, 15, 8, 15, 8, 5}, {{5, 5, 5, 10}, {8, 10, 8, 5}}},
         {"outside", {-5, -5, -1, 20}, {}},
+        {"from above past the upper left corner", {8, 15, -2, 9}, {}},
         {"one point", {5, 5}, {}},
     };
     for (const Case& c : cases) {
@@ -94,13 +95,24 @@ TEST_F(WindowClipping, LinePieces) {
     const int32_t p = path({-10, -1, 12, 40});
     ClipState state;
     state.words = 4;
-    ClipWords piece(w_);
+    ClipWords piece(w_, HQLNIR(w_));
     GKCLPL(HQIXIR(p), kWindow, state, piece);
     EXPECT_EQ(state.state, clip_state::kOutside);
     EXPECT_EQ(state.more, 0);
     std::vector<float> words;
     for (int32_t i = 0; i < piece.count(); ++i) words.push_back(piece.at(i));
     expect_near(words, {0, 0, 0, 10, 10, 10});
+    // From the top middle past the upper left corner: the corner is the
+    // boundary's, and the piece stays outside.
+    const int32_t q = path({8, 15, -2, 9});
+    state = ClipState{};
+    state.words = 4;
+    GKCLPL(HQIXIR(q), kWindow, state, piece);
+    EXPECT_EQ(state.state, clip_state::kOutside);
+    EXPECT_EQ(state.more, 0);
+    words.clear();
+    for (int32_t i = 0; i < piece.count(); ++i) words.push_back(piece.at(i));
+    expect_near(words, {8, 10, 0, 10, 0, 9});
 }
 
 TEST_F(WindowClipping, AreaOutlinesAreClosed) {
@@ -165,7 +177,7 @@ TEST_F(WindowClipping, ConicPieces) {
 TEST_F(WindowClipping, PiecesGrowTheirWorkElement) {
     // W holds two words; a piece of many crossings needs more.
     HLENIR(w_, 2);
-    ClipWords piece(w_);
+    ClipWords piece(w_, HQLNIR(w_));
     ClipState state;
     const std::vector<float> zigzag{-1, 5, 11, 5, -1, 6, 11, 6, -1, 7, 11, 7};
     const int32_t p = path(zigzag);
