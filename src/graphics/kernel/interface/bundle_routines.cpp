@@ -54,16 +54,6 @@ std::span<const int32_t> kind_lists(int32_t kind) {
     }
 }
 
-std::string_view attribute_list(int32_t code) {
-    const KernelState& k = kernel_state();
-    const auto i = static_cast<std::size_t>(code - 1);
-    return view_of(k.attribute_lists[i]).substr(0, static_cast<std::size_t>(k.attribute_list_lengths[i]));
-}
-
-int32_t attribute_default(int32_t code, int32_t keyword) {
-    return kernel_state().attribute_defaults[static_cast<std::size_t>((code - 1) * kKernelKeywordSlots + keyword - 1)];
-}
-
 // The keyword of an attribute list with that value (the first keyword for
 // values of the user's tables), blank when none.
 std::string attribute_keyword(int32_t code, int32_t value) {

@@ -87,6 +87,16 @@ bool KeywordText::fail_value(int32_t code) const {
     return false;
 }
 
+std::string_view attribute_list(int32_t code) {
+    const KernelState& k = kernel_state();
+    const auto i = static_cast<std::size_t>(code - 1);
+    return view_of(k.attribute_lists[i]).substr(0, static_cast<std::size_t>(k.attribute_list_lengths[i]));
+}
+
+int32_t attribute_default(int32_t code, int32_t keyword) {
+    return kernel_state().attribute_defaults[static_cast<std::size_t>((code - 1) * kKernelKeywordSlots + keyword - 1)];
+}
+
 int32_t picture_attributes(int32_t picture) {
     const int32_t directory = kernel_state().picture_directory;
     int32_t position = 0;

@@ -181,6 +181,11 @@ private:
     std::vector<std::array<char, kTextLength>> fields_;
 };
 
+// The attribute keyword list of an attribute code (1 to 10) and the fixed
+// value of a keyword of it (keywords after the first).
+std::string_view attribute_list(int32_t code);
+int32_t attribute_default(int32_t code, int32_t keyword);
+
 // The attribute record of a defined picture, 0 when the directory has none.
 int32_t picture_attributes(int32_t picture);
 // The number of the picture whose attribute record is open, 0 when none.

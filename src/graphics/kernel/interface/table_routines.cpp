@@ -38,19 +38,10 @@ struct TableRecords {
 // item code k + 1); false after its error.
 using OwnWord = std::function<bool(const KeywordText& words, TableRecords& records)>;
 
-std::string_view base_list(int32_t code) {
-    const KernelState& k = kernel_state();
-    const auto i = static_cast<std::size_t>(code - 1);
-    return view_of(k.attribute_lists[i]).substr(0, static_cast<std::size_t>(k.attribute_list_lengths[i]));
-}
-
 // The base entry (item code 1) read from an attribute list: its value, and
 // its text parameters as numbers.
 bool base_word(const KeywordText& words, int32_t code, TableRecords& records) {
-    const int32_t value = words.keyword == 1
-                              ? words.integers[0]
-                              : kernel_state().attribute_defaults[static_cast<std::size_t>(
-                                    (code - 1) * kKernelKeywordSlots + words.keyword - 1)];
+    const int32_t value = words.keyword == 1 ? words.integers[0] : attribute_default(code, words.keyword);
     if (words.keyword == 1 && (value < 1 || value > kLargestPicture)) return words.fail_value(fe_code::kValueRange);
     std::vector<double> items;
     for (int32_t i = 0; i < words.count && static_cast<std::size_t>(i) < words.texts.size(); ++i) {
@@ -78,7 +69,7 @@ bool table_records(std::string_view text, std::string_view own, int32_t base, co
         }
         if (words.status() != keyword_code::kNotRecognised) return words.fail();
         words.rewind();
-        read = words.next(base_list(base));
+        read = words.next(attribute_list(base));
         if (read == 0) return true;
         if (read < 0) return words.fail();
         if (!base_word(words, base, records)) return false;
