@@ -11,6 +11,8 @@
 #include "fuzz/graphics_kernel.h"
 #include "fuzz/scratch_directory.h"
 #include "graphics/kernel/store/picture_store.h"
+#include "graphics/kernel/store/picture_store_helpers.h"
+#include "graphics/kernel/store/picture_traversal.h"
 
 using krv::fuzzing::require;
 
@@ -73,6 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             require(krv::fuzzing::kernel_elements() == elements, "a refused picture leaves no element");
             continue;
         }
+        // A retrieved picture is walked and picked like any other.
+        int32_t events = 0;
+        krv::GKTRPC([&events](int32_t event, std::span<int32_t> ints, std::span<const float>) {
+            ++events;
+            if (event == 'F') ints[0] = 0;
+        }, next);
+        require(events >= 0, "the walk ends");
+        std::array<int32_t, 12> block{next, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+        std::array<float, 12> pick{1.0f, 1.0f, 5.0f};
+        krv::GKPKWK(block, pick);
+        krv::fuzzing::forget_kernel_errors();
         // Saved alone and read back, the picture keeps its words.
         const std::string again = scratch.file("again.dat");
         std::filesystem::remove(again);

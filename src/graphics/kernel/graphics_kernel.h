@@ -1,6 +1,6 @@
 #pragma once
-// The two-dimensional graphics kernel's start and the plot library's version.
-// Implemented in kernel_start.cpp and pending.cpp.
+// The two-dimensional graphics kernel's start.
+// Implemented in kernel_start.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -16,7 +16,5 @@ using GraphicsErrorCallback = void (*)(std::span<const char> names, int32_t name
 
 // Opens the kernel (GOPEN) with its option text and error callback.
 void GKINIT(std::string_view options, GraphicsErrorCallback callback);
-// The plot library's version text, blank-padded; status 0.
-void plot_library_version(std::span<char> text, int32_t& status);
 
 }  // namespace krv

@@ -23,6 +23,7 @@
 #include "ui/forms/input_modes.h"
 #include "ui/forms/interaction_manager.h"
 #include "ui/gadgets/forms_objects.h"
+#include "ui/gadgets/plplot/plot_files.h"
 
 namespace krv {
 namespace {

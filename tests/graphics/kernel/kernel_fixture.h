@@ -55,6 +55,7 @@ struct DriverCall {
     int32_t klass = 0;
     int32_t operation = 0;
     std::vector<int32_t> ints;
+    std::vector<float> reals;
 };
 
 inline std::vector<DriverCall>& driver_calls() {
@@ -64,8 +65,9 @@ inline std::vector<DriverCall>& driver_calls() {
 
 template <int32_t Slot>
 void recording_driver(int32_t& /*instance*/, int32_t klass, int32_t operation, std::span<int32_t> ints,
-                      std::span<float> /*reals*/) {
-    driver_calls().push_back({Slot, klass, operation, std::vector<int32_t>(ints.begin(), ints.end())});
+                      std::span<float> reals) {
+    driver_calls().push_back({Slot, klass, operation, std::vector<int32_t>(ints.begin(), ints.end()),
+                              std::vector<float>(reals.begin(), reals.end())});
 }
 
 inline void failing_area_handler(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {

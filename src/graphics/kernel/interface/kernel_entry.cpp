@@ -84,6 +84,7 @@ void GKCLPC() {
     std::array<int32_t, 4> ints{};
     std::array<float, 1> reals{};
     GKCPS1(2, 2, ints, reals);
+    k.open_picture = 0;
     if (HQEXST(k.scratch)) HLENIR(k.scratch, 0);
     if (HQEXST(k.primitive_data)) HLENIR(k.primitive_data, 0);
 }

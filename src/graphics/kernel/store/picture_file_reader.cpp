@@ -175,8 +175,10 @@ bool retrieve(int32_t file, std::span<int32_t> ints, std::span<float> reals) {
     ReadElements elements;
     const std::string identification = identification_of(*header);
     const bool older = older_layout(identification);
+    // The upgrade names old masters by the picture's number in the file.
     const int32_t header_element = elements.make(0);
     HPUTS1(header_element, 0, identification, kIdentificationLength);
+    HPUTI1(header_element, 1, arg(ints, 3));
     if (older) {
         GKPFUP(header_element, 0);
         GKERR(store_code::kOlderLayout, kKernelWarning, "CPS");

@@ -32,7 +32,10 @@ struct PictureStoreState {
     int32_t header_length = 0;
     int32_t current_group = 0;
     int32_t current_element = 0;
-    int32_t match_elements[2] = {0, 0};
+    // The stacks of the walks: the instanced elements open, and where each
+    // instancing element goes on.
+    int32_t instance_stack = 0;
+    int32_t resume_stack = 0;
 };
 
 PictureStoreState& picture_store();

@@ -54,6 +54,17 @@ int32_t picture_above(int32_t segment) {
     return 0;
 }
 
+bool climb_meets(int32_t from, int32_t stop, int32_t wanted) {
+    for (int32_t e = from, steps = 0; e != 0 && steps < kDeepestTree; ++steps) {
+        if (e == wanted) return true;
+        if (e == stop) return false;
+        int32_t owner = 0;
+        if (!kernel_tree_step(e, kOwner, owner)) return false;
+        e = owner;
+    }
+    return false;
+}
+
 void for_each_picture(const std::function<bool(int32_t picture)>& visit) {
     const int32_t table = picture_store().picture_table;
     if (!HQEXST(table)) return;

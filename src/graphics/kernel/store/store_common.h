@@ -33,6 +33,9 @@ bool is_segment(int32_t element);
 int32_t segment_argument(std::span<int32_t> ints, int32_t k);
 // The picture element above a segment; 0 when the climb ends without one.
 int32_t picture_above(int32_t segment);
+// True when the climb from an element up its owners meets the wanted one
+// before it passes the stop element (the stop itself counts).
+bool climb_meets(int32_t from, int32_t stop, int32_t wanted);
 // The pictures of the store in tree order; the visit answers false to stop.
 void for_each_picture(const std::function<bool(int32_t picture)>& visit);
 // The master record of a name anywhere in the store: its segment, with the

@@ -38,8 +38,8 @@ void open_store() {
     const int32_t area = kernel_state().area;
     HCRTEL(area, 0, 0, s.picture_table);
     HTYPEL(s.picture_table, kPictureTableType);
-    HCRTEL(area, 0, 0, s.match_elements[0]);
-    HCRTEL(area, 0, 0, s.match_elements[1]);
+    HCRTEL(area, 0, 0, s.instance_stack);
+    HCRTEL(area, 0, 0, s.resume_stack);
 }
 
 void define_picture(std::span<int32_t> ints, std::span<float> reals) {
@@ -173,7 +173,7 @@ bool set_user_data(std::span<int32_t> ints) {
 void match_entity(std::span<int32_t> ints, std::span<float> reals) {
     std::array<int32_t, kMatchWords> block{};
     for (int32_t i = 1; i <= kMatchWords; ++i) block[static_cast<std::size_t>(i - 1)] = arg(ints, i);
-    GKPKWK(block, reals);
+    GKPKWK(block, reals);  // found or not, words 3 to 6 tell
     for (int32_t i = 0; i < 4; ++i) arg(ints, 13 + i) = block[static_cast<std::size_t>(2 + i)];
 }
 

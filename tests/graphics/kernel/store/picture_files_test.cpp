@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "graphics/kernel/interface/kernel_tree.h"
+#include "graphics/kernel/store/picture_traversal.h"
 #include "graphics/kernel/store/store_common.h"
 #include "graphics/kernel/store/store_fixture.h"
 #include "support/child_process.h"
@@ -323,6 +324,61 @@ TEST_F(PictureFiles, DamagedFilesLeaveTheStoreAsItWas) {
     read_list(11, foreign, 0, 0, nullptr, &status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(queued_errors(), (Errors{{84, 2}}));
+}
+
+// A file of the layout before 05: instances name their master by a key of
+// the picture, the directory's entries have six words.
+class OlderPictureFiles : public PictureFiles {
+protected:
+    static int32_t bits(float value) { return std::bit_cast<int32_t>(value); }
+    void write_old_file(const std::string& path, int32_t b_length) {
+        std::filesystem::remove(path);
+        const int32_t file = open(path, "NEW,MODIFY");
+        std::array<int32_t, 32> record{};
+        const std::string identification = "GK 1.0    PC 04";
+        for (std::size_t i = 0; i < identification.size(); ++i) record[i] = identification[i];
+        record[19] = 2;  // the contents list at record 2, one entry
+        record[20] = 7;
+        FHWREC(file, 1, record, 32);
+        record = {7, 3, 3, bits(0), bits(0), bits(100), bits(50)};
+        FHWREC(file, 2, record, 32);
+        record = {13, 6, 0, 4, 6, 3, 10, 6, 8, 5, 6, 3, 7};
+        FHWREC(file, 3, record, 32);
+        record = {kNewSegmentHeader, plain_group_header(1, 9), primitive_header(6, 0, 8), 8,
+                  bits(1), bits(0), bits(0), bits(1), bits(20), bits(0)};
+        FHWREC(file, 4, record, 32);
+        record = {kNewSegmentHeader | segment_flag::kMaster, plain_group_header(1, 6), primitive_header(3, 1, b_length),
+                  bits(0), bits(0), bits(1), bits(1)};
+        FHWREC(file, 5, record, 32);
+        close(file);
+    }
+};
+
+TEST_F(OlderPictureFiles, AreWidenedAsTheyAreRead) {
+    const std::string path = dir_.file("old.dat");
+    write_old_file(path, 5);
+    const bool read = retrieve(path, 3, 30);
+    EXPECT_EQ(queued_errors(), (Errors{{126, 1}}));
+    ASSERT_TRUE(read);
+    std::string events;
+    GKTRPC([&](int32_t e, std::span<int32_t> ints, std::span<const float>) {
+        events += static_cast<char>(e);
+        if (e == 'F') ints[0] = 0;
+    }, 30);
+    EXPECT_EQ(events, "IOFIO?PJPIO?PJJ");
+    const std::string shape = dump(30);
+    EXPECT_NE(shape.find("master 3 8 at 2"), std::string::npos) << shape;
+    EXPECT_NE(shape.find(" " + std::to_string(plain_group_header(1, 10)) + " " + std::to_string(kInstanceHeader) +
+                         " 3 8 "),
+              std::string::npos)
+        << shape;
+
+    // A record of no length cannot be walked: the file is refused whole.
+    const std::vector<int32_t> table = words(picture_store().picture_table);
+    write_old_file(path, 0);
+    EXPECT_FALSE(retrieve(path, 3, 31));
+    EXPECT_EQ(queued_errors(), (Errors{{126, 1}, {119, 2}}));
+    EXPECT_EQ(words(picture_store().picture_table), table);
 }
 
 TEST_F(PictureFiles, AFailedWriteIsReported) {
