@@ -23,7 +23,6 @@
 #include "module/sp/scanner.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_tokens.h"
-#include "ui/gadgets/line_source.h"
 
 // Allocations are counted, to show that the parse path makes none per line.
 namespace {
@@ -81,7 +80,6 @@ void start_up() {
         return true;
     }();
     benchmark::DoNotOptimize(ready);
-    krv::imcura_clear();
     krv::CISCIN();
     krv::CISMOD(syntax, dispatch);
     counts = Counts{};

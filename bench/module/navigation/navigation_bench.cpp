@@ -37,7 +37,6 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
-#include "ui/gadgets/line_source.h"
 
 namespace {
 
@@ -84,7 +83,6 @@ struct Session {
         krv::set_current_module(kModule);
         krv::SYSINE();
         krv::USBATC(true);
-        krv::imcura_clear();
         krv::CISCIN();
         krv::CISMOD(krv::KRVSYN, krv::KRVACT);
         const std::string opening = "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) +
