@@ -40,6 +40,11 @@ void suspend(int32_t& /*step*/) { ZEKSUS(); }
 
 void resume(int32_t& /*step*/) { ZEKRES(); }
 
+void raise_and_mark(int32_t& /*step*/) {
+    ERROR(46, 96, true);
+    ZEKMKP(mark_position(), "ABC");
+}
+
 std::string grammar_text() {
     std::string text = "root MAIN\n";
     for (int c : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
@@ -48,14 +53,15 @@ std::string grammar_text() {
         text += "label " + std::to_string(c) + " C" + std::to_string(c) + "\n";
     text +=
         "routines\n 1 MAIN 0 -\n 2 REC 0 REC\n 3 RUN 0 RUN\n 4 FAIL 0 FAIL\n 5 DEEP 0 DEEP\n"
-        " 6 SUSP 0 SUSP\n 7 GOON 0 GOON\nend\n"
-        "graph MAIN\n top: ( <1> | REC | RUN | FAIL | DEEP | SUSP | GOON ) goto top\nend\n"
-        "graph REC\n 'REC' @1 [ <2> @2 ]\nend\n"
+        " 6 SUSP 0 SUSP\n 7 GOON 0 GOON\n 8 MARK 0 MARK\nend\n"
+        "graph MAIN\n top: ( <1> | REC | RUN | FAIL | DEEP | SUSP | GOON | MARK ) goto top\nend\n"
+        "graph REC\n 'REC' @1 { <2> @2 }\nend\n"
         "graph RUN\n 'RUN' @1 <2> @2\nend\n"
         "graph FAIL\n 'FAIL' @1\nend\n"
         "graph DEEP\n 'DEEP' @1\nend\n"
         "graph SUSP\n 'SUSP' @1\nend\n"
-        "graph GOON\n 'GOON' @1\nend\n";
+        "graph GOON\n 'GOON' @1\nend\n"
+        "graph MARK\n 'MARK' @1 { <2> }\nend\n";
     return text;
 }
 
@@ -68,12 +74,18 @@ const TraceGrammar& engine_grammar() {
         g.bind("DEEP", &run_deeper);
         g.bind("SUSP", &suspend);
         g.bind("GOON", &resume);
+        g.bind("MARK", &raise_and_mark);
         return g;
     }();
     return grammar;
 }
 
 }  // namespace
+
+int32_t& mark_position() {
+    static int32_t position = 0;
+    return position;
+}
 
 void EngineRunTest::SetUp() {
     CommandTraceTest::SetUp();

@@ -3,7 +3,8 @@
 // record the line they ran on and call the engine's entries: REC records,
 // RUN hands its word to a nested run and makes the answer pending again,
 // FAIL raises an error, DEEP runs itself through a nested run, SUSP asks
-// the running macro to stop for input, GOON lets it run on.
+// the running macro to stop for input, GOON lets it run on, MARK raises an
+// error and marks "ABC" at mark_position().
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "command_trace.h"
 
 namespace krv::testing {
+
+int32_t& mark_position();
 
 class EngineRunTest : public CommandTraceTest {
 protected:
