@@ -40,6 +40,8 @@ void suspend(int32_t& /*step*/) { ZEKSUS(); }
 
 void resume(int32_t& /*step*/) { ZEKRES(); }
 
+void abandon(int32_t& /*step*/) { ZEKABN(); }
+
 void raise_and_mark(int32_t& /*step*/) {
     ERROR(46, 96, true);
     ZEKMKP(mark_position(), "ABC");
@@ -53,15 +55,16 @@ std::string grammar_text() {
         text += "label " + std::to_string(c) + " C" + std::to_string(c) + "\n";
     text +=
         "routines\n 1 MAIN 0 -\n 2 REC 0 REC\n 3 RUN 0 RUN\n 4 FAIL 0 FAIL\n 5 DEEP 0 DEEP\n"
-        " 6 SUSP 0 SUSP\n 7 GOON 0 GOON\n 8 MARK 0 MARK\nend\n"
-        "graph MAIN\n top: ( <1> | REC | RUN | FAIL | DEEP | SUSP | GOON | MARK ) goto top\nend\n"
+        " 6 SUSP 0 SUSP\n 7 GOON 0 GOON\n 8 MARK 0 MARK\n 9 ABN 0 ABN\nend\n"
+        "graph MAIN\n top: ( <1> | REC | RUN | FAIL | DEEP | SUSP | GOON | MARK | ABN ) goto top\nend\n"
         "graph REC\n 'REC' @1 { <2> @2 }\nend\n"
         "graph RUN\n 'RUN' @1 <2> @2\nend\n"
         "graph FAIL\n 'FAIL' @1\nend\n"
         "graph DEEP\n 'DEEP' @1\nend\n"
         "graph SUSP\n 'SUSP' @1\nend\n"
         "graph GOON\n 'GOON' @1\nend\n"
-        "graph MARK\n 'MARK' @1 { <2> }\nend\n";
+        "graph MARK\n 'MARK' @1 { <2> }\nend\n"
+        "graph ABN\n 'ABN' @1\nend\n";
     return text;
 }
 
@@ -75,6 +78,7 @@ const TraceGrammar& engine_grammar() {
         g.bind("SUSP", &suspend);
         g.bind("GOON", &resume);
         g.bind("MARK", &raise_and_mark);
+        g.bind("ABN", &abandon);
         return g;
     }();
     return grammar;

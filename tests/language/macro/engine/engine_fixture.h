@@ -4,7 +4,7 @@
 // RUN hands its word to a nested run and makes the answer pending again,
 // FAIL raises an error, DEEP runs itself through a nested run, SUSP asks
 // the running macro to stop for input, GOON lets it run on, MARK raises an
-// error and marks "ABC" at mark_position().
+// error and marks "ABC" at mark_position(), ABN abandons.
 #include <cstdint>
 #include <string>
 #include <string_view>
