@@ -171,3 +171,32 @@ TEST_F(Reader, EndOfInputAfterAContinuedLineIsUnexpected) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// Ending an input level: nothing while none is open; otherwise the level
+// below is current again and the rest of the line the level interrupted is
+// read next.
+TEST_F(Reader, EndingAnInputLevelGoesBackToTheInterruptedLine) {
+    CiInputStack& stack = ci_input_stack();
+    ASSERT_EQ(stack.depth, 0);
+    queue_input_line("GO ON");
+    CIPOPL();
+    EXPECT_EQ(stack.depth, 0);
+    EXPECT_EQ(read_line(), "GO ON") << "no level: nothing changes";
+
+    const std::string rest = "REST";
+    for (std::size_t i = 0; i < rest.size(); ++i) stack.save_area[i] = rest[i];
+    stack.save_used = 4;
+    stack.depth = 1;
+    stack.levels[1].save_start = 0;
+    stack.levels[1].save_length = 4;
+    CIPOPL();
+    EXPECT_EQ(stack.depth, 0);
+    EXPECT_EQ(stack.save_used, 0);
+    EXPECT_EQ(read_line().substr(0, 4), "REST");
+}
+
+}  // namespace
+}  // namespace krv::testing
