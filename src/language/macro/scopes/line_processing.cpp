@@ -27,29 +27,34 @@ namespace {
 constexpr std::string_view kBlankTabBracket = " \t(";
 constexpr std::string_view kBlankTab = " \t";
 
-bool starts_with(const CommandText& line, std::string_view keyword, std::string_view delimiters) {
-    return startsWithKeyword(line, keyword, delimiters);
-}
+// A line after its leading spaces, and its first character upper-cased: a
+// keyword test is made only when that character begins the keyword.
+struct LineHead {
+    std::span<const int32_t> codes;
+    int32_t lead = 0;
 
-// After the leading spaces.
-std::span<const int32_t> after_spaces(const CommandText& line) {
-    std::span<const int32_t> codes = line.codes();
-    while (!codes.empty() && codes.front() == ' ') codes = codes.subspan(1);
-    return codes;
-}
+    explicit LineHead(const CommandText& line) : codes(line.codes()) {
+        while (!codes.empty() && codes.front() == ' ') codes = codes.subspan(1);
+        if (codes.empty()) return;
+        lead = codes.front();
+        if (lead >= 'a' && lead <= 'z') lead -= 'a' - 'A';
+    }
 
-// One or more "$" and then "(".
-bool opens_with_dollar_bracket(const CommandText& line) {
-    std::span<const int32_t> codes = after_spaces(line);
-    std::size_t at = 0;
-    while (at < codes.size() && codes[at] == '$') ++at;
-    return at > 0 && at < codes.size() && codes[at] == '(';
-}
+    bool starts(std::string_view keyword, std::string_view delimiters) const {
+        return lead == static_cast<unsigned char>(keyword.front()) && startsWithKeyword(codes, keyword, delimiters);
+    }
 
-bool is_comment(const CommandText& line) {
-    const std::span<const int32_t> codes = after_spaces(line);
-    return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
-}
+    // One or more "$" and then "(".
+    bool opens_with_dollar_bracket() const {
+        std::size_t at = 0;
+        while (at < codes.size() && codes[at] == '$') ++at;
+        return at > 0 && at < codes.size() && codes[at] == '(';
+    }
+
+    bool is_comment() const {
+        return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
+    }
+};
 
 bool tracing_lines() {
     const ZekRunState& state = zek_run_state();
@@ -114,12 +119,13 @@ bool ZEKScope::filter_line(bool& take) {
     ZekRunState& state = zek_run_state();
     take = false;
     if (current_line_.length() == 0) return true;
-    if (opens_with_dollar_bracket(current_line_)) {
+    const LineHead head(current_line_);
+    if (head.opens_with_dollar_bracket()) {
         take = true;
         return true;
     }
-    if (is_comment(current_line_)) return true;
-    if (starts_with(current_line_, "HANDLE", kBlankTabBracket) || starts_with(current_line_, "LABEL", " ")) {
+    if (head.is_comment()) return true;
+    if (head.starts("HANDLE", kBlankTabBracket) || head.starts("LABEL", " ")) {
         if (method_skip_) return true;
         source_.keepLines();
         take = true;
@@ -153,13 +159,13 @@ bool ZEKScope::filter_line(bool& take) {
                 break;
         }
     }
-    const bool opens = starts_with(current_line_, "DO", " \t!") || starts_with(current_line_, "IF", kBlankTabBracket) ||
-                       starts_with(current_line_, "LABEL", " \t/") ||
-                       starts_with(current_line_, "HANDLE", kBlankTabBracket) ||
-                       starts_with(current_line_, "GOLABEL", " \t/");
+    const bool opens = head.starts("DO", " \t!") || head.starts("IF", kBlankTabBracket) ||
+                       head.starts("LABEL", " \t/") ||
+                       head.starts("HANDLE", kBlankTabBracket) ||
+                       head.starts("GOLABEL", " \t/");
     if (opens) {
         source_.keepLines();
-    } else if (starts_with(current_line_, "ELSEIF", kBlankTabBracket)) {
+    } else if (head.starts("ELSEIF", kBlankTabBracket)) {
         if (state.execution) {
             replace_line("ELSEIF (false) THEN");
             take = true;
@@ -175,22 +181,22 @@ bool ZEKScope::filter_line(bool& take) {
         return true;
     }
     if (method_skip_) {
-        take = starts_with(current_line_, "ENDMETHOD", kBlankTab);
+        take = head.starts("ENDMETHOD", kBlankTab);
         if (!take) trace_skipped_line();
         return true;
     }
-    if (starts_with(current_line_, "IF", kBlankTabBracket)) {
+    if (head.starts("IF", kBlankTabBracket)) {
         replace_line("IF (false) THEN");
         take = true;
-    } else if (starts_with(current_line_, "DO", " \t!")) {
+    } else if (head.starts("DO", " \t!")) {
         replace_line("DO");
         take = true;
     } else {
-        take = starts_with(current_line_, "ELSE", kBlankTab) || starts_with(current_line_, "ENDIF", kBlankTab) ||
-               starts_with(current_line_, "ENDDO", kBlankTab) ||
-               starts_with(current_line_, "ENDFUNCTION", kBlankTab) ||
-               starts_with(current_line_, "ELSEHANDLE", kBlankTabBracket) ||
-               starts_with(current_line_, "ENDHANDLE", kBlankTab) || starts_with(current_line_, "LABEL", " \t/");
+        take = head.starts("ELSE", kBlankTab) || head.starts("ENDIF", kBlankTab) ||
+               head.starts("ENDDO", kBlankTab) ||
+               head.starts("ENDFUNCTION", kBlankTab) ||
+               head.starts("ELSEHANDLE", kBlankTabBracket) ||
+               head.starts("ENDHANDLE", kBlankTab) || head.starts("LABEL", " \t/");
         if (!take) trace_skipped_line();
     }
     return true;

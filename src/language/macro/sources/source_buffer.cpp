@@ -38,8 +38,9 @@ bool SourceBuffer::load(int32_t n) {
         first_line_ += static_cast<int32_t>(lines_.size()) - 1;
         lines_.erase(lines_.begin(), lines_.end() - 1);
     }
+    if (!file_open_) return static_cast<uint32_t>(n - first_line_) < lines_.size();
     std::array<int32_t, kLongestFileLine> codes{};
-    while (static_cast<uint32_t>(n - first_line_) >= lines_.size() && file_open_) {
+    while (static_cast<uint32_t>(n - first_line_) >= lines_.size()) {
         int32_t count = 0;
         int32_t status = 0;
         FSIN(file_token_, codes, count, status);
