@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "database/dictionary/attlib.h"
+#include "fuzz/any_graph.h"
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
 #include "language/macro/command_engine.h"
@@ -21,15 +21,10 @@
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
-#include "tests/support/graph_words.h"
 
 namespace {
 
 using krv::fuzzing::require;
-using krv::testing::append_keyword_entry;
-using krv::testing::append_looping_root;
-using krv::testing::class_entry_words;
-constexpr auto class_entry = krv::testing::class_entry_index;
 
 // Nested runs started by the input stay shallow, so that an input runs fast.
 constexpr int32_t kDeepestRun = 6;
@@ -56,40 +51,9 @@ void check_main_record(int32_t& graph, int32_t& step) {
 
 // ---- Mode two: steps that call the engine ---------------------------------------------
 
-// The root calls ANY again and again; ANY takes a word (step 4), an Sdigit
-// (3), a "(" (5) going on to a ")", a newline (6), NEXT (1) or PREVIOUS (2).
-std::vector<int32_t> graph_words() {
-    std::vector<int32_t> w = class_entry_words();
-    const int32_t any = append_looping_root(w);
-    const int32_t first = any + 3;
-    const int32_t inside = first + 18 + 1;
-    const int32_t next = inside + 6 + 1;
-    const int32_t previous = next + 4;
-    w.insert(w.end(), {2, first, krv::kOpenListStep,
-                       class_entry(2), 4, 0,
-                       class_entry(3), 3, 0,
-                       class_entry(8), 5, -inside,
-                       class_entry(1), 6, 0,
-                       -next, 1, 0,
-                       -previous, 2, 0,
-                       krv::kEndOfAlternatives,
-                       class_entry(2), 4, -inside,
-                       class_entry(9), krv::kCloseListStep, 0,
-                       krv::kEndOfAlternatives});
-    append_keyword_entry(w, "NEXT", 1);
-    append_keyword_entry(w, "PREVIOUS", -4);
-    return w;
-}
-
-const krv::CommandTables& fixture_tables() {
-    static const std::vector<int32_t> words = graph_words();
-    static const std::vector<int32_t> headers{0, 173, 179};
-    static const std::vector<int32_t> classes{0, 0, 0};
-    static const krv::CommandTables record{words, headers, "ROOT  ANY   ", classes, {}, {}, {}, "", "fuzz", 2};
-    return record;
-}
-
-void fixture_syntax() { krv::CIGRAF(fixture_tables()); }
+// Steps of the small table (fuzz/any_graph.h): NEXT 1, PREVIOUS 2, an Sdigit
+// 3, a word 4, a "(" 5, a newline 6.
+void fixture_syntax() { krv::CIGRAF(krv::fuzzing::any_graph_tables()); }
 
 void engine_step(int32_t& graph, int32_t& step) {
     require(graph == 2, "only ANY has steps");
