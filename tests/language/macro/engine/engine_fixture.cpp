@@ -25,7 +25,9 @@ std::string current_word() {
 }
 
 void record_line(int32_t& step) {
-    if (step == 1) recorded_lines().push_back(zek_top_scope().currentLine().bytes());
+    if (step != 1) return;
+    recorded_lines().push_back(zek_top_scope().currentLine().bytes());
+    if (record_hook()) record_hook()();
 }
 
 void run_nested(int32_t& step) {
@@ -86,6 +88,11 @@ const TraceGrammar& engine_grammar() {
 
 }  // namespace
 
+std::function<void()>& record_hook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 int32_t& mark_position() {
     static int32_t position = 0;
     return position;
@@ -95,6 +102,7 @@ void EngineRunTest::SetUp() {
     CommandTraceTest::SetUp();
     install(engine_grammar());
     recorded_lines().clear();
+    record_hook() = nullptr;
 }
 
 int32_t EngineRunTest::run_text(std::string_view text) {

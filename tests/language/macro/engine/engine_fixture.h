@@ -6,6 +6,7 @@
 // the running macro to stop for input, GOON lets it run on, MARK raises an
 // error and marks "ABC" at mark_position(), ABN abandons.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace krv::testing {
 
 int32_t& mark_position();
+// Called by REC after it has recorded its line (none at the start of a test).
+std::function<void()>& record_hook();
 
 class EngineRunTest : public CommandTraceTest {
 protected:
