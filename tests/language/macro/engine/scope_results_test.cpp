@@ -9,7 +9,9 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/current_store.h"
 #include "language/macro/scopes/zek_scope.h"
+#include "language/macro/varstore/local_variable_store.h"
 
 namespace krv::testing {
 namespace {
@@ -45,6 +47,26 @@ TEST_F(ScopeResults, AFunctionResultIsTakenOnce) {
     EXPECT_TRUE(ZEKDVT(reference));
     EXPECT_TRUE(ZEKDVT(value));
     EXPECT_EQ(reported_lines(), "");
+}
+
+TEST_F(ScopeResults, ArgumentsAreTakenInOrderAndBoundByType) {
+    ZEKFunctionScope scope("FUN");
+    ZEKVariable* real = zek_current_store().CreateVariable("", "REAL", false);
+    ZEKVariable* text = zek_current_store().CreateVariable("", "STRING", false);
+    ASSERT_NE(real, nullptr);
+    ASSERT_NE(text, nullptr);
+    scope.addArgument(real);
+    scope.addArgument(text);
+    EXPECT_EQ(scope.nextArgument(), real);
+    EXPECT_EQ(scope.nextArgument(), text);
+    EXPECT_EQ(scope.nextArgument(), nullptr);
+
+    EXPECT_FALSE(scope.bindArgument(real, "P", "STRING"));
+    EXPECT_EQ(scope.store().variableOfName("P", false), nullptr);
+    EXPECT_TRUE(scope.bindArgument(real, "P", "real")) << "type names compare without regard to case";
+    EXPECT_TRUE(scope.bindArgument(text, "Q", "ANY"));
+    EXPECT_NE(scope.store().variableOfName("P", false), nullptr);
+    EXPECT_FALSE(scope.bindArgument(nullptr, "R", "ANY"));
 }
 
 TEST_F(ScopeResults, ATokenThatNamesNothingCountsAsAnError) {
