@@ -1,69 +1,24 @@
 // A command line through the whole parse path: the reader with its escapes,
 // the queue and the directives, the scanner, the graph interpreter and the
-// delivery, dispatched by the runner to an action that checks each item.
+// delivery, dispatched by the macro engine to an action that checks each item.
 // The input's first line is queued (as actions queue commands); the rest is
 // the command text, cut into lines at line feeds.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "fuzz/any_graph.h"
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
 #include "language/macro/command_engine.h"
-#include "module/sp/command_tables.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
-#include "tests/support/graph_words.h"
 
 namespace {
 
 using krv::fuzzing::require;
-using krv::testing::append_keyword_entry;
-using krv::testing::append_looping_root;
-using krv::testing::class_entry_words;
-constexpr auto class_entry = krv::testing::class_entry_index;
 
-// The root calls ANY again and again. ANY opens a nested list on entry and
-// takes a word, an Sdigit, a "(" that goes on to a ")" closing the list, a
-// newline, or the keywords NEXT (from one letter) and PREVIOUS (from four,
-// the token then carrying the whole word).
-std::vector<int32_t> graph_words() {
-    std::vector<int32_t> w = class_entry_words();
-    const int32_t any = append_looping_root(w);
-    const int32_t first = any + 3;
-    const int32_t inside = first + 18 + 1;
-    const int32_t next = inside + 6 + 1;
-    const int32_t previous = next + 4;
-    w.insert(w.end(), {2, first, krv::kOpenListStep,
-                       class_entry(2), 4, 0,
-                       class_entry(3), 3, 0,
-                       class_entry(8), 5, -inside,
-                       class_entry(1), 6, 0,
-                       -next, 1, 0,
-                       -previous, 2, 0,
-                       krv::kEndOfAlternatives,
-                       class_entry(2), 4, -inside,
-                       class_entry(9), krv::kCloseListStep, 0,
-                       krv::kEndOfAlternatives});
-    append_keyword_entry(w, "NEXT", 1);
-    append_keyword_entry(w, "PREVIOUS", -4);
-    return w;
-}
-
-const std::vector<int32_t>& words() {
-    static const std::vector<int32_t> record = graph_words();
-    return record;
-}
-
-const krv::CommandTables& tables() {
-    static const std::vector<int32_t> headers{0, 173, 179};
-    static const std::vector<int32_t> classes{0, 0, 0};
-    static const krv::CommandTables record{words(), headers, "ROOT  ANY   ", classes, {}, {}, {}, "", "fuzz", 2};
-    return record;
-}
-
-void syntax() { krv::CIGRAF(tables()); }
+void syntax() { krv::CIGRAF(krv::fuzzing::any_graph_tables()); }
 
 // Every item handed on names a graph of the table and one of its steps.
 void check_item(int32_t& graph, int32_t& step) {

@@ -1,9 +1,10 @@
 // The command scanner: the input's first byte chooses the settings (the
 // character mode, the mark offset, the star text, text queued ahead of the
-// line); the rest is served as command lines, cut at new lines, and
-// tokenised as the parse entry does it. Every token in the token array must
-// be whole, of a class the scanner gives, and made current again its value
-// words must come back unchanged; a class test on it must not fail.
+// line); the rest is queued in the engine's input as command lines, cut at
+// new lines, and tokenised as the parse entry does it. Every token in the
+// token array must be whole, of a class the scanner gives, and made current
+// again its value words must come back unchanged; a class test on it must
+// not fail.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,7 +18,8 @@
 #include "module/sp/line_tokens.h"
 #include "module/sp/scanner.h"
 #include "system/text/charset/char_modes.h"
-#include "ui/gadgets/line_source.h"
+#include "language/macro/command_engine.h"
+#include "module/muvosp/fatal_engine_error.h"
 
 using krv::fuzzing::require;
 
@@ -72,24 +74,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }();
     (void)started;
     krv::fuzzing::FuzzInput input(data, size);
+    // A fresh input scope: lines an input left unread do not reach the next.
+    krv::zek_start_engine(krv::FATZEK);
     const uint8_t settings = input.byte();
     krv::character_mode().mode = (settings & 1) != 0 ? 2 : 0;
     krv::CISTMB((settings & 2) != 0 ? 0 : 1);
     krv::CISTAR((settings & 4) != 0 ? "/STAR*" : "*");
 
-    krv::imcura_clear();
     krv::CIINIT(1);
     std::vector<std::string_view> lines;
     while (!input.empty() && static_cast<int>(lines.size()) < kMaxLines) lines.push_back(input.text_until('\n'));
     if ((settings & 8) != 0 && !lines.empty()) krv::CIQUEU(lines.front(), settings >> 4);
-    for (const std::string_view line : lines) krv::imcura_add_line(line);
+    for (const std::string_view line : lines) krv::zek_queue_command(krv::CommandText(line));
 
-    for (int round = 0; round <= kMaxLines && krv::imcura_lines_waiting(); ++round) {
+    // Each round reads at least one line: one round more than there are
+    // lines reaches the end of them.
+    for (int round = 0; round <= static_cast<int>(lines.size()); ++round) {
         krv::ci_tokenise();
         check_tokens();
         if (krv::ci_line_buffer().status != 0) krv::CIDISC();
     }
-    krv::imcura_clear();
     krv::CIDISC();
     return 0;
 }

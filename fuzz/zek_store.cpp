@@ -278,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (krv::zek_current_store().variableOfName("ZEK", true) == nullptr) {
         krv::zek_current_store().CreateVariable("ZEK", "ZEK", true);
     }
-    krv::zek_flush_pending_error();
+    krv::zek_report_pending_error();
     require(live_records() == before, "every record is free once everything is released");
     return 0;
 }

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "module/sp/input_processor.h"
-#include "ui/gadgets/line_source.h"
+#include "language/macro/command_engine.h"
 
 namespace krv::bench {
 
 inline std::vector<std::vector<int32_t>> delivered_lists(std::span<const std::string_view> commands) {
     std::vector<std::vector<int32_t>> lists;
     for (std::string_view command : commands) {
-        imcura_add_line(command);
+        zek_queue_command(CommandText(command));
         std::vector<int32_t> list(3'000);
         int32_t count = 0;
         bool more = false;

@@ -151,6 +151,39 @@ void CIDIRC() {
 
 }  // namespace krv
 
+// ---- Macro trace level ---------------------------------------------------------------
+// The trace directive, which would name a trace file, is not read yet: a level
+// that wants a file is refused, and every other sets the engine's switches.
+#include "language/macro/macro_trace.h"
+
+namespace krv {
+
+void CITRAC(int32_t level, int32_t& status, bool /*append*/) {
+    status = 0;
+    if (level == 0) {
+        ZEKTOF();
+        return;
+    }
+    if (level < 4 || level > 127) {
+        status = 43;
+        return;
+    }
+    if (level % 2 != 0) {
+        status = 46;
+        return;
+    }
+    ZEKTFC();
+    const auto bit = [level](int32_t value) { return (level & value) != 0; };
+    ZEKTCH(bit(2));
+    ZEKTSO(!bit(2));
+    ZEKTL1(bit(4));
+    ZEKTL2(bit(8));
+    ZEKTS3(bit(32));
+    ZEKTEE(bit(64));
+}
+
+}  // namespace krv
+
 // ---- Finish plug ---------------------------------------------------------------
 // The module mechanism will call the finish plug among the other steps of
 // leaving a module; until then the plug alone is called when one is stored.

@@ -52,14 +52,18 @@ TEST_F(NewOnTheSample, NewElementsTakeTheirPlacesAndBecomeCurrent) {
     EXPECT_EQ(answer(run, "NEW EQUI BEFORE /E1"), "EQUI 1 of ZONE /Z1\n");
     EXPECT_EQ(answer(run, "NEW ZONE /Z3"), "/Z3\n");
     EXPECT_NE(run.out.find("* /Z1\n/Z1\n* NEXT\n/Z3\n"), std::string::npos) << "directly after /Z1";
-    EXPECT_EQ(answer(run, "NEW BOX"), "(41,8)    No element at or above the current one can own BOX\n");
+    // Each report ends with where it happened: the line's number among every
+    // line read (the host's four come first) and the line.
+    EXPECT_EQ(answer(run, "NEW BOX"),
+              "(41,8)    No element at or above the current one can own BOX\n In line 19 of Command/Form Input\n"
+              "NEW BOX\n");
     EXPECT_EQ(answer(run, "Q NAME"), "NAME /S1\n") << "nothing made: /S1 stays current";
     // The name is in use: the element is made, unnamed, and current.
     EXPECT_NE(answer(run, "NEW EQUI /E1").find("The name /E1 is already used"), std::string::npos);
     EXPECT_NE(run.out.find("* Q OWNER\nOWNER /Z1\n* Q NAME\nNAME \n"), std::string::npos) << run.out;
     EXPECT_NE(answer(run, "NEW EQUI BEFORE /S1").find("(41,231)"), std::string::npos);
     EXPECT_NE(run.out.find("* NEW EQUI BEFORE /S1\n(41,231)  SITE /S1 is not a member of the current element\n"
-                           "* Q NAME\nNAME /Z1\n"),
+                           " In line 26 of Command/Form Input\nNEW EQUI BEFORE /S1\n* Q NAME\nNAME /Z1\n"),
               std::string::npos)
         << run.out;
     EXPECT_NE(answer(run, "NEW FOO").find("(47,15)"), std::string::npos);

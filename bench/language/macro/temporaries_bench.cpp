@@ -1,6 +1,8 @@
 // A temporary REAL made, set, read by token and released: every expression
 // step of the macro language does this. Beside it the same with a map of
-// owned records and a counter, and an empty ARRAY, which must cost at most
+// owned records and a counter, the same through the routine layer's entries
+// (ZEKCV of an unnamed REAL, ZEKSRV, ZEKGRV, ZEKDVT), which may cost at most
+// 1.5 times the store's cycle, and an empty ARRAY, which must cost at most
 // twice a REAL.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <unordered_map>
 
 #include "language/macro/current_store.h"
+#include "language/macro/macro_variables.h"
 #include "language/macro/varstore/local_variable_store.h"
 
 namespace {
@@ -25,6 +28,17 @@ void TemporaryReal(benchmark::State& state) {
         store.getRealValue(token, value);
         benchmark::DoNotOptimize(value);
         store.releaseToken(token);
+    }
+}
+
+void TemporaryRealByEntries(benchmark::State& state) {
+    for (auto _ : state) {
+        const int32_t token = krv::ZEKCV(" ", 1, "REAL", 4, false);
+        krv::ZEKSRV(token, 1.5);
+        double value = 0;
+        krv::ZEKGRV(token, value);
+        benchmark::DoNotOptimize(value);
+        krv::ZEKDVT(token);
     }
 }
 
@@ -68,6 +82,7 @@ void EmptyReal(benchmark::State& state) {
 
 BENCHMARK(TemporaryReal);
 BENCHMARK(TemporaryRealBaseline);
+BENCHMARK(TemporaryRealByEntries);
 BENCHMARK(EmptyArray);
 BENCHMARK(EmptyReal);
 

@@ -1,10 +1,14 @@
 // One-line navigation commands ("NEXT", "PREV 2", "/E1", "=12/345") run by
-// the bootstrap runner through the whole path: the line source, the reader,
-// the scanner, the graph interpreter, the delivery, the dispatcher and its
-// action gate into the counting action of a fixture grammar (navigation.grm).
-// The baseline hands the same delivered lists, taken once, to the same action
-// without parsing: token items made current, step items counted. The ratio of
-// the two is the cost of the path.
+// the macro engine through the whole path: the Input scope's source, the
+// line loop, the reader, the scanner, the graph interpreter, the delivery,
+// the dispatcher and its action gate into the counting action of a fixture
+// grammar (navigation.grm). Beside it, the same lines handed to the parse
+// entry, the token store and the dispatcher by a plain loop, as a runner
+// without scopes would: the difference is the engine's share. A nested run
+// of one line (an internal-command scope made, driven and taken off) is
+// measured against ZEKDO1 of it. The baseline hands the same delivered
+// lists, taken once, to the same action without parsing: token items made
+// current, step items counted.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,7 +18,9 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/module/delivered_lists.h"
+#include "language/expressions/expression_evaluation.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/engine/run_state.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/command_tables.h"
 #include "module/sp/graph_interpreter.h"
@@ -22,7 +28,6 @@
 #include "module/sp/scanner.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_tokens.h"
-#include "ui/gadgets/line_source.h"
 
 // Allocations are counted (bench/allocation_counter.h), to show that the
 // parse path makes none per line.
@@ -66,7 +71,6 @@ void start_up() {
         return true;
     }();
     benchmark::DoNotOptimize(ready);
-    krv::imcura_clear();
     krv::CISCIN();
     krv::CISMOD(syntax, dispatch);
     counts = Counts{};
@@ -89,6 +93,72 @@ void WholePath(benchmark::State& state) {
     state.counters["steps_per_command"] = benchmark::Counter(static_cast<double>(counts.steps) / commands);
     state.counters["allocations_per_command"] =
         benchmark::Counter(static_cast<double>(bench_allocations::count - allocations_before) / commands);
+}
+
+// The lines queued in the Input scope and parsed by the parse entry; each
+// delivered list run as the scope runs it, without the line loop's tests,
+// traces, error completion or the drivers.
+void PlainLoop(benchmark::State& state) {
+    start_up();
+    krv::SourceIterator& source = krv::zek_top_scope().sourceIterator();
+    std::vector<int32_t> pairs(3'000, 0);
+    std::size_t i = 0;
+    const auto run_line = [&](std::string_view command) {
+        source.appendLine(krv::CommandText(command));
+        if (krv::ci_at_root_start()) krv::MLAINI();
+        int32_t count = 0;
+        bool more_input = false;
+        bool incomplete = false;
+        bool escape_seen = false;
+        krv::CILINE(pairs, count, more_input, incomplete, escape_seen);
+        for (int32_t k = 0; k + 1 < count;) {
+            int32_t first = pairs[static_cast<std::size_t>(k)];
+            int32_t second = pairs[static_cast<std::size_t>(k) + 1];
+            if (first > 0) {
+                dispatch(first, second);
+                k += 2;
+                continue;
+            }
+            const int32_t n = second < 0 ? -second : second;
+            krv::CICURT(-first, second, std::span<const int32_t>(pairs).subspan(static_cast<std::size_t>(k) + 2,
+                                                                               static_cast<std::size_t>(n)));
+            k += 2 + n;
+        }
+        source.clear();
+    };
+    for (std::string_view command : kCommands) run_line(command);
+    counts = Counts{};
+    const int64_t allocations_before = allocations;
+    for (auto _ : state) run_line(kCommands[i++ % kCommands.size()]);
+    state.SetItemsProcessed(state.iterations());
+    const auto commands = static_cast<double>(state.iterations());
+    state.counters["steps_per_command"] = benchmark::Counter(static_cast<double>(counts.steps) / commands);
+    state.counters["allocations_per_command"] =
+        benchmark::Counter(static_cast<double>(allocations - allocations_before) / commands);
+}
+
+// A one-line command run to completion in a nested scope, as an action runs
+// a command of its own.
+void NestedRun(benchmark::State& state) {
+    start_up();
+    const krv::CommandText command(std::string_view("NEXT"));
+    krv::zek_run_command(command);
+    const int64_t allocations_before = allocations;
+    for (auto _ : state) {
+        if (krv::zek_run_command(command) != 0) return state.SkipWithError("the command failed");
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocations_per_command"] = benchmark::Counter(
+        static_cast<double>(allocations - allocations_before) / static_cast<double>(state.iterations()));
+}
+
+void OneLineCommand(benchmark::State& state) {
+    start_up();
+    krv::ZEKDO1("NEXT", 4);
+    for (auto _ : state) {
+        if (krv::ZEKDO1("NEXT", 4) != 0) return state.SkipWithError("the command failed");
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 void DeliveredListsOnly(benchmark::State& state) {
@@ -117,6 +187,9 @@ void DeliveredListsOnly(benchmark::State& state) {
 }
 
 BENCHMARK(WholePath);
+BENCHMARK(PlainLoop);
+BENCHMARK(NestedRun);
+BENCHMARK(OneLineCommand);
 BENCHMARK(DeliveredListsOnly);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/session_values.h"
 #include "language/macro/command_engine.h"
+#include "language/objects/system_objects.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
@@ -37,7 +38,6 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
-#include "ui/gadgets/line_source.h"
 
 namespace {
 
@@ -84,8 +84,10 @@ struct Session {
         krv::set_current_module(kModule);
         krv::SYSINE();
         krv::USBATC(true);
-        krv::imcura_clear();
         krv::CISCIN();
+        // The system object types, as the library initialiser defines them:
+        // the current element's variable CE is a DBREF.
+        krv::PXINIT();
         krv::CISMOD(krv::KRVSYN, krv::KRVACT);
         const std::string opening = "PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) +
                                     "\nMDB /DESIGN\nEXIT\nTRACE OFF\n";

@@ -1,54 +1,109 @@
 #pragma once
-// The macro-language engine as the command path reaches it: running command
-// text, the action entry it calls for every (graph, step) item, its scopes as
-// far as the input processor asks about them, and its error objects.
-// Implemented in pending.cpp.
+// The macro-language engine as the command path reaches it. Every command
+// enters here: the text is cut into lines at line feeds and queued in a
+// scope, and the scope stack is driven until no scope can go on without new
+// input. Each scope reads its lines, hands them to the input processor and
+// calls the action entry for every (graph, step) record it gets back.
+// Implemented in engine/command_driver.cpp, engine/scope_entries.cpp,
+// engine/engine_start.cpp and engine/error_entries.cpp.
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
+
+#include "language/macro/sources/command_text.h"
 
 namespace krv {
 
-// The routine the engine calls for every (graph, step) item of a delivered
-// list.
+class ZEKScope;
+class ZEKVariable;
+
+// The routine the engine calls for every (graph, step) record of a line.
 using ZekActionEntry = void (*)(int32_t& graph, int32_t& step);
 
-// Runs the first length characters of text as command lines (cut at line
-// feeds). 0 when no error was raised or left pending, 1 otherwise (the
-// pending error has been put out).
+// ---- Routine-layer entries ------------------------------------------------------------------
+// Runs the first length characters of text as command lines (all of them
+// for a length beyond the text, none for a negative one) and drives the
+// stack. 0 when no error is left pending, 1 when one was (it has been
+// reported).
 int32_t ZEKDO1(std::string_view text, int32_t length);
-
-// Records the routine called for each (graph, step) item.
-void zek_set_action_callback(ZekActionEntry action);
-
-// The current scope stops dispatching the rest of its delivered list and
-// puts the graph interpreter back to the start of the line.
+// Drives the stack alone; the result as ZEKDO1's.
+int32_t ZEKDRV();
+// Runs a text as a command in a new internal scope; the token of the error
+// left (0: none), now in the current store.
+int32_t ZEKRIC(std::string_view text);
+// The first count codes as forced input (nothing for a count below 1).
+void ZEKFIN(std::span<const int32_t> codes, int32_t count);
+// Runs a callback text with THIS bound to the variable of the token; the
+// token of the error left (0: none).
+int32_t ZEKCBK(std::string_view text, int32_t object);
+// The first count codes become the current scope's next line.
+void ZEKPSL(std::span<const int32_t> codes, int32_t count);
+// The current scope's next line into buffer (one character per word); length
+// -1 when there is none, above the buffer's size (nothing copied) for a line
+// that does not fit.
+void ZEKRDL(std::span<int32_t> buffer, int32_t& length);
+// The current scope runs the macro-language action of the step.
+void ZEKACT(int32_t& step);
+// The current scope finishes; every scope finishes, bottom first.
+void ZEKFCS();
+void ZEKFAS();
+// The current scope finishes and every driver unwinds to the bottom scope.
+void ZEKABN();
+// Asks the running macro to stop for input (not a command scope); takes the
+// request back from the topmost scope that has one.
+void ZEKSUS();
+void ZEKRES();
+// The current scope drops the rest of the current line's records and puts
+// the graph interpreter back to the start of the line.
 void ZEKSKP();
-
-// Starts the engine with its fatal-error routine.
-void zek_start_engine(void (*fatal)());
-
 // True when no macro, function or nested input is running.
 bool ZEKTOP();
 // True when the current scope is a function scope.
 bool ZEKISF();
-// True when a scope of kind 5 is on the scope stack (a module switch must
-// wait until it ends).
-bool ZEKCHK();
+// True when a function scope is on the stack (a module switch must wait
+// until it ends).
+bool ZEKAFN();
+// The running functions and macros, on the channel "CPMES".
+void ZEKLST();
 
 // Marks the failing position of the pending error's command line: the line
-// with "^^" before that position is put out with the error.
+// with "^^" before that position is reported with the error.
 void ZEKMKP(int32_t position, std::string_view text);
-
-// An error object for the numbered message with the inserts set now; not
-// made pending. Its token.
+// An error object for the numbered message with the inserts set now, a
+// temporary of the current store; not made pending. Its token.
 int32_t ZEKCEO(int32_t module, int32_t number, bool alert);
 // Makes that error object the pending error.
 void ZEKSER(int32_t token);
 
-// The engine's scope action for its own command graphs.
-void ZEKACT(int32_t& step);
-// Runs a text as a command in a new internal scope; the token of the error
-// left (0: none).
-int32_t ZEKRIC(std::string_view text);
+// ---- Object layer ----------------------------------------------------------------------------------
+// Starts the engine once with its fatal-error routine: the "Input" scope,
+// the switches from ZEKTRACE, ZEKDEBUG and ZEKDEBUGHANDLE, the built-in
+// types. Called again, it starts over with a new "Input" scope.
+void zek_start_engine(void (*fatal)());
+// Records the routine called for each (graph, step) record.
+void zek_set_action_callback(ZekActionEntry action);
+// Cuts the text into lines and queues them in the top scope when it is a
+// command scope, otherwise in the bottom one.
+void zek_queue_command(const CommandText& text);
+// Drives the whole stack; 1 when an error was left pending (it has been
+// reported), else 0.
+int32_t zek_drive_stack();
+// Runs the text to completion in a new internal-command scope; the token of
+// the error left pending (0: none), moved into the current store.
+int32_t zek_run_command(const CommandText& text);
+// Runs the text in a new "Callback Command" scope with THIS referring to the
+// object; the token of the error left (0: none).
+int32_t zek_run_callback(const CommandText& text, ZEKVariable& object);
+// A new "Forced Input" scope with the text queued in it; it runs when the
+// stack is next driven.
+void zek_queue_forced_input(const CommandText& text);
+// Pushes a scope; false, with (46, 101) pending, when the stack holds the
+// most scopes there may be.
+bool zek_push_scope(std::unique_ptr<ZEKScope> scope);
+// Every scope lets go of its source, bottom first.
+void zek_release_sources();
+// The named global variables, then every scope from the top down.
+void zek_destroy_all_scopes();
 
 }  // namespace krv

@@ -1,7 +1,9 @@
 #pragma once
-// The engine's own methods, filed when its built-in types are defined, and
-// the loading of an object type's definition file from the macro library.
-// Implemented in pending.cpp.
+// The engine's own methods, filed when its built-in types are defined
+// (implemented in engine/type_methods.cpp), and what the engine does with the
+// files of its macro library: an object type's definition file loaded, the
+// path of a file, objects created and constructed (implemented in
+// pending.cpp: the library is not built).
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,5 +24,17 @@ int32_t zek_get_path_name(std::span<const int32_t> arguments, int32_t& count, in
 // Reads the definition file of the object type; true when it was found and
 // read with no error left pending.
 bool zek_load_object_definition(std::string_view type_name);
+
+class ZEKVariable;
+
+// Creates a variable of the type; with arguments, or for an object type
+// other than FORM, constructs it. True with the new variable's token, or
+// false with the token of the error.
+bool zek_create_object(std::string_view name, std::string_view type_name, bool global,
+                       std::span<const int32_t> arguments, int32_t& token);
+// Runs the constructor named like the type with the variable and the
+// arguments; as zek_create_object.
+bool zek_construct_object(ZEKVariable& variable, std::string_view type_name, std::span<const int32_t> arguments,
+                          int32_t& token);
 
 }  // namespace krv

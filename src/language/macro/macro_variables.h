@@ -1,46 +1,137 @@
 #pragma once
-// The macro-language engine's variables as the routine layer reaches them: a
-// variable, an array or an array element is named by a token (0: none).
-// Implemented in pending.cpp.
+// The macro-language engine's variables as the routine layer and the object
+// model reach them: a variable, an array or an array element is named by a
+// token (0: none), or by a name descriptor. Every entry works on the current
+// store (the top scope's) and, with bit value 2 of kMacroEngineFlag set,
+// writes one ".(ZEK" call line on the standard output.
+//
+// A name descriptor is an array of words: the kind (1 a variable, 2 an
+// element of an ARRAY, 3 a form the entries refuse), the element index, the
+// number of characters of the name (1 to 80), then the name one character a
+// word with its marks: one "!" for a local variable, two for a global one. A
+// descriptor whose name length is outside 1 to 80 or beyond the descriptor
+// gives status 1. A counted word text holds its length in its first word.
+// Implemented in entries/token_entries.cpp, entries/name_entries.cpp,
+// entries/array_entries.cpp, entries/stack_entries.cpp and
+// entries/variable_helpers.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace krv {
 
-// The token of element index of the array; 0 when the element is not set.
-int32_t ZEKGET(int32_t array, int32_t index);
+class ZEKVariable;
 
-// The type name of the variable ("STRING" for a string), blank-padded.
+// ---- By token -----------------------------------------------------------------------------------
+// The token of the variable named by the first length characters of name,
+// its type name into the field; 0 and the field unchanged when absent. The
+// name "ILLEGALZEKTOKEN" answers 42.
+int32_t ZEKGTO(std::string_view name, int32_t length, bool global, std::span<char> type);
+int32_t ZEKGTK(std::string_view name, int32_t length, bool global);
+// Whether the token's variable is set (false when there is none).
+bool ZEKIST(int32_t token);
+// The type name, blank-padded.
 void ZEKGTY(int32_t token, std::span<char> type);
+// Whether the variable (references followed) is an ERROR, an UNDEFINEDRESULT
+// or UNTYPED; a token naming no variable counts as an ERROR.
+void ZEKBAD(int32_t token, bool& is_error, bool& is_undefined, bool& is_untyped);
+void ZEKSTY(int32_t token, std::string_view type);
+// Creates a variable (a name or type of one blank: none) and constructs an
+// object; its token, or the token of the error.
+int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, bool global);
+// Creates an object and runs its constructor with the arguments; the token
+// of the variable, or (false) of the error.
+bool ZEKCVV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, bool global,
+            std::span<const int32_t> arguments, int32_t count, int32_t& token);
+// Typed values. A variable of another type is left alone: false, and the
+// internal error "VARIABLE TYPE ERROR".
+bool ZEKSRV(int32_t token, double value);
+bool ZEKSBV(int32_t token, bool value);
+bool ZEKSSV(int32_t token, std::span<const int32_t> words, int32_t count);
+// The variable becomes unset; its value stays.
+void ZEKUNS(int32_t token);
+// True when set.
+bool ZEKGRV(int32_t token, double& value);
+// At most capacity characters (and no more than words holds), their count.
+bool ZEKGSV(int32_t token, std::span<int32_t> words, int32_t capacity, int32_t& count);
+bool ZEKGBV(int32_t token, bool& value);
+// Deletes the variable unless it is held ((46, 76)); true when deleted.
+bool ZEKDVT(int32_t token);
+bool ZEKLV(int32_t token);
+// A deep copy of the right variable's value into the left one.
+bool ZEKCPV(int32_t left, int32_t right);
+// The DEREFERENCE method of the variable's type; false when there is none.
+bool ZEKDRF(int32_t token, int32_t& result);
+// One deletion hold taken; every hold given back.
+void ZEKHLD(int32_t token);
+void ZEKRLS(int32_t token);
+// The next variable name in ascending order with its type name and token;
+// false at the end. restart starts again from the names there are now.
+bool ZEKNXV(bool restart, bool global, std::span<char> name, std::span<char> type, int32_t& token);
 
-// The string value, blank-padded and cut at the field, and its length; false
-// when the variable is not set.
-bool ZEKGSV(int32_t token, std::span<char> value, int32_t& length);
+// ---- By name descriptor ----------------------------------------------------------------------------
+// Sets a STRING variable or array element, creating what is missing. Status
+// 0, or 1 (bad descriptor or kind), 5 (kind 3), 6 (not an ARRAY), 9 (not a
+// STRING), 10 (negative index).
+void ZEKSNV(std::span<const int32_t> descriptor, std::span<const int32_t> text, int32_t& status);
+// Reads a STRING variable or array element into the counted text, at most
+// capacity characters. Status 0, or 1, 5 (kind 3 or an ARRAY), 10, 2 (not
+// found), 6, 9, in that order.
+void ZEKGNV(std::span<const int32_t> descriptor, std::span<int32_t> text, int32_t capacity, int32_t& status);
+// Deletes a variable or removes one array element. Status 0, 1, 2 (not
+// found) or 3 (may not be deleted).
+void ZEKKNV(std::span<const int32_t> descriptor, int32_t& status);
+// An ARRAY's slots and highest index (0 for none). Status 0, 1, 2 or 6.
+void ZEKANV(std::span<const int32_t> descriptor, int32_t& slots, int32_t& highest, int32_t& status);
+// The next set element of an ARRAY after index (0 starts again; the index
+// reached goes into index and word 1 of the descriptor); a STRING's text,
+// at most capacity - 1 characters. True when the element is a set STRING.
+bool ZEKNNV(std::span<int32_t> descriptor, int32_t& index, std::span<int32_t> text, int32_t capacity,
+            int32_t& status);
 
-// Each set index of the array in ascending order with its element token; a
-// call with reset starts again. False when no set element is left.
-bool ZEKNAI(int32_t array, bool reset, int32_t& index, int32_t& element);
+// ---- Arrays ---------------------------------------------------------------------------------------
+// The element's token; 0 when there is none.
+int32_t ZEKGET(int32_t array, int32_t index);
+bool ZEKINE(int32_t array, int32_t index, int32_t element, int32_t& error);
+bool ZEKRCE(int32_t array, int32_t index, int32_t element, int32_t& error);
+void ZEKRME(int32_t array, int32_t start, int32_t count);
+void ZEKCA(int32_t array);
+// The highest index in use; the set elements; the slots.
+int32_t ZEKNAE(int32_t array);
+int32_t ZEKNSE(int32_t array);
+int32_t ZEKNDE(int32_t array);
+// Each element in ascending order of index (restart: from the first; any:
+// unset ones too); false when none is left.
+bool ZEKNAI(int32_t array, bool restart, bool any, int32_t& index, int32_t& element);
 
-// Sets the string variable or array element that the descriptor names
-// ("NAME" or "NAME[3]", blank-padded), creating it when missing; status 0 when
-// done.
-void ZEKSNV(std::string_view descriptor, std::string_view text, int32_t& status);
+// ---- Named stacks -------------------------------------------------------------------------------------
+// Besides tokens a stack may hold the markers -22222 (true) and -11111 (false).
+inline constexpr int32_t kZekTrueMarker = -22'222;
+inline constexpr int32_t kZekFalseMarker = -11'111;
+void ZEKPSH(std::string_view stack, int32_t token);
+// 0 for an empty stack or one that does not exist.
+int32_t ZEKPOP(std::string_view stack);
+void ZEKPSB(std::string_view stack, bool value);
+// The top value is left in place (an empty stack gets a 0); true when it is
+// the true marker.
+bool ZEKTPB(std::string_view stack);
 
-// The token of the variable of that name; 0 when there is none.
-int32_t zek_variable_token(std::string_view name);
-
-// Object variables. The token of the variable named by the first length
-// characters of name, with its object type's name (blank-padded) and that
-// name's length; 0 when there is none. The store knows no scopes: every
-// variable is global.
-int32_t ZEKGTO(std::string_view name, int32_t length, int32_t global, std::span<char> type, int32_t& type_length);
-// Creates a variable of the object type and answers its token (0 when the
-// name is empty or already names a variable).
-int32_t ZEKCV(std::string_view name, int32_t length, std::string_view type, int32_t type_length, int32_t global);
-// Sets a REAL member of an object variable.
-void ZEKSOR(int32_t token, std::string_view member, int32_t length, double value);
-// The REAL member's value; false when the variable or the member is not set.
-bool zek_real_member(int32_t token, std::string_view member, double& value);
+// ---- Object layer -------------------------------------------------------------------------------------
+// Creates a variable and constructs an object of a type other than FORM; its
+// token, or the token of the error that stopped it.
+int32_t zek_create_variable(std::string_view name, int32_t length, std::string_view type, int32_t type_length,
+                            bool global);
+// An unnamed temporary of the type in the current store.
+ZEKVariable* zek_new_variable(std::string_view type);
+// Releases the variable unless it is held ((46, 76) then).
+bool zek_delete_variable(int32_t token);
+// A new STRING of the text appended to the array.
+void zek_append_string(ZEKVariable& array, std::string_view text);
+// The global variable named like the current form; a new STRING holding the
+// current gadget's name. 0 when there is none.
+int32_t zek_current_form_token();
+int32_t zek_current_gadget_token();
+// The field filled with blanks, then as much of the text as fits.
+void zek_copy_to_field(std::span<char> field, std::string_view text);
 
 }  // namespace krv

@@ -95,7 +95,9 @@ void MTPOSE(std::span<const float, 9> m, std::span<float, 9> out) {
 
 // ---- Start-up of the object types -----------------------------------------------
 // The text-file areas and the built-in object types are not offered to macros
-// until they are built; there is nothing to set up.
+// until they are built; of the system object types only DBREF is defined,
+// since the current element is kept in one (CE), and none has methods yet.
+#include "language/macro/macro_objects.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 
@@ -107,6 +109,14 @@ void DTOINI() {}
 
 void FOINI() {}
 
-void PXINIT() {}
+void PXINIT() {
+    // A second start of the library keeps the type, and the variables of it.
+    if (ZEKSDX("DBREF")) return;
+    ZEKDFO("DBREF");
+    ZEKDMB("REF1", "REAL");
+    ZEKDMB("REF2", "REAL");
+    ZEKDMB("TYPE", "REAL");
+    ZEKEDO();
+}
 
 }  // namespace krv

@@ -1,7 +1,9 @@
 // The record of the current element, what it answers, and its mirror in the
 // macro language.
+#include <array>
 #include <string_view>
 
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "module/current_element.h"
 #include "module/logical_words.h"
@@ -48,12 +50,11 @@ void PXUPCE(std::span<const int32_t, 2> reference, int32_t type) {
     constexpr std::string_view kName = "CE";
     constexpr std::string_view kType = "DBREF";
     std::array<char, 32> found_type{};
-    int32_t found_length = 0;
-    int32_t token = ZEKGTO(kName, 2, kRoutineTrue, found_type, found_length);
-    if (token == 0) token = ZEKCV(kName, 2, kType, static_cast<int32_t>(kType.size()), kRoutineTrue);
-    ZEKSOR(token, "REF1", 4, static_cast<double>(reference[0]));
-    ZEKSOR(token, "REF2", 4, static_cast<double>(reference[1]));
-    ZEKSOR(token, "TYPE", 4, static_cast<double>(type));
+    int32_t token = ZEKGTO(kName, 2, true, found_type);
+    if (token == 0) token = ZEKCV(kName, 2, kType, static_cast<int32_t>(kType.size()), true);
+    ZEKSOR(token, "REF1", static_cast<double>(reference[0]));
+    ZEKSOR(token, "REF2", static_cast<double>(reference[1]));
+    ZEKSOR(token, "TYPE", static_cast<double>(type));
 }
 
 }  // namespace krv

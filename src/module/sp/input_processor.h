@@ -61,6 +61,11 @@ void CIMARK(int32_t code, int32_t& first, int32_t& second);
 // Sets the current input level's line counter, keeping it negative if it was.
 void CISETN(int32_t n);
 
+// Ends the current input level (a macro scope that ran it has ended): the
+// level below becomes current and the rest of the line it interrupted is read
+// next. Nothing when no level is open.
+void CIPOPL();
+
 // The error report of a failing line: the line (masked) and the column of the
 // failing token go to the engine's error report. Only while a parse runs.
 void CIECHO();

@@ -154,6 +154,24 @@ void CISETN(int32_t n) {
     counter = counter < 0 ? -std::abs(n) : n;
 }
 
+void CIPOPL() {
+    CiInputStack& stack = ci_input_stack();
+    if (stack.depth < 1) return;
+    const CiInputLevel level = stack.levels[static_cast<std::size_t>(stack.depth)];
+    --stack.depth;
+    CIINIT(level.saved_origin);
+    // The rest of the line that the level interrupted is read next.
+    CiLineBuffer& line = ci_line_buffer();
+    const int32_t held = std::max(0, std::min(kLineBufferWords, stack.save_used - level.save_start));
+    const int32_t length = std::clamp(level.save_length, 0, held);
+    for (int32_t i = 0; i < length; ++i) {
+        line.chars[static_cast<std::size_t>(i) + 1] = stack.save_area[static_cast<std::size_t>(level.save_start + i)];
+    }
+    line.length = length;
+    line.read_position = 1;
+    stack.save_used = std::max(level.save_start, 0);
+}
+
 void CISCIN() {
     std::array<int32_t, kTraceFlagCount> saved{};
     for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) saved[static_cast<std::size_t>(flag) - 1] = trace_flag(flag);

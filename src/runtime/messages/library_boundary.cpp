@@ -90,4 +90,4 @@ void DLL_Message::output(const std::vector<MR_Message>& messages) {
     for (const MR_Message& message : messages) message.OutputError();
 }
 
-void DLL_Message::flushZEK() { krv::zek_flush_pending_error(); }
+void DLL_Message::flushZEK() { krv::zek_report_pending_error(); }

@@ -99,14 +99,14 @@ void SYFATL(std::string_view text) {
     // A message raised just before the end (the refusal that led to it) is
     // shown while the message system is still open, and so is anything the
     // session's end has to say; no database page is written after it closes.
-    zek_flush_pending_error();
+    zek_report_pending_error();
     MVCLOS();
     MRCLOS();
     MCFINI(text);
 }
 
 void SYQUIT(std::string_view text) {
-    zek_flush_pending_error();
+    zek_report_pending_error();
     MVCLOS();
     MRCLOS();
     finish(text, false);

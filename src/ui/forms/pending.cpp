@@ -135,7 +135,7 @@ void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())
 void refuse_long_line() {
     // Raised outside any command, so it is put out here.
     PRMESS(47, 14);
-    zek_flush_pending_error();
+    zek_report_pending_error();
 }
 
 [[noreturn]] void terminal_loop() {

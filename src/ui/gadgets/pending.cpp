@@ -1,12 +1,11 @@
-// The line source until the interaction manager reads a terminal: it serves
-// the lines the command runner hands it. A line longer than the reader has
-// room for is refused whole, so that its tail never comes through as a
-// command of its own.
+// The line source until the interaction manager reads a terminal and picks
+// with the cursor: each line is the engine's current scope's next line. A
+// line longer than the reader has room for is refused whole, so that its
+// tail never comes through as a command of its own.
 #include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
 
+#include "database/project/muvo_mrb/command_history.h"
+#include "language/macro/command_engine.h"
 #include "support/narrow.h"
 #include "ui/gadgets/line_source.h"
 
@@ -17,59 +16,26 @@ namespace {
 // message for any failed read).
 constexpr int32_t kLineTooLong = 14;
 
-// The waiting lines back to back in one text, so that serving them reuses
-// the same storage from one command to the next.
-struct ServedLines {
-    std::string text;
-    std::vector<std::pair<std::size_t, std::size_t>> lines;  // start, length
-    std::size_t next = 0;
-};
-
-ServedLines& served_lines() {
-    static ServedLines record;
-    return record;
-}
-
 }  // namespace
 
 void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t& status) {
-    ServedLines& served = served_lines();
     status = 0;
-    if (served.next == served.lines.size()) {
-        imcura_clear();
+    // Characters offered for editing are not taken up: the line stands on its own.
+    const auto room = static_cast<std::size_t>(std::clamp<int32_t>(maximum, 0, narrow<int32_t>(buffer.size())));
+    int32_t count = -1;
+    ZEKRDL(buffer.first(room), count);
+    if (count < 0) {
         length = -1;
         status = kLineSourceEnd;
         return;
     }
-    const auto [start, size] = served.lines[served.next++];
-    // Characters offered for editing are not taken up: the served line stands
-    // on its own.
-    const auto room = static_cast<std::size_t>(std::clamp<int32_t>(maximum, 0, narrow<int32_t>(buffer.size())));
-    if (size > room) {
+    if (static_cast<std::size_t>(count) > room) {
         length = 0;
         status = kLineTooLong;
         return;
     }
-    for (std::size_t i = 0; i < size; ++i) buffer[i] = static_cast<unsigned char>(served.text[start + i]);
-    length = narrow<int32_t>(size);
-}
-
-void imcura_add_line(std::string_view line) {
-    ServedLines& served = served_lines();
-    served.lines.emplace_back(served.text.size(), line.size());
-    served.text.append(line);
-}
-
-bool imcura_lines_waiting() {
-    const ServedLines& served = served_lines();
-    return served.next < served.lines.size();
-}
-
-void imcura_clear() {
-    ServedLines& served = served_lines();
-    served.text.clear();
-    served.lines.clear();
-    served.next = 0;
+    length = count;
+    if (count >= 1) CMDPUT(buffer, count);
 }
 
 }  // namespace krv
@@ -88,5 +54,26 @@ void UIVRSN(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
 }
+
+}  // namespace krv
+
+// ---- The current form and gadget -----------------------------------------------------
+// No forms are defined yet: there is no current form, gadget or form object.
+#include "system/text/fixed_text.h"
+#include "ui/gadgets/current_form.h"
+
+namespace krv {
+
+void FRTFNM(std::span<char> name, int32_t& length) {
+    put_padded(name, "");
+    length = 0;
+}
+
+void FRTGNM(std::span<char> name, int32_t& length) {
+    put_padded(name, "");
+    length = 0;
+}
+
+int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 
 }  // namespace krv

@@ -153,7 +153,7 @@ protected:
     void SetUp() override {
         AttributeFile::SetUp();
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         collect(kCommandStream, commands);
         int32_t status = -1;
         MROPEN("/" KRV_MESSAGE_FILE, status);
@@ -161,12 +161,12 @@ protected:
     }
     void TearDown() override {
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         AttributeFile::TearDown();
     }
     // The text of the lines raised since the last call.
     std::string raised() {
-        zek_flush_pending_error();
+        zek_report_pending_error();
         std::string text;
         for (const std::string& line : commands.lines) text += line + "\n";
         commands.lines.clear();

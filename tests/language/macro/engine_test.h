@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/macro_errors.h"
 #include "language/macro/variable/zek_variable.h"
@@ -29,11 +30,13 @@ class EngineTest : public OutputTest {
 protected:
     void SetUp() override {
         OutputTest::SetUp();
+        // These tests run before the engine starts: errors wait as texts.
+        zek_drop_scopes();
         MR_Message::Close();
         int32_t status = -1;
         MROPEN("/" KRV_MESSAGE_FILE, status);
         ASSERT_EQ(status, 0);
-        zek_flush_pending_error();
+        zek_report_pending_error();
         collect(kCommandStream, lines_);
         store().defineBuiltInTypes(FATZEK);
         live_at_start_ = live_variables();
@@ -41,7 +44,7 @@ protected:
     void TearDown() override {
         store().clearTemporaries();
         EXPECT_EQ(live_variables(), live_at_start_) << "every variable a test makes is released";
-        zek_flush_pending_error();
+        zek_report_pending_error();
         MR_Message::Close();
         OutputTest::TearDown();
     }
@@ -62,7 +65,7 @@ protected:
 
     // What the engine put out since the last call (errors included).
     std::string output() {
-        zek_flush_pending_error();
+        zek_report_pending_error();
         std::string text;
         for (const std::string& line : lines_.lines) text += line + "\n";
         lines_.lines.clear();

@@ -244,8 +244,10 @@ int query_checks() {
     OCFLSH();
     marker();
     std::fflush(stdout);
-    const std::string lines = "Q NAME\nQ OWNER\nQUERY TYPE\nQ DESC\nQ NOSUCH\nQ NAME\n";
-    ZEKDO1(lines, static_cast<int32_t>(lines.size()));
+    // One command each, as typed: the refused one ends itself only.
+    for (const std::string_view line : {"Q NAME", "Q OWNER", "QUERY TYPE", "Q DESC", "Q NOSUCH", "Q NAME"}) {
+        ZEKDO1(line, static_cast<int32_t>(line.size()));
+    }
     std::fflush(stdout);
     return 0;
 }
@@ -259,7 +261,7 @@ TEST_F(IdentifiersOnAbc, QueryOfAnAttributePrintsItsValueLine) {
     EXPECT_NE(shown.find("TYPE EQUI\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("(2,289)"), std::string::npos) << shown;
     EXPECT_NE(shown.find("NOSUCH is not an attribute"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("NAME /E1\n"), shown.rfind("NAME /E1\n")) << "the line after the refused one runs: " << shown;
+    EXPECT_NE(shown.find("NAME /E1\n"), shown.rfind("NAME /E1\n")) << "the command after the refused one runs: " << shown;
 }
 
 }  // namespace

@@ -23,11 +23,7 @@ class IdentificationGrammar : public TypeWordTraceTest {
 protected:
     // The lines raised since the last look.
     std::string raised() {
-        zek_flush_pending_error();
-        std::string lines;
-        for (const std::string& line : commands.lines) lines += line + "\n";
-        commands.lines.clear();
-        return lines;
+        return reported_lines();
     }
     // The identifier the last line left, or the negated status.
     static std::vector<int32_t> identifier() {

@@ -119,12 +119,10 @@ TEST_F(IdentificationList, TheSaveStackPopsOnlyWhatItsTagNames) {
 
 TEST_F(IdentificationList, APushBeyondTheStackIsRefusedAndTheCommandAbandoned) {
     for (int32_t i = 0; i < kSaveStackEntries; ++i) ATPUSH(i, kErrorWordTag);
-    zek_flush_pending_error();
-    EXPECT_TRUE(commands.lines.empty());
+    EXPECT_EQ(reported_lines(), "");
     ATPUSH(1000, kStartPositionTag);
-    zek_flush_pending_error();
-    ASSERT_FALSE(commands.lines.empty());
-    EXPECT_NE(commands.lines.front().find("Command too deeply nested"), std::string::npos) << commands.lines.front();
+    const std::string report = reported_lines();
+    EXPECT_NE(report.find("Command too deeply nested"), std::string::npos) << report;
     int32_t value = 0;
     int32_t status = 0;
     ATPOP(value, kErrorWordTag, status);

@@ -16,6 +16,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
@@ -128,25 +129,27 @@ TEST_F(CurrentElement, SameWithoutAPreviousElementIsRefused) {
         << outcome.out << outcome.err;
 }
 
-// The variable "CE" follows each change.
+// The global variable CE, a DBREF, follows each change: after NEXT from /E1
+// it holds /E2's reference and type word.
 int mirror() {
     const std::array<int32_t, 2> e2 = named("/E2");
     const int32_t type = type_of(e2);
-    NEWCE2(e2, type);
-    const int32_t token = zek_variable_token("CE");
+    std::array<char, 16> type_name{};
+    const int32_t token = ZEKGTO("CE", 2, true, type_name);
+    if (token == 0) return 30;
+    if (std::string_view(type_name.data(), 5) != "DBREF") return 31;
     double ref1 = 0;
     double ref2 = 0;
     double stored_type = 0;
-    if (!zek_real_member(token, "REF1", ref1) || !zek_real_member(token, "REF2", ref2) ||
-        !zek_real_member(token, "TYPE", stored_type)) {
-        return 30;
+    if (!ZEKGOR(token, "REF1", ref1) || !ZEKGOR(token, "REF2", ref2) || !ZEKGOR(token, "TYPE", stored_type)) {
+        return 32;
     }
-    if (ref1 != e2[0] || ref2 != e2[1] || stored_type != type) return 31;
+    if (ref1 != e2[0] || ref2 != e2[1] || stored_type != type) return 33;
     return 0;
 }
 
 TEST_F(CurrentElement, TheCeVariableHoldsTheReferenceAndType) {
-    const Outcome outcome = run_check(mirror);
+    const Outcome outcome = run_check(mirror, "/E1\nNEXT\n");
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
 }
 

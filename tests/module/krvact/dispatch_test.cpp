@@ -56,11 +56,7 @@ protected:
         CommandTraceTest::TearDown();
     }
     std::string errors() {
-        zek_flush_pending_error();
-        std::string text;
-        for (const std::string& line : commands.lines) text += line + "\n";
-        commands.lines.clear();
-        return text;
+        return reported_lines();
     }
 };
 

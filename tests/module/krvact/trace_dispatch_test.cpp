@@ -1,5 +1,6 @@
-// Whole command lines through the bootstrap runner and the dispatcher of a
-// fixture grammar: a generated stand-in abandons its line, the next one runs.
+// Whole command lines through the macro engine and the dispatcher of a
+// fixture grammar: a generated stand-in abandons its command, the next
+// command runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,7 @@ void count_step(int32_t& step) { counted().push_back(step); }
 
 class TraceDispatch : public CommandTraceTest {};
 
-TEST_F(TraceDispatch, AGeneratedRoutineAbandonsItsLineAndTheNextLineRuns) {
+TEST_F(TraceDispatch, AGeneratedRoutineAbandonsItsCommandAndTheNextCommandRuns) {
     TraceGrammar grammar(
         "root MAIN\n" + [] {
             std::string labels;
@@ -43,7 +44,7 @@ TEST_F(TraceDispatch, AGeneratedRoutineAbandonsItsLineAndTheNextLineRuns) {
     std::string errors;
     EXPECT_EQ(run_commands("GEN 1\nOK 5\n", errors), 1);
     EXPECT_NE(errors.find("Command action POSIT is not available"), std::string::npos) << errors;
-    EXPECT_EQ(counted(), (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(counted().empty()) << "the error ends the command";
 
     counted().clear();
     EXPECT_EQ(run_commands("OK\n", errors), 0);

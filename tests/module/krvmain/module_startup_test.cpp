@@ -97,7 +97,7 @@ TEST(ModuleStartup, ComparisonWithoutItsVariableIsRefused) {
         ::unsetenv("ABCDSM");
         session_values().module_number = 80;
         KRVSTA();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         std::fflush(stdout);
         // The start went no further than its first step.
         FAIL_CHILD_IF(module_work().general_area != 0, 91);

@@ -7,7 +7,6 @@
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
-#include "ui/gadgets/line_source.h"
 
 namespace krv::testing {
 namespace {
@@ -121,7 +120,7 @@ void CommandPathTest::install(const CommandTables& tables) {
 }
 
 ParsedLine CommandPathTest::parse(std::string_view line, std::size_t capacity) {
-    imcura_add_line(line);
+    queue_input_line(line);
     ParsedLine parsed;
     parsed.delivered.assign(capacity, 0);
     int32_t count = 0;
@@ -131,17 +130,11 @@ ParsedLine CommandPathTest::parse(std::string_view line, std::size_t capacity) {
     return parsed;
 }
 
-std::string CommandPathTest::errors() {
-    zek_flush_pending_error();
-    std::string text;
-    for (const std::string& line : commands.lines) text += line + "\n";
-    commands.lines.clear();
-    return text;
-}
+std::string CommandPathTest::errors() { return reported_lines(); }
 
 std::vector<std::string> CommandPathTest::listing() {
-    std::vector<std::string> lines = std::move(requests.lines);
-    requests.lines.clear();
+    std::vector<std::string> lines = std::move(reports.lines);
+    reports.lines.clear();
     return lines;
 }
 

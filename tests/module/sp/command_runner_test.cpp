@@ -83,12 +83,15 @@ TEST_F(Runner, ACommandMayGoOnInTheNextCall) {
     EXPECT_EQ(recorded_actions(), (Pairs{{kGo, 1}, {kGo, 2}, {kGo, 3}}));
 }
 
-TEST_F(Runner, AFailingLineReportsOnceAndTheNextLineRuns) {
+// The error ends the command: the lines after the failing one do not run,
+// the report shows it once, and the next command runs.
+TEST_F(Runner, AFailingLineEndsTheCommandAndIsReportedOnce) {
     EXPECT_EQ(run("NOPE\nGO A"), 1);
-    const std::string report = errors();
-    EXPECT_NE(report.find("(47,15)"), std::string::npos) << report;
-    EXPECT_NE(report.find("^^NOPE"), std::string::npos) << report;
+    EXPECT_EQ(errors(), "(47,15)   Command not recognised here\n In line 1 of Command/Form Input\n^^NOPE\n");
+    EXPECT_TRUE(recorded_actions().empty());
+    EXPECT_EQ(run("GO A"), 0);
     EXPECT_EQ(recorded_actions().size(), 3u);
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(Runner, AnAbandonedCommandDropsTheRestOfItsList) {
@@ -101,7 +104,7 @@ TEST_F(Runner, AnAbandonedCommandDropsTheRestOfItsList) {
 TEST_F(Runner, TheEngineScopeActionIsNotAvailableAndAbandons) {
     CISMOD(ci_interpreter().syntax_entry, engine_action);
     EXPECT_EQ(run("STOP A\nGO B"), 1);
-    EXPECT_EQ(recorded_actions(), (Pairs{{kStop, 1}, {kStop, 2}, {kGo, 1}, {kGo, 2}, {kGo, 3}}));
+    EXPECT_EQ(recorded_actions(), (Pairs{{kStop, 1}, {kStop, 2}}));
     const std::string report = errors();
     EXPECT_NE(report.find("(61,899)"), std::string::npos) << report;
     EXPECT_NE(report.find("ZEKACT is not available"), std::string::npos) << report;

@@ -8,7 +8,6 @@
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/input_records.h"
-#include "ui/gadgets/line_source.h"
 
 namespace krv::testing {
 namespace {
@@ -52,40 +51,40 @@ TEST_F(Reader, EscapesAreResolvedAsTheLineComesIn) {
         {"A$:SYN$:B", "AB"},
     };
     for (const auto& c : cases) {
-        imcura_add_line(c.line);
+        queue_input_line(c.line);
         EXPECT_EQ(read_line(), c.read) << c.line;
         CIDISC();
     }
 }
 
 TEST_F(Reader, AFinalEscapeJoinsTheNextLineInItsPlace) {
-    imcura_add_line("NEXT $");
-    imcura_add_line("2");
+    queue_input_line("NEXT $");
+    queue_input_line("2");
     EXPECT_EQ(read_line(), "NEXT 2");
     // A pair of escapes is a literal "$", not a continuation.
     CIDISC();
     ci_line_buffer().current_class = 0;
-    imcura_add_line("A$$");
-    imcura_add_line("B");
+    queue_input_line("A$$");
+    queue_input_line("B");
     EXPECT_EQ(read_line(), "A$");
 }
 
 TEST_F(Reader, TheQueueIsReadBeforeTheRestOfTheLine) {
     CIQUEU("Q$$R", 0);
-    imcura_add_line("LINE");
+    queue_input_line("LINE");
     EXPECT_EQ(read_line(), "Q$RLINE");
 }
 
 TEST_F(Reader, FourHundredQueuedCharactersFitAndOneMoreOverflows) {
     const std::string text(400, 'A');
     CIQUEU(text, 0);
-    imcura_add_line("");
+    queue_input_line("");
     EXPECT_EQ(read_line(), text);
     EXPECT_EQ(errors(), "");
     CIDISC();
 
     CIQUEU(text, 1);
-    imcura_add_line("B");
+    queue_input_line("B");
     int32_t code = 0;
     CICHAR(code);
     EXPECT_EQ(code, kEndOfLineSentinel);
@@ -94,7 +93,7 @@ TEST_F(Reader, FourHundredQueuedCharactersFitAndOneMoreOverflows) {
 
 TEST_F(Reader, QueuedTextPastTheUsableLengthEndsTheLine) {
     CISTLB(12);
-    imcura_add_line("ABCDEFGH");
+    queue_input_line("ABCDEFGH");
     int32_t code = 0;
     CICHAR(code);
     CIQUEU("123456", 0);
@@ -103,14 +102,16 @@ TEST_F(Reader, QueuedTextPastTheUsableLengthEndsTheLine) {
     EXPECT_NE(errors().find("(47,14)"), std::string::npos);
 }
 
-TEST_F(Reader, ALineLongerThanTheUsableLengthIsRefusedWhole) {
-    imcura_add_line(std::string(3'998, 'A'));
-    EXPECT_EQ(read_line().size(), 3'998u);
+// The engine hands on lines of up to 3,997 characters, one less than the
+// line buffer has room for.
+TEST_F(Reader, ALineLongerThanTheEngineHandsOnIsRefusedWhole) {
+    queue_input_line(std::string(3'997, 'A'));
+    EXPECT_EQ(read_line().size(), 3'997u);
     EXPECT_EQ(errors(), "");
     CIDISC();
 
-    imcura_add_line(std::string(3'999, 'A'));
-    imcura_add_line("NEXT");
+    queue_input_line(std::string(3'998, 'A'));
+    queue_input_line("NEXT");
     int32_t code = 0;
     CICHAR(code);
     EXPECT_EQ(code, kEndOfLineSentinel);
@@ -120,7 +121,7 @@ TEST_F(Reader, ALineLongerThanTheUsableLengthIsRefusedWhole) {
 }
 
 TEST_F(Reader, AnUnclosedSynonymReferenceEndsTheLine) {
-    imcura_add_line("A$:NAME");
+    queue_input_line("A$:NAME");
     int32_t code = 0;
     CICHAR(code);
     CICHAR(code);
@@ -148,10 +149,10 @@ namespace {
 // End of input inside a text closes the text with its own delimiter; with no
 // macro running that is (47, 10), and the next line is read afresh.
 TEST_F(Reader, EndOfInputInsideATextClosesIt) {
-    imcura_add_line("'abc");
+    queue_input_line("'abc");
     EXPECT_TRUE(parse("").delivered.empty());
     EXPECT_NE(errors().find("(47,10)"), std::string::npos);
-    imcura_add_line("NEXT");
+    queue_input_line("NEXT");
     EXPECT_EQ(read_line(), "NEXT");
 }
 
@@ -163,9 +164,38 @@ namespace {
 
 // A line continued into the end of input leaves a token in progress.
 TEST_F(Reader, EndOfInputAfterAContinuedLineIsUnexpected) {
-    imcura_add_line("NEXT $");
+    queue_input_line("NEXT $");
     EXPECT_EQ(read_line(), "NEXT ");
     EXPECT_NE(errors().find("(47,66)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// Ending an input level: nothing while none is open; otherwise the level
+// below is current again and the rest of the line the level interrupted is
+// read next.
+TEST_F(Reader, EndingAnInputLevelGoesBackToTheInterruptedLine) {
+    CiInputStack& stack = ci_input_stack();
+    ASSERT_EQ(stack.depth, 0);
+    queue_input_line("GO ON");
+    CIPOPL();
+    EXPECT_EQ(stack.depth, 0);
+    EXPECT_EQ(read_line(), "GO ON") << "no level: nothing changes";
+
+    const std::string rest = "REST";
+    for (std::size_t i = 0; i < rest.size(); ++i) stack.save_area[i] = rest[i];
+    stack.save_used = 4;
+    stack.depth = 1;
+    stack.levels[1].save_start = 0;
+    stack.levels[1].save_length = 4;
+    CIPOPL();
+    EXPECT_EQ(stack.depth, 0);
+    EXPECT_EQ(stack.save_used, 0);
+    EXPECT_EQ(read_line().substr(0, 4), "REST");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "support/texts.h"
 #include "system/text/charset/char_modes.h"
 #include "ui/forms/input_modes.h"
-#include "ui/gadgets/line_source.h"
 
 namespace krv::testing {
 namespace {
@@ -49,7 +48,7 @@ protected:
     // The tokens of the next line as the token array holds them; the rest of
     // the line is discarded after an error.
     std::vector<Token> tokens(std::string_view line) {
-        imcura_add_line(line);
+        queue_input_line(line);
         ci_tokenise();
         return array_tokens();
     }
@@ -174,8 +173,8 @@ TEST_F(Scanner, PendingEngineErrorsLetTheTokenGoOn) {
 }
 
 TEST_F(Scanner, ATextRunsOverLines) {
-    imcura_add_line("'AB");
-    imcura_add_line("CD' X");
+    queue_input_line("'AB");
+    queue_input_line("CD' X");
     ci_tokenise();
     EXPECT_EQ(array_tokens(), (std::vector<Token>{text_token(kClassText, "AB\nCD"), word_token("X"), newline}));
 }

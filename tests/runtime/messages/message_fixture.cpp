@@ -30,7 +30,7 @@ void reset_message_layer() {
     MR_Message::ResetErrorOccurred();
     MR_Message::SaveLastError(false);
     MR_Message::last_error = MR_Message();
-    zek_flush_pending_error();
+    zek_report_pending_error();
 }
 
 std::vector<int32_t> read_words(const std::string& file) {
@@ -98,7 +98,7 @@ void MessageTest::open(std::string_view source) {
 }
 
 std::vector<std::string> MessageTest::raised_lines() {
-    zek_flush_pending_error();
+    zek_report_pending_error();
     std::vector<std::string> lines = std::move(commands.lines);
     commands.lines.clear();
     return lines;

@@ -9,13 +9,14 @@
 
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/macro_errors.h"
+#include "language/objects/system_objects.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
-#include "ui/gadgets/line_source.h"
 
 namespace krv::testing {
 namespace {
@@ -159,23 +160,50 @@ std::string TraceGrammar::brief(std::span<const int32_t> delivered) const {
     return text;
 }
 
+namespace {
+
+// The stream of the channel "CPMES" alone, where the engine's reports and the
+// listings go, apart from the other request channels.
+constexpr std::string_view kReportsStream = "TESTCPMES";
+
+}  // namespace
+
 void CommandLineTest::SetUp() {
     OutputTest::SetUp();
     MR_Message::Close();
-    zek_flush_pending_error();
+    zek_report_pending_error();
     collect(kRequestStream, requests);
     collect(kCommandStream, commands);
+    RIO_StreamRegistry::create(kReportsStream);
+    collect(kReportsStream, reports);
+    OCREMS("CPMES", kRequestStream);
+    OCADDS("CPMES", kReportsStream);
     int32_t status = -1;
     MROPEN("/" KRV_MESSAGE_FILE, status);
     ASSERT_EQ(status, 0);
-    imcura_clear();
     CISCIN();
+    // The library initialiser of the system object types: the current
+    // element's variable CE is a DBREF.
+    PXINIT();
+}
+
+std::string CommandLineTest::reported_lines() {
+    zek_report_pending_error();
+    std::string text;
+    for (const std::string& line : reports.lines) text += line + "\n";
+    for (const std::string& line : commands.lines) text += line + "\n";
+    reports.lines.clear();
+    commands.lines.clear();
+    return text;
 }
 
 void CommandLineTest::TearDown() {
-    imcura_clear();
+    zek_report_pending_error();
+    // The next test may be one that runs before the engine starts.
+    zek_drop_scopes();
+    OCREMS("CPMES", kReportsStream);
+    RIO_StreamRegistry::erase(kReportsStream);
     MR_Message::Close();
-    zek_flush_pending_error();
     OutputTest::TearDown();
 }
 
@@ -190,8 +218,10 @@ void CommandTraceTest::install(const TraceGrammar& grammar) {
     CISMOD(trace_syntax, trace_dispatch);
 }
 
+void queue_input_line(std::string_view line) { zek_queue_command(CommandText(line)); }
+
 TraceRun CommandTraceTest::run(std::string_view line) {
-    imcura_add_line(line);
+    queue_input_line(line);
     std::vector<int32_t> delivered(3'000, 0);
     int32_t count = 0;
     bool more_input = false;
@@ -203,9 +233,7 @@ TraceRun CommandTraceTest::run(std::string_view line) {
         result.decoded = grammar_->decode(delivered);
         result.items = grammar_->brief(delivered);
     }
-    zek_flush_pending_error();
-    for (const std::string& text : commands.lines) result.errors += text + "\n";
-    commands.lines.clear();
+    result.errors = reported_lines();
     return result;
 }
 
@@ -224,10 +252,7 @@ void CommandTraceTest::expect_cases(const std::vector<TraceCase>& cases) {
 
 int32_t CommandTraceTest::run_commands(std::string_view text, std::string& errors) {
     const int32_t result = ZEKDO1(text, static_cast<int32_t>(text.size()));
-    zek_flush_pending_error();
-    errors.clear();
-    for (const std::string& line : commands.lines) errors += line + "\n";
-    commands.lines.clear();
+    errors = reported_lines();
     return result;
 }
 

@@ -67,6 +67,9 @@ private:
     bool compiled_ = false;
 };
 
+// Queues the line in the engine's input scope, where the parse entry reads it.
+void queue_input_line(std::string_view line);
+
 // What one line gave.
 struct TraceRun {
     std::string items;   // brief forms
@@ -76,15 +79,22 @@ struct TraceRun {
 };
 
 // The command path at its start-up state: the input processor set up as
-// module registration does, the build's message texts, and collectors on the
-// streams that errors and listings reach.
+// module registration does (which starts the macro engine), the system object
+// types defined, the build's message texts, and collectors on the streams
+// that errors and listings reach.
 class CommandLineTest : public OutputTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    RegisteredCollector requests;  // "CPMES" and the other request channels
+    // The engine's pending error reported, then every line of the channel
+    // "CPMES" (where reports go) and of the channel "ERROR" (alerts) since
+    // the last call, each ended by "\n".
+    std::string reported_lines();
+
+    RegisteredCollector requests;  // the request channels but "CPMES"
     RegisteredCollector commands;  // the channel "ERROR"
+    RegisteredCollector reports;   // "CPMES": the engine's reports, listings
 };
 
 // One line of a grammar's table of cases: the brief forms it gives, or a

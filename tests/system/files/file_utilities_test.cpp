@@ -34,13 +34,13 @@ protected:
         OutputTest::SetUp();
         FITINI();
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         collect(kRequestStream, requests);
         collect(kCommandStream, commands);
     }
     void TearDown() override {
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         OutputTest::TearDown();
     }
 
@@ -55,7 +55,7 @@ protected:
     std::string path(std::string_view name) const { return std::string(name); }
     // The lines raised since the last call.
     Lines raised() {
-        zek_flush_pending_error();
+        zek_report_pending_error();
         Lines lines = std::move(commands.lines);
         commands.lines.clear();
         return lines;

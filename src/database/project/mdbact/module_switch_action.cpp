@@ -29,7 +29,7 @@ constexpr int32_t kOffsetModuleSteps = 100;
 int32_t logical(bool value) { return value ? -1 : 0; }
 
 void start() {
-    if (ZEKCHK()) return refuse_command(46, 89);
+    if (ZEKAFN()) return refuse_command(46, 89);
     module_switch_state() = ModuleSwitchRecord{};
 }
 

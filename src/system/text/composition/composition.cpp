@@ -29,12 +29,10 @@ std::optional<std::vector<int32_t>> string_element(int32_t array, int32_t index)
     std::array<char, 8> type{};
     ZEKGTY(element, type);
     if (trim_right(view_of(type)) != "STRING") return std::nullopt;
-    std::array<char, variable_text_capacity> value{};
+    std::vector<int32_t> text(variable_text_capacity);
     int32_t length = 0;
-    if (!ZEKGSV(element, value, length)) return std::nullopt;
-    length = std::clamp(length, 0, narrow<int32_t>(value.size()));
-    std::vector<int32_t> text(static_cast<std::size_t>(length));
-    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<unsigned char>(value[i]);
+    if (!ZEKGSV(element, text, narrow<int32_t>(text.size()), length)) return std::nullopt;
+    text.resize(static_cast<std::size_t>(std::clamp(length, 0, narrow<int32_t>(text.size()))));
     return text;
 }
 
@@ -42,8 +40,8 @@ void mark_set_indexes(int32_t row_list, int32_t array) {
     if (array == 0) return;
     int32_t index = 0;
     int32_t element = 0;
-    for (bool more = ZEKNAI(array, true, index, element); more;
-         more = ZEKNAI(array, false, index, element)) {
+    for (bool more = ZEKNAI(array, true, false, index, element); more;
+         more = ZEKNAI(array, false, false, index, element)) {
         CMPAIX(row_list, index);
     }
 }

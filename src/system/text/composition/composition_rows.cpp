@@ -65,11 +65,12 @@ void emit(std::span<const int32_t> row) {
             break;
         }
         case compose::to_string_array: {
-            std::string text;
-            text.reserve(row.size());
-            for (int32_t c : row) text += static_cast<char>(c);
-            const std::string descriptor = std::string(trim_right(view_of(out.array_name))) + '[' +
-                                           std::to_string(out.rows_written + 1) + ']';
+            // Element rows + 1 of the array named with its marks ("!!ROWS").
+            const std::string_view name = trim_right(view_of(out.array_name));
+            std::vector<int32_t> descriptor{2, out.rows_written + 1, static_cast<int32_t>(name.size())};
+            descriptor.insert(descriptor.end(), name.begin(), name.end());
+            std::vector<int32_t> text{static_cast<int32_t>(row.size())};
+            text.insert(text.end(), row.begin(), row.end());
             ZEKSNV(descriptor, text, status);
             if (status == 0) ++out.rows_written;
             break;

@@ -71,7 +71,7 @@ bool writing() {
 
 // Prints one line of what a check found, the messages before it flushed.
 void found(const std::string& line) {
-    zek_flush_pending_error();
+    zek_report_pending_error();
     std::fflush(stdout);
     std::printf("FOUND %s\n", line.c_str());
     std::fflush(stdout);
@@ -147,7 +147,9 @@ int explicit_mode() {
 
 TEST_F(ExplicitClaims, AnUnclaimedElementIsRefusedUntilItIsClaimed) {
     const std::string out = session_output(explicit_mode);
-    EXPECT_NE(out.find("(2,605)   EQUI /E1 must be claimed before it can be changed\nFOUND /E1 DESC refused 605\n"),
+    // Raised after the commands ran, each error shows the last line run.
+    EXPECT_NE(out.find("(2,605)   EQUI /E1 must be claimed before it can be changed\n"
+                       " In line 4 of Command/Form Input\nEXIT\nFOUND /E1 DESC refused 605\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FOUND purge claims\nFOUND claimed yes\nFOUND /E1 DESC allowed\n"), std::string::npos)
@@ -288,16 +290,18 @@ int access_rules() {
 
 TEST_F(AccessRules, RuleMembersAllowAndTheFirstDenialWins) {
     const std::string out = session_output(access_rules);
-    EXPECT_NE(out.find("(2,502)   Access denied: Equipment is frozen\nFOUND /E1 DESC refused 502\n"),
+    const std::string last_line = " In line 4 of Command/Form Input\nEXIT\n";
+    EXPECT_NE(out.find("(2,502)   Access denied: Equipment is frozen\n" + last_line + "FOUND /E1 DESC refused 502\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("(2,501)   Access control does not allow attribute DESC of ZONE /Z1 to be changed\n"
-                               "FOUND /Z1 DESC refused 501\n"),
+    EXPECT_NE(out.find("(2,501)   Access control does not allow attribute DESC of ZONE /Z1 to be changed\n" +
+                       last_line + "FOUND /Z1 DESC refused 501\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FOUND /Z1 PURP allowed\n"), std::string::npos) << out;
     EXPECT_NE(out.find("FOUND delete refused 504\nFOUND root active\nFOUND /E1 DESC allowed\n/Z1\n"
-                               "EQUI 1 of ZONE /Z1\n(2,502)   Access denied: Equipment is frozen\nFOUND named no\n"),
+                       "EQUI 1 of ZONE /Z1\n(2,502)   Access denied: Equipment is frozen\n"
+                       " In line 6 of Command/Form Input\nNEW EQUI /E7\nFOUND named no\n"),
               std::string::npos)
         << out;
 }

@@ -108,11 +108,8 @@ std::vector<int32_t> PutDatabase::notices() {
 }
 
 std::string PutDatabase::printed() {
-    zek_flush_pending_error();
-    std::string lines;
-    for (const std::string& line : commands.lines) lines += line + "\n";
+    std::string lines = reported_lines();
     for (const std::string& line : requests.lines) lines += line + "\n";
-    commands.lines.clear();
     requests.lines.clear();
     return lines;
 }

@@ -105,17 +105,19 @@ TEST_F(CoreCommands, OldErrorWordsWarnOnceAndHandTheirMeaningOn) {
     EXPECT_GT(errors.find("none cannot be listed"), handed_on) << errors;
     EXPECT_EQ(errors_of(""), "");
 
+    // Left in the type-ahead queue, the word's command is read with the next
+    // line parsed: a blank one will do (an empty line is passed over unread).
     errors_of("ERRORS PAUSE");
     EXPECT_EQ(printed(), "");
-    errors = errors_of("");
+    errors = errors_of(" ");
     EXPECT_NE(errors.find("^^ONERROR PAUSE"), std::string::npos) << errors;
 
     errors_of("ERRORS IGNORE\nERRORS IGNORE\nERRORS SKIP");
     EXPECT_EQ(printed(), "The IGNORE error word is no longer used and does nothing\n");
     errors_of("ERRORS CONTINUE");
-    EXPECT_NE(errors_of("").find("^^ONERROR CONTINUE"), std::string::npos);
+    EXPECT_NE(errors_of(" ").find("^^ONERROR CONTINUE"), std::string::npos);
     errors_of("ERRORS RETURN");
-    EXPECT_NE(errors_of("").find("^^ONERROR RETURN"), std::string::npos);
+    EXPECT_NE(errors_of(" ").find("^^ONERROR RETURN"), std::string::npos);
     EXPECT_EQ(printed(),
               "The CONTINUE error word is no longer used: ONERROR CONTINUE is given instead\n"
               "The RETURN error word is no longer used: ONERROR RETURN is given instead\n");
@@ -208,11 +210,14 @@ TEST_F(CoreCommands, AbandoningDropsTheRestOfTheLineAndTellsTheModule) {
     set_current_module(main_module);
     STPLUG(42, plug_value(count_abandoned));
     abandoned_calls = 0;
+    run_clean("PRECISION DECIMALS 3");
     const std::string errors = errors_of("LIST /%KRV_CORE_DIR%/none PRECISION DECIMALS 4\nPRECISION DECIMALS 5");
     STPLUG(42, PlugValue{});
     EXPECT_NE(errors.find("cannot be listed"), std::string::npos) << errors;
     EXPECT_EQ(abandoned_calls, 1);
-    EXPECT_EQ(UQPREC(kUnitMillimetres, 1), 5) << "the next line still runs";
+    EXPECT_EQ(UQPREC(kUnitMillimetres, 1), 3) << "the rest of the line is dropped, and the error ends the command";
+    run_clean("PRECISION DECIMALS 5");
+    EXPECT_EQ(UQPREC(kUnitMillimetres, 1), 5) << "the next command runs";
 
     // Called directly, it returns to its caller.
     LABORT();

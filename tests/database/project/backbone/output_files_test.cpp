@@ -16,6 +16,8 @@ namespace krv::testing {
 namespace {
 
 TEST_F(CoreCommands, AlphaLogCopiesTheOutputUntilItIsClosed) {
+    // The engine's reports reach the log by the request stream, as in the module.
+    OCADDS("CPMES", kRequestStream);
     run_clean("ALPHA LOG " + file_token("a.log"));
     EXPECT_TRUE(ALGQRY());
     const std::string refused = errors_of("ALPHA LOG " + file_token("b.log"));

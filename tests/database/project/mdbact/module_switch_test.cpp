@@ -16,11 +16,7 @@ namespace {
 class ModuleSwitch : public CommandLineTest {
 protected:
     std::string errors() {
-        zek_flush_pending_error();
-        std::string text;
-        for (const std::string& line : commands.lines) text += line + "\n";
-        commands.lines.clear();
-        return text;
+        return reported_lines();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -102,8 +103,14 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
             for (int flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 9);
         }
         CISMOD(KRVSYN, KRVACT);
+        // One command a line, as the terminal loop gives them: an error ends
+        // its own command only.
         const std::string text = script.empty() ? whole_input() : script;
-        ZEKDO1(text, static_cast<int32_t>(text.size()));
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            ZEKDO1(std::string_view(text).substr(start, end - start), static_cast<int32_t>(end - start));
+            start = end + 1;
+        }
         std::fflush(stdout);
         return options.check == nullptr ? 0 : options.check();
     };

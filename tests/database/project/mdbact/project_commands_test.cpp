@@ -135,7 +135,7 @@ int switch_by_name() {
     if (module_switch_state().module != 78) return 71;
     step = 5;
     SMODUL(step);
-    zek_flush_pending_error();
+    zek_report_pending_error();
     std::fflush(stdout);
     return 0;
 }

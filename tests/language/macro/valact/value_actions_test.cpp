@@ -20,8 +20,8 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/streams_fixture.h"
+#include "language/macro/engine/run_state.h"
 #include "tests/model/catalogue/catalogue_resets.h"
-#include "ui/gadgets/line_source.h"
 
 namespace krv {
 namespace {
@@ -59,26 +59,31 @@ protected:
         OutputTest::SetUp();
         testing::reset_unit_settings();
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         collect(kCommandStream, commands);
+        collect(kRequestStream, requests);
         int32_t status = -1;
         MROPEN("/" KRV_MESSAGE_FILE, status);
         ASSERT_EQ(status, 0);
     }
     void TearDown() override {
         MR_Message::Close();
-        zek_flush_pending_error();
+        zek_report_pending_error();
         OutputTest::TearDown();
     }
-    // The lines put out since the last call.
+    // The lines put out since the last call: errors reported (on the
+    // request channels once the engine runs) and lines of the channel "ERROR".
     std::string output() {
-        zek_flush_pending_error();
+        zek_report_pending_error();
         std::string text;
+        for (const std::string& line : requests.lines) text += line + "\n";
         for (const std::string& line : commands.lines) text += line + "\n";
+        requests.lines.clear();
         commands.lines.clear();
         return text;
     }
     testing::RegisteredCollector commands;
+    testing::RegisteredCollector requests;
 };
 
 std::array<int32_t, kUnitRecordWords> unit_record(int32_t& status) {
@@ -307,12 +312,12 @@ class UnitsCommand : public ValueActions {
 protected:
     void SetUp() override {
         ValueActions::SetUp();
-        imcura_clear();
         CISCIN();
         CISMOD(main_syntax, KRVACT);
     }
     void TearDown() override {
-        imcura_clear();
+        zek_report_pending_error();
+        zek_drop_scopes();
         ValueActions::TearDown();
     }
     static int32_t run(std::string_view line) { return ZEKDO1(line, static_cast<int32_t>(line.size())); }

@@ -35,25 +35,42 @@ void throwing_handler(int32_t routine, int32_t error, std::string_view message) 
 const std::vector<int32_t> at_white_space{compose::white_space_delimiter};
 const std::vector<int32_t> no_delimiter{0};
 
+// The words of a name descriptor: an element of the global array NAME for
+// "NAME[3]", the global variable otherwise.
+std::vector<int32_t> descriptor_of(std::string_view text) {
+    const std::size_t open = text.find('[');
+    const std::string name = "!!" + std::string(text.substr(0, open));
+    const int32_t index = open == std::string_view::npos ? 0 : std::stoi(std::string(text.substr(open + 1)));
+    std::vector<int32_t> words{open == std::string_view::npos ? 1 : 2, index, static_cast<int32_t>(name.size())};
+    words.insert(words.end(), name.begin(), name.end());
+    return words;
+}
+
 // Sets a string variable or array element of the macro language.
 void set_variable(std::string_view descriptor, std::string_view value) {
     int32_t status = -1;
-    ZEKSNV(descriptor, value, status);
+    ZEKSNV(descriptor_of(descriptor), counted_words(value), status);
     ASSERT_EQ(status, 0) << descriptor;
+}
+
+// The token of the global variable.
+int32_t variable_token(std::string_view name) {
+    std::array<char, 16> type{};
+    return ZEKGTO(name, static_cast<int32_t>(name.size()), true, type);
 }
 
 // The elements of a string array, in index order.
 std::vector<std::string> array_values(std::string_view name) {
     std::vector<std::string> values;
-    const int32_t array = zek_variable_token(name);
+    const int32_t array = variable_token(name);
     int32_t index = 0;
     int32_t element = 0;
-    for (bool more = ZEKNAI(array, true, index, element); more;
-         more = ZEKNAI(array, false, index, element)) {
-        std::array<char, 256> value{};
+    for (bool more = ZEKNAI(array, true, false, index, element); more;
+         more = ZEKNAI(array, false, false, index, element)) {
+        std::array<int32_t, 256> value{};
         int32_t length = 0;
-        ZEKGSV(element, value, length);
-        values.emplace_back(value.data(), static_cast<std::size_t>(length));
+        ZEKGSV(element, value, static_cast<int32_t>(value.size()), length);
+        values.push_back(text_of(std::span<const int32_t>(value).first(static_cast<std::size_t>(length))));
     }
     return values;
 }
@@ -158,7 +175,7 @@ protected:
 
     void output_to_array(std::string_view name) {
         compose_output().mode = compose::to_string_array;
-        put_padded(compose_output().array_name, name);
+        put_padded(compose_output().array_name, "!!" + std::string(name));
     }
 
     int32_t area_ = 0;
@@ -275,10 +292,10 @@ TEST_F(Composition, VariableColumnsComposeOneRowPerSetIndexIntoATextFile) {
     set_variable("SIZES[2]", "200");
     set_variable("SIZES[4]", "3");
     set_root(compose::root_indexed, 1);
-    column(ColumnSpec::variable(1).of_width(6).texts(zek_variable_token("NAMES")));
+    column(ColumnSpec::variable(1).of_width(6).texts(variable_token("NAMES")));
     space(1);
     column(ColumnSpec::variable(1).of_width(3).aligned(compose::align_right).texts(
-        zek_variable_token("SIZES")));
+        variable_token("SIZES")));
 
     testing::TempDir dir;
     fh_configure();
@@ -307,7 +324,7 @@ TEST_F(Composition, FailedWriteAbandonsTheComposition) {
     set_variable("FAILED[1]", "first");
     set_variable("FAILED[2]", "second");
     set_root(compose::root_indexed, 1);
-    const int32_t c = column(ColumnSpec::variable(1).of_width(10).texts(zek_variable_token("FAILED")));
+    const int32_t c = column(ColumnSpec::variable(1).of_width(10).texts(variable_token("FAILED")));
     fh_configure();
     compose_output().mode = compose::to_text_file;
     compose_output().text_file_token = 77;  // no file open there
@@ -328,8 +345,8 @@ TEST_F(Composition, HeadingsComeInASecondPassWithRules) {
     set_variable("BODY[1]", "x");
     set_variable("HEAD[1]", "Head");
     set_root(compose::root_indexed, 1);
-    column(ColumnSpec::variable(2).of_width(4).texts(zek_variable_token("BODY")).headings(
-        zek_variable_token("HEAD")));
+    column(ColumnSpec::variable(2).of_width(4).texts(variable_token("BODY")).headings(
+        variable_token("HEAD")));
     output_to_array("HEADOUT");
     CMPOUT(area_, root_);
     EXPECT_EQ(array_values("HEADOUT"), (Lines{"x   ", "----", "Head", "    "}));
@@ -341,11 +358,11 @@ TEST_F(Composition, RowsMapThroughTheRowIndexArray) {
     set_variable("IDX[3]", "1");
     set_variable("TXT[1]", "one");
     set_variable("TXT[3]", "three");
-    set_root(compose::root_index_token, zek_variable_token("IDX"));
+    set_root(compose::root_index_token, variable_token("IDX"));
     set_root(compose::root_indexed, 1);
-    column(ColumnSpec::variable(1).of_width(5).texts(zek_variable_token("TXT")));
+    column(ColumnSpec::variable(1).of_width(5).texts(variable_token("TXT")));
     literal("|");
-    column(ColumnSpec::variable(1).of_width(5).texts(zek_variable_token("TXT")).by_row());
+    column(ColumnSpec::variable(1).of_width(5).texts(variable_token("TXT")).by_row());
     output_to_array("MAPOUT");
     CMPOUT(area_, root_);
     // Row 2's index does not read as a row: the first column skips it.
@@ -356,8 +373,8 @@ TEST_F(Composition, RowsWithoutIndexedColumnsComeFromHeadingsAndPresence) {
     set_variable("H3[2]", "h");
     set_variable("H3[5]", "h");
     set_variable("P4[3]", "p");
-    column(ColumnSpec::variable(3).headings(zek_variable_token("H3")));
-    column(ColumnSpec::variable(4).present(zek_variable_token("P4")));
+    column(ColumnSpec::variable(3).headings(variable_token("H3")));
+    column(ColumnSpec::variable(4).present(variable_token("P4")));
     int32_t rows = 0;
     HCRTEL(area_, 0, 0, rows);
     CMPQRW(root_, rows);

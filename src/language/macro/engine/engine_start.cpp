@@ -1,0 +1,67 @@
+// The engine's start and the end of its scopes.
+#include <optional>
+#include <string>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/diagnostics/engine_diagnostics.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/macro_trace.h"
+#include "language/macro/scopes/line_trace.h"
+#include "language/macro/varstore/local_variable_store.h"
+#include "platform/os/environment.h"
+
+namespace krv {
+namespace {
+
+bool environment_is(std::string_view name, std::string_view value) {
+    const std::optional<std::string> setting = os::get_environment(name);
+    return setting && *setting == value;
+}
+
+}  // namespace
+
+void zek_drop_scopes() {
+    ZekRunState& state = zek_run_state();
+    while (!state.stack.empty()) state.stack.pop_back();
+    state.pending_error = 0;
+    state.saved_error = 0;
+    state.reported_error = 0;
+    state.function_result = 0;
+    state.abandon = false;
+    state.running_actions = 0;
+}
+
+void zek_start_engine(void (*fatal)()) {
+    ZekRunState& state = zek_run_state();
+    if (!state.exit_registered) {
+        state.exit_registered = true;
+        zek_register_exit(zek_destroy_all_scopes);
+    }
+    zek_drop_scopes();
+    zek_trace_line("Instantiating engine object");
+    state.stack.push_back(std::make_unique<ZEKInteractiveScope>("Input"));
+    ZEKTOF();
+    state.execution = true;
+    if (environment_is("ZEKTRACE", "ON")) {
+        ZEKTON();
+    } else if (environment_is("ZEKTRACE", "TIMES")) {
+        state.timing = true;
+        zek_line_trace().openTimingFile("ZEKTRACE_TIMINGS");
+    }
+    state.debug_handle = environment_is("ZEKDEBUGHANDLE", "ON");
+    state.debug = environment_is("ZEKDEBUG", "ON");
+    zek_top_scope().store().defineBuiltInTypes(fatal);
+    zek_take_waiting_error();
+}
+
+void zek_release_sources() {
+    for (const std::unique_ptr<ZEKScope>& scope : zek_run_state().stack) scope->releaseSource();
+}
+
+void zek_destroy_all_scopes() {
+    zek_trace_line("Destroying Global Variables and All Scopes ... ");
+    ZEKVariableStore::destroyGlobals();
+    zek_drop_scopes();
+}
+
+}  // namespace krv

@@ -1,0 +1,12 @@
+#include "language/macro/engine/error_alerts.h"
+
+#include "ui/forms/forms_alerts.h"
+#include "ui/forms/input_modes.h"
+
+namespace krv {
+
+bool zek_graphics_mode() { return (QRYMOD() & 1) != 0; }
+
+void zek_show_alert(std::string_view text) { ERROR3(text); }
+
+}  // namespace krv

@@ -1,0 +1,76 @@
+#pragma once
+// The macro engine's run state: the scope stack, the pending, saved and
+// reported errors, the pending function result, the flags every driver and
+// line loop reads, and the switches of the traces. One lasting record for the
+// process: at exit the engine's own handler empties it in order, and no
+// static destructor runs scopes after the parts they call are gone.
+// Implemented in run_state.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/scopes/zek_scope.h"
+
+namespace krv {
+
+// What an error raised before the engine started keeps: its text, which
+// waits for the next error or the report.
+struct WaitingError {
+    bool pending = false;
+    int32_t module = 0;
+    int32_t number = 0;
+    std::string line;
+    std::string marked_line;  // the failing command line, "^^" at its failing token
+};
+
+struct ZekRunState {
+    // Nesting beyond this is refused (46, 101).
+    static constexpr int32_t kMostScopes = 200;
+
+    std::vector<std::unique_ptr<ZEKScope>> stack;
+    int32_t pending_error = 0;
+    int32_t saved_error = 0;
+    int32_t reported_error = 0;     // the pending error already shown in full
+    int32_t function_result = 0;
+    bool result_by_value = false;
+    bool abandon = false;
+    bool execution = true;
+    bool label_search = false;
+    bool loop_skip = false;
+    bool scope_trace = false;       // ENTER, EXIT and RESUME lines
+    bool timing = false;
+    bool trace_run_lines = false;
+    bool trace_all_lines = false;
+    bool debug = false;
+    bool debug_handle = false;
+    ZekActionEntry action = nullptr;
+    int32_t running_actions = 0;    // actions under way, nested runs included
+    bool exit_registered = false;
+    bool not_started_noted = false;
+    WaitingError waiting;
+};
+
+ZekRunState& zek_run_state();
+
+// Whether the engine has started: its stack holds the "Input" scope.
+inline bool zek_started() { return !zek_run_state().stack.empty(); }
+// The top scope; the engine must have started.
+inline ZEKScope& zek_top_scope() { return *zek_run_state().stack.back(); }
+inline int32_t zek_depth() { return static_cast<int32_t>(zek_run_state().stack.size()); }
+// False, with "ZEK engine not started" on the error stream the first time,
+// when there is no scope to act on.
+bool zek_need_scope();
+
+// Every scope taken off and the error and result slots emptied: the engine
+// is as before its start (global variables stay). A new start begins so.
+void zek_drop_scopes();
+
+// The error waiting from before the start: put out on the channel "ERROR";
+// marked at the failing token; made the first pending ERROR object.
+void zek_put_out_waiting_error();
+void zek_mark_waiting_error(int32_t position, std::string_view text);
+void zek_take_waiting_error();
+
+}  // namespace krv

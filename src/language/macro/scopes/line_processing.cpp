@@ -1,0 +1,349 @@
+// The line loop of a scope: lines read from its source, comments passed
+// over, skipped branches and loops followed by their control words, the
+// on-error mode applied, each taken line parsed by the input processor and
+// its records run: (graph, step) records by the installed action routine,
+// token records made current.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "language/expressions/expression_evaluation.h"
+#include "language/macro/diagnostics/engine_diagnostics.h"
+#include "language/macro/engine/routine_bridges.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_errors.h"
+#include "language/macro/scopes/line_trace.h"
+#include "language/macro/scopes/scope_actions.h"
+#include "language/macro/scopes/scope_work_area.h"
+#include "language/macro/scopes/zek_scope.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/input_processor.h"
+#include "module/sp/input_reader.h"
+#include "module/sp/scanner.h"
+
+namespace krv {
+namespace {
+
+constexpr std::string_view kBlankTabBracket = " \t(";
+constexpr std::string_view kBlankTab = " \t";
+
+// A line after its leading spaces, and its first character upper-cased: a
+// keyword test is made only when that character begins the keyword.
+struct LineHead {
+    std::span<const int32_t> codes;
+    int32_t lead = 0;
+
+    explicit LineHead(const CommandText& line) : codes(line.codes()) {
+        while (!codes.empty() && codes.front() == ' ') codes = codes.subspan(1);
+        if (codes.empty()) return;
+        lead = codes.front();
+        if (lead >= 'a' && lead <= 'z') lead -= 'a' - 'A';
+    }
+
+    bool starts(std::string_view keyword, std::string_view delimiters) const {
+        return lead == static_cast<unsigned char>(keyword.front()) && startsWithKeyword(codes, keyword, delimiters);
+    }
+
+    // One or more "$" and then "(".
+    bool opens_with_dollar_bracket() const {
+        std::size_t at = 0;
+        while (at < codes.size() && codes[at] == '$') ++at;
+        return at > 0 && at < codes.size() && codes[at] == '(';
+    }
+
+    bool is_comment() const {
+        return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
+    }
+};
+
+bool tracing_lines() {
+    const ZekRunState& state = zek_run_state();
+    return state.trace_run_lines || state.trace_all_lines;
+}
+
+}  // namespace
+
+bool ZEKScope::mayRunElseIf() const { return zek_run_state().execution || current_block_->elseIfMayRun(); }
+
+void ZEKScope::pushLine(const CommandText& line) {
+    current_line_ = line;
+    read_line_ = line;
+    replaced_ = false;
+    line_pending_ = true;
+}
+
+void ZEKScope::processLines() {
+    ZekRunState& state = zek_run_state();
+    finished_ = false;
+    work_text_.clear();
+    state.execution = true;
+    state.label_search = false;
+    state.loop_skip = false;
+    while (true) {
+        if (pair_index_ >= valid_words_) {
+            if (suspend_request_) return;
+            if (same_line_again_ || line_pending_) {
+                valid_words_ = 0;
+            } else if (!read_and_filter()) {
+                return;
+            }
+            process_taken_line();
+        }
+        if (!run_records()) return;
+    }
+}
+
+bool ZEKScope::read_and_filter() {
+    while (true) {
+        // The number stays the last line's at the end: reports name the line
+        // they show.
+        int32_t number = 0;
+        line_pending_ = source_.nextLine(current_line_, number);
+        if (line_pending_) line_number_ = number;
+        if (!line_pending_) {
+            end_of_source();
+            finish();
+            return false;
+        }
+        read_line_ = current_line_;
+        replaced_ = false;
+        bool take = false;
+        if (!filter_line(take)) return false;
+        if (take) return true;
+    }
+}
+
+// Decides about the line just read: take is set for a line to parse; false
+// when the scope must return (an error pending under on-error mode 0).
+bool ZEKScope::filter_line(bool& take) {
+    ZekRunState& state = zek_run_state();
+    take = false;
+    if (current_line_.length() == 0) return true;
+    const LineHead head(current_line_);
+    if (head.opens_with_dollar_bracket()) {
+        take = true;
+        return true;
+    }
+    if (head.is_comment()) return true;
+    if (head.starts("HANDLE", kBlankTabBracket) || head.starts("LABEL", " ")) {
+        if (method_skip_) return true;
+        source_.keepLines();
+        take = true;
+        return true;
+    }
+    if (state.pending_error != 0 && state.execution) {
+        switch (on_error_mode_) {
+            case 0:
+                finish();
+                return false;
+            case 1:
+                zek_report_pending_error();
+                take = true;
+                return true;
+            case 2:
+                replace_line("GOLABEL " + on_error_text_);
+                source_.stepBack();
+                on_error_mode_ = 0;
+                take = true;
+                return true;
+            case 3:
+                replace_line("CALL " + on_error_text_);
+                take = true;
+                return true;
+            case 4:
+                zek_report_pending_error();
+                replace_line("$M-");
+                take = true;
+                return true;
+            default:
+                break;
+        }
+    }
+    const bool opens = head.starts("DO", " \t!") || head.starts("IF", kBlankTabBracket) ||
+                       head.starts("LABEL", " \t/") ||
+                       head.starts("HANDLE", kBlankTabBracket) ||
+                       head.starts("GOLABEL", " \t/");
+    if (opens) {
+        source_.keepLines();
+    } else if (head.starts("ELSEIF", kBlankTabBracket)) {
+        if (state.execution) {
+            replace_line("ELSEIF (false) THEN");
+            take = true;
+        } else if (mayRunElseIf()) {
+            take = true;
+        } else {
+            trace_skipped_line();
+        }
+        return true;
+    }
+    if (state.execution) {
+        take = true;
+        return true;
+    }
+    if (method_skip_) {
+        take = head.starts("ENDMETHOD", kBlankTab);
+        if (!take) trace_skipped_line();
+        return true;
+    }
+    if (head.starts("IF", kBlankTabBracket)) {
+        replace_line("IF (false) THEN");
+        take = true;
+    } else if (head.starts("DO", " \t!")) {
+        replace_line("DO");
+        take = true;
+    } else {
+        take = head.starts("ELSE", kBlankTab) || head.starts("ENDIF", kBlankTab) ||
+               head.starts("ENDDO", kBlankTab) ||
+               head.starts("ENDFUNCTION", kBlankTab) ||
+               head.starts("ELSEHANDLE", kBlankTabBracket) ||
+               head.starts("ENDHANDLE", kBlankTab) || head.starts("LABEL", " \t/");
+        if (!take) trace_skipped_line();
+    }
+    return true;
+}
+
+void ZEKScope::replace_line(std::string_view text) {
+    current_line_ = CommandText(text);
+    replaced_ = true;
+}
+
+void ZEKScope::trace_skipped_line() const {
+    if (!zek_run_state().trace_all_lines) return;
+    ZEKLineTrace& trace = zek_line_trace();
+    trace.setLine(read_line_, line_number_, false);
+    trace.printLine();
+}
+
+void ZEKScope::end_of_source() {
+    ZekRunState& state = zek_run_state();
+    if (current_block_ != this) {
+        const int32_t kind = current_block_->kind();
+        const int32_t line = current_block_->lineNumber();
+        if (kind == zek_kind::if_block) {
+            zek_set_message_int(1, line - 1);
+            zek_routine_error(46, 98, true);
+        } else if (kind == zek_kind::handle) {
+            zek_set_message_int(1, line);
+            zek_routine_error(46, 99, true);
+        } else if (kind >= zek_kind::do_block && kind <= zek_kind::do_values) {
+            zek_set_message_int(1, line);
+            zek_routine_error(46, 97, true);
+        } else {
+            zek_routine_error(46, 27, true);
+        }
+        zek_complete_pending_error();
+    }
+    if (state.label_search) {
+        zek_set_message_name(1, label_search_);
+        zek_routine_error(46, 23, true);
+        zek_complete_pending_error();
+    }
+}
+
+bool ZEKScope::convert_current_line() {
+    const int32_t length = current_line_.length();
+    if (length > kLineCharacters) {
+        // Cut, the rest of the line would run as a command of its own.
+        line_pending_ = false;
+        converted_count_ = 0;
+        CIERR(14);
+        return false;
+    }
+    converted_count_ = current_line_.copyTo(work_->line, length);
+    if (substitutesVariables()) {
+        converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
+    }
+    return true;
+}
+
+void ZEKScope::process_taken_line() {
+    ZekRunState& state = zek_run_state();
+    const bool traced = tracing_lines();
+    if (traced) zek_line_trace().setLine(read_line_, line_number_, !replaced_ && mayRunElseIf());
+    zek_set_line_number(line_number_ - 1);
+    pair_index_ = 0;
+    valid_words_ = 0;
+    same_line_again_ = false;
+    if (convert_current_line()) {
+        // A line that starts a command resets what the command language keeps
+        // per command; a nested run must not reset the command that started it.
+        if (state.running_actions == 0 && ci_at_root_start()) MLAINI();
+        int32_t count = 0;
+        bool more_input = false;
+        bool incomplete = false;
+        bool escape_seen = false;
+        CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
+        same_line_again_ = more_input;
+        valid_words_ = std::clamp(count, 0, kPairWords);
+    }
+    if (traced) zek_line_trace().printLine();
+}
+
+bool ZEKScope::run_records() {
+    ZekRunState& state = zek_run_state();
+    const std::span<const int32_t> pairs(work_->pairs.data(), static_cast<std::size_t>(valid_words_));
+    while (pair_index_ < valid_words_) {
+        const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
+        int32_t second = pair_index_ + 1 < valid_words_ ? pairs[static_cast<std::size_t>(pair_index_) + 1] : 0;
+        if (first > 0) {
+            pair_index_ += 2;
+            if (state.action != nullptr) {
+                int32_t graph = first;
+                ++state.running_actions;
+                state.action(graph, second);
+                --state.running_actions;
+            }
+            if (finished_) {
+                zek_complete_pending_error();
+                return false;
+            }
+            continue;
+        }
+        const int32_t n = std::abs(second);
+        const int32_t start = pair_index_ + 2;
+        const int32_t words = std::clamp(n, 0, std::max(valid_words_ - start, 0));
+        CICURT(-first, second, pairs.subspan(static_cast<std::size_t>(std::min(start, valid_words_)),
+                                             static_cast<std::size_t>(words)));
+        pair_index_ = start + n;
+    }
+    valid_words_ = 0;
+    pair_index_ = 0;
+    lineDone();
+    zek_complete_pending_error();
+    return !finished_;
+}
+
+void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
+    // A line that does not fit is refused whole, never cut: its length comes
+    // back above the buffer's size.
+    const auto copy_out = [&](std::span<const int32_t> codes) {
+        if (codes.size() > buffer.size()) {
+            length = static_cast<int32_t>(buffer.size()) + 1;
+            return;
+        }
+        std::copy(codes.begin(), codes.end(), buffer.begin());
+        length = static_cast<int32_t>(codes.size());
+    };
+    if (line_pending_) {
+        line_pending_ = false;
+        copy_out(std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(converted_count_)));
+        return;
+    }
+    length = -1;
+    CommandText next;
+    int32_t number = 0;
+    if (!source_.nextLine(next, number)) return;
+    current_line_ = next;
+    read_line_ = next;
+    line_number_ = number;
+    if (!substitutesVariables()) return;
+    if (next.length() > kLineCharacters) {
+        length = static_cast<int32_t>(std::max<std::size_t>(buffer.size(), static_cast<std::size_t>(kLineCharacters))) + 1;
+        return;
+    }
+    int32_t count = next.copyTo(work_->line, next.length());
+    count = zek_substitute_variables(*this, work_->line, count);
+    copy_out(std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(count)));
+}
+
+}  // namespace krv

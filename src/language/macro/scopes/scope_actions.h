@@ -1,0 +1,20 @@
+#pragma once
+// The scope actions of the macro-language syntax (IF, DO, labels, HANDLE,
+// definitions, arguments, returns, on-error modes and the engine's own
+// commands), run by the scope they happen in, and the $-substitution of a
+// scope's lines.
+// Implemented in pending.cpp (the actions and the substitution are not built:
+// an action says so and abandons its command; lines are left as they are).
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+class ZEKScope;
+
+void zek_scope_action(ZEKScope& scope, int32_t action);
+// Substitutes the variables of the line in place, within its capacity;
+// answers the new length.
+int32_t zek_substitute_variables(ZEKScope& scope, std::span<int32_t> line, int32_t length);
+
+}  // namespace krv

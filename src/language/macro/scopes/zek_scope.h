@@ -1,0 +1,291 @@
+#pragma once
+// The scopes of the macro engine: each is one running unit of input (the
+// interactive input at the bottom of the stack, a macro, a function, a
+// command text the engine runs for itself, the input of a suspended macro).
+// Scopes and the control blocks opened in them share ZEKBaseScope, so that a
+// scope owns its open blocks and a block the blocks nested in it. The top
+// scope's store is the current store of every engine entry.
+// Implemented in base_scope.cpp, scope_kinds.cpp, scope_results.cpp and
+// line_processing.cpp.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/macro/sources/command_text.h"
+#include "language/macro/sources/source_buffer.h"
+#include "system/text/dates/clock_timers.h"
+
+namespace krv {
+
+class ZEKLocalVariableStore;
+class ZEKVariable;
+struct ScopeWorkArea;
+
+// Kind codes of scopes and blocks.
+namespace zek_kind {
+inline constexpr int32_t base = 0;
+inline constexpr int32_t scope = 1;
+inline constexpr int32_t file = 2;
+inline constexpr int32_t command = 3;
+inline constexpr int32_t macro = 4;
+inline constexpr int32_t function = 5;
+inline constexpr int32_t control = 6;
+inline constexpr int32_t label = 7;
+inline constexpr int32_t if_block = 8;
+inline constexpr int32_t do_block = 9;
+inline constexpr int32_t do_values = 13;
+inline constexpr int32_t handle = 14;
+}  // namespace zek_kind
+
+class ZEKBaseScope {
+public:
+    explicit ZEKBaseScope(int32_t kind = zek_kind::base) : kind_(kind), owner_(this) {}
+    // Deletes the child blocks, last first.
+    virtual ~ZEKBaseScope();
+    ZEKBaseScope(const ZEKBaseScope&) = delete;
+    ZEKBaseScope& operator=(const ZEKBaseScope&) = delete;
+
+    virtual bool isLoop() const { return false; }
+    virtual std::string_view description() const { return "ZEK base scope"; }
+    // Blocks that own loop variables let go of them here.
+    virtual void exitCleanUp(ZEKLocalVariableStore& /*store*/) {}
+    // The source line at which a block was opened; 0 for a scope.
+    virtual int32_t lineNumber() const { return 0; }
+    // An IF block opened while lines ran whose branches have not been chosen.
+    virtual bool elseIfMayRun() const { return false; }
+
+    int32_t kind() const { return kind_; }
+    ZEKBaseScope* owner() const { return owner_; }
+    void setOwner(ZEKBaseScope* owner) { owner_ = owner; }
+    // Appends an owned block and moves the current-block index on.
+    void addBlock(std::unique_ptr<ZEKBaseScope> block);
+    // The child at the next current-block index (the caller knows it exists).
+    ZEKBaseScope* nextBlock();
+    int32_t currentBlockIndex() const { return current_block_index_; }
+    int32_t blockCount() const { return static_cast<int32_t>(blocks_.size()); }
+    // The name written for a kind code.
+    static std::string kindName(int32_t kind);
+
+protected:
+    // Deletes every child block and forgets the labels.
+    void delete_blocks();
+
+    int32_t kind_;
+    std::vector<std::unique_ptr<ZEKBaseScope>> blocks_;
+    int32_t current_block_index_ = -1;
+    ZEKBaseScope* owner_;
+    std::vector<ZEKBaseScope*> labels_;
+};
+
+class ZEKScope : public ZEKBaseScope {
+public:
+    static constexpr int32_t kPairWords = 3'000;
+    static constexpr int32_t kLineCharacters = 3'997;
+    static constexpr int32_t kAccumulationCharacters = 257;
+
+    explicit ZEKScope(std::string name);
+    ~ZEKScope() override;
+
+    std::string_view description() const override { return "ZEK scope"; }
+    virtual SourceIterator& sourceIterator() { return source_; }
+    const SourceIterator& source() const { return source_; }
+    virtual void finish() = 0;
+    // After each line has run.
+    virtual void lineDone() = 0;
+    virtual bool substitutesVariables() const = 0;
+    // On the bottom scope whenever the stack has fallen back to it.
+    virtual void reset() {}
+    // One scope action of the macro-language syntax.
+    virtual void doAction(int32_t action);
+
+    // ---- Line processing ------------------------------------------------------------
+    // Runs the scope until it ends, is suspended or has started another scope.
+    void processLines();
+    // The line becomes the current line, to be prepared before anything is read.
+    void pushLine(const CommandText& line);
+    // The input processor's read: the prepared line or the next source line,
+    // converted; length -1 when there is none. A line longer than the buffer
+    // is not cut: its length comes back, above the buffer's size, and nothing
+    // is copied.
+    void readLine(std::span<int32_t> buffer, int32_t& length);
+    bool mayRunElseIf() const;
+
+    // ---- State -------------------------------------------------------------------------
+    const std::string& name() const { return name_; }
+    ZEKLocalVariableStore& store() const { return *store_; }
+    const CommandText& currentLine() const { return current_line_; }
+    int32_t currentLineNumber() const { return line_number_; }
+    // Forced input starts where the scope below stands.
+    void takeLineOf(const ZEKScope& other);
+    bool takeSuspendRequest();
+    bool isSuspendRequested() const { return suspend_request_; }
+    void requestSuspend() { suspend_request_ = true; }
+    bool isFinished() const { return finished_; }
+    // Sets only the finished flag, so that the line processing returns to the
+    // driver; it is cleared when the scope runs again.
+    void markFinished() { finished_ = true; }
+    bool isFunction() const { return kind_ == zek_kind::function; }
+    bool isCommand() const { return kind_ == zek_kind::command; }
+    int32_t onErrorMode() const { return on_error_mode_; }
+    void setOnErrorMode(int32_t mode) { on_error_mode_ = mode; }
+    const std::string& onErrorText() const { return on_error_text_; }
+    void setOnErrorText(std::string_view text) { on_error_text_ = text; }
+    bool isDefinitionFile() const { return definition_file_; }
+    void setDefinitionFile(bool set) { definition_file_ = set; }
+    bool isSkippingMethod() const { return method_skip_; }
+    void setSkippingMethod(bool set) { method_skip_ = set; }
+    const std::string& labelSearchText() const { return label_search_; }
+    void setLabelSearchText(std::string_view text) { label_search_ = text; }
+    int32_t nestingCount() const { return nesting_count_; }
+    void setNestingCount(int32_t count) { nesting_count_ = count; }
+    ZEKBaseScope* currentBlock() const { return current_block_; }
+    void setCurrentBlock(ZEKBaseScope* block) { current_block_ = block; }
+    void releaseSource() { source_.release(); }
+    // The accumulation text; more than 257 characters in all appends nothing
+    // and raises the internal error "QUALIFIED NAME TOO LONG".
+    void appendText(std::string_view text);
+    const std::string& accumulatedText() const { return accumulation_; }
+    void clearAccumulatedText() { accumulation_.clear(); }
+    std::string& workText() { return work_text_; }
+    // Drops the rest of the line's records and puts the interpreter back to
+    // the start of the line.
+    void skipRestOfLine();
+
+    // ---- Results of the line -----------------------------------------------------------
+    // The last parsed expression as BOOLEAN or REAL; false or 0 with an error
+    // pending when it cannot be had.
+    bool booleanResult();
+    double realResult();
+    // The token of the pending function result, now in the current store; 0
+    // when none is pending.
+    int32_t takeFunctionResult();
+    void setResult(int32_t token, bool by_value);
+
+    // ---- Timing ---------------------------------------------------------------------------
+    TimerRecord& timer() { return timer_; }
+    float& calledTime() { return called_time_; }
+
+protected:
+    // Forgets the line in hand and what is left of its records.
+    void drop_line_in_hand();
+
+    ZEKLocalVariableStore* store_ = nullptr;
+    std::unique_ptr<ZEKLocalVariableStore> own_store_;
+    SourceIterator source_;
+    bool finished_ = false;
+
+private:
+    bool read_and_filter();
+    void process_taken_line();
+    bool run_records();
+    bool filter_line(bool& replaced);
+    void replace_line(std::string_view text);
+    void end_of_source();
+    void trace_skipped_line() const;
+    // Into the converted line; false (and (47, 14)) when it is too long.
+    bool convert_current_line();
+
+    std::unique_ptr<ScopeWorkArea> work_;
+    int32_t pair_index_ = 0;
+    int32_t valid_words_ = 0;
+    bool line_pending_ = false;
+    bool same_line_again_ = false;
+    CommandText current_line_;
+    CommandText read_line_;      // the line as read, before a replacement
+    bool replaced_ = false;
+    int32_t converted_count_ = 0;
+    int32_t line_number_ = 0;
+    std::string accumulation_;
+    std::string work_text_;
+    std::string name_;
+    int32_t nesting_count_ = 0;
+    ZEKBaseScope* current_block_ = this;
+    bool suspend_request_ = false;
+    std::string label_search_;
+    int32_t on_error_mode_ = 0;
+    std::string on_error_text_;
+    bool definition_file_ = false;
+    bool method_skip_ = false;
+    TimerRecord timer_{};
+    float called_time_ = 0.0F;
+};
+
+// The commands typed while a macro is suspended, over the macro's store.
+class ZEKNestedScope : public ZEKScope {
+public:
+    explicit ZEKNestedScope(ZEKLocalVariableStore& store);
+    std::string_view description() const override { return "Suspended"; }
+    void finish() override { finished_ = true; }
+    void lineDone() override {}
+    bool substitutesVariables() const override { return true; }
+};
+
+// A command text the engine runs for itself, over the caller's store.
+class ZEKInternalCommand : public ZEKScope {
+public:
+    explicit ZEKInternalCommand(ZEKLocalVariableStore& store);
+    std::string_view description() const override { return "Internal Command"; }
+    void finish() override { finished_ = true; }
+    void lineDone() override {}
+    bool substitutesVariables() const override { return false; }
+};
+
+// Command input with a store of its own: "Input" at the bottom, forced input,
+// callback commands.
+class ZEKInteractiveScope : public ZEKScope {
+public:
+    explicit ZEKInteractiveScope(std::string name);
+    std::string_view description() const override { return "Command/Form"; }
+    void finish() override { finished_ = true; }
+    void lineDone() override;
+    bool substitutesVariables() const override { return true; }
+    // Forgets the lines still queued and every block; lines run again.
+    void reset() override;
+};
+
+// A library file: form and object definitions, and the base of macro and
+// function scopes; its source is attached by the caller.
+class ZEKFileScope : public ZEKScope {
+public:
+    explicit ZEKFileScope(std::string name, int32_t kind = zek_kind::file);
+    ~ZEKFileScope() override;
+    std::string_view description() const override { return "Macro"; }
+    // Finished, and every open block from the current one up cleans up.
+    void finish() override;
+    void lineDone() override;
+    bool substitutesVariables() const override { return true; }
+
+    const std::string& declaredType() const { return declared_type_; }
+    void setDeclaredType(std::string_view type) { declared_type_ = type; }
+    // Arguments of a call, taken back in the order they were added.
+    void addArgument(ZEKVariable* argument);
+    ZEKVariable* nextArgument();
+    // A local REFERENCE named parameter to the argument when its type is
+    // type_name (ANY matches every type); false and nothing made otherwise.
+    bool bindArgument(ZEKVariable* argument, std::string_view parameter, std::string_view type_name);
+
+private:
+    std::string declared_type_;
+    std::vector<ZEKVariable*> arguments_;
+    std::size_t next_argument_ = 0;
+};
+
+class ZEKMacroScope : public ZEKFileScope {
+public:
+    explicit ZEKMacroScope(std::string name);
+    ~ZEKMacroScope() override;
+    // The input processor's macro level ends first.
+    void finish() override;
+};
+
+class ZEKFunctionScope : public ZEKFileScope {
+public:
+    explicit ZEKFunctionScope(std::string name);
+    ~ZEKFunctionScope() override;
+    std::string_view description() const override { return "ZEK function"; }
+};
+
+}  // namespace krv

@@ -1,0 +1,132 @@
+#include "language/macro/sources/command_text.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "language/macro/diagnostics/engine_diagnostics.h"
+#include "support/lasting_record.h"
+#include "support/narrow.h"
+
+namespace krv {
+
+struct CommandText::Block {
+    int32_t holders = 0;
+    std::vector<int32_t> codes;
+};
+
+// Every block ever made, and those free to be taken again. It lasts: texts
+// held by scopes may still go after the static objects have.
+struct CommandTextPool {
+    std::vector<std::unique_ptr<CommandText::Block>> blocks;
+    std::vector<CommandText::Block*> free;
+};
+
+namespace {
+
+CommandTextPool& command_text_pool() {
+    static LastingRecord<CommandTextPool> record;
+    return record.get();
+}
+
+}  // namespace
+
+CommandText::Block* CommandText::take_block(std::size_t length) {
+    CommandTextPool& pool = command_text_pool();
+    Block* block = nullptr;
+    if (pool.free.empty()) {
+        pool.blocks.push_back(std::make_unique<Block>());
+        block = pool.blocks.back().get();
+    } else {
+        block = pool.free.back();
+        pool.free.pop_back();
+    }
+    block->holders = 1;
+    block->codes.resize(length);
+    return block;
+}
+
+CommandText::CommandText(std::string_view bytes) {
+    if (bytes.empty()) return;
+    block_ = take_block(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), block_->codes.begin(),
+                   [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
+}
+
+CommandText::CommandText(std::span<const int32_t> codes) {
+    if (codes.empty()) return;
+    block_ = take_block(codes.size());
+    std::copy(codes.begin(), codes.end(), block_->codes.begin());
+}
+
+CommandText::CommandText(const CommandText& other) noexcept : block_(other.block_) {
+    if (block_ != nullptr) ++block_->holders;
+}
+
+CommandText::CommandText(CommandText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+
+CommandText& CommandText::operator=(const CommandText& other) noexcept {
+    if (other.block_ != nullptr) ++other.block_->holders;
+    release();
+    block_ = other.block_;
+    return *this;
+}
+
+CommandText& CommandText::operator=(CommandText&& other) noexcept {
+    if (this != &other) {
+        release();
+        block_ = other.block_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+CommandText::~CommandText() { release(); }
+
+void CommandText::release() {
+    if (block_ == nullptr) return;
+    if (--block_->holders == 0) command_text_pool().free.push_back(block_);
+    block_ = nullptr;
+}
+
+int32_t CommandText::length() const { return block_ == nullptr ? 0 : narrow<int32_t>(block_->codes.size()); }
+
+std::span<const int32_t> CommandText::codes() const {
+    return block_ == nullptr ? std::span<const int32_t>() : std::span<const int32_t>(block_->codes);
+}
+
+std::string CommandText::bytes() const {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length()));
+    for (const int32_t c : codes()) text.push_back(static_cast<char>(c & 0xFF));
+    return text;
+}
+
+int32_t CommandText::copyTo(std::span<int32_t> out, int32_t n) const {
+    if (n < 0) zek_fatal_error("PRECONDITION Failed", 91, "intstring_code");
+    const std::span<const int32_t> from = codes();
+    const std::size_t count = std::min({from.size(), out.size(), static_cast<std::size_t>(n)});
+    std::copy_n(from.begin(), count, out.begin());
+    return narrow<int32_t>(count);
+}
+
+int32_t CommandText::holders() const { return block_ == nullptr ? 0 : block_->holders; }
+
+bool startsWithKeyword(std::span<const int32_t> text, std::string_view keyword, std::string_view delimiters) {
+    if (keyword.empty()) zek_fatal_error("PRECONDITION Failed", 131, "intstring_code");
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at == text.size()) return false;
+    for (const char k : keyword) {
+        if (at == text.size()) return false;
+        int32_t c = text[at++];
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        if (c != static_cast<unsigned char>(k)) return false;
+    }
+    if (delimiters.empty() || at == text.size()) return true;
+    const int32_t next = text[at];
+    return std::any_of(delimiters.begin(), delimiters.end(),
+                       [next](char d) { return static_cast<unsigned char>(d) == next; });
+}
+
+}  // namespace krv

@@ -1,0 +1,16 @@
+#pragma once
+// The result of the expression actions of the line just parsed, as the macro
+// engine fetches it, and the test of an error that only means "no value".
+// Implemented in pending.cpp.
+#include <cstdint>
+#include <string_view>
+
+namespace krv {
+
+// The last expression's value as a variable of the type: true and its token,
+// or false and the token of an ERROR object.
+bool NXRES(std::string_view type_name, int32_t& token);
+// Whether the ERROR object of the token only says that there is no value.
+bool NXUNDF(int32_t error);
+
+}  // namespace krv
