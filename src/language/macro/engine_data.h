@@ -46,8 +46,8 @@ struct ZekEngineData {
     BlockPool<IndexEntry> index_entries;
     BlockPool<SmallIndex> small_indices;
     BlockPool<MemberTable> member_tables;
-    // Free text buffers of capacity 6, 16 and 56 characters.
-    std::array<std::vector<int32_t*>, 3> text_buffers;
+    // Free text buffers of 56 characters (shorter texts live in their records).
+    std::vector<char*> text_buffers;
 
     // ---- The global tables ---------------------------------------------------------------
     TokenPtrHash global_tokens{kGlobalTokenBuckets};

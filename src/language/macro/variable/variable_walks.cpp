@@ -218,9 +218,7 @@ struct VariableWalks {
             case zek_type::real:
                 return a.set_ == b.set_ && std::fabs(a.value_.real - b.value_.real) <= kRealTolerance;
             case zek_type::string:
-                return a.set_ == b.set_ && a.value_.text.length == b.value_.text.length &&
-                       std::equal(a.value_.text.chars, a.value_.text.chars + a.value_.text.length,
-                                  b.value_.text.chars);
+                return a.set_ == b.set_ && a.same_text(b);
             case zek_type::boolean: return a.set_ == b.set_ && a.value_.boolean == b.value_.boolean;
             case zek_type::array: return a.value_.array.table.count() == b.value_.array.table.count();
             default: break;
@@ -280,15 +278,15 @@ struct VariableWalks {
             case zek_type::untyped: return false;
             case zek_type::real:
                 destination.type_ = zek_type::real;
-                destination.value_.text = {nullptr, 0, 0};
                 destination.value_.real = source.value_.real;
                 return false;
             case zek_type::string:
                 destination.type_ = zek_type::string;
-                destination.value_.text = {nullptr, 0, 0};
-                destination.take_text_capacity(source.value_.text.length);
-                destination.value_.text.length = source.value_.text.length;
-                std::copy_n(source.value_.text.chars, source.value_.text.length, destination.value_.text.chars);
+                destination.value_.text = ZEKVariable::TextValue{};
+                destination.wide_text_ = false;
+                // A copy's buffer is of the class of its length, an empty one's too.
+                destination.reserve_text(std::max(source.value_.text.length, 1), source.wide_text_);
+                destination.copy_text(source);
                 return false;
             case zek_type::boolean:
                 destination.type_ = zek_type::boolean;
@@ -392,7 +390,7 @@ void ZEKVariable::empty_scalar_value() {
             if (isValidReference()) setDeletable(true);
             value_.reference = {nullptr, 0, 0};
             break;
-        default: value_.text = {nullptr, 0, 0}; break;
+        default: value_.text = TextValue{}; break;
     }
 }
 

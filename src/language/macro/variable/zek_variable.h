@@ -167,10 +167,9 @@ public:
     // status 73 and an empty text when unset.
     void value(std::string& text, int32_t& status) const;
     std::string stringValue() const;
-    // The words of a STRING as they are stored.
-    std::span<const int32_t> characters() const {
-        return {value_.text.chars, static_cast<std::size_t>(value_.text.length)};
-    }
+    // The words of a STRING, one character code each, valid until the text
+    // changes.
+    std::span<const int32_t> characters() const;
     int32_t stringCapacity() const { return type_ == zek_type::string ? value_.text.capacity : 0; }
 
     // ---- Copies -----------------------------------------------------------------------------
@@ -244,8 +243,16 @@ private:
     friend class TokenPtrHashIterator;
     friend struct VariableWalks;
 
+    // A text keeps one byte per character; one that holds a code outside 0 to
+    // 255 (or whose words were asked for) keeps one word per character. Texts
+    // of up to 16 bytes live in the record itself. capacity is the class of
+    // the buffer in characters (0, 6, 16, 56, or exactly the length).
+    static constexpr int32_t kInlineText = 16;
     struct TextValue {
-        int32_t* chars;
+        union {
+            char* heap;
+            char near[kInlineText];
+        };
         int32_t length;
         int32_t capacity;
     };
@@ -279,8 +286,20 @@ private:
     void release_to_pool();
     void empty_scalar_value();
     void detach_from_owner();
-    void take_text_capacity(int32_t length);
+    // Room for count characters, kept in bytes or in words; the old text is
+    // not kept when the room changes.
+    char* reserve_text(int32_t count, bool wide);
+    [[gnu::noinline]] char* grow_text(int32_t count, bool wide);
     void give_back_text();
+    char* text_bytes() { return value_.text.capacity <= kInlineText ? value_.text.near : value_.text.heap; }
+    const char* text_bytes() const { return const_cast<ZEKVariable*>(this)->text_bytes(); }
+    int32_t* text_words() const { return reinterpret_cast<int32_t*>(value_.text.heap); }
+    int32_t character(int32_t at) const {
+        return wide_text_ ? text_words()[at] : static_cast<unsigned char>(text_bytes()[at]);
+    }
+    // This STRING takes the characters of another, kept as they are there.
+    void copy_text(const ZEKVariable& source);
+    bool same_text(const ZEKVariable& other) const;
     void enter_element(int32_t index, ZEKVariable* element);
     ZEKVariable* take_out_element(int32_t index);
 
@@ -293,6 +312,7 @@ private:
     int32_t undeletable_ = 0;
     bool set_ = false;
     bool lvalue_ = true;
+    bool wide_text_ = false;
     Value value_{};
 };
 

@@ -85,6 +85,46 @@ TEST_F(Variables, WordReadsAnswerTheirStatus) {
     store().releaseToken(reference->token());
 }
 
+// Character codes beyond a byte are kept as they were given, through reads,
+// copies, comparisons and a later byte text; a short text and a long one
+// compare and copy alike.
+TEST_F(Variables, CodesBeyondAByteSurviveEveryReadAndCopy) {
+    const std::array<int32_t, 4> codes = {'a', 300, 0x10000, -5};
+    ZEKVariable* wide = temporary("STRING");
+    wide->setValue(codes.data(), static_cast<int32_t>(codes.size()));
+    EXPECT_EQ(wide->stringCapacity(), 6);
+    std::array<int32_t, 8> words{};
+    int32_t length = 0;
+    int32_t status = -1;
+    wide->value(words, length, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(length, 4);
+    EXPECT_TRUE(std::equal(codes.begin(), codes.end(), words.begin()));
+    EXPECT_EQ(wide->stringValue(), std::string("a,\0\xfb", 4)) << "a text takes each code's low byte";
+    const std::span<const int32_t> kept = wide->characters();
+    EXPECT_TRUE(std::equal(codes.begin(), codes.end(), kept.begin(), kept.end()));
+
+    ZEKVariable* copy = temporary("STRING");
+    copy->setValue(*wide);
+    EXPECT_TRUE(copy->isEqual(*wide));
+    ZEKVariable* clone = temporary("");
+    clone->cloneTypeAndValue(*wide, store());
+    EXPECT_TRUE(clone->isEqual(*wide));
+
+    // The same characters, one given as bytes and one read as words, are equal.
+    const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyz!?;:";
+    ZEKVariable* bytes = text(forty);
+    ZEKVariable* asked = text(forty);
+    ASSERT_EQ(asked->characters().size(), 40u);
+    EXPECT_TRUE(bytes->isEqual(*asked));
+    EXPECT_EQ(asked->stringValue(), bytes->stringValue());
+    EXPECT_EQ(asked->stringCapacity(), 56);
+    wide->setValue("back to bytes");
+    EXPECT_EQ(wide->stringValue(), "back to bytes");
+    EXPECT_EQ(wide->stringCapacity(), 16);
+    EXPECT_FALSE(wide->isEqual(*copy));
+}
+
 TEST_F(Variables, TypeNamesFillTheirField) {
     std::array<char, 3> narrow{};
     std::array<char, 10> wide{};
