@@ -43,7 +43,6 @@ struct ZekEngineData {
     // ---- Pools (made first: every table gives its entries back to them) ------------
     BlockPool<ZEKVariable> variables;
     BlockPool<StringEntry> string_entries;
-    BlockPool<IndexEntry> index_entries;
     BlockPool<SmallIndex> small_indices;
     BlockPool<MemberTable> member_tables;
     // Free text buffers of 56 characters (shorter texts live in their records).

@@ -24,6 +24,9 @@ public:
         if (free_.empty()) [[unlikely]] grow();
         T* record = free_.back();
         free_.pop_back();
+        // Records given back in no order of their addresses come out in none:
+        // the next one is fetched while this one is used.
+        if (!free_.empty()) __builtin_prefetch(free_.back(), 1);
         return record;
     }
     void give(T* record) { free_.push_back(record); }

@@ -47,7 +47,6 @@ void ZEKVariable::release_to_pool() {
     undeletable_ = 0;
     owner_ = nullptr;
     next_ = nullptr;
-    prev_ = nullptr;
     type_ = zek_type::untyped;
     value_.text = TextValue{};
     wide_text_ = false;

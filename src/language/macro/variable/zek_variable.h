@@ -55,7 +55,7 @@ using MemberTable = StringTable<ZEKVariable>;
 // unit "variable"; check identifies the failed test.
 [[noreturn]] void zek_variable_precondition(int32_t check);
 
-class ZEKVariable {
+class alignas(64) ZEKVariable {
 public:
     ZEKVariable() = default;
     ZEKVariable(const ZEKVariable&) = delete;
@@ -142,7 +142,10 @@ public:
         set_ = true;
     }
     // Need a REAL or REFERENCE; 0 when there is no value.
-    double realValue() const;
+    double realValue() const {
+        if (type_ == zek_type::real) return set_ ? value_.real : 0.0;
+        return referenced_real();
+    }
     int32_t intValue() const;
     // Needs a BOOLEAN; false when unset.
     bool boolValue() const;
@@ -280,6 +283,7 @@ private:
     };
 
     ZEKVariable* follow_references();
+    double referenced_real() const;
     void trace_lvalue(bool lvalue) const;
     int32_t construct_object();
     int32_t destruct_object();
@@ -305,15 +309,17 @@ private:
 
     int32_t token_ = 0;
     int32_t type_ = zek_type::untyped;
-    ZEKVariable* next_ = nullptr;   // the chain of the token table that holds it
-    ZEKVariable* prev_ = nullptr;
-    ZEKVariable* owner_ = nullptr;
-    uint64_t serial_ = 0;
-    int32_t undeletable_ = 0;
     bool set_ = false;
     bool lvalue_ = true;
     bool wide_text_ = false;
+    int32_t undeletable_ = 0;
+    ZEKVariable* owner_ = nullptr;
+    ZEKVariable* next_ = nullptr;  // the chain of the token table that holds it
+    uint64_t serial_ = 0;
     Value value_{};
 };
+
+// One record a cache line: a read of a value touches one line.
+static_assert(sizeof(ZEKVariable) == 64);
 
 }  // namespace krv

@@ -2,9 +2,11 @@
 // pooled records behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "language/macro/engine_test.h"
 #include "language/macro/tables/token_ptr_hash.h"
@@ -257,6 +259,64 @@ TEST_F(Variables, TokenTablesRefuseFreeVariablesAndRepeats) {
     table.clear();
     EXPECT_EQ(table.count(), 0);
     EXPECT_LT(fresh->token(), 0) << "cleared into the pool";
+}
+
+// A table of many more variables than buckets keeps the chains' order: by
+// bucket, each one's newest first, through removals and returns, in a walk
+// that takes out the variable it was given and in clear.
+TEST_F(Variables, ALargeTokenTableKeepsTheOrderOfItsChains) {
+    constexpr int32_t kBuckets = 64;
+    TokenPtrHash table(kBuckets);
+    std::vector<ZEKVariable*> entered;  // oldest first
+    const auto enter = [&](ZEKVariable* variable) {
+        ASSERT_TRUE(table.insert(variable));
+        entered.push_back(variable);
+    };
+    std::vector<ZEKVariable*> made;
+    for (int i = 0; i < 1000; ++i) {
+        ZEKVariable* variable = ZEKVariable::getNewVariable();
+        variable->issue(ZEKVariableStore::nextToken());
+        variable->setType(zek_type::real);
+        made.push_back(variable);
+        enter(variable);
+    }
+    const auto take_out = [&](ZEKVariable* variable) {
+        ASSERT_EQ(table.remove(variable->token()), variable);
+        entered.erase(std::find(entered.begin(), entered.end(), variable));
+    };
+    for (int i = 0; i < 1000; i += 3) take_out(made[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 1000; i += 9) enter(made[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(table.insert(made[0])) << "held already";
+    EXPECT_EQ(table.find(made[1]->token()), made[1]);
+    EXPECT_EQ(table.count(), static_cast<int32_t>(entered.size()));
+
+    const auto chains_order = [&] {
+        std::vector<ZEKVariable*> order;
+        for (int32_t bucket = 0; bucket < kBuckets; ++bucket) {
+            for (auto at = entered.rbegin(); at != entered.rend(); ++at) {
+                if (((*at)->token() & (kBuckets - 1)) == bucket) order.push_back(*at);
+            }
+        }
+        return order;
+    };
+    const std::vector<ZEKVariable*> expected = chains_order();
+    std::vector<ZEKVariable*> walked;
+    TokenPtrHashIterator walk(table);
+    int32_t token = 0;
+    ZEKVariable* variable = nullptr;
+    while (walk.next(token, variable)) {
+        ASSERT_EQ(token, variable->token());
+        walked.push_back(variable);
+        // Every other one leaves the table as it is given.
+        if (walked.size() % 2 == 0) take_out(variable);
+    }
+    EXPECT_EQ(walked, expected);
+    for (ZEKVariable* gone : made) {
+        if (std::find(entered.begin(), entered.end(), gone) == entered.end()) gone->reset();
+    }
+    table.clear();
+    EXPECT_EQ(table.count(), 0);
+    for (ZEKVariable* cleared : entered) EXPECT_LT(cleared->token(), 0) << "cleared into the pool";
 }
 
 TEST_F(Variables, DumpLinesShowTypeFlagsOwnerTokenAndText) {
