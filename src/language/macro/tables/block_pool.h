@@ -25,8 +25,9 @@ public:
         T* record = free_.back();
         free_.pop_back();
         // Records given back in no order of their addresses come out in none:
-        // the next one is fetched while this one is used.
-        if (!free_.empty()) __builtin_prefetch(free_.back(), 1);
+        // the next ones are fetched while this one is used.
+        constexpr std::size_t kAhead = 4;
+        if (free_.size() >= kAhead) __builtin_prefetch(free_[free_.size() - kAhead], 1);
         return record;
     }
     void give(T* record) { free_.push_back(record); }

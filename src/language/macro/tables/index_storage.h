@@ -87,6 +87,8 @@ public:
         const Slot* slot = slot_of(key);
         return slot != nullptr ? slot->value : nullptr;
     }
+    // Starts fetching the place where a lookup of key begins.
+    void prefetch(int32_t key) const { __builtin_prefetch(&slots_[home(key)]); }
     // False, and no change, when the key is present.
     bool insert(int32_t key, ZEKVariable* value);
     // The sorted view's part of an insert, once the caller has stamped the
@@ -113,6 +115,9 @@ public:
         hint_ = next;
         key = sorted_[next].key;
         value = sorted_[next].value;
+        // The walk reads its elements, which lie anywhere.
+        constexpr std::size_t kAhead = 8;
+        if (next + kAhead < sorted_.size()) __builtin_prefetch(sorted_[next + kAhead].value);
         return true;
     }
     int32_t highest_key();
@@ -153,9 +158,10 @@ public:
 private:
     uint32_t home(int32_t key) const {
         const auto bits = static_cast<uint32_t>(key);
-        // Near-identity keeps runs of indices in neighbouring slots; keys
-        // that crowd it anyway switch the index to a multiplicative spread.
-        return (scrambled_ ? (bits * 2654435769u) >> shift_ : bits ^ (bits >> 16)) & mask_;
+        // The identity keeps runs of indices and of tokens in neighbouring
+        // slots; keys that crowd it (multiples of a power of two, say) switch
+        // the index to a multiplicative spread.
+        return (scrambled_ ? (bits * 2654435769u) >> shift_ : bits) & mask_;
     }
     uint32_t distance_of(const Slot& slot, uint32_t where) const { return (where - home(slot.key)) & mask_; }
     uint32_t bucket_of(int32_t key) const { return static_cast<uint32_t>(key) & (buckets_ - 1); }

@@ -321,7 +321,9 @@ void LargeIndex::table_order(std::vector<std::pair<int32_t, ZEKVariable*>>& entr
     if (order_is_stale()) build_order();
     entries.clear();
     entries.reserve(static_cast<std::size_t>(present_));
+    constexpr std::size_t kAhead = 8;
     for (std::size_t place = 0; place < order_.size(); ++place) {
+        if (place + kAhead < order_.size()) prefetch(log_[static_cast<std::size_t>(order_[place + kAhead])]);
         if (const Slot* slot = slot_in_order(static_cast<int32_t>(place))) entries.push_back({slot->key, slot->value});
     }
 }

@@ -48,6 +48,12 @@ public:
     // runs, it leaves the table and it is emptied back into the pool.
     void clear();
 
+    // Starts fetching what a lookup of the token reads first, for a caller
+    // that knows the tokens it will want.
+    void prefetch(int32_t token) const {
+        if (large_ != nullptr) large_->prefetch(token);
+    }
+
     int32_t count() const { return count_; }
     int32_t bucketCount() const { return static_cast<int32_t>(mask_ + 1); }
 

@@ -154,7 +154,14 @@ void ZEKVariable::clearAllArrayElements() {
         std::vector<std::pair<int32_t, ZEKVariable*>> entries;
         table.tableOrder(entries);
         std::size_t done = 0;
+        // The elements lie anywhere: each is fetched well before it is deleted,
+        // and its place in the token table soon after.
+        constexpr std::size_t kRecordsAhead = 8;
+        constexpr std::size_t kTokensAhead = 4;
+        const TokenPtrHash& tokens = zek_engine_data().global_tokens;
         for (; done < entries.size(); ++done) {
+            if (done + kRecordsAhead < entries.size()) __builtin_prefetch(entries[done + kRecordsAhead].second, 1);
+            if (done + kTokensAhead < entries.size()) tokens.prefetch(entries[done + kTokensAhead].second->token_);
             ZEKVariable* element = entries[done].second;
             if (element->type_ >= zek_type::first_object || element->type_ == zek_type::array) break;
             element->owner_ = nullptr;
