@@ -84,6 +84,10 @@ struct ZekEngineData {
 
     // ---- Call state, read by the method runner ------------------------------------------
     ZEKMethod* current_overload = nullptr;
+    // The name last called and its overloads: a name once filed keeps its
+    // list for good.
+    std::string called_name;
+    const OverloadList* called_list = nullptr;
     bool form_retyped = false;
     std::string form_type_name;
 
