@@ -44,6 +44,15 @@ public:
     bool insert(ZEKVariable* variable);
     // The variable taken out, null when the token is absent.
     ZEKVariable* remove(int32_t token);
+    // Takes out a variable known to be entered under its token: a store that
+    // has just found it need not look for it again.
+    void erase(ZEKVariable* variable) {
+        if (large_ != nullptr) {
+            remove(variable->token_);
+        } else {
+            unlink(variable);
+        }
+    }
     // Every variable, bucket by bucket from each chain's head: its destructor
     // runs, it leaves the table and it is emptied back into the pool.
     void clear();

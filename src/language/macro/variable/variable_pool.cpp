@@ -11,13 +11,9 @@ void zek_variable_precondition(int32_t check) { zek_fatal_error("PRECONDITION Fa
 
 ZEKVariable* ZEKVariable::getNewVariable() { return zek_engine_data().variables.take(); }
 
-void ZEKVariable::issue(int32_t token) {
-    token_ = token;
-    serial_ = ++zek_engine_data().serial_counter;
-}
+void ZEKVariable::issue(int32_t token) { issue(token, ++zek_engine_data().serial_counter); }
 
-void ZEKVariable::setType(int32_t code) {
-    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::setType");
+void ZEKVariable::set_other_type(int32_t code) {
     if (code < 0) zek_variable_precondition(1);
     if (code >= zek_type::first_object) {
         value_.object = {nullptr, zek_engine_data().member_tables.take(), nullptr};

@@ -148,7 +148,7 @@ bool ZEKVariable::boolValue() const {
     return set_ && value_.boolean;
 }
 
-void ZEKVariable::value(double& out, int32_t& status) const {
+void ZEKVariable::referenced_value(double& out, int32_t& status) const {
     if (type_ != zek_type::real && type_ != zek_type::reference) zek_variable_precondition(17);
     const ZEKVariable* variable = resolve();
     if (variable->type_ != zek_type::real || !variable->set_) {

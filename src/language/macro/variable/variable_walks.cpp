@@ -360,10 +360,7 @@ struct VariableWalks {
     }
 };
 
-void ZEKVariable::reset() {
-    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
-    VariableWalks::reset(this);
-}
+void ZEKVariable::reset_holding() { VariableWalks::reset(this); }
 
 bool ZEKVariable::VariableSet() const { return VariableWalks::variable_set(*this); }
 

@@ -19,6 +19,7 @@
 
 #include "language/macro/tables/int_to_ptr_hash.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
+#include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
@@ -67,14 +68,39 @@ public:
     // The store gives a record its token; it also takes the next creation
     // number, by which references tell a reused record from their target.
     void issue(int32_t token);
+    // The same with the creation number taken by the caller.
+    void issue(int32_t token, uint64_t serial) {
+        token_ = token;
+        serial_ = serial;
+    }
     int32_t token() const { return token_; }
     uint64_t serial() const { return serial_; }
     // Gives an untyped record its type code and the empty storage of that
     // type; the set flag is left alone. Needs a code of 0 or more.
-    void setType(int32_t code);
+    void setType(int32_t code) {
+        const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::setType");
+        // Most variables made are REALs and STRINGs: they take the record
+        // without a call.
+        if (code == zek_type::real || code == zek_type::string) [[likely]] {
+            value_.text = TextValue{};
+            wide_text_ = false;
+            type_ = code;
+            return;
+        }
+        set_other_type(code);
+    }
     // Empties the variable (elements and members are deleted), detaches it
     // from its owner and gives the record back to the pool.
-    void reset();
+    void reset() {
+        const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
+        // A REAL, BOOLEAN or UNTYPED record of no owner holds nothing else.
+        if ((type_ == zek_type::real || type_ == zek_type::boolean || type_ == zek_type::untyped) &&
+            owner_ == nullptr) [[likely]] {
+            release_to_pool();
+            return;
+        }
+        reset_holding();
+    }
     int32_t typeCode() const { return type_; }
 
     // ---- Type information ----------------------------------------------------------
@@ -151,7 +177,14 @@ public:
     bool boolValue() const;
     // Status 0 and the value, or status 73 and out untouched. REAL or
     // REFERENCE; BOOLEAN or REFERENCE.
-    void value(double& out, int32_t& status) const;
+    void value(double& out, int32_t& status) const {
+        if (type_ == zek_type::real && set_) [[likely]] {
+            status = 0;
+            out = value_.real;
+            return;
+        }
+        referenced_value(out, status);
+    }
     void value(bool& out, int32_t& status) const;
 
     // ---- Texts ----------------------------------------------------------------------------
@@ -284,10 +317,13 @@ private:
 
     ZEKVariable* follow_references();
     double referenced_real() const;
+    void referenced_value(double& out, int32_t& status) const;
     void trace_lvalue(bool lvalue) const;
     int32_t construct_object();
     int32_t destruct_object();
     void release_to_pool();
+    void set_other_type(int32_t code);
+    void reset_holding();
     void empty_scalar_value();
     void detach_from_owner();
     // Room for count characters, kept in bytes or in words; the old text is

@@ -227,10 +227,10 @@ void ZEKLocalVariableStore::releaseToken(int32_t token) {
     variable->destruct();
     if (has_destructor && tableOfToken(token, variable) != table) return;
     if (table == kZekLocalUnnamed) {
-        unnamed_.remove(token);
+        unnamed_.erase(variable);
     } else if (table == kZekLocalNamed) {
         remove_local_name(variable);
-        named_.remove(token);
+        named_.erase(variable);
     } else {
         std::string name;
         ZekEngineData& engine = zek_engine_data();

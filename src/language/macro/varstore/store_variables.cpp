@@ -49,6 +49,10 @@ void ZEKVariableStore::report_invalid_token(int32_t token, std::string_view oper
 
 int32_t ZEKVariableStore::nextToken() {
     ZekEngineData& engine = zek_engine_data();
+    // Until the counter first comes round, no token it gives can be held.
+    if (!engine.tokens_wrapped && engine.token_counter < std::numeric_limits<int32_t>::max()) [[likely]] {
+        return ++engine.token_counter;
+    }
     while (true) {
         if (engine.token_counter == std::numeric_limits<int32_t>::max()) {
             engine.token_counter = 0;
@@ -85,9 +89,10 @@ int32_t ZEKVariableStore::typeCodeOfName(std::string_view type_name) {
 
 ZEKVariable* ZEKVariableStore::CreateVariable(std::string_view name, std::string_view type_name, bool global) {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariableStore::CreateVariable");
-    ZEKVariable* variable = ZEKVariable::getNewVariable();
+    ZekEngineData& engine = zek_engine_data();
+    ZEKVariable* variable = engine.variables.take();
     if (variable->token() > 0) zek_fatal_error("NEW VARIABLE FROM FREE-LIST ALREADY IN USE", 785, "varstore");
-    variable->issue(nextToken());
+    variable->issue(nextToken(), ++engine.serial_counter);
     const int32_t code = typeCodeOfName(type_name);
     if (code == -1 || code == zek_type::any) {
         zek_set_message_name(1, type_name);
