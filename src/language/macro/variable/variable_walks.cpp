@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -28,35 +31,55 @@ constexpr double kRealTolerance = 1e-6;
 using ChildWalk = std::variant<IntToPtrHashIterator, StringToPtrHashIterator>;
 
 // A work list whose first frames live in place: a walk over a shallow value
-// takes nothing from the heap.
+// takes nothing from the heap. The frames in place are made as they are
+// pushed: a walk that pushes one frame does not clear room for eight.
 template <typename Frame>
 class WorkList {
 public:
     static constexpr std::size_t kInPlace = 8;
 
+    WorkList() = default;
+    WorkList(const WorkList&) = delete;
+    WorkList& operator=(const WorkList&) = delete;
+    ~WorkList() {
+        for (std::size_t i = std::min(size_, kInPlace); i > 0; --i) std::destroy_at(near(i - 1));
+    }
+
     bool empty() const { return size_ == 0; }
-    Frame& back() { return size_ <= kInPlace ? near_[size_ - 1] : far_.back(); }
+    Frame& back() { return size_ <= kInPlace ? *near(size_ - 1) : far_.back(); }
     void push_back(Frame frame) {
         if (size_ < kInPlace) {
-            near_[size_] = std::move(frame);
+            std::construct_at(slot(size_), std::move(frame));
         } else {
             far_.push_back(std::move(frame));
         }
         ++size_;
     }
     void pop_back() {
-        if (size_ > kInPlace) far_.pop_back();
+        if (size_ > kInPlace) {
+            far_.pop_back();
+        } else {
+            std::destroy_at(near(size_ - 1));
+        }
         --size_;
     }
     template <typename Test>
     bool any_of(Test test) const {
-        const std::size_t near = std::min(size_, kInPlace);
-        return std::any_of(near_.begin(), near_.begin() + static_cast<std::ptrdiff_t>(near), test) ||
-               std::any_of(far_.begin(), far_.end(), test);
+        const std::size_t in_place = std::min(size_, kInPlace);
+        for (std::size_t i = 0; i < in_place; ++i) {
+            if (test(*near(i))) return true;
+        }
+        return std::any_of(far_.begin(), far_.end(), test);
     }
 
 private:
-    std::array<Frame, kInPlace> near_{};
+    Frame* slot(std::size_t at) { return reinterpret_cast<Frame*>(room_ + at * sizeof(Frame)); }
+    Frame* near(std::size_t at) { return std::launder(slot(at)); }
+    const Frame* near(std::size_t at) const {
+        return std::launder(reinterpret_cast<const Frame*>(room_ + at * sizeof(Frame)));
+    }
+
+    alignas(Frame) std::byte room_[kInPlace * sizeof(Frame)];
     std::vector<Frame> far_;
     std::size_t size_ = 0;
 };
