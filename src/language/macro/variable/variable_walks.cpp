@@ -96,6 +96,17 @@ ZEKVariable* next_child(ChildWalk& walk, int32_t& index, std::string& name) {
     return child;
 }
 
+// The same for a walk that needs neither.
+ZEKVariable* next_child(ChildWalk& walk) {
+    ZEKVariable* child = nullptr;
+    if (auto* elements = std::get_if<IntToPtrHashIterator>(&walk)) {
+        int32_t index = 0;
+        return elements->next(index, child) ? child : nullptr;
+    }
+    std::string_view key;
+    return std::get<StringToPtrHashIterator>(walk).next(key, child) ? child : nullptr;
+}
+
 }  // namespace
 
 struct VariableWalks {
@@ -167,11 +178,9 @@ struct VariableWalks {
         }
         WorkList<EmptyingFrame> work;
         begin_emptying(variable, work);
-        int32_t index = 0;
-        std::string name;
         TokenPtrHash& globals = zek_engine_data().global_tokens;
         while (!work.empty()) {
-            ZEKVariable* child = next_child(work.back().children, index, name);
+            ZEKVariable* child = next_child(work.back().children);
             if (child == nullptr) {
                 ZEKVariable* done = work.back().variable;
                 work.pop_back();
@@ -222,9 +231,7 @@ struct VariableWalks {
             }
             if (!is_container(*value)) continue;
             ChildWalk children = children_of(*value);
-            int32_t index = 0;
-            std::string name;
-            while (const ZEKVariable* child = next_child(children, index, name)) work.push_back(child);
+            while (const ZEKVariable* child = next_child(children)) work.push_back(child);
         }
         return false;
     }
