@@ -55,9 +55,11 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
         ++count_;
         return true;
     }
-    if (find(token) != nullptr) return false;
     if (heads_ == nullptr) heads_ = std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(mask_) + 1);
     ZEKVariable*& head = heads_[static_cast<uint32_t>(token) & mask_];
+    for (const ZEKVariable* held = head; held != nullptr; held = held->next_) {
+        if (held->token_ == token) return false;
+    }
     variable->next_ = head;
     head = variable;
     ++count_;

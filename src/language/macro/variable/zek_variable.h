@@ -91,7 +91,7 @@ public:
     }
     // Empties the variable (elements and members are deleted), detaches it
     // from its owner and gives the record back to the pool.
-    void reset() {
+    [[gnu::always_inline]] void reset() {
         const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
         // A REAL, BOOLEAN or UNTYPED record of no owner holds nothing else.
         if ((type_ == zek_type::real || type_ == zek_type::boolean || type_ == zek_type::untyped) &&

@@ -47,12 +47,24 @@ void ZEKVariableStore::report_invalid_token(int32_t token, std::string_view oper
     zek_internal_error(operation);
 }
 
+namespace {
+
+// Until the counter first comes round, no token it gives can be held: the
+// next one is taken without a call. Answers false when the counter must be
+// asked in full.
+[[gnu::always_inline]] inline bool take_fresh_token(ZekEngineData& engine, int32_t& token) {
+    if (engine.tokens_wrapped || engine.token_counter == std::numeric_limits<int32_t>::max()) [[unlikely]] {
+        return false;
+    }
+    token = ++engine.token_counter;
+    return true;
+}
+
+}  // namespace
+
 int32_t ZEKVariableStore::nextToken() {
     ZekEngineData& engine = zek_engine_data();
-    // Until the counter first comes round, no token it gives can be held.
-    if (!engine.tokens_wrapped && engine.token_counter < std::numeric_limits<int32_t>::max()) [[likely]] {
-        return ++engine.token_counter;
-    }
+    if (int32_t token = 0; take_fresh_token(engine, token)) return token;
     while (true) {
         if (engine.token_counter == std::numeric_limits<int32_t>::max()) {
             engine.token_counter = 0;
@@ -92,7 +104,9 @@ ZEKVariable* ZEKVariableStore::CreateVariable(std::string_view name, std::string
     ZekEngineData& engine = zek_engine_data();
     ZEKVariable* variable = engine.variables.take();
     if (variable->token() > 0) zek_fatal_error("NEW VARIABLE FROM FREE-LIST ALREADY IN USE", 785, "varstore");
-    variable->issue(nextToken(), ++engine.serial_counter);
+    int32_t token = 0;
+    if (!take_fresh_token(engine, token)) token = nextToken();
+    variable->issue(token, ++engine.serial_counter);
     const int32_t code = typeCodeOfName(type_name);
     if (code == -1 || code == zek_type::any) {
         zek_set_message_name(1, type_name);
