@@ -93,9 +93,15 @@ public:
     // from its owner and gives the record back to the pool.
     [[gnu::always_inline]] void reset() {
         const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
-        // A REAL, BOOLEAN or UNTYPED record of no owner holds nothing else.
+        // A REAL, BOOLEAN or UNTYPED record of no owner holds nothing else;
+        // an empty ARRAY of none, at most the room of its table.
         if ((type_ == zek_type::real || type_ == zek_type::boolean || type_ == zek_type::untyped) &&
             owner_ == nullptr) [[likely]] {
+            release_to_pool();
+            return;
+        }
+        if (type_ == zek_type::array && value_.array.table.count() == 0 && owner_ == nullptr) {
+            value_.array.table.clear();
             release_to_pool();
             return;
         }
