@@ -43,11 +43,10 @@ struct ZekEngineData {
     // ---- Pools (made first: every table gives its entries back to them) ------------
     BlockPool<ZEKVariable> variables;
     BlockPool<StringEntry> string_entries;
-    BlockPool<IndexEntry> index_entries;
     BlockPool<SmallIndex> small_indices;
     BlockPool<MemberTable> member_tables;
-    // Free text buffers of capacity 6, 16 and 56 characters.
-    std::array<std::vector<int32_t*>, 3> text_buffers;
+    // Free text buffers of 56 characters (shorter texts live in their records).
+    std::vector<char*> text_buffers;
 
     // ---- The global tables ---------------------------------------------------------------
     TokenPtrHash global_tokens{kGlobalTokenBuckets};
@@ -85,6 +84,10 @@ struct ZekEngineData {
 
     // ---- Call state, read by the method runner ------------------------------------------
     ZEKMethod* current_overload = nullptr;
+    // The name last called and its overloads: a name once filed keeps its
+    // list for good.
+    std::string called_name;
+    const OverloadList* called_list = nullptr;
     bool form_retyped = false;
     std::string form_type_name;
 

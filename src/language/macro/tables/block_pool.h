@@ -24,6 +24,10 @@ public:
         if (free_.empty()) [[unlikely]] grow();
         T* record = free_.back();
         free_.pop_back();
+        // Records given back in no order of their addresses come out in none:
+        // the next ones are fetched while this one is used.
+        constexpr std::size_t kAhead = 4;
+        if (free_.size() >= kAhead) __builtin_prefetch(free_[free_.size() - kAhead], 1);
         return record;
     }
     void give(T* record) { free_.push_back(record); }

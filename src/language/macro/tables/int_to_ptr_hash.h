@@ -7,20 +7,24 @@
 // The record is plain so that it can live inside a variable: init() makes it
 // empty, clear() empties it, and nothing is held until the first entry. A
 // table of a few entries keeps them in one small block in table order; a
-// larger one keeps the chains, an index of the keys beside them, and a sorted
-// view of the keys for the walk in index order.
+// larger one keeps an index of its keys, a log of its entries in the order
+// they came, and, made when they are asked for, the entries in table order
+// and the keys in ascending order (index_storage.h).
 // Implemented in int_to_ptr_hash.cpp.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace krv {
 
 class ZEKVariable;
-struct IndexEntry;
 struct IndexStorage;
 
 class IntToPtrHash {
 public:
     static constexpr int32_t kBuckets = 1024;
+    // Tables of up to this many entries keep them in one small block.
+    static constexpr int32_t kSmallTable = 16;
 
     void init() {
         storage_ = nullptr;
@@ -44,6 +48,9 @@ public:
     // index + 1 when it is present, otherwise nextKeyAbove: the walk of an
     // array in index order.
     bool nextDefined(int32_t index, int32_t& key, ZEKVariable*& value) const;
+    // Every entry in table order, as a walk with IntToPtrHashIterator over
+    // the table as it is now gives them.
+    void tableOrder(std::vector<std::pair<int32_t, ZEKVariable*>>& entries) const;
     void clear();
 
     int32_t count() const { return count_; }
@@ -74,8 +81,8 @@ private:
     int32_t pending_key_ = 0;
     const IndexStorage* seen_storage_ = nullptr;
     uint64_t seen_changes_ = 0;
-    int32_t pending_slot_ = 0;                 // a small table's
-    const IndexEntry* pending_entry_ = nullptr;  // a large table's
+    uint64_t seen_order_ = 0;  // a large table's order view
+    int32_t pending_place_ = 0;
 };
 
 }  // namespace krv

@@ -41,21 +41,26 @@ uint32_t quick_hash(std::string_view key) {
     return static_cast<uint32_t>(h);
 }
 
-StringEntry* new_string_entry(std::string_view key, uint32_t hash, void* value) {
+// The quick hash is left for the key index to work out when the table takes
+// one: most tables never do.
+StringEntry* new_string_entry(std::string_view key, uint32_t hash, uint32_t quick, void* value) {
     ZekEngineData& engine = zek_engine_data();
     StringEntry* entry = engine.string_entries.take();
     entry->next = nullptr;
     entry->stamp = ++engine.entry_stamps;
     entry->hash = hash;
-    entry->quick = quick_hash(key);
+    entry->quick = quick;
     entry->length = static_cast<int32_t>(key.size());
     entry->value = value;
     char* text = entry->inline_key.data();
     if (key.size() >= StringEntry::kInlineKey) {
         entry->heap_key = std::allocator<char>().allocate(key.size() + 1);
         text = entry->heap_key;
+        std::memcpy(text, key.data(), key.size());
+    } else {
+        // Short names: a loop beats a call of memcpy for them.
+        for (std::size_t i = 0; i < key.size(); ++i) text[i] = key[i];
     }
-    std::copy(key.begin(), key.end(), text);
     text[key.size()] = '\0';
     return entry;
 }
@@ -118,7 +123,10 @@ void StringToPtrHash::index_erase(const StringEntry* entry) {
 void StringToPtrHash::index_rebuild(std::size_t slots) {
     index_.assign(slots, nullptr);
     for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
-        for (StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) index_place(entry);
+        for (StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) {
+            entry->quick = quick_hash(entry->key());
+            index_place(entry);
+        }
     }
 }
 
@@ -129,14 +137,16 @@ bool StringToPtrHash::add(std::string_view key, void* value) {
     }
     const uint32_t hash = string_hash(key);
     StringEntry** head = chain(hash);
+    uint32_t quick = 0;
     if (!index_.empty()) {
-        if (index_find(key, quick_hash(key)) != nullptr) return false;
+        quick = quick_hash(key);
+        if (index_find(key, quick) != nullptr) return false;
     } else {
         for (const StringEntry* entry = *head; entry != nullptr; entry = entry->next) {
             if (same_key(*entry, hash, key)) return false;
         }
     }
-    StringEntry* entry = new_string_entry(key, hash, value);
+    StringEntry* entry = new_string_entry(key, hash, quick, value);
     entry->next = *head;
     *head = entry;
     ++count_;

@@ -29,7 +29,7 @@ struct StringEntry {
     StringEntry* next = nullptr;
     uint64_t stamp = 0;  // new for every key entered, so a reused entry is told apart
     uint32_t hash = 0;   // string_hash: the bucket
-    uint32_t quick = 0;  // the hash of the key index
+    uint32_t quick = 0;  // the hash of the key index, once the table has one
     int32_t length = 0;
     void* value = nullptr;
     char* heap_key = nullptr;  // owned; the key when it does not fit inline

@@ -4,14 +4,16 @@
 // at a time. New variables go to the head of their bucket; walks go bucket by
 // bucket from each chain's head.
 //
-// A table that holds many more variables than it has buckets also keeps an
-// index of the tokens beside the chains, so a lookup stays one probe however
-// long the chains grow; the chains alone keep the order.
+// A table that comes to hold many more variables than it has buckets keeps
+// them in the large form of the element tables instead (index_storage.h): a
+// key index and a log whose order, read backwards bucket by bucket, is the
+// chains' order. Entering and taking out a variable then touch no other
+// variable, and a lookup stays one probe however many there are.
 // Implemented in token_ptr_hash.cpp.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "language/macro/tables/index_storage.h"
 #include "language/macro/variable/zek_variable.h"
 
 namespace krv {
@@ -27,7 +29,11 @@ public:
     // A token below 1 finds nothing.
     ZEKVariable* find(int32_t token) const {
         if (token < 1 || count_ == 0) return nullptr;
-        if (!index_.empty()) return index_find(token);
+        if (large_ != nullptr) {
+            // A variable holds the token it was entered under until it is freed.
+            ZEKVariable* variable = large_->find(token);
+            return variable != nullptr && variable->token_ == token ? variable : nullptr;
+        }
         ZEKVariable* variable = heads_[static_cast<uint32_t>(token) & mask_];
         while (variable != nullptr && variable->token_ != token) variable = variable->next_;
         return variable;
@@ -38,9 +44,24 @@ public:
     bool insert(ZEKVariable* variable);
     // The variable taken out, null when the token is absent.
     ZEKVariable* remove(int32_t token);
+    // Takes out a variable known to be entered under its token: a store that
+    // has just found it need not look for it again.
+    void erase(ZEKVariable* variable) {
+        if (large_ != nullptr) {
+            remove(variable->token_);
+        } else {
+            unlink(variable);
+        }
+    }
     // Every variable, bucket by bucket from each chain's head: its destructor
     // runs, it leaves the table and it is emptied back into the pool.
     void clear();
+
+    // Starts fetching what a lookup of the token reads first, for a caller
+    // that knows the tokens it will want.
+    void prefetch(int32_t token) const {
+        if (large_ != nullptr) large_->prefetch(token);
+    }
 
     int32_t count() const { return count_; }
     int32_t bucketCount() const { return static_cast<int32_t>(mask_ + 1); }
@@ -48,19 +69,15 @@ public:
 private:
     friend class TokenPtrHashIterator;
 
-    uint32_t index_home(int32_t token) const;
-    ZEKVariable* index_find(int32_t token) const;
-    void index_place(ZEKVariable* variable);
-    void index_erase(int32_t token);
-    void index_rebuild(std::size_t slots);
     void unlink(ZEKVariable* variable);
+    void take_large_form();
+    void clear_large_form();
 
     std::unique_ptr<ZEKVariable*[]> heads_;
     uint32_t mask_;
     int32_t count_ = 0;
-    // Open addressing with linear probing; empty while the chains are short.
-    std::vector<ZEKVariable*> index_;
-    uint32_t index_shift_ = 32;
+    // Null while the chains are short; once made it stays.
+    std::unique_ptr<LargeIndex> large_;
 };
 
 // Bucket order, remembering the token of the next variable of the chain. A
@@ -75,6 +92,8 @@ private:
     const TokenPtrHash* table_;
     uint32_t bucket_ = 0;
     int32_t pending_ = 0;  // 0: none
+    int32_t pending_place_ = 0;  // in a large table's order view
+    uint64_t seen_order_ = 0;
 };
 
 }  // namespace krv

@@ -58,10 +58,16 @@ void ZEKObjectDefinition::insertOverload(OverloadList& list, ZEKMethod* method) 
 }
 
 ZEKMethod* ZEKObjectDefinition::findOverload(const OverloadList& list, std::span<const int32_t> codes) {
+    ZEKMethod* found = nullptr;
+    if (list.recall(codes, found)) return found;
     for (ZEKMethod* method : list) {
-        if (codes_match(method->argument_types.codes(), codes)) return method;
+        if (codes_match(method->argument_types.codes(), codes)) {
+            found = method;
+            break;
+        }
     }
-    return nullptr;
+    list.remember(codes, found);
+    return found;
 }
 
 void ZEKObjectDefinition::createInstance(ZEKVariable& instance, ZEKVariableStore& store) {

@@ -1,6 +1,8 @@
 // ARRAY variables: sparse elements at 32-bit indices. Index arithmetic is
 // done in 64 bits: a result beyond 2,147,483,647 is refused, never wrapped.
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
@@ -144,7 +146,34 @@ int32_t ZEKVariable::numberOfElements() const {
 void ZEKVariable::clearAllArrayElements() {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::clearAllArrayElements");
     if (type_ != zek_type::array) zek_variable_precondition(54);
-    IntToPtrHashIterator walk(value_.array.table);
+    IntToPtrHash& table = value_.array.table;
+    if (table.count() > IntToPtrHash::kSmallTable) {
+        // While the elements deleted run no code (no destructor, no members or
+        // elements of their own), nothing can look at the table: they leave it
+        // together afterwards rather than one at a time.
+        std::vector<std::pair<int32_t, ZEKVariable*>> entries;
+        table.tableOrder(entries);
+        std::size_t done = 0;
+        // The elements lie anywhere: each is fetched well before it is deleted,
+        // and its place in the token table soon after.
+        constexpr std::size_t kRecordsAhead = 8;
+        constexpr std::size_t kTokensAhead = 4;
+        const TokenPtrHash& tokens = zek_engine_data().global_tokens;
+        for (; done < entries.size(); ++done) {
+            if (done + kRecordsAhead < entries.size()) __builtin_prefetch(entries[done + kRecordsAhead].second, 1);
+            if (done + kTokensAhead < entries.size()) tokens.prefetch(entries[done + kTokensAhead].second->token_);
+            ZEKVariable* element = entries[done].second;
+            if (element->type_ >= zek_type::first_object || element->type_ == zek_type::array) break;
+            element->owner_ = nullptr;
+            ZEKVariableStore::destroyVariable(element);
+        }
+        if (done == entries.size()) {
+            table.clear();
+            return;
+        }
+        for (std::size_t i = 0; i < done; ++i) table.remove(entries[i].first);
+    }
+    IntToPtrHashIterator walk(table);
     int32_t index = 0;
     ZEKVariable* element = nullptr;
     while (walk.next(index, element)) {

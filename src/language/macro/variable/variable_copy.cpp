@@ -1,7 +1,5 @@
 // Copies of a value into a variable of a built-in type, and new variables of
 // the same type.
-#include <algorithm>
-
 #include "language/macro/current_store.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -22,10 +20,11 @@ void ZEKVariable::setValue(const ZEKVariable& source) {
             // Only a STRING has words to take: any other source leaves the text
             // empty and unset rather than reading its value as characters.
             const ZEKVariable* text = source.resolve();
-            const int32_t length = text->type_ == zek_type::string ? text->value_.text.length : 0;
-            if (value_.text.capacity < length) take_text_capacity(length);
-            value_.text.length = length;
-            if (length > 0) std::copy_n(text->value_.text.chars, length, value_.text.chars);
+            if (text->type_ == zek_type::string) {
+                copy_text(*text);
+            } else {
+                value_.text.length = 0;
+            }
             set_ = text->type_ == zek_type::string && text->set_;
             break;
         }

@@ -30,7 +30,7 @@ void ZEKVariable::printLine(std::string& line) const {
     if (type_ != zek_type::string) return;
     std::string text;
     const int32_t n = std::min(value_.text.length, 20);
-    for (int32_t i = 0; i < n; ++i) text += static_cast<char>(value_.text.chars[i] & 0xff);
+    for (int32_t i = 0; i < n; ++i) text += static_cast<char>(character(i) & 0xff);
     line += '\'';
     append_right(line, text, 20);
     line += "' ";

@@ -128,8 +128,8 @@ int32_t ZEKVariable::typeCodeOf(std::string_view name) {
 
 // Reads through a reference give the target's value; a reference without a
 // valid target, or one to another type, answers as unset.
-double ZEKVariable::realValue() const {
-    if (type_ != zek_type::real && type_ != zek_type::reference) zek_variable_precondition(14);
+double ZEKVariable::referenced_real() const {
+    if (type_ != zek_type::reference) zek_variable_precondition(14);
     const ZEKVariable* variable = resolve();
     return variable->type_ == zek_type::real && variable->set_ ? variable->value_.real : 0.0;
 }
@@ -148,7 +148,7 @@ bool ZEKVariable::boolValue() const {
     return set_ && value_.boolean;
 }
 
-void ZEKVariable::value(double& out, int32_t& status) const {
+void ZEKVariable::referenced_value(double& out, int32_t& status) const {
     if (type_ != zek_type::real && type_ != zek_type::reference) zek_variable_precondition(17);
     const ZEKVariable* variable = resolve();
     if (variable->type_ != zek_type::real || !variable->set_) {

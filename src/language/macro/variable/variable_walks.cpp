@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -28,35 +31,55 @@ constexpr double kRealTolerance = 1e-6;
 using ChildWalk = std::variant<IntToPtrHashIterator, StringToPtrHashIterator>;
 
 // A work list whose first frames live in place: a walk over a shallow value
-// takes nothing from the heap.
+// takes nothing from the heap. The frames in place are made as they are
+// pushed: a walk that pushes one frame does not clear room for eight.
 template <typename Frame>
 class WorkList {
 public:
     static constexpr std::size_t kInPlace = 8;
 
+    WorkList() = default;
+    WorkList(const WorkList&) = delete;
+    WorkList& operator=(const WorkList&) = delete;
+    ~WorkList() {
+        for (std::size_t i = std::min(size_, kInPlace); i > 0; --i) std::destroy_at(near(i - 1));
+    }
+
     bool empty() const { return size_ == 0; }
-    Frame& back() { return size_ <= kInPlace ? near_[size_ - 1] : far_.back(); }
+    Frame& back() { return size_ <= kInPlace ? *near(size_ - 1) : far_.back(); }
     void push_back(Frame frame) {
         if (size_ < kInPlace) {
-            near_[size_] = std::move(frame);
+            std::construct_at(slot(size_), std::move(frame));
         } else {
             far_.push_back(std::move(frame));
         }
         ++size_;
     }
     void pop_back() {
-        if (size_ > kInPlace) far_.pop_back();
+        if (size_ > kInPlace) {
+            far_.pop_back();
+        } else {
+            std::destroy_at(near(size_ - 1));
+        }
         --size_;
     }
     template <typename Test>
     bool any_of(Test test) const {
-        const std::size_t near = std::min(size_, kInPlace);
-        return std::any_of(near_.begin(), near_.begin() + static_cast<std::ptrdiff_t>(near), test) ||
-               std::any_of(far_.begin(), far_.end(), test);
+        const std::size_t in_place = std::min(size_, kInPlace);
+        for (std::size_t i = 0; i < in_place; ++i) {
+            if (test(*near(i))) return true;
+        }
+        return std::any_of(far_.begin(), far_.end(), test);
     }
 
 private:
-    std::array<Frame, kInPlace> near_{};
+    Frame* slot(std::size_t at) { return reinterpret_cast<Frame*>(room_ + at * sizeof(Frame)); }
+    Frame* near(std::size_t at) { return std::launder(slot(at)); }
+    const Frame* near(std::size_t at) const {
+        return std::launder(reinterpret_cast<const Frame*>(room_ + at * sizeof(Frame)));
+    }
+
+    alignas(Frame) std::byte room_[kInPlace * sizeof(Frame)];
     std::vector<Frame> far_;
     std::size_t size_ = 0;
 };
@@ -71,6 +94,17 @@ ZEKVariable* next_child(ChildWalk& walk, int32_t& index, std::string& name) {
     if (!std::get<StringToPtrHashIterator>(walk).next(key, child)) return nullptr;
     name = key;
     return child;
+}
+
+// The same for a walk that needs neither.
+ZEKVariable* next_child(ChildWalk& walk) {
+    ZEKVariable* child = nullptr;
+    if (auto* elements = std::get_if<IntToPtrHashIterator>(&walk)) {
+        int32_t index = 0;
+        return elements->next(index, child) ? child : nullptr;
+    }
+    std::string_view key;
+    return std::get<StringToPtrHashIterator>(walk).next(key, child) ? child : nullptr;
 }
 
 }  // namespace
@@ -144,11 +178,9 @@ struct VariableWalks {
         }
         WorkList<EmptyingFrame> work;
         begin_emptying(variable, work);
-        int32_t index = 0;
-        std::string name;
         TokenPtrHash& globals = zek_engine_data().global_tokens;
         while (!work.empty()) {
-            ZEKVariable* child = next_child(work.back().children, index, name);
+            ZEKVariable* child = next_child(work.back().children);
             if (child == nullptr) {
                 ZEKVariable* done = work.back().variable;
                 work.pop_back();
@@ -199,9 +231,7 @@ struct VariableWalks {
             }
             if (!is_container(*value)) continue;
             ChildWalk children = children_of(*value);
-            int32_t index = 0;
-            std::string name;
-            while (const ZEKVariable* child = next_child(children, index, name)) work.push_back(child);
+            while (const ZEKVariable* child = next_child(children)) work.push_back(child);
         }
         return false;
     }
@@ -218,9 +248,7 @@ struct VariableWalks {
             case zek_type::real:
                 return a.set_ == b.set_ && std::fabs(a.value_.real - b.value_.real) <= kRealTolerance;
             case zek_type::string:
-                return a.set_ == b.set_ && a.value_.text.length == b.value_.text.length &&
-                       std::equal(a.value_.text.chars, a.value_.text.chars + a.value_.text.length,
-                                  b.value_.text.chars);
+                return a.set_ == b.set_ && a.same_text(b);
             case zek_type::boolean: return a.set_ == b.set_ && a.value_.boolean == b.value_.boolean;
             case zek_type::array: return a.value_.array.table.count() == b.value_.array.table.count();
             default: break;
@@ -280,15 +308,15 @@ struct VariableWalks {
             case zek_type::untyped: return false;
             case zek_type::real:
                 destination.type_ = zek_type::real;
-                destination.value_.text = {nullptr, 0, 0};
                 destination.value_.real = source.value_.real;
                 return false;
             case zek_type::string:
                 destination.type_ = zek_type::string;
-                destination.value_.text = {nullptr, 0, 0};
-                destination.take_text_capacity(source.value_.text.length);
-                destination.value_.text.length = source.value_.text.length;
-                std::copy_n(source.value_.text.chars, source.value_.text.length, destination.value_.text.chars);
+                destination.value_.text = ZEKVariable::TextValue{};
+                destination.wide_text_ = false;
+                // A copy's buffer is of the class of its length, an empty one's too.
+                destination.reserve_text(std::max(source.value_.text.length, 1), source.wide_text_);
+                destination.copy_text(source);
                 return false;
             case zek_type::boolean:
                 destination.type_ = zek_type::boolean;
@@ -362,10 +390,7 @@ struct VariableWalks {
     }
 };
 
-void ZEKVariable::reset() {
-    const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
-    VariableWalks::reset(this);
-}
+void ZEKVariable::reset_holding() { VariableWalks::reset(this); }
 
 bool ZEKVariable::VariableSet() const { return VariableWalks::variable_set(*this); }
 
@@ -392,7 +417,7 @@ void ZEKVariable::empty_scalar_value() {
             if (isValidReference()) setDeletable(true);
             value_.reference = {nullptr, 0, 0};
             break;
-        default: value_.text = {nullptr, 0, 0}; break;
+        default: value_.text = TextValue{}; break;
     }
 }
 

@@ -4,8 +4,10 @@
 // carried out: a routine-layer callback, an object-layer callback on the
 // object-layer instance behind the first argument, or a body in the language
 // (a routine-layer runner with the line of the definition).
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +66,54 @@ public:
 };
 
 // The methods of one name, kept in the order insertOverload gives them.
-using OverloadList = std::vector<ZEKMethod*>;
+//
+// A list also remembers the argument type codes it was last searched with and
+// the method they found: a call in a loop of the language asks with the same
+// types time after time, and the answer depends on nothing else, so it holds
+// until the list changes.
+class OverloadList {
+public:
+    using value_type = ZEKMethod*;
+    using const_iterator = std::vector<ZEKMethod*>::const_iterator;
+    using iterator = const_iterator;
+
+    OverloadList() = default;
+    OverloadList(std::initializer_list<ZEKMethod*> methods) : methods_(methods) {}
+
+    const_iterator begin() const { return methods_.begin(); }
+    const_iterator end() const { return methods_.end(); }
+    std::size_t size() const { return methods_.size(); }
+    bool empty() const { return methods_.empty(); }
+    void insert(const_iterator at, ZEKMethod* method) {
+        methods_.insert(at, method);
+        recalled_count_ = kNothingRecalled;
+    }
+    bool operator==(const OverloadList& other) const { return methods_ == other.methods_; }
+
+    // Whether these codes were the last searched for; found is what they found
+    // (perhaps null).
+    bool recall(std::span<const int32_t> codes, ZEKMethod*& found) const {
+        if (codes.size() != recalled_count_) return false;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (codes[i] != recalled_codes_[i]) return false;
+        }
+        found = recalled_method_;
+        return true;
+    }
+    void remember(std::span<const int32_t> codes, ZEKMethod* found) const {
+        if (codes.size() > recalled_codes_.size()) return;
+        std::copy(codes.begin(), codes.end(), recalled_codes_.begin());
+        recalled_count_ = codes.size();
+        recalled_method_ = found;
+    }
+
+private:
+    static constexpr std::size_t kNothingRecalled = ~std::size_t{0};
+
+    std::vector<ZEKMethod*> methods_;
+    mutable std::size_t recalled_count_ = kNothingRecalled;
+    mutable std::array<int32_t, 16> recalled_codes_{};
+    mutable ZEKMethod* recalled_method_ = nullptr;
+};
 
 }  // namespace krv

@@ -19,6 +19,7 @@
 
 #include "language/macro/tables/int_to_ptr_hash.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
+#include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
@@ -55,7 +56,7 @@ using MemberTable = StringTable<ZEKVariable>;
 // unit "variable"; check identifies the failed test.
 [[noreturn]] void zek_variable_precondition(int32_t check);
 
-class ZEKVariable {
+class alignas(64) ZEKVariable {
 public:
     ZEKVariable() = default;
     ZEKVariable(const ZEKVariable&) = delete;
@@ -67,14 +68,45 @@ public:
     // The store gives a record its token; it also takes the next creation
     // number, by which references tell a reused record from their target.
     void issue(int32_t token);
+    // The same with the creation number taken by the caller.
+    void issue(int32_t token, uint64_t serial) {
+        token_ = token;
+        serial_ = serial;
+    }
     int32_t token() const { return token_; }
     uint64_t serial() const { return serial_; }
     // Gives an untyped record its type code and the empty storage of that
     // type; the set flag is left alone. Needs a code of 0 or more.
-    void setType(int32_t code);
+    void setType(int32_t code) {
+        const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::setType");
+        // Most variables made are REALs and STRINGs: they take the record
+        // without a call.
+        if (code == zek_type::real || code == zek_type::string) [[likely]] {
+            value_.text = TextValue{};
+            wide_text_ = false;
+            type_ = code;
+            return;
+        }
+        set_other_type(code);
+    }
     // Empties the variable (elements and members are deleted), detaches it
     // from its owner and gives the record back to the pool.
-    void reset();
+    [[gnu::always_inline]] void reset() {
+        const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::reset");
+        // A REAL, BOOLEAN or UNTYPED record of no owner holds nothing else;
+        // an empty ARRAY of none, at most the room of its table.
+        if ((type_ == zek_type::real || type_ == zek_type::boolean || type_ == zek_type::untyped) &&
+            owner_ == nullptr) [[likely]] {
+            release_to_pool();
+            return;
+        }
+        if (type_ == zek_type::array && value_.array.table.count() == 0 && owner_ == nullptr) {
+            value_.array.table.clear();
+            release_to_pool();
+            return;
+        }
+        reset_holding();
+    }
     int32_t typeCode() const { return type_; }
 
     // ---- Type information ----------------------------------------------------------
@@ -142,13 +174,23 @@ public:
         set_ = true;
     }
     // Need a REAL or REFERENCE; 0 when there is no value.
-    double realValue() const;
+    double realValue() const {
+        if (type_ == zek_type::real) return set_ ? value_.real : 0.0;
+        return referenced_real();
+    }
     int32_t intValue() const;
     // Needs a BOOLEAN; false when unset.
     bool boolValue() const;
     // Status 0 and the value, or status 73 and out untouched. REAL or
     // REFERENCE; BOOLEAN or REFERENCE.
-    void value(double& out, int32_t& status) const;
+    void value(double& out, int32_t& status) const {
+        if (type_ == zek_type::real && set_) [[likely]] {
+            status = 0;
+            out = value_.real;
+            return;
+        }
+        referenced_value(out, status);
+    }
     void value(bool& out, int32_t& status) const;
 
     // ---- Texts ----------------------------------------------------------------------------
@@ -167,10 +209,9 @@ public:
     // status 73 and an empty text when unset.
     void value(std::string& text, int32_t& status) const;
     std::string stringValue() const;
-    // The words of a STRING as they are stored.
-    std::span<const int32_t> characters() const {
-        return {value_.text.chars, static_cast<std::size_t>(value_.text.length)};
-    }
+    // The words of a STRING, one character code each, valid until the text
+    // changes.
+    std::span<const int32_t> characters() const;
     int32_t stringCapacity() const { return type_ == zek_type::string ? value_.text.capacity : 0; }
 
     // ---- Copies -----------------------------------------------------------------------------
@@ -244,8 +285,16 @@ private:
     friend class TokenPtrHashIterator;
     friend struct VariableWalks;
 
+    // A text keeps one byte per character; one that holds a code outside 0 to
+    // 255 (or whose words were asked for) keeps one word per character. Texts
+    // of up to 16 bytes live in the record itself. capacity is the class of
+    // the buffer in characters (0, 6, 16, 56, or exactly the length).
+    static constexpr int32_t kInlineText = 16;
     struct TextValue {
-        int32_t* chars;
+        union {
+            char* heap;
+            char near[kInlineText];
+        };
         int32_t length;
         int32_t capacity;
     };
@@ -273,27 +322,46 @@ private:
     };
 
     ZEKVariable* follow_references();
+    double referenced_real() const;
+    void referenced_value(double& out, int32_t& status) const;
     void trace_lvalue(bool lvalue) const;
     int32_t construct_object();
     int32_t destruct_object();
     void release_to_pool();
+    void set_other_type(int32_t code);
+    void reset_holding();
     void empty_scalar_value();
     void detach_from_owner();
-    void take_text_capacity(int32_t length);
+    // Room for count characters, kept in bytes or in words; the old text is
+    // not kept when the room changes.
+    char* reserve_text(int32_t count, bool wide);
+    [[gnu::noinline]] char* grow_text(int32_t count, bool wide);
     void give_back_text();
+    char* text_bytes() { return value_.text.capacity <= kInlineText ? value_.text.near : value_.text.heap; }
+    const char* text_bytes() const { return const_cast<ZEKVariable*>(this)->text_bytes(); }
+    int32_t* text_words() const { return reinterpret_cast<int32_t*>(value_.text.heap); }
+    int32_t character(int32_t at) const {
+        return wide_text_ ? text_words()[at] : static_cast<unsigned char>(text_bytes()[at]);
+    }
+    // This STRING takes the characters of another, kept as they are there.
+    void copy_text(const ZEKVariable& source);
+    bool same_text(const ZEKVariable& other) const;
     void enter_element(int32_t index, ZEKVariable* element);
     ZEKVariable* take_out_element(int32_t index);
 
     int32_t token_ = 0;
     int32_t type_ = zek_type::untyped;
-    ZEKVariable* next_ = nullptr;   // the chain of the token table that holds it
-    ZEKVariable* prev_ = nullptr;
-    ZEKVariable* owner_ = nullptr;
-    uint64_t serial_ = 0;
-    int32_t undeletable_ = 0;
     bool set_ = false;
     bool lvalue_ = true;
+    bool wide_text_ = false;
+    int32_t undeletable_ = 0;
+    ZEKVariable* owner_ = nullptr;
+    ZEKVariable* next_ = nullptr;  // the chain of the token table that holds it
+    uint64_t serial_ = 0;
     Value value_{};
 };
+
+// One record a cache line: a read of a value touches one line.
+static_assert(sizeof(ZEKVariable) == 64);
 
 }  // namespace krv

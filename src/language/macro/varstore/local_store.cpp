@@ -80,8 +80,14 @@ ZEKVariable* ZEKLocalVariableStore::findValue(int32_t token, ZEKVariable* variab
     return nullptr;
 }
 
+// Most lookups are of temporaries: they are answered before the other tables
+// cost a frame.
 ZEKVariable* ZEKLocalVariableStore::variableOfToken(int32_t token) const {
-    if (ZEKVariable* variable = unnamed_.find(token)) return variable;
+    if (ZEKVariable* variable = unnamed_.find(token)) [[likely]] return variable;
+    return variable_of_held_token(token);
+}
+
+ZEKVariable* ZEKLocalVariableStore::variable_of_held_token(int32_t token) const {
     if (ZEKVariable* variable = named_.find(token)) return variable;
     return zek_engine_data().global_tokens.find(token);
 }
@@ -227,10 +233,10 @@ void ZEKLocalVariableStore::releaseToken(int32_t token) {
     variable->destruct();
     if (has_destructor && tableOfToken(token, variable) != table) return;
     if (table == kZekLocalUnnamed) {
-        unnamed_.remove(token);
+        unnamed_.erase(variable);
     } else if (table == kZekLocalNamed) {
         remove_local_name(variable);
-        named_.remove(token);
+        named_.erase(variable);
     } else {
         std::string name;
         ZekEngineData& engine = zek_engine_data();

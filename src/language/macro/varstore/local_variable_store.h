@@ -67,6 +67,8 @@ protected:
 
 private:
     void remove_local_name(const ZEKVariable* variable);
+    // The named locals, then the globals.
+    [[gnu::noinline]] ZEKVariable* variable_of_held_token(int32_t token) const;
 
     StringTable<ZEKVariable> local_names_{kLocalNameBuckets};
     OrderedNames local_view_;

@@ -1,6 +1,7 @@
 // Methods and functions: defining and filing them, and calls with overload
 // resolution.
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,47 @@ bool ZEKVariableStore::matches(const ZEKMethod& method, std::span<const int32_t>
     return ZEKObjectDefinition::findOverload(one, codes) != nullptr;
 }
 
+namespace {
+
+// Names are short: up to 16 bytes they are compared as two words each, which
+// overlap when the name is shorter, rather than by a call of memcmp.
+bool same_name(std::string_view name, const std::string& held) {
+    const std::size_t n = name.size();
+    if (n != held.size()) return false;
+    const char* a = name.data();
+    const char* b = held.data();
+    const auto words = [&](auto word) {
+        using Word = decltype(word);
+        Word a1, a2, b1, b2;
+        std::memcpy(&a1, a, sizeof(Word));
+        std::memcpy(&b1, b, sizeof(Word));
+        std::memcpy(&a2, a + n - sizeof(Word), sizeof(Word));
+        std::memcpy(&b2, b + n - sizeof(Word), sizeof(Word));
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    };
+    if (n >= 8 && n <= 16) return words(uint64_t{});
+    if (n >= 4 && n < 8) return words(uint32_t{});
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const OverloadList* ZEKVariableStore::function_list(std::string_view name) {
+    ZekEngineData& engine = zek_engine_data();
+    // A call in a loop of the language names the same function time after time.
+    if (engine.called_list != nullptr && same_name(name, engine.called_name)) return engine.called_list;
+    const OverloadList* list = engine.functions.find(name);
+    if (list != nullptr) {
+        engine.called_name.assign(name);
+        engine.called_list = list;
+    }
+    return list;
+}
+
 bool ZEKVariableStore::argument_codes(std::span<const int32_t> arguments, std::span<int32_t> codes) const {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const ZEKVariable* variable = variableOfToken(arguments[i]);
@@ -131,7 +173,11 @@ bool ZEKVariableStore::argument_codes(std::span<const int32_t> arguments, std::s
     return true;
 }
 
-int32_t ZEKVariableStore::callOverload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t& error) {
+// A call of a routine-layer method made in place: invokeMethod makes one for
+// every call of the language.
+[[gnu::always_inline]] inline int32_t ZEKVariableStore::call_overload(const ZEKMethod& method,
+                                                                       std::span<const int32_t> arguments,
+                                                                       int32_t& error) {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariableStore::callOverload");
     const std::size_t declared = method.argument_types.size();
     if (arguments.size() != declared) {
@@ -140,7 +186,16 @@ int32_t ZEKVariableStore::callOverload(const ZEKMethod& method, std::span<const 
     }
     zek_engine_data().current_overload = const_cast<ZEKMethod*>(&method);
     auto count = static_cast<int32_t>(arguments.size());
-    if (!method.object_layer) return method.routine(arguments, count, error);
+    if (!method.object_layer) [[likely]] return method.routine(arguments, count, error);
+    return call_object_overload(method, arguments, count);
+}
+
+int32_t ZEKVariableStore::callOverload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t& error) {
+    return call_overload(method, arguments, error);
+}
+
+int32_t ZEKVariableStore::call_object_overload(const ZEKMethod& method, std::span<const int32_t> arguments,
+                                               int32_t count) {
     std::vector<ZEKVariable*> variables(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         ZEKVariable* variable = variableOfTokenChecked(arguments[i]);
@@ -159,13 +214,15 @@ bool ZEKVariableStore::invokeMethod(std::string_view name, std::span<const int32
     ZekEngineData& engine = zek_engine_data();
     // The argument types are gathered into a fixed array: a longer call is refused.
     if (arguments.size() > static_cast<std::size_t>(kZekMostArguments)) return false;
-    const OverloadList* list = engine.functions.find(name);
+    const OverloadList* list = function_list(name);
     if (list == nullptr) return false;
-    std::array<int32_t, kZekMostArguments> gathered{};
+    // Only the first arguments.size() codes are written and read.
+    std::array<int32_t, kZekMostArguments> gathered;
     const std::span<int32_t> codes(gathered.data(), arguments.size());
     if (!argument_codes(arguments, codes)) return false;
     engine.form_retyped = false;
-    const ZEKMethod* method = ZEKObjectDefinition::findOverload(*list, codes);
+    ZEKMethod* found = nullptr;
+    const ZEKMethod* method = list->recall(codes, found) ? found : ZEKObjectDefinition::findOverload(*list, codes);
     if (method == nullptr) {
         // A form variable: a method of its own form type fits it too.
         if (codes.empty() || engine.form_code < 0 || codes[0] != engine.form_code) return false;
@@ -184,7 +241,7 @@ bool ZEKVariableStore::invokeMethod(std::string_view name, std::span<const int32
         if (method == nullptr) return false;
     }
     int32_t error = 0;
-    const int32_t token = callOverload(*method, arguments, error);
+    const int32_t token = call_overload(*method, arguments, error);
     if (token == 0) return true;
     if (token == -1) return false;
     const ZEKVariable* answer = variableOfToken(token);
@@ -199,9 +256,9 @@ bool ZEKVariableStore::invokeMethod(std::string_view name, std::span<const int32
 int32_t ZEKVariableStore::callFunction(std::string_view name, std::span<const int32_t> arguments) {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariableStore::callFunction");
     ZekEngineData& engine = zek_engine_data();
-    const OverloadList* list = engine.functions.find(name);
+    const OverloadList* list = function_list(name);
     if (list != nullptr && arguments.size() <= static_cast<std::size_t>(kZekMostArguments)) {
-        std::array<int32_t, kZekMostArguments> gathered{};
+        std::array<int32_t, kZekMostArguments> gathered;
         const std::span<int32_t> codes(gathered.data(), arguments.size());
         if (argument_codes(arguments, codes)) {
             if (const ZEKMethod* method = ZEKObjectDefinition::findOverload(*list, codes)) {

@@ -47,8 +47,24 @@ void ZEKVariableStore::report_invalid_token(int32_t token, std::string_view oper
     zek_internal_error(operation);
 }
 
+namespace {
+
+// Until the counter first comes round, no token it gives can be held: the
+// next one is taken without a call. Answers false when the counter must be
+// asked in full.
+[[gnu::always_inline]] inline bool take_fresh_token(ZekEngineData& engine, int32_t& token) {
+    if (engine.tokens_wrapped || engine.token_counter == std::numeric_limits<int32_t>::max()) [[unlikely]] {
+        return false;
+    }
+    token = ++engine.token_counter;
+    return true;
+}
+
+}  // namespace
+
 int32_t ZEKVariableStore::nextToken() {
     ZekEngineData& engine = zek_engine_data();
+    if (int32_t token = 0; take_fresh_token(engine, token)) return token;
     while (true) {
         if (engine.token_counter == std::numeric_limits<int32_t>::max()) {
             engine.token_counter = 0;
@@ -85,9 +101,12 @@ int32_t ZEKVariableStore::typeCodeOfName(std::string_view type_name) {
 
 ZEKVariable* ZEKVariableStore::CreateVariable(std::string_view name, std::string_view type_name, bool global) {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariableStore::CreateVariable");
-    ZEKVariable* variable = ZEKVariable::getNewVariable();
+    ZekEngineData& engine = zek_engine_data();
+    ZEKVariable* variable = engine.variables.take();
     if (variable->token() > 0) zek_fatal_error("NEW VARIABLE FROM FREE-LIST ALREADY IN USE", 785, "varstore");
-    variable->issue(nextToken());
+    int32_t token = 0;
+    if (!take_fresh_token(engine, token)) token = nextToken();
+    variable->issue(token, ++engine.serial_counter);
     const int32_t code = typeCodeOfName(type_name);
     if (code == -1 || code == zek_type::any) {
         zek_set_message_name(1, type_name);

@@ -195,6 +195,10 @@ private:
     bool copy_into(ZEKVariable& lhs, ZEKVariable& rhs);
     void begin_method(std::string_view name, ZekRoutineCallback routine, ZekObjectCallback object, int32_t line);
     void make_destructor(ZekRoutineCallback routine, ZekObjectCallback object);
+    int32_t call_overload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t& error);
+    int32_t call_object_overload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t count);
+    // The overloads filed under the name, or null.
+    static const OverloadList* function_list(std::string_view name);
 };
 
 }  // namespace krv

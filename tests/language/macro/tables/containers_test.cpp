@@ -290,6 +290,106 @@ TEST(IntToPtrHash, AWalkSurvivesTheRemovalOfTheEntryJustGiven) {
     table.clear();
 }
 
+// The walk in table order as the chains give it: each step remembers the
+// key of the next entry of the chain; when that key is gone the rest of the
+// chain is passed over, and when it came back it is the chain's newest.
+struct ModelWalk {
+    // (bucket, minus the age): table order.
+    using Order = std::map<std::pair<uint32_t, int64_t>, int32_t>;
+    const ModelTable* model;
+    const Order* order;
+    uint32_t bucket = 0;
+    bool pending = false;
+    int32_t pending_key = 0;
+
+    bool next(int32_t& key, ZEKVariable*& value) {
+        Order::const_iterator at = order->end();
+        if (pending) {
+            pending = false;
+            const auto entry = model->entries.find(pending_key);
+            if (entry != model->entries.end()) {
+                at = order->find({bucket, -entry->second.age});
+            } else {
+                ++bucket;
+            }
+        }
+        if (at == order->end()) {
+            at = order->lower_bound({bucket, std::numeric_limits<int64_t>::min()});
+            if (at == order->end()) return false;
+            bucket = at->first.first;
+        }
+        key = at->second;
+        value = model->entries.at(key).value;
+        const auto following = std::next(at);
+        pending = following != order->end() && following->first.first == bucket;
+        if (pending) {
+            pending_key = following->second;
+        } else {
+            ++bucket;
+        }
+        return true;
+    }
+};
+
+// Entries come and go between the steps of a walk (the one just given, the
+// one the walk will give next, others), in small and large tables: each step
+// gives what the chains would.
+TEST(IntToPtrHash, AWalkFollowsChangesBetweenItsStepsAsTheChainsWould) {
+    std::mt19937 random(77);
+    for (const int32_t size : {10, 300, 2000}) {
+        for (int round = 0; round < 3; ++round) {
+            IntToPtrHash table;
+            table.init();
+            ModelTable model;
+            ModelWalk::Order order;
+            int64_t made = 0;
+            const auto enter = [&](int32_t key) {
+                if (!table.insert(key, tag(++made))) return;
+                model.entries[key] = {tag(made), ++model.clock};
+                order[{IntToPtrHash::bucketOf(key), -model.clock}] = key;
+            };
+            const auto take_out = [&](int32_t key) {
+                table.remove(key);
+                const auto entry = model.entries.find(key);
+                if (entry == model.entries.end()) return;
+                order.erase({IntToPtrHash::bucketOf(key), -entry->second.age});
+                model.entries.erase(entry);
+            };
+            const auto spread = static_cast<uint32_t>(size) * 3;
+            for (int32_t i = 0; i < size; ++i) enter(static_cast<int32_t>(random() % spread));
+            IntToPtrHashIterator walk(table);
+            ModelWalk expected{&model, &order};
+            int32_t key = 0, model_key = 0;
+            ZEKVariable* value = nullptr;
+            ZEKVariable* model_value = nullptr;
+            for (int step = 0;; ++step) {
+                const bool more = expected.next(model_key, model_value);
+                ASSERT_EQ(walk.next(key, value), more) << "step " << step;
+                if (!more) break;
+                ASSERT_EQ(key, model_key) << "step " << step;
+                ASSERT_EQ(value, model_value);
+                switch (random() % 8) {
+                    case 0: take_out(key); break;
+                    case 1:
+                        if (expected.pending) take_out(expected.pending_key);
+                        break;
+                    case 2:
+                        if (expected.pending) {
+                            const int32_t again = expected.pending_key;
+                            take_out(again);
+                            enter(again);
+                        }
+                        break;
+                    case 3: enter(static_cast<int32_t>(random() % spread)); break;
+                    case 4: take_out(static_cast<int32_t>(random() % spread)); break;
+                    default: break;
+                }
+            }
+            table.clear();
+        }
+    }
+}
+
 TEST(NameTree, KeysComeInAscendingUnsignedByteOrder) {
     NameTree tree;
     int value = 0;

@@ -2,9 +2,11 @@
 // pooled records behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "language/macro/engine_test.h"
 #include "language/macro/tables/token_ptr_hash.h"
@@ -83,6 +85,46 @@ TEST_F(Variables, WordReadsAnswerTheirStatus) {
     temporary("STRING")->value(words, length, status);
     EXPECT_EQ(status, kZekNoValue);
     store().releaseToken(reference->token());
+}
+
+// Character codes beyond a byte are kept as they were given, through reads,
+// copies, comparisons and a later byte text; a short text and a long one
+// compare and copy alike.
+TEST_F(Variables, CodesBeyondAByteSurviveEveryReadAndCopy) {
+    const std::array<int32_t, 4> codes = {'a', 300, 0x10000, -5};
+    ZEKVariable* wide = temporary("STRING");
+    wide->setValue(codes.data(), static_cast<int32_t>(codes.size()));
+    EXPECT_EQ(wide->stringCapacity(), 6);
+    std::array<int32_t, 8> words{};
+    int32_t length = 0;
+    int32_t status = -1;
+    wide->value(words, length, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(length, 4);
+    EXPECT_TRUE(std::equal(codes.begin(), codes.end(), words.begin()));
+    EXPECT_EQ(wide->stringValue(), std::string("a,\0\xfb", 4)) << "a text takes each code's low byte";
+    const std::span<const int32_t> kept = wide->characters();
+    EXPECT_TRUE(std::equal(codes.begin(), codes.end(), kept.begin(), kept.end()));
+
+    ZEKVariable* copy = temporary("STRING");
+    copy->setValue(*wide);
+    EXPECT_TRUE(copy->isEqual(*wide));
+    ZEKVariable* clone = temporary("");
+    clone->cloneTypeAndValue(*wide, store());
+    EXPECT_TRUE(clone->isEqual(*wide));
+
+    // The same characters, one given as bytes and one read as words, are equal.
+    const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyz!?;:";
+    ZEKVariable* bytes = text(forty);
+    ZEKVariable* asked = text(forty);
+    ASSERT_EQ(asked->characters().size(), 40u);
+    EXPECT_TRUE(bytes->isEqual(*asked));
+    EXPECT_EQ(asked->stringValue(), bytes->stringValue());
+    EXPECT_EQ(asked->stringCapacity(), 56);
+    wide->setValue("back to bytes");
+    EXPECT_EQ(wide->stringValue(), "back to bytes");
+    EXPECT_EQ(wide->stringCapacity(), 16);
+    EXPECT_FALSE(wide->isEqual(*copy));
 }
 
 TEST_F(Variables, TypeNamesFillTheirField) {
@@ -217,6 +259,64 @@ TEST_F(Variables, TokenTablesRefuseFreeVariablesAndRepeats) {
     table.clear();
     EXPECT_EQ(table.count(), 0);
     EXPECT_LT(fresh->token(), 0) << "cleared into the pool";
+}
+
+// A table of many more variables than buckets keeps the chains' order: by
+// bucket, each one's newest first, through removals and returns, in a walk
+// that takes out the variable it was given and in clear.
+TEST_F(Variables, ALargeTokenTableKeepsTheOrderOfItsChains) {
+    constexpr int32_t kBuckets = 64;
+    TokenPtrHash table(kBuckets);
+    std::vector<ZEKVariable*> entered;  // oldest first
+    const auto enter = [&](ZEKVariable* variable) {
+        ASSERT_TRUE(table.insert(variable));
+        entered.push_back(variable);
+    };
+    std::vector<ZEKVariable*> made;
+    for (int i = 0; i < 1000; ++i) {
+        ZEKVariable* variable = ZEKVariable::getNewVariable();
+        variable->issue(ZEKVariableStore::nextToken());
+        variable->setType(zek_type::real);
+        made.push_back(variable);
+        enter(variable);
+    }
+    const auto take_out = [&](ZEKVariable* variable) {
+        ASSERT_EQ(table.remove(variable->token()), variable);
+        entered.erase(std::find(entered.begin(), entered.end(), variable));
+    };
+    for (int i = 0; i < 1000; i += 3) take_out(made[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 1000; i += 9) enter(made[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(table.insert(made[0])) << "held already";
+    EXPECT_EQ(table.find(made[1]->token()), made[1]);
+    EXPECT_EQ(table.count(), static_cast<int32_t>(entered.size()));
+
+    const auto chains_order = [&] {
+        std::vector<ZEKVariable*> order;
+        for (int32_t bucket = 0; bucket < kBuckets; ++bucket) {
+            for (auto at = entered.rbegin(); at != entered.rend(); ++at) {
+                if (((*at)->token() & (kBuckets - 1)) == bucket) order.push_back(*at);
+            }
+        }
+        return order;
+    };
+    const std::vector<ZEKVariable*> expected = chains_order();
+    std::vector<ZEKVariable*> walked;
+    TokenPtrHashIterator walk(table);
+    int32_t token = 0;
+    ZEKVariable* variable = nullptr;
+    while (walk.next(token, variable)) {
+        ASSERT_EQ(token, variable->token());
+        walked.push_back(variable);
+        // Every other one leaves the table as it is given.
+        if (walked.size() % 2 == 0) take_out(variable);
+    }
+    EXPECT_EQ(walked, expected);
+    for (ZEKVariable* gone : made) {
+        if (std::find(entered.begin(), entered.end(), gone) == entered.end()) gone->reset();
+    }
+    table.clear();
+    EXPECT_EQ(table.count(), 0);
+    for (ZEKVariable* cleared : entered) EXPECT_LT(cleared->token(), 0) << "cleared into the pool";
 }
 
 TEST_F(Variables, DumpLinesShowTypeFlagsOwnerTokenAndText) {
