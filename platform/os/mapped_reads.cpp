@@ -16,9 +16,10 @@
 namespace os {
 namespace {
 
-// A handle is mapped at its eighth read: a file read a few times (a setting,
-// a message file opened and closed) never pays for a mapping.
-constexpr std::uint32_t kReadsBeforeMapping = 8;
+// A handle is mapped at its 32nd read: making and dropping a mapping costs
+// about what as many reads through the system do, so a file read a few times
+// (a setting, a message file opened and closed) never pays for one.
+constexpr std::uint32_t kReadsBeforeMapping = 32;
 // Room beyond the file's length when it is mapped, so that a file that grows
 // is still served; bytes beyond its end are touched only once a read or write
 // has shown that the file holds them.
