@@ -15,6 +15,7 @@
 
 #include "platform/os/errors.h"
 #include "platform/os/faults.h"
+#include "platform/os/mapped_reads.h"
 
 static_assert(sizeof(off_t) == 8, "lock offsets near 2^31 need a 64-bit off_t");
 
@@ -145,6 +146,7 @@ Handle open_file(std::string_view path, Access access, Existence existence) {
 
 bool close_file(Handle handle) {
     const bool faulted = fault_due(FaultedCall::close);
+    forget_mapping(handle);
     if (::close(handle) != 0 && errno != EINTR) {
         set_last_error_from_errno();
         return false;
@@ -181,8 +183,10 @@ std::int64_t read_at(Handle handle, void* bytes, std::size_t count, std::int64_t
         set_last_error(error_negative_seek);
         return -1;
     }
+    if (read_from_mapping(handle, bytes, count, offset)) return static_cast<std::int64_t>(count);
     ssize_t n = retry_interrupted([&] { return ::pread(handle, bytes, count, offset); });
     if (n < 0) set_last_error_from_errno();
+    note_file_holds(handle, offset, n);
     return n;
 }
 
@@ -204,15 +208,21 @@ std::int64_t write_at(Handle handle, const void* bytes, std::size_t count, std::
         }
         done += static_cast<std::size_t>(n);
     }
+    note_file_holds(handle, offset, static_cast<std::int64_t>(done));
     call_done(FaultedCall::write);
     return static_cast<std::int64_t>(done);
 }
 
 std::int64_t read_pieces_at(Handle handle, std::span<const Piece> pieces, std::int64_t offset) {
     if (fault_due(FaultedCall::read)) return -1;
-    return move_pieces(pieces, offset, [handle](const iovec* vectors, int count, std::int64_t at) {
+    if (pieces.size() <= max_pieces && read_pieces_from_mapping(handle, pieces, offset)) {
+        return static_cast<std::int64_t>(total_bytes(pieces));
+    }
+    const std::int64_t done = move_pieces(pieces, offset, [handle](const iovec* vectors, int count, std::int64_t at) {
         return ::preadv(handle, vectors, count, at);
     });
+    note_file_holds(handle, offset, done);
+    return done;
 }
 
 std::int64_t write_pieces_at(Handle handle, std::span<const ConstPiece> pieces, std::int64_t offset) {
@@ -226,6 +236,7 @@ std::int64_t write_pieces_at(Handle handle, std::span<const ConstPiece> pieces, 
         set_last_error(EIO);
         return -1;
     }
+    note_file_holds(handle, offset, done);
     call_done(FaultedCall::write);
     return done;
 }
@@ -269,6 +280,7 @@ bool flush_directory_of(std::string_view path) {
 
 bool set_end(Handle handle) {
     off_t position = ::lseek(handle, 0, SEEK_CUR);
+    forget_mapping(handle);
     if (position < 0 || retry_interrupted([&] { return ::ftruncate(handle, position); }) != 0) {
         set_last_error_from_errno();
         return false;

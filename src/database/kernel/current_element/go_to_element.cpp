@@ -1,5 +1,6 @@
 // Making an element current by reference: found on a stack, in the reference
 // cache, or in its database's index table.
+#include <algorithm>
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
@@ -62,6 +63,13 @@ int32_t read_record_page(const Target& target, std::span<const int32_t, 2> addre
     const int32_t frame = hint != 0 ? db1_check_page(target.dbno, pgid, hint, 1, page)
                                     : db1_get_page(target.dbno, pgid, 1, 0, page);
     if (frame == 0) return 0;
+    // The record's first lines, which every reader of it goes on to, are asked
+    // for with the page's first word that the check below reads.
+    const auto offset = static_cast<std::size_t>(db_address_offset(address[1]));
+    if (offset < page.size()) {
+        const std::size_t lines = std::min<std::size_t>(page.size() - offset, 64);
+        for (std::size_t word = 0; word < lines; word += 16) __builtin_prefetch(page.data() + offset + word);
+    }
     if (!db4_record_fits(page, db_address_offset(address[1]))) {
         db1_unlock_page(frame);
         db_consistency_error("4SCEFER:Element record of =%d/%d at %d/%d is no record of an element page",
