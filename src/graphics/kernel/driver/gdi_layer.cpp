@@ -232,6 +232,9 @@ GdiLayerState& gdi_layer() {
 
 void GKGDI(std::span<const int32_t> op_block, std::span<int32_t> ints, std::span<float> reals) {
     const int32_t operation = in_word(op_block, 0);
+    if (operation >= 0 && operation < static_cast<int32_t>(gdi_layer().calls.size())) {
+        ++gdi_layer().calls[static_cast<std::size_t>(operation)];
+    }
     switch (operation) {
         case 0: return create_layer(ints);
         case 1: return delete_layer();

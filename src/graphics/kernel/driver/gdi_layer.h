@@ -48,6 +48,9 @@ struct GdiLayerState {
     int32_t pen_token = 0;
     gdi::HDC dc = nullptr;
     std::array<gdi::Point, kGdiPointBuffer> points{};
+    // The number of calls of each operation 0 to 29, for the counts that
+    // show what the layers above send.
+    std::array<int64_t, 30> calls{};
     // The records the token table points at.
     std::vector<std::unique_ptr<GdiCanvas>> canvases;
     std::vector<std::unique_ptr<GdiPen>> pens;

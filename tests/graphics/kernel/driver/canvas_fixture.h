@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/kernel/driver/canvas_driver.h"
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/gdi_fixture.h"
 #include "graphics/kernel/interface/kernel_bundles.h"
@@ -31,7 +32,8 @@ protected:
     }
     void TearDown() override {
         GFIWKS("");
-        EXPECT_TRUE(take_errors().empty());
+        const auto errors = take_errors();
+        EXPECT_TRUE(errors.empty()) << errors.front().first << " " << errors.front().second;
         kandor::kandor_destroy_canvas(window_);
         KernelTest::TearDown();
         EXPECT_EQ(gdi::live_objects(), 0);
@@ -52,6 +54,15 @@ protected:
         ASSERT_TRUE(errors.empty()) << kind << " " << text << " " << errors.front().first;
     }
     void line(std::vector<float> points) { GOPPLN(static_cast<int32_t>(points.size() / 2) - 1, points); }
+    void line_of(std::vector<float> points) { line(std::move(points)); }
+    // A view's background or highlight colour.
+    static void view_colour(int32_t view, int32_t attribute, int32_t colour) {
+        std::array<int32_t, 3> ints{view, attribute, colour};
+        std::array<float, 1> reals{};
+        GCCVMZ(11, ints, reals);
+    }
+    static void set_background(int32_t view, int32_t colour) { view_colour(view, 1, colour); }
+    static void set_highlight(int32_t view, int32_t colour) { view_colour(view, 2, colour); }
     int32_t show(int32_t picture, std::array<float, 4> window = {0, 0, 399, 299}) {
         int32_t view = 0;
         GSTVEW(window_, picture, window, view);
