@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -85,6 +86,8 @@ public:
         styled_ = (pen.style & kPenUserStyle) != 0 &&
                   std::any_of(pen.dashes.begin(), pen.dashes.end(), [](uint32_t d) { return d > 0; });
         width_ = (pen.style & kPenGeometric) != 0 ? std::max(1, pen.width) : 1;
+        bytes_ = {static_cast<uint8_t>(pen.colour & 0xFF), static_cast<uint8_t>((pen.colour >> 8) & 0xFF),
+                  static_cast<uint8_t>((pen.colour >> 16) & 0xFF)};
         if (styled_) {
             remaining_ = pen.dashes[0];
             if (remaining_ == 0) next_dash();
@@ -92,6 +95,20 @@ public:
     }
 
     void segment(Point a, Point b) {
+        if (width_ == 1 && !styled_) {
+            if (mix_ == kMixXorPen) return walk(a, b, [this](int32_t x, int32_t y, bool) { plot<true>(x, y); });
+            return walk(a, b, [this](int32_t x, int32_t y, bool) { plot<false>(x, y); });
+        }
+        walk(a, b, [this](int32_t x, int32_t y, bool x_major) {
+            if (dash_on()) run(x, y, x_major);
+            advance_dash();
+        });
+    }
+
+private:
+    // Bresenham from a's pixel, b's left out; step(x, y, x major) per pixel.
+    template <typename Step>
+    static void walk(Point a, Point b, Step step) {
         const int32_t dx = std::abs(b.x - a.x);
         const int32_t dy = std::abs(b.y - a.y);
         const int32_t sx = a.x < b.x ? 1 : -1;
@@ -100,10 +117,9 @@ public:
         const int32_t steps = x_major ? dx : dy;
         int32_t x = a.x;
         int32_t y = a.y;
-        int32_t error = (x_major ? dx : dy) / 2;
+        int32_t error = steps / 2;
         for (int32_t i = 0; i < steps; ++i) {
-            if (dash_on()) run(x, y, x_major);
-            advance_dash();
+            step(x, y, x_major);
             if (x_major) {
                 x += sx;
                 error -= dy;
@@ -122,7 +138,6 @@ public:
         }
     }
 
-private:
     bool dash_on() const { return !styled_ || index_ % 2 == 0; }
 
     void advance_dash() {
@@ -148,20 +163,30 @@ private:
         }
     }
 
+    template <bool Xor>
     void plot(int32_t x, int32_t y) {
-        if (x < 0 || y < 0 || x >= raster_.width || y >= raster_.height) return;
+        if (static_cast<uint32_t>(x) >= static_cast<uint32_t>(raster_.width) ||
+            static_cast<uint32_t>(y) >= static_cast<uint32_t>(raster_.height)) {
+            return;
+        }
         uint8_t* p = &raster_.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(raster_.width) +
                                    static_cast<std::size_t>(x)) *
                                   3];
-        const Colour c = pen_.colour;
-        const uint8_t bytes[3] = {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
-                                  static_cast<uint8_t>((c >> 16) & 0xFF)};
-        for (int k = 0; k < 3; ++k) p[k] = mix_ == kMixXorPen ? static_cast<uint8_t>(p[k] ^ bytes[k]) : bytes[k];
+        for (int k = 0; k < 3; ++k) p[k] = Xor ? static_cast<uint8_t>(p[k] ^ bytes_[k]) : bytes_[k];
+    }
+
+    void plot(int32_t x, int32_t y) {
+        if (mix_ == kMixXorPen) {
+            plot<true>(x, y);
+        } else {
+            plot<false>(x, y);
+        }
     }
 
     Raster& raster_;
     const Pen& pen_;
     int32_t mix_;
+    std::array<uint8_t, 3> bytes_{};
     bool styled_ = false;
     int32_t width_ = 1;
     std::size_t index_ = 0;

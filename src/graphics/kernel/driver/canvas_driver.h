@@ -53,7 +53,8 @@ void GKSLCV();
 // Hands an element's points to the GDI layer (type 2 polyline, 3 polyconic,
 // 5 separate segments), or to the fill buffer when collecting.
 void GKPLN1(int32_t element, int32_t type, bool collect);
-void GKPLN2(std::span<const float> reals);
+// Sends reals as one polyline, or as separate polylines of per_line points.
+void GKPLN2(std::span<float> reals, int32_t per_line = 0);
 
 // Sets up the driver's tables when the store opens: the font table and the
 // kernel's default transform among them.

@@ -117,6 +117,7 @@ struct CanvasDriverState {
     int32_t vertex_counter = -1;
     int32_t canvas_token = 0;
     std::array<int32_t, 2> last_pen{-32767, -32767};
+    int32_t last_pen_position = 0;
     bool pen_visible = false;
     PenSettings settings;
     std::array<int32_t, driver_work::kCount> work{};
@@ -124,7 +125,9 @@ struct CanvasDriverState {
     float marker_scale = 2.0F;
     float default_hatch = 1.0F;
     bool open = false;
-    std::vector<float> reals_buffer;  // element words handed to the GDI layer
+    std::vector<float> reals_buffer;   // element words handed to the GDI layer
+    std::vector<float> mapped_buffer;  // primitive data mapped into a context
+    std::vector<float> span_buffer;    // the hatch spans of a fill pass
     std::map<int32_t, FillBuffer> fill_buffers;  // by their elements
     std::pair<float, float> fill_rotation{1.0F, 0.0F};
     int32_t collecting = 0;  // the fill buffer that clipped outlines go to

@@ -167,6 +167,7 @@ void GKFILL(int32_t buffer, const HatchProcedure& hatch, const SpanProcedure& sp
                 d.fill_rotation = {std::cos(r), std::sin(r)};
             }
             scan_fill(work, lines.phase, lines.spacing, span);
+            flush_spans();
         }
     }
 }
@@ -175,6 +176,7 @@ void GKLCOL(int32_t prn, int32_t colour, int32_t& position) {
     position = prn_find(kLinearPrn, prn);
     if (position == 0) return;
     if (prn_get(kLinearPrn, position, prn_attribute::kColour) != colour) {
+        canvas_driver().last_pen = {-32767, -32767};
         prn_set(kLinearPrn, position, prn_attribute::kColour, colour);
         prn_set(kLinearPrn, position, prn_attribute::kPrepared, 0);
     }
@@ -198,13 +200,21 @@ HatchLines GKFHAT(int32_t hatch, int32_t colour) {
 }
 
 void GKFSPN(float y, std::span<const float> crossings) {
-    const auto [c, s] = canvas_driver().fill_rotation;
+    CanvasDriverState& d = canvas_driver();
+    const auto [c, s] = d.fill_rotation;
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
         const float x1 = crossings[i];
         const float x2 = crossings[i + 1];
-        const std::array<float, 4> line{c * x1 - s * y, s * x1 + c * y, c * x2 - s * y, s * x2 + c * y};
-        GKPLN2(line);
+        d.span_buffer.insert(d.span_buffer.end(), {c * x1 - s * y, s * x1 + c * y, c * x2 - s * y, s * x2 + c * y});
     }
+}
+
+// The spans of a pass go out together, each as a polyline of its two ends.
+void flush_spans() {
+    CanvasDriverState& d = canvas_driver();
+    if (d.span_buffer.empty()) return;
+    GKPLN2(d.span_buffer, 2);
+    d.span_buffer.clear();
 }
 
 void GKFBLK() {

@@ -51,6 +51,8 @@ void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanP
 // and span procedure (turned back by the hatch angle, out through GKPLN2).
 HatchLines GKFHAT(int32_t hatch, int32_t colour);
 void GKFSPN(float y, std::span<const float> crossings);
+// Sends the spans GKFSPN gathered for the pass.
+void flush_spans();
 // FILL PRN 8195 takes the current output context's background colour.
 void GKFBLK();
 // LINEAR PRN n takes the colour (its pen prepared again when it changes).

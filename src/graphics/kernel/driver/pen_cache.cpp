@@ -49,6 +49,12 @@ void send_reals(std::span<float> reals, int32_t per_line) {
 
 void GKPENS(int32_t kind, int32_t prn, int32_t& position) {
     CanvasDriverState& d = canvas_driver();
+    // The same request again leaves everything as the last one made it.
+    if (d.last_pen[0] == kind && d.last_pen[1] == prn && d.last_pen_position > 0 &&
+        prn_get(kind, d.last_pen_position, prn_attribute::kPrepared) != 0) {
+        position = d.last_pen_position;
+        return;
+    }
     position = prn_find(kind, prn);
     if (position == 0) position = prn_find(kind, kFallbackPrn);
     if (position == 0) {
@@ -63,6 +69,7 @@ void GKPENS(int32_t kind, int32_t prn, int32_t& position) {
     const bool prepared = prn_get(kind, position, prn_attribute::kPrepared) != 0;
     if (prepared && d.last_pen[0] == kind && d.last_pen[1] == prn) return;
     d.last_pen = {kind, prn};
+    d.last_pen_position = position;
     d.pen_visible = prn_get(kind, position, prn_attribute::kInvisible) == 0;
     if (!d.pen_visible) return;
     int32_t pen = prn_get(kind, position, prn_attribute::kPen);
@@ -136,9 +143,6 @@ void GKPLN1(int32_t element, int32_t type, bool collect) {
     send_reals(element_words_as_reals(element), type == kSegmentSetElement ? 2 : 0);
 }
 
-void GKPLN2(std::span<const float> reals) {
-    std::vector<float> copy(reals.begin(), reals.end());
-    send_reals(copy, 0);
-}
+void GKPLN2(std::span<float> reals, int32_t per_line) { send_reals(reals, per_line); }
 
 }  // namespace krv

@@ -112,7 +112,8 @@ int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic,
     std::vector<float>& in = d.reals_buffer;
     in.resize(n);
     for (std::size_t i = 0; i < n; ++i) in[i] = std::bit_cast<float>(words[from + i]);
-    std::vector<float> out(n);
+    std::vector<float>& out = d.mapped_buffer;
+    out.resize(n);
     if (conic) {
         GKTRCN(in, static_cast<int32_t>(n), t, out);
     } else {

@@ -36,6 +36,8 @@ int32_t put_prn(int32_t kind, const std::vector<int32_t>& record) {
 }  // namespace
 
 void redefine_prn(std::span<int32_t> ints) {
+    // Records may move: the pen cache looks its PRN up again.
+    canvas_driver().last_pen = {-32767, -32767};
     const int32_t kind = int_at(ints, 0);
     const int32_t n = int_at(ints, 1);
     const int32_t element = int_at(ints, 2);

@@ -1,6 +1,7 @@
 #include "graphics/kernel/driver/prn_tables.h"
 
 #include <array>
+#include <span>
 
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/interface/kernel_records.h"
@@ -57,9 +58,10 @@ int32_t prn_find(int32_t kind, int32_t prn) {
 int32_t prn_get(int32_t kind, int32_t position, int32_t attribute) {
     const int32_t word = prn_word_of(kind, attribute);
     if (word < 0 || position < 1) return 0;
-    const int32_t length = HGETI1(prn_list(kind), position);
-    if (word >= length) return 0;
-    return HGETI1(prn_list(kind), position + word);
+    const std::span<const int32_t> words = HQIXIR(prn_list(kind));
+    const auto at = static_cast<std::size_t>(position - 1);
+    if (at >= words.size() || word >= words[at] || at + static_cast<std::size_t>(word) >= words.size()) return 0;
+    return words[at + static_cast<std::size_t>(word)];
 }
 
 void prn_set(int32_t kind, int32_t position, int32_t attribute, int32_t value) {
@@ -80,6 +82,7 @@ std::vector<int32_t> prn_record(int32_t kind, int32_t position) {
 
 void make_prn_lists() {
     CanvasDriverState& d = canvas_driver();
+    d.last_pen = {-32767, -32767};
     const int32_t area = kernel_state().area;
     for (int32_t& list : d.prns) HCRTEL(area, 0, 0, list);
     for (int32_t n : {8192, 8193}) {

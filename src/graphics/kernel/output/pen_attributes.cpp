@@ -8,6 +8,7 @@
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/gdi_layer.h"
 #include "graphics/kernel/driver/prn_tables.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv {
 namespace {
@@ -36,11 +37,19 @@ void GKATPR(int32_t kind, int32_t position) {
     const int32_t mode = d.drawing_mode;
     int32_t key = mode * 2 + xor_flag + (d.segment.highlighted != 0 ? 8 : 0);
     if (mode == kHighlightMode) key += 16 * c.highlight;
-    const int32_t prepared = prn_get(kind, position, prn_attribute::kPrepared);
-    const int32_t background = prn_get(kind, position, prn_attribute::kBackground);
+    // The record read in place: this runs for every primitive in every view.
+    const std::span<const int32_t> words = HQIXIR(prn_list(kind));
+    const auto at = static_cast<std::size_t>(std::max(position, 1) - 1);
+    const std::size_t length = at < words.size() ? std::min<std::size_t>(static_cast<std::size_t>(std::max(words[at], 0)), words.size() - at) : 0;
+    const auto word = [&words, at, length, kind](int32_t attribute) {
+        const int32_t w = prn_word_of(kind, attribute);
+        return w >= 0 && static_cast<std::size_t>(w) < length ? words[at + static_cast<std::size_t>(w)] : 0;
+    };
+    const int32_t prepared = word(prn_attribute::kPrepared);
+    const int32_t background = word(prn_attribute::kBackground);
     if (prepared == key && background == c.background) return;
     const bool background_only = prepared == key;
-    const int32_t own = d.segment.highlighted != 0 ? d.segment_highlight : prn_get(kind, position, prn_attribute::kColour);
+    const int32_t own = d.segment.highlighted != 0 ? d.segment_highlight : word(prn_attribute::kColour);
     int32_t colour = own;
     if (mode == kEraseMode) {
         colour = xor_flag != 0 ? own : c.background;
@@ -50,7 +59,7 @@ void GKATPR(int32_t kind, int32_t position) {
     } else if (background_only && xor_flag == 0) {
         return;
     }
-    const int32_t pen = prn_get(kind, position, prn_attribute::kPen);
+    const int32_t pen = word(prn_attribute::kPen);
     std::array<int32_t, 4> ints{pen, xor_flag, colour, c.background};
     gdi_call(25, ints, {});
     std::array<int32_t, 2> mix{pen, xor_flag};
