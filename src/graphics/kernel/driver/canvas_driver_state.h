@@ -131,6 +131,7 @@ struct CanvasDriverState {
     std::map<int32_t, FillBuffer> fill_buffers;  // by their elements
     std::pair<float, float> fill_rotation{1.0F, 0.0F};
     int32_t collecting = 0;  // the fill buffer that clipped outlines go to
+    bool fill_open = false;  // a filled glyph outline is open across strokes
     // View control.
     int32_t view_table = 0;
     int32_t picture_list = 0;

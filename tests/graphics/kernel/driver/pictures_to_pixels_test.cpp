@@ -168,3 +168,27 @@ TEST_F(CanvasTest, AutoBlankingClearsErasableLinesUnderABlankingArea) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(CanvasTest, AMarkerDrawsItsGlyphScaledAroundThePoint) {
+    open_picture(1);
+    bundle("MARKER", 5, "CROSS,SCALE 3,COLOUR 3");
+    GOPPMK(1, std::vector<float>{100, 200});
+    const int32_t view = show(1);
+    GUPVEW(view, 0);
+    ASSERT_TRUE(take_errors().empty());
+    for (const auto& [x, y] : {std::pair{100, 99}, {94, 93}, {106, 93}, {97, 96}, {103, 102}}) {
+        EXPECT_EQ(at(x, y), kRgbRed) << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{94, 105}, {106, 105}, {100, 93}}) EXPECT_EQ(at(x, y), 0u) << x << "," << y;
+    // A marker that reaches over the edge is clipped, one farther out left out.
+    GOPPMK(2, std::vector<float>{2, 150, -20, 150});
+    GUPVEW(view, 0);
+    EXPECT_EQ(at(0, 147), kRgbRed);
+    EXPECT_TRUE(take_errors().empty());
+}
+
+}  // namespace
+}  // namespace krv::testing
