@@ -21,6 +21,7 @@ void clear_collected_blanks();
 void draw_text(std::span<const int32_t> ints, std::span<const float> reals);
 void draw_markers(std::span<const int32_t> ints);
 int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t);
+void draw_patterned_line(int32_t operation, std::span<const int32_t> ints, int32_t position);
 
 namespace {
 
@@ -89,6 +90,7 @@ void draw_lines(int32_t operation, std::span<const int32_t> ints) {
     int32_t position = 0;
     GKPENS(kLinearPrn, int_at(ints, 0), position);
     if (!d.pen_visible) return;
+    if (d.settings.line_picture != kNoEntry) return draw_patterned_line(operation, ints, position);
     const bool conic = operation == 64;
     for (int32_t i = 1; i <= d.context_count; ++i) {
         d.current_context = i;

@@ -192,3 +192,28 @@ TEST_F(CanvasTest, AMarkerDrawsItsGlyphScaledAroundThePoint) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(CanvasTest, ALinePictureCutsGapsAndSetsItsGlyphInThem) {
+    GDFLPI(3, "SIZE 4,REPEAT 20,GAP 8,MODE 1");
+    open_picture(1);
+    bundle("LINEAR", 5, "COLOUR 3,LPICTURE 3,CROSS");
+    line({0, 100, 100, 100});
+    const int32_t view = show(1);
+    GUPVEW(view, 0);
+    ASSERT_TRUE(take_errors().empty());
+    // Gaps from 6 to 14, 26 to 34, ...: the line stops and the CROSS glyph,
+    // 4 units from its centre to its corners, stands in each gap.
+    EXPECT_EQ(at(3, 199), kRgbRed);
+    EXPECT_EQ(at(7, 199), 0u);
+    EXPECT_EQ(at(17, 199), kRgbRed);
+    EXPECT_EQ(at(10, 199), kRgbRed);  // the glyph's centre
+    EXPECT_EQ(at(8, 197), kRgbRed);   // on its diagonal
+    EXPECT_EQ(at(27, 199), 0u);
+    EXPECT_EQ(at(28, 197), kRgbRed);
+}
+
+}  // namespace
+}  // namespace krv::testing
