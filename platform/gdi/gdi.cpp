@@ -95,6 +95,7 @@ public:
     }
 
     void segment(Point a, Point b) {
+        if (width_ == 1 && !styled_ && a.y == b.y && mix_ != kMixXorPen) return row(a, b);
         if (width_ == 1 && !styled_) {
             if (mix_ == kMixXorPen) return walk(a, b, [this](int32_t x, int32_t y, bool) { plot<true>(x, y); });
             return walk(a, b, [this](int32_t x, int32_t y, bool) { plot<false>(x, y); });
@@ -135,6 +136,27 @@ private:
                     error += dy;
                 }
             }
+        }
+    }
+
+    // A horizontal run of a thin solid copy pen, its last pixel left out.
+    void row(Point a, Point b) {
+        if (static_cast<uint32_t>(a.y) >= static_cast<uint32_t>(raster_.height)) return;
+        const int32_t step = a.x < b.x ? 1 : -1;
+        int32_t first = a.x;
+        int32_t last = b.x - step;
+        if (a.x == b.x) return;
+        if (first > last) std::swap(first, last);
+        first = std::max(first, 0);
+        last = std::min(last, raster_.width - 1);
+        if (first > last) return;
+        uint8_t* p = &raster_.rgb[(static_cast<std::size_t>(a.y) * static_cast<std::size_t>(raster_.width) +
+                                   static_cast<std::size_t>(first)) *
+                                  3];
+        for (int32_t x = first; x <= last; ++x, p += 3) {
+            p[0] = bytes_[0];
+            p[1] = bytes_[1];
+            p[2] = bytes_[2];
         }
     }
 

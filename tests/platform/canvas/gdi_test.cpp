@@ -68,6 +68,30 @@ TEST_F(GdiTest, PolylinesDrawEachVertexOnceAndLeaveOutTheLastPoint) {
     EXPECT_EQ(raster().pixel(3, 3), 0u);
 }
 
+TEST_F(GdiTest, RowsAreDrawnInEitherDirectionAndCutAtTheEdges) {
+    struct Case {
+        Point a;
+        Point b;
+        std::vector<int32_t> lit;
+    };
+    const std::vector<Case> cases{
+        {{-5, 3}, {4, 3}, {0, 1, 2, 3}},
+        {{45, 3}, {36, 3}, {37, 38, 39}},
+        {{8, 3}, {5, 3}, {6, 7, 8}},
+        {{5, 3}, {5, 3}, {}},
+        {{2, -1}, {9, -1}, {}},
+    };
+    use_pen(kPenCosmetic, 1, kRed);
+    for (const Case& c : cases) {
+        HGDIOBJ black = CreateSolidBrush(0);
+        FillRect(memory_dc_, Rect{0, 0, 40, 30}, black);
+        DeleteObject(black);
+        const std::array<Point, 2> line{c.a, c.b};
+        Polyline(memory_dc_, line);
+        EXPECT_EQ(lit_columns(3), c.lit) << c.a.x << " to " << c.b.x;
+    }
+}
+
 TEST_F(GdiTest, GeometricPensDrawRunsAcrossTheMajorAxis) {
     struct Case {
         int32_t width;

@@ -129,6 +129,7 @@ struct CanvasDriverState {
     std::vector<float> mapped_buffer;  // primitive data mapped into a context
     std::vector<float> span_buffer;    // the hatch spans of a fill pass
     std::map<int32_t, FillBuffer> fill_buffers;  // by their elements
+    FillScratch fill_scratch;
     std::pair<float, float> fill_rotation{1.0F, 0.0F};
     int32_t collecting = 0;  // the fill buffer that clipped outlines go to
     bool fill_open = false;  // a filled glyph outline is open across strokes

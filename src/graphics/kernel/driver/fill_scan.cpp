@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/hatching.h"
 
 namespace krv {
@@ -12,16 +13,8 @@ constexpr float kNarrowestSpan = 0.5F;
 constexpr float kClosestLines = 0.1F;
 constexpr int64_t kMostLines = 1 << 22;
 
-struct FillEdge {
-    float x_low = 0.0F;
-    float y_low = 0.0F;
-    float x_high = 0.0F;
-    float y_high = 0.0F;
-    int32_t area = 0;
-};
-
-std::vector<FillEdge> edges_of(const FillBuffer& buffer) {
-    std::vector<FillEdge> edges;
+void edges_of(const FillBuffer& buffer, std::vector<FillEdge>& edges) {
+    edges.clear();
     int32_t area = 0;
     std::size_t at = 0;
     for (std::size_t i = 0; i < buffer.pieces.size(); ++i) {
@@ -44,14 +37,16 @@ std::vector<FillEdge> edges_of(const FillBuffer& buffer) {
         }
         at += n;
     }
-    return edges;
 }
 
 }  // namespace
 
 void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanProcedure& span) {
     if (spacing == 0.0F || !std::isfinite(spacing) || !std::isfinite(phase)) return;
-    std::vector<FillEdge> edges = edges_of(buffer);
+    // The scan's lists are kept between fills: a fill is one small area as often as not.
+    FillScratch& scratch = canvas_driver().fill_scratch;
+    std::vector<FillEdge>& edges = scratch.edges;
+    edges_of(buffer, edges);
     if (edges.empty()) return;
     std::sort(edges.begin(), edges.end(), [](const FillEdge& a, const FillEdge& b) { return a.y_low < b.y_low; });
     float ymin = edges.front().y_low;
@@ -67,9 +62,10 @@ void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanP
         const float t = (ymax - ymin) / -phase;
         y0 = ymin + t - std::trunc(t / s) * s;
     }
-    std::vector<const FillEdge*> active;
-    std::vector<std::pair<float, int32_t>> crossings;
-    std::vector<float> spans;
+    std::vector<const FillEdge*>& active = scratch.active;
+    std::vector<std::pair<float, int32_t>>& crossings = scratch.crossings;
+    std::vector<float>& spans = scratch.spans;
+    active.clear();
     std::size_t next = 0;
     const int32_t table = static_cast<int32_t>(buffer.area_table.size());
     for (int64_t line = 0;; ++line) {

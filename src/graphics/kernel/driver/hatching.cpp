@@ -2,6 +2,7 @@
 // table and the driver's hatch and span procedures.
 #include "graphics/kernel/driver/hatching.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -148,7 +149,10 @@ void GKFILL(int32_t buffer, const HatchProcedure& hatch, const SpanProcedure& sp
     const std::span<const int32_t> words = HQIXIR(list);
     float current = 0.0F;
     d.fill_rotation = {1.0F, 0.0F};
-    FillBuffer work = turned(*b, 0.0F);
+    // Unturned straight outlines are scanned where they lie.
+    const bool straight = std::none_of(b->pieces.begin(), b->pieces.end(), [](int32_t p) { return p < 0; });
+    FillBuffer work = straight ? FillBuffer{} : turned(*b, 0.0F);
+    const FillBuffer* scanned = straight ? b : &work;
     for (std::size_t at = 0; at < words.size();) {
         const int32_t length = words[at];
         if (length < 1 || static_cast<std::size_t>(length) > words.size() - at) break;
@@ -163,10 +167,11 @@ void GKFILL(int32_t buffer, const HatchProcedure& hatch, const SpanProcedure& sp
             if (std::abs(r - current) >= 1e-6F) {
                 work = turned(*b, r);
                 work.filling = record[1];
+                scanned = &work;
                 current = r;
                 d.fill_rotation = {std::cos(r), std::sin(r)};
             }
-            scan_fill(work, lines.phase, lines.spacing, span);
+            scan_fill(*scanned, lines.phase, lines.spacing, span);
             flush_spans();
         }
     }

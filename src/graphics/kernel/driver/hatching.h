@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace krv {
@@ -17,6 +18,23 @@ struct FillBuffer {
     std::vector<int32_t> pieces;     // (0, area) starts an area; n a polyline, -n a polyconic of n reals
     std::vector<int32_t> area_table; // FILL PRN of combination k (1 to its size), 0 none
     int32_t filling = 0;             // the PRN being filled
+};
+
+// An edge of a scan, its lower end first.
+struct FillEdge {
+    float x_low = 0.0F;
+    float y_low = 0.0F;
+    float x_high = 0.0F;
+    float y_high = 0.0F;
+    int32_t area = 0;
+};
+
+// The lists a scan works in, kept from one fill to the next.
+struct FillScratch {
+    std::vector<FillEdge> edges;
+    std::vector<const FillEdge*> active;
+    std::vector<std::pair<float, int32_t>> crossings;
+    std::vector<float> spans;
 };
 
 // Hatch parameters: phase, spacing, angle in degrees.
