@@ -100,8 +100,12 @@ TEST_F(CanvasTest, OptionsAndEscapesAreCheckedKeywordByKeyword) {
     EXPECT_TRUE(take_errors().empty());
     EXPECT_EQ(canvas_driver().vertex_counter, -1);
     GE1DEV(7, "XSYNC 1,WOBBLE 3");
-    const auto errors = take_errors();
-    ASSERT_EQ(errors, (Errors{{34, 2}}));
+    ASSERT_FALSE(kernel_reports().empty());
+    const KernelReport report = kernel_reports().back();
+    ASSERT_EQ(take_errors(), (Errors{{34, 2}}));
+    ASSERT_EQ(report.texts.size(), 1u);
+    EXPECT_EQ(report.texts[0].rfind("ROVIRO(7)", 0), 0u) << report.texts[0];
+    EXPECT_NE(report.texts[0].find("WOBBLE"), std::string::npos) << report.texts[0];
     GE1DEV(7, std::string(257, 'P'));
     EXPECT_EQ(take_errors(), (Errors{{103, 1}}));
     std::array<char, 9> name{};
@@ -125,10 +129,18 @@ TEST_F(CanvasTest, ABundleSendsItsColourOnceAndAgainOnlyWhenItChanges) {
     const int32_t position = prn_find(kLinearPrn, 5);
     EXPECT_EQ(gdi_layer().pens.size(), 1u);
     EXPECT_EQ(gdi_layer().pens.front()->width, 3);  // THICK
-    // A new background alone needs nothing for a copy pen drawn normally.
+    // A new background alone needs nothing for a copy pen drawn normally,
+    // but an exclusive-or pen mixes with it.
     set_background(view, 2);
     line_of({0, 7, 10, 7});
     EXPECT_EQ(gdi_calls(25) - colours, 1);
+    GSTTMD();
+    line_of({0, 8, 10, 8});
+    EXPECT_EQ(gdi_calls(25) - colours, 2);
+    set_background(view, 4);
+    line_of({0, 8, 10, 8});
+    EXPECT_EQ(gdi_calls(25) - colours, 3);
+    GFITMD();
     // Colour 5 changed: only the PRNs of colour 5 are prepared again.
     bundle("LINEAR", 6, "COLOUR 5");
     line_of({0, 9, 10, 9});
