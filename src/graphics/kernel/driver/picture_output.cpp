@@ -9,6 +9,7 @@
 #include "graphics/kernel/driver/picture_output.h"
 #include "graphics/kernel/driver/view_table.h"
 #include "graphics/kernel/interface/kernel_errors.h"
+#include "graphics/kernel/interface/kernel_state.h"
 #include "graphics/kernel/interface/kernel_records.h"
 #include "graphics/kernel/store/picture_traversal.h"
 #include "system/memory/memory_areas.h"

@@ -9,6 +9,7 @@
 #include "graphics/kernel/driver/picture_output.h"
 #include "graphics/kernel/driver/prn_tables.h"
 #include "graphics/kernel/interface/kernel_errors.h"
+#include "graphics/kernel/interface/kernel_state.h"
 #include "graphics/kernel/output/pen_attributes.h"
 #include "graphics/kernel/output/window_clipping.h"
 #include "system/memory/memory_areas.h"

@@ -5,6 +5,7 @@
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/prn_tables.h"
 #include "graphics/kernel/interface/kernel_errors.h"
+#include "graphics/kernel/interface/kernel_state.h"
 #include "graphics/kernel/interface/kernel_records.h"
 #include "system/memory/memory_areas.h"
 
