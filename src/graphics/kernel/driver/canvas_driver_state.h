@@ -84,6 +84,7 @@ struct OutputContext {
     int32_t view = 0;
     int32_t canvas = 0;
     int32_t mark_position = 0;  // the view record's redraw-mark word in the view table
+    bool mark_unshown = false;  // the mark is known not to be 1
     int32_t blanks = 0;         // collected-blanks list element
 };
 

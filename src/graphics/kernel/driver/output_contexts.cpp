@@ -59,6 +59,7 @@ void GKCTXF(int32_t position, int32_t context) {
     c.view = view_int(position, view_word::kView);
     c.canvas = view_int(position, view_word::kCanvas);
     c.mark_position = position + view_word::kMark;
+    c.mark_unshown = false;
 }
 
 void GKCTXB(int32_t picture) {

@@ -115,15 +115,17 @@ std::vector<int32_t> GKDASH(int32_t pattern) {
 
 void GKSLCV() {
     CanvasDriverState& d = canvas_driver();
-    const OutputContext& c = d.contexts[static_cast<std::size_t>(std::clamp(d.current_context, 1, kOutputContexts) - 1)];
+    OutputContext& c = d.contexts[static_cast<std::size_t>(std::clamp(d.current_context, 1, kOutputContexts) - 1)];
     if (c.canvas != d.canvas_token) {
         std::array<int32_t, 1> ints{c.canvas};
         gdi_call(8, ints, {});
         d.canvas_token = c.canvas;
     }
-    if (c.mark_position > 0 && d.view_table != 0 && HGETI1(d.view_table, c.mark_position) == 1) {
-        HPUTI1(d.view_table, c.mark_position, 0);
-    }
+    // The mark is looked at until it has been seen not shown; Update view
+    // makes the context look again when it shows the view.
+    if (c.mark_unshown || c.mark_position <= 0 || d.view_table == 0) return;
+    if (HGETI1(d.view_table, c.mark_position) == 1) HPUTI1(d.view_table, c.mark_position, 0);
+    c.mark_unshown = true;
 }
 
 void GKPLN1(int32_t element, int32_t type, bool collect) {

@@ -22,6 +22,8 @@ void clear_collected_blanks();
 void draw_text(std::span<const int32_t> ints, std::span<const float> reals);
 void draw_markers(std::span<const int32_t> ints);
 int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t);
+void map_into_buffer(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t);
+int32_t mapped_element(bool conic);
 void draw_patterned_line(int32_t operation, std::span<const int32_t> ints, int32_t position);
 
 namespace {
@@ -83,6 +85,13 @@ void enter_instance(std::span<int32_t> ints, std::span<const float> reals) {
     if (!ints.empty()) ints[0] = 0;
 }
 
+bool inside(std::span<const float> points, const KernelBox& box) {
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        if (!(points[i] >= box[0] && points[i] <= box[2] && points[i + 1] >= box[1] && points[i + 1] <= box[3])) return false;
+    }
+    return points.size() >= 4;
+}
+
 void draw_lines(int32_t operation, std::span<const int32_t> ints) {
     CanvasDriverState& d = canvas_driver();
     if ((d.segment.codes[1] == kBlankSkip && d.auto_blanking != 0) || d.context_count == 0 || d.segment.visible != 1) {
@@ -98,7 +107,13 @@ void draw_lines(int32_t operation, std::span<const int32_t> ints) {
         OutputContext& c = current_output_context();
         GKATPR(kLinearPrn, position);
         GKSLCV();
-        const int32_t path = map_primitive(int_at(ints, 1), int_at(ints, 2), int_at(ints, 3), conic, c.combined);
+        map_into_buffer(int_at(ints, 1), int_at(ints, 2), int_at(ints, 3), conic, c.combined);
+        // A polyline wholly inside the box is its own only piece.
+        if (!conic && inside(d.mapped_buffer, c.device_box)) {
+            GKPLN2(d.mapped_buffer);
+            continue;
+        }
+        const int32_t path = mapped_element(conic);
         GKCLIP(path, c.device_box, true, false, d.work[driver_work::kClip], c.join_a, c.join_b,
                [](int32_t element, int32_t type, bool) { GKPLN1(element, type, false); });
     }
@@ -106,9 +121,9 @@ void draw_lines(int32_t operation, std::span<const int32_t> ints) {
 
 }  // namespace
 
-int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t) {
+// The primitive's data mapped into the driver's mapped buffer.
+void map_into_buffer(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t) {
     CanvasDriverState& d = canvas_driver();
-    const int32_t target = d.work[conic ? driver_work::kPolyconic : driver_work::kPolyline];
     const std::span<const int32_t> words = element != 0 && HQEXST(element) ? HQIXIR(element) : std::span<const int32_t>{};
     const auto from = static_cast<std::size_t>(std::max(first, 1) - 1);
     const std::size_t n = from < words.size() ? std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), words.size() - from) : 0;
@@ -116,16 +131,27 @@ int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic,
     in.resize(n);
     for (std::size_t i = 0; i < n; ++i) in[i] = std::bit_cast<float>(words[from + i]);
     std::vector<float>& out = d.mapped_buffer;
-    out.resize(n);
+    out.resize(conic ? n : n - n % 2);
     if (conic) {
         GKTRCN(in, static_cast<int32_t>(n), t, out);
     } else {
-        GKTRPT(in, static_cast<int32_t>(n - n % 2), t, out);
+        GKTRPT(in, static_cast<int32_t>(out.size()), t, out);
     }
-    HLENIR(target, static_cast<int32_t>(n - (conic ? 0 : n % 2)));
+}
+
+// The mapped buffer as the words of the polyline or polyconic work element.
+int32_t mapped_element(bool conic) {
+    CanvasDriverState& d = canvas_driver();
+    const int32_t target = d.work[conic ? driver_work::kPolyconic : driver_work::kPolyline];
+    HLENIR(target, static_cast<int32_t>(d.mapped_buffer.size()));
     std::span<int32_t> target_words = HQIXIR(target);
-    for (std::size_t i = 0; i < target_words.size(); ++i) target_words[i] = std::bit_cast<int32_t>(out[i]);
+    for (std::size_t i = 0; i < target_words.size(); ++i) target_words[i] = std::bit_cast<int32_t>(d.mapped_buffer[i]);
     return target;
+}
+
+int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t) {
+    map_into_buffer(element, first, count, conic, t);
+    return mapped_element(conic);
 }
 
 void GCBGMZ(int32_t operation, std::span<int32_t> ints, std::span<float> reals) {

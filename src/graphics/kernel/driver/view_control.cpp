@@ -60,6 +60,14 @@ void show_view(int32_t position) {
     gdi_call(11, ints, {});
 }
 
+// The view is shown up to date; output contexts on it look at the mark again.
+void mark_shown(int32_t position) {
+    set_view_int(position, view_word::kMark, kShown);
+    for (OutputContext& c : canvas_driver().contexts) {
+        if (c.mark_position == position + view_word::kMark) c.mark_unshown = false;
+    }
+}
+
 void redraw(int32_t position) {
     std::array<int32_t, 2> ints{position, 1};
     std::array<float, 1> reals{};
@@ -199,7 +207,7 @@ void update_view(std::span<const int32_t> ints) {
         if (mark == kShown) continue;
         if (mark == kMustRedraw) redraw(p);
         show_view(p);
-        set_view_int(p, view_word::kMark, kShown);
+        mark_shown(p);
     }
 }
 
@@ -223,7 +231,7 @@ void repair_view(std::span<const int32_t> ints) {
     if (view_int(position, view_word::kBuffered) == 0 || view_int(position, view_word::kMark) == kMustRedraw) {
         redraw(position);
         show_view(position);
-        set_view_int(position, view_word::kMark, kShown);
+        mark_shown(position);
         return;
     }
     show_view(position);
