@@ -12,6 +12,8 @@
 namespace krv {
 
 int32_t map_primitive(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t);
+void map_into_buffer(int32_t element, int32_t first, int32_t count, bool conic, const KernelTransform& t);
+int32_t mapped_element(bool conic);
 
 namespace {
 
@@ -20,12 +22,30 @@ void ensure_buffer(int32_t& buffer) {
     if (fill_buffer(buffer) == nullptr) GKFBNW(buffer);
 }
 
+bool wholly_inside(std::span<const float> points, const KernelBox& box) {
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        if (!(points[i] >= box[0] && points[i] <= box[2] && points[i + 1] >= box[1] && points[i + 1] <= box[3])) return false;
+    }
+    return points.size() >= 6;
+}
+
 // The outline of a primitive clipped to the context's box into a buffer.
 void gather_outline(int32_t buffer, std::span<const int32_t> ints, bool conic) {
     CanvasDriverState& d = canvas_driver();
     OutputContext& c = current_output_context();
-    const int32_t path = map_primitive(int_at(ints, 1), int_at(ints, 2), int_at(ints, 3), conic, c.combined);
+    map_into_buffer(int_at(ints, 1), int_at(ints, 2), int_at(ints, 3), conic, c.combined);
     GKFBAR(buffer, 1);
+    // A polygon wholly inside the box is its own outline, closed here.
+    if (!conic && wholly_inside(d.mapped_buffer, c.device_box)) {
+        std::vector<float>& points = d.mapped_buffer;
+        if (points[0] != points[points.size() - 2] || points[1] != points.back()) {
+            points.push_back(points[0]);
+            points.push_back(points[1]);
+        }
+        if (FillBuffer* b = fill_buffer(buffer)) fill_buffer_add(*b, points, false);
+        return;
+    }
+    const int32_t path = mapped_element(conic);
     d.collecting = buffer;
     const ClipOutput collect = [](int32_t element, int32_t type, bool) { GKPLN1(element, type, true); };
     GKCLIP(path, c.device_box, true, true, d.work[driver_work::kClip], c.join_a, c.join_b, collect);
