@@ -88,6 +88,19 @@ TEST_F(CanvasTest, TheVertexCounterPrintsAndResets) {
     EXPECT_EQ(canvas_driver().vertex_counter, 3);
 }
 
+TEST_F(CanvasTest, TheTracePrintsEachHandlerCallWithItsTitleAndWords) {
+    open_picture(1);
+    const int32_t view = show(1);
+    canvas_driver().trace = 1;
+    GRGVEW(view, 0);
+    canvas_driver().trace = 0;
+    const std::string out = last_standard_output();
+    const std::size_t at = out.rfind("GCCVMZ   10   12: Regenerate view");
+    ASSERT_NE(at, std::string::npos) << out.substr(out.size() > 400 ? out.size() - 400 : 0);
+    EXPECT_EQ(out.substr(out.find('\n', at) + 1, 16), "       " + std::to_string(view) + "       0");
+    EXPECT_TRUE(take_errors().empty());
+}
+
 TEST_F(CanvasTest, OptionsAndEscapesAreCheckedKeywordByKeyword) {
     GFIWKS("");
     int32_t slot = 0;
