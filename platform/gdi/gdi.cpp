@@ -55,11 +55,20 @@ struct Registry {
     Pen stock_pen;  // what a context draws with before a pen is selected
     bool logging = false;
     std::vector<PolylineCall> log;
+    // The context last drawn into and its target, good until any handle
+    // changes: polylines come many to a context.
+    DeviceContext* last_dc = nullptr;
+    Raster* last_target = nullptr;
 };
 
 Registry& registry() {
     static Registry r;
     return r;
+}
+
+void forget_last_target() {
+    registry().last_dc = nullptr;
+    registry().last_target = nullptr;
 }
 
 template <typename T>
@@ -232,9 +241,13 @@ HWND create_window(int32_t width, int32_t height) {
     return adopt(registry().windows, std::move(window));
 }
 
-void destroy_window(HWND window) { registry().windows.erase(window); }
+void destroy_window(HWND window) {
+    forget_last_target();
+    registry().windows.erase(window);
+}
 
 void resize_window(HWND window, int32_t width, int32_t height) {
+    forget_last_target();
     if (known(registry().windows, window)) window->raster = Raster(std::max(0, width), std::max(0, height));
 }
 
@@ -247,7 +260,10 @@ HDC GetDC(HWND window) {
     return adopt(registry().contexts, std::move(dc));
 }
 
-int32_t ReleaseDC(HWND /*window*/, HDC dc) { return registry().contexts.erase(dc) == 1 ? 1 : 0; }
+int32_t ReleaseDC(HWND /*window*/, HDC dc) {
+    forget_last_target();
+    return registry().contexts.erase(dc) == 1 ? 1 : 0;
+}
 
 bool GetClientRect(HWND window, Rect& rect) {
     if (!known(registry().windows, window)) return false;
@@ -260,7 +276,10 @@ HDC CreateCompatibleDC(HDC dc) {
     return adopt(registry().contexts, std::make_unique<DeviceContext>());
 }
 
-bool DeleteDC(HDC dc) { return registry().contexts.erase(dc) == 1; }
+bool DeleteDC(HDC dc) {
+    forget_last_target();
+    return registry().contexts.erase(dc) == 1;
+}
 
 HGDIOBJ CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height) {
     if (!known(registry().contexts, dc) || width < 1 || height < 1) return nullptr;
@@ -271,6 +290,7 @@ HGDIOBJ CreateCompatibleBitmap(HDC dc, int32_t width, int32_t height) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    forget_last_target();
     if (!known(registry().contexts, dc) || !known(registry().objects, object)) return nullptr;
     Object** slot = std::visit(
         [dc](auto& value) -> Object** {
@@ -287,6 +307,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 bool DeleteObject(HGDIOBJ object) {
+    forget_last_target();
     Registry& r = registry();
     if (!known(r.objects, object)) return false;
     for (auto& [key, dc] : r.contexts) {
@@ -319,9 +340,15 @@ int32_t SetROP2(HDC dc, int32_t mix) {
 }
 
 bool Polyline(HDC dc, std::span<const Point> points) {
-    if (!known(registry().contexts, dc)) return false;
-    Raster* raster = target_of(*dc);
-    if (raster == nullptr) return false;
+    Registry& r = registry();
+    Raster* raster = dc != nullptr && dc == r.last_dc ? r.last_target : nullptr;
+    if (raster == nullptr) {
+        if (!known(r.contexts, dc)) return false;
+        raster = target_of(*dc);
+        if (raster == nullptr) return false;
+        r.last_dc = dc;
+        r.last_target = raster;
+    }
     if (registry().logging && !points.empty()) {
         registry().log.push_back({static_cast<int32_t>(points.size()), points.front()});
     }
