@@ -18,10 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string path =
-        krv::fuzzing::scratch_directory().write("f0100400001.gfb", {reinterpret_cast<const char*>(data), size});
     int32_t token = 0;
-    if (!krv::FHFIND(path, "OLD,RE", "DB,BL 32", token)) return 0;
+    if (!krv::fuzzing::open_as_font_file(data, size, token)) return 0;
     const int32_t elements = krv::fuzzing::kernel_elements();
     const std::array<float, 3> reals{1.0f, 0.0f, 0.0f};
     std::array<int32_t, 2> kinds{}, per_set{}, encoding{};
@@ -48,14 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (int32_t c = slot.first_code - 1; c <= slot.last_code + 1; ++c) slot.glyph_word(c);
         krv::HDLTEL(text);
     }
-    // The next input starts from an empty font table.
-    krv::HLENIR(krv::font_state().font_table, 0);
-    for (const int32_t element :
-         {krv::font_state().slots[0].header, krv::font_state().slots[0].table, krv::font_state().slots[0].cache}) {
-        if (bound && krv::HQEXST(element)) krv::HDLTEL(element);
-    }
-    krv::font_state().slots = {};
-    krv::FHLOSE(token, "KEEP");
-    krv::fuzzing::forget_kernel_errors();
+    krv::fuzzing::forget_font(bound, token);
     return 0;
 }

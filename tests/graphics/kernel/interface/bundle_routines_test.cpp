@@ -151,8 +151,8 @@ TEST_F(BundleRoutines, PrimitiveAttributesOfTheDevice) {
 }
 
 TEST_F(BundleRoutines, TableEntriesBecomeItemRecords) {
-    // The driver's tables are not built: the records are read where the
-    // requests leave them.
+    // The records are read where the requests leave them; the driver's
+    // tables answer for what the records define.
     auto scratch_words = [] {
         const std::span<const int32_t> w = HQIXIR(kernel_state().scratch);
         return std::vector<int32_t>(w.begin(), w.end());
@@ -168,9 +168,13 @@ TEST_F(BundleRoutines, TableEntriesBecomeItemRecords) {
     EXPECT_EQ(scratch_words(), (std::vector<int32_t>{3, 1, 2, 3, 2, 0, 3, 5, -360}));
     GDFHAT(3, "ANGLE 361");
     EXPECT_EQ(codes(), (std::vector<int32_t>{99}));
-    GDFGLY(4, "PCONIC 1 2 3 4 5 6 7,FILL");
-    EXPECT_TRUE(codes().empty());
-    EXPECT_EQ(scratch_words(), (std::vector<int32_t>{10, 6, 7, 1, 2, 3, 4, 5, 6, 7, 3, 7, 0}));
+    GDFGLY(4, "PCONIC -5 0 0 5 5 5 0,FILL");
+    EXPECT_EQ(codes(), (std::vector<int32_t>{123}));  // the glyph's extent grows to 5
+    EXPECT_EQ(scratch_words(), (std::vector<int32_t>{10, 6, 7, -5, 0, 0, 5, 5, 5, 0, 3, 7, 0}));
+    GDFGLY(4, "PCONIC 1 2 3 4 5 6 7");
+    EXPECT_EQ(codes(), (std::vector<int32_t>{122}));  // glyph 4 goes on from its last point: spans only
+    GDFGLY(4, "BREAK,PCONIC 1 2 3 4 5 6 7");
+    EXPECT_EQ(codes(), (std::vector<int32_t>{99}));  // a bulge beyond half its chord
     GDFGLY(4, "PCONIC 1 2 3 4 5 6 7 8");
     EXPECT_EQ(codes(), (std::vector<int32_t>{122}));
     GDFGLY(4, "PLINE 1 2 3 4 5");
@@ -179,6 +183,7 @@ TEST_F(BundleRoutines, TableEntriesBecomeItemRecords) {
     EXPECT_EQ(codes(), (std::vector<int32_t>{99}));
     GDFGLY(4, "GLYPH 7 '2',BREAK");
     EXPECT_EQ(scratch_words(), (std::vector<int32_t>{4, 1, 7, 2, 3, 4, 0}));
+    EXPECT_EQ(codes(), (std::vector<int32_t>{124}));  // no glyph 7 to start from
     GDFGLY(4, "GLYPH 7 'two'");
     EXPECT_EQ(codes(), (std::vector<int32_t>{34}));
     GDFBOX(5, "NOBOXING,CHBODY,EMPTY");
@@ -188,7 +193,7 @@ TEST_F(BundleRoutines, TableEntriesBecomeItemRecords) {
 
     // Line pictures are reals in the primitive data element, REPEAT last.
     GDFLPI(6, "REPEAT 2.5,SIZE 1.5,LPICTURE 3");
-    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(codes(), (std::vector<int32_t>{124}));  // no line picture 3 to start from
     const KestroRealWords held = HQRXIR(kernel_state().primitive_data);
     std::vector<float> reals;
     for (std::size_t i = 0; i < held.size(); ++i) reals.push_back(held[i]);
@@ -196,16 +201,19 @@ TEST_F(BundleRoutines, TableEntriesBecomeItemRecords) {
     GDFLPI(6, "REPEAT 0,MODE 3");
     EXPECT_EQ(codes(), (std::vector<int32_t>{99}));
     GDFLPI(6, "REPEAT 0,MODE 4");
+    EXPECT_EQ(codes(), (std::vector<int32_t>{99}));  // and no SIZE above 0
+    GDFLPI(6, "SIZE 2,MODE 4");
     EXPECT_TRUE(codes().empty());
     GDFLPI(6, "SIZE 0");
     EXPECT_EQ(codes(), (std::vector<int32_t>{99}));
     GDFLPI(6, "MODE 7");
     EXPECT_EQ(codes(), (std::vector<int32_t>{99}));
 
-    // Until the driver's tables exist, a hatch answers zeros.
     int32_t value = 5;
     GQUHAT(3, "OFFSET", value);
     EXPECT_EQ(value, 0);
+    GQUHAT(3, "SEPARATION", value);
+    EXPECT_EQ(value, 55);
     GQUHAT(3, "WIDTH", value);
     EXPECT_EQ(codes(), (std::vector<int32_t>{34}));
     GQUHAT(8192, "ANGLE", value);

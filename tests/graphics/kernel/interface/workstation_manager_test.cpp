@@ -50,16 +50,16 @@ TEST_F(WorkstationManager, InstallationTellsTheDriverAndNumbersInstances) {
 
 TEST_F(WorkstationManager, StartingTheCanvasTwiceKeepsTheFirst) {
     int32_t slot = 0;
-    EXPECT_TRUE(GSTWKS(3, "CANVAS", slot));
+    EXPECT_TRUE(GSTWKS(3, "", slot));
     EXPECT_EQ(slot, 7);
     EXPECT_TRUE(take_errors().empty());
-    EXPECT_FALSE(GSTWKS(4, "CANVAS", slot));
+    EXPECT_FALSE(GSTWKS(4, "", slot));
     EXPECT_EQ(slot, -1);
     EXPECT_EQ(take_errors(), (Errors{{13, 2}}));
     EXPECT_EQ(workstation_manager().slots[6].device, 3);
-    GFIWKS("CANVAS");
+    GFIWKS("");
     EXPECT_EQ(workstation_manager().slots[6].type_key, 0);
-    GFIWKS("CANVAS");
+    GFIWKS("");
     EXPECT_EQ(take_errors(), (Errors{{9, 2}}));
 }
 
@@ -171,8 +171,10 @@ TEST_F(WorkstationManager, LocalOperations) {
     ASSERT_EQ(slots_reached(), (std::vector<int32_t>{7}));
     EXPECT_EQ(driver_calls()[0].operation, 20);
     EXPECT_EQ(driver_calls()[0].ints, (std::vector<int32_t>{4, 3}));
-    for (const int32_t quiet : {22, 25, 27, 28, 23, 26, 29, 30, 16}) GKWSM(-1, 9, quiet, ints, reals);
+    for (const int32_t quiet : {22, 25, 27, 28, 26, 29, 30, 16}) GKWSM(-1, 9, quiet, ints, reals);
     EXPECT_TRUE(queued_errors().empty());
+    GKWSM(-1, 9, 23, ints, reals);  // a line picture needs a SIZE
+    EXPECT_EQ(queued_errors(), (Errors{{99, 2}}));
     GKWSM(-1, 9, 99, ints, reals);
     EXPECT_EQ(queued_errors(), (Errors{{3, 4}}));
     EXPECT_EQ(queued_text(1), "WSM");

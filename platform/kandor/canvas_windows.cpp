@@ -1,0 +1,31 @@
+// A canvas window's toolkit token is its window's token in table 0, which is
+// where the canvas driver looks its window up.
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
+#include "platform/token_manager/token_manager.h"
+
+namespace kandor {
+
+void kandor_create_canvas(int32_t width, int32_t height, int32_t& token) {
+    token = 0;
+    gdi::HWND window = gdi::create_window(width, height);
+    if (token_manager::TM_create_token(0, 0, window, token) == 0) {
+        gdi::destroy_window(window);
+        token = 0;
+    }
+}
+
+gdi::HWND kandor_canvas_window(int32_t token) {
+    void* record = nullptr;
+    if (token_manager::TM_get_pointer(0, 0, token, record) == 0) return nullptr;
+    return static_cast<gdi::HWND>(record);
+}
+
+void kandor_destroy_canvas(int32_t token) {
+    gdi::HWND window = kandor_canvas_window(token);
+    if (window == nullptr) return;
+    token_manager::TM_delete_token(0, 0, token);
+    gdi::destroy_window(window);
+}
+
+}  // namespace kandor
