@@ -134,7 +134,13 @@ bool LargeIndex::insert(int32_t key, ZEKVariable* value) {
     if (static_cast<std::size_t>(present_ + 1) * kLoadDenominator > slots_.size() * kLoadNumerator) {
         rehash(slots_.size() * 2);
     }
-    if (removed_ > kRemovedSlack && removed_ > present_) compact_log();
+    // A compaction walks every slot, and the slots never shrink: waiting for
+    // a quarter of them in removed entries keeps its cost at a few steps an
+    // insert after the table once held many more keys than it does now.
+    if (removed_ > kRemovedSlack && removed_ > present_ &&
+        static_cast<std::size_t>(removed_) > slots_.size() / 4) {
+        compact_log();
+    }
     // The search for the key ends where it would be placed.
     uint32_t where = home(key);
     uint32_t distance = 0;
