@@ -236,7 +236,10 @@ protected:
 TEST_F(ConditionsOnAbc, ARuleMemberWithAConditionMatchesTheElementsItHoldsFor) {
     const Outcome outcome = run_checks(condition_checks);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(checks_of(outcome), "(2,502)   Access denied: Big boxes are frozen\n/B1 refused\n/B2 allowed\n");
+    // The refusal is reported with the line whose command ran the checks.
+    EXPECT_EQ(checks_of(outcome),
+              "(2,502)   Access denied: Big boxes are frozen\n In line 4 of Command/Form Input\nEXIT\n"
+              "/B1 refused\n/B2 allowed\n");
 }
 
 }  // namespace
