@@ -4,6 +4,7 @@
 // own actions; the finished stream is then taken with EXGTST.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/opcodes.h"
 #include "language/macro/command_engine.h"
-#include "language/macro/macro_errors.h"
 
 namespace krv::testing {
 
@@ -25,17 +25,17 @@ struct Compiled {
 };
 
 // The line parsed from the graph of the main grammar, then the expression
-// last finished; the lines put out on the channel collected in errors.
-inline Compiled compile_text(TraceGrammar& grammar, RegisteredCollector& commands, std::string_view text,
-                             std::string_view graph = "EXPRG") {
+// last finished; what the engine reported for the line (its written report
+// on "CPMES" and any alert), as the fixture's reported lines give it, in
+// errors.
+inline Compiled compile_text(TraceGrammar& grammar, const std::function<std::string()>& reported_lines,
+                             std::string_view text, std::string_view graph = "EXPRG") {
     grammar.start_at(graph);
     install_trace_grammar(grammar, true);
     Compiled c;
     const std::string line = std::string(text) + "\n";
     ZEKDO1(line, static_cast<int32_t>(line.size()));
-    zek_report_pending_error();
-    for (const std::string& l : commands.lines) c.errors += l + "\n";
-    commands.lines.clear();
+    c.errors = reported_lines();
     std::array<int32_t, kCodeStreamWords> code{};
     EXGTST(code, c.type, c.status);
     if (c.status == 0) c.words.assign(code.begin(), code.begin() + code[0]);
@@ -53,7 +53,7 @@ protected:
         TypeWordTraceTest::TearDown();
     }
     Compiled compile(std::string_view text, std::string_view graph = "EXPRG") {
-        return compile_text(grammar_, commands, text, graph);
+        return compile_text(grammar_, [this] { return reported_lines(); }, text, graph);
     }
 
     TraceGrammar grammar_ = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);

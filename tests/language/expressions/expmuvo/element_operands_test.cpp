@@ -67,7 +67,7 @@ protected:
         PutDatabase::TearDown();
     }
     Compiled compile(std::string_view text) {
-        const Compiled c = compile_text(grammar_, commands, text);
+        const Compiled c = compile_text(grammar_, [this] { return reported_lines(); }, text);
         EXPECT_EQ(c.status, 0) << text << c.errors;
         return c;
     }
@@ -182,14 +182,14 @@ TEST_F(ElementOperands, InvisibleAttributesAreRefused) {
     const std::array<int32_t, 2> template_element = kernel_current();
     ASSERT_TRUE(db_go_to_element(template_element));
     static_cast<void>(done);
-    const Compiled refused = compile_text(grammar_, commands, "(POS)");
+    const Compiled refused = compile_text(grammar_, [this] { return reported_lines(); }, "(POS)");
     EXPECT_NE(refused.errors.find("(2,230)"), std::string::npos) << refused.errors;
     EXPECT_NE(refused.status, 0);
     // Under the debugging flag it compiles, and evaluates to 230 still
     // unless the flag is kept.
     MTRSFL(kDebugListingFlag, 1);
     ASSERT_TRUE(db_go_to_element(template_element));
-    const Compiled passed = compile_text(grammar_, commands, "(POS)");
+    const Compiled passed = compile_text(grammar_, [this] { return reported_lines(); }, "(POS)");
     EXPECT_EQ(passed.status, 0) << passed.errors;
     MTRSFL(kDebugListingFlag, 0);
     ASSERT_TRUE(db_go_to_element(template_element));

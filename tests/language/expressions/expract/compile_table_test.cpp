@@ -421,12 +421,10 @@ TEST_F(CompileTable, OperandsTakenFromOtherActionsPassTheirStatuses) {
 TEST_F(CompileTable, TheSaveStackRefusesABeyondItsEntries) {
     ATPINI();
     for (int32_t i = 0; i < kSaveStackEntries; ++i) ATPUSH(i, 5);
-    zek_report_pending_error();
-    EXPECT_TRUE(commands.lines.empty());
+    EXPECT_EQ(reported_lines(), "");
     ATPUSH(999, 5);
-    zek_report_pending_error();
-    ASSERT_FALSE(commands.lines.empty());
-    EXPECT_NE(commands.lines.front().find("Command too deeply nested"), std::string::npos);
+    const std::string refusal = reported_lines();
+    EXPECT_EQ(refusal.rfind("(2,288)   Command too deeply nested\n", 0), 0u) << refusal;
     int32_t value = 0;
     int32_t status = 0;
     ATPOP(value, 6, status);
