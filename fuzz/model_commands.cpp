@@ -18,6 +18,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
+#include "fuzz/design_database.h"
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/kernel_start.h"
@@ -36,7 +37,6 @@ namespace {
 using krv::fuzzing::require;
 
 constexpr int32_t kDbno = 1;
-constexpr int32_t kKorval = krv::name_code("KORV");
 
 struct Model {
     int32_t master = 0;
@@ -48,39 +48,14 @@ Model& model() {
     return record;
 }
 
-bool open_design() {
-    const std::string path = krv::fuzzing::scratch_directory().file("design.db");
-    if (!krv::FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", model().master)) return false;
-    const std::array<int32_t, 1> extracts{1};
-    const std::array<int32_t, 1> tokens{model().master};
-    return krv::db_open_write_db(kDbno, 0, extracts, tokens, 1) != 0;
-}
+bool open_design() { return krv::fuzzing::open_design(kDbno, model().master); }
 
-void make(int32_t type, std::string_view name) {
-    krv::db_create_element(krv::kDbDirectionFromEnd, type);
-    int32_t characters = 0;
-    krv::db_put_name_table(krv::name_code("NAME"), name, characters);
-}
+void make(int32_t type, std::string_view name) { krv::fuzzing::make_named(type, name); }
 
 // The kernel, the files and a database of one site, zone and two pieces of
 // equipment, saved.
 bool set_up() {
-    krv::fuzzing::discard_stream_output();
-    krv::fuzzing::start_kernel(500);
-    int32_t status = -1;
-    krv::MROPEN("/" KRV_MESSAGE_FILE, status);
-    if (status != 0) return false;
-    krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
-    if (status != 0) return false;
-    int32_t schema = 0;
-    if (!krv::FHFIND(KRV_SCHEMA_DIR "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema)) return false;
-    if (krv::db_open_template_db(kKorval, schema) == 0) return false;
-    int32_t created = 0;
-    const std::string path = krv::fuzzing::scratch_directory().file("design.db");
-    if (!krv::FHFIND(path, "NEW,SHARED,MODIFY", "DB,BL 512", created)) return false;
-    if (krv::db_create_master_db(kDbno, created, 1, kKorval, 0, {}, 0) == 0) return false;
-    krv::FHLOSE(created, "KEEP");
-    if (!open_design()) return false;
+    if (!krv::fuzzing::new_design_database(kDbno, model().master)) return false;
     krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"));
     krv::db_get_reference(krv::kDbSettingReference, model().world);
     make(krv::name_code("SITE"), "/S1");

@@ -9,6 +9,8 @@ namespace krv {
 
 void KRVPLG();
 void DEMPGI();
+// The database-event plug of an abandoned command.
+void VKRVLA();
 
 struct DatabaseEventRecord {
     int32_t marker = 0;

@@ -256,14 +256,21 @@ void MVQUIT() {
 }  // namespace krv
 
 // ---- Forms and database-event plugs ------------------------------------------------
-// No forms plug or database-event plug of the module is built: none is
-// installed, so every forms hook and database event keeps its default.
+// No forms plug of the module is built, and of the database-event plugs only
+// the one of an abandoned command: it resets the compile actions, so that a
+// half-compiled expression leaves nothing behind. Every other forms hook and
+// database event keeps its default.
+#include "database/changes/dbscroutines/work_notifications.h"
+#include "language/expressions/expression_evaluation.h"
 #include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
 
 namespace krv {
 
+void VKRVLA() { MLAINI(); }
+
 void KRVPLG() {}
-void DEMPGI() {}
+void DEMPGI() { STPLUG(kAbandonedActionPlug, plug_value(&VKRVLA)); }
 
 DatabaseEventRecord& database_event_record() {
     static DatabaseEventRecord record;

@@ -22,4 +22,16 @@ namespace krv {
 // none is switched.
 void CSEBCK();
 
+// Whether the element was modified, created or deleted, or the attribute
+// (with the qualifier) of it modified, since the comparison point; CSEHMD
+// asks it of the element and, for a hierarchy mode above 0, of the elements
+// below it (1 all, 2 the primary ones, 3 the offspring, 4 the significant
+// ones), an attribute of 0 meaning the element as a whole. False, with the
+// session's message kept, when the session cannot answer.
+bool CSEMOD(std::span<const int32_t, 2> element, int32_t type);
+bool CSECRE(std::span<const int32_t, 2> element, int32_t type);
+bool CSEDEL(std::span<const int32_t, 2> element, int32_t type);
+bool CSEATM(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier);
+bool CSEHMD(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier, int32_t mode);
+
 }  // namespace krv

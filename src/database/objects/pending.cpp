@@ -30,6 +30,18 @@ namespace krv {
 
 void CSEBCK() {}
 
+// No comparison point can be set yet, so nothing has changed since one.
+bool CSEMOD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
+bool CSECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
+bool CSEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
+bool CSEATM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/) {
+    return false;
+}
+bool CSEHMD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
+            int32_t /*mode*/) {
+    return false;
+}
+
 }  // namespace krv
 
 // ---- The transaction checks ------------------------------------------------------

@@ -1,115 +1,36 @@
-// Stand-ins for the expression language until it is built: there is no
-// interpreter yet, so every evaluation and every text request is refused with
-// the general error and leaves the caller's outputs as they were.
+// Stand-ins of the expression language for the parts not built yet: the
+// printer of code streams, the position compile actions, the p-point texts,
+// the operators on macro variables, texts and conversions, and the built-in
+// value types of the macro language.
+
+// ---- Code streams as text ------------------------------------------------------
+// There is no printer yet: every text request is refused with the general
+// error and leaves the caller's outputs as they were; its text stack is
+// always empty.
 #include "language/expressions/expression_evaluation.h"
+#include "language/expressions/printer_stack.h"
 
 namespace krv {
 
-namespace {
-constexpr int32_t kNotEvaluated = 152;
+void EXRTXT(std::span<const int32_t> /*code*/, std::span<char> /*text*/, int32_t& /*used*/, int32_t& status) {
+    status = 152;
 }
 
-void EXEVRE(std::span<const int32_t> /*code*/, bool /*tube*/, float& /*value*/,
-            int32_t& /*dimension*/, int32_t& status) {
-    status = kNotEvaluated;
-}
-
-void EXEVLG(std::span<const int32_t> /*code*/, bool /*tube*/, int32_t& /*logical*/,
-            int32_t& status) {
-    status = kNotEvaluated;
-}
-
-void EXRTXT(std::span<const int32_t> /*code*/, std::span<char> /*text*/, int32_t& /*used*/,
-            int32_t& status) {
-    status = kNotEvaluated;
-}
+void EXINIT() {}
 
 }  // namespace krv
 
-// ---- Command start ----------------------------------------------------------------
-// Without an expression compiler only the save stack and the element
-// identification are reset before a command.
-#include "language/expressions/save_stack.h"
-#include "module/idact/identification_list.h"
-
-namespace krv {
-
-void MLAINI() {
-    ATPINI();
-    IDAINI();
-}
-
-}  // namespace krv
-
-// ---- Save stack -------------------------------------------------------------------
-// The compile actions' stack of tagged words. Until the expression compiler
-// keeps its own, a fixed stack of 200 entries whose overflow abandons the
-// command rather than growing or ending the program.
-#include <array>
-
-#include "database/project/command_abort.h"
-#include "language/expressions/save_stack.h"
-#include "runtime/messages/message_routines.h"
-
-namespace krv {
-namespace {
-
-struct SaveStackEntry {
-    int32_t value = 0;
-    int32_t tag = 0;
-};
-
-struct SaveStack {
-    std::array<SaveStackEntry, kSaveStackEntries> entries{};
-    int32_t count = 0;
-};
-
-SaveStack& save_stack() {
-    static SaveStack record;
-    return record;
-}
-
-}  // namespace
-
-void ATPUSH(int32_t value, int32_t tag) {
-    SaveStack& stack = save_stack();
-    if (stack.count >= kSaveStackEntries) {
-        MOLMES(kCommandTooDeeplyNested);
-        LABORT();
-        return;
-    }
-    stack.entries[static_cast<std::size_t>(stack.count++)] = {value, tag};
-}
-
-void ATPOP(int32_t& value, int32_t tag, int32_t& status) {
-    SaveStack& stack = save_stack();
-    if (stack.count == 0) {
-        status = kSaveStackEmpty;
-        return;
-    }
-    const SaveStackEntry& top = stack.entries[static_cast<std::size_t>(stack.count - 1)];
-    if (top.tag != tag) {
-        status = kSaveStackWrongTag;
-        return;
-    }
-    value = top.value;
-    --stack.count;
-    status = 0;
-}
-
-void ATPINI() { save_stack().count = 0; }
-
-}  // namespace krv
-
-// ---- Finished expressions and positions -----------------------------------------
-// Nothing compiles expressions or positions yet, so none is ever finished.
+// ---- Finished positions ------------------------------------------------------------
+// Nothing compiles positions yet, so none is ever finished, and there is no
+// position compile state to reset.
 #include "language/expressions/compiled_results.h"
+#include "language/expressions/position_actions.h"
 
 namespace krv {
-
-void EXGTST(std::span<int32_t> /*code*/, int32_t& /*type*/, int32_t& status) { status = 490; }
 
 void DOGTST(std::span<int32_t> /*code*/, int32_t& /*kind*/, int32_t& status) { status = 364; }
+
+void DPAINI() {}
 
 }  // namespace krv
 
@@ -126,14 +47,26 @@ void PPRTXT(std::span<const int32_t> /*operand*/, std::span<char> /*text*/, int3
 
 }  // namespace krv
 
-// ---- Start-up of the expression library -------------------------------------
-// Nothing of the library keeps state that needs setting at start-up yet, and
-// the built-in value types are not offered to macros until they are built.
-#include "language/expressions/expression_start.h"
+// ---- Variables, texts and conversions in expressions ---------------------------
+// These operators compile but do not evaluate yet: each stops the evaluation
+// as an opcode the interpreter does not know.
+#include "language/expressions/evaluation_stacks.h"
+#include "language/expressions/text_functions.h"
 
 namespace krv {
 
-void EXINI() {}
+void run_text_function(int32_t /*opcode*/) {
+    EvaluationStacksRecord& stacks = evaluation_stacks();
+    if (stacks.error == 0) stacks.error = kDamagedEvaluation;
+}
+
+}  // namespace krv
+
+// ---- Built-in value types of the macro language -------------------------------
+// The built-in value types are not offered to macros until they are built.
+#include "language/expressions/expression_start.h"
+
+namespace krv {
 
 void CXINI() {}
 

@@ -2,7 +2,7 @@
 // The save stack of the compile actions: a compile that begins inside another
 // one pushes what it must give back to the outer one, each word under a tag
 // that its pop names again, so that a nesting gone wrong is seen at once.
-// Implemented in pending.cpp.
+// Implemented in attplug/.
 #include <cstdint>
 
 namespace krv {

@@ -120,3 +120,49 @@ void zek_scope_action(ZEKScope& /*scope*/, int32_t /*action*/) { action_not_avai
 int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> /*line*/, int32_t length) { return length; }
 
 }  // namespace krv
+
+// ---- Variables named by the command language ------------------------------------
+// Until the engine's variable actions exist, a variable token becomes a name
+// group of its own (kind 1), whose value the engine's name entries read.
+#include "language/macro/variable_names.h"
+#include "module/sp/scanner_values.h"
+#include "module/sp/token_accessors.h"
+
+namespace krv {
+namespace {
+
+struct VariableNameRecord {
+    std::array<int32_t, 3 + 2 + kShortNameCharacters> group{};
+    int32_t words = 0;
+};
+
+VariableNameRecord& variable_name() {
+    static VariableNameRecord record;
+    return record;
+}
+
+void name_group(std::string_view marks) {
+    VariableNameRecord& record = variable_name();
+    const ValueText<kShortNameCharacters>& name = scanner_values().variable;
+    const int32_t n = static_cast<int32_t>(marks.size()) + std::clamp(name.length, 0, kShortNameCharacters);
+    record.group = {};
+    record.group[0] = kWholeVariable;
+    record.group[2] = n;
+    std::size_t at = 3;
+    for (const char c : marks) record.group[at++] = c;
+    for (int32_t i = 0; at < static_cast<std::size_t>(3 + n); ++i) record.group[at++] = name.text[static_cast<std::size_t>(i)];
+    record.words = 3 + n;
+}
+
+}  // namespace
+
+void VARID(int32_t& step) {
+    if (step == 1) name_group("!");
+    if (step == 2) name_group("!!");
+    if (step == 5) {
+        const VariableNameRecord& record = variable_name();
+        TKVARS(std::span<const int32_t>(record.group).first(static_cast<std::size_t>(record.words)));
+    }
+}
+
+}  // namespace krv

@@ -1,18 +1,12 @@
 // Stand-ins for the value operations until they are built. The expression
-// library has no types or methods to register yet, and the units element is
-// not read: the units stay as the catalogue's unit settings hold them.
+// library has no types or methods to register yet.
+#include <array>
+
 #include "language/values/expression_library.h"
-#include "language/values/unit_settings.h"
 
 namespace krv {
 
 void NXINIT() {}
-
-void USUNIT(const std::array<int32_t, 2>& /*reference*/) {}
-
-void UNISET() {}
-
-void INIUNI() {}
 
 }  // namespace krv
 
@@ -34,6 +28,8 @@ void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<ch
     status = 152;
 }
 
+void DOATST(int32_t& /*list*/) {}
+
 }  // namespace krv
 
 // ---- P-line operands -----------------------------------------------------------------
@@ -45,6 +41,36 @@ namespace krv {
 void PLEVST(std::span<const int32_t> /*operand*/, std::span<int32_t, kPlineRequestWords> /*request*/,
             int32_t& status) {
     status = 132;
+}
+
+}  // namespace krv
+
+// ---- P-point and p-line operands of expressions ----------------------------------
+// Their data is not available yet: each pushes a zero position with the
+// status a p-line request answers.
+#include "language/expressions/evaluation_stacks.h"
+#include "language/values/ppoint_operands.h"
+
+namespace krv {
+namespace {
+
+void push_unavailable_point() {
+    constexpr int32_t kNoPointData = 132;
+    const std::array<float, 3> zero{};
+    const std::array<int32_t, 3> flags{};
+    EXPUPE(zero, flags, kNoPointData);
+}
+
+}  // namespace
+
+void EXPPOI(std::span<const int32_t> /*operand*/, int32_t /*context*/, std::span<const int32_t, 2> /*frame*/,
+            int32_t /*frame_type*/, int32_t& /*list*/) {
+    push_unavailable_point();
+}
+
+void EXPLNE(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
+            int32_t& /*list*/) {
+    push_unavailable_point();
 }
 
 }  // namespace krv

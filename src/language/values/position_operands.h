@@ -16,5 +16,8 @@ void DOEVST(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
 // the field, and its length; status 0 on success.
 void DORTXT(std::span<const int32_t> operand, int32_t mode, std::span<char> text, int32_t& length,
             int32_t& status);
+// Appends the attribute operands the last evaluation read to the list (a
+// scratch element; 0 gets a new one when there is something to append).
+void DOATST(int32_t& list);
 
 }  // namespace krv

@@ -77,6 +77,31 @@ void PPGTST(std::span<int32_t> /*block*/, int32_t& count, int32_t& status) {
     status = kNoResult;
 }
 
+void PPAINI() {}
+
+}  // namespace krv
+
+// ---- Bore and bolt tables ---------------------------------------------------------
+// No bore or bolt table is loaded and the built-in pairs are not kept yet:
+// no bore has a nominal partner, a bore keeps its size and no bolt table
+// holds a dimension.
+#include "model/catalogue/bore_tables.h"
+
+namespace krv {
+
+void CNOMB2(int32_t /*unit*/, float value, float& millimetres, float& inches, bool& found) {
+    millimetres = value;
+    inches = value;
+    found = false;
+}
+
+void CNOMBO(float actual, float& nominal, int32_t /*unit*/) { nominal = actual; }
+
+void NBRBOL(int32_t /*table*/, int32_t /*unit*/, float value, float& converted, bool& found) {
+    converted = value;
+    found = false;
+}
+
 }  // namespace krv
 
 // ---- Catalogue start-up ------------------------------------------------------------

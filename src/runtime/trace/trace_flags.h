@@ -63,6 +63,7 @@ inline constexpr int32_t kMessageRoutinesFlag = 35;      // layer of message and
 inline constexpr int32_t kClashPrimitivesFlag = 36;      // clash primitive checks
 inline constexpr int32_t kClashDetectionFlag = 37;       // layer of clash detection and boxlib
 inline constexpr int32_t kBoxAndClashValuesFlag = 38;    // values in user attributes, box, map and clash code
+inline constexpr int32_t kExpressionTextFlag = 38;       // also: every expression handed out or evaluated
 inline constexpr int32_t kSegmentGraphicsFlag = 40;      // segment-graphics routines
 inline constexpr int32_t kOrientationFlag = 41;          // orientation and delete routines
 inline constexpr int32_t kModelBuildingFlag = 42;        // element-model building and library start-up

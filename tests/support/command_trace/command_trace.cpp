@@ -29,7 +29,13 @@ const CommandTables*& traced_tables() {
 
 void trace_syntax() { CIGRAF(*traced_tables()); }
 
+bool& through_module() {
+    static bool on = false;
+    return on;
+}
+
 void trace_dispatch(int32_t& graph, int32_t& step) {
+    if (through_module()) return KRVACT(graph, step);
     dispatch_command_step(*traced_tables(), "TRACE", graph, step);
 }
 
@@ -209,6 +215,7 @@ void CommandLineTest::TearDown() {
 
 void CommandTraceTest::TearDown() {
     traced_tables() = nullptr;
+    through_module() = false;
     CommandLineTest::TearDown();
 }
 
@@ -219,6 +226,14 @@ void CommandTraceTest::install(const TraceGrammar& grammar) {
 }
 
 void queue_input_line(std::string_view line) { zek_queue_command(CommandText(line)); }
+
+void CommandTraceTest::dispatch_through_module(bool on) { through_module() = on; }
+
+void install_trace_grammar(const TraceGrammar& grammar, bool module_actions) {
+    traced_tables() = &grammar.tables();
+    through_module() = module_actions;
+    CISMOD(trace_syntax, trace_dispatch);
+}
 
 TraceRun CommandTraceTest::run(std::string_view line) {
     queue_input_line(line);

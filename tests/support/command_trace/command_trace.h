@@ -70,6 +70,12 @@ private:
 // Queues the line in the engine's input scope, where the parse entry reads it.
 void queue_input_line(std::string_view line);
 
+// Parses with the grammar from now on, starting at its root, each step going
+// to the action bound to its graph or, through_module, to the main module's
+// dispatcher (the grammar must then be the main grammar). For fixtures that
+// are not trace tests; a trace test uses install.
+void install_trace_grammar(const TraceGrammar& grammar, bool through_module);
+
 // What one line gave.
 struct TraceRun {
     std::string items;   // brief forms
@@ -116,6 +122,10 @@ protected:
     TraceRun run(std::string_view line);
     // Runs each case's line and checks its list, or its error.
     void expect_cases(const std::vector<TraceCase>& cases);
+    // From now on each delivered step goes to the main module's dispatcher
+    // instead, with the graph numbers of main.grm: the grammar installed must
+    // be the main grammar, and every action is the module's own.
+    void dispatch_through_module(bool on);
     // Runs the text through the bootstrap runner (lines cut at line feeds),
     // each step passing the action gate to the action bound to its graph.
     // The runner's result (1: an error was raised), the error lines in errors.

@@ -113,7 +113,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU", "REST", "HANG",
                                  "GPWL", "GROU", "RLWL", "RLST", "BOX",  "CYLI", "CONE", "DISH", "SNOU", "PYRA",
                                  "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
-                                 "REDU"};
+                                 "REDU", "UNIT", "USEC"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -151,7 +151,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
         EXPECT_TRUE(equipment.count(pack_name(attribute))) << attribute;
     }
     EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
-              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("RLWL")}));
+              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("RLWL"), name_code("UNIT")}));
 }
 
 }  // namespace

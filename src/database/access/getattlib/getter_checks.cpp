@@ -3,6 +3,9 @@
 #include "database/access/getattlib/getter_checks.h"
 
 #include "database/dictionary/attlib.h"
+#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "runtime/messages/message_routines.h"
@@ -29,6 +32,20 @@ GetterFrame::~GetterFrame() {
     db_clear_error();
     if (saved_) DRESTO(stack_);
     db_clear_error();
+}
+
+bool getter_reads_in_place(GetterElement element, int32_t type) {
+    if (type == kImpliedTubeType || trace_flag<kDatabaseAccessFlag>() != 0 || db5_tracing().tracing_on ||
+        db_last_error() != 0) {
+        return false;
+    }
+    std::array<int32_t, 2> current{};
+    DGETF(kDbSettingReference, current);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return false;
+    }
+    return current[0] == element[0] && current[1] == element[1];
 }
 
 void getter_inserts(GetterElement element, int32_t attribute) {

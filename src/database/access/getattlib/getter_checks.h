@@ -44,6 +44,12 @@ private:
     bool saved_ = false;
 };
 
+// True when a getter may read the element where it stands: it is already
+// current, it is no implied tube, no kernel error is pending and nothing
+// traces, so that going to it inside a frame would change nothing and show
+// nothing.
+bool getter_reads_in_place(GetterElement element, int32_t type);
+
 // A failure's inserts: the attribute as name insert 1, the element as
 // reference insert 1.
 void getter_inserts(GetterElement element, int32_t attribute);

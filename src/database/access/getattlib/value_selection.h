@@ -8,6 +8,7 @@
 #include <span>
 
 #include "database/access/getattlib/getter_checks.h"
+#include "database/kernel/interface/error_state.h"
 
 namespace krv {
 
@@ -39,6 +40,27 @@ void select_values(std::span<const Value> obtained, int32_t n, int32_t per_value
 template <typename Read, typename Uda, typename Deliver>
 void run_general(GetterElement element, int32_t type, int32_t attribute, int32_t first, int32_t last,
                  ValueKind kind, int32_t& status, Read read, Uda uda, Deliver deliver) {
+    // A stored attribute of the current element is read where it stands:
+    // expressions and rules ask for many, and the frame would only go to the
+    // element and back. Anything else runs inside the frame.
+    if (first >= 0 && last >= first && attribute <= kLastSystemAttribute && getter_reads_in_place(element, type)) {
+        int32_t resolved = attribute;
+        bool stored = false;
+        bool pseudo = false;
+        int32_t typed = 0;
+        GATTYP(attribute, kind, resolved, stored, pseudo, typed);
+        if (typed == 0 && stored && !pseudo) {
+            status = 0;
+            int32_t n = 0;
+            bool found = false;
+            read(resolved, stored, pseudo, n, found, status);
+            if (status == 0 && !found) status = getter_status::not_answered;
+            if (status == 0) deliver(n, status);
+            if (status != 0) getter_inserts(element, attribute);
+            db_clear_error();
+            return;
+        }
+    }
     const GetterFrame frame;
     GATBEG(element, type, attribute, first, last, status);
     int32_t n = 0;

@@ -298,6 +298,56 @@ TEST_F(TypedGetters, BadRequestsAnswerTheirStatusesAndLeaveNothingBehind) {
     expect_untouched();
 }
 
+TEST_F(TypedGetters, TheCurrentElementGivesTheAnswersAnotherElementWould) {
+    // Each request made of /E1 from /E2 and again with /E1 current, reached
+    // from /S1's list: the same values, counts, statuses and inserts, and
+    // the place as it was either way.
+    struct Case {
+        const char* what;
+        int32_t attribute;
+        bool real;
+    };
+    const std::vector<Case> cases = {
+        {"stored integers", name_code("NUMS"), false}, {"one integer", name_code("NUMB"), false},
+        {"a synonym", name_code("ALIAS"), false},      {"stored reals", name_code("REALS"), true},
+        {"one real", name_code("RATE"), true},         {"another kind", name_code("RATE"), false},
+        {"no such attribute", name_code("NOSUCH"), true}, {"definition kind 7", name_code("BADDEF"), false},
+        {"computed", name_code("NOLIST"), false},
+    };
+    struct Answer {
+        std::array<int32_t, 6> integers{};
+        std::array<float, 6> reals{};
+        int32_t count = -1;
+        int32_t status = -1;
+        int32_t insert = 0;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto ask = [](const Case& c, Ref element) {
+        Answer a;
+        if (c.real) {
+            GATREA(element, 0, c.attribute, 0, 0, 0, kGetterNoWrt, 0, a.reals, a.count, a.status);
+        } else {
+            GATINT(element, 0, c.attribute, 0, 0, 0, a.integers, a.count, a.status);
+        }
+        a.insert = a.status == 0 ? 0 : name_insert();
+        return a;
+    };
+    ASSERT_EQ(db_go_to_element(s1), 1);
+    ASSERT_EQ(db_move_down(kDbDirectionFromStart, 1), 1) << db_last_error();
+    const std::array<int32_t, 4> at_e1 = kernel_place();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(db_go_to_element(e2), 1);
+        const Answer framed = ask(c, e1);
+        ASSERT_EQ(db_go_to_element(s1), 1);
+        ASSERT_EQ(db_move_down(kDbDirectionFromStart, 1), 1);
+        const Answer in_place = ask(c, e1);
+        EXPECT_EQ(in_place, framed);
+        EXPECT_EQ(kernel_place(), at_e1);
+        EXPECT_EQ(db_last_error(), 0);
+    }
+}
+
 TEST_F(TypedGetters, PositionsDirectionsAndOrientationsInAFrame) {
     std::array<float, 3> value{};
     int32_t status = -1;

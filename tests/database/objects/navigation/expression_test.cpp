@@ -1,5 +1,5 @@
-// Expressions evaluated for elements of the design database, while the
-// expression language's evaluators are stand-ins that refuse with status 152.
+// Expressions evaluated for elements of the design database: compiled streams
+// give their values, a damaged one is refused with status 425.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "database/objects/db_predicate_exp.h"
 #include "database/objects/db_rule.h"
 #include "database/objects/design_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
@@ -44,14 +45,25 @@ TEST_F(Expressions, AnElementThatCannotBeReachedFailsWith202AndChangesNothing) {
     }
 }
 
-TEST_F(Expressions, TheStandInEvaluatorRefusesWith152) {
-    const DB_Expression expression(kCompiled);
+TEST_F(Expressions, StreamsGiveTheirValuesAndADamagedOneIsRefusedWith425) {
     const DB_Element e1 = element("/E1");
+    bool truth = false;
+    EXPECT_TRUE(DB_Expression(std::vector<int>{4, 1, 103, 201}).result(e1, truth));
+    EXPECT_TRUE(truth);
+    EXPECT_TRUE(DB_PredicateExp(DB_Expression(std::vector<int>{4, 1, 103, 201}))(e1));
+    // PI, a real without a unit.
+    double pi = 0.0;
+    int unit = 0;
+    EXPECT_TRUE(DB_Expression(std::vector<int>{3, 1, 111}).result(e1, pi, unit));
+    EXPECT_NEAR(pi, 3.1415927, 1e-6);
+    EXPECT_EQ(unit, name_code("NONE"));
+
+    const DB_Expression expression(kCompiled);
     double value = 7.5;
     int dimension = 3;
     EXPECT_FALSE(expression.result(e1, value, dimension));
     EXPECT_EQ(DB_Expression::returnError().ModuleNumber(), 2);
-    EXPECT_EQ(DB_Expression::returnError().MessageNumber(), 152);
+    EXPECT_EQ(DB_Expression::returnError().MessageNumber(), 425);
     EXPECT_EQ(value, 7.5);
     bool logical = true;
     EXPECT_FALSE(expression.result(e1, logical));

@@ -301,7 +301,8 @@ TEST_F(ValueActions, UnitsFromAnIdentifiedElementReportAFailedIdentification) {
     EXPECT_NE(output().find("No element has been identified"), std::string::npos);
     EXPECT_EQ(QDISUN(), 600945) << "no element: the units stay";
     setun(7);
-    EXPECT_EQ(QDISUN(), 600945) << "no units element read yet";
+    EXPECT_EQ(QDISUN(), name_code("MM")) << "the default units: no units element, so millimetres";
+    EXPECT_EQ(QBORUN(), name_code("MM"));
 }
 
 // The UNITS command of the main module's grammar, run through the whole

@@ -1,0 +1,64 @@
+#pragma once
+// A design database of the build's schema for the targets that run on the
+// model: the kernel started, the build's message and attribute data files
+// open, and a new master database of type KORV in the scratch directory open
+// for writing; and a named element made in the current element's list.
+// KRV_SCHEMA_DIR, KRV_ATTLIB_FILE and KRV_MESSAGE_FILE name the build's files.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "database/dictionary/attlib.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/database_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/kernel/interface/value_files.h"
+#include "fuzz/discarded_output.h"
+#include "fuzz/kernel_start.h"
+#include "runtime/messages/message_routines.h"
+#include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
+
+namespace krv::fuzzing {
+
+inline constexpr int32_t kDesignType = name_code("KORV");
+
+// Opens the design database's file again for writing; its token in master.
+inline bool open_design(int32_t dbno, int32_t& master) {
+    const std::string path = scratch_directory().file("design.db");
+    if (!FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", master)) return false;
+    const std::array<int32_t, 1> extracts{1};
+    const std::array<int32_t, 1> tokens{master};
+    return db_open_write_db(dbno, 0, extracts, tokens, 1) != 0;
+}
+
+// The kernel, the files and a new, empty design database.
+inline bool new_design_database(int32_t dbno, int32_t& master) {
+    discard_stream_output();
+    start_kernel(500);
+    int32_t status = -1;
+    MROPEN("/" KRV_MESSAGE_FILE, status);
+    if (status != 0) return false;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    if (status != 0) return false;
+    int32_t schema = 0;
+    if (!FHFIND(KRV_SCHEMA_DIR "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema)) return false;
+    if (db_open_template_db(kDesignType, schema) == 0) return false;
+    int32_t created = 0;
+    if (!FHFIND(scratch_directory().file("design.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) return false;
+    if (db_create_master_db(dbno, created, 1, kDesignType, 0, {}, 0) == 0) return false;
+    FHLOSE(created, "KEEP");
+    return open_design(dbno, master);
+}
+
+// An element of the type made last in the current element's list (current
+// afterwards) with the name.
+inline void make_named(int32_t type, std::string_view name) {
+    db_create_element(kDbDirectionFromEnd, type);
+    int32_t characters = 0;
+    db_put_name_table(name_code("NAME"), name, characters);
+}
+
+}  // namespace krv::fuzzing

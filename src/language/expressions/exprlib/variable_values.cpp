@@ -1,0 +1,92 @@
+// Macro variables read for expressions: a variable's or an array element's
+// value as text, the variable named in a message, and a text read as a
+// number.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "language/expressions/text_functions.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/variable_names.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/text/numbers/number_text.h"
+
+namespace krv {
+namespace {
+
+using VariableTrace = RoutineTrace<kDatabaseAccessFlag>;
+
+constexpr int32_t kVariableIsArray = 5;
+constexpr int32_t kVariableNotArray = 6;
+constexpr std::size_t kValueWords = 1 + 256;
+
+// The group's name characters as text.
+std::string name_of(std::span<const int32_t> group) {
+    std::string name;
+    if (group.size() < 3) return name;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(group[2], 0)), group.size() - 3);
+    for (std::size_t i = 0; i < n; ++i) name.push_back(static_cast<char>(group[3 + i] & 0xFF));
+    return name;
+}
+
+void set_name_insert(const std::string& text) { MRSNCH(1, text, static_cast<int32_t>(text.size())); }
+
+std::string indexed(const std::string& name, int32_t index) { return name + "[" + std::to_string(index) + "]"; }
+
+// The value of the group into the caller's text.
+void value_of(std::span<const int32_t> group, std::span<int32_t> text, int32_t& length, int32_t& status) {
+    std::array<int32_t, kValueWords> value{};
+    ZEKGNV(group, value, static_cast<int32_t>(value.size() - 1), status);
+    length = 0;
+    if (status != 0) return;
+    length = std::min(value[0], static_cast<int32_t>(text.size()));
+    std::copy_n(value.begin() + 1, length, text.begin());
+}
+
+}  // namespace
+
+void EXGVAR(std::span<const int32_t> name, std::span<int32_t> text, int32_t& length, bool& found) {
+    const VariableTrace trace("exprlib/EXGVAR");
+    int32_t status = 0;
+    value_of(name, text, length, status);
+    found = status == 0;
+    if (status == kVariableIsArray || status == kVariableNotArray) EXIVAR(name, false);
+}
+
+void EXGARR(std::span<const int32_t> name, int32_t index, std::span<int32_t> text, int32_t& length, bool& found) {
+    const VariableTrace trace("exprlib/EXGARR");
+    std::vector<int32_t> group(name.begin(), name.end());
+    if (group.size() < 3) group.resize(3);
+    group[0] = kArrayElement;
+    group[1] = index;
+    int32_t status = 0;
+    value_of(group, text, length, status);
+    found = status == 0;
+    if (status == kVariableNotArray) EXIARR(name, index);
+}
+
+void EXIVAR(std::span<const int32_t> name, bool with_index) {
+    const VariableTrace trace("exprlib/EXIVAR");
+    const bool element = with_index && name.size() >= 3 && name[0] == kArrayElement;
+    set_name_insert(element ? indexed(name_of(name), name[1]) : name_of(name));
+}
+
+void EXIARR(std::span<const int32_t> name, int32_t index) {
+    const VariableTrace trace("exprlib/EXIARR");
+    set_name_insert(indexed(name_of(name), index));
+}
+
+void EXNUMB(std::span<const int32_t> text, int32_t length, float& value, bool& numeric) {
+    const VariableTrace trace("exprlib/EXNUMB");
+    value = 0.0f;
+    numeric = false;
+    if (length < 1) return;
+    std::string characters;
+    const std::size_t n = std::min(static_cast<std::size_t>(length), text.size());
+    for (std::size_t i = 0; i < n; ++i) characters.push_back(static_cast<char>(text[i] & 0xFF));
+    numeric = TXTTOR(characters, value);
+}
+
+}  // namespace krv
