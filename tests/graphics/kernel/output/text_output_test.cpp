@@ -21,8 +21,8 @@ constexpr KernelPlacement kHeight24{0, 0, 0, 24, 0, 0};
 
 class TextOutput : public FontTest {
 protected:
-    void lay_out(std::string_view markup, const KernelPlacement& placement = kHeight24) {
-        const int32_t element = text(markup);
+    void lay_out(std::string_view markup, const KernelPlacement& placement = kHeight24, int32_t path = 1) {
+        const int32_t element = text(markup, path);
         int32_t code = -1;
         ASSERT_TRUE(GKTXLY(element, 1, HQLNIR(element), placement, kIdentityTransform, code));
     }
@@ -124,6 +124,34 @@ TEST_F(TextOutput, DecorationsOfCharactersAndTheFrame) {
     // The first character lies wholly inside and is not clipped; the second
     // and the frame are.
     EXPECT_EQ(clipped_, (std::vector<bool>{false, false, true, true, true}));
+}
+
+TEST_F(TextOutput, CharactersStandOnTheirLinesAndInTheirColumns) {
+    struct Case {
+        const char* markup;
+        int32_t path;
+        std::vector<std::vector<float>> bodies;
+    };
+    const std::vector<Case> cases{
+        // A superscript at half size, its base line raised by half the height.
+        {"H&>H", 1, {{0, -8, 16, -8, 16, 24, 0, 24, 0, -8}, {16, 8, 24, 8, 24, 24, 16, 24, 16, 8}}},
+        // Downwards, on the base alignment: the first body on the origin's base
+        // line, each centred on the column (20 wide, the font's widest).
+        {"HH", 3, {{2, -8, 18, -8, 18, 24, 2, 24, 2, -8}, {2, -40, 18, -40, 18, -8, 2, -8, 2, -40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        lines_.clear();
+        lay_out(c.markup, kHeight24, c.path);
+        GKTXTF(kIdentityTransform, true);
+        ASSERT_EQ(GKTXCL({-100, -100, 100, 100}), 2);
+        GKTXCR(text_decoration::kBody, recorder());
+        ASSERT_EQ(lines_.size(), c.bodies.size());
+        for (std::size_t i = 0; i < c.bodies.size(); ++i) {
+            ASSERT_EQ(lines_[i].size(), c.bodies[i].size()) << i;
+            for (std::size_t k = 0; k < c.bodies[i].size(); ++k) EXPECT_NEAR(lines_[i][k], c.bodies[i][k], 1e-4f) << i << " " << k;
+        }
+    }
 }
 
 TEST_F(TextOutput, CharacterPrecisionCallsTheDriverPerWhollyVisibleCharacter) {
