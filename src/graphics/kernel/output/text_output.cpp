@@ -57,6 +57,13 @@ std::vector<int32_t> layout_fragments() {
     return out;
 }
 
+// A copy of a fragment's words: the glyph cache and the driver's routine
+// create and resize elements while the characters are drawn.
+std::vector<int32_t> fragment_words(int32_t fragment) {
+    const std::span<const int32_t> words = HQIXIR(fragment);
+    return {words.begin(), words.end()};
+}
+
 const FontSlot* font_slot(int32_t slot) {
     if (slot < 1 || slot > 8) return nullptr;
     const FontSlot& s = font_state().slots[static_cast<std::size_t>(slot - 1)];
@@ -209,7 +216,7 @@ int32_t GKTXLV() {
 
 void for_each_placed_character(const std::function<bool(int32_t fragment, const PlacedCharacter&)>& visit) {
     for (const int32_t fragment : layout_fragments()) {
-        const std::span<const int32_t> words = HQIXIR(fragment);
+        const std::vector<int32_t> words = fragment_words(fragment);
         if (words.size() < kFragmentHeaderWords || words[9] == 0) continue;
         for (std::size_t r = 0; r < record_count(words); ++r) {
             const std::optional<PlacedCharacter> c = place(words, r);
@@ -224,7 +231,7 @@ void GKTXSL(const KernelBox& /*window*/, const DriverTextRoutine& routine, int32
     const std::vector<int32_t> fragments = layout_fragments();
     for (const int32_t fragment : fragments) achieved = std::min(achieved, routine(7, text_layout().origin, fragment, 0));
     for (const int32_t fragment : fragments) {
-        const std::span<const int32_t> words = HQIXIR(fragment);
+        const std::vector<int32_t> words = fragment_words(fragment);
         if (words.size() < kFragmentHeaderWords || words[9] == 0 || record_count(words) == 0) continue;
         const std::optional<PlacedCharacter> first = place(words, 0);
         if (first.has_value()) achieved = std::min(achieved, routine(1, first->origin, fragment, 0));
@@ -234,7 +241,7 @@ void GKTXSL(const KernelBox& /*window*/, const DriverTextRoutine& routine, int32
 void GKTXCP(const KernelBox& /*window*/, const DriverTextRoutine& routine, int32_t& achieved) {
     achieved = 3;
     for (const int32_t fragment : layout_fragments()) {
-        const std::span<const int32_t> words = HQIXIR(fragment);
+        const std::vector<int32_t> words = fragment_words(fragment);
         if (words.size() < kFragmentHeaderWords || words[9] == 0 || record_count(words) == 0) continue;
         const std::optional<PlacedCharacter> first = place(words, 0);
         if (!first.has_value()) continue;
@@ -299,7 +306,7 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
     }
     const float middle = 1.0F - layout.line_height / 2.0F;
     for (const int32_t fragment : layout_fragments()) {
-        const std::span<const int32_t> words = HQIXIR(fragment);
+        const std::vector<int32_t> words = fragment_words(fragment);
         if (words.size() < kFragmentHeaderWords || words[9] == 0 || (words[6] & fragment_flag::kDecoration) == 0) continue;
         const float size = real_word(words, 7);
         const float start = real_word(words, 0);
