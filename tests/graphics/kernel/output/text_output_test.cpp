@@ -131,6 +131,7 @@ TEST_F(TextOutput, CharactersStandOnTheirLinesAndInTheirColumns) {
         const char* markup;
         int32_t path;
         std::vector<std::vector<float>> bodies;
+        KernelPlacement placement = kHeight24;
     };
     const std::vector<Case> cases{
         // A superscript at half size, its base line raised by half the height.
@@ -138,11 +139,13 @@ TEST_F(TextOutput, CharactersStandOnTheirLinesAndInTheirColumns) {
         // Downwards, on the base alignment: the first body on the origin's base
         // line, each centred on the column (20 wide, the font's widest).
         {"HH", 3, {{2, -8, 18, -8, 18, 24, 2, 24, 2, -8}, {2, -40, 18, -40, 18, -8, 2, -8, 2, -40}}},
+        // Up to the left: the text runs upwards from the origin.
+        {"H", 1, {{8, 0, 8, 16, -24, 16, -24, 0, 8, 0}}, {0, 0, -24, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
         lines_.clear();
-        lay_out(c.markup, kHeight24, c.path);
+        lay_out(c.markup, c.placement, c.path);
         GKTXTF(kIdentityTransform, true);
         ASSERT_EQ(GKTXCL({-100, -100, 100, 100}), 2);
         GKTXCR(text_decoration::kBody, recorder());
