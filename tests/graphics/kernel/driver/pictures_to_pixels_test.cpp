@@ -5,6 +5,7 @@
 
 #include "graphics/kernel/driver/canvas_fixture.h"
 #include "graphics/kernel/driver/view_table.h"
+#include "graphics/kernel/interface/kernel_text_routines.h"
 
 namespace krv::testing {
 namespace {
@@ -213,6 +214,83 @@ TEST_F(CanvasTest, ALinePictureCutsGapsAndSetsItsGlyphInThem) {
     EXPECT_EQ(at(8, 197), kRgbRed);   // on its diagonal
     EXPECT_EQ(at(27, 199), 0u);
     EXPECT_EQ(at(28, 197), kRgbRed);
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+class CanvasText : public CanvasTest {
+protected:
+    // "H" in font 1 at (x, y), 24 high, in TEXT bundle 5 with the boxing rule.
+    int32_t show_h(const char* boxing, std::array<float, 2> at = {100, 100}, const char* text = "H") {
+        EXPECT_TRUE(GADTXF(font_token(), "NAMFONT 1,IDFONT 100400001"));
+        open_picture(1);
+        bundle("TEXT", 5, boxing);
+        GSTTXA("FONT 1");
+        const std::array<float, 1> height{24};
+        GSTTXG("HEIGHT", height);
+        GOPTXS(at, text);
+        const int32_t view = show(1);
+        GUPVEW(view, 0);
+        EXPECT_TRUE(take_errors().empty());
+        return view;
+    }
+};
+
+TEST_F(CanvasText, TheStrokesOfHAndItsFrameReachTheWindow) {
+    show_h("COLOUR 3,BOXING 4");
+    // The strokes: columns 103 and 113 from the base line (row 199) up 20,
+    // the bar across at row 189.
+    for (const auto& [x, y] : {std::pair{103, 199}, {103, 180}, {113, 199}, {113, 180}, {108, 189}, {104, 189}}) {
+        EXPECT_EQ(at(x, y), kRgbRed) << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{108, 199}, {108, 180}, {105, 195}}) EXPECT_EQ(at(x, y), 0u) << x << "," << y;
+    // The frame: the body from 8 below the base line to 24 above it.
+    for (const auto& [x, y] : {std::pair{100, 207}, {115, 207}, {100, 175}, {116, 190}}) {
+        EXPECT_EQ(at(x, y), kRgbRed) << x << "," << y;
+    }
+}
+
+struct BoxingCase {
+    const char* boxing;
+    bool strokes;
+    bool frame;
+    bool base_line;
+};
+
+class CanvasBoxing : public CanvasText, public ::testing::WithParamInterface<BoxingCase> {};
+
+// Rule 2 boxes only texts drawn poorly, which the canvas never does; rule 6
+// adds bodies, base lines and origin marks; rule 9 draws the frame alone.
+TEST_P(CanvasBoxing, TheRuleDecidesWhatIsDrawn) {
+    GDFBOX(9, "ALWAYS,TBOX,EMPTY");
+    ASSERT_TRUE(take_errors().empty());
+    show_h(GetParam().boxing);
+    EXPECT_EQ(at(103, 190) == kRgbRed, GetParam().strokes);
+    EXPECT_EQ(at(100, 190) == kRgbRed, GetParam().frame);
+    EXPECT_EQ(at(108, 199) == kRgbRed, GetParam().base_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CanvasBoxing,
+                         ::testing::Values(BoxingCase{"COLOUR 3", true, false, false},
+                                           BoxingCase{"COLOUR 3,BOXING 2", true, false, false},
+                                           BoxingCase{"COLOUR 3,BOXING 6", true, true, true},
+                                           BoxingCase{"COLOUR 3,BOXING 9", false, true, false}));
+
+TEST_F(CanvasText, ADecoratedFragmentIsUnderlined) {
+    show_h("COLOUR 3", {100, 100}, "H&!HH&!H");
+    // 0.95 of the depth below the base line, under the second and third "H" only.
+    EXPECT_EQ(columns(207, kRgbRed), run(116, 147));
+}
+
+TEST_F(CanvasText, AHalfVisibleTextIsClippedAtTheEdge) {
+    show_h("COLOUR 3,BOXING 4", {390, 100});
+    EXPECT_EQ(at(393, 190), kRgbRed);
+    EXPECT_EQ(at(398, 189), kRgbRed);  // the bar, cut at the edge
+    EXPECT_EQ(at(398, 207), kRgbRed);  // the frame's bottom edge
 }
 
 }  // namespace
