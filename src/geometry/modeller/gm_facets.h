@@ -294,6 +294,8 @@ private:
     // given).
     void reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses = -1);
     bool validEdgeUses(std::span<const int32_t> uses) const;
+    // Names index as the facet on the used side of each edge of the uses.
+    void nameFacetOnEdges(const int32_t* uses, std::size_t count, int32_t index);
     // Room for `room` uses (at least as many as given) at the end of the use
     // array, the given ones first; answers where they start. uses may lie in
     // the use array itself.
@@ -406,35 +408,61 @@ inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t labe
         }
         if (bad) return refuse(kBadUsesLine);
         usesEnd_ = first + count;
-        facets_.push_back(GM_SuperFacet(this, static_cast<uint32_t>(first), static_cast<uint32_t>(count), label));
-    } else {
-        if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
-        facets_.emplace_back(this, uses, label);
+        // Made in place: a record built aside and copied in would be read
+        // back in wide pieces straight after its narrow stores, which stalls.
+        const GM_SuperFacet::PlacedUses placed{static_cast<uint32_t>(first), static_cast<uint32_t>(count)};
+        facets_.emplace_back(this, placed, label);
+        if (!facetCaches_.empty()) facetCaches_.emplace_back();
+        const int32_t index = numberOfFacets() - 1;
+        // From the uses just written rather than through the new record.
+        nameFacetOnEdges(uses_.data() + first, count, index);
+        return index;
     }
+    if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
+    facets_.emplace_back(this, uses, label);
     if (!facetCaches_.empty()) facetCaches_.emplace_back();
     const int32_t index = numberOfFacets() - 1;
     facets_.back().setIndex(index);
     return index;
 }
 
-inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label)
-    : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
+inline void GM_Facets::nameFacetOnEdges(const int32_t* uses, std::size_t count, int32_t index) {
+    GM_Edge* const edges = edges_.data();
+    // Uses name edges of the structure (addFacet refuses others), so they
+    // are never negative and halve without rounding towards zero.
+    const auto name = [edges, index](int32_t use) {
+        const auto u = static_cast<uint32_t>(use);
+        GM_Edge& e = edges[u >> 1];
+        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
+    };
+    // Four uses read before any edge is written: as far as the compiler
+    // knows, writing an edge may change the uses, so read one at a time
+    // each would have to wait for the write before it.
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const int32_t a = uses[i];
+        const int32_t b = uses[i + 1];
+        const int32_t c = uses[i + 2];
+        const int32_t d = uses[i + 3];
+        name(a);
+        name(b);
+        name(c);
+        name(d);
+    }
+    for (; i < count; ++i) name(uses[i]);
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, PlacedUses placed, int32_t label)
+    : owner_(owner), label_(label), first_(placed.first), count_(placed.count), room_(placed.count) {
     if (timing_switches().detailed_timing_on) countConstruction();
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
 inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
-    : GM_SuperFacet(owner, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()), label) {}
+    : GM_SuperFacet(owner, PlacedUses{owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size())},
+                    label) {}
 
-inline void GM_SuperFacet::setIndex(int32_t index) const {
-    GM_Edge* const edges = owner_->edges_.data();
-    // Uses name edges of the structure (addFacet refuses others), so they
-    // are never negative and halve without rounding towards zero.
-    for (const int32_t u : uses()) {
-        GM_Edge& e = edges[static_cast<uint32_t>(u) >> 1];
-        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
-    }
-}
+inline void GM_SuperFacet::setIndex(int32_t index) const { owner_->nameFacetOnEdges(usesBegin(), count_, index); }
 
 inline GM_FacetCache* GM_SuperFacet::existingCache() const {
     if (owner_->facetCaches_.empty()) return nullptr;
