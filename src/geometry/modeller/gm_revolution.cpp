@@ -157,43 +157,58 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         }
         if (full_) facets_.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label_, type);
     }
-    const auto around = [this, e0, &off_axis](int32_t i, int32_t s) {
-        return gm_edge_use(e0 + (s - 1) + off_axis[static_cast<std::size_t>(i)] * n_, 0);
+    // What every step needs of a side that leaves the axis: its ends, which
+    // of them are off it, and the use of the first edge around from each.
+    struct SweptSide {
+        std::size_t a;
+        std::size_t b;
+        bool a_off;
+        bool b_off;
+        int32_t around_a;
+        int32_t around_b;
     };
+    const auto first_around = [this, e0, &off_axis](int32_t i) {
+        return gm_edge_use(e0 + off_axis[static_cast<std::size_t>(i)] * n_, 0);
+    };
+    std::vector<SweptSide> sides;
+    sides.reserve(static_cast<std::size_t>(h));
+    std::vector<std::size_t> off_points;
+    off_points.reserve(static_cast<std::size_t>(h));
+    for (int32_t a = 0; a < h; ++a) {
+        const int32_t b = a == h - 1 ? 0 : a + 1;
+        const bool a_off = !outline.onAxis(a);
+        const bool b_off = !outline.onAxis(b);
+        if (a_off) off_points.push_back(static_cast<std::size_t>(a));
+        if (!a_off && !b_off) continue;
+        sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
+                         a_off ? first_around(a) : 0, b_off ? first_around(b) : 0});
+    }
     std::array<int32_t, 4> loop{};
     for (int32_t s = 1; s <= n_; ++s) {
         // A full turn's last step closes onto the starting ring.
         const bool closing = full_ && s == n_;
         const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
-        for (int32_t side = 1; side <= h; ++side) {
-            const int32_t a = side - 1;
-            const int32_t b = side == h ? 0 : side;
-            const auto ua = static_cast<std::size_t>(a);
-            const bool a_off = !outline.onAxis(a);
-            const bool b_off = !outline.onAxis(b);
-            if (!a_off && !b_off) continue;
-            const int32_t previous = ring.uses[ua] ^ 1;
-            const int32_t next = closing ? start_uses[ua]
-                                         : gm_edge_use(facets_.addEdge(ring.vertices[ua],
-                                                                       ring.vertices[static_cast<std::size_t>(b)],
-                                                                       label_, type),
-                                                       0);
-            std::size_t sides = 3;
-            if (a_off && b_off) {
-                loop = {around(a, s), next, around(b, s) ^ 1, previous};
-                sides = 4;
-            } else if (b_off) {
-                loop = {around(b, s) ^ 1, previous, next};
+        // Step s uses the s-th edge around from each point.
+        const int32_t step_uses = gm_edge_use(s - 1, 0);
+        for (const SweptSide& side : sides) {
+            const int32_t previous = ring.uses[side.a] ^ 1;
+            const int32_t next =
+                closing ? start_uses[side.a]
+                        : gm_edge_use(facets_.addEdge(ring.vertices[side.a], ring.vertices[side.b], label_, type), 0);
+            std::size_t count = 3;
+            if (side.a_off && side.b_off) {
+                loop = {side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous};
+                count = 4;
+            } else if (side.b_off) {
+                loop = {(side.around_b + step_uses) ^ 1, previous, next};
             } else {
-                loop = {around(a, s), next, previous};
+                loop = {side.around_a + step_uses, next, previous};
             }
-            facets_.addFacet(std::span<const int32_t>(loop.data(), sides), label_);
-            ring.uses[ua] = next;
+            facets_.addFacet(std::span<const int32_t>(loop.data(), count), label_);
+            ring.uses[side.a] = next;
         }
         if (s < copies) {
-            for (int32_t i = 0; i < h; ++i) {
-                if (!outline.onAxis(i)) ++ring.vertices[static_cast<std::size_t>(i)];
-            }
+            for (const std::size_t i : off_points) ++ring.vertices[i];
         }
     }
 }
