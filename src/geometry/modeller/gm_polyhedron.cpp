@@ -162,9 +162,9 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         if (const int32_t made = findMade(p); made != -1) return made;
     }
     CoarseCells cells;
-    const bool alone = coarseCells(p, tolerance, cells) &&
-                       std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
-                                    [this](uint64_t c) { return occupied_.contains(c); });
+    const bool listed = coarseCells(p, tolerance, cells);
+    const bool alone = listed && std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
+                                              [this](uint64_t c) { return occupied_.contains(c); });
     int32_t v = 0;
     if (alone) {
         // The grid enters it when it is next asked.
@@ -175,7 +175,13 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         if (v != before) return v;
     }
     if (finite) fileMade(v);
-    fileCoarseCell(p, tolerance);
+    if (listed && cells.count == 1) {
+        // A tolerance box within one cell lies in the point's own cell,
+        // whose hash is at hand, and which is filed already unless alone.
+        if (alone) occupied_.tryEmplace(cells.hashes[0], true);
+    } else {
+        fileCoarseCell(p, tolerance);
+    }
     return v;
 }
 
