@@ -338,8 +338,9 @@ inline int32_t GM_Facets::addVertex(const D3_Point& p) {
 
 inline int32_t GM_Facets::storeVertex(const D3_Point& p) {
     vertices_.push_back(p);
-    clearLimits();
-    sortedVertices_.clear();
+    // Tested first: while a structure is built there is nothing to drop.
+    if (limits_) clearLimits();
+    if (!sortedVertices_.empty()) sortedVertices_.clear();
     return numberOfVertices() - 1;
 }
 
@@ -399,11 +400,13 @@ inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t labe
         // Free room: the uses are checked as they are written there, and
         // taken only when all are good. Uses taken from this array itself
         // lie before its free room and stay where they are.
-        const auto edge_uses = 2 * static_cast<int64_t>(edges_.size());
+        // A negative use widens to a huge unsigned one: one comparison
+        // refuses both.
+        const auto edge_uses = 2 * static_cast<uint64_t>(edges_.size());
         int32_t* out = uses_.data() + first;
         bool bad = false;
         for (const int32_t u : uses) {
-            bad |= u < 0 || u >= edge_uses;
+            bad |= static_cast<uint64_t>(int64_t{u}) >= edge_uses;
             *out++ = u;
         }
         if (bad) return refuse(kBadUsesLine);
@@ -426,7 +429,8 @@ inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t labe
     return index;
 }
 
-inline void GM_Facets::nameFacetOnEdges(const int32_t* uses, std::size_t count, int32_t index) {
+[[gnu::always_inline]] inline void GM_Facets::nameFacetOnEdges(const int32_t* uses, std::size_t count,
+                                                                int32_t index) {
     GM_Edge* const edges = edges_.data();
     // Uses name edges of the structure (addFacet refuses others), so they
     // are never negative and halve without rounding towards zero.
