@@ -137,7 +137,7 @@ public:
     // adds nothing (-1). The common forms are inline below, so that the
     // primitives' loops build without calls.
     int32_t addVertex(const D3_Point& p);
-    int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
+    int32_t addVertex(double x, double y, double z);
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
     int32_t addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t addFacet(std::span<const int32_t> uses, int32_t label);
@@ -279,11 +279,15 @@ private:
     static int32_t refuse(int32_t line);
     // The builders' work, and the same inside their timing scopes.
     int32_t storeVertex(const D3_Point& p);
+    // What adding a vertex leaves: no box or order of the vertices; its index.
+    int32_t vertexAdded();
     int32_t storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t storeFacet(std::span<const int32_t> uses, int32_t label);
     int32_t addVertexTimed(const D3_Point& p);
     int32_t addEdgeTimed(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t addFacetTimed(std::span<const int32_t> uses, int32_t label);
+    // storeFacet when the free room will not do.
+    int32_t storeFacetAfterGrowing(std::span<const int32_t> uses, int32_t label);
     // placeUses when the free room will not do.
     uint32_t placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room);
     // At least `more` free entries in the use array.
@@ -336,8 +340,19 @@ inline int32_t GM_Facets::addVertex(const D3_Point& p) {
     return storeVertex(p);
 }
 
+inline int32_t GM_Facets::addVertex(double x, double y, double z) {
+    if (timing_switches().detailed_timing_on) return addVertexTimed(D3_Point(x, y, z));
+    // Made in place from the coordinates, not copied from a point made aside.
+    vertices_.emplace_back(x, y, z);
+    return vertexAdded();
+}
+
 inline int32_t GM_Facets::storeVertex(const D3_Point& p) {
     vertices_.push_back(p);
+    return vertexAdded();
+}
+
+inline int32_t GM_Facets::vertexAdded() {
     // Tested first: while a structure is built there is nothing to drop.
     if (limits_) clearLimits();
     if (!sortedVertices_.empty()) sortedVertices_.clear();
@@ -362,7 +377,7 @@ inline int32_t GM_Facets::storeEdge(int32_t start, int32_t end, int32_t facet0, 
     if (!gm_in_range(start, vertices) || !gm_in_range(end, vertices) || !facet_ok(facet0) || !facet_ok(facet1)) {
         return refuse(kBadEdgeLine);
     }
-    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
+    edges_.emplace_back(this, start, end, facet0, facet1, label, type);
     return numberOfEdges() - 1;
 }
 
@@ -388,12 +403,14 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
     return placeUsesAfterGrowing(uses, room);
 }
 
-inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
+// In line in the primitives' loops, so that the uses they make reach the
+// use array without a round trip through memory.
+[[gnu::always_inline]] inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
     if (timing_switches().detailed_timing_on) return addFacetTimed(uses, label);
     return storeFacet(uses, label);
 }
 
-inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
+[[gnu::always_inline]] inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
     const std::size_t first = usesEnd_;
     const std::size_t count = uses.size();
     if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
@@ -421,12 +438,7 @@ inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t labe
         nameFacetOnEdges(uses_.data() + first, count, index);
         return index;
     }
-    if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
-    facets_.emplace_back(this, uses, label);
-    if (!facetCaches_.empty()) facetCaches_.emplace_back();
-    const int32_t index = numberOfFacets() - 1;
-    facets_.back().setIndex(index);
-    return index;
+    return storeFacetAfterGrowing(uses, label);
 }
 
 [[gnu::always_inline]] inline void GM_Facets::nameFacetOnEdges(const int32_t* uses, std::size_t count,
