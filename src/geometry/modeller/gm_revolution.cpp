@@ -1,7 +1,6 @@
 #include "geometry/modeller/gm_revolution.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -181,7 +180,6 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
                          a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0});
     }
-    std::array<int32_t, 4> loop{};
     for (int32_t s = 1; s <= n_; ++s) {
         // A full turn's last step closes onto the starting ring.
         const bool closing = full_ && s == n_;
@@ -193,16 +191,14 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
             const int32_t next =
                 closing ? start_uses[side.a]
                         : gm_edge_use(facets_.addEdge(ring.vertices[side.a], ring.vertices[side.b], label_, type), 0);
-            std::size_t count = 3;
+            // Loops of a fixed length each, so that they are built in line.
             if (side.a_off && side.b_off) {
-                loop = {side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous};
-                count = 4;
+                facets_.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label_);
             } else if (side.b_off) {
-                loop = {(side.around_b + step_uses) ^ 1, previous, next};
+                facets_.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label_);
             } else {
-                loop = {side.around_a + step_uses, next, previous};
+                facets_.addFacet({side.around_a + step_uses, next, previous}, label_);
             }
-            facets_.addFacet(std::span<const int32_t>(loop.data(), count), label_);
             ring.uses[side.a] = next;
         }
         if (s < copies) {
