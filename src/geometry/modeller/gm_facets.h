@@ -430,8 +430,8 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
         usesEnd_ = first + count;
         // Made in place: a record built aside and copied in would be read
         // back in wide pieces straight after its narrow stores, which stalls.
-        const GM_SuperFacet::PlacedUses placed{static_cast<uint32_t>(first), static_cast<uint32_t>(count)};
-        facets_.emplace_back(this, placed, label);
+        facets_.emplace_back(this, GM_SuperFacet::PlacedUses{}, static_cast<uint32_t>(first),
+                             static_cast<uint32_t>(count), label);
         if (!facetCaches_.empty()) facetCaches_.emplace_back();
         const int32_t index = numberOfFacets() - 1;
         // From the uses just written rather than through the new record.
@@ -468,14 +468,15 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
     for (; i < count; ++i) name(uses[i]);
 }
 
-inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, PlacedUses placed, int32_t label)
-    : owner_(owner), label_(label), first_(placed.first), count_(placed.count), room_(placed.count) {
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, PlacedUses /*placed*/, uint32_t first, uint32_t count,
+                                    int32_t label)
+    : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
     if (timing_switches().detailed_timing_on) countConstruction();
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
 inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
-    : GM_SuperFacet(owner, PlacedUses{owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size())},
+    : GM_SuperFacet(owner, PlacedUses{}, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()),
                     label) {}
 
 inline void GM_SuperFacet::setIndex(int32_t index) const { owner_->nameFacetOnEdges(usesBegin(), count_, index); }

@@ -91,16 +91,15 @@ public:
     GM_SuperFacet(GM_Facets* owner, int32_t label);
 
 private:
-    // Where the owner has placed a new facet's uses; only the owner names it.
-    struct PlacedUses {
-        uint32_t first;
-        uint32_t count;
-    };
+    // Marks the form below, which only the owner names.
+    struct PlacedUses {};
 
 public:
-    // A facet over the uses the owner has placed, made where it lies in the
-    // facet array rather than moved there.
-    GM_SuperFacet(GM_Facets* owner, PlacedUses placed, int32_t label);
+    // A facet over the count uses the owner has placed from first on, made
+    // where it lies in the facet array rather than moved there. The
+    // numbers come one by one: packed in one argument, they would be
+    // written in halves and read back whole, which stalls.
+    GM_SuperFacet(GM_Facets* owner, PlacedUses placed, uint32_t first, uint32_t count, int32_t label);
     // A copy would share the uses' place; records only move, within their
     // structure.
     GM_SuperFacet(const GM_SuperFacet&) = delete;
