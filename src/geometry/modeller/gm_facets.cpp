@@ -135,7 +135,10 @@ void GM_Facets::compactUses() {
     kept.reserve(total);
     for (GM_SuperFacet& f : facets_) {
         const uint32_t first = static_cast<uint32_t>(kept.size());
-        kept.insert(kept.end(), f.usesBegin(), f.usesBegin() + f.room_);
+        // The room past a facet's uses is free and may never have been
+        // written: only the uses are copied.
+        kept.insert(kept.end(), f.usesBegin(), f.usesEnd());
+        kept.resize(kept.size() + (f.room_ - f.count_));
         f.first_ = first;
     }
     usesEnd_ = kept.size();
@@ -166,6 +169,15 @@ int32_t GM_Facets::addFacetTimed(std::span<const int32_t> uses, int32_t label) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::addFacet", true);
     return storeFacet(uses, label);
+}
+
+int32_t GM_Facets::storeFacetAfterGrowing(std::span<const int32_t> uses, int32_t label) {
+    if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
+    facets_.emplace_back(this, uses, label);
+    if (!facetCaches_.empty()) facetCaches_.emplace_back();
+    const int32_t index = numberOfFacets() - 1;
+    facets_.back().setIndex(index);
+    return index;
 }
 
 int32_t GM_Facets::addFacet(int32_t label) {

@@ -137,7 +137,7 @@ public:
     // adds nothing (-1). The common forms are inline below, so that the
     // primitives' loops build without calls.
     int32_t addVertex(const D3_Point& p);
-    int32_t addVertex(double x, double y, double z) { return addVertex(D3_Point(x, y, z)); }
+    int32_t addVertex(double x, double y, double z);
     int32_t addEdge(int32_t start, int32_t end, int32_t label, GM_EdgeType type);
     int32_t addEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t addFacet(std::span<const int32_t> uses, int32_t label);
@@ -279,11 +279,15 @@ private:
     static int32_t refuse(int32_t line);
     // The builders' work, and the same inside their timing scopes.
     int32_t storeVertex(const D3_Point& p);
+    // What adding a vertex leaves: no box or order of the vertices; its index.
+    int32_t vertexAdded();
     int32_t storeEdge(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t storeFacet(std::span<const int32_t> uses, int32_t label);
     int32_t addVertexTimed(const D3_Point& p);
     int32_t addEdgeTimed(int32_t start, int32_t end, int32_t facet0, int32_t facet1, int32_t label, GM_EdgeType type);
     int32_t addFacetTimed(std::span<const int32_t> uses, int32_t label);
+    // storeFacet when the free room will not do.
+    int32_t storeFacetAfterGrowing(std::span<const int32_t> uses, int32_t label);
     // placeUses when the free room will not do.
     uint32_t placeUsesAfterGrowing(std::span<const int32_t> uses, std::size_t room);
     // At least `more` free entries in the use array.
@@ -294,6 +298,8 @@ private:
     // given).
     void reserve(int32_t facets, int32_t edges, int32_t vertices, int64_t uses = -1);
     bool validEdgeUses(std::span<const int32_t> uses) const;
+    // Names index as the facet on the used side of each edge of the uses.
+    void nameFacetOnEdges(const int32_t* uses, std::size_t count, int32_t index);
     // Room for `room` uses (at least as many as given) at the end of the use
     // array, the given ones first; answers where they start. uses may lie in
     // the use array itself.
@@ -334,10 +340,22 @@ inline int32_t GM_Facets::addVertex(const D3_Point& p) {
     return storeVertex(p);
 }
 
+inline int32_t GM_Facets::addVertex(double x, double y, double z) {
+    if (timing_switches().detailed_timing_on) return addVertexTimed(D3_Point(x, y, z));
+    // Made in place from the coordinates, not copied from a point made aside.
+    vertices_.emplace_back(x, y, z);
+    return vertexAdded();
+}
+
 inline int32_t GM_Facets::storeVertex(const D3_Point& p) {
     vertices_.push_back(p);
-    clearLimits();
-    sortedVertices_.clear();
+    return vertexAdded();
+}
+
+inline int32_t GM_Facets::vertexAdded() {
+    // Tested first: while a structure is built there is nothing to drop.
+    if (limits_) clearLimits();
+    if (!sortedVertices_.empty()) sortedVertices_.clear();
     return numberOfVertices() - 1;
 }
 
@@ -359,7 +377,7 @@ inline int32_t GM_Facets::storeEdge(int32_t start, int32_t end, int32_t facet0, 
     if (!gm_in_range(start, vertices) || !gm_in_range(end, vertices) || !facet_ok(facet0) || !facet_ok(facet1)) {
         return refuse(kBadEdgeLine);
     }
-    edges_.push_back(GM_Edge{this, start, end, facet0, facet1, label, type});
+    edges_.emplace_back(this, start, end, facet0, facet1, label, type);
     return numberOfEdges() - 1;
 }
 
@@ -385,56 +403,83 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
     return placeUsesAfterGrowing(uses, room);
 }
 
-inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
+// In line in the primitives' loops, so that the uses they make reach the
+// use array without a round trip through memory.
+[[gnu::always_inline]] inline int32_t GM_Facets::addFacet(std::span<const int32_t> uses, int32_t label) {
     if (timing_switches().detailed_timing_on) return addFacetTimed(uses, label);
     return storeFacet(uses, label);
 }
 
-inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
+[[gnu::always_inline]] inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
     const std::size_t first = usesEnd_;
     const std::size_t count = uses.size();
     if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
         // Free room: the uses are checked as they are written there, and
         // taken only when all are good. Uses taken from this array itself
         // lie before its free room and stay where they are.
-        const auto edge_uses = 2 * static_cast<int64_t>(edges_.size());
+        // A negative use widens to a huge unsigned one: one comparison
+        // refuses both.
+        const auto edge_uses = 2 * static_cast<uint64_t>(edges_.size());
         int32_t* out = uses_.data() + first;
         bool bad = false;
         for (const int32_t u : uses) {
-            bad |= u < 0 || u >= edge_uses;
+            bad |= static_cast<uint64_t>(int64_t{u}) >= edge_uses;
             *out++ = u;
         }
         if (bad) return refuse(kBadUsesLine);
         usesEnd_ = first + count;
-        facets_.push_back(GM_SuperFacet(this, static_cast<uint32_t>(first), static_cast<uint32_t>(count), label));
-    } else {
-        if (!validEdgeUses(uses)) return refuse(kBadUsesLine);
-        facets_.emplace_back(this, uses, label);
+        // Made in place: a record built aside and copied in would be read
+        // back in wide pieces straight after its narrow stores, which stalls.
+        facets_.emplace_back(this, GM_SuperFacet::PlacedUses{}, static_cast<uint32_t>(first),
+                             static_cast<uint32_t>(count), label);
+        if (!facetCaches_.empty()) facetCaches_.emplace_back();
+        const int32_t index = numberOfFacets() - 1;
+        // From the uses just written rather than through the new record.
+        nameFacetOnEdges(uses_.data() + first, count, index);
+        return index;
     }
-    if (!facetCaches_.empty()) facetCaches_.emplace_back();
-    const int32_t index = numberOfFacets() - 1;
-    facets_.back().setIndex(index);
-    return index;
+    return storeFacetAfterGrowing(uses, label);
 }
 
-inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label)
+[[gnu::always_inline]] inline void GM_Facets::nameFacetOnEdges(const int32_t* uses, std::size_t count,
+                                                                int32_t index) {
+    GM_Edge* const edges = edges_.data();
+    // Uses name edges of the structure (addFacet refuses others), so they
+    // are never negative and halve without rounding towards zero.
+    const auto name = [edges, index](int32_t use) {
+        const auto u = static_cast<uint32_t>(use);
+        GM_Edge& e = edges[u >> 1];
+        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
+    };
+    // Four uses read before any edge is written: as far as the compiler
+    // knows, writing an edge may change the uses, so read one at a time
+    // each would have to wait for the write before it.
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const int32_t a = uses[i];
+        const int32_t b = uses[i + 1];
+        const int32_t c = uses[i + 2];
+        const int32_t d = uses[i + 3];
+        name(a);
+        name(b);
+        name(c);
+        name(d);
+    }
+    for (; i < count; ++i) name(uses[i]);
+}
+
+inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, PlacedUses /*placed*/, uint32_t first, uint32_t count,
+                                    int32_t label)
     : owner_(owner), label_(label), first_(first), count_(count), room_(count) {
     if (timing_switches().detailed_timing_on) countConstruction();
     if (owner_->pictureStatus()) setProjectionAxes(0, 1);
 }
 
 inline GM_SuperFacet::GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label)
-    : GM_SuperFacet(owner, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()), label) {}
+    : GM_SuperFacet(owner, PlacedUses{}, owner->placeUses(uses, uses.size()), static_cast<uint32_t>(uses.size()),
+                    label) {}
 
-inline void GM_SuperFacet::setIndex(int32_t index) const {
-    GM_Edge* const edges = owner_->edges_.data();
-    // Uses name edges of the structure (addFacet refuses others), so they
-    // are never negative and halve without rounding towards zero.
-    for (const int32_t u : uses()) {
-        GM_Edge& e = edges[static_cast<uint32_t>(u) >> 1];
-        ((u & 1) == 0 ? e.facet0 : e.facet1) = index;
-    }
-}
+inline void GM_SuperFacet::setIndex(int32_t index) const { owner_->nameFacetOnEdges(usesBegin(), count_, index); }
 
 inline GM_FacetCache* GM_SuperFacet::existingCache() const {
     if (owner_->facetCaches_.empty()) return nullptr;

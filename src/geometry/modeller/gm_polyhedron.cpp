@@ -70,15 +70,44 @@ void GM_Polyhedron::changed() {
     setState(gm_state_unvalidated);
 }
 
-std::size_t GM_Polyhedron::ExactPointHash::operator()(const ExactPoint& p) const {
+std::size_t GM_Polyhedron::madeHome(const D3_Point& p) const {
     uint64_t h = 0xcbf29ce484222325ULL;
-    for (const double v : {p.x, p.y, p.z}) {
+    // Adding 0 makes -0 and 0 one key.
+    for (const double v : {p.x() + 0.0, p.y() + 0.0, p.z() + 0.0}) {
         uint64_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         h = (h ^ bits) * 0x100000001b3ULL;
         h ^= h >> 32;
     }
-    return static_cast<std::size_t>(h);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h) & (madeAt_.size() - 1);
+}
+
+int32_t GM_Polyhedron::findMade(const D3_Point& p) const {
+    if (madeCount_ == 0) return -1;
+    const std::size_t mask = madeAt_.size() - 1;
+    for (std::size_t i = madeHome(p);; i = (i + 1) & mask) {
+        const int32_t v = madeAt_[i];
+        if (v == -1 || facets_.vertex(v) == p) return v;
+    }
+}
+
+void GM_Polyhedron::fileMade(int32_t vertex) {
+    if (2 * (madeCount_ + 1) > madeAt_.size()) {
+        std::vector<int32_t> old(std::max<std::size_t>(16, 2 * madeAt_.size()), -1);
+        old.swap(madeAt_);
+        madeCount_ = 0;
+        for (const int32_t v : old) {
+            if (v != -1) fileMade(v);
+        }
+    }
+    const std::size_t mask = madeAt_.size() - 1;
+    std::size_t i = madeHome(facets_.vertex(vertex));
+    while (madeAt_[i] != -1) i = (i + 1) & mask;
+    madeAt_[i] = vertex;
+    ++madeCount_;
 }
 
 bool GM_Polyhedron::coarseCells(const D3_Point& p, double tolerance, CoarseCells& cells) const {
@@ -124,19 +153,18 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         lookupTolerance_ = tolerance;
         grid_.clear();
         madeAt_.clear();
+        madeCount_ = 0;
         occupied_.clear();
         for (int32_t i = 0; i < facets_.numberOfVertices(); ++i) fileCoarseCell(facets_.vertex(i), tolerance);
     }
     const bool finite = std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z());
-    // Adding 0 makes -0 and 0 one key.
-    const ExactPoint key{p.x() + 0.0, p.y() + 0.0, p.z() + 0.0};
     if (finite) {
-        if (const int32_t* made = madeAt_.find(key)) return *made;
+        if (const int32_t made = findMade(p); made != -1) return made;
     }
     CoarseCells cells;
-    const bool alone = coarseCells(p, tolerance, cells) &&
-                       std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
-                                    [this](uint64_t c) { return occupied_.contains(c); });
+    const bool listed = coarseCells(p, tolerance, cells);
+    const bool alone = listed && std::none_of(cells.hashes.begin(), cells.hashes.begin() + cells.count,
+                                              [this](uint64_t c) { return occupied_.contains(c); });
     int32_t v = 0;
     if (alone) {
         // The grid enters it when it is next asked.
@@ -146,8 +174,14 @@ int32_t GM_Polyhedron::addVertex(const D3_Point& p) {
         v = grid_.vertexAt(facets_, p, tolerance);
         if (v != before) return v;
     }
-    if (finite) madeAt_.tryEmplace(key, v);
-    fileCoarseCell(p, tolerance);
+    if (finite) fileMade(v);
+    if (listed && cells.count == 1) {
+        // A tolerance box within one cell lies in the point's own cell,
+        // whose hash is at hand, and which is filed already unless alone.
+        if (alone) occupied_.tryEmplace(cells.hashes[0], true);
+    } else {
+        fileCoarseCell(p, tolerance);
+    }
     return v;
 }
 

@@ -94,20 +94,20 @@ private:
     // same ends; and by ends (start, end) the most recent open edge.
     double lookupTolerance_ = -1.0;
     GM_VertexGrid grid_;
-    // The points that made new vertices since the grid was made, exactly as
-    // given: a point given again can only be that vertex, since no earlier
-    // one was within tolerance of it.
-    struct ExactPoint {
-        double x, y, z;
-        bool operator==(const ExactPoint&) const = default;
-    };
-    struct ExactPointHash {
-        std::size_t operator()(const ExactPoint& p) const;
-    };
+    // The vertices made since the grid was made, filed by their exact
+    // coordinates (-0 as 0): a point given again can only be that vertex,
+    // since no earlier one was within tolerance of it. The table holds only
+    // vertex indices (-1 free), probed linearly, the points being the
+    // vertices' own, so that it stays a quarter of the size of one that
+    // kept the points as well.
+    int32_t findMade(const D3_Point& p) const;
+    void fileMade(int32_t vertex);
+    std::size_t madeHome(const D3_Point& p) const;
+    std::vector<int32_t> madeAt_;
+    std::size_t madeCount_ = 0;
     struct KeyHash {
         std::size_t operator()(uint64_t key) const { return static_cast<std::size_t>(key); }
     };
-    GM_FlatHashMap<ExactPoint, int32_t, ExactPointHash> madeAt_;
     // Coarse cells (a thousand tolerances wide) that hold a vertex, filed by
     // a hash of their numbers: a point whose tolerance box meets none of
     // them is near no vertex, and the grid need not be asked. A hash that

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -96,6 +97,17 @@ public:
         return static_cast<T*>(arena_->allocate(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept { arena_->deallocate(p, n * sizeof(T)); }
+    // Room made by resizing is default-initialised, not cleared: a record
+    // with initialisers still gets them, while the use array's free room,
+    // written before it is ever read, is left as it is.
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 
     GM_RecordArena* arena() const noexcept { return arena_; }
     friend bool operator==(const GM_RecordAllocator& a, const GM_RecordAllocator& b) { return a.arena_ == b.arena_; }

@@ -1,7 +1,6 @@
 #include "geometry/modeller/gm_revolution.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -130,69 +129,82 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const std::vector<int32_t> start_vertices = ring.vertices;
     const std::vector<int32_t> start_uses = ring.uses;
     const int32_t e0 = facets_.numberOfEdges();
-    // The k-th point off the axis, in polygon order; -1 on it.
-    std::vector<int32_t> off_axis(static_cast<std::size_t>(h), -1);
     // The turn's cosines and sines by step, the same for every point.
-    std::vector<double> cosines(static_cast<std::size_t>(copies) + 1);
-    std::vector<double> sines(static_cast<std::size_t>(copies) + 1);
+    struct Turn {
+        double cosine;
+        double sine;
+    };
+    std::vector<Turn> turns(static_cast<std::size_t>(copies) + 1);
     for (int32_t s = 1; s <= copies; ++s) {
         const double angle = s * step_;
-        cosines[static_cast<std::size_t>(s)] = std::cos(angle);
-        sines[static_cast<std::size_t>(s)] = std::sin(angle);
+        turns[static_cast<std::size_t>(s)] = {std::cos(angle), std::sin(angle)};
     }
-    int32_t k = 0;
     for (int32_t i = 0; i < h; ++i) {
         if (outline.onAxis(i)) continue;
-        off_axis[static_cast<std::size_t>(i)] = k++;
         const double x = outline.x(i);
         const double y = outline.y(i);
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
         int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
         for (int32_t s = 1; s <= copies; ++s) {
-            const auto step = static_cast<std::size_t>(s);
-            const int32_t copy = facets_.addVertex(x * cosines[step], y, -x * sines[step]);
+            const Turn& turn = turns[static_cast<std::size_t>(s)];
+            const int32_t copy = facets_.addVertex(x * turn.cosine, y, -x * turn.sine);
             facets_.addEdge(previous, copy, label_, type);
             if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
             previous = copy;
         }
         if (full_) facets_.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label_, type);
     }
-    const auto around = [this, e0, &off_axis](int32_t i, int32_t s) {
-        return gm_edge_use(e0 + (s - 1) + off_axis[static_cast<std::size_t>(i)] * n_, 0);
+    // What every step needs of a side that leaves the axis: its ends, which
+    // of them are off it, and the use of the first edge around from each
+    // (the k-th point off the axis, in polygon order, has n edges around
+    // from e0 + k n).
+    struct SweptSide {
+        std::size_t a;
+        std::size_t b;
+        bool a_off;
+        bool b_off;
+        int32_t around_a;
+        int32_t around_b;
     };
-    std::array<int32_t, 4> loop{};
+    const auto first_around = [this, e0](int32_t k) { return gm_edge_use(e0 + k * n_, 0); };
+    std::vector<SweptSide> sides;
+    sides.reserve(static_cast<std::size_t>(h));
+    int32_t k = 0;
+    for (int32_t a = 0; a < h; ++a) {
+        const int32_t b = a == h - 1 ? 0 : a + 1;
+        const bool a_off = !outline.onAxis(a);
+        const bool b_off = !outline.onAxis(b);
+        const int32_t k_a = k;
+        if (a_off) ++k;
+        if (!a_off && !b_off) continue;
+        sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
+                         a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0});
+    }
     for (int32_t s = 1; s <= n_; ++s) {
         // A full turn's last step closes onto the starting ring.
         const bool closing = full_ && s == n_;
         const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
-        for (int32_t side = 1; side <= h; ++side) {
-            const int32_t a = side - 1;
-            const int32_t b = side == h ? 0 : side;
-            const auto ua = static_cast<std::size_t>(a);
-            const bool a_off = !outline.onAxis(a);
-            const bool b_off = !outline.onAxis(b);
-            if (!a_off && !b_off) continue;
-            const int32_t previous = ring.uses[ua] ^ 1;
-            const int32_t next = closing ? start_uses[ua]
-                                         : gm_edge_use(facets_.addEdge(ring.vertices[ua],
-                                                                       ring.vertices[static_cast<std::size_t>(b)],
-                                                                       label_, type),
-                                                       0);
-            std::size_t sides = 3;
-            if (a_off && b_off) {
-                loop = {around(a, s), next, around(b, s) ^ 1, previous};
-                sides = 4;
-            } else if (b_off) {
-                loop = {around(b, s) ^ 1, previous, next};
+        // Step s uses the s-th edge around from each point.
+        const int32_t step_uses = gm_edge_use(s - 1, 0);
+        for (const SweptSide& side : sides) {
+            const int32_t previous = ring.uses[side.a] ^ 1;
+            const int32_t next =
+                closing ? start_uses[side.a]
+                        : gm_edge_use(facets_.addEdge(ring.vertices[side.a], ring.vertices[side.b], label_, type), 0);
+            // Loops of a fixed length each, so that they are built in line.
+            if (side.a_off && side.b_off) {
+                facets_.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label_);
+            } else if (side.b_off) {
+                facets_.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label_);
             } else {
-                loop = {around(a, s), next, previous};
+                facets_.addFacet({side.around_a + step_uses, next, previous}, label_);
             }
-            facets_.addFacet(std::span<const int32_t>(loop.data(), sides), label_);
-            ring.uses[ua] = next;
+            ring.uses[side.a] = next;
         }
         if (s < copies) {
-            for (int32_t i = 0; i < h; ++i) {
-                if (!outline.onAxis(i)) ++ring.vertices[static_cast<std::size_t>(i)];
+            // Every point off the axis starts one side.
+            for (const SweptSide& side : sides) {
+                if (side.a_off) ++ring.vertices[side.a];
             }
         }
     }

@@ -89,6 +89,17 @@ public:
     // The uses are placed in the owner's use array, which may move.
     GM_SuperFacet(GM_Facets* owner, std::span<const int32_t> uses, int32_t label);
     GM_SuperFacet(GM_Facets* owner, int32_t label);
+
+private:
+    // Marks the form below, which only the owner names.
+    struct PlacedUses {};
+
+public:
+    // A facet over the count uses the owner has placed from first on, made
+    // where it lies in the facet array rather than moved there. The
+    // numbers come one by one: packed in one argument, they would be
+    // written in halves and read back whole, which stalls.
+    GM_SuperFacet(GM_Facets* owner, PlacedUses placed, uint32_t first, uint32_t count, int32_t label);
     // A copy would share the uses' place; records only move, within their
     // structure.
     GM_SuperFacet(const GM_SuperFacet&) = delete;
@@ -192,8 +203,6 @@ private:
     // makes facets over uses it has placed itself.
     friend class GM_Facets;
 
-    // A facet over the count uses the owner has placed from first on.
-    GM_SuperFacet(GM_Facets* owner, uint32_t first, uint32_t count, int32_t label);
     // Counts a construction in its timing scope, while detailed timing is on.
     static void countConstruction();
 
