@@ -128,13 +128,13 @@ void PlainLoop(benchmark::State& state) {
     };
     for (std::string_view command : kCommands) run_line(command);
     counts = Counts{};
-    const int64_t allocations_before = allocations;
+    const int64_t allocations_before = bench_allocations::count;
     for (auto _ : state) run_line(kCommands[i++ % kCommands.size()]);
     state.SetItemsProcessed(state.iterations());
     const auto commands = static_cast<double>(state.iterations());
     state.counters["steps_per_command"] = benchmark::Counter(static_cast<double>(counts.steps) / commands);
     state.counters["allocations_per_command"] =
-        benchmark::Counter(static_cast<double>(allocations - allocations_before) / commands);
+        benchmark::Counter(static_cast<double>(bench_allocations::count - allocations_before) / commands);
 }
 
 // A one-line command run to completion in a nested scope, as an action runs
@@ -143,13 +143,13 @@ void NestedRun(benchmark::State& state) {
     start_up();
     const krv::CommandText command(std::string_view("NEXT"));
     krv::zek_run_command(command);
-    const int64_t allocations_before = allocations;
+    const int64_t allocations_before = bench_allocations::count;
     for (auto _ : state) {
         if (krv::zek_run_command(command) != 0) return state.SkipWithError("the command failed");
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations_per_command"] = benchmark::Counter(
-        static_cast<double>(allocations - allocations_before) / static_cast<double>(state.iterations()));
+        static_cast<double>(bench_allocations::count - allocations_before) / static_cast<double>(state.iterations()));
 }
 
 void OneLineCommand(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "bench/database/bench_workspace.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -32,23 +33,9 @@
 #include "database/kernel/pages/page_layout.h"
 #include "system/files/file_tokens.h"
 
-// The kernel's allocations are counted (SQLite allocates through malloc
-// itself), to show what each element and each read costs in them.
-namespace {
-int64_t allocations = 0;
-}
-
-// The replacements stay out of line: inlined, g++ -O3 sees malloc and free
-// meet the library's operator new and delete and warns of a mismatch that is
-// not there.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
+// The kernel's allocations are counted (bench/allocation_counter.h; SQLite
+// allocates through malloc itself), to show what each element and each read
+// costs in them.
 namespace {
 
 using krv::name_code;
@@ -333,10 +320,10 @@ void Create_Kernel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const bool started = start_kernel(state);
-        const int64_t before = allocations;
+        const int64_t before = bench_allocations::count;
         state.ResumeTiming();
         if (!started || !kernel_create(state)) break;
-        counted += allocations - before;
+        counted += bench_allocations::count - before;
     }
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant().size()));
@@ -356,7 +343,7 @@ void RandomReads_Kernel(benchmark::State& state) {
         if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
         return;
     }
-    const int64_t before = allocations;
+    const int64_t before = bench_allocations::count;
     for (auto _ : state) {
         int64_t sum = 0;
         for (const int32_t ordinal : ordinals) {
@@ -374,7 +361,7 @@ void RandomReads_Kernel(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    count_allocations(state, allocations - before, state.iterations() * kReads);
+    count_allocations(state, bench_allocations::count - before, state.iterations() * kReads);
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * kReads);
 }
@@ -409,7 +396,7 @@ void NameLookups_Kernel(benchmark::State& state) {
         if (kernel_run().references.empty()) state.SkipWithError("the kernel's creation did not run");
         return;
     }
-    const int64_t before = allocations;
+    const int64_t before = bench_allocations::count;
     for (auto _ : state) {
         for (const int32_t ordinal : ordinals) {
             const std::string& name = plant()[static_cast<std::size_t>(ordinal)].name;
@@ -424,7 +411,7 @@ void NameLookups_Kernel(benchmark::State& state) {
             }
         }
     }
-    count_allocations(state, allocations - before, state.iterations() * kLookups);
+    count_allocations(state, bench_allocations::count - before, state.iterations() * kLookups);
     stop_kernel();
     state.SetItemsProcessed(state.iterations() * kLookups);
 }
