@@ -9,6 +9,9 @@
 
 #include "database/changes/frame_transforms.h"
 #include "database/changes/navigation_fixture.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -151,6 +154,32 @@ TEST_F(ElementFrames, UnreachableElementsGiveTheIdentityWithStatusOne) {
         EXPECT_EQ(here(), "/E1");
         EXPECT_EQ(db_last_error(), 0);
     }
+}
+
+TEST_F(ElementFrames, OwnerWalksEndOnACycleOfOwners) {
+    place("/E1", {100, 0, 0}, {0, 0, 0});
+    // A corrupt record: /S1 names /Z1, which lies below it, as its owner.
+    go("/S1");
+    ASSERT_TRUE(db4_update_ce());
+    const std::span<int32_t> record = db4_current_entry()->record();
+    record[db4_record::kOwner] = words("/Z1")[0];
+    record[db4_record::kOwner + 1] = words("/Z1")[1];
+
+    go("/E1");
+    Transform t{};
+    int32_t status = 0;
+    WSTRAM(t, status);
+    EXPECT_EQ(status, kFrameUnreachable);
+    expect_near(t, kUnit);
+    WOTRAM(t, status);
+    EXPECT_EQ(status, kFrameUnreachable);
+    expect_near(t, kUnit);
+    CSTRAM(t, words("/E2"), words("/E1"), status);
+    EXPECT_EQ(status, kFrameUnreachable);
+    expect_near(t, kUnit);
+    LVTRAM(5000, t);
+    EXPECT_EQ(here(), "/E1");
+    EXPECT_EQ(db_last_error(), 0);
 }
 
 TEST_F(ElementFrames, FrameOwnerTransformNeedsATemplateOrStructureAbove) {
