@@ -23,6 +23,11 @@ void DOEVST(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*
     status = 152;
 }
 
+void DOEREL(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
+            std::span<float, 3> /*result*/, int32_t& status) {
+    status = 152;
+}
+
 void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
             int32_t& status) {
     status = 152;
