@@ -11,22 +11,12 @@ void NXINIT() {}
 }  // namespace krv
 
 // ---- Position and direction operands ----------------------------------------------
-// No position, direction or orientation operand is compiled yet: nothing is
-// evaluated and no text is given back (the general error).
+// Until the text of positions and the list of the attributes an evaluation
+// read are built, no text is given back (the general error) and no
+// attribute is listed.
 #include "language/values/position_operands.h"
 
 namespace krv {
-
-void DOEVST(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
-            int32_t& /*kind*/, std::span<float, 3> /*result*/, std::span<int32_t, 3> /*axis_flags*/,
-            int32_t& status) {
-    status = 152;
-}
-
-void DOEREL(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
-            std::span<float, 3> /*result*/, int32_t& status) {
-    status = 152;
-}
 
 void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
             int32_t& status) {

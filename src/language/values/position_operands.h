@@ -2,7 +2,7 @@
 // Compiled position, direction and orientation operands: their evaluation in
 // the frame of an element, and their text. The operand's first word is its
 // length.
-// Implemented in pending.cpp.
+// Implemented in zarevav/ (DORTXT and DOATST in pending.cpp).
 #include <cstdint>
 #include <span>
 
@@ -20,6 +20,8 @@ void DOEREL(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
 // the field, and its length; status 0 on success.
 void DORTXT(std::span<const int32_t> operand, int32_t mode, std::span<char> text, int32_t& length,
             int32_t& status);
+// The banner "ZAREVAV 1.1", blank-padded, and its length.
+void DOBANN(std::span<char> text, int32_t& length);
 // Appends the attribute operands the last evaluation read to the list (a
 // scratch element; 0 gets a new one when there is something to append).
 void DOATST(int32_t& list);
