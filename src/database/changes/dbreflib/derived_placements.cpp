@@ -15,7 +15,6 @@
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_vectors.h"
-#include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -25,20 +24,6 @@ using Trace = RoutineTrace<kDatabaseAccessFlag>;
 using frame_reads::Matrix;
 using frame_reads::Vector;
 namespace roles = frame_roles;
-
-// Puts the catalogue's element context back as it was, whatever the reads
-// between evaluated.
-class CatalogueContextKeeper {
-public:
-    CatalogueContextKeeper() { CGTCT2(reference_, word_); }
-    ~CatalogueContextKeeper() { CSTCT2(reference_, word_); }
-    CatalogueContextKeeper(const CatalogueContextKeeper&) = delete;
-    CatalogueContextKeeper& operator=(const CatalogueContextKeeper&) = delete;
-
-private:
-    std::array<int32_t, 2> reference_{};
-    int32_t word_ = 0;
-};
 
 // The reads below answer true when they gave three reals.
 bool owner_attribute(int32_t attribute, Vector& values) {
@@ -158,7 +143,7 @@ bool derived_orientation(std::span<const int32_t, 2> element, int32_t type, Matr
 void DERPOS(std::span<const int32_t, 2> element, int32_t type, std::span<float, 3> position, int32_t& status) {
     const Trace trace("dbreflib/DERPOS");
     const DB_StackGuard keep;
-    const CatalogueContextKeeper context;
+    const frame_reads::CatalogueContextKeeper context;
     status = 0;
     Vector derived{};
     const bool read = go_to_reference(element) && derived_position(element, type, derived, status);

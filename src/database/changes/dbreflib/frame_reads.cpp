@@ -5,6 +5,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "model/catalogue/catalogue_context.h"
 
 namespace krv::frame_reads {
 
@@ -25,6 +26,9 @@ bool go_to_owner() {
     const ElementRef owner = current_owner();
     return !is_null_reference(owner) && go_to_reference(owner);
 }
+
+CatalogueContextKeeper::CatalogueContextKeeper() { CGTCT2(reference_, word_); }
+CatalogueContextKeeper::~CatalogueContextKeeper() { CSTCT2(reference_, word_); }
 
 int32_t owner_type() {
     const DB_StackGuard keep;

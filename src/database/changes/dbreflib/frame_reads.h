@@ -16,6 +16,20 @@ Transform identity_transform();
 Matrix identity_matrix();
 // Three reals of the attribute; false, the values zero, when fewer can be read.
 bool three_reals(int32_t attribute, Vector& values);
+// Puts the catalogue's element context back as it was, whatever the reads
+// between evaluated.
+class CatalogueContextKeeper {
+public:
+    CatalogueContextKeeper();
+    ~CatalogueContextKeeper();
+    CatalogueContextKeeper(const CatalogueContextKeeper&) = delete;
+    CatalogueContextKeeper& operator=(const CatalogueContextKeeper&) = delete;
+
+private:
+    std::array<int32_t, 2> reference_{};
+    int32_t word_ = 0;
+};
+
 // The owner of the current element made current; false when there is none.
 bool go_to_owner();
 // The type of the current element's owner, 0 when it cannot be read; the

@@ -9,7 +9,6 @@
 #include "database/changes/guarded_puts.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
-#include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -33,12 +32,12 @@ float degrees(double radians) {
 
 void GETORI(int32_t attribute, std::span<float, 9> orientation, int32_t& status) {
     const Trace trace("dbreflib/GETORI");
-    std::array<int32_t, 2> context{};
-    int32_t word = 0;
-    CGTCT2(context, word);
     frame_reads::Vector angles{};
-    const bool read = frame_reads::three_reals(attribute, angles);
-    CSTCT2(context, word);
+    bool read = false;
+    {
+        const frame_reads::CatalogueContextKeeper context;
+        read = frame_reads::three_reals(attribute, angles);
+    }
     status = read ? 0 : kFrameUnreachable;
     if (read) {
         GTORI1(orientation, angles);

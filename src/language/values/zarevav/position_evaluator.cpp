@@ -345,6 +345,18 @@ bool PositionEvaluator::element_of(int32_t marker, std::array<int32_t, 2>& eleme
     return true;
 }
 
+bool PositionEvaluator::attribute_point(AttributeGetter get, Vector& result, std::array<int32_t, 2>& element,
+                                        int32_t& status) {
+    int32_t attribute = 0;
+    int32_t qualifier = 0;
+    int32_t of = 0;
+    int32_t type = 0;
+    if (!word(attribute) || !word(qualifier) || !word(of) || !element_of(of, element, type)) return false;
+    get(element, type, attribute, qualifier, frame_, 0, result, status);
+    if (status == 0) all_axes();
+    return true;
+}
+
 bool PositionEvaluator::point_position(Vector& result) {
     int32_t marker = 0;
     if (!word(marker)) return false;
@@ -366,17 +378,10 @@ bool PositionEvaluator::point_position(Vector& result) {
             return true;
         }
         case 83: {
-            int32_t attribute = 0;
-            int32_t qualifier = 0;
-            int32_t of = 0;
             std::array<int32_t, 2> element{};
-            int32_t type = 0;
-            if (!word(attribute) || !word(qualifier) || !word(of) || !element_of(of, element, type)) return false;
             int32_t status = 0;
-            GATPOS(element, type, attribute, qualifier, frame_, 0, result, status);
-            if (status != 0) return fail(status);
-            all_axes();
-            return true;
+            if (!attribute_point(GATPOS, result, element, status)) return false;
+            return status == 0 || fail(status);
         }
         case 87: {
             // Pins are placed by the module; without its plug a pin has none.
@@ -395,19 +400,13 @@ bool PositionEvaluator::point_direction(Vector& result) {
     if (!word(marker)) return false;
     result = {0, 0, 0};
     if (marker == 83) {
-        int32_t attribute = 0;
-        int32_t qualifier = 0;
-        int32_t of = 0;
         std::array<int32_t, 2> element{};
-        int32_t type = 0;
-        if (!word(attribute) || !word(qualifier) || !word(of) || !element_of(of, element, type)) return false;
         int32_t status = 0;
-        GATDIR(element, type, attribute, qualifier, frame_, 0, result, status);
+        if (!attribute_point(GATDIR, result, element, status)) return false;
         if (status != 0) {
             MRSREF(1, element);
             return fail(kElementNotRead);
         }
-        all_axes();
     } else if (marker == 87) {
         int32_t pin = 0;
         if (!word(pin)) return false;

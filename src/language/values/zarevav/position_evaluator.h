@@ -48,6 +48,11 @@ private:
     bool point_position(Vector& result);
     bool point_direction(Vector& result);
     bool element_of(int32_t marker, std::array<int32_t, 2>& element, int32_t& type);
+    // An attribute point read with the getter in the frame: false when the
+    // stream cannot be read; the getter's status otherwise.
+    using AttributeGetter = void (*)(std::span<const int32_t, 2>, int32_t, int32_t, int32_t,
+                                     std::span<const int32_t, 2>, int32_t, std::span<float, 3>, int32_t&);
+    bool attribute_point(AttributeGetter get, Vector& result, std::array<int32_t, 2>& element, int32_t& status);
     bool identified(std::array<int32_t, 2>& element, int32_t& type);
     void all_axes();
 
