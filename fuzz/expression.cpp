@@ -173,6 +173,10 @@ void evaluate_position(std::span<const int32_t> stream) {
     int32_t status = 0;
     krv::DOEVST(stream, model().box, krv::name_code("BOX"), kind, value, flags, status);
     krv::DOEREL(stream, model().box, krv::name_code("BOX"), value, status);
+    std::array<char, 1000> text{};
+    int32_t length = -1;
+    krv::DORTXT(stream, 1 + static_cast<int32_t>(stream.size() % 2), text, length, status);
+    require(length >= 0 && length <= static_cast<int32_t>(text.size()), "a position's text fits its room");
     int32_t depth = -1;
     krv::EXPNGT(1, depth);
     require(depth == 0, "every evaluation lowers the nesting count again");

@@ -11,17 +11,11 @@ void NXINIT() {}
 }  // namespace krv
 
 // ---- Position and direction operands ----------------------------------------------
-// Until the text of positions and the list of the attributes an evaluation
-// read are built, no text is given back (the general error) and no
+// Until the list of the attributes an evaluation read is built, no
 // attribute is listed.
 #include "language/values/position_operands.h"
 
 namespace krv {
-
-void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
-            int32_t& status) {
-    status = 152;
-}
 
 void DOATST(int32_t& /*list*/) {}
 

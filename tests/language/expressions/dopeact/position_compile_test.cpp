@@ -10,6 +10,7 @@
 #include "language/expressions/expression_text.h"
 #include "language/expressions/position_actions.h"
 #include "language/expressions/save_stack.h"
+#include "language/values/position_operands.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -173,6 +174,53 @@ TEST_F(PositionCompile, ANestedStreamGivesTheOuterOneItsStateBack) {
     int32_t value = 0;
     ATPOP(value, kPositionStartTag, status);
     EXPECT_EQ(status, kSaveStackEmpty);
+}
+
+TEST_F(PositionCompile, TextsParseBackToTheSameStream) {
+    struct Case {
+        std::string text;
+        std::string mode1;
+        std::string mode2;
+    };
+    const std::vector<Case> cases{
+        {"S", "S", "-Y"},
+        {"DIR D", "DIR D", "DIR -Z"},
+        {"Y IS E AND Z IS U", "Y IS E AND Z IS U", "Y IS X AND Z IS Z"},
+        {"-X IS N", "-X IS N", "-X IS Y"},
+        // An identifier's text ends with a blank.
+        {"FROM /E1 TO /E2", "FROM /E1  TO /E2 ", "FROM /E1  TO /E2 "},
+        {"TO ATTRIB POS OF /E2", "TO  ATTRIB POS OF /E2 ", "TO  ATTRIB POS OF /E2 "},
+        {"AT /E1", "AT /E1 ", "AT /E1 "},
+        {"PIN 3", " PIN 3", " PIN 3"},
+        {"OPPOSITE PIN 2", "OPPOSITE  PIN 2", "OPPOSITE  PIN 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Position first = position(c.text);
+        ASSERT_EQ(first.status, 0) << first.errors;
+        for (const int32_t mode : {1, 2}) {
+            std::array<char, 1000> text{};
+            int32_t length = -1;
+            int32_t status = -1;
+            DORTXT(first.words, mode, text, length, status);
+            ASSERT_EQ(status, 0) << "mode " << mode;
+            const std::string written(text.data(), static_cast<std::size_t>(length));
+            EXPECT_EQ(written, mode == 1 ? c.mode1 : c.mode2);
+            const Position again = position(written);
+            EXPECT_EQ(again.words, first.words) << written;
+        }
+    }
+    // Only modes 1 and 2 are texts; nothing is written for another.
+    const Position p = position("N");
+    std::array<char, 4> text{'x', 'x', 'x', 'x'};
+    int32_t length = -1;
+    int32_t status = 0;
+    DORTXT(p.words, 3, text, length, status);
+    EXPECT_EQ(status, 363);
+    EXPECT_EQ(text[0], 'x');
+    // A damaged stream is refused.
+    DORTXT(std::vector<int32_t>{9, 5, 2, 21}, 1, text, length, status);
+    EXPECT_EQ(status, 359);
 }
 
 }  // namespace
