@@ -10,17 +10,6 @@ void NXINIT() {}
 
 }  // namespace krv
 
-// ---- Position and direction operands ----------------------------------------------
-// Until the list of the attributes an evaluation read is built, no
-// attribute is listed.
-#include "language/values/position_operands.h"
-
-namespace krv {
-
-void DOATST(int32_t& /*list*/) {}
-
-}  // namespace krv
-
 // ---- P-line operands -----------------------------------------------------------------
 // P-lines are not evaluated yet: their data is not available.
 #include "language/values/pline_operands.h"
@@ -61,17 +50,6 @@ void EXPLNE(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*
             int32_t& /*list*/) {
     push_unavailable_point();
 }
-
-}  // namespace krv
-
-// ---- Start-up of the position and direction library ---------------------------
-// The position and direction library keeps no state that needs setting at
-// start-up yet.
-#include "language/values/value_libraries.h"
-
-namespace krv {
-
-void DOPINI() {}
 
 }  // namespace krv
 

@@ -2,7 +2,7 @@
 // Compiled position, direction and orientation operands: their evaluation in
 // the frame of an element, and their text. The operand's first word is its
 // length.
-// Implemented in zarevav/ (DOATST in pending.cpp).
+// Implemented in zarevav/.
 #include <cstdint>
 #include <span>
 

@@ -11,6 +11,8 @@
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/expression_start.h"
 #include "language/values/position_operands.h"
+#include "language/values/value_libraries.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -89,6 +91,21 @@ TEST_F(PositionFrames, AttributePointsAreReadInTheFrame) {
     ASSERT_EQ(status, 0);
     EXPECT_EQ(value, (std::array<float, 3>{1000, 0, 0}));
     EXPECT_EQ(flags, (std::array<int32_t, 3>{-1, -1, -1}));
+
+    // The attribute read is listed, and a caller gets a copy of the list.
+    int32_t list = 0;
+    DOATST(list);
+    ASSERT_NE(list, 0);
+    const std::span<const int32_t> entries = HQIXIR(list);
+    EXPECT_EQ(std::vector<int32_t>(entries.begin(), entries.end()),
+              (std::vector<int32_t>{name_code("POS"), this->words("/E1")[0], this->words("/E1")[1], name_code("EQUI")}));
+    HDLTEL(list);
+    // An evaluation that reads no attribute lists none; start-up empties it.
+    DOEVST(east_pi_wrt_current(), this->words("/Z1"), name_code("ZONE"), kind, value, flags, status);
+    list = 0;
+    DOATST(list);
+    EXPECT_EQ(list, 0);
+    DOPINI();
 }
 
 }  // namespace

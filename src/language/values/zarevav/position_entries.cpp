@@ -6,6 +6,7 @@
 
 #include "language/expressions/element_operands.h"
 #include "language/values/position_operands.h"
+#include "language/values/zarevav/dependency_list.h"
 #include "language/values/zarevav/position_evaluator.h"
 #include "runtime/trace/routine_trace.h"
 
@@ -48,6 +49,7 @@ void DOEVST(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
     zarevav::PositionEvaluator evaluator(operand, frame, frame_type, false);
     zarevav::Vector value{};
     status = evaluator.evaluate(kind, value);
+    zarevav::keep_dependencies(evaluator.dependencies());
     std::copy(value.begin(), value.end(), result.begin());
     std::copy(evaluator.axis_flags().begin(), evaluator.axis_flags().end(), axis_flags.begin());
 }
@@ -65,6 +67,7 @@ void DOEREL(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
     zarevav::Vector value{};
     int32_t kind = 0;
     status = evaluator.evaluate(kind, value);
+    zarevav::keep_dependencies(evaluator.dependencies());
     std::copy(value.begin(), value.end(), result.begin());
 }
 

@@ -14,6 +14,7 @@
 #include "geometry/values/mathlib_transforms.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "language/expressions/expression_evaluation.h"
+#include "language/expressions/operand_list.h"
 #include "language/values/element_identifiers.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
@@ -27,6 +28,7 @@ using Matrix = std::array<float, 9>;
 
 constexpr Transform kUnitTransform{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 constexpr int32_t kOrientationAttribute = name_code("ORI");
+constexpr int32_t kPositionAttribute = name_code("POS");
 // A coordinate given in inches while distances are not shown in them.
 constexpr int32_t kInchDimension = 815421;
 constexpr int32_t kInchUnit = 531805;
@@ -280,6 +282,7 @@ bool PositionEvaluator::real_value(float& value, bool coordinate) {
     int32_t dimension = 0;
     int32_t status = 0;
     EXEVRE(block, false, value, dimension, status);
+    EXATS2(list_);
     if (status != 0) return fail(status);
     if (coordinate && dimension == kInchDimension && QDISUN() != kInchUnit) value *= kMillimetresPerInch;
     return true;
@@ -353,6 +356,7 @@ bool PositionEvaluator::attribute_point(AttributeGetter get, Vector& result, std
     int32_t type = 0;
     if (!word(attribute) || !word(qualifier) || !word(of) || !element_of(of, element, type)) return false;
     get(element, type, attribute, qualifier, frame_, 0, result, status);
+    EXAADD(attribute, element, type, list_);
     if (status == 0) all_axes();
     return true;
 }
@@ -375,6 +379,7 @@ bool PositionEvaluator::point_position(Vector& result) {
             }
             std::copy(transform.begin() + 9, transform.end(), result.begin());
             all_axes();
+            EXAADD(kPositionAttribute, element, type, list_);
             return true;
         }
         case 83: {

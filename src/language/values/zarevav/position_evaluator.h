@@ -28,6 +28,9 @@ public:
     // failure.
     int32_t evaluate(int32_t& kind, Vector& result);
     const std::array<int32_t, 3>& axis_flags() const { return flags_; }
+    // The scratch element listing the attributes read (0 for none); the
+    // caller takes it over.
+    int32_t dependencies() const { return list_; }
 
 private:
     bool word(int32_t& value);
@@ -64,6 +67,7 @@ private:
     bool own_axis_ = false;
     std::array<int32_t, 3> flags_{};
     int32_t status_ = 0;
+    int32_t list_ = 0;
 };
 
 }  // namespace krv::zarevav
