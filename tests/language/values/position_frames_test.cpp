@@ -10,6 +10,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/expression_start.h"
+#include "language/expressions/position_actions.h"
 #include "language/values/position_operands.h"
 #include "language/values/value_libraries.h"
 #include "system/memory/memory_areas.h"
@@ -75,6 +76,36 @@ TEST_F(PositionFrames, WrtTheCurrentElementTurnsTheOffsetAndAddsTheOriginUnlessR
     DOEVST(stream, std::array<int32_t, 2>{0x7ff0, 0x7ff1}, 0, kind, value, flags, status);
     EXPECT_EQ(status, 360);
     EXPECT_EQ(db_last_error(), 0);
+}
+
+TEST_F(PositionFrames, TheLastFinishedStreamRelativeToTheOwnerAndInAFrame) {
+    // The stream compiled through the actions' buffer.
+    const std::vector<int32_t> stream = east_pi_wrt_current();
+    DPAINI();
+    int32_t step = 1;
+    DOPE(step);
+    DOPTEN(std::span<const int32_t>(stream).subspan(2), static_cast<int32_t>(stream.size() - 2));
+    step = 3;
+    DOPE(step);
+    go("/E1");
+    std::array<float, 3> value{};
+    int32_t kind = 0;
+    int32_t status = -1;
+    // The world is the MDB's, and the design tree opens no MDB.
+    DOPWOR(value, kind, status);
+    EXPECT_EQ(status, 111);
+    DOPREL(value, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(value[0], 0.0F, 1e-4F);
+    EXPECT_NEAR(value[1], kPiValue, 1e-4F);
+    std::array<int32_t, 3> flags{};
+    DOGTEV(words("/E1"), name_code("EQUI"), kind, value, flags, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(value[0], kPiValue, 1e-4F);
+    EXPECT_EQ(here(), "/E1");
+    DPAINI();
+    DOPREL(value, status);
+    EXPECT_EQ(status, kPositionUnfinished);
 }
 
 TEST_F(PositionFrames, AttributePointsAreReadInTheFrame) {
