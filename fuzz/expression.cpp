@@ -36,6 +36,8 @@
 #include "language/expressions/expression_start.h"
 #include "language/expressions/opcodes.h"
 #include "language/expressions/operand_list.h"
+#include "language/expressions/position_actions.h"
+#include "language/values/position_operands.h"
 #include "language/macro/command_engine.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
@@ -50,8 +52,8 @@ namespace {
 using krv::fuzzing::require;
 
 constexpr int32_t kDbno = 1;
-constexpr std::array<std::string_view, 8> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL",
-                                                  "EXPRR", "EXPRZ", "EXDESP", "UVAL"};
+constexpr std::array<std::string_view, 9> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL", "EXPRR",
+                                                  "EXPRZ", "EXDESP", "UVAL",  "DOPE"};
 
 // The main grammar compiled here, so that a line can start at an expression
 // graph; its graphs are numbered as the module's, whose dispatcher runs the
@@ -162,6 +164,25 @@ void evaluate(std::span<const int32_t> code) {
     require(count >= 0 && count <= 4, "the operands read fit their room");
 }
 
+// A position stream evaluated in the box's frame, as a value and as a
+// displacement.
+void evaluate_position(std::span<const int32_t> stream) {
+    int32_t kind = 0;
+    std::array<float, 3> value{};
+    std::array<int32_t, 3> flags{};
+    int32_t status = 0;
+    krv::DOEVST(stream, model().box, krv::name_code("BOX"), kind, value, flags, status);
+    krv::DOEREL(stream, model().box, krv::name_code("BOX"), value, status);
+    std::array<char, 1000> text{};
+    int32_t length = -1;
+    krv::DORTXT(stream, 1 + static_cast<int32_t>(stream.size() % 2), text, length, status);
+    require(length >= 0 && length <= static_cast<int32_t>(text.size()), "a position's text fits its room");
+    int32_t depth = -1;
+    krv::EXPNGT(1, depth);
+    require(depth == 0, "every evaluation lowers the nesting count again");
+    require_stacks_sound();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -180,6 +201,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::array<int32_t, krv::kCodeStreamWords> code{};
         int32_t type = 0;
         int32_t status = 0;
+        std::array<int32_t, krv::kPositionStreamWords> stream{};
+        int32_t kind = 0;
+        krv::DOGTST(stream, kind, status);
+        if (status == 0) {
+            require(stream[0] >= 3 && stream[0] <= krv::kPositionStreamWords && stream[1] == 5,
+                    "a position stream holds its length and kind");
+            krv::db_go_to_element(model().box);
+            evaluate_position(std::span<const int32_t>(stream).first(static_cast<std::size_t>(stream[0])));
+        }
         krv::EXGTST(code, type, status);
         if (status == 0) {
             require(code[0] >= 2 && code[0] <= krv::kCodeStreamWords && code[1] == 1, "a stream holds its length");
@@ -191,6 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::vector<int32_t> words;
         while (!input.empty() && words.size() < 1200) words.push_back(input.word());
         evaluate(words);
+        evaluate_position(words);
         std::array<int32_t, 2> old_codes{krv::name_code("XLEN"), krv::name_code("YLEN")};
         std::array<int32_t, 2> new_codes{krv::name_code("YLEN"), krv::name_code("XLEN")};
         bool changed = false;

@@ -48,26 +48,6 @@ void LXPURE() {}
 
 }  // namespace krv
 
-// ---- Frames of referenced elements -----------------------------------------------
-// Until the frame transforms are built, a transform is known only between an
-// element's frame and itself.
-#include "database/changes/frame_transforms.h"
-
-namespace krv {
-
-void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,
-            int32_t& status) {
-    if (a[0] != b[0] || a[1] != b[1]) {
-        status = 1;
-        return;
-    }
-    std::fill(transform.begin(), transform.end(), 0.0F);
-    transform[0] = transform[4] = transform[8] = 1.0F;
-    status = 0;
-}
-
-}  // namespace krv
-
 // ---- Line identifiers ------------------------------------------------------------------
 // No section carries line identifiers yet: a line name is never found.
 #include "database/changes/line_identifiers.h"

@@ -74,3 +74,34 @@ void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<
 }
 
 }  // namespace krv
+
+// ---- P-line frames ----------------------------------------------------------------
+// No section or joint has p-lines yet, so no element is served by them.
+#include "geometry/backend/pline_frames.h"
+
+namespace krv {
+
+void PIPLID(int32_t /*key*/, int32_t& id, int32_t& status) {
+    id = 0;
+    status = kPlineUnsuitableElement;
+}
+
+void PIPLOR(int32_t /*id*/, std::span<float, 9> /*orientation*/, std::span<float, 3> /*origin*/, int32_t& status) {
+    status = kPlineUnsuitableElement;
+}
+
+void PIPLDP(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/,
+            std::span<float, 9> /*orientation*/, int32_t& status) {
+    status = kPlineUnsuitableElement;
+}
+
+void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
+void PINAPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
+void PINAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
+void PICAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
+
+void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/, int32_t& status) {
+    status = kPlineUnsuitableElement;
+}
+
+}  // namespace krv

@@ -2,7 +2,7 @@
 // The finished results of the compile actions that other actions take over:
 // the code stream of the last expression and the block of the last position
 // or direction, each with its first word its own length.
-// Implemented in pending.cpp.
+// Implemented in expract/ and dopeact/.
 #include <cstdint>
 #include <span>
 

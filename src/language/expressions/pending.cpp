@@ -20,20 +20,6 @@ void EXINIT() {}
 
 }  // namespace krv
 
-// ---- Finished positions ------------------------------------------------------------
-// Nothing compiles positions yet, so none is ever finished, and there is no
-// position compile state to reset.
-#include "language/expressions/compiled_results.h"
-#include "language/expressions/position_actions.h"
-
-namespace krv {
-
-void DOGTST(std::span<int32_t> /*code*/, int32_t& /*kind*/, int32_t& status) { status = 364; }
-
-void DPAINI() {}
-
-}  // namespace krv
-
 // ---- P-point and p-line texts ---------------------------------------------------
 // No p-point operand is compiled yet, so there is no text to give back.
 #include "language/expressions/ppoint_text.h"

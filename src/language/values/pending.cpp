@@ -10,28 +10,6 @@ void NXINIT() {}
 
 }  // namespace krv
 
-// ---- Position and direction operands ----------------------------------------------
-// No position, direction or orientation operand is compiled yet: nothing is
-// evaluated and no text is given back (the general error).
-#include "language/values/position_operands.h"
-
-namespace krv {
-
-void DOEVST(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*frame*/, int32_t /*frame_type*/,
-            int32_t& /*kind*/, std::span<float, 3> /*result*/, std::span<int32_t, 3> /*axis_flags*/,
-            int32_t& status) {
-    status = 152;
-}
-
-void DORTXT(std::span<const int32_t> /*operand*/, int32_t /*mode*/, std::span<char> /*text*/, int32_t& /*length*/,
-            int32_t& status) {
-    status = 152;
-}
-
-void DOATST(int32_t& /*list*/) {}
-
-}  // namespace krv
-
 // ---- P-line operands -----------------------------------------------------------------
 // P-lines are not evaluated yet: their data is not available.
 #include "language/values/pline_operands.h"
@@ -72,17 +50,6 @@ void EXPLNE(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*
             int32_t& /*list*/) {
     push_unavailable_point();
 }
-
-}  // namespace krv
-
-// ---- Start-up of the position and direction library ---------------------------
-// The position and direction library keeps no state that needs setting at
-// start-up yet.
-#include "language/values/value_libraries.h"
-
-namespace krv {
-
-void DOPINI() {}
 
 }  // namespace krv
 

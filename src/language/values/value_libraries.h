@@ -1,6 +1,6 @@
 #pragma once
 // The start-up of the position and direction expression library.
-// Implemented in pending.cpp.
+// Implemented in zarevav/.
 namespace krv {
 
 void DOPINI();

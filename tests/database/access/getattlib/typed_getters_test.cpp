@@ -357,7 +357,15 @@ TEST_F(TypedGetters, PositionsDirectionsAndOrientationsInAFrame) {
     GATPOS(e1, 0, name_code("POS"), 0, s1, 0, value, status);  // the owner's frame is the stored one
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, kPosition);
+    // Into a sibling's frame, and into that of no element at all.
+    ASSERT_EQ(db_go_to_element(e2), 1);
+    ASSERT_EQ(db_put_real_array(name_code("POS"), std::array<float, 3>{1000.0F, -20.0F, 0.0F}, 3), 1);
+    ASSERT_EQ(db_go_to_element(s1), 1);
+    ASSERT_EQ(db_move_down(kDbDirectionFromStart, 2), 1);
     GATPOS(e1, 0, name_code("POS"), 0, e2, 0, value, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(value, (std::array<float, 3>{0.5F, -0.25F, 3.0F}));
+    GATPOS(e1, 0, name_code("POS"), 0, Ref{0x7ff0, 0x7ff1}, 0, value, status);
     EXPECT_EQ(status, 231);
     GATDR1(e1, 0, name_code("DIR"), value, status);
     EXPECT_EQ(status, 0);

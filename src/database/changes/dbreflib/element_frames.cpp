@@ -1,0 +1,270 @@
+// Transforms of an element's frame into its owner's, the world's and another
+// element's, composed level by level up the owner chain.
+#include <algorithm>
+#include <array>
+
+#include "database/access/getattlib/typed_getters.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/dbreflib/frame_reads.h"
+#include "database/changes/dbreflib/frame_roles.h"
+#include "database/changes/frame_transforms.h"
+#include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/stack_guard.h"
+#include "geometry/backend/pline_frames.h"
+#include "geometry/values/mathlib_transforms.h"
+#include "geometry/values/mathlib_matrices.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+using Trace = RoutineTrace<kDatabaseAccessFlag>;
+using frame_reads::Matrix;
+using frame_reads::Transform;
+using frame_reads::Vector;
+namespace roles = frame_roles;
+
+bool plain_positioned(int32_t type) { return IFCOMP(type) > 0; }
+
+void set_identity(std::span<float, 12> transform) {
+    const Transform unit = frame_reads::identity_transform();
+    std::copy(unit.begin(), unit.end(), transform.begin());
+}
+
+// level after t, in place.
+void compose(Transform& t, const Transform& level) {
+    Transform result{};
+    CONCAT(result, level, t);
+    t = result;
+}
+
+void set_rotation(Transform& t, std::span<const float, 9> rotation) {
+    std::copy(rotation.begin(), rotation.end(), t.begin());
+}
+
+void set_shift(Transform& t, std::span<const float, 3> shift) { std::copy(shift.begin(), shift.end(), t.begin() + 9); }
+
+// The level of an element whose place is derived from p-lines: the derived
+// shift and orientation, each falling back to the stored ones.
+Transform derived_level(std::span<const int32_t, 2> element, int32_t type) {
+    Transform level{};
+    GETRAM(level);
+    Vector shift{};
+    int32_t status = 0;
+    DERPOS(element, type, shift, status);
+    if (status != 0) return level;
+    set_shift(level, shift);
+    Matrix rotation{};
+    DERORI(element, type, rotation, status);
+    if (status == 0) set_rotation(level, rotation);
+    return level;
+}
+
+// An element of the pass-through type owned by the pass-through owner lies
+// in the frame of its owner's owner: the owner is made current so that the
+// walk goes on above it. Otherwise the element stays current.
+void pass_through(int32_t type) {
+    if (type != roles::kPassThrough) return;
+    const ElementRef self = current_reference();
+    if (!frame_reads::go_to_owner()) return;
+    if (current_element_type() != roles::kPassThroughOwner) go_to_reference(self);
+}
+
+// The element whose frame the current element's world frame starts from:
+// itself, or the element that a reference-positioned type names.
+bool start_element(ElementRef& start) {
+    start = current_reference();
+    const int32_t type = current_element_type();
+    if (!roles::one_of(roles::kReferencePositioned, type)) return !is_null_reference(start);
+    std::array<int32_t, 2> named{};
+    int32_t count = 0;
+    int32_t status = 0;
+    GATREF(start, type, roles::kPlacingReference, 1, 1, roles::kBranch, named, count, status);
+    db_clear_error();
+    if (status != 0 || count < 1 || is_null_reference(named)) return false;
+    start = named;
+    return true;
+}
+
+bool top_type(int32_t type) { return type == roles::kWorld || roles::is(roles::kSecondTop, type); }
+
+}  // namespace
+
+void GETRAM(std::span<float, 12> transform) {
+    const Trace trace("dbreflib/GETRAM");
+    Transform t = frame_reads::identity_transform();
+    const int32_t type = current_element_type();
+    const ElementRef self = current_reference();
+    Vector shift{};
+    if (plain_positioned(type)) {
+        Matrix rotation{};
+        int32_t status = 0;
+        GETORI(roles::kOrientation, rotation, status);
+        set_rotation(t, rotation);
+        frame_reads::three_reals(roles::kPosition, shift);
+        if (type == roles::kFlat || (type == roles::kFlatWhenPanelled && frame_reads::owner_type() == roles::kPanel)) {
+            shift[2] = 0.0F;
+        }
+    } else if (roles::one_of(roles::kPlineData, type)) {
+        Matrix rotation = frame_reads::identity_matrix();
+        int32_t status = 0;
+        PIPLDP(self, shift, rotation, status);
+        if (status != 0) {
+            shift = {0.0F, 0.0F, 0.0F};
+            rotation = frame_reads::identity_matrix();
+        }
+        set_rotation(t, rotation);
+    } else {
+        Matrix rotation{};
+        int32_t status = 0;
+        GTDORI(roles::kOrientation, rotation, status);
+        set_rotation(t, rotation);
+        GATPS1(self, type, roles::kPosition, shift, status);
+        if (status != 0) shift = {0.0F, 0.0F, 0.0F};
+    }
+    db_clear_error();
+    set_shift(t, shift);
+    std::copy(t.begin(), t.end(), transform.begin());
+}
+
+void WSTRAM(std::span<float, 12> transform, int32_t& status) {
+    const Trace trace("dbreflib/WSTRAM");
+    const DB_StackGuard keep;
+    status = 0;
+    set_identity(transform);
+    ElementRef p{};
+    if (!start_element(p)) {
+        status = kFrameUnreachable;
+        return;
+    }
+    Transform t = frame_reads::identity_transform();
+    bool derived = false;
+    for (int32_t level = 0;; ++level) {
+        if (level == kMaxOwnerSteps || !go_to_reference(p)) {
+            status = kFrameUnreachable;
+            db_clear_error();
+            return;
+        }
+        const int32_t type = current_element_type();
+        if (top_type(type)) break;
+        if (plain_positioned(type) && type != roles::kPanel) {
+            if (!derived) {
+                compose(t, derived_level(p, type));
+                pass_through(type);
+            }
+            derived = true;
+        } else {
+            Transform local{};
+            GETRAM(local);
+            compose(t, local);
+            if (type != roles::kLineOwner) derived = false;
+        }
+        p = current_owner();
+    }
+    db_clear_error();
+    std::copy(t.begin(), t.end(), transform.begin());
+}
+
+void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,
+            int32_t& status) {
+    const Trace trace("dbreflib/CSTRAM");
+    set_identity(transform);
+    status = 0;
+    if (a[0] == b[0] && a[1] == b[1]) return;
+    const DB_StackGuard keep;
+    Transform from_b{};
+    Transform from_a{};
+    if (!go_to_reference(b)) {
+        status = kFrameUnreachable;
+        return;
+    }
+    WSTRAM(from_b, status);
+    if (status == 0 && !go_to_reference(a)) status = kFrameUnreachable;
+    if (status == 0) WSTRAM(from_a, status);
+    db_clear_error();
+    if (status != 0) return;
+    INTRAM(from_a);
+    CONCAT(transform, from_a, from_b);
+}
+
+void LVTRAM(int32_t levels, std::span<float, 12> transform) {
+    const Trace trace("dbreflib/LVTRAM");
+    Transform t{};
+    GETRAM(t);
+    if (levels > 1) {
+        const DB_StackGuard keep;
+        const int32_t steps = std::min(levels - 1, kMaxOwnerSteps);
+        for (int32_t step = 0; step < steps && frame_reads::go_to_owner(); ++step) {
+            Transform local{};
+            GETRAM(local);
+            compose(t, local);
+        }
+    }
+    db_clear_error();
+    std::copy(t.begin(), t.end(), transform.begin());
+}
+
+void WOTRAM(std::span<float, 12> transform, int32_t& status) {
+    const Trace trace("dbreflib/WOTRAM");
+    const DB_StackGuard keep;
+    set_identity(transform);
+    status = 0;
+    Transform t = frame_reads::identity_transform();
+    bool above_line_owner = false;
+    for (int32_t level = 0;; ++level) {
+        if (level == kMaxOwnerSteps) {
+            status = kFrameUnreachable;
+            break;
+        }
+        const int32_t type = current_element_type();
+        if (type == roles::kWorld) break;
+        const bool line_owner = type == roles::kLineOwner;
+        if (above_line_owner) {
+            compose(t, derived_level(current_reference(), type));
+            pass_through(type);
+        } else {
+            Transform local{};
+            GETRAM(local);
+            compose(t, local);
+        }
+        above_line_owner = line_owner;
+        if (!frame_reads::go_to_owner()) {
+            status = kFrameUnreachable;
+            break;
+        }
+    }
+    db_clear_error();
+    if (status == 0) std::copy(t.begin(), t.end(), transform.begin());
+}
+
+void GPFSTR(std::span<float, 12> transform, int32_t& status) {
+    const Trace trace("dbreflib/GPFSTR");
+    set_identity(transform);
+    const ElementRef self = current_reference();
+    CLIMBM(roles::kFrameOwners, static_cast<int32_t>(roles::kFrameOwners.size()), status);
+    if (status != 0) return;
+    const ElementRef owner = current_reference();
+    CSTRAM(transform, owner, self, status);
+    go_to_reference(self);
+}
+
+void PINORI(std::span<float, 3> point_out, std::span<float, 3> direction_out, std::span<const float, 3> point,
+            std::span<const float, 3> direction) {
+    const Trace trace("dbreflib/PINORI");
+    Transform world{};
+    int32_t status = 0;
+    const int32_t type = current_element_type();
+    if (plain_positioned(type) && type != roles::kPanel) {
+        const DB_StackGuard keep;
+        CLIMBA(roles::kPosition, status);
+        WSTRAM(world, status);
+    } else {
+        WSTRAM(world, status);
+    }
+    TRAVCI(point_out, world, point);
+    MVMLTI(direction_out, std::span<const float, 12>(world).first<9>(), direction);
+}
+
+}  // namespace krv
