@@ -1,14 +1,4 @@
-// Stand-ins for the value operations until they are built. The expression
-// library has no types or methods to register yet.
 #include <array>
-
-#include "language/values/expression_library.h"
-
-namespace krv {
-
-void NXINIT() {}
-
-}  // namespace krv
 
 // ---- Position and direction operands ----------------------------------------------
 // No position, direction or orientation operand is compiled yet: nothing is
@@ -83,27 +73,5 @@ void EXPLNE(std::span<const int32_t> /*operand*/, std::span<const int32_t, 2> /*
 namespace krv {
 
 void DOPINI() {}
-
-}  // namespace krv
-
-// ---- Expression results ------------------------------------------------------------------
-// The expression actions are not built, so no line leaves a value: the fetch
-// fails with an error that says so, and no error is a "no value" one.
-#include "language/macro/command_engine.h"
-#include "language/values/expression_results.h"
-#include "runtime/messages/mr_message.h"
-#include "runtime/output/query_buffer.h"
-
-namespace krv {
-
-bool NXRES(std::string_view /*type_name*/, int32_t& token) {
-    QU_Buffer name;
-    name.Append("NXRES");
-    mr_routine_message()->Text(1, name);
-    token = ZEKCEO(61, 899, true);
-    return false;
-}
-
-bool NXUNDF(int32_t /*error*/) { return false; }
 
 }  // namespace krv
