@@ -57,6 +57,8 @@ int32_t number_constant() {
 
 void nx_unknown_step() { NXABRT(NXERR(2, 160)); }
 
+void nx_push(int32_t token) { ZEKPSH("EXPRSN", token); }
+
 bool NXUNPK(int32_t& count, std::span<int32_t> tokens, int32_t& error) {
     const NxTrace trace("NXUNPK");
     error = 0;

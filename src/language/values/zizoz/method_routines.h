@@ -3,8 +3,8 @@
 // takes the tokens of the call (the object first, then the arguments) and
 // answers the token of its result: a new temporary, one of its operands, or
 // an ERROR object; 0 for no result.
-// Implemented in real_methods.cpp, boolean_methods.cpp, conversions.cpp and
-// object_methods.cpp.
+// Implemented in real_methods.cpp, boolean_methods.cpp, conversions.cpp,
+// array_methods.cpp and object_methods.cpp.
 #include <cstdint>
 #include <span>
 
@@ -49,6 +49,11 @@ NxMethod NXEQ;
 NxMethod NXBOOL;
 NxMethod NXREAL;
 NxMethod NXSTRG;
+// ARRAY
+NxMethod NXARGX;
+NxMethod NXARCX;
+NxMethod NXARIX;
+NxMethod NXARSZ;
 // Every object
 NxMethod NXCCAT;
 NxMethod NXDFDL;

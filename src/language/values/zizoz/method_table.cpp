@@ -62,8 +62,12 @@ constexpr std::array kStringMethods{
     MethodRow{"STRING", "REAL", "", NXREAL},
 };
 
+// Indexing, indices, size and equality; the other methods come with the
+// ARRAY library.
 constexpr std::array kArrayMethods{
-    MethodRow{"ARRAY", "EQ", "ARRAY", NXEQ},
+    MethodRow{"ARRAY", "CREATEINDEXED", "REAL", NXARCX}, MethodRow{"ARRAY", "EQ", "ARRAY", NXEQ},
+    MethodRow{"ARRAY", "GETINDEXED", "REAL", NXARGX},    MethodRow{"ARRAY", "INDICES", "", NXARIX},
+    MethodRow{"ARRAY", "SIZE", "", NXARSZ},
 };
 
 constexpr std::array kObjectMethods{

@@ -57,6 +57,8 @@ private:
 
 namespace krv {
 
+// Pushes the token on the operand stack "EXPRSN".
+void nx_push(int32_t token);
 // (2, 160) abandons the statement: the graph reached a step the action does
 // not know.
 void nx_unknown_step();
