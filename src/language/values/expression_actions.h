@@ -6,8 +6,8 @@
 // "OBJECTSTATUS" whether a named variable or element that does not exist
 // may be created. A step an action does not list abandons the statement
 // with (2, 160).
-// Implemented in zizoz/expression_actions.cpp, zizoz/operator_actions.cpp
-// and zizoz/object_actions.cpp.
+// Implemented in zizoz/expression_actions.cpp, zizoz/operator_actions.cpp,
+// zizoz/object_actions.cpp and zizoz/assignment_actions.cpp.
 #include <cstdint>
 #include <span>
 
@@ -19,6 +19,8 @@ void NXARGS(int32_t& step);
 void NXOP(int32_t& step);
 void NXFUNC(int32_t& step);
 void NXOBJ(int32_t& step);
+// Assignment and call statements.
+void NXASGN(int32_t& step);
 
 // Pops count operands of "EXPRSN" into tokens, the leftmost first (count -1:
 // the argument count on top says how many, and count becomes it). False

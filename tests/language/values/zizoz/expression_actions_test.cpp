@@ -294,5 +294,84 @@ TEST_F(ExpressionActions, AnUnknownStepAbandonsTheStatementAndDeletesItsNewVaria
     }
 }
 
+// "!target = source" in the order the graphs deliver it: the source in a
+// context that creates nothing, then the target in one that may.
+class Assignments : public ExpressionActions {
+protected:
+    template <typename Source, typename Target>
+    void assign(Source source, Target target) {
+        act(NXASGN, 10);
+        source();
+        act(NXOBJ, 14);
+        act(NXASGN, 11);
+        target();
+        act(NXOBJ, 14);
+        act(NXASGN, 4);
+    }
+    static std::string pending() {
+        const int32_t token = zek_run_state().pending_error;
+        if (token == 0) return "none";
+        int32_t module = 0;
+        int32_t message = 0;
+        ZEKQER(token, module, message);
+        return std::to_string(module) + "," + std::to_string(message) + " " + error_text(token);
+    }
+};
+
+TEST_F(Assignments, ANewTargetIsKeptOnSuccessAndGoneOnFailure) {
+    assign([] { real(2.5); }, [] { local("N"); });
+    const int32_t n = ZEKGTK("N", 1, false);
+    double value = 0.0;
+    ASSERT_TRUE(ZEKGRV(n, value));
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(ZEKPOP("NEWVARS"), 0);
+    EXPECT_EQ(pending(), "none");
+
+    assign([] { local("UNDEFINED"); }, [] { local("M"); });
+    EXPECT_EQ(ZEKGTK("M", 1, false), 0);
+    EXPECT_EQ(pending().substr(0, 5), "2,751");
+    reported_lines();
+
+    assign([] { act(NXCONS, 5); }, [] { local("N"); });
+    EXPECT_EQ(pending().substr(0, 5), "2,761");
+    EXPECT_NE(pending().find("REAL=STRING"), std::string::npos) << pending();
+    reported_lines();
+    EXPECT_TRUE(ZEKDVT(n));
+}
+
+TEST_F(Assignments, AnElementOfAnUndefinedArrayIsCreated) {
+    assign([] { real(1.0); },
+           [] {
+               local("U");
+               real(2.0);
+               act(NXOBJ, 7);
+           });
+    EXPECT_EQ(pending(), "none");
+    const int32_t u = ZEKGTK("U", 1, false);
+    ASSERT_NE(u, 0);
+    double value = 0.0;
+    EXPECT_TRUE(ZEKGRV(ZEKGET(u, 2), value));
+    EXPECT_EQ(value, 1.0);
+
+    assign([] { act(NXFUNC, 40); act(NXARGS, 1); act(NXFUNC, 49); }, [] { local("V"); });
+    EXPECT_EQ(pending(), "none");
+    // An ARRAY takes a copy of another.
+    assign([] { local("V"); }, [] { local("U"); });
+    EXPECT_EQ(pending(), "none");
+    EXPECT_EQ(ZEKGET(u, 2), 0);
+    EXPECT_TRUE(ZEKDVT(u));
+    EXPECT_TRUE(ZEKDVT(ZEKGTK("V", 1, false)));
+}
+
+TEST_F(Assignments, AFunctionCalledAsAStatementThatIsNotFoundAbandonsIt) {
+    set_token(scanner_values().variable, "NOSUCH");
+    act(NXASGN, 1);
+    act(NXARGS, 1);
+    act(NXASGN, 2);
+    act(NXASGN, 3);
+    EXPECT_EQ(pending().substr(0, 5), "46,58");
+    reported_lines();
+}
+
 }  // namespace
 }  // namespace krv::testing
