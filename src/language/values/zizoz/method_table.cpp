@@ -62,12 +62,61 @@ constexpr std::array kStringMethods{
     MethodRow{"STRING", "REAL", "", NXREAL},
 };
 
-// Indexing, indices, size and equality; the other methods come with the
-// ARRAY library.
+constexpr std::array kBlockMethods{
+    MethodRow{"BLOCK", "BLOCK", "STRING", NXBLCK},
+    MethodRow{"BLOCK", "EVALUATE", "", NXBKEV},
+    MethodRow{"BLOCK", "EVALUATE", "STRING", NXBKEV},
+};
+
 constexpr std::array kArrayMethods{
-    MethodRow{"ARRAY", "CREATEINDEXED", "REAL", NXARCX}, MethodRow{"ARRAY", "EQ", "ARRAY", NXEQ},
-    MethodRow{"ARRAY", "GETINDEXED", "REAL", NXARGX},    MethodRow{"ARRAY", "INDICES", "", NXARIX},
+    MethodRow{"ARRAY", "APPEND", "ANY", NXARAP},
+    MethodRow{"ARRAY", "APPENDARRAY", "ARRAY", NXARAM},
+    MethodRow{"ARRAY", "CLEAR", "", NXARCL},
+    MethodRow{"ARRAY", "COMPRESS", "", NXARCM},
+    MethodRow{"ARRAY", "CREATEINDEXED", "REAL", NXARCX},
+    MethodRow{"ARRAY", "DELETEFROM", "REAL,REAL", NXARDF},
+    MethodRow{"ARRAY", "DELETEFROM", "REAL", NXARDF},
+    MethodRow{"ARRAY", "DELETETO", "REAL,REAL", NXARDT},
+    MethodRow{"ARRAY", "DELETETO", "REAL", NXARDT},
+    MethodRow{"ARRAY", "DIFFERENCE", "ARRAY", NXARD},
+    MethodRow{"ARRAY", "EMPTY", "", NXAREM},
+    MethodRow{"ARRAY", "EQ", "ARRAY", NXEQ},
+    MethodRow{"ARRAY", "EVALUATE", "BLOCK", NXAREV},
+    MethodRow{"ARRAY", "FIND", "ANY", NXARFD},
+    MethodRow{"ARRAY", "FINDFIRST", "ANY", NXARF1},
+    MethodRow{"ARRAY", "FIRST", "", NXARF},
+    MethodRow{"ARRAY", "FROM", "REAL,REAL", NXARMF},
+    MethodRow{"ARRAY", "FROM", "REAL", NXARMF},
+    MethodRow{"ARRAY", "GETINDEXED", "REAL", NXARGX},
+    MethodRow{"ARRAY", "INDICES", "", NXARIX},
+    MethodRow{"ARRAY", "INSERT", "REAL,ANY", NXARIN},
+    MethodRow{"ARRAY", "INSERTARRAY", "REAL,ARRAY", NXARIM},
+    MethodRow{"ARRAY", "INTERSECT", "ARRAY", NXARI},
+    MethodRow{"ARRAY", "INVERT", "", NXARIV},
+    MethodRow{"ARRAY", "LAST", "", NXARL},
+    MethodRow{"ARRAY", "MAXINDEX", "", NXARMX},
+    MethodRow{"ARRAY", "MININDEX", "", NXARMN},
+    MethodRow{"ARRAY", "OVERLAY", "REAL,ARRAY", NXARRM},
+    MethodRow{"ARRAY", "REINDEX", "ARRAY", NXARRX},
+    MethodRow{"ARRAY", "REMOVE", "REAL", NXARR},
+    MethodRow{"ARRAY", "REMOVEFIRST", "", NXARR1},
+    MethodRow{"ARRAY", "REMOVEFROM", "REAL,REAL", NXARRF},
+    MethodRow{"ARRAY", "REMOVEFROM", "REAL", NXARRF},
+    MethodRow{"ARRAY", "REMOVELAST", "", NXARRL},
+    MethodRow{"ARRAY", "REMOVETO", "REAL,REAL", NXARRT},
+    MethodRow{"ARRAY", "REMOVETO", "REAL", NXARRT},
     MethodRow{"ARRAY", "SIZE", "", NXARSZ},
+    MethodRow{"ARRAY", "SORT", "", NXARST},
+    MethodRow{"ARRAY", "SORTEDINDICES", "", NXARSI},
+    MethodRow{"ARRAY", "SORTUNIQUE", "", NXARSU},
+    MethodRow{"ARRAY", "TO", "REAL,REAL", NXARMT},
+    MethodRow{"ARRAY", "TO", "REAL", NXARMT},
+    MethodRow{"ARRAY", "UNION", "ARRAY", NXARU},
+    MethodRow{"ARRAY", "UNIQUE", "", NXARUQ},
+    MethodRow{"ARRAY", "VLOGICAL", "REAL", NXVLOG},
+    MethodRow{"ARRAY", "VTEXT", "REAL", NXVTEX},
+    MethodRow{"ARRAY", "VVALUE", "REAL", NXVVAL},
+    MethodRow{"ARRAY", "WIDTH", "", NXARWD},
 };
 
 constexpr std::array kObjectMethods{
@@ -111,6 +160,7 @@ void NXINIT() {
     ZEKDFO("UNDEFINEDRESULT");
     ZEKEDO();
     register_type_name("BLOCK");
+    register_methods(kBlockMethods);
     register_type_name("BOOLEAN");
     register_methods(kBooleanMethods);
     register_type_name("REAL");
