@@ -4,7 +4,7 @@
 // answers the token of its result: a new temporary, one of its operands, or
 // an ERROR object; 0 for no result.
 // Implemented in real_methods.cpp, boolean_methods.cpp, conversions.cpp,
-// array_methods.cpp and object_methods.cpp.
+// string_methods.cpp, array_methods.cpp and object_methods.cpp.
 #include <cstdint>
 #include <span>
 
@@ -49,6 +49,22 @@ NxMethod NXEQ;
 NxMethod NXBOOL;
 NxMethod NXREAL;
 NxMethod NXSTRG;
+// STRING
+NxMethod NXAFTR;
+NxMethod NXBEFR;
+NxMethod NXMTCH;
+NxMethod NXOCCR;
+NxMethod NXLENG;
+NxMethod NXEMPT;
+NxMethod NXUCSE;
+NxMethod NXLCSE;
+NxMethod NXSTLT;
+NxMethod NXSUBS;
+NxMethod NXPART;
+NxMethod NXSPLT;
+NxMethod NXTRIM;
+NxMethod NXRPLC;
+NxMethod NXMCHW;
 // ARRAY
 NxMethod NXARGX;
 NxMethod NXARCX;

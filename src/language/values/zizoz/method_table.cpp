@@ -48,8 +48,8 @@ constexpr std::array kRealMethods{
     MethodRow{"REAL", "UNARY -", "", NXUMNS},
 };
 
-// The conversions, joining and equality of STRING; its text methods come
-// with the STRING library.
+// The display-width methods (DLENGTH, DMATCH, DSUBSTRING) and VTEXT,
+// VVALUE and VLOGICAL come with the multibyte text forms.
 constexpr std::array kStringMethods{
     MethodRow{"STRING", "STRING", "", NXSTRG},
     MethodRow{"STRING", "STRING", "BLOCK", NXSTRG},
@@ -57,9 +57,34 @@ constexpr std::array kStringMethods{
     MethodRow{"STRING", "STRING", "REAL", NXSTRG},
     MethodRow{"STRING", "STRING", "REAL,STRING", NXSTRG},
     MethodRow{"STRING", "+", "STRING", NXCCAT},
+    MethodRow{"STRING", "AFTER", "STRING", NXAFTR},
+    MethodRow{"STRING", "BEFORE", "STRING", NXBEFR},
+    MethodRow{"STRING", "BLOCK", "", NXBLCK},
     MethodRow{"STRING", "BOOLEAN", "", NXBOOL},
+    MethodRow{"STRING", "EMPTY", "", NXEMPT},
     MethodRow{"STRING", "EQ", "STRING", NXEQ},
+    MethodRow{"STRING", "LENGTH", "", NXLENG},
+    MethodRow{"STRING", "LOWCASE", "", NXLCSE},
+    MethodRow{"STRING", "LT", "STRING", NXSTLT},
+    MethodRow{"STRING", "MATCH", "STRING", NXMTCH},
+    MethodRow{"STRING", "MATCHWILD", "STRING", NXMCHW},
+    MethodRow{"STRING", "MATCHWILD", "STRING,STRING", NXMCHW},
+    MethodRow{"STRING", "MATCHWILD", "STRING,STRING,STRING", NXMCHW},
+    MethodRow{"STRING", "OCCURS", "STRING", NXOCCR},
+    MethodRow{"STRING", "PART", "REAL", NXPART},
+    MethodRow{"STRING", "PART", "REAL,STRING", NXPART},
     MethodRow{"STRING", "REAL", "", NXREAL},
+    MethodRow{"STRING", "REPLACE", "STRING,STRING", NXRPLC},
+    MethodRow{"STRING", "REPLACE", "STRING,STRING,REAL", NXRPLC},
+    MethodRow{"STRING", "REPLACE", "STRING,STRING,REAL,REAL", NXRPLC},
+    MethodRow{"STRING", "SPLIT", "", NXSPLT},
+    MethodRow{"STRING", "SPLIT", "STRING", NXSPLT},
+    MethodRow{"STRING", "SUBSTRING", "REAL", NXSUBS},
+    MethodRow{"STRING", "SUBSTRING", "REAL,REAL", NXSUBS},
+    MethodRow{"STRING", "TRIM", "", NXTRIM},
+    MethodRow{"STRING", "TRIM", "STRING", NXTRIM},
+    MethodRow{"STRING", "TRIM", "STRING,STRING", NXTRIM},
+    MethodRow{"STRING", "UPCASE", "", NXUCSE},
 };
 
 constexpr std::array kBlockMethods{

@@ -89,6 +89,11 @@ TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
         {"BOOLEAN('YE')", "TRUE"},
         {"DEFINED(!NOSUCH)", "FALSE"},
         {"STRING(TRUE)", "'TRUE'"},
+        {"SUBSTRING('abcdef', 3, -2)", "'bc'"},
+        {"PART('one two three', -1)", "'three'"},
+        {"LENGTH('AB') + 1", "3"},
+        {"MATCHWILD('readme.txt', 'read?e.txt')", "TRUE"},
+        {"!NOSUCH OR TRUE", "TRUE"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;

@@ -263,6 +263,66 @@ TEST_F(ValueMethods, SignaturesNameTheTypesAndStayWithinTheirBuffer) {
     EXPECT_EQ(reported, "") << "an error built is a value, not yet raised";
 }
 
+TEST_F(ValueMethods, StringMethodsSearchExtractAndTrim) {
+    const std::string abc = "abcabc";
+    const std::string def = "abcdef";
+    const std::vector<MethodCase> cases = {
+        {"AFTER", {abc, std::string("b")}, "STRING 'cabc'"},
+        {"BEFORE", {abc, std::string("b")}, "STRING 'a'"},
+        {"AFTER", {abc, std::string("x")}, "STRING ''"},
+        {"BEFORE", {abc, std::string("x")}, "STRING 'abcabc'"},
+        {"AFTER", {abc, std::string("")}, "STRING 'abcabc'"},
+        {"BEFORE", {abc, std::string("")}, "STRING ''"},
+        {"MATCH", {abc, std::string("ca")}, "REAL 3"},
+        {"MATCH", {abc, std::string("x")}, "REAL 0"},
+        {"OCCURS", {abc, std::string("bc")}, "REAL 2"},
+        {"OCCURS", {abc, std::string("")}, "REAL 0"},
+        {"SUBSTRING", {def, 3.0}, "STRING 'cdef'"},
+        {"SUBSTRING", {def, 3.0, 2.0}, "STRING 'cd'"},
+        {"SUBSTRING", {def, 3.0, -2.0}, "STRING 'bc'"},
+        {"SUBSTRING", {def, -2.0, 1.0}, "STRING 'e'"},
+        {"SUBSTRING", {def, -1.0, -2.0}, "STRING 'ef'"},
+        {"SUBSTRING", {def, 0.0}, "STRING 'abcdef'"},
+        {"SUBSTRING", {def, -2.0}, "STRING 'abcde'"},
+        {"SUBSTRING", {def, 2.0, 0.0}, "STRING ''"},
+        {"SUBSTRING", {def, 9.0}, "STRING ''"},
+        {"SUBSTRING", {def, 0.0, 2.0}, "STRING 'a'"},
+        {"SUBSTRING", {def, Unset{"REAL"}}, "ERROR 2,754"},
+        {"PART", {std::string("one two three"), 2.0}, "STRING 'two'"},
+        {"PART", {std::string("one two three"), -1.0}, "STRING 'three'"},
+        {"PART", {std::string("a,b"), 2.0, std::string(",")}, "STRING 'b'"},
+        {"PART", {std::string("a"), 3e9}, "ERROR 2,437"},
+        {"TRIM", {std::string("  a  b  ")}, "STRING 'a  b'"},
+        {"TRIM", {std::string("  a  b  "), std::string("M")}, "STRING ' a b '"},
+        {"TRIM", {std::string("xxaxx"), std::string("L"), std::string("x")}, "STRING 'axx'"},
+        {"TRIM", {std::string("a"), std::string("")}, "ERROR 41,148"},
+        {"TRIM", {std::string("a"), std::string(""), std::string("")}, "ERROR 41,147"},
+        {"LT", {std::string("abc"), std::string("ABD")}, "BOOLEAN TRUE"},
+        {"LT", {std::string("ab"), std::string("abc")}, "BOOLEAN TRUE"},
+        {"LT", {std::string("abc"), std::string("ab")}, "BOOLEAN FALSE"},
+        {"MATCHWILD", {std::string("readme.txt"), std::string("*.txt")}, "BOOLEAN TRUE"},
+        {"MATCHWILD", {std::string("readme.txt"), std::string("read?e.txt")}, "BOOLEAN TRUE"},
+        {"MATCHWILD", {std::string("readme.txt"), std::string("%.txt"), std::string("%")}, "BOOLEAN TRUE"},
+        {"MATCHWILD", {std::string("readme.txt"), std::string("*.doc")}, "BOOLEAN FALSE"},
+        {"MATCHWILD", {std::string(""), std::string("*  ")}, "BOOLEAN TRUE"},
+        {"REPLACE", {abc, std::string("b"), std::string("XY")}, "STRING 'aXYcaXYc'"},
+        {"LENGTH", {def}, "REAL 6"},
+        {"EMPTY", {std::string("")}, "BOOLEAN TRUE"},
+        {"UPCASE", {std::string("aBc1")}, "STRING 'ABC1'"},
+        {"LOWCASE", {std::string("aBc1")}, "STRING 'abc1'"},
+        {"AFTER", {Unset{"STRING"}, std::string("b")}, "ERROR 2,754"},
+    };
+    for (const MethodCase& c : cases) {
+        EXPECT_EQ(call(c.method, c.values), c.expected) << c.method;
+    }
+    const std::array<int32_t, 1> text{make(std::string("one two three"))};
+    int32_t parts = 0;
+    ASSERT_EQ(ZEKMIN("SPLIT", text, 1, parts), 1);
+    EXPECT_EQ(ZEKNSE(parts), 3);
+    EXPECT_EQ(shown(ZEKGET(parts, 3)), "STRING 'three'");
+    EXPECT_EQ(call("SPLIT", {std::string("")}), "ARRAY unset") << "an empty ARRAY";
+}
+
 TEST_F(ValueMethods, ArrayMethodsNotBuiltSayTheyAreNotAvailable) {
     EXPECT_EQ(call("SORT", {Unset{"ARRAY"}}), "ERROR 61,899");
     EXPECT_EQ(call("DELETEFROM", {Unset{"ARRAY"}, 1.0}), "ERROR 61,899") << "each overload is filed";
