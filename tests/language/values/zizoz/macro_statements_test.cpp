@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_trace.h"
+#include "shown_values.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
 #include "module/krvact/command_dispatch.h"
@@ -25,35 +26,13 @@ protected:
         ZEKDO1(text, static_cast<int32_t>(text.size()));
         return reported_lines();
     }
+    // The value without its type: "7", "TRUE", "'text'", or the type of a
+    // value without one.
     static std::string value_of(std::string_view name) {
         const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), false);
         if (token == 0) return "absent";
-        std::array<char, 16> field{};
-        field.fill(' ');
-        ZEKGTY(token, field);
-        std::string type(field.data(), field.size());
-        type.erase(type.find_last_not_of(' ') + 1);
-        if (type == "ARRAY") return type;
-        if (!ZEKIST(token)) return type + " unset";
-        if (type == "REAL") {
-            double value = 0.0;
-            ZEKGRV(token, value);
-            char text[64];
-            std::snprintf(text, sizeof text, "%.15g", value);
-            return text;
-        }
-        if (type == "BOOLEAN") {
-            bool value = false;
-            ZEKGBV(token, value);
-            return value ? "TRUE" : "FALSE";
-        }
-        if (type == "STRING") {
-            std::vector<int32_t> words(300);
-            int32_t count = 0;
-            ZEKGSV(token, words, 300, count);
-            return "'" + std::string(words.begin(), words.begin() + count) + "'";
-        }
-        return type;
+        const std::string text = shown(token);
+        return text.ends_with(" unset") ? text : text.substr(text.find(' ') + 1);
     }
     void TearDown() override {
         for (const std::string_view name : {"X", "N", "U", "S"}) {
@@ -117,7 +96,7 @@ TEST_F(MacroStatements, AFailedAssignmentLeavesNoNewVariable) {
 
 TEST_F(MacroStatements, AnElementOfANewArrayIsCreatedByItsAssignment) {
     EXPECT_EQ(run("!U[2] = 1"), "");
-    EXPECT_EQ(value_of("U"), "ARRAY");
+    EXPECT_EQ(value_of("U"), "ARRAY unset") << "an ARRAY is never set itself";
     EXPECT_EQ(run("!X = !U[2] + 1"), "");
     EXPECT_EQ(value_of("X"), "2");
     EXPECT_EQ(run("!X = !U.SIZE()"), "");
