@@ -73,6 +73,8 @@ TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
         {"LENGTH('AB') + 1", "3"},
         {"MATCHWILD('readme.txt', 'read?e.txt')", "TRUE"},
         {"!NOSUCH OR TRUE", "TRUE"},
+        {"OBJECT REAL('2.5')", "2.5"},
+        {"OBJECT BOOLEAN()", "BOOLEAN unset"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
