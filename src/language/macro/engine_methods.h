@@ -27,6 +27,14 @@ bool zek_load_object_definition(std::string_view type_name);
 
 class ZEKVariable;
 
+// Starts the function of that name (up to its last non-blank) with the
+// arguments; its body runs before the next step of the line. A function
+// that is not found leaves (46, 58) pending as the call's result.
+void ZEKFNC(std::string_view name, int32_t length, std::span<const int32_t> arguments, int32_t count);
+// Takes the result of the function just run, or the error it left pending
+// instead; its type name blank-padded into the field. Its token, 0 for none.
+int32_t ZEKFRS(std::span<char> type);
+
 // Creates a variable of the type; with arguments, or for an object type
 // other than FORM, constructs it. True with the new variable's token, or
 // false with the token of the error.

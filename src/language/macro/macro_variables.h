@@ -131,6 +131,8 @@ void zek_append_string(ZEKVariable& array, std::string_view text);
 // current gadget's name. 0 when there is none.
 int32_t zek_current_form_token();
 int32_t zek_current_gadget_token();
+// The token of the current form's object of that name; 0 when none.
+int32_t zek_form_object_token(std::string_view name);
 // The field filled with blanks, then as much of the text as fits.
 void zek_copy_to_field(std::span<char> field, std::string_view text);
 

@@ -166,3 +166,28 @@ void VARID(int32_t& step) {
 }
 
 }  // namespace krv
+
+// ---- Functions called by the expression actions ------------------------------------------
+// No macro library is searched yet: every function is one that is not found,
+// and the error that says so is the call's result.
+#include "language/macro/engine_errors.h"
+#include "language/macro/engine_methods.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/scopes/zek_scope.h"
+
+namespace krv {
+
+void ZEKFNC(std::string_view /*name*/, int32_t /*length*/, std::span<const int32_t> /*arguments*/,
+            int32_t /*count*/) {
+    zek_raise_error(46, 58, "ZEK: Function not found");
+}
+
+int32_t ZEKFRS(std::span<char> type) {
+    int32_t token = zek_top_scope().takeFunctionResult();
+    if (zek_run_state().pending_error != 0) token = zek_take_pending_error();
+    if (token != 0) ZEKGTY(token, type);
+    return token;
+}
+
+}  // namespace krv

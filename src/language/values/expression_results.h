@@ -1,15 +1,20 @@
 #pragma once
 // The result of the expression actions of the line just parsed, as the macro
 // engine fetches it, and the test of an error that only means "no value".
-// Implemented in pending.cpp.
+// Implemented in zizoz/expression_results.cpp.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace krv {
 
-// The last expression's value as a variable of the type: true and its token,
-// or false and the token of an ERROR object.
+// The last expression's value as a variable of the type (ANY: any type):
+// true and its token, or false and the token of an ERROR object.
 bool NXRES(std::string_view type_name, int32_t& token);
+// As NXRES, with the value's actual type name; an UNDEFINEDRESULT asked for
+// as ANY answers true with it, asked for as another type true with the
+// error (2, 766).
+bool NXGRES(std::string_view type_name, int32_t& token, std::string& actual_type);
 // Whether the ERROR object of the token only says that there is no value.
 bool NXUNDF(int32_t error);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/expressions/text_functions.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable_names.h"
 #include "runtime/messages/message_routines.h"
@@ -20,6 +21,7 @@ using VariableTrace = RoutineTrace<kDatabaseAccessFlag>;
 
 constexpr int32_t kVariableIsArray = 5;
 constexpr int32_t kVariableNotArray = 6;
+constexpr int32_t kVariableNotText = 9;
 constexpr std::size_t kValueWords = 1 + 256;
 
 // The group's name characters as text.
@@ -35,11 +37,42 @@ void set_name_insert(const std::string& text) { MRSNCH(1, text, static_cast<int3
 
 std::string indexed(const std::string& name, int32_t index) { return name + "[" + std::to_string(index) + "]"; }
 
+// A REAL or BOOLEAN variable or element as the text its STRING method
+// gives, so that a loop's counter reads as a number; false for any other
+// value, which counts as not found.
+bool text_of_value(std::span<const int32_t> group, std::span<int32_t> text, int32_t& length) {
+    std::string name = name_of(group);
+    const bool global = name.starts_with("!!");
+    name.erase(0, global ? 2 : (name.starts_with("!") ? 1 : 0));
+    int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), global);
+    if (token != 0 && group[0] == kArrayElement) token = ZEKGET(token, group[1]);
+    if (token == 0) return false;
+    std::array<char, 8> type{};
+    type.fill(' ');
+    ZEKGTY(token, type);
+    const std::string_view kind(type.data(), type.size());
+    if (!kind.starts_with("REAL ") && !kind.starts_with("BOOLEAN ")) return false;
+    const std::array<int32_t, 1> argument{token};
+    int32_t converted = 0;
+    if (ZEKMIN("STRING", argument, 1, converted) != 1) return false;
+    std::array<int32_t, kValueWords> value{};
+    int32_t count = 0;
+    if (!ZEKGSV(converted, value, static_cast<int32_t>(value.size()), count)) return false;
+    length = std::min(count, static_cast<int32_t>(text.size()));
+    std::copy_n(value.begin(), length, text.begin());
+    return true;
+}
+
 // The value of the group into the caller's text.
 void value_of(std::span<const int32_t> group, std::span<int32_t> text, int32_t& length, int32_t& status) {
     std::array<int32_t, kValueWords> value{};
     ZEKGNV(group, value, static_cast<int32_t>(value.size() - 1), status);
     length = 0;
+    if (status == kVariableNotText && group.size() >= 3) {
+        // Read as text, or not found (427) as an ARRAY or an object is.
+        status = text_of_value(group, text, length) ? 0 : 2;
+        return;
+    }
     if (status != 0) return;
     length = std::min(value[0], static_cast<int32_t>(text.size()));
     std::copy_n(value.begin() + 1, length, text.begin());

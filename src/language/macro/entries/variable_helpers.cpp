@@ -96,4 +96,6 @@ void zek_copy_to_field(std::span<char> field, std::string_view text) {
     std::copy_n(text.begin(), std::min(text.size(), field.size()), field.begin());
 }
 
+int32_t zek_form_object_token(std::string_view name) { return FSHCFD(name); }
+
 }  // namespace krv

@@ -229,6 +229,9 @@ TEST_F(CompileTable, MacroVariablesTakeTheirTypeFromTheirValue) {
     set(1, 0, "!!NUMBER", "12.5");
     set(1, 0, "!WORDS", "TWELVE");
     set(2, 1, "!LIST", "3");
+    // A REAL (a loop's counter) reads as the text of its value.
+    const int32_t counter = ZEKCV("COUNTER", 7, "REAL", 4, false);
+    ZEKSRV(counter, 3.0);
     struct Case {
         std::string text;
         int32_t opcode;
@@ -244,7 +247,8 @@ TEST_F(CompileTable, MacroVariablesTakeTheirTypeFromTheirValue) {
                                            {"(VLOG(!NUMBER))", 1202, operand::kLogical},
                                            {"(DEF(!LIST[1]))", 1209, operand::kLogical},
                                            {"(UNDEF(!NUMBER))", 1205, operand::kLogical},
-                                           {"(ARRAYSIZE(!LIST))", 1211, operand::kReal}}) {
+                                           {"(ARRAYSIZE(!LIST))", 1211, operand::kReal},
+                                           {"(!COUNTER)", 1201, operand::kReal}}) {
         const Compiled compiled = compile(c.text);
         EXPECT_EQ(compiled.status, 0) << c.text << compiled.errors;
         EXPECT_EQ(last_word(compiled), c.opcode) << c.text;
@@ -252,6 +256,7 @@ TEST_F(CompileTable, MacroVariablesTakeTheirTypeFromTheirValue) {
     }
     // The group of the variable: kind, index, n and "!" with the name.
     EXPECT_EQ(compile("(!WORDS)").words, (std::vector<int32_t>{13, 1, 104, 1, 0, 6, '!', 'W', 'O', 'R', 'D', 'S', 1203}));
+    ZEKDVT(counter);
 }
 
 TEST_F(CompileTable, TheBufferAndTheTypeStackHaveTheirLimits) {

@@ -1,6 +1,5 @@
-// What a line leaves for its scope: expression values (none until the
-// expression actions exist), the pending function result, and the scope
-// actions that are not built yet.
+// What a line leaves for its scope: the value of its expression, the
+// pending function result, and the scope actions that are not built yet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,24 +11,36 @@
 #include "language/macro/current_store.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "language/values/expression_actions.h"
 
 namespace krv::testing {
 namespace {
 
 class ScopeResults : public EngineRunTest {};
 
-TEST_F(ScopeResults, WithoutExpressionValuesTheResultsAreFalseAndZeroWithAnError) {
+TEST_F(ScopeResults, TheResultsReadTheLastExpressionsValue) {
     ZEKScope& scope = zek_top_scope();
+    // A constant finished as an expression: pushed, moved aside, fetched.
+    const auto finish = [](int32_t constant) {
+        int32_t close = 514849;
+        int32_t fetch = 1;
+        NXCONS(constant);
+        NXEXP(close);
+        NXEXP(fetch);
+    };
+    finish(1);
+    EXPECT_TRUE(scope.booleanResult());
+    finish(4);
+    EXPECT_EQ(scope.realResult(), 3.1415927410125732);
+    EXPECT_EQ(reported_lines(), "");
+
+    // A REAL asked for as BOOLEAN: false, with the wrong type named.
     EXPECT_FALSE(scope.booleanResult());
     EXPECT_NE(zek_run_state().pending_error, 0);
     EXPECT_EQ(ZEKDRV(), 1);
     const std::string shown = reported_lines();
-    EXPECT_EQ(shown.rfind("(61,899)", 0), 0u) << shown;
-    EXPECT_NE(shown.find("NXRES"), std::string::npos) << shown;
-
-    EXPECT_EQ(scope.realResult(), 0.0);
-    EXPECT_EQ(ZEKDRV(), 1);
-    reported_lines();
+    EXPECT_EQ(shown.rfind("(2,758)", 0), 0u) << shown;
+    EXPECT_NE(shown.find("BOOLEAN/REAL"), std::string::npos) << shown;
 }
 
 TEST_F(ScopeResults, AFunctionResultIsTakenOnce) {

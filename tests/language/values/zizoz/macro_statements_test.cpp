@@ -1,0 +1,112 @@
+// Macro statements typed as commands, parsed by the main grammar and run by
+// its actions: assignments of expressions to variables and elements.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_trace.h"
+#include "shown_values.h"
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_variables.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+
+namespace krv::testing {
+namespace {
+
+class MacroStatements : public CommandLineTest {
+protected:
+    void SetUp() override {
+        CommandLineTest::SetUp();
+        CISMOD(KRVSYN, KRVACT);
+    }
+    // Runs the lines; what was reported.
+    std::string run(std::string_view text) {
+        ZEKDO1(text, static_cast<int32_t>(text.size()));
+        return reported_lines();
+    }
+    // The value without its type: "7", "TRUE", "'text'", or the type of a
+    // value without one.
+    static std::string value_of(std::string_view name) {
+        const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), false);
+        if (token == 0) return "absent";
+        const std::string text = shown(token);
+        return text.ends_with(" unset") ? text : text.substr(text.find(' ') + 1);
+    }
+    void TearDown() override {
+        for (const std::string_view name : {"X", "N", "U", "S"}) {
+            if (const int32_t token = ZEKGTK(name, 1, false)) ZEKDVT(token);
+        }
+        CommandLineTest::TearDown();
+    }
+};
+
+TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
+    struct Case {
+        std::string expression;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"1 + 2 * 3", "7"},
+        {"(1 + 2) * 3", "9"},
+        {"- 2 + 5", "3"},
+        {"PI", "3.14159274101257"},
+        {"'AB' & 'CD'", "'ABCD'"},
+        {"'B' & 12", "'B12'"},
+        {"1 GT 0.9999995", "FALSE"},
+        {"1 GE 1.0000005", "TRUE"},
+        {"2 BETWEEN 2 AND 3", "TRUE"},
+        {"2 SBETWEEN 2 AND 3", "FALSE"},
+        {"TRUE AND NOT FALSE", "TRUE"},
+        {"MAX(1, 5, 3)", "5"},
+        {"INT(-2.7)", "-2"},
+        {"NINT(-2.5)", "-3"},
+        {"POWER(-2, 3)", "-8"},
+        {"REAL('0.1')", "0.100000001490116"},
+        {"STRING(2.5)", "'2.5'"},
+        {"BOOLEAN('YE')", "TRUE"},
+        {"DEFINED(!NOSUCH)", "FALSE"},
+        {"STRING(TRUE)", "'TRUE'"},
+        {"SUBSTRING('abcdef', 3, -2)", "'bc'"},
+        {"PART('one two three', -1)", "'three'"},
+        {"LENGTH('AB') + 1", "3"},
+        {"MATCHWILD('readme.txt', 'read?e.txt')", "TRUE"},
+        {"!NOSUCH OR TRUE", "TRUE"},
+        {"OBJECT REAL('2.5')", "2.5"},
+        {"OBJECT BOOLEAN()", "BOOLEAN unset"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
+        EXPECT_EQ(value_of("X"), c.value) << c.expression;
+        // A variable keeps the type of its first value.
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+}
+
+TEST_F(MacroStatements, AFailedAssignmentLeavesNoNewVariable) {
+    const std::string shown = run("!N = !NOSUCH + 1");
+    EXPECT_NE(shown.find("(2,751)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("!NOSUCH"), std::string::npos) << shown;
+    EXPECT_EQ(value_of("N"), "absent");
+    EXPECT_EQ(run("!N = 1"), "");
+    const std::string refused = run("!N = 'TEXT'");
+    EXPECT_NE(refused.find("(2,761)"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("REAL=STRING"), std::string::npos) << refused;
+    EXPECT_EQ(value_of("N"), "1");
+}
+
+TEST_F(MacroStatements, AnElementOfANewArrayIsCreatedByItsAssignment) {
+    EXPECT_EQ(run("!U[2] = 1"), "");
+    EXPECT_EQ(value_of("U"), "ARRAY unset") << "an ARRAY is never set itself";
+    EXPECT_EQ(run("!X = !U[2] + 1"), "");
+    EXPECT_EQ(value_of("X"), "2");
+    EXPECT_EQ(run("!X = !U.SIZE()"), "");
+    EXPECT_EQ(value_of("X"), "1");
+    ZEKDVT(ZEKGTK("X", 1, false));
+    EXPECT_EQ(run("!S = ARRAY()\n!S[!U[2]] = 'B' & !U[2]\n!X = !S[1]"), "");
+    EXPECT_EQ(value_of("X"), "'B1'");
+}
+
+}  // namespace
+}  // namespace krv::testing
