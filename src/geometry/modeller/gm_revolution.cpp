@@ -31,18 +31,21 @@ struct SweepOutline {
 };
 
 SweepOutline sweep_outline_of(GM_Profile& profile) {
-    D2_Polygon polygon;
+    // The profile's polygon, whose last point is the closing copy of its
+    // first.
+    const GM_Profile::FacetedOutline faceted = profile.facetedOutline();
+    const D2_PolyLine& line = faceted.points;
+    const int32_t sides = line.isEmpty() ? 0 : line.numberOfPoints() - 1;
+    const auto size = static_cast<std::size_t>(sides);
     SweepOutline outline;
-    profile.polygon(polygon, outline.marks);
-    const int32_t sides = polygon.numberOfSides();
-    outline.points.reserve(static_cast<std::size_t>(sides));
-    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(polygon.vertex(i));
+    outline.points.reserve(size);
+    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(line.point(i));
+    const std::vector<int32_t>& marks = faceted.marks;
+    outline.marks.assign(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(size, marks.size())));
+    outline.marks.resize(size);
     // The closing point's mark is that of the junction of the last and first
     // spans, which is what the first point stands for here.
-    if (sides > 0 && outline.marks.size() > static_cast<std::size_t>(sides)) {
-        outline.marks.front() = outline.marks[static_cast<std::size_t>(sides)];
-    }
-    outline.marks.resize(static_cast<std::size_t>(sides));
+    if (sides > 0 && marks.size() > size) outline.marks.front() = marks[size];
     return outline;
 }
 
@@ -125,19 +128,28 @@ SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
 void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const int32_t h = outline.sides();
     if (h < 3) return;
-    const int32_t copies = full_ ? n_ - 1 : n_;
+    // Held in locals: the stores of the records made below could, for all
+    // the compiler knows, change the members, which would be read again for
+    // every record.
+    GM_Facets& facets = facets_;
+    const int32_t n = n_;
+    const int32_t label = label_;
+    const bool full = full_;
+    const int32_t copies = full ? n - 1 : n;
     const std::vector<int32_t> start_vertices = ring.vertices;
     const std::vector<int32_t> start_uses = ring.uses;
-    const int32_t e0 = facets_.numberOfEdges();
-    // The turn's cosines and sines by step, the same for every point.
-    struct Turn {
-        double cosine;
-        double sine;
-    };
-    std::vector<Turn> turns(static_cast<std::size_t>(copies) + 1);
+    const int32_t e0 = facets.numberOfEdges();
+    // The turn's cosines and sines by step, the same for every point. Kept
+    // apart: a pair stored together is copied from the two values the sine
+    // and cosine routine leaves in memory in one wide read straight after
+    // its narrow writes, which stalls.
+    const auto steps = static_cast<std::size_t>(copies) + 1;
+    std::vector<double> cosines(2 * steps);
+    double* const sines = cosines.data() + steps;
     for (int32_t s = 1; s <= copies; ++s) {
         const double angle = s * step_;
-        turns[static_cast<std::size_t>(s)] = {std::cos(angle), std::sin(angle)};
+        cosines[static_cast<std::size_t>(s)] = std::cos(angle);
+        sines[s] = std::sin(angle);
     }
     for (int32_t i = 0; i < h; ++i) {
         if (outline.onAxis(i)) continue;
@@ -146,13 +158,12 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
         int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
         for (int32_t s = 1; s <= copies; ++s) {
-            const Turn& turn = turns[static_cast<std::size_t>(s)];
-            const int32_t copy = facets_.addVertex(x * turn.cosine, y, -x * turn.sine);
-            facets_.addEdge(previous, copy, label_, type);
+            const int32_t copy = facets.addVertex(x * cosines[static_cast<std::size_t>(s)], y, -x * sines[s]);
+            facets.addEdge(previous, copy, label, type);
             if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
             previous = copy;
         }
-        if (full_) facets_.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label_, type);
+        if (full) facets.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label, type);
     }
     // What every step needs of a side that leaves the axis: its ends, which
     // of them are off it, and the use of the first edge around from each
@@ -166,7 +177,7 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         int32_t around_a;
         int32_t around_b;
     };
-    const auto first_around = [this, e0](int32_t k) { return gm_edge_use(e0 + k * n_, 0); };
+    const auto first_around = [n, e0](int32_t k) { return gm_edge_use(e0 + k * n, 0); };
     std::vector<SweptSide> sides;
     sides.reserve(static_cast<std::size_t>(h));
     int32_t k = 0;
@@ -180,31 +191,33 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
                          a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0});
     }
-    for (int32_t s = 1; s <= n_; ++s) {
+    int32_t* const ring_vertices = ring.vertices.data();
+    int32_t* const ring_uses = ring.uses.data();
+    for (int32_t s = 1; s <= n; ++s) {
         // A full turn's last step closes onto the starting ring.
-        const bool closing = full_ && s == n_;
-        const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
+        const bool closing = full && s == n;
+        const GM_EdgeType type = !full && s == n ? gm_edge_visible : gm_edge_invisible;
         // Step s uses the s-th edge around from each point.
         const int32_t step_uses = gm_edge_use(s - 1, 0);
         for (const SweptSide& side : sides) {
-            const int32_t previous = ring.uses[side.a] ^ 1;
+            const int32_t previous = ring_uses[side.a] ^ 1;
             const int32_t next =
                 closing ? start_uses[side.a]
-                        : gm_edge_use(facets_.addEdge(ring.vertices[side.a], ring.vertices[side.b], label_, type), 0);
+                        : gm_edge_use(facets.addEdge(ring_vertices[side.a], ring_vertices[side.b], label, type), 0);
             // Loops of a fixed length each, so that they are built in line.
             if (side.a_off && side.b_off) {
-                facets_.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label_);
+                facets.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label);
             } else if (side.b_off) {
-                facets_.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label_);
+                facets.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label);
             } else {
-                facets_.addFacet({side.around_a + step_uses, next, previous}, label_);
+                facets.addFacet({side.around_a + step_uses, next, previous}, label);
             }
-            ring.uses[side.a] = next;
+            ring_uses[side.a] = next;
         }
         if (s < copies) {
             // Every point off the axis starts one side.
             for (const SweptSide& side : sides) {
-                if (side.a_off) ++ring.vertices[side.a];
+                if (side.a_off) ++ring_vertices[side.a];
             }
         }
     }
