@@ -1,6 +1,7 @@
 #include "geometry/modeller/gm_revolution.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -86,12 +87,11 @@ struct SweepRing {
 
 class RevolutionSweep {
 public:
-    RevolutionSweep(GM_Facets& facets, int32_t segments, double sweep_degrees, bool full_circle, int32_t label)
-        : facets_(facets),
-          n_(segments),
-          full_(full_circle),
-          step_(sweep_degrees * degrees_to_radians / segments),
-          label_(label) {}
+    // turns as GM_Revolution::stepTurns gives them for the steps a point
+    // turns through.
+    RevolutionSweep(GM_Facets& facets, int32_t segments, bool full_circle, int32_t label,
+                    const std::vector<double>& turns)
+        : facets_(facets), n_(segments), full_(full_circle), label_(label), turns_(turns) {}
 
     SweepRing startRing(const SweepOutline& outline);
     void sweep(const SweepOutline& outline, SweepRing& ring);
@@ -100,8 +100,8 @@ private:
     GM_Facets& facets_;
     int32_t n_;
     bool full_;
-    double step_;
     int32_t label_;
+    const std::vector<double>& turns_;
 };
 
 SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
@@ -139,18 +139,9 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const std::vector<int32_t> start_vertices = ring.vertices;
     const std::vector<int32_t> start_uses = ring.uses;
     const int32_t e0 = facets.numberOfEdges();
-    // The turn's cosines and sines by step, the same for every point. Kept
-    // apart: a pair stored together is copied from the two values the sine
-    // and cosine routine leaves in memory in one wide read straight after
-    // its narrow writes, which stalls.
-    const auto steps = static_cast<std::size_t>(copies) + 1;
-    std::vector<double> cosines(2 * steps);
-    double* const sines = cosines.data() + steps;
-    for (int32_t s = 1; s <= copies; ++s) {
-        const double angle = s * step_;
-        cosines[static_cast<std::size_t>(s)] = std::cos(angle);
-        sines[s] = std::sin(angle);
-    }
+    // The turn's cosines and sines by step, the same for every point.
+    const double* const cosines = turns_.data();
+    const double* const sines = cosines + copies + 1;
     for (int32_t i = 0; i < h; ++i) {
         if (outline.onAxis(i)) continue;
         const double x = outline.x(i);
@@ -158,7 +149,7 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
         int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
         for (int32_t s = 1; s <= copies; ++s) {
-            const int32_t copy = facets.addVertex(x * cosines[static_cast<std::size_t>(s)], y, -x * sines[s]);
+            const int32_t copy = facets.addVertex(x * cosines[s], y, -x * sines[s]);
             facets.addEdge(previous, copy, label, type);
             if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
             previous = copy;
@@ -318,7 +309,8 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         bool full_circle = false;
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
         auto facets = reserved_facets(outlines, n, full_circle);
-        RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
+        const double step = (finish - start) * degrees_to_radians / n;
+        RevolutionSweep sweep(*facets, n, full_circle, label(), stepTurns(full_circle ? n - 1 : n, step));
         std::vector<SweepRing> rings;
         rings.reserve(outlines.size());
         for (const SweepOutline& outline : outlines) rings.push_back(sweep.startRing(outline));
@@ -353,6 +345,28 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         facets->resetStage();
         return facets;
     });
+}
+
+const std::vector<double>& GM_Revolution::stepTurns(int32_t steps, double step) {
+    // Compared bit for bit, so that a step of -0 is not taken for one of 0.
+    const auto bits = std::bit_cast<uint64_t>(step);
+    if (steps == turnSteps_ && bits == turnStep_) return turns_;
+    // Cosines and sines apart: a pair stored together would be copied from
+    // the two values the sine and cosine routine leaves in memory in one
+    // wide read straight after its narrow writes, which stalls.
+    const auto count = static_cast<std::size_t>(steps) + 1;
+    turnSteps_ = -1;
+    turns_.assign(2 * count, 0.0);
+    double* const cosines = turns_.data();
+    double* const sines = cosines + count;
+    for (int32_t s = 1; s <= steps; ++s) {
+        const double angle = s * step;
+        cosines[s] = std::cos(angle);
+        sines[s] = std::sin(angle);
+    }
+    turnSteps_ = steps;
+    turnStep_ = bits;
+    return turns_;
 }
 
 void GM_Revolution::checkFacetBudget() const {
