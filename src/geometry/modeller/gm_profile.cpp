@@ -93,6 +93,7 @@ void GM_Profile::changed() {
 }
 
 void GM_Profile::forgetSegmentCounts() {
+    outlineKept_ = false;
     if (!countsValid_) return;
     countsValid_ = false;
     setState(gm_state_unvalidated);
@@ -102,6 +103,7 @@ void GM_Profile::forgetSegmentCounts() {
 void GM_Profile::setSegmentCounts(const std::vector<int32_t>& counts) {
     segmentCounts_ = counts;
     countsValid_ = true;
+    outlineKept_ = false;
 }
 
 void GM_Profile::extentAlong(const D2_Vector& direction, double centre, double& low, double& high) const {
@@ -190,6 +192,16 @@ void GM_Profile::polygon(D2_Polygon& outline, std::vector<int32_t>& marks) {
     auto line = std::make_unique<D2_PolyLine>();
     facetOutline(*line, marks);
     outline.setPolyLine(std::move(line));
+}
+
+GM_Profile::FacetedOutline GM_Profile::facetedOutline() {
+    // Kept only while the counts it was made from are: whatever forgets or
+    // replaces them forgets it too, so it is what facetOutline would build.
+    if (!outlineKept_ || cachedTolerance_ != facetTolerance()) {
+        facetOutline(keptOutline_, keptMarks_);
+        outlineKept_ = true;
+    }
+    return {keptOutline_, keptMarks_};
 }
 
 void GM_Profile::crossings(GM_Profile& other, D2_Polygon& points) {

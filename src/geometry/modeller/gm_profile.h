@@ -58,6 +58,15 @@ public:
     // The outline faceted at the facet tolerance, with one mark per outline
     // point: the number of spans ending there, negated at a corner.
     void polygon(D2_Polygon& outline, std::vector<int32_t>& marks);
+    // The same points and marks, kept by the profile until its spans, its
+    // segment counts or its facet tolerance change, so that an owner
+    // faceting again reads them without faceting the spans again. The
+    // references last until the next change or call.
+    struct FacetedOutline {
+        const D2_PolyLine& points;
+        const std::vector<int32_t>& marks;
+    };
+    FacetedOutline facetedOutline();
     // Where this outline's segments cross the other's.
     void crossings(GM_Profile& other, D2_Polygon& points);
     int32_t windingNumber(double x, double y);
@@ -109,6 +118,10 @@ private:
     double cachedTolerance_ = kNoTolerance;
     std::vector<int32_t> segmentCounts_;
     bool countsValid_ = false;
+    // facetedOutline's points and marks, at cachedTolerance_ while kept.
+    D2_PolyLine keptOutline_;
+    std::vector<int32_t> keptMarks_;
+    bool outlineKept_ = false;
 };
 
 // point moved by displacement; with an axis (through axis_origin, at

@@ -1,6 +1,7 @@
 #include "geometry/modeller/gm_revolution.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -31,18 +32,21 @@ struct SweepOutline {
 };
 
 SweepOutline sweep_outline_of(GM_Profile& profile) {
-    D2_Polygon polygon;
+    // The profile's polygon, whose last point is the closing copy of its
+    // first.
+    const GM_Profile::FacetedOutline faceted = profile.facetedOutline();
+    const D2_PolyLine& line = faceted.points;
+    const int32_t sides = line.isEmpty() ? 0 : line.numberOfPoints() - 1;
+    const auto size = static_cast<std::size_t>(sides);
     SweepOutline outline;
-    profile.polygon(polygon, outline.marks);
-    const int32_t sides = polygon.numberOfSides();
-    outline.points.reserve(static_cast<std::size_t>(sides));
-    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(polygon.vertex(i));
+    outline.points.reserve(size);
+    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(line.point(i));
+    const std::vector<int32_t>& marks = faceted.marks;
+    outline.marks.assign(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(size, marks.size())));
+    outline.marks.resize(size);
     // The closing point's mark is that of the junction of the last and first
     // spans, which is what the first point stands for here.
-    if (sides > 0 && outline.marks.size() > static_cast<std::size_t>(sides)) {
-        outline.marks.front() = outline.marks[static_cast<std::size_t>(sides)];
-    }
-    outline.marks.resize(static_cast<std::size_t>(sides));
+    if (sides > 0 && marks.size() > size) outline.marks.front() = marks[size];
     return outline;
 }
 
@@ -83,12 +87,11 @@ struct SweepRing {
 
 class RevolutionSweep {
 public:
-    RevolutionSweep(GM_Facets& facets, int32_t segments, double sweep_degrees, bool full_circle, int32_t label)
-        : facets_(facets),
-          n_(segments),
-          full_(full_circle),
-          step_(sweep_degrees * degrees_to_radians / segments),
-          label_(label) {}
+    // turns as GM_Revolution::stepTurns gives them for the steps a point
+    // turns through.
+    RevolutionSweep(GM_Facets& facets, int32_t segments, bool full_circle, int32_t label,
+                    const std::vector<double>& turns)
+        : facets_(facets), n_(segments), full_(full_circle), label_(label), turns_(turns) {}
 
     SweepRing startRing(const SweepOutline& outline);
     void sweep(const SweepOutline& outline, SweepRing& ring);
@@ -97,8 +100,8 @@ private:
     GM_Facets& facets_;
     int32_t n_;
     bool full_;
-    double step_;
     int32_t label_;
+    const std::vector<double>& turns_;
 };
 
 SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
@@ -125,20 +128,20 @@ SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
 void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
     const int32_t h = outline.sides();
     if (h < 3) return;
-    const int32_t copies = full_ ? n_ - 1 : n_;
+    // Held in locals: the stores of the records made below could, for all
+    // the compiler knows, change the members, which would be read again for
+    // every record.
+    GM_Facets& facets = facets_;
+    const int32_t n = n_;
+    const int32_t label = label_;
+    const bool full = full_;
+    const int32_t copies = full ? n - 1 : n;
     const std::vector<int32_t> start_vertices = ring.vertices;
     const std::vector<int32_t> start_uses = ring.uses;
-    const int32_t e0 = facets_.numberOfEdges();
+    const int32_t e0 = facets.numberOfEdges();
     // The turn's cosines and sines by step, the same for every point.
-    struct Turn {
-        double cosine;
-        double sine;
-    };
-    std::vector<Turn> turns(static_cast<std::size_t>(copies) + 1);
-    for (int32_t s = 1; s <= copies; ++s) {
-        const double angle = s * step_;
-        turns[static_cast<std::size_t>(s)] = {std::cos(angle), std::sin(angle)};
-    }
+    const double* const cosines = turns_.data();
+    const double* const sines = cosines + copies + 1;
     for (int32_t i = 0; i < h; ++i) {
         if (outline.onAxis(i)) continue;
         const double x = outline.x(i);
@@ -146,13 +149,12 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         const GM_EdgeType type = outline.marks[static_cast<std::size_t>(i)] < 0 ? gm_edge_visible : gm_edge_invisible;
         int32_t previous = ring.vertices[static_cast<std::size_t>(i)];
         for (int32_t s = 1; s <= copies; ++s) {
-            const Turn& turn = turns[static_cast<std::size_t>(s)];
-            const int32_t copy = facets_.addVertex(x * turn.cosine, y, -x * turn.sine);
-            facets_.addEdge(previous, copy, label_, type);
+            const int32_t copy = facets.addVertex(x * cosines[s], y, -x * sines[s]);
+            facets.addEdge(previous, copy, label, type);
             if (s == 1) ring.vertices[static_cast<std::size_t>(i)] = copy;
             previous = copy;
         }
-        if (full_) facets_.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label_, type);
+        if (full) facets.addEdge(previous, start_vertices[static_cast<std::size_t>(i)], label, type);
     }
     // What every step needs of a side that leaves the axis: its ends, which
     // of them are off it, and the use of the first edge around from each
@@ -166,7 +168,7 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         int32_t around_a;
         int32_t around_b;
     };
-    const auto first_around = [this, e0](int32_t k) { return gm_edge_use(e0 + k * n_, 0); };
+    const auto first_around = [n, e0](int32_t k) { return gm_edge_use(e0 + k * n, 0); };
     std::vector<SweptSide> sides;
     sides.reserve(static_cast<std::size_t>(h));
     int32_t k = 0;
@@ -180,31 +182,33 @@ void RevolutionSweep::sweep(const SweepOutline& outline, SweepRing& ring) {
         sides.push_back({static_cast<std::size_t>(a), static_cast<std::size_t>(b), a_off, b_off,
                          a_off ? first_around(k_a) : 0, b_off ? first_around(b == 0 ? 0 : k) : 0});
     }
-    for (int32_t s = 1; s <= n_; ++s) {
+    int32_t* const ring_vertices = ring.vertices.data();
+    int32_t* const ring_uses = ring.uses.data();
+    for (int32_t s = 1; s <= n; ++s) {
         // A full turn's last step closes onto the starting ring.
-        const bool closing = full_ && s == n_;
-        const GM_EdgeType type = !full_ && s == n_ ? gm_edge_visible : gm_edge_invisible;
+        const bool closing = full && s == n;
+        const GM_EdgeType type = !full && s == n ? gm_edge_visible : gm_edge_invisible;
         // Step s uses the s-th edge around from each point.
         const int32_t step_uses = gm_edge_use(s - 1, 0);
         for (const SweptSide& side : sides) {
-            const int32_t previous = ring.uses[side.a] ^ 1;
+            const int32_t previous = ring_uses[side.a] ^ 1;
             const int32_t next =
                 closing ? start_uses[side.a]
-                        : gm_edge_use(facets_.addEdge(ring.vertices[side.a], ring.vertices[side.b], label_, type), 0);
+                        : gm_edge_use(facets.addEdge(ring_vertices[side.a], ring_vertices[side.b], label, type), 0);
             // Loops of a fixed length each, so that they are built in line.
             if (side.a_off && side.b_off) {
-                facets_.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label_);
+                facets.addFacet({side.around_a + step_uses, next, (side.around_b + step_uses) ^ 1, previous}, label);
             } else if (side.b_off) {
-                facets_.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label_);
+                facets.addFacet({(side.around_b + step_uses) ^ 1, previous, next}, label);
             } else {
-                facets_.addFacet({side.around_a + step_uses, next, previous}, label_);
+                facets.addFacet({side.around_a + step_uses, next, previous}, label);
             }
-            ring.uses[side.a] = next;
+            ring_uses[side.a] = next;
         }
         if (s < copies) {
             // Every point off the axis starts one side.
             for (const SweptSide& side : sides) {
-                if (side.a_off) ++ring.vertices[side.a];
+                if (side.a_off) ++ring_vertices[side.a];
             }
         }
     }
@@ -305,7 +309,8 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         bool full_circle = false;
         const int32_t n = gm_arcSegments(radius, facetTolerance(), start, finish, full_circle);
         auto facets = reserved_facets(outlines, n, full_circle);
-        RevolutionSweep sweep(*facets, n, finish - start, full_circle, label());
+        const double step = (finish - start) * degrees_to_radians / n;
+        RevolutionSweep sweep(*facets, n, full_circle, label(), stepTurns(full_circle ? n - 1 : n, step));
         std::vector<SweepRing> rings;
         rings.reserve(outlines.size());
         for (const SweepOutline& outline : outlines) rings.push_back(sweep.startRing(outline));
@@ -340,6 +345,28 @@ std::unique_ptr<GM_Facets> GM_Revolution::makeFacets(const GM_FacetRequest& requ
         facets->resetStage();
         return facets;
     });
+}
+
+const std::vector<double>& GM_Revolution::stepTurns(int32_t steps, double step) {
+    // Compared bit for bit, so that a step of -0 is not taken for one of 0.
+    const auto bits = std::bit_cast<uint64_t>(step);
+    if (steps == turnSteps_ && bits == turnStep_) return turns_;
+    // Cosines and sines apart: a pair stored together would be copied from
+    // the two values the sine and cosine routine leaves in memory in one
+    // wide read straight after its narrow writes, which stalls.
+    const auto count = static_cast<std::size_t>(steps) + 1;
+    turnSteps_ = -1;
+    turns_.assign(2 * count, 0.0);
+    double* const cosines = turns_.data();
+    double* const sines = cosines + count;
+    for (int32_t s = 1; s <= steps; ++s) {
+        const double angle = s * step;
+        cosines[s] = std::cos(angle);
+        sines[s] = std::sin(angle);
+    }
+    turnSteps_ = steps;
+    turnStep_ = bits;
+    return turns_;
 }
 
 void GM_Revolution::checkFacetBudget() const {

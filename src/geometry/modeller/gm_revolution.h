@@ -44,8 +44,16 @@ private:
     // about the axis.
     void turnedExtent(const D3_Vector& direction, double centre, double angle, double& low, double& high) const;
 
+    // The cosines, then the sines, of steps 0 to steps of step radians,
+    // worked out for the latest faceting and used again while the step and
+    // their number are the same.
+    const std::vector<double>& stepTurns(int32_t steps, double step);
+
     double startAngle_;
     double finishAngle_;
     D2_Point origin_;
     double axisAngle_;
+    int32_t turnSteps_ = -1;
+    uint64_t turnStep_ = 0;
+    std::vector<double> turns_;
 };

@@ -421,6 +421,67 @@ TEST_F(SweptSolidTest, PlacedByOriginAndAxisAngle) {
     EXPECT_NEAR(volume_of(*s), turned_rectangle(20, 50, 100, gm_circleSegments(50, 0.1), step), 1e-6);
 }
 
+// Every vertex bit for bit, every edge and every facet loop with its label.
+std::string exact_form(const GM_Facets& s) {
+    std::ostringstream os;
+    os << std::hexfloat;
+    for (int32_t v = 0; v < s.numberOfVertices(); ++v) {
+        const D3_Point& p = s.vertex(v);
+        os << "v " << p.x() << ' ' << p.y() << ' ' << p.z() << "\n";
+    }
+    for (int32_t e = 0; e < s.numberOfEdges(); ++e) {
+        const GM_Edge& edge = s.edge(e);
+        os << "e " << edge.start << ' ' << edge.end << ' ' << edge.facet0 << ' ' << edge.facet1 << ' ' << edge.label
+           << ' ' << static_cast<int>(edge.type) << "\n";
+    }
+    for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
+        os << "f " << s.facet(f).label();
+        for (const int32_t use : gm_testing::loop_of(s.facet(f))) os << ' ' << use;
+        os << "\n";
+    }
+    return os.str();
+}
+
+// A revolution faceted again after its profile, the profile's tolerance or
+// its own changed gives what a new revolution of a copy of the profile
+// gives: nothing the profile and the revolution keep from the faceting
+// before outlives the change.
+TEST_F(SweptSolidTest, RefacetingAfterChangesMatchesANewRevolution) {
+    const auto fresh_form = [](const GM_Profile& profile, double start, double finish, double tolerance) {
+        GM_Profile copy(profile);
+        GM_Revolution solid(start, finish, D2_Point(), 90, copy);
+        solid.setFacetTolerance(tolerance);
+        auto s = computed_facets(solid);
+        return s == nullptr ? std::string("none") : exact_form(*s);
+    };
+    auto section = owned_profile(D2_Point(0, 0), {{0, 40, 0}, {0.4, 40, 60}, {0, 0, 60}});
+    GM_Revolution solid(0, 360, D2_Point(), 90, *section);
+    GM_Revolution part(10, 85, D2_Point(), 90, *section);
+    const auto expect_as_new = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (int round = 0; round < 2; ++round) {
+            auto s = computed_facets(solid);
+            auto q = computed_facets(part);
+            ASSERT_NE(s, nullptr);
+            ASSERT_NE(q, nullptr);
+            EXPECT_EQ(exact_form(*s), fresh_form(*section, 0, 360, solid.facetTolerance()));
+            EXPECT_EQ(exact_form(*q), fresh_form(*section, 10, 85, part.facetTolerance()));
+        }
+    };
+    expect_as_new("as made");
+    section->setVertex(1, D2_Point(45, 0));
+    expect_as_new("a vertex moved");
+    section->setBulge(2, -0.3);
+    expect_as_new("a bulge changed");
+    solid.setFacetTolerance(0.01);
+    expect_as_new("the revolution's tolerance finer");
+    section->setFacetTolerance(0.02);
+    expect_as_new("the profile's tolerance finer");
+    section->setFacetTolerance(0.1);
+    solid.setFacetTolerance(0.1);
+    expect_as_new("both tolerances back");
+}
+
 TEST_F(SweptSolidTest, RevolutionValidationStates) {
     struct Case {
         const char* what;
