@@ -16,7 +16,8 @@
 # krv_fixture_schemas(<target> <variable>)
 #   For tests: sets <variable> to the folder of the schema files compiled from
 #   the kernel's test fixtures (tests/database/kernel/schemas) and makes
-#   <target> wait for them.
+#   <target> wait for them. Their attribute data file is
+#   KRV_FIXTURE_ATTLIB_FILE.
 
 function(krv_compile_schemas target)
   cmake_parse_arguments(ARG "" "SCHEMA_DIR;LISTING;TABLE;ATTLIB" "SOURCES" ${ARGN})
@@ -46,6 +47,7 @@ endfunction()
 # Fixed places, so that a test folder read before the one that compiles them
 # can already name them.
 set(KRV_FIXTURE_SCHEMA_DIR ${PROJECT_BINARY_DIR}/fixture_schemas CACHE INTERNAL "")
+set(KRV_FIXTURE_ATTLIB_FILE ${PROJECT_BINARY_DIR}/fixture_attlib/attlib.dat CACHE INTERNAL "")
 
 function(krv_schema_files target variable)
   get_property(folder GLOBAL PROPERTY KRV_SCHEMA_DIR)

@@ -25,8 +25,9 @@ inline constexpr int32_t kPlineKey = kUnboundRole;
 inline constexpr int32_t kDefaultPlineKey = kUnboundRole;
 inline constexpr int32_t kSectionEndDistance = kUnboundRole;
 inline constexpr int32_t kJointRotation = kUnboundRole;
-// The reference pseudo attribute of the reference-positioned types.
-inline constexpr int32_t kPlacingReference = kUnboundRole;
+// The reference pseudo attribute of the reference-positioned types, which
+// the dictionary defines with them.
+inline constexpr int32_t kPlacingReference = name_code("POSREF");
 
 inline constexpr int32_t kWorld = name_code("WORL");
 inline constexpr int32_t kSecondTop = kUnboundRole;
