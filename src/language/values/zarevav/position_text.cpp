@@ -247,13 +247,20 @@ private:
         return {};
     }
 
+    bool point_direction_next() const {
+        return status_ == 0 && at_ + 1 < stream_.size() && stream_[at_] == 2 && stream_[at_ + 1] == 34;
+    }
+
     std::string orientation() {
         const int32_t subkind = word();
         if (subkind != 41 && subkind != 42) {
             fail(zarevav::kWordOutOfPlace);
             return {};
         }
-        std::string text = direction(2);
+        // A point as the first own axis could not be told from a position
+        // without the keyword in front.
+        std::string text = point_direction_next() ? "AXES " : "";
+        text += direction(2);
         text += " IS " + direction();
         if (subkind == 42) {
             text += " AND " + direction(2);

@@ -70,6 +70,8 @@ TEST_F(PositionCompile, FormsGiveTheirItems) {
         {"ATTRIB POS OF /E1", 1, {1, 34, 83, name_code("POS"), 0, 92, -1}},
         {"POLAR N DISTANCE 100", 1, {1, 84, 2, 21, 13, 61, -1, 71}},
         {"LOCATE /E1 AT E 5", 1, {1, 35, 81, -1, 1, 31, 11, -1, 61, 71}},
+        {"AXES PIN 1 IS E", 3, {3, 41, 2, 34, 87, 1, 2, 21, 11, 61}},
+        {"AXES OPPOSITE PIN 2 IS N AND Z IS U", 3, {3, 42, 2, 34, 88, 87, 2, 2, 21, 13, 61, 2, 21, 15, 61, 2, 21, 15, 61}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -117,6 +119,7 @@ TEST_F(PositionCompile, GraphsOfOneKindTakeOnlyItsForms) {
     EXPECT_EQ(position("DIR N", "DOPDIR").kind, 2);
     EXPECT_EQ(position("E 1 N 2", "DOPPOS").kind, 1);
     EXPECT_EQ(position("X IS N", "DOPORI").kind, 3);
+    EXPECT_EQ(position("AXES PIN 1 IS N", "DOPORI").kind, 3);
     EXPECT_NE(position("AT /E1", "DOPDIR").errors, "");
 }
 
@@ -193,6 +196,11 @@ TEST_F(PositionCompile, TextsParseBackToTheSameStream) {
         {"AT /E1", "AT /E1 ", "AT /E1 "},
         {"PIN 3", " PIN 3", " PIN 3"},
         {"OPPOSITE PIN 2", "OPPOSITE  PIN 2", "OPPOSITE  PIN 2"},
+        // A point as the first own axis is written after AXES.
+        {"AXES PIN 1 IS E", "AXES  PIN 1 IS E", "AXES  PIN 1 IS X"},
+        {"AXES OPPOSITE PIN 2 IS N AND Z IS U", "AXES OPPOSITE  PIN 2 IS N AND Z IS U",
+         "AXES OPPOSITE  PIN 2 IS Y AND Z IS Z"},
+        {"Y IS PIN 4", "Y IS  PIN 4", "Y IS  PIN 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -221,6 +229,44 @@ TEST_F(PositionCompile, TextsParseBackToTheSameStream) {
     // A damaged stream is refused.
     DORTXT(std::vector<int32_t>{9, 5, 2, 21}, 1, text, length, status);
     EXPECT_EQ(status, 359);
+}
+
+TEST_F(PositionCompile, StreamsWithoutATextOfTheirOwnAreRefused) {
+    std::array<char, 1000> text{};
+    int32_t length = -1;
+    int32_t status = 0;
+    // WRT the current element has no text; an attribute code no name reads
+    // back from is refused with the code.
+    DORTXT(std::vector<int32_t>{6, 5, 2, 21, 11, 63}, 1, text, length, status);
+    EXPECT_EQ(status, 359);
+    for (const int32_t code : {0, -5}) {
+        DORTXT(std::vector<int32_t>{8, 5, 1, 34, 83, code, 0, 91}, 1, text, length, status);
+        EXPECT_EQ(status, 153) << code;
+    }
+
+    // LOCATE inside LOCATE, each level 15 characters: 66 levels and the last
+    // point fit in 1,000, 67 do not.
+    const Position located = position("LOCATE /E1 AT /E1");
+    ASSERT_EQ(located.status, 0) << located.errors;
+    // Two points after 1 and 35, each 81 and the identifier.
+    const auto half = static_cast<std::ptrdiff_t>((located.words.size() - 4) / 2);
+    const std::vector<int32_t> point(located.words.begin() + 4, located.words.begin() + 4 + half);
+    for (const int levels : {66, 67}) {
+        SCOPED_TRACE(levels);
+        std::vector<int32_t> stream{0, kPositionStreamKind};
+        for (int i = 0; i < levels; ++i) {
+            stream.push_back(1);
+            stream.push_back(35);
+            stream.insert(stream.end(), point.begin(), point.end());
+        }
+        stream.insert(stream.end(), point.begin(), point.end());
+        stream[0] = static_cast<int32_t>(stream.size());
+        DORTXT(stream, 2, text, length, status);
+        EXPECT_EQ(status, levels == 66 ? 0 : 351);
+        if (status == 0) {
+            EXPECT_EQ(length, 66 * 15 + 4);
+        }
+    }
 }
 
 }  // namespace
