@@ -9,7 +9,9 @@
 
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_text.h"
+#include "language/expressions/opcodes.h"
 #include "language/expressions/position_actions.h"
+#include "language/expressions/expression_start.h"
 #include "language/values/position_operands.h"
 
 namespace krv::testing {
@@ -112,6 +114,16 @@ TEST_F(PositionEvaluation, FailuresGiveTheirStatusesAndLeaveTheNestingCount) {
     EXPNGT(1, depth);
     EXPECT_EQ(depth, 0);
 
+    // Ten evaluations deep already: the eleventh is refused and leaves the
+    // count as it found it.
+    const std::vector<int32_t> short_position = stream("E 1");
+    EXPNSV(1, 10);
+    const Evaluated deep = evaluate(short_position);
+    EXPNGT(1, depth);
+    EXPNSV(1, 0);
+    EXPECT_EQ(deep.status, 208);
+    EXPECT_EQ(depth, 10);
+
     // DOEREL wants a position.
     const std::vector<int32_t> direction = stream("N");
     std::array<float, 3> value{};
@@ -122,6 +134,53 @@ TEST_F(PositionEvaluation, FailuresGiveTheirStatusesAndLeaveTheNestingCount) {
     DOEREL(position, kNoFrame, 0, value, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, (std::array<float, 3>{100, 5, 0}));
+}
+
+TEST_F(PositionEvaluation, PositionsDirectionsAndOrientationsAreOperandsOfExpressions) {
+    EXINI();
+    struct Case {
+        std::string text;
+        int32_t opcode;  // the operand's, first in the stream
+        bool result;
+    };
+    const std::vector<Case> cases{
+        {"(E 100 N 200 EQ E 100 N 200)", op::kPosition, true},
+        {"(E 100 N 1 EQ E 100 N 50)", op::kPosition, false},
+        // Positions compare in the axes both give.
+        {"(E 100 EQ E 100 N 50)", op::kPosition, true},
+        {"(N 45 E EQ N 45 E)", op::kDirection, true},
+        {"(DIR U NEQ TO U 5)", op::kDirection, false},
+        {"(Y IS E AND Z IS U EQ Y IS E AND Z IS U)", 109, true},
+        {"(X IS N NEQ Y IS N)", 109, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Compiled compiled = compile(c.text);
+        ASSERT_EQ(compiled.status, 0) << compiled.errors;
+        EXPECT_EQ(compiled.type, 1);
+        ASSERT_GT(compiled.words.size(), 3U);
+        EXPECT_EQ(compiled.words[2], c.opcode);
+        int32_t logical = 0;
+        int32_t status = -1;
+        EXEVLG(compiled.words, false, logical, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(logical != 0, c.result);
+    }
+    // Alone, an operand keeps its kind (a name runs to the next blank); one
+    // that fails to compile is the expression's error.
+    const Compiled wrt = compile("(E 5 WRT /E1 )");
+    EXPECT_EQ(wrt.type, 6) << wrt.status << wrt.errors;
+    EXPECT_EQ(compile("(N)").type, 7);
+    EXPECT_EQ(compile("(X IS N)").type, 8);
+    EXPECT_EQ(compile("(E 1 W 2)").status, 354);
+    // The pseudo attributes named like axes are still attributes after
+    // ATTRIB or by their long names.
+    for (const char* text : {"(ATTRIB E GT 1)", "(EAST GT 1)", "(ATTRIB X GT 1)"}) {
+        const Compiled attribute = compile(text);
+        EXPECT_EQ(attribute.status, 0) << text << attribute.errors;
+        ASSERT_GT(attribute.words.size(), 3U);
+        EXPECT_EQ(attribute.words[2], 106) << text;
+    }
 }
 
 TEST_F(PositionEvaluation, DamagedStreamsAreRefusedWithoutReadingOutside) {
