@@ -90,15 +90,34 @@ bool start_element(ElementRef& start) {
 
 bool top_type(int32_t type) { return type == roles::kWorld || roles::is(roles::kSecondTop, type); }
 
-}  // namespace
+// A position or orientation that the element holds is what the typed getters
+// would answer for it; they are asked only for what it does not hold, which
+// may be a pseudo attribute.
+void stored_or_getter_rotation(Transform& t) {
+    Vector angles{};
+    Matrix rotation{};
+    if (frame_reads::three_reals(roles::kOrientation, angles)) {
+        GTORI1(rotation, angles);
+    } else {
+        int32_t status = 0;
+        GTDORI(roles::kOrientation, rotation, status);
+    }
+    set_rotation(t, rotation);
+}
 
-void GETRAM(std::span<float, 12> transform) {
-    const Trace trace("dbreflib/GETRAM");
+void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vector& shift) {
+    if (frame_reads::three_reals(roles::kPosition, shift)) return;
+    int32_t status = 0;
+    GATPS1(self, type, roles::kPosition, shift, status);
+    if (status != 0) shift = {0.0F, 0.0F, 0.0F};
+}
+
+// The local transform of the current element, of that type and reference,
+// and whether the type is plainly positioned.
+Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain) {
     Transform t = frame_reads::identity_transform();
-    const int32_t type = current_element_type();
-    const ElementRef self = current_reference();
     Vector shift{};
-    if (plain_positioned(type)) {
+    if (plain) {
         Matrix rotation{};
         int32_t status = 0;
         GETORI(roles::kOrientation, rotation, status);
@@ -117,54 +136,62 @@ void GETRAM(std::span<float, 12> transform) {
         }
         set_rotation(t, rotation);
     } else {
-        Matrix rotation{};
-        int32_t status = 0;
-        GTDORI(roles::kOrientation, rotation, status);
-        set_rotation(t, rotation);
-        GATPS1(self, type, roles::kPosition, shift, status);
-        if (status != 0) shift = {0.0F, 0.0F, 0.0F};
+        stored_or_getter_rotation(t);
+        stored_or_getter_shift(self, type, shift);
     }
     db_clear_error();
     set_shift(t, shift);
-    std::copy(t.begin(), t.end(), transform.begin());
+    return t;
 }
 
-void WSTRAM(std::span<float, 12> transform, int32_t& status) {
-    const Trace trace("dbreflib/WSTRAM");
-    const DB_StackGuard keep;
-    status = 0;
-    set_identity(transform);
+// The world transform of the current element, which it leaves anywhere on
+// the owner chain: the callers keep the stack.
+bool world_transform(Transform& world) {
+    world = frame_reads::identity_transform();
     ElementRef p{};
-    if (!start_element(p)) {
-        status = kFrameUnreachable;
-        return;
-    }
+    if (!start_element(p)) return false;
     Transform t = frame_reads::identity_transform();
     bool derived = false;
     for (int32_t level = 0;; ++level) {
         if (level == kMaxOwnerSteps || !go_to_reference(p)) {
-            status = kFrameUnreachable;
             db_clear_error();
-            return;
+            return false;
         }
         const int32_t type = current_element_type();
         if (top_type(type)) break;
-        if (plain_positioned(type) && type != roles::kPanel) {
+        const bool plain = plain_positioned(type);
+        if (plain && type != roles::kPanel) {
             if (!derived) {
                 compose(t, derived_level(p, type));
                 pass_through(type);
             }
             derived = true;
         } else {
-            Transform local{};
-            GETRAM(local);
-            compose(t, local);
+            compose(t, local_transform(type, p, plain));
             if (type != roles::kLineOwner) derived = false;
         }
         p = current_owner();
     }
     db_clear_error();
+    world = t;
+    return true;
+}
+
+}  // namespace
+
+void GETRAM(std::span<float, 12> transform) {
+    const Trace trace("dbreflib/GETRAM");
+    const int32_t type = current_element_type();
+    const Transform t = local_transform(type, current_reference(), plain_positioned(type));
     std::copy(t.begin(), t.end(), transform.begin());
+}
+
+void WSTRAM(std::span<float, 12> transform, int32_t& status) {
+    const Trace trace("dbreflib/WSTRAM");
+    const DB_StackGuard keep;
+    Transform world{};
+    status = world_transform(world) ? 0 : kFrameUnreachable;
+    std::copy(world.begin(), world.end(), transform.begin());
 }
 
 void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,
@@ -176,15 +203,12 @@ void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::
     const DB_StackGuard keep;
     Transform from_b{};
     Transform from_a{};
-    if (!go_to_reference(b)) {
+    const bool both = go_to_reference(b) && world_transform(from_b) && go_to_reference(a) && world_transform(from_a);
+    db_clear_error();
+    if (!both) {
         status = kFrameUnreachable;
         return;
     }
-    WSTRAM(from_b, status);
-    if (status == 0 && !go_to_reference(a)) status = kFrameUnreachable;
-    if (status == 0) WSTRAM(from_a, status);
-    db_clear_error();
-    if (status != 0) return;
     INTRAM(from_a);
     CONCAT(transform, from_a, from_b);
 }
