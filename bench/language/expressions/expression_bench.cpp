@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "bench/database/bench_design_database.h"
+#include "bench/language/expressions/main_grammar.h"
 #include "grammar_view.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/element_operands.h"
@@ -59,13 +60,7 @@ bool set_up() {
     b.box = bench_make("BOX");
     krv::db_put_real(krv::name_code("XLEN"), 300.0f);
     krv::db_put_real(krv::name_code("YLEN"), 200.0f);
-    std::ifstream in(KRV_MAIN_GRAMMAR, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    b.grammar = std::make_unique<krv_tools::graphc::GrammarView>(text.str(), "main.grm");
-    krv::EXINI();
-    krv::CISCIN();
-    krv::CISMOD(syntax, krv::KRVACT);
+    b.grammar = parse_with_main_grammar(syntax);
     return krv::db_last_error() == 0;
 }
 
