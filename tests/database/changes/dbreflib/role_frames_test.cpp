@@ -4,6 +4,7 @@
 //   (world) > K (KALL) > P (PANE) > PV (VERT), PP (PAVE)
 //                      > KV (VERT), KP (PAVE)
 //                      > S (SPOOL, POSREF = PV), SN (SPOOL, POSREF null)
+//                      > J (SUBJ)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -83,6 +84,8 @@ protected:
         DPUTF(kPlacingReference, at("PV"));
         db_return();
         make("SN", "SPOOL");
+        db_return();
+        make("J", "SUBJ");
         db_return();
         ASSERT_EQ(db_last_error(), 0);
     }
@@ -205,6 +208,47 @@ TEST_F(RoleFrames, AFlatElementInTheWorldKeepsItsStoredPlaceAboveAPanel) {
     Frame12 expected{};
     CONCAT(expected, stored({5, 0, 0}, {0, 90, 0}), stored({1, 2, 3}, {0, 0, 30}));
     expect_frame(world, expected);
+}
+
+TEST_F(RoleFrames, PlacesThatCannotBeDerivedGive211AndTheWorldFallsBackToTheStoredOnes) {
+    place("J", {4, 5, 6}, {0, 0, 90});
+    place("PV", {1, 2, 3}, {0, 0, 0});
+    go("K");
+    struct Case {
+        std::string_view element, type;
+        int32_t status;
+        Triple position;
+    };
+    // A joint without p-lines or offset, an element without a position at
+    // all, and one that cannot be reached; a VERT's stored place is its own,
+    // its third component kept.
+    const std::array<int32_t, 2> nowhere{0x7ff0, 0x7ff1};
+    for (const Case c : {Case{"J", "SUBJ", kFrameNotDerived, {0, 0, 0}}, Case{"K", "KALL", kFrameNotDerived, {0, 0, 0}},
+                         Case{"", "VERT", kFrameNotDerived, {0, 0, 0}}, Case{"PV", "VERT", 0, {1, 2, 3}}}) {
+        SCOPED_TRACE(std::string(c.element));
+        const std::array<int32_t, 2>& element = c.element.empty() ? nowhere : at(c.element);
+        Triple position{7, 7, 7};
+        int32_t status = -1;
+        DERPOS(element, pack_name(c.type), position, status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(position, c.position);
+        std::array<float, 9> orientation{};
+        orientation.fill(7);
+        DERORI(element, pack_name(c.type), orientation, status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(orientation, (std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+        std::array<int32_t, 2> here{};
+        ASSERT_TRUE(db_get_reference(name_code("REF"), here));
+        EXPECT_EQ(here, at("K"));
+        EXPECT_EQ(db_last_error(), 0);
+    }
+
+    go("J");
+    Frame12 world{};
+    int32_t status = -1;
+    WSTRAM(world, status);
+    EXPECT_EQ(status, 0);
+    expect_frame(world, stored({4, 5, 6}, {0, 0, 90}));
 }
 
 }  // namespace
