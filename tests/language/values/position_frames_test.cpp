@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "database/changes/navigation_fixture.h"
+#include "identifier_blocks.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/expression_start.h"
@@ -76,6 +78,52 @@ TEST_F(PositionFrames, WrtTheCurrentElementTurnsTheOffsetAndAddsTheOriginUnlessR
     DOEVST(stream, std::array<int32_t, 2>{0x7ff0, 0x7ff1}, 0, kind, value, flags, status);
     EXPECT_EQ(status, 360);
     EXPECT_EQ(db_last_error(), 0);
+}
+
+TEST_F(PositionFrames, WrtANamedElementTurnsTheOffsetAndAFromPointReplacesItsOrigin) {
+    go("/E2");
+    DPUTRA(name_code("POS"), std::array<float, 3>{0, 500, 0}, 3);
+    const auto identifier = [this](std::string_view element) {
+        return Block(Block::kLook).reference(words(element)[0], words(element)[1]).words();
+    };
+    // E PI WRT /E1, then FROM nothing or FROM /E2's origin.
+    const auto stream = [&](bool from) {
+        std::vector<int32_t> w{0, 5, 1, 31, 11};
+        w.insert(w.end(), kPi.begin(), kPi.end());
+        w.push_back(62);
+        const std::vector<int32_t> e1 = identifier("/E1");
+        w.insert(w.end(), e1.begin(), e1.end());
+        if (from) {
+            w.push_back(72);
+            w.push_back(81);
+            const std::vector<int32_t> e2 = identifier("/E2");
+            w.insert(w.end(), e2.begin(), e2.end());
+        } else {
+            w.push_back(71);
+        }
+        w[0] = static_cast<int32_t>(w.size());
+        return w;
+    };
+    struct Case {
+        bool from, relative;
+        std::array<float, 3> expected;
+    };
+    for (const Case c : {Case{false, false, {1000, kPiValue, 0}}, Case{false, true, {0, kPiValue, 0}},
+                         Case{true, false, {0, 500 + kPiValue, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.from) + std::to_string(c.relative));
+        std::array<float, 3> value{};
+        int32_t status = -1;
+        if (c.relative) {
+            DOEREL(stream(c.from), words("/Z1"), name_code("ZONE"), value, status);
+        } else {
+            int32_t kind = 0;
+            std::array<int32_t, 3> flags{};
+            DOEVST(stream(c.from), words("/Z1"), name_code("ZONE"), kind, value, flags, status);
+        }
+        ASSERT_EQ(status, 0);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(value[i], c.expected[i], 1e-3F) << i;
+        EXPECT_EQ(here(), "/E2");
+    }
 }
 
 TEST_F(PositionFrames, TheLastFinishedStreamRelativeToTheOwnerAndInAFrame) {
