@@ -84,16 +84,21 @@ void DesignDatabase::open_files() {
     ATTOPE("/" KRV_ATTLIB_FILE, status);
     ASSERT_EQ(status, 0) << "attribute data file " << KRV_ATTLIB_FILE;
 
-    ASSERT_TRUE(FHFIND(schema_folder() + "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema_)) << FLSTXT();
-    ASSERT_TRUE(db_open_template_db(kKorval, schema_)) << kernel_failure();
+    open_new_master(dir, "design.db", kDesignDbno, kKorval, schema_folder() + "/krvvir.dat", schema_, master_);
+}
+
+void open_new_master(const TempDir& folder, std::string_view file, int32_t dbno, int32_t template_type,
+                     const std::string& schema_file, int32_t& schema, int32_t& master) {
+    ASSERT_TRUE(FHFIND(schema_file, "OLD,READ", "READONLY,DB,BL 512", schema)) << FLSTXT();
+    ASSERT_TRUE(db_open_template_db(template_type, schema)) << kernel_failure();
     int32_t created = 0;
-    ASSERT_TRUE(FHFIND(path("design.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) << FLSTXT();
-    ASSERT_TRUE(db_create_master_db(kDesignDbno, created, 1, kKorval, 0, {}, 0)) << kernel_failure();
+    ASSERT_TRUE(FHFIND(folder.file(file), "NEW,SHARED,MODIFY", "DB,BL 512", created)) << FLSTXT();
+    ASSERT_TRUE(db_create_master_db(dbno, created, 1, template_type, 0, {}, 0)) << kernel_failure();
     FHLOSE(created, "KEEP");
-    ASSERT_TRUE(FHFIND(path("design.db"), "OLD,SHARED,MODIFY", "DB,BL 512", master_)) << FLSTXT();
+    ASSERT_TRUE(FHFIND(folder.file(file), "OLD,SHARED,MODIFY", "DB,BL 512", master)) << FLSTXT();
     const std::array<int32_t, 1> extracts{1};
-    const std::array<int32_t, 1> tokens{master_};
-    ASSERT_TRUE(db_open_write_db(kDesignDbno, 0, extracts, tokens, 1)) << kernel_failure();
+    const std::array<int32_t, 1> tokens{master};
+    ASSERT_TRUE(db_open_write_db(dbno, 0, extracts, tokens, 1)) << kernel_failure();
 }
 
 void DesignDatabase::build_tree() {

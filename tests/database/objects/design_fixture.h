@@ -30,6 +30,11 @@ using ElementWords = std::array<int32_t, 2>;
 // Starts the kernel with the file layer fresh and a work file in the folder
 // (its token in junk, to be closed by the caller).
 void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk);
+// Opens the schema file of the template type, makes a new master database
+// of it in the folder's file and opens it for writing (its tokens in schema
+// and master, for stop_kernel).
+void open_new_master(const TempDir& folder, std::string_view file, int32_t dbno, int32_t template_type,
+                     const std::string& schema_file, int32_t& schema, int32_t& master);
 // Finishes the kernel, closes the database and schema files (tokens of 0 are
 // skipped), deletes the work file and closes the attribute data and message
 // files.

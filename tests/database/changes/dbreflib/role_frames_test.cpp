@@ -17,17 +17,14 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/kernel/interface/value_files.h"
 #include "database/objects/design_fixture.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
-#include "system/files/file_tokens.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -54,20 +51,9 @@ protected:
         ASSERT_EQ(status, 0);
         ATTOPE("/" KRV_FIXTURE_ATTLIB_FILE, status);
         ASSERT_EQ(status, 0) << KRV_FIXTURE_ATTLIB_FILE;
-        const int32_t ktsa = name_code("KTSA");
-        ASSERT_TRUE(FHFIND(std::string(KRV_FIXTURE_SCHEMA_DIR) + "/kerna.dat", "OLD,READ", "READONLY,DB,BL 512",
-                           schema_))
-            << FLSTXT();
-        ASSERT_TRUE(db_open_template_db(ktsa, schema_)) << db_last_error();
-        int32_t created = 0;
-        ASSERT_TRUE(FHFIND(dir_.file("roles.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) << FLSTXT();
-        ASSERT_TRUE(db_create_master_db(kFixtureDbno, created, 1, ktsa, 0, {}, 0)) << db_last_error();
-        FHLOSE(created, "KEEP");
-        ASSERT_TRUE(FHFIND(dir_.file("roles.db"), "OLD,SHARED,MODIFY", "DB,BL 512", master_)) << FLSTXT();
-        const std::array<int32_t, 1> extracts{1};
-        const std::array<int32_t, 1> tokens{master_};
-        ASSERT_TRUE(db_open_write_db(kFixtureDbno, 0, extracts, tokens, 1)) << db_last_error();
-
+        open_new_master(dir_, "roles.db", kFixtureDbno, name_code("KTSA"),
+                        std::string(KRV_FIXTURE_SCHEMA_DIR) + "/kerna.dat", schema_, master_);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(db_create_element(kDbDirectionNoList, name_code("WORL"))) << db_last_error();
         make("K", "KALL");
         make("P", "PANE");
