@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/dictionary/attlib.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/position_operands.h"
@@ -24,6 +25,7 @@ constexpr int32_t kUnknownAttribute = 153;
 constexpr int32_t kNotAMode = 363;
 // Qualifiers below this are numbers, the others name codes.
 constexpr int32_t kFirstQualifierName = 531442;
+constexpr int32_t kTypeProperty = name_code("TYPE");
 
 class PositionText {
 public:
@@ -130,6 +132,15 @@ private:
         return out;
     }
 
+    // User-defined attributes have no name of their own here yet.
+    static bool defined_attribute(int32_t attribute) {
+        if (attribute <= 0 || attribute > kLastPlainNameCode) return false;
+        int32_t type = 0;
+        int32_t status = 0;
+        ATAINT(attribute, kTypeProperty, type, status);
+        return status == 0;
+    }
+
     // " WRT " and the element, or nothing.
     std::string wrt() {
         const int32_t code = word();
@@ -164,8 +175,8 @@ private:
         const int32_t attribute = word();
         const int32_t qualifier = word();
         const int32_t of = word();
-        const std::string name = code_text(attribute);
-        if (status_ == 0 && (attribute <= 0 || name.empty())) {
+        const std::string name = defined_attribute(attribute) ? code_text(attribute) : std::string();
+        if (status_ == 0 && name.empty()) {
             MRSINT(1, attribute);
             fail(kUnknownAttribute);
         }

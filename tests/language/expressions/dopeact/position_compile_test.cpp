@@ -235,11 +235,11 @@ TEST_F(PositionCompile, StreamsWithoutATextOfTheirOwnAreRefused) {
     std::array<char, 1000> text{};
     int32_t length = -1;
     int32_t status = 0;
-    // WRT the current element has no text; an attribute code no name reads
-    // back from is refused with the code.
+    // WRT the current element has no text; an attribute code that the
+    // dictionary does not define is refused.
     DORTXT(std::vector<int32_t>{6, 5, 2, 21, 11, 63}, 1, text, length, status);
     EXPECT_EQ(status, 359);
-    for (const int32_t code : {0, -5}) {
+    for (const int32_t code : {0, -5, name_code("QQQQ"), kLastPlainNameCode + 7}) {
         DORTXT(std::vector<int32_t>{8, 5, 1, 34, 83, code, 0, 91}, 1, text, length, status);
         EXPECT_EQ(status, 153) << code;
     }
