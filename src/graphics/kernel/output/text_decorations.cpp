@@ -64,7 +64,14 @@ void GKTXUL(int32_t bits, const PlacedCharacter& c, const TextDrawing& drawing) 
 
 void GKTXCR(int32_t bits, const TextDrawing& drawing) {
     if ((bits & kCharacterDecorations) != 0) {
-        for_each_placed_character([&](int32_t, const PlacedCharacter& c) {
+        // Filled characters take their areas in turn, as their glyphs do.
+        int32_t phase = 1;
+        for_each_placed_character([&](int32_t, const PlacedCharacter& placed) {
+            PlacedCharacter c = placed;
+            if (c.level > 3) {
+                c.phase = phase;
+                phase = 3 - phase;
+            }
             GKTXUL(bits, c, drawing);
             return true;
         });
