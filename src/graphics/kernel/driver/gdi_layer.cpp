@@ -24,6 +24,9 @@ void out_real(std::span<float> reals, std::size_t i, float value) {
 
 // Truncation toward zero of x + 0.5, kept inside the int range.
 int32_t pixel_of(float value) {
+    // Below 2^22 adding the half is exact in single precision.
+    constexpr float kExactHalves = 4194304.0F;
+    if (value > -kExactHalves && value < kExactHalves) return static_cast<int32_t>(value + 0.5F);
     const double v = std::trunc(static_cast<double>(value) + 0.5);
     if (!(v > -1.0e9)) return -1000000000;
     if (v > 1.0e9) return 1000000000;
