@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "graphics/kernel/driver/canvas_fixture.h"
+#include "graphics/kernel/fonts/kernel_fonts.h"
+#include "graphics/kernel/geometry/kernel_texts.h"
+#include "graphics/kernel/geometry/text_layout.h"
 #include "graphics/kernel/interface/kernel_text_routines.h"
+#include "graphics/kernel/output/text_output.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv::testing {
 namespace {
@@ -75,6 +80,59 @@ TEST_F(FilledText, NeighbouringCharactersTakeAlternateAreas) {
     // first's, and both are filled.
     show_block("X0", true);
     expect({{8, 10, true}, {3, 19, true}, {16 + 3, 10, true}, {16 + 8, 10, false}, {8, 17, false}}, "filled X0");
+}
+
+TEST_F(FilledText, UnderlinesOfAFramedFilledTextAreBands) {
+    // "0&!00&!0" in the block font bound filled: the middle two characters
+    // are underlined; with the frame bit at level 4 the underline is a band
+    // 0.05 of the height thick, drawn and gathered as area 16.
+    const std::array<float, 3> reals{1.0f, 0.0f, 0.0f};
+    std::array<int32_t, 2> kinds{}, per_set{}, encoding{};
+    ASSERT_TRUE(GKFNLD(2, block_font_token(), 100400002, 1, reals, kinds, per_set, encoding));
+    int32_t element = 0;
+    HCRTEL(kernel_state().area, 0, 0, element);
+    const std::array<int32_t, 4> fonts{2, 0, 0, 0};
+    ASSERT_TRUE(GKTXPR("0&!00&!0", font_slot_table(fonts, 38), TextAttributes{1, 1, 1, fonts}, element));
+    int32_t code = -1;
+    ASSERT_TRUE(GKTXLY(element, 1, HQLNIR(element), KernelPlacement{0, 0, 0, 24, 0, 0}, kIdentityTransform, code));
+    GKTXTF(kIdentityTransform, true);
+    ASSERT_EQ(GKTXCL({-100, -100, 100, 100}), 2);
+    std::vector<std::pair<int32_t, int32_t>> areas;
+    std::vector<std::vector<float>> gathered;
+    TextDrawing d;
+    d.box = {-100, -100, 100, 100};
+    d.fill_level = 4;
+    d.glyphs.output = [](int32_t, int32_t, bool) {};
+    d.glyphs.area_callback = [&](int32_t flag, int32_t area, int32_t, int32_t) {
+        if (flag % 2 == 1) areas.emplace_back(flag, area);
+    };
+    d.lines = [&](std::span<const float> points, bool, bool area) {
+        if (area) gathered.emplace_back(points.begin(), points.end());
+    };
+    // A view to draw in: its output context holds the clipper's buffers.
+    open_picture(1);
+    show(1);
+    ASSERT_EQ(canvas_driver().context_count, 1);
+    canvas_driver().current_context = 1;
+    int32_t error = -1;
+    GKTXGL(text_decoration::kFrame, d, error);
+    text_layout_restore();
+    ASSERT_EQ(error, 0);
+    // Four characters in alternate areas (the zeros with their holes), then the band.
+    const std::vector<std::pair<int32_t, int32_t>> expected{{1, 1}, {3, 1}, {3, 2}, {3, 2}, {3, 1}, {3, 1},
+                                                            {3, 2}, {3, 2}, {3, 16}};
+    EXPECT_EQ(areas, expected);
+    ASSERT_EQ(gathered.size(), 1u);
+    const std::vector<float>& band = gathered[0];
+    ASSERT_EQ(band.size(), 10u);
+    // Under the second and third characters, 0.95 of the depth (8) below the
+    // base line, and 1.2 high.
+    EXPECT_NEAR(band[0], 16.0f, 1e-3f);
+    EXPECT_NEAR(band[2], 48.0f, 1e-3f);
+    EXPECT_NEAR(band[1], -7.6f, 1e-3f);
+    EXPECT_NEAR(band[5] - band[3], 1.2f, 1e-3f);
+    EXPECT_EQ(band[8], band[0]);
+    EXPECT_EQ(band[9], band[1]);
 }
 
 class FilledBoxing : public FilledText, public ::testing::WithParamInterface<const char*> {};
