@@ -174,6 +174,8 @@ TEST(LinePatterns, GapsAndSymbolsFollowAConicPath) {
             EXPECT_NEAR(std::hypot(piece[m + 3], piece[m + 4]), 10.0F, 0.01F) << m;
         }
     }
+    // Kind 3 fits its gaps to each span: eight on each half of the circle.
+    EXPECT_EQ(GKPTGN(pattern(3, 4, 1), kCircle, true).symbols.size(), 16u);
     EXPECT_NEAR(layout.pieces[0][0], -10.0F, 1e-5F);
     EXPECT_NEAR(layout.pieces.back()[layout.pieces.back().size() - 2], 10.0F, 1e-4F);
 }
