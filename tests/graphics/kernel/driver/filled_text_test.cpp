@@ -135,6 +135,15 @@ TEST_F(FilledText, UnderlinesOfAFramedFilledTextAreBands) {
     EXPECT_EQ(band[9], band[1]);
 }
 
+TEST_F(FilledText, TheTextWorkStateStartsAfreshWithTheTables) {
+    show_block("0", true);
+    ASSERT_TRUE(font_state().slots[0].loaded());
+    canvas_driver().fill_open = true;
+    GKTXWS();
+    for (std::size_t s = 0; s < 4; ++s) EXPECT_FALSE(font_state().slots[s].loaded()) << s;
+    EXPECT_FALSE(canvas_driver().fill_open);
+}
+
 class FilledBoxing : public FilledText, public ::testing::WithParamInterface<const char*> {};
 
 // With character bodies (level 3) the body is filled and the glyph cut out
