@@ -367,10 +367,9 @@ bool Polyline(HDC dc, std::span<const Point> points) {
         r.last_dc = dc;
         r.last_target = raster;
     }
-    if (registry().logging && !points.empty()) {
-        registry().log.push_back({static_cast<int32_t>(points.size()), points.front()});
-    }
-    const Pen& pen = dc->pen != nullptr ? std::get<Pen>(dc->pen->value) : r.stock_pen;
+    if (r.logging && !points.empty()) r.log.push_back({static_cast<int32_t>(points.size()), points.front()});
+    const Pen* selected = dc->pen != nullptr ? std::get_if<Pen>(&dc->pen->value) : nullptr;
+    const Pen& pen = selected != nullptr ? *selected : r.stock_pen;
     // A short level line of a thin solid pen, as hatching sends them by the
     // thousand: straight to its row.
     if (points.size() == 2 && points[0].y == points[1].y && (pen.style & (kPenUserStyle | kPenGeometric)) == 0 &&
