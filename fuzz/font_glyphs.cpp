@@ -1,7 +1,8 @@
 // Font glyphs drawn from a font file: the input is the font file. Every code
 // of a font the kernel binds is read through the glyph cache and drawn with
-// the stroke renderer into a small canvas; a glyph whose words cannot be read
-// answers 66, and nothing crashes or loops.
+// the stroke renderer into a small canvas, a font that fills into the fill
+// buffer, hatched glyph by glyph; a glyph whose words cannot be read answers
+// 66, and nothing crashes or loops.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "graphics/kernel/driver/canvas_driver.h"
 #include "graphics/kernel/driver/font_glyphs.h"
 #include "graphics/kernel/driver/glyph_strokes.h"
+#include "graphics/kernel/driver/hatching.h"
 #include "graphics/kernel/driver/picture_output.h"
 #include "graphics/kernel/fonts/kernel_fonts.h"
 #include "graphics/kernel/interface/kernel_pictures.h"
@@ -59,6 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         drawing.box = {0, 0, 63, 63};
         drawing.mode = slot.fill_mode;
         drawing.output = [](int32_t element, int32_t type, bool area) { krv::GKPLN1(element, type, area); };
+        const bool filled = slot.fill_mode > 3;
+        int32_t& buffer = krv::current_output_context().fill_buffer;
+        if (filled) {
+            if (krv::fill_buffer(buffer) == nullptr) krv::GKFBNW(buffer);
+            krv::GKFBMP(buffer, std::array<int32_t, 2>{3, -8194});
+            drawing.fill_buffer = buffer;
+            drawing.area_callback = krv::GKGARE;
+        }
         const int32_t last = std::min(slot.last_code, slot.first_code + kMostCodes);
         for (int32_t c = slot.first_code - 1; c <= last + 1; ++c) {
             int32_t position = 0;
@@ -71,7 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             const std::span<const int32_t> cache = krv::HQIXIR(slot.cache);
             require(position - 1 + count <= static_cast<int32_t>(cache.size()), "a cached glyph lies in its cache");
             const std::vector<int32_t> strokes(cache.begin() + position - 1, cache.begin() + position - 1 + count);
+            if (filled) {
+                krv::GKFBCL(buffer);
+                krv::GKFBMP(buffer, std::array<int32_t, 2>{3, -8194});
+                krv::canvas_driver().collecting = buffer;
+            }
             krv::GKGSTR(strokes, drawing);
+            if (filled) {
+                krv::canvas_driver().collecting = 0;
+                krv::GKFILL(buffer, krv::GKFHAT, krv::GKFSPN);
+            }
         }
         krv::canvas_driver().fill_open = false;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -83,6 +84,43 @@ bool known(const std::map<T*, std::unique_ptr<T>>& owner, T* key) {
     return key != nullptr && owner.count(key) == 1;
 }
 
+// Writes n pixels of one colour from p on. Runs are written eight bytes at
+// a time, two pixels and the first bytes of the next one, which the next
+// store writes again; the last pixels byte by byte, so nothing past the run
+// is touched.
+void fill_run(uint8_t* p, int32_t n, const std::array<uint8_t, 3>& colour) {
+    const std::array<uint8_t, 8> pattern{colour[0], colour[1], colour[2], colour[0],
+                                         colour[1], colour[2], colour[0], colour[1]};
+    int32_t i = 0;
+    for (; i + 2 < n; i += 2, p += 6) std::memcpy(p, pattern.data(), pattern.size());
+    for (; i < n; ++i, p += 3) {
+        p[0] = colour[0];
+        p[1] = colour[1];
+        p[2] = colour[2];
+    }
+}
+
+std::array<uint8_t, 3> colour_bytes(Colour colour) {
+    return {static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
+            static_cast<uint8_t>((colour >> 16) & 0xFF)};
+}
+
+// A horizontal run of a thin solid copy pen from a to b, b's pixel left out.
+void fill_row(Raster& raster, Point a, Point b, const std::array<uint8_t, 3>& colour) {
+    if (static_cast<uint32_t>(a.y) >= static_cast<uint32_t>(raster.height) || a.x == b.x) return;
+    const int32_t step = a.x < b.x ? 1 : -1;
+    int32_t first = a.x;
+    int32_t last = b.x - step;
+    if (first > last) std::swap(first, last);
+    first = std::max(first, 0);
+    last = std::min(last, raster.width - 1);
+    if (first > last) return;
+    uint8_t* p = &raster.rgb[(static_cast<std::size_t>(a.y) * static_cast<std::size_t>(raster.width) +
+                              static_cast<std::size_t>(first)) *
+                             3];
+    fill_run(p, last - first + 1, colour);
+}
+
 Raster* target_of(DeviceContext& dc) {
     if (dc.window != nullptr) return known(registry().windows, dc.window) ? &dc.window->raster : nullptr;
     if (dc.bitmap == nullptr || !known(registry().objects, dc.bitmap)) return nullptr;
@@ -95,8 +133,7 @@ public:
         styled_ = (pen.style & kPenUserStyle) != 0 &&
                   std::any_of(pen.dashes.begin(), pen.dashes.end(), [](uint32_t d) { return d > 0; });
         width_ = (pen.style & kPenGeometric) != 0 ? std::max(1, pen.width) : 1;
-        bytes_ = {static_cast<uint8_t>(pen.colour & 0xFF), static_cast<uint8_t>((pen.colour >> 8) & 0xFF),
-                  static_cast<uint8_t>((pen.colour >> 16) & 0xFF)};
+        bytes_ = colour_bytes(pen.colour);
         if (styled_) {
             remaining_ = pen.dashes[0];
             if (remaining_ == 0) next_dash();
@@ -148,26 +185,7 @@ private:
         }
     }
 
-    // A horizontal run of a thin solid copy pen, its last pixel left out.
-    void row(Point a, Point b) {
-        if (static_cast<uint32_t>(a.y) >= static_cast<uint32_t>(raster_.height)) return;
-        const int32_t step = a.x < b.x ? 1 : -1;
-        int32_t first = a.x;
-        int32_t last = b.x - step;
-        if (a.x == b.x) return;
-        if (first > last) std::swap(first, last);
-        first = std::max(first, 0);
-        last = std::min(last, raster_.width - 1);
-        if (first > last) return;
-        uint8_t* p = &raster_.rgb[(static_cast<std::size_t>(a.y) * static_cast<std::size_t>(raster_.width) +
-                                   static_cast<std::size_t>(first)) *
-                                  3];
-        for (int32_t x = first; x <= last; ++x, p += 3) {
-            p[0] = bytes_[0];
-            p[1] = bytes_[1];
-            p[2] = bytes_[2];
-        }
-    }
+    void row(Point a, Point b) { fill_row(raster_, a, b, bytes_); }
 
     bool dash_on() const { return !styled_ || index_ % 2 == 0; }
 
@@ -349,10 +367,16 @@ bool Polyline(HDC dc, std::span<const Point> points) {
         r.last_dc = dc;
         r.last_target = raster;
     }
-    if (registry().logging && !points.empty()) {
-        registry().log.push_back({static_cast<int32_t>(points.size()), points.front()});
+    if (r.logging && !points.empty()) r.log.push_back({static_cast<int32_t>(points.size()), points.front()});
+    const Pen* selected = dc->pen != nullptr ? std::get_if<Pen>(&dc->pen->value) : nullptr;
+    const Pen& pen = selected != nullptr ? *selected : r.stock_pen;
+    // A short level line of a thin solid pen, as hatching sends them by the
+    // thousand: straight to its row.
+    if (points.size() == 2 && points[0].y == points[1].y && (pen.style & (kPenUserStyle | kPenGeometric)) == 0 &&
+        dc->mix != kMixXorPen) {
+        fill_row(*raster, points[0], points[1], colour_bytes(pen.colour));
+        return true;
     }
-    const Pen& pen = dc->pen != nullptr ? std::get<Pen>(dc->pen->value) : registry().stock_pen;
     Plotter plotter(*raster, pen, dc->mix);
     for (std::size_t i = 1; i < points.size(); ++i) plotter.segment(points[i - 1], points[i]);
     return true;
@@ -367,15 +391,13 @@ bool FillRect(HDC dc, const Rect& rect, HGDIOBJ brush) {
     const int32_t right = std::min(raster->width, rect.right);
     const int32_t top = std::max(0, rect.top);
     const int32_t bottom = std::min(raster->height, rect.bottom);
+    if (left >= right) return true;
+    const std::array<uint8_t, 3> colour = colour_bytes(b->colour);
     for (int32_t y = top; y < bottom; ++y) {
-        for (int32_t x = left; x < right; ++x) {
-            uint8_t* p = &raster->rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(raster->width) +
-                                       static_cast<std::size_t>(x)) *
-                                      3];
-            p[0] = static_cast<uint8_t>(b->colour & 0xFF);
-            p[1] = static_cast<uint8_t>((b->colour >> 8) & 0xFF);
-            p[2] = static_cast<uint8_t>((b->colour >> 16) & 0xFF);
-        }
+        uint8_t* p = &raster->rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(raster->width) +
+                                   static_cast<std::size_t>(left)) *
+                                  3];
+        fill_run(p, right - left, colour);
     }
     return true;
 }
@@ -386,22 +408,20 @@ bool BitBlt(HDC target, int32_t x, int32_t y, int32_t width, int32_t height, HDC
     Raster* to = target_of(*target);
     const Raster* from = target_of(*source);
     if (to == nullptr || from == nullptr) return false;
+    // The columns that lie in both rasters, the same for every row.
+    const int64_t first = std::max<int64_t>({0, -int64_t{sx}, -int64_t{x}});
+    const int64_t last = std::min<int64_t>({int64_t{width}, int64_t{from->width} - sx, int64_t{to->width} - x});
+    if (first >= last) return true;
+    const auto bytes = static_cast<std::size_t>(last - first) * 3;
     for (int32_t row = 0; row < height; ++row) {
         const int32_t fy = sy + row;
         const int32_t ty = y + row;
         if (fy < 0 || ty < 0 || fy >= from->height || ty >= to->height) continue;
-        for (int32_t col = 0; col < width; ++col) {
-            const int32_t fx = sx + col;
-            const int32_t tx = x + col;
-            if (fx < 0 || tx < 0 || fx >= from->width || tx >= to->width) continue;
-            const std::size_t fi = (static_cast<std::size_t>(fy) * static_cast<std::size_t>(from->width) +
-                                    static_cast<std::size_t>(fx)) *
-                                   3;
-            const std::size_t ti =
-                (static_cast<std::size_t>(ty) * static_cast<std::size_t>(to->width) + static_cast<std::size_t>(tx)) *
-                3;
-            std::copy_n(&from->rgb[fi], 3, &to->rgb[ti]);
-        }
+        const std::size_t fi =
+            (static_cast<std::size_t>(fy) * static_cast<std::size_t>(from->width) + static_cast<std::size_t>(sx + first)) * 3;
+        const std::size_t ti =
+            (static_cast<std::size_t>(ty) * static_cast<std::size_t>(to->width) + static_cast<std::size_t>(x + first)) * 3;
+        std::memmove(&to->rgb[ti], &from->rgb[fi], bytes);
     }
     return true;
 }

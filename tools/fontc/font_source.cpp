@@ -12,6 +12,8 @@ namespace {
 
 constexpr int32_t kWidestCharacter = 999;
 constexpr std::size_t kLongestUserText = 31 * 4;
+constexpr int32_t kFilledPath = 100;
+constexpr int32_t kUnfilledPath = 200;
 
 class Reader {
 public:
@@ -32,7 +34,11 @@ public:
             return;
         }
         if (keyword == "glyph") return glyph(in);
-        if (keyword == "L" || keyword == "l" || keyword == "A" || keyword == "a") return stroke(keyword[0], in);
+        if (keyword == "L" || keyword == "l" || keyword == "A" || keyword == "a") return stroke(keyword[0], 0, in);
+        // A start stroke raised to the first path of a filled (F) or an
+        // unfilled (N) outline.
+        if (keyword == "FL" || keyword == "FA") return stroke(keyword[1], kFilledPath, in);
+        if (keyword == "NL" || keyword == "NA") return stroke(keyword[1], kUnfilledPath, in);
         error("unknown line \"" + keyword + "\"");
     }
 
@@ -85,7 +91,7 @@ private:
         lines_[code] = line_;
     }
 
-    void stroke(char kind, std::istringstream& in) {
+    void stroke(char kind, int32_t outline, std::istringstream& in) {
         if (current_ == nullptr) return error("a stroke before the first glyph");
         std::vector<int32_t> values;
         int32_t v = 0;
@@ -95,7 +101,7 @@ private:
         const bool starts = kind == 'L' || kind == 'A';
         if (!starts && current_->strokes.empty()) return error("a glyph's first stroke goes on from no point");
         Stroke s;
-        s.code = (polyline ? 0 : 2) + (starts ? 0 : 1);
+        s.code = (polyline ? 0 : 2) + (starts ? outline : 1);
         if (polyline) {
             if (values.size() % 2 != 0 || values.size() < (starts ? 4u : 2u)) {
                 return error("a polyline needs pairs of integers, two points to start a path");
@@ -144,9 +150,10 @@ private:
         const int32_t high = font_.word(3);
         auto inside = [&](int32_t x, int32_t y) { return x >= 0 && x <= glyph.width && y >= low && y <= high; };
         for (const Stroke& s : glyph.strokes) {
-            const bool conic = s.code >= 2;
+            const int32_t form = s.code % 100;
+            const bool conic = form >= 2;
             std::size_t i = 0;
-            if (conic && s.code == 2) {
+            if (form == 2) {
                 if (!inside(s.data[0], s.data[1])) return error("a stroke outside the character cell");
                 i = 2;
             }

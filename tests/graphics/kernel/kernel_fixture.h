@@ -77,6 +77,8 @@ inline void failing_area_handler(int32_t /*routine*/, int32_t /*error*/, std::st
 // The build's stroke font file.
 inline std::string stroke_font_path() { return std::string(KRV_FONT_DIR) + "/f0100400001.gfb"; }
 inline constexpr int32_t kStrokeFontNumber = 100400001;
+// The build's filled font: the digits and "X" as outlines.
+inline std::string block_font_path() { return std::string(KRV_FONT_DIR) + "/f0100400002.gfb"; }
 
 class KernelTest : public ::testing::Test {
 protected:
@@ -92,6 +94,7 @@ protected:
 
     void TearDown() override {
         if (font_token_ != 0) FHLOSE(font_token_, "KEEP");
+        if (block_token_ != 0) FHLOSE(block_token_, "KEEP");
         if (kernel_state().committed_state != kKernelClosed) GFINIS();
         kernel_reports().clear();
     }
@@ -113,6 +116,12 @@ protected:
             EXPECT_TRUE(FHFIND(stroke_font_path(), "OLD,RE", "DB,BL 32", font_token_)) << FLSTXT();
         }
         return font_token_;
+    }
+    int32_t block_font_token() {
+        if (block_token_ == 0) {
+            EXPECT_TRUE(FHFIND(block_font_path(), "OLD,RE", "DB,BL 32", block_token_)) << FLSTXT();
+        }
+        return block_token_;
     }
 
     // The (code, severity) pairs of every report since the last look, which
@@ -150,6 +159,7 @@ protected:
 
 private:
     int32_t font_token_ = 0;
+    int32_t block_token_ = 0;
 };
 
 }  // namespace krv::testing

@@ -156,6 +156,68 @@ TEST_F(GdiTest, FillRectCoversUpToRightAndBottomLessOneAndBitBltCopies) {
     EXPECT_EQ(*window_raster(window_), raster());
 }
 
+TEST_F(GdiTest, RunsAndRectanglesTouchNothingPastTheirEnds) {
+    // Level lines of every short length, both ways, on a white row: exactly
+    // their pixels turn red, the last point's left out.
+    use_pen(kPenCosmetic, 1, kRed);
+    for (int32_t length = 0; length <= 9; ++length) {
+        for (const bool backwards : {false, true}) {
+            HGDIOBJ white = CreateSolidBrush(0xFFFFFF);
+            FillRect(memory_dc_, Rect{0, 0, 40, 30}, white);
+            DeleteObject(white);
+            const int32_t from = backwards ? 20 + length : 10;
+            const int32_t to = backwards ? 20 : 10 + length;
+            const std::array<Point, 2> line{Point{from, 7}, Point{to, 7}};
+            ASSERT_TRUE(Polyline(memory_dc_, line));
+            for (int32_t x = 0; x < 40; ++x) {
+                const bool lit = backwards ? x > 20 && x <= 20 + length : x >= 10 && x < 10 + length;
+                EXPECT_EQ(raster().pixel(x, 7), lit ? kRed : 0xFFFFFFu) << length << " " << backwards << " " << x;
+            }
+            EXPECT_EQ(raster().pixel(15, 6), 0xFFFFFFu);
+            EXPECT_EQ(raster().pixel(15, 8), 0xFFFFFFu);
+        }
+    }
+    // A rectangle reaching over the raster's edges fills the part inside.
+    HGDIOBJ green = CreateSolidBrush(kGreen);
+    ASSERT_TRUE(FillRect(memory_dc_, Rect{-5, 25, 3, 40}, green));
+    DeleteObject(green);
+    EXPECT_EQ(raster().pixel(0, 29), kGreen);
+    EXPECT_EQ(raster().pixel(2, 25), kGreen);
+    EXPECT_EQ(raster().pixel(3, 25), 0xFFFFFFu);
+    EXPECT_EQ(raster().pixel(2, 24), 0xFFFFFFu);
+}
+
+TEST_F(GdiTest, BitBltCopiesTheOverlapOfBothRasters) {
+    struct Case {
+        int32_t x, y, width, height, sx, sy;
+    };
+    // Shifted, reaching past the target's and the source's edges on each side.
+    for (const Case c : {Case{5, 3, 10, 10, 0, 0}, Case{-4, -2, 20, 20, 0, 0}, Case{30, 25, 20, 20, 1, 1},
+                         Case{0, 0, 40, 30, -6, -3}, Case{2, 2, 40, 30, 20, 10}, Case{0, 0, 0, 5, 0, 0}}) {
+        for (int32_t y = 0; y < 30; ++y) {
+            for (int32_t x = 0; x < 40; ++x) {
+                HGDIOBJ brush = CreateSolidBrush(static_cast<Colour>(x + 64 * y + 1));
+                FillRect(memory_dc_, Rect{x, y, x + 1, y + 1}, brush);
+                DeleteObject(brush);
+            }
+        }
+        HGDIOBJ black = CreateSolidBrush(0);
+        FillRect(window_dc_, Rect{0, 0, 40, 30}, black);
+        DeleteObject(black);
+        ASSERT_TRUE(BitBlt(window_dc_, c.x, c.y, c.width, c.height, memory_dc_, c.sx, c.sy));
+        const Raster& window = *window_raster(window_);
+        for (int32_t y = 0; y < 30; ++y) {
+            for (int32_t x = 0; x < 40; ++x) {
+                const int32_t fx = x - c.x + c.sx;
+                const int32_t fy = y - c.y + c.sy;
+                const bool copied = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height && fx >= 0 &&
+                                    fx < 40 && fy >= 0 && fy < 30;
+                ASSERT_EQ(window.pixel(x, y), copied ? raster().pixel(fx, fy) : 0u) << c.x << "," << c.sx << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(GdiTest, StaleHandlesAndEmptyBitmapsAreRefused) {
     EXPECT_EQ(CreateCompatibleBitmap(window_dc_, 0, 10), nullptr);
     EXPECT_EQ(CreateCompatibleBitmap(window_dc_, 1 << 16, 1 << 16), nullptr);

@@ -8,6 +8,7 @@
 #include "graphics/kernel/driver/canvas_driver.h"
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/device_table_items.h"
+#include "graphics/kernel/driver/glyph_strokes.h"
 #include "graphics/kernel/fonts/kernel_fonts.h"
 #include "graphics/kernel/interface/kernel_errors.h"
 #include "graphics/kernel/interface/kernel_records.h"
@@ -138,6 +139,7 @@ void GKDTAB() {
         const std::span<const int32_t> words = built_in_device_table(list);
         HPUTIA(element, 1, words, static_cast<int32_t>(words.size()));
     }
+    GKTXWS();
 }
 
 void GKDLPI(int32_t entry, int32_t element) {

@@ -33,6 +33,8 @@ void edges_of(const FillBuffer& buffer, std::vector<FillEdge>& edges) {
                 std::swap(e.x_low, e.x_high);
                 std::swap(e.y_low, e.y_high);
             }
+            e.rise = e.y_high - e.y_low;
+            e.run = e.x_high - e.x_low;
             edges.push_back(e);
         }
         at += n;
@@ -71,15 +73,19 @@ void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanP
     for (int64_t line = 0;; ++line) {
         const float y = y0 + static_cast<float>(line) * s;
         if (y > ymax) break;
-        std::erase_if(active, [y](const FillEdge* e) { return e->y_high < y; });
+        std::size_t kept = 0;
+        for (const FillEdge* e : active) {
+            if (e->y_high >= y) active[kept++] = e;
+        }
+        active.resize(kept);
         while (next < edges.size() && edges[next].y_low < y) {
             if (edges[next].y_high >= y) active.push_back(&edges[next]);
             ++next;
         }
         crossings.clear();
         for (const FillEdge* e : active) {
-            const float t = (y - e->y_low) / (e->y_high - e->y_low);
-            crossings.emplace_back(e->x_low + t * (e->x_high - e->x_low), e->area);
+            const float t = (y - e->y_low) / e->rise;
+            crossings.emplace_back(e->x_low + t * e->run, e->area);
         }
         // Consecutive lines change the order little.
         for (std::size_t i = 1; i < crossings.size(); ++i) {

@@ -24,6 +24,9 @@ void out_real(std::span<float> reals, std::size_t i, float value) {
 
 // Truncation toward zero of x + 0.5, kept inside the int range.
 int32_t pixel_of(float value) {
+    // Below 2^22 adding the half is exact in single precision.
+    constexpr float kExactHalves = 4194304.0F;
+    if (value > -kExactHalves && value < kExactHalves) return static_cast<int32_t>(value + 0.5F);
     const double v = std::trunc(static_cast<double>(value) + 0.5);
     if (!(v > -1.0e9)) return -1000000000;
     if (v > 1.0e9) return 1000000000;
@@ -152,12 +155,10 @@ void resize_canvas(std::span<int32_t> ints, std::span<float> reals) {
 }
 
 // Sends m buffered points, the first being point `first` of the reals.
-void send_points(std::span<const float> reals, std::size_t first, std::size_t m) {
-    GdiLayerState& g = gdi_layer();
+void send_points(GdiLayerState& g, std::span<const float> reals, std::size_t first, std::size_t m) {
     const int32_t bottom = g.canvas->height - 1;
-    for (std::size_t i = 0; i < m; ++i) {
-        g.points[i] = gdi::Point{pixel_of(reals[2 * (first + i)]), bottom - pixel_of(reals[2 * (first + i) + 1])};
-    }
+    const float* from = reals.data() + 2 * first;
+    for (std::size_t i = 0; i < m; ++i) g.points[i] = gdi::Point{pixel_of(from[2 * i]), bottom - pixel_of(from[2 * i + 1])};
     gdi::Polyline(g.dc, std::span<const gdi::Point>(g.points.data(), m));
 }
 
@@ -174,7 +175,7 @@ void draw_polylines(std::span<const int32_t> op_block, std::span<const float> re
     const int32_t k = in_word(op_block, 3);
     if (k > 0 && k <= kGdiPointBuffer) {
         const auto per = static_cast<std::size_t>(k);
-        for (std::size_t line = 0; line < n / per; ++line) send_points(reals, line * per, per);
+        for (std::size_t line = 0; line < n / per; ++line) send_points(g, reals, line * per, per);
         return;
     }
     // One connected polyline, in pieces that share their end points.
@@ -182,7 +183,7 @@ void draw_polylines(std::span<const int32_t> op_block, std::span<const float> re
     std::size_t remaining = n;
     while (remaining > 1) {
         const std::size_t m = std::min<std::size_t>(remaining, kGdiPointBuffer);
-        send_points(reals, first, m);
+        send_points(g, reals, first, m);
         first += m - 1;
         remaining -= m - 1;
     }

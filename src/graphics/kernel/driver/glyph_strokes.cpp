@@ -6,6 +6,8 @@
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/hatching.h"
 #include "graphics/kernel/driver/picture_output.h"
+#include "graphics/kernel/fonts/kernel_fonts.h"
+#include "graphics/kernel/output/text_output.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -144,6 +146,12 @@ int32_t GKGFCK(std::span<const int32_t> strokes) {
 
 void GKGARE(int32_t flag, int32_t area, int32_t /*element*/, int32_t buffer) {
     if (flag % 2 == 1) GKFBAR(buffer, area);
+}
+
+void GKTXWS() {
+    for (std::size_t s = 0; s < 4; ++s) font_state().slots[s] = FontSlot{};
+    canvas_driver().fill_open = false;
+    text_layout_forget();
 }
 
 }  // namespace krv

@@ -35,5 +35,9 @@ void GKGSTR(std::span<const int32_t> strokes, const GlyphDrawing& drawing);
 int32_t GKGFCK(std::span<const int32_t> strokes);
 // The driver's area callback: an odd flag starts the area in the buffer.
 void GKGARE(int32_t flag, int32_t area, int32_t element, int32_t buffer);
+// Starts the text and glyph work state afresh with the driver's tables: no
+// font in the four text slots, no filled outline open, no layout kept from
+// an earlier view. The markup's escape codes are the layout's own table.
+void GKTXWS();
 
 }  // namespace krv

@@ -207,10 +207,25 @@ HatchLines GKFHAT(int32_t hatch, int32_t colour) {
 void GKFSPN(float y, std::span<const float> crossings) {
     CanvasDriverState& d = canvas_driver();
     const auto [c, s] = d.fill_rotation;
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-        const float x1 = crossings[i];
-        const float x2 = crossings[i + 1];
-        d.span_buffer.insert(d.span_buffer.end(), {c * x1 - s * y, s * x1 + c * y, c * x2 - s * y, s * x2 + c * y});
+    const std::size_t pairs = crossings.size() / 2;
+    std::vector<float>& out = d.span_buffer;
+    // Unturned lines keep their crossings as they are.
+    if (c == 1.0F && s == 0.0F) {
+        for (std::size_t i = 0; i < pairs; ++i) {
+            out.push_back(crossings[2 * i]);
+            out.push_back(y);
+            out.push_back(crossings[2 * i + 1]);
+            out.push_back(y);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const float x1 = crossings[2 * i];
+        const float x2 = crossings[2 * i + 1];
+        out.push_back(c * x1 - s * y);
+        out.push_back(s * x1 + c * y);
+        out.push_back(c * x2 - s * y);
+        out.push_back(s * x2 + c * y);
     }
 }
 

@@ -27,6 +27,8 @@ struct FillEdge {
     float x_high = 0.0F;
     float y_high = 0.0F;
     int32_t area = 0;
+    float rise = 0.0F;  // y_high - y_low
+    float run = 0.0F;   // x_high - x_low
 };
 
 // The lists a scan works in, kept from one fill to the next.

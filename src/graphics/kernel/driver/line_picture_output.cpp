@@ -9,7 +9,6 @@
 #include "graphics/kernel/driver/hatching.h"
 #include "graphics/kernel/driver/picture_output.h"
 #include "graphics/kernel/driver/prn_tables.h"
-#include "graphics/kernel/geometry/conic_spans.h"
 #include "graphics/kernel/output/line_patterns.h"
 #include "graphics/kernel/output/pen_attributes.h"
 #include "system/memory/memory_areas.h"
@@ -20,7 +19,7 @@ namespace {
 constexpr int32_t kRingGlyph = 8195;
 
 // The path of the primitive in picture coordinates (annotative) or in the
-// segment's own; conic paths as polylines within the curve tolerance.
+// segment's own.
 std::vector<float> pattern_path(std::span<const int32_t> ints, bool conic, bool annotative) {
     CanvasDriverState& d = canvas_driver();
     const int32_t source = int_at(ints, 1);
@@ -29,10 +28,7 @@ std::vector<float> pattern_path(std::span<const int32_t> ints, bool conic, bool 
     const std::span<const int32_t> words = HQIXIR(target);
     std::vector<float> reals(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) reals[i] = std::bit_cast<float>(words[i]);
-    if (!conic) return reals;
-    std::vector<float> points;
-    conic_polyline(reals, d.curve_tolerance, points);
-    return points;
+    return reals;
 }
 
 KernelPoint linear(const KernelTransform& t, KernelPoint v) { return {t[0] * v[0] + t[2] * v[1], t[1] * v[0] + t[3] * v[1]}; }
@@ -66,9 +62,10 @@ void draw_symbols(const LinePattern& p, const PatternLayout& layout, const Kerne
 void draw_patterned_line(int32_t operation, std::span<const int32_t> ints, int32_t position) {
     CanvasDriverState& d = canvas_driver();
     const LinePattern p = GKPTST(d.settings.line_picture, kNoEntry, d.settings.line_glyph, kRingGlyph);
-    const PatternLayout layout = GKPTGN(p, pattern_path(ints, operation == 64, p.annotative));
+    const bool conic = operation == 64;
+    const PatternLayout layout = GKPTGN(p, pattern_path(ints, conic, p.annotative), conic);
     const int32_t colour = prn_get(kLinearPrn, position, prn_attribute::kColour);
-    const int32_t polyline = d.work[driver_work::kPolyline];
+    const int32_t path = d.work[conic ? driver_work::kPolyconic : driver_work::kPolyline];
     const std::array<int32_t, 2> map{1, -8194};
     for (int32_t i = 1; i <= d.context_count; ++i) {
         d.current_context = i;
@@ -78,11 +75,15 @@ void draw_patterned_line(int32_t operation, std::span<const int32_t> ints, int32
         const KernelTransform& t = p.annotative ? c.view_transform : c.combined;
         for (const std::vector<float>& piece : layout.pieces) {
             std::vector<float> mapped(piece.size());
-            GKTRPT(piece, static_cast<int32_t>(piece.size()), t, mapped);
-            HLENIR(polyline, static_cast<int32_t>(mapped.size()));
-            const std::span<int32_t> words = HQIXIR(polyline);
+            if (conic) {
+                GKTRCN(piece, static_cast<int32_t>(piece.size()), t, mapped);
+            } else {
+                GKTRPT(piece, static_cast<int32_t>(piece.size()), t, mapped);
+            }
+            HLENIR(path, static_cast<int32_t>(mapped.size()));
+            const std::span<int32_t> words = HQIXIR(path);
             for (std::size_t k = 0; k < mapped.size(); ++k) words[k] = std::bit_cast<int32_t>(mapped[k]);
-            GKCLIP(polyline, c.device_box, true, false, d.work[driver_work::kClip], c.join_a, c.join_b,
+            GKCLIP(path, c.device_box, true, false, d.work[driver_work::kClip], c.join_a, c.join_b,
                    [](int32_t element, int32_t type, bool) { GKPLN1(element, type, false); });
         }
         if (p.strokes.empty() || layout.symbols.empty()) continue;

@@ -98,7 +98,8 @@ void draw_text(std::span<const int32_t> ints, std::span<const float> reals) {
         if ((flags & text_decoration::kEmpty) != 0 && level > 0) {
             quality = 1;
         } else {
-            GKTXGL(level >= 3 ? flags & kCharacterDecorations : 0, drawing, error);
+            drawing.fill_level = filled ? fill_mode : 0;
+            GKTXGL(level >= 3 ? flags : 0, drawing, error);
         }
         if (error != 0) {
             driver_error(error, kKernelFails);
@@ -112,6 +113,8 @@ void draw_text(std::span<const int32_t> ints, std::span<const float> reals) {
             GKFBCL(c.fill_buffer);
             if (i < d.context_count) GKPENS(kTextPrn, int_at(ints, 0), position);
         }
+        // The text's last filled outline ends with it.
+        d.fill_open = false;
     }
     text_layout_restore();
 }

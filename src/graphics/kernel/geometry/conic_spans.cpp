@@ -81,16 +81,32 @@ void GKCNHV(const ConicSpan& span, ConicSpan& first, ConicSpan& second) {
     second = joined_span(span_middle(s), b, w, span_end(s));
 }
 
-void GKCNSB(const ConicSpan& span, float t1, float t2, ConicSpan& out) {
-    const ConicSpan s = span;
-    const float w = s[4];
+namespace {
+
+// The parameter of the middle point of the part from t1 to t2, and the
+// ratio that scales the part's shape value.
+struct PartMiddle {
+    float t;
+    float ratio;
+};
+
+PartMiddle part_middle(float w, float t1, float t2) {
     const float s1 = 2.0f * t1 - 1.0f;
     const float s2 = 2.0f * t2 - 1.0f;
     const float q1 = s1 / (std::sqrt(std::max(1.0f + w * s1 * s1, 0.0f)) + 1.0f);
     const float q2 = s2 / (std::sqrt(std::max(1.0f + w * s2 * s2, 0.0f)) + 1.0f);
     const float k = q1 * w * q2;
-    const float tm = ((q1 + q2) / (1.0f - k)) / 2.0f + 0.5f;
-    const float ratio = (q2 - q1) / (1.0f + k);
+    return {((q1 + q2) / (1.0f - k)) / 2.0f + 0.5f, (q2 - q1) / (1.0f + k)};
+}
+
+}  // namespace
+
+float conic_part_middle(const ConicSpan& span, float t1, float t2) { return part_middle(span[4], t1, t2).t; }
+
+void GKCNSB(const ConicSpan& span, float t1, float t2, ConicSpan& out) {
+    const ConicSpan s = span;
+    const float w = s[4];
+    const auto [tm, ratio] = part_middle(w, t1, t2);
     KernelPoint a{};
     KernelPoint m{};
     KernelPoint b{};

@@ -35,6 +35,8 @@ void GKCNDV(const ConicSpan& span, float t, KernelPoint& point, KernelPoint& der
 void GKCNHV(const ConicSpan& span, ConicSpan& first, ConicSpan& second);
 // The part from t1 to t2.
 void GKCNSB(const ConicSpan& span, float t1, float t2, ConicSpan& out);
+// The parameter of the middle point M of that part.
+float conic_part_middle(const ConicSpan& span, float t1, float t2);
 // The enclosing quadrilateral P0, M - f (P1 - P0), M + f (P1 - P0), P1 with f = (w + 1) / 2.
 void GKCNHL(const ConicSpan& span, std::array<KernelPoint, 4>& corners);
 // True when the span certainly stays farther than r from q.

@@ -35,19 +35,26 @@ struct SymbolPlacement {
 };
 
 struct PatternLayout {
-    std::vector<std::vector<float>> pieces;  // polyline pieces, points x, y
+    std::vector<std::vector<float>> pieces;  // pieces of the path, in its form
     std::vector<SymbolPlacement> symbols;
+    bool conic = false;
 };
 
 // The line picture (else the default), the glyph (8291 none, else the
 // glyph or the default glyph).
 LinePattern GKPTST(int32_t picture, int32_t default_picture, int32_t glyph, int32_t default_glyph);
 LengthTable GKPLLN(std::span<const float> points);
+// The lengths of conic data by splitting its spans until each part's
+// length is known within the tolerance (a tenth of the half chord when the
+// pitch is below a hundredth of it, or when the tolerance is not above 0).
+LengthTable GKCVLN(std::span<const float> conic, float tolerance, float pitch);
+// A path is polyline points x, y, or conic data: the start point, then per
+// span its middle point, shape value and end point.
 // Point and tangent at arc length s; u is the position in segments.
-void GKPTAT(std::span<const float> points, const LengthTable& table, float s, float& u, KernelPoint& point,
-            KernelPoint& tangent);
-// The pieces and glyph placements of a polyline path.
-PatternLayout GKPTGN(const LinePattern& pattern, std::span<const float> points);
+void GKPTAT(std::span<const float> path, const LengthTable& table, float s, float& u, KernelPoint& point,
+            KernelPoint& tangent, bool conic = false);
+// The pieces (in the path's form) and glyph placements of a path.
+PatternLayout GKPTGN(const LinePattern& pattern, std::span<const float> path, bool conic = false);
 // Points of a range of an element mapped through a transform into the
 // target element (conic data for a target of type 3).
 void GKXFEL(int32_t element, int32_t first, int32_t count, const KernelTransform& t, int32_t target);

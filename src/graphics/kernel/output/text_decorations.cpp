@@ -51,8 +51,10 @@ void GKTXUL(int32_t bits, const PlacedCharacter& c, const TextDrawing& drawing) 
         const std::array<float, 10> box{low[0],        low[1],  low_right[0], low_right[1], high_right[0],
                                         high_right[1], high[0], high[1],      low[0],       low[1]};
         drawing.lines(box, partly, false);
+        // The body of a filled character is an area of its own around the glyph's.
+        if (c.level == 4) text_area(box, kBodyAreaFactor * c.phase, partly, drawing);
     }
-    if ((bits & text_decoration::kBaseLine) != 0) {
+    if ((bits & text_decoration::kBaseLine) != 0 && c.level != 4) {
         const KernelPoint end = offset(c.origin, c.x_axis, c.width);
         const std::array<float, 4> line{c.origin[0], c.origin[1], end[0], end[1]};
         drawing.lines(line, partly, false);
@@ -62,7 +64,14 @@ void GKTXUL(int32_t bits, const PlacedCharacter& c, const TextDrawing& drawing) 
 
 void GKTXCR(int32_t bits, const TextDrawing& drawing) {
     if ((bits & kCharacterDecorations) != 0) {
-        for_each_placed_character([&](int32_t, const PlacedCharacter& c) {
+        // Filled characters take their areas in turn, as their glyphs do.
+        int32_t phase = 1;
+        for_each_placed_character([&](int32_t, const PlacedCharacter& placed) {
+            PlacedCharacter c = placed;
+            if (c.level > 3) {
+                c.phase = phase;
+                phase = 3 - phase;
+            }
             GKTXUL(bits, c, drawing);
             return true;
         });
@@ -72,6 +81,7 @@ void GKTXCR(int32_t bits, const TextDrawing& drawing) {
         const TextExtent& e = layout.extent;
         const std::array<float, 10> frame{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[0], e[1]};
         drawing.lines(frame, true, false);
+        if (drawing.fill_level == 4) text_area(frame, kFrameArea, true, drawing);
     }
     if ((bits & text_decoration::kStart) != 0) draw_mark(kStartMark, layout.origin, false, drawing);
 }

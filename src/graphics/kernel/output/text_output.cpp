@@ -1,6 +1,7 @@
 #include "graphics/kernel/output/text_output.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,10 @@ namespace {
 // A string thinner or shorter than this share of the window's diagonal
 // (both squared) cannot be seen.
 constexpr float kDegenerateShare = 1e-13F;
+// A filled underline is a band of this share of the character height.
+constexpr float kBandShare = 0.05F;
+// The area callback's flag that starts an area while another may be open.
+constexpr int32_t kOpenAnotherArea = 3;
 
 KernelPoint add(const KernelPoint& a, const KernelPoint& b) { return {a[0] + b[0], a[1] + b[1]}; }
 KernelPoint times(const KernelPoint& v, float s) { return {v[0] * s, v[1] * s}; }
@@ -89,6 +94,7 @@ std::optional<PlacedCharacter> place(std::span<const int32_t> words, std::size_t
     c.code = words[at];
     c.slot = slot;
     c.visibility = words[at + 2];
+    c.level = font->fill_mode;
     c.width = static_cast<float>(std::abs(words[at + 1]) % 1000);
     c.bottom = font->depth;
     c.top = font->body_height;
@@ -173,6 +179,8 @@ void text_layout_restore() {
     if (saved_layout().has_value()) text_layout() = *saved_layout();
     saved_layout().reset();
 }
+
+void text_layout_forget() { saved_layout().reset(); }
 
 int32_t GKTXCL(const KernelBox& window) {
     const TextLayoutState& layout = text_layout();
@@ -261,8 +269,10 @@ void GKTXCP(const KernelBox& /*window*/, const DriverTextRoutine& routine, int32
 void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
     error = 0;
     int32_t phase = 1;
-    for_each_placed_character([&](int32_t, const PlacedCharacter& c) {
-        const FontSlot* font = font_slot(c.slot);
+    for_each_placed_character([&](int32_t, const PlacedCharacter& placed) {
+        PlacedCharacter c = placed;
+        const bool filled = c.level > 3;
+        c.phase = filled ? phase : 0;
         int32_t k = 0;
         int32_t first = 0;
         int32_t second = 0;
@@ -275,7 +285,6 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
             error = status;
             return false;
         }
-        const bool filled = font != nullptr && font->fill_mode > 3;
         if (position > 0 && count > 0) {
             const FontSlot& s = font_state().slots[static_cast<std::size_t>(c.slot - 1)];
             const std::span<const int32_t> cache = HQIXIR(s.cache);
@@ -287,7 +296,7 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
                 g.y_vector = c.y_axis;
                 g.box = drawing.box;
                 g.clip = c.visibility != 1;
-                g.mode = filled ? font->fill_mode : 0;
+                g.mode = filled ? c.level : 0;
                 g.area = filled ? phase : 1;
                 GKGSTR(cache.subspan(from, std::min(static_cast<std::size_t>(count), cache.size() - from)), g);
             }
@@ -297,7 +306,8 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
         return true;
     });
     if (error != 0) return;
-    // Underlines of decorated fragments, backwards when reversed.
+    // Underlines of decorated fragments, backwards when reversed; a filled
+    // text of level 4 with a frame fills them as bands.
     const TextLayoutState& layout = text_layout();
     float drop = 0;
     for (std::size_t s = 0; s < 4; ++s) {
@@ -305,6 +315,7 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
         if (slot.loaded() && slot.body_height != 0.0F) drop = std::min(drop, slot.depth / slot.body_height);
     }
     const float middle = 1.0F - layout.line_height / 2.0F;
+    const bool bands = drawing.fill_level == 4 && (bits & text_decoration::kFrame) != 0;
     for (const int32_t fragment : layout_fragments()) {
         const std::vector<int32_t> words = fragment_words(fragment);
         if (words.size() < kFragmentHeaderWords || words[9] == 0 || (words[6] & fragment_flag::kDecoration) == 0) continue;
@@ -315,9 +326,25 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error) {
                                                         times(layout.up, real_word(words, 8) - middle + 0.95F * size * drop)));
         const KernelPoint a = add(line, times(layout.along, start));
         const KernelPoint b = add(a, times(layout.along, length));
-        const std::array<float, 4> points{a[0], a[1], b[0], b[1]};
-        drawing.lines(points, words[9] != 1, false);
+        const bool clip = words[9] != 1;
+        if (!bands) {
+            const std::array<float, 4> points{a[0], a[1], b[0], b[1]};
+            drawing.lines(points, clip, false);
+            continue;
+        }
+        const KernelPoint width = times(layout.up, kBandShare);
+        const KernelPoint b2 = add(b, width);
+        const KernelPoint a2 = add(a, width);
+        const std::array<float, 10> band{a[0], a[1], b[0], b[1], b2[0], b2[1], a2[0], a2[1], a[0], a[1]};
+        drawing.lines(band, clip, false);
+        text_area(band, kFrameArea, clip, drawing);
     }
+}
+
+void text_area(std::span<const float> outline, int32_t area, bool clip, const TextDrawing& drawing) {
+    const GlyphDrawing& g = drawing.glyphs;
+    if (g.area_callback) g.area_callback(kOpenAnotherArea, area, 0, g.fill_buffer);
+    drawing.lines(outline, clip, true);
 }
 
 }  // namespace krv

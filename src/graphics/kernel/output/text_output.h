@@ -21,12 +21,21 @@ inline constexpr int32_t kCharacterDecorations = text_decoration::kBody | text_d
 
 // Where the text goes: the view's box, the glyph drawing (area callback,
 // fill buffer, piece output) and a routine that clips and draws a list of
-// points (x, y pairs) as a line, or gathers it as an area.
+// points (x, y pairs) as a line, or gathers it as an area. The fill level is
+// the text's (GKTXLV) while its characters are drawn from filled fonts, 0
+// otherwise: at level 4 the frame and the underlines are filled as well.
 struct TextDrawing {
     KernelBox box{};
     GlyphDrawing glyphs;
     std::function<void(std::span<const float> points, bool clip, bool area)> lines;
+    int32_t fill_level = 0;
 };
+
+// The area numbers of filled texts: a character's glyph takes its phase (1
+// and 2 in turn), its body four times that, the frame and underlines 16, so
+// that the text's area map tells overlaps apart.
+inline constexpr int32_t kBodyAreaFactor = 4;
+inline constexpr int32_t kFrameArea = 16;
 
 // A character placed in the view: the origin of its glyph, the glyph axes
 // times the size, its width and the bottom and top of its body (font units).
@@ -40,6 +49,8 @@ struct PlacedCharacter {
     int32_t code = 0;
     int32_t slot = 1;
     int32_t visibility = 0;
+    int32_t level = 0;  // the font's fill mode: 4 and above its glyphs are areas
+    int32_t phase = 0;  // the area number of a filled glyph, 1 or 2
 };
 
 // The driver's own text routine (mode, position, fragment element, character
@@ -51,6 +62,8 @@ using DriverTextRoutine = std::function<int32_t(int32_t mode, const KernelPoint&
 void GKTXTF(const KernelTransform& view, bool first_view);
 // Puts the untransformed layout back.
 void text_layout_restore();
+// Forgets the untransformed layout kept at the first view.
+void text_layout_forget();
 // Writes every character's visibility; 2 some wholly inside, 1 some partly, 0 none.
 int32_t GKTXCL(const KernelBox& window);
 // The fill level of the fonts in use: 0 unless one of them fills.
@@ -65,6 +78,10 @@ void GKTXGL(int32_t bits, const TextDrawing& drawing, int32_t& error);
 void GKTXCR(int32_t bits, const TextDrawing& drawing);
 // The decorations of one character.
 void GKTXUL(int32_t bits, const PlacedCharacter& character, const TextDrawing& drawing);
+
+// An outline of points started as an area of the number and gathered into
+// the fill buffer being collected.
+void text_area(std::span<const float> outline, int32_t area, bool clip, const TextDrawing& drawing);
 
 // Every character of the visible fragments of the layout, in tree order,
 // with the fragment's element; visit answers false to stop.

@@ -197,6 +197,33 @@ TEST_F(CanvasTest, AMarkerDrawsItsGlyphScaledAroundThePoint) {
 namespace krv::testing {
 namespace {
 
+TEST_F(CanvasTest, ALinePictureFollowsAConicLine) {
+    GDFLPI(3, "SIZE 4,REPEAT 20,GAP 8,MODE 1");
+    open_picture(1);
+    bundle("LINEAR", 5, "COLOUR 3,LPICTURE 3,CROSS");
+    // The upper half circle of radius 100 about (200, 100).
+    GOPPCN(1, std::vector<float>{100, 100, 200, 200, 1, 300, 100});
+    GUPVEW(show(1), 0);
+    ASSERT_TRUE(take_errors().empty());
+    // Pieces and glyphs stay on the curve: nothing lies farther from it than
+    // a glyph reaches (4 units to its corners, 5.7 across).
+    int32_t lit = 0;
+    for (int32_t y = 0; y < 300; ++y) {
+        for (int32_t x = 0; x < 400; ++x) {
+            if (at(x, y) == 0u) continue;
+            ++lit;
+            const double r = std::hypot(x - 200.0, (299 - y) - 100.0);
+            EXPECT_NEAR(r, 100.0, 7.0) << x << "," << y;
+        }
+    }
+    // The top lies between the gaps at arc lengths 146 to 154 and 166 to 174.
+    EXPECT_EQ(at(200, 99), kRgbRed);
+    // 16 gaps of 8 with a glyph in each: less than the arc's 314 pixels of
+    // line, more than its pieces alone.
+    EXPECT_GT(lit, 180);
+    EXPECT_LT(lit, 600);
+}
+
 TEST_F(CanvasTest, ALinePictureCutsGapsAndSetsItsGlyphInThem) {
     GDFLPI(3, "SIZE 4,REPEAT 20,GAP 8,MODE 1");
     open_picture(1);

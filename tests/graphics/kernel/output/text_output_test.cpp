@@ -186,6 +186,37 @@ TEST_F(TextOutput, CharacterPrecisionCallsTheDriverPerWhollyVisibleCharacter) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(TextOutput, FilledFontsSendBodiesAndTheFrameAsAreas) {
+    // The block font bound filled as font 2: its fill mode 4 is the text's.
+    const std::array<float, 3> reals{1.0f, 0.0f, 0.0f};
+    std::array<int32_t, 2> kinds{}, per_set{}, encoding{};
+    ASSERT_TRUE(GKFNLD(2, block_font_token(), 100400002, 1, reals, kinds, per_set, encoding));
+    const int32_t element = text("00", 1, 1, 1, {2, 0, 0, 0});
+    int32_t code = -1;
+    ASSERT_TRUE(GKTXLY(element, 1, HQLNIR(element), kHeight24, kIdentityTransform, code));
+    EXPECT_EQ(GKTXLV(), 4);
+    GKTXTF(kIdentityTransform, true);
+    ASSERT_EQ(GKTXCL({-100, -100, 100, 100}), 2);
+    std::vector<std::pair<int32_t, int32_t>> areas;
+    std::vector<bool> gathered;
+    TextDrawing d = recorder();
+    d.fill_level = 4;
+    d.glyphs.area_callback = [&](int32_t flag, int32_t area, int32_t, int32_t) { areas.emplace_back(flag, area); };
+    d.lines = [&](std::span<const float> points, bool, bool area) {
+        lines_.emplace_back(points.begin(), points.end());
+        gathered.push_back(area);
+    };
+    GKTXCR(text_decoration::kBody | text_decoration::kBaseLine | text_decoration::kFrame, d);
+    // Each body drawn and then gathered as the area of its character's turn
+    // (4, then 8); no base lines in a filled font; the frame last, as area 16.
+    EXPECT_EQ(areas, (std::vector<std::pair<int32_t, int32_t>>{{3, 4}, {3, 8}, {3, 16}}));
+    EXPECT_EQ(gathered, (std::vector<bool>{false, true, false, true, false, true}));
+    ASSERT_EQ(lines_.size(), 6u);
+    EXPECT_EQ(lines_[0], lines_[1]);
+    EXPECT_EQ(lines_[4], lines_[5]);
+    EXPECT_NEAR(lines_[2][0], 16.0f, 1e-4f);
+}
+
 TEST_F(TextOutput, TheStrokeFontNeedsNoAreas) {
     lay_out("H");
     EXPECT_EQ(GKTXLV(), 0);
