@@ -104,9 +104,14 @@ public:
     void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
         ::new (static_cast<void*>(p)) U;
     }
+    // Records are aggregates: brace them, since not every compiler takes an
+    // aggregate's members in parentheses yet.
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        if constexpr (std::is_aggregate_v<U>)
+            ::new (static_cast<void*>(p)) U{std::forward<Args>(args)...};
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 
     GM_RecordArena* arena() const noexcept { return arena_; }
