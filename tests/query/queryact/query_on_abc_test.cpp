@@ -1,0 +1,405 @@
+// The QUERY command on the sample project ABC (/S1 SITE > /Z1 ZONE > /E1, /E2
+// and an unnamed EQUI), opened by the project commands in a child process.
+// Values are set through the guarded puts; each query line is run as typed
+// and its answer printed after the line, as a terminal shows it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/changes/element_changes.h"
+#include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "database/project/sysdblib/database_modes.h"
+#include "language/macro/command_engine.h"
+#include "module/current_element.h"
+#include "project_commands_fixture.h"
+#include "query/attribute_queries.h"
+#include "query/query_frame.h"
+#include "query/value_formatting.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/output/channels.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+void say(std::string_view text) {
+    std::fflush(stdout);
+    std::fputs(std::string(text).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// The line after "* ", then its answer.
+void run(std::string_view line) {
+    say("* " + std::string(line) + "\n");
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+    std::fflush(stdout);
+}
+
+std::array<int32_t, 2> reference_of(std::string_view name) {
+    std::array<int32_t, 2> reference{};
+    MDENCO(name, reference);
+    db_clear_error();
+    return reference;
+}
+
+void go(std::string_view name) {
+    const std::array<int32_t, 2> reference = reference_of(name);
+    DGOTO(reference);
+    db_clear_error();
+    NEWCE();
+}
+
+int32_t type_of(std::string_view name) {
+    go(name);
+    int32_t type = 0;
+    DGETI(name_code("TYPE"), type);
+    db_clear_error();
+    return type;
+}
+
+// The element current with its database open for the next change, as a
+// user's write mode has it.
+void writable(std::string_view element) {
+    DGOTO(reference_of(element));
+    db_clear_error();
+    SWOVWR();
+    db_clear_error();
+}
+
+// A new member of the element of that type, at the end of its members
+// (unnamed for an empty name).
+void make(std::string_view owner, std::string_view type, std::string_view name) {
+    writable(owner);
+    const std::vector<int32_t> letters(name.begin(), name.end());
+    bool done = false;
+    CRNOUN(pack_name_or_key(type), kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
+    if (!done) say("(" + std::string(type) + " " + std::string(name) + " not made: " + std::to_string(db_last_error()) + ")\n");
+    db_clear_error();
+}
+
+void put_real(std::string_view element, std::string_view attribute, float value) {
+    const int32_t type = type_of(element);
+    writable(element);
+    bool ok = false;
+    BPUTR(pack_name_or_key(attribute), value, reference_of(element), type, ok);
+    if (!ok) say("(put of " + std::string(attribute) + " refused)\n");
+}
+
+void put_integer(std::string_view element, std::string_view attribute, int32_t value) {
+    const int32_t type = type_of(element);
+    writable(element);
+    bool ok = false;
+    BPUTI(pack_name_or_key(attribute), value, reference_of(element), type, ok);
+    if (!ok) say("(put of " + std::string(attribute) + " refused)\n");
+}
+
+void put_reals(std::string_view element, std::string_view attribute, std::array<float, 3> values) {
+    const int32_t type = type_of(element);
+    writable(element);
+    bool ok = false;
+    BPUTRA(pack_name_or_key(attribute), values, 3, reference_of(element), type, ok);
+    if (!ok) say("(put of " + std::string(attribute) + " refused)\n");
+}
+
+// Member n (from 1) of the element.
+std::array<int32_t, 2> member_of(std::string_view name, int32_t n) {
+    go(name);
+    DFIND(kDbDirectionFromStart, n);
+    std::array<int32_t, 2> member{};
+    DGETF(name_code("REF"), member);
+    db_clear_error();
+    return member;
+}
+
+// What was printed, without the empty lines that end each command.
+std::string after_marker(const std::string& out) {
+    const std::size_t at = out.find("--- checks\n");
+    return at == std::string::npos ? "(no checks ran)\n" + out : out.substr(at + 11);
+}
+
+// What was printed after the line, up to the next line.
+std::string answer(const std::string& shown, const std::string& line, std::size_t from = 0) {
+    const std::string asked = "* " + line + "\n";
+    const std::size_t at = shown.find(asked, from);
+    if (at == std::string::npos) return "<not asked>";
+    const std::size_t start = at + asked.size();
+    const std::size_t end = shown.find("* ", start);
+    std::string text = shown.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    while (text.ends_with("\n\n")) text.pop_back();
+    return text;
+}
+
+class QueryOnAbc : public ProjectCommands {
+protected:
+    std::string run_checks(int (*checks)()) {
+        RunOptions options;
+        options.check = checks;
+        options.batch = false;  // a batch session opens the model for reading only
+        const Outcome outcome =
+            run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+        EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+        return after_marker(outcome.out) + outcome.err;
+    }
+};
+
+int value_checks() {
+    make("/E1", "BOX", "/B1");
+    say("--- checks\n");
+    put_real("/B1", "XLEN", 500.0f);
+    go("/B1");
+    for (const std::string_view line :
+         {"Q XLEN", "QUERY XLEN OF /B1", "Q VALUE XLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
+          "Q TYPE", "Q DESC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
+        run(line);
+    }
+    go("/E1");
+    for (const std::string_view line : {"Q NAME DESC", "Q PURP"}) run(line);
+    say("* texts\n");
+    go("/B1");
+    {
+        std::array<int32_t, 100> text{};
+        int32_t length = 0;
+        int32_t status = 0;
+        const std::array<int32_t, 3> operand{0, 1, 0};
+        QATTTX(name_code("XLEN"), operand, false, 3, text, length, status);
+        std::string shown;
+        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+        say("mode 3 XLEN: [" + shown + "] " + std::to_string(status) + "\n");
+    }
+    run("UNITS INCH");
+    put_real("/B1", "XLEN", 254.0f);
+    go("/B1");
+    run("Q XLEN");
+    return 0;
+}
+
+TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
+    const std::string shown = run_checks(value_checks);
+    EXPECT_EQ(answer(shown, "Q XLEN"), "XLEN 500mm\n") << shown;
+    EXPECT_EQ(answer(shown, "QUERY XLEN OF /B1"), "XLEN 500mm\n") << shown;
+    EXPECT_EQ(answer(shown, "Q VALUE XLEN"), "500\n") << "the value alone: " << shown;
+    EXPECT_EQ(answer(shown, "Q (XLEN * 2)"), "1000mm\n") << "an expression prints no name: " << shown;
+    EXPECT_EQ(answer(shown, "Q XLEN YLEN"), "XLEN 500mm\nYLEN 0mm\n") << shown;
+    EXPECT_NE(answer(shown, "Q DESC").find("(2,201)"), std::string::npos) << "a box has no description: " << shown;
+    EXPECT_EQ(answer(shown, "Q NAME DESC"), "NAME /E1\nDESC \n") << "an empty description is shown empty: " << shown;
+    EXPECT_EQ(answer(shown, "Q PURP"), "PURP unset\n") << shown;
+    EXPECT_EQ(answer(shown, "Q OWNER"), "OWNER /E1\n") << shown;
+    EXPECT_EQ(answer(shown, "Q TYPE"), "TYPE BOX\n") << shown;
+    EXPECT_EQ(answer(shown, "Q /E1"), "/E1\n") << shown;
+    EXPECT_NE(answer(shown, "Q NOSUCH").find("(47,15)"), std::string::npos) << shown;
+    EXPECT_NE(answer(shown, "Q VALUE NOSUCH").find("(2,"), std::string::npos) << shown;
+    EXPECT_EQ(answer(shown, "Q"), "") << "a query of nothing writes nothing: " << shown;
+    EXPECT_NE(answer(shown, "Q ALL").find("(2,533)"), std::string::npos) << shown;
+    const std::string missing = answer(shown, "Q /NOSUCH XLEN");
+    EXPECT_NE(missing.find("(2,"), std::string::npos) << shown;
+    EXPECT_EQ(missing.find("XLEN 500"), std::string::npos) << "nothing after the failed identification: " << shown;
+    EXPECT_NE(shown.find("mode 3 XLEN: [500] 0\n"), std::string::npos) << shown;
+    const std::size_t inches = shown.find("* UNITS INCH\n");
+    EXPECT_EQ(answer(shown, "Q XLEN", inches), "XLEN 10in\n") << shown;
+}
+
+// The current query buffer as text.
+std::string buffer_text() {
+    std::array<int32_t, 4000> codes{};
+    int32_t n = static_cast<int32_t>(codes.size());
+    QUXSTA(codes, n);
+    std::string text;
+    for (int32_t i = 0; i < n; ++i) text.push_back(static_cast<char>(codes[static_cast<std::size_t>(i)]));
+    return text;
+}
+
+// What the formatter appends for the block in the mode, in a buffer of its
+// own.
+std::string formatted(const ValueBlock& block, int32_t mode) {
+    QUINI();
+    QUMODE(mode == 3 ? 3 : 1);
+    int32_t status = 0;
+    QFORMT(block, mode, status);
+    std::string text = buffer_text();
+    QUFIN();
+    return text;
+}
+
+template <typename Append>
+std::string appended(Append append) {
+    QUINI();
+    append();
+    std::string text = buffer_text();
+    QUFIN();
+    return text;
+}
+
+void show(std::string_view label, const std::string& text) { say(std::string(label) + ": [" + text + "]\n"); }
+
+int listing_checks() {
+    make("/E1", "BOX", "/B1");
+    make("/E1", "CYLI", "/C1");
+    make("/E1", "BOX", "");
+    go("/E1");
+    say("--- checks\n");
+    for (const std::string_view line : {"Q ATT", "Q RULES", "Q RULE XLEN"}) run(line);
+    // The members of /E1 as a member list.
+    std::array<int32_t, 9> members{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::array<int32_t, 2> member = member_of("/E1", static_cast<int32_t>(i + 1));
+        members[i * 3] = member[0];
+        members[i * 3 + 1] = member[1];
+    }
+    show("members", formatted(ValueBlock{value_code::kMembers, {}, 0, members, {}, 3, 0}, 1));
+    go("/B1");
+    run("Q RULE XLEN");
+    // A reference list keeps the numbers of the references it skips.
+    const std::array<int32_t, 2> e1 = reference_of("/E1");
+    const std::array<int32_t, 2> e2 = reference_of("/E2");
+    const std::array<int32_t, 9> three{e1[0], e1[1], 0, 0, 0, 0, e2[0], e2[1], 0};
+    show("references mode 1", formatted(ValueBlock{value_code::kReferences, {}, 0, three, {}, 3, 0}, 1));
+    show("references mode 3", formatted(ValueBlock{value_code::kReferences, {}, 0, three, {}, 3, 0}, 3));
+    show("references count beyond the block",
+         formatted(ValueBlock{value_code::kReferences, {}, 0, three, {}, 1000, 0}, 2));
+    const std::array<float, 3> mixed{531442.0f, 531441.0f, 400000000.0f};
+    show("mixed", appended([&] { QADMIX(mixed, 3); }));
+    show("axis 17", appended([] { QPTAXI(17, 45); }));
+    say("axis 17 message: " + std::to_string(mr_routine_message()->ModuleNumber()) + " " +
+        std::to_string(mr_routine_message()->MessageNumber()) + "\n");
+    show("axis 13", appended([] { QPTAXI(13, 45); }));
+    show("axis -13", appended([] { QPTAXI(-13, 4500); }));
+    show("axis 2 of 1", appended([] { QPTAXI(2, 1); }));
+    show("p-point axis", appended([] { QPTAXI(3, 1005); }));
+    show("arguments", appended([] {
+        for (const int32_t argument : {0, -1, -3, -25, 30, 80, 150, 230, 390, 1545}) {
+            QPTARG(argument);
+            QADAS1('|');
+        }
+    }));
+    show("relations", appended([] { QPTREL(133); }));
+    const std::array<int32_t, 4> points{3, 104, 1000, 7};
+    show("p-points", formatted(ValueBlock{value_code::kPpoints, {}, 0, points, {}, 4, 0}, 1));
+    const std::array<int32_t, 2> logicals{-1, 0};
+    show("logicals", formatted(ValueBlock{value_code::kLogicals, {}, 0, {}, logicals, 2, 0}, 1));
+    show("selection", formatted(ValueBlock{value_code::kSelection, {}, 0, points, {}, 4, 0}, 1));
+    show("no selection", formatted(ValueBlock{value_code::kSelection, {}, 0, points, {}, 0, 0}, 1));
+    const std::array<float, 1> seven{7.4f};
+    show("special 23", formatted(ValueBlock{23, seven, 0, {}, {}, 1, 0}, 1));
+    show("special 24 unset", formatted(ValueBlock{24, seven, 0, {}, {}, 0, 0}, 1));
+    return 0;
+}
+
+TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
+    const std::string shown = run_checks(listing_checks);
+    // The heading, then each attribute of the type in the order of its
+    // list, the full name for the name; then the rules, without a heading.
+    EXPECT_EQ(answer(shown, "Q ATT"),
+              "Attributes:\n"
+              "FLNM /E1\n"
+              "TYPE EQUI\n"
+              "LOCK false\n"
+              "OWNER /Z1\n"
+              "DESC \n"
+              "PURP unset\n"
+              "POS unset\n"
+              "ORI Y is N and Z is U\n"
+              "FUNC unset\n"
+              "OBST 0\n"
+              "LEVE unset\n"
+              "CLASW unset\n"
+              "LCLAIM false\n")
+        << shown;
+    EXPECT_EQ(answer(shown, "Q RULES"), "Rules:\n  none\n") << shown;
+    EXPECT_NE(answer(shown, "Q RULE XLEN").find("XLEN has no rule"), std::string::npos) << shown;
+    const auto line = [&shown](std::string_view label) {
+        const std::string start = std::string(label) + ": [";
+        const std::size_t at = shown.find(start);
+        if (at == std::string::npos) return std::string("<none>");
+        const std::size_t end = shown.find("]\n", at);
+        return shown.substr(at + start.size(), end - at - start.size());
+    };
+    EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  =")) << "each type counted apart: "
+                                                                                               << shown;
+    EXPECT_EQ(line("references mode 1"), "\n 1 /E1\n 3 /E2") << shown;
+    EXPECT_EQ(line("references mode 3"), " /E1$\n Nulref$\n /E2") << shown;
+    EXPECT_EQ(line("references count beyond the block"), "/E1 Nulref /E2") << shown;
+    const std::string mixed = line("mixed");
+    EXPECT_EQ(mixed.find("531442"), std::string::npos) << "a name code prints as its name: " << mixed;
+    EXPECT_NE(mixed.find(" 531441 "), std::string::npos) << mixed;
+    EXPECT_NE(mixed.find("400000000"), std::string::npos) << mixed;
+    EXPECT_EQ(line("axis 17"), "") << shown;
+    EXPECT_NE(shown.find("axis 17 message: 62 330\n"), std::string::npos) << "a digit 7 is reported: " << shown;
+    EXPECT_EQ(line("axis 13"), "X angle 45 Z") << shown;
+    EXPECT_EQ(line("axis -13"), "X 45 Z") << "an angle in hundredths: " << shown;
+    EXPECT_EQ(line("axis 2 of 1"), "-X") << shown;
+    EXPECT_EQ(line("p-point axis"), "-P5") << shown;
+    EXPECT_EQ(line("arguments"), "0|0 |nearest |2.5|angle 30|reversed angle 30|slope 50|bearing 30|reversed elevation 40|"
+                                 "opposite mirrored angle 45|")
+        << shown;
+    EXPECT_EQ(line("relations"), "above inside ") << "bits 1 and 32 of 133: " << shown;
+    EXPECT_EQ(line("p-points"), "P3 T4") << shown;
+    EXPECT_EQ(line("logicals"), "true false") << shown;
+    EXPECT_EQ(line("selection"), "The selection cannot be written as text ") << shown;
+    EXPECT_EQ(line("no selection"), "unset") << shown;
+    EXPECT_EQ(line("special 23"), "7") << shown;
+    EXPECT_EQ(line("special 24 unset"), "unset") << shown;
+}
+
+int geometry_checks() {
+    put_reals("/Z1", "POS", {1000.0f, 0.0f, 0.0f});
+    put_reals("/E1", "POS", {100.0f, 0.0f, 0.0f});
+    put_reals("/E1", "ORI", {0.0f, 0.0f, -90.0f});
+    put_integer("/E1", "OBST", 2);
+    go("/E1");
+    say("--- checks\n");
+    for (const std::string_view line : {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q OBST REPORT"}) {
+        run(line);
+    }
+    // The current channel is the one it was before the query to the report.
+    say("channel after report: " + channel_state().current->name + "\n");
+    // The texts the data listing writes, which the assignment reads back.
+    for (const char* attribute : {"POS", "ORI", "OBST", "DESC", "OWNER", "TYPE", "LOCK", "LEVE", "MEMB"}) {
+        std::array<int32_t, 1000> text{};
+        int32_t length = 0;
+        int32_t status = 0;
+        const std::array<int32_t, 3> operand{0, 1, 0};
+        QATTTX(pack_name_or_key(attribute), operand, false, 3, text, length, status);
+        std::string shown;
+        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+        say(std::string("mode 3 ") + attribute + ": [" + shown + "] " + std::to_string(status) + "\n");
+    }
+    std::array<int32_t, 100> text{};
+    int32_t length = 0;
+    int32_t status = 0;
+    const std::array<int32_t, 3> operand{0, 1, 0};
+    QATTTX(name_code("PURP"), operand, false, 5, text, length, status);
+    say("mode 5 PURP: " + std::to_string(length) + " " + std::to_string(status) + " raw " +
+        std::to_string(QUXRAW()) + "\n");
+    return 0;
+}
+
+TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
+    const std::string shown = run_checks(geometry_checks);
+    EXPECT_EQ(answer(shown, "Q POS"), "POS E 100mm N 0mm U 0mm\n") << shown;
+    EXPECT_EQ(answer(shown, "Q (POS WRT /* )"), "POS E 1100mm N 0mm U 0mm\n") << shown;
+    EXPECT_EQ(answer(shown, "Q ORI"), "ORI Y is E and Z is U\n") << shown;
+    EXPECT_EQ(answer(shown, "Q OBST"), "OBST 2\n") << shown;
+    EXPECT_NE(shown.find("channel after report: "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("channel after report: REPORT"), std::string::npos) << shown;
+    // The command texts of each kind, as the assignment reads them back.
+    for (const char* text : {"mode 3 POS: [E 100 N 0 U 0] 0", "mode 3 ORI: [Y is E and Z is U] 0", "mode 3 OBST: [2] 0",
+                             "mode 3 DESC: [''] 0", "mode 3 OWNER: [/Z1] 0", "mode 3 TYPE: [EQUI] 0",
+                             "mode 3 LOCK: [false] 0", "mode 3 LEVE: [unset] 0"}) {
+        EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
+    }
+    EXPECT_NE(shown.find("mode 5 PURP: 5 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
+}
+
+}  // namespace
+}  // namespace krv::testing
