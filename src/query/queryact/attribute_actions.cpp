@@ -5,7 +5,6 @@
 
 #include "database/dictionary/attribute_operand.h"
 #include "database/dictionary/user_attributes.h"
-#include "database/project/command_abort.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/opcodes.h"
 #include "language/expressions/operand_list.h"
@@ -62,10 +61,11 @@ void attribute_by_word() {
 }
 
 void rule_of_attribute() {
+    // The answer is finished as the command is abandoned, so that no level
+    // of the query buffer is left behind.
     if (CETUBI() != 0) {
         MOLMES(kTubeHasNoRules);
-        LABORT();
-        return;
+        return QUERR(2, 0, 0);
     }
     int32_t attribute = 0;
     int32_t type = 0;
@@ -77,7 +77,7 @@ void rule_of_attribute() {
     if (status == 0) QPTRL1(attribute, true, status);
     if (status == 0) return;
     MOLMES(status);
-    LABORT();
+    QUERR(2, 0, 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void save_identified_element() {
     IDGTEV(reference, type, status);
     if (status != 0) {
         MOLMES(status);
-        LABORT();
+        QUERR(2, 0, 0);
         IDREST();
         return;
     }
