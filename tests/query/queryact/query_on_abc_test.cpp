@@ -24,6 +24,7 @@
 #include "project_commands_fixture.h"
 #include "query/attribute_queries.h"
 #include "query/query_frame.h"
+#include "query/query_state.h"
 #include "query/value_formatting.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_routines.h"
@@ -181,6 +182,21 @@ int value_checks() {
     put_real("/B1", "XLEN", 254.0f);
     go("/B1");
     run("Q XLEN");
+    run("UNITS FINCH");
+    put_real("/B1", "XLEN", 381.0f);
+    go("/B1");
+    run("QUERY XLEN");
+    say("* texts\n");
+    {
+        std::array<int32_t, 100> text{};
+        int32_t length = 0;
+        int32_t status = 0;
+        const std::array<int32_t, 3> operand{0, 1, 0};
+        QATTTX(name_code("XLEN"), operand, false, 3, text, length, status);
+        std::string shown;
+        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+        say("mode 3 XLEN in feet and inches: [" + shown + "] " + std::to_string(status) + "\n");
+    }
     return 0;
 }
 
@@ -207,6 +223,9 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(shown.find("mode 3 XLEN: [500] 0\n"), std::string::npos) << shown;
     const std::size_t inches = shown.find("* UNITS INCH\n");
     EXPECT_EQ(answer(shown, "Q XLEN", inches), "XLEN 10in\n") << shown;
+    // Feet and inches for a person, inches as command text.
+    EXPECT_EQ(answer(shown, "QUERY XLEN"), "XLEN 1'3\n") << shown;
+    EXPECT_NE(shown.find("mode 3 XLEN in feet and inches: [15in] 0\n"), std::string::npos) << shown;
 }
 
 // The current query buffer as text.
@@ -257,6 +276,14 @@ int listing_checks() {
         members[i * 3 + 1] = member[1];
     }
     show("members", formatted(ValueBlock{value_code::kMembers, {}, 0, members, {}, 3, 0}, 1));
+    // Thirty types counted already: a member of a further type has no count.
+    QGENIN();
+    for (std::size_t i = 0; i < kMemberCountSlots; ++i) {
+        query_state().member_counts[i] = MemberCount{static_cast<int32_t>(600000 + i), 1};
+    }
+    query_state().member_types = kMemberCountSlots;
+    const std::array<int32_t, 2> e1_reference = reference_of("/E1");
+    show("member of a 31st type", appended([&] { QMENAM(e1_reference); }));
     go("/B1");
     run("Q RULE XLEN");
     // A reference list keeps the numbers of the references it skips.
@@ -326,6 +353,7 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
     };
     EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  =")) << "each type counted apart: "
                                                                                                << shown;
+    EXPECT_EQ(line("member of a 31st type"), "EQUI /E1\n") << shown;
     EXPECT_EQ(line("references mode 1"), "\n 1 /E1\n 3 /E2") << shown;
     EXPECT_EQ(line("references mode 3"), " /E1$\n Nulref$\n /E2") << shown;
     EXPECT_EQ(line("references count beyond the block"), "/E1 Nulref /E2") << shown;
