@@ -23,6 +23,7 @@
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
 #include "query/attribute_queries.h"
+#include "query/query_actions.h"
 #include "query/query_frame.h"
 #include "query/query_state.h"
 #include "query/value_formatting.h"
@@ -268,6 +269,22 @@ int listing_checks() {
     go("/E1");
     say("--- checks\n");
     for (const std::string_view line : {"Q ATT", "Q RULES", "Q RULE XLEN"}) run(line);
+    // The saved element: /E1 saved as the current element, then named.
+    show("saved element", appended([] {
+        int32_t step = 5;
+        QUERYX(step);
+        step = 3;
+        QUERYX(step);
+    }));
+    // Another command's answer through the query buffer.
+    say("* other command\n");
+    int32_t step = 1;
+    QGCAL(step);
+    QADCHS("from another command");
+    QADNL();
+    step = 2;
+    QGCAL(step);
+    say("* members\n");
     // The members of /E1 as a member list.
     std::array<int32_t, 9> members{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -354,6 +371,8 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
     EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  =")) << "each type counted apart: "
                                                                                                << shown;
     EXPECT_EQ(line("member of a 31st type"), "EQUI /E1\n") << shown;
+    EXPECT_EQ(line("saved element"), "Name /E1\n") << shown;
+    EXPECT_EQ(answer(shown, "other command"), "\nfrom another command\n") << "the open line ended first: " << shown;
     EXPECT_EQ(line("references mode 1"), "\n 1 /E1\n 3 /E2") << shown;
     EXPECT_EQ(line("references mode 3"), " /E1$\n Nulref$\n /E2") << shown;
     EXPECT_EQ(line("references count beyond the block"), "/E1 Nulref /E2") << shown;
