@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "database/changes/element_changes.h"
@@ -155,6 +156,8 @@ protected:
     }
 };
 
+std::string formatted(const ValueBlock& block, int32_t mode);
+
 int value_checks() {
     make("/E1", "BOX", "/B1");
     say("--- checks\n");
@@ -183,6 +186,16 @@ int value_checks() {
     put_real("/B1", "XLEN", 254.0f);
     go("/B1");
     run("Q XLEN");
+    say("* reals in inches\n");
+    for (const auto& [label, value, unit] : {std::tuple{"area", 645.16f, name_code("SQIN")},
+                                             std::tuple{"volume", 16387.0625f, name_code("CUIN")},
+                                             std::tuple{"plain", 2.5f, name_code("NONE")},
+                                             std::tuple{"length", 254.0f, name_code("MM")}}) {
+        const std::array<float, 1> reals{value};
+        say(std::string(label) + ": [" + formatted(ValueBlock{value_code::kReal, reals, unit, {}, {}, 1, 0}, 1) + "]\n");
+    }
+    const std::array<float, 9> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    say("bracketed: [" + formatted(ValueBlock{49, nine, name_code("MM"), {}, {}, 9, 0}, 1) + "]\n");
     run("UNITS FINCH");
     put_real("/B1", "XLEN", 381.0f);
     go("/B1");
@@ -224,6 +237,12 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(shown.find("mode 3 XLEN: [500] 0\n"), std::string::npos) << shown;
     const std::size_t inches = shown.find("* UNITS INCH\n");
     EXPECT_EQ(answer(shown, "Q XLEN", inches), "XLEN 10in\n") << shown;
+    // Areas and volumes in square and cubic inches; a length in its own unit;
+    // a bracketed list in the unit of its values, eight a line.
+    for (const char* text : {"area: [1]", "volume: [1]", "plain: [2.5]", "length: [10in]",
+                             "bracketed: [(1mm 2mm 3mm 4mm 5mm 6mm 7mm 8mm\n9mm )]"}) {
+        EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
+    }
     // Feet and inches for a person, inches as command text.
     EXPECT_EQ(answer(shown, "QUERY XLEN"), "XLEN 1'3\n") << shown;
     EXPECT_NE(shown.find("mode 3 XLEN in feet and inches: [15in] 0\n"), std::string::npos) << shown;
@@ -303,6 +322,12 @@ int listing_checks() {
     show("member of a 31st type", appended([&] { QMENAM(e1_reference); }));
     go("/B1");
     run("Q RULE XLEN");
+    // The implied tube of the element current: it has no rules.
+    current_element_record().current_type = kImpliedTubeType;
+    run("Q RULE XLEN");
+    run("Q RULES");
+    say("* tube done\n");
+    current_element_record().current_type = 0;
     // A reference list keeps the numbers of the references it skips.
     const std::array<int32_t, 2> e1 = reference_of("/E1");
     const std::array<int32_t, 2> e2 = reference_of("/E2");
@@ -361,6 +386,11 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
         << shown;
     EXPECT_EQ(answer(shown, "Q RULES"), "Rules:\n  none\n") << shown;
     EXPECT_NE(answer(shown, "Q RULE XLEN").find("XLEN has no rule"), std::string::npos) << shown;
+    // The third rule query is the tube's.
+    std::size_t tube = 0;
+    for (int i = 0; i < 3 && tube != std::string::npos; ++i) tube = shown.find("* Q RULE XLEN\n", tube + (i > 0 ? 1 : 0));
+    EXPECT_NE(answer(shown, "Q RULE XLEN", tube).find("(2,228)"), std::string::npos) << shown;
+    EXPECT_EQ(answer(shown, "Q RULES", tube), "") << "an implied tube lists no rules: " << shown;
     const auto line = [&shown](std::string_view label) {
         const std::string start = std::string(label) + ": [";
         const std::size_t at = shown.find(start);
