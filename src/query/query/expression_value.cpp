@@ -237,7 +237,9 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
             data_code = value_code::kReference;
         }
         if (data_code == value_code::kWords && kind == operand::kText) data_code = value_code::kPlainText;
-        if (kind == operand::kReal && (data_code == value_code::kInteger || data_code == value_code::kRelation)) {
+        // One value of an integer array is a real of the evaluation as well.
+        if (kind == operand::kReal && (data_code == value_code::kInteger || data_code == value_code::kIntegers ||
+                                       data_code == value_code::kRelation)) {
             values.integers[0] = static_cast<int32_t>(std::lround(values.reals[0]));
         }
         if (mode == 1) append_attribute_name(attribute);

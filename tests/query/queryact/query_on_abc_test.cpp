@@ -433,9 +433,17 @@ int geometry_checks() {
     put_reals("/E1", "POS", {100.0f, 0.0f, 0.0f});
     put_reals("/E1", "ORI", {0.0f, 0.0f, -90.0f});
     put_integer("/E1", "OBST", 2);
+    {
+        const std::array<int32_t, 2> levels{3, 7};
+        const int32_t type = type_of("/E1");
+        writable("/E1");
+        bool ok = false;
+        BPUTIA(name_code("LEVE"), levels, 2, reference_of("/E1"), type, ok);
+        if (!ok) say("(put of LEVE refused)\n");
+    }
     go("/E1");
     say("--- checks\n");
-    for (const std::string_view line : {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q OBST REPORT"}) {
+    for (const std::string_view line : {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
         run(line);
     }
     // The current channel is the one it was before the query to the report.
@@ -467,12 +475,14 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
     EXPECT_EQ(answer(shown, "Q (POS WRT /* )"), "POS E 1100mm N 0mm U 0mm\n") << shown;
     EXPECT_EQ(answer(shown, "Q ORI"), "ORI Y is E and Z is U\n") << shown;
     EXPECT_EQ(answer(shown, "Q OBST"), "OBST 2\n") << shown;
+    EXPECT_EQ(answer(shown, "Q LEVE"), "LEVE 3 7\n") << shown;
+    EXPECT_EQ(answer(shown, "Q LEVE[2]"), "LEVE 7\n") << "one value of an integer array: " << shown;
     EXPECT_NE(shown.find("channel after report: "), std::string::npos) << shown;
     EXPECT_EQ(shown.find("channel after report: REPORT"), std::string::npos) << shown;
     // The command texts of each kind, as the assignment reads them back.
     for (const char* text : {"mode 3 POS: [E 100 N 0 U 0] 0", "mode 3 ORI: [Y is E and Z is U] 0", "mode 3 OBST: [2] 0",
                              "mode 3 DESC: [''] 0", "mode 3 OWNER: [/Z1] 0", "mode 3 TYPE: [EQUI] 0",
-                             "mode 3 LOCK: [false] 0", "mode 3 LEVE: [unset] 0"}) {
+                             "mode 3 LOCK: [false] 0", "mode 3 LEVE: [3 7] 0"}) {
         EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
     }
     EXPECT_NE(shown.find("mode 5 PURP: 5 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
