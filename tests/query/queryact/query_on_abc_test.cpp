@@ -170,6 +170,12 @@ int value_checks() {
     }
     go("/E1");
     for (const std::string_view line : {"Q NAME DESC", "Q PURP"}) run(line);
+    // The kernel left on another element: an empty query puts it back.
+    DGOTO(reference_of("/E2"));
+    run("QUERY");
+    std::array<int32_t, 2> here{};
+    DGETF(name_code("REF"), here);
+    say(std::string("* back on /E1: ") + (here == reference_of("/E1") ? "yes" : "no") + "\n");
     say("* texts\n");
     go("/B1");
     {
@@ -224,6 +230,8 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(answer(shown, "Q DESC").find("(2,201)"), std::string::npos) << "a box has no description: " << shown;
     EXPECT_EQ(answer(shown, "Q NAME DESC"), "NAME /E1\nDESC \n") << "an empty description is shown empty: " << shown;
     EXPECT_EQ(answer(shown, "Q PURP"), "PURP unset\n") << shown;
+    EXPECT_EQ(answer(shown, "QUERY"), "") << shown;
+    EXPECT_NE(shown.find("* back on /E1: yes\n"), std::string::npos) << shown;
     EXPECT_EQ(answer(shown, "Q OWNER"), "OWNER /E1\n") << shown;
     EXPECT_EQ(answer(shown, "Q TYPE"), "TYPE BOX\n") << shown;
     EXPECT_EQ(answer(shown, "Q /E1"), "/E1\n") << shown;
@@ -432,6 +440,10 @@ int geometry_checks() {
     put_reals("/Z1", "POS", {1000.0f, 0.0f, 0.0f});
     put_reals("/E1", "POS", {100.0f, 0.0f, 0.0f});
     put_reals("/E1", "ORI", {0.0f, 0.0f, -90.0f});
+    make("/Z1", "PIPE", "/P1");
+    make("/P1", "BRAN", "/P1/B1");
+    put_reals("/P1/B1", "HDIR", {0.0f, 0.7071068f, 0.7071068f});
+
     put_integer("/E1", "OBST", 2);
     {
         const std::array<int32_t, 2> levels{3, 7};
@@ -441,8 +453,10 @@ int geometry_checks() {
         BPUTIA(name_code("LEVE"), levels, 2, reference_of("/E1"), type, ok);
         if (!ok) say("(put of LEVE refused)\n");
     }
-    go("/E1");
+    go("/P1/B1");
     say("--- checks\n");
+    run("Q HDIR");
+    go("/E1");
     for (const std::string_view line : {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
         run(line);
     }
@@ -475,6 +489,7 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
     EXPECT_EQ(answer(shown, "Q (POS WRT /* )"), "POS E 1100mm N 0mm U 0mm\n") << shown;
     EXPECT_EQ(answer(shown, "Q ORI"), "ORI Y is E and Z is U\n") << shown;
     EXPECT_EQ(answer(shown, "Q OBST"), "OBST 2\n") << shown;
+    EXPECT_TRUE(answer(shown, "Q HDIR").starts_with("HDIR N 45 U\n")) << "a direction: " << shown;
     EXPECT_EQ(answer(shown, "Q LEVE"), "LEVE 3 7\n") << shown;
     EXPECT_EQ(answer(shown, "Q LEVE[2]"), "LEVE 7\n") << "one value of an integer array: " << shown;
     EXPECT_NE(shown.find("channel after report: "), std::string::npos) << shown;
