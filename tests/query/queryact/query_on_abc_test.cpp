@@ -22,6 +22,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "language/macro/command_engine.h"
 #include "module/current_element.h"
+#include "language/expressions/operand_list.h"
 #include "project_commands_fixture.h"
 #include "query/attribute_queries.h"
 #include "query/query_actions.h"
@@ -157,6 +158,7 @@ protected:
 };
 
 std::string formatted(const ValueBlock& block, int32_t mode);
+std::string buffer_text();
 
 int value_checks() {
     make("/E1", "BOX", "/B1");
@@ -176,6 +178,27 @@ int value_checks() {
     std::array<int32_t, 2> here{};
     DGETF(name_code("REF"), here);
     say(std::string("* back on /E1: ") + (here == reference_of("/E1") ? "yes" : "no") + "\n");
+    // The number of values alone, and the raw-output flag: set by a value
+    // that is not one attribute's, left by one that is.
+    go("/B1");
+    say("* raw\n");
+    QURAW(false);
+    {
+        std::array<int32_t, kQueryPlugWords> stream{};
+        int32_t kind = 0;
+        int32_t status = 0;
+        EXPLUG(name_code("XLEN"), 0, 1, 0, stream, kind, status);
+        QUINI();
+        QEXPGO(stream, false, kind, -1, status);
+        const std::string count = buffer_text();
+        QUFIN();
+        QUINI();
+        QEXPGO(stream, false, kind, 1, status);
+        QUFIN();
+        say("count: [" + count + "] raw after one attribute: " + std::to_string(QUXRAW()) + "\n");
+    }
+    run("Q (XLEN * 2)");
+    say("* raw after an expression: " + std::to_string(QUXRAW()) + "\n");
     say("* texts\n");
     go("/B1");
     {
@@ -243,6 +266,8 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(missing.find("(2,"), std::string::npos) << shown;
     EXPECT_EQ(missing.find("XLEN 500"), std::string::npos) << "nothing after the failed identification: " << shown;
     EXPECT_NE(shown.find("mode 3 XLEN: [500] 0\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("count: [1\n] raw after one attribute: 0\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("* raw after an expression: 1\n"), std::string::npos) << shown;
     const std::size_t inches = shown.find("* UNITS INCH\n");
     EXPECT_EQ(answer(shown, "Q XLEN", inches), "XLEN 10in\n") << shown;
     // Areas and volumes in square and cubic inches; a length in its own unit;
