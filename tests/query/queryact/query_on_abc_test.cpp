@@ -160,6 +160,19 @@ protected:
 std::string formatted(const ValueBlock& block, int32_t mode);
 std::string buffer_text();
 
+// The current element's attribute as QATTTX gives it in the mode:
+// "[text] status".
+std::string attribute_text(int32_t attribute, int32_t mode) {
+    std::array<int32_t, 1000> text{};
+    int32_t length = 0;
+    int32_t status = 0;
+    const std::array<int32_t, 3> operand{0, 1, 0};
+    QATTTX(attribute, operand, false, mode, text, length, status);
+    std::string shown;
+    for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+    return "[" + shown + "] " + std::to_string(status);
+}
+
 int value_checks() {
     make("/E1", "BOX", "/B1");
     say("--- checks\n");
@@ -201,16 +214,7 @@ int value_checks() {
     say("* raw after an expression: " + std::to_string(QUXRAW()) + "\n");
     say("* texts\n");
     go("/B1");
-    {
-        std::array<int32_t, 100> text{};
-        int32_t length = 0;
-        int32_t status = 0;
-        const std::array<int32_t, 3> operand{0, 1, 0};
-        QATTTX(name_code("XLEN"), operand, false, 3, text, length, status);
-        std::string shown;
-        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
-        say("mode 3 XLEN: [" + shown + "] " + std::to_string(status) + "\n");
-    }
+    say("mode 3 XLEN: " + attribute_text(name_code("XLEN"), 3) + "\n");
     run("UNITS INCH");
     put_real("/B1", "XLEN", 254.0f);
     go("/B1");
@@ -230,16 +234,7 @@ int value_checks() {
     go("/B1");
     run("QUERY XLEN");
     say("* texts\n");
-    {
-        std::array<int32_t, 100> text{};
-        int32_t length = 0;
-        int32_t status = 0;
-        const std::array<int32_t, 3> operand{0, 1, 0};
-        QATTTX(name_code("XLEN"), operand, false, 3, text, length, status);
-        std::string shown;
-        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
-        say("mode 3 XLEN in feet and inches: [" + shown + "] " + std::to_string(status) + "\n");
-    }
+    say("mode 3 XLEN in feet and inches: " + attribute_text(name_code("XLEN"), 3) + "\n");
     return 0;
 }
 
@@ -489,22 +484,10 @@ int geometry_checks() {
     say("channel after report: " + channel_state().current->name + "\n");
     // The texts the data listing writes, which the assignment reads back.
     for (const char* attribute : {"POS", "ORI", "OBST", "DESC", "OWNER", "TYPE", "LOCK", "LEVE", "MEMB"}) {
-        std::array<int32_t, 1000> text{};
-        int32_t length = 0;
-        int32_t status = 0;
-        const std::array<int32_t, 3> operand{0, 1, 0};
-        QATTTX(pack_name_or_key(attribute), operand, false, 3, text, length, status);
-        std::string shown;
-        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
-        say(std::string("mode 3 ") + attribute + ": [" + shown + "] " + std::to_string(status) + "\n");
+        say(std::string("mode 3 ") + attribute + ": " + attribute_text(pack_name_or_key(attribute), 3) + "\n");
     }
-    std::array<int32_t, 100> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    const std::array<int32_t, 3> operand{0, 1, 0};
-    QATTTX(name_code("PURP"), operand, false, 5, text, length, status);
-    say("mode 5 PURP: " + std::to_string(length) + " " + std::to_string(status) + " raw " +
-        std::to_string(QUXRAW()) + "\n");
+    const std::string unset = attribute_text(name_code("PURP"), 5);
+    say("mode 5 PURP: " + unset + " raw " + std::to_string(QUXRAW()) + "\n");
     return 0;
 }
 
@@ -525,7 +508,7 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
                              "mode 3 LOCK: [false] 0", "mode 3 LEVE: [3 7] 0"}) {
         EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
     }
-    EXPECT_NE(shown.find("mode 5 PURP: 5 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
+    EXPECT_NE(shown.find("mode 5 PURP: [unset] 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
 }
 
 }  // namespace
