@@ -123,7 +123,10 @@ void QPTADJ(std::span<const int32_t> word, int32_t length) {
         MOLMES(status);
         return QUERR(2, 0, 0);
     }
+    // The value alone leaves the rest of the answer in the mode it had.
+    const int32_t mode = buffer_mode();
     QEXPGO(stream, CETUBI() != 0, kind, 2, status);
+    QUMODE(mode);
     if (status == 0 || status == kUnsetValue) return;
     MOLMES(status);
     QUERR(2, 0, 0);

@@ -179,7 +179,7 @@ int value_checks() {
     put_real("/B1", "XLEN", 500.0f);
     go("/B1");
     for (const std::string_view line :
-         {"Q XLEN", "QUERY XLEN OF /B1", "Q VALUE XLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
+         {"Q XLEN", "QUERY XLEN OF /B1", "Q VALUE XLEN", "Q VALUE XLEN YLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
           "Q TYPE", "Q DESC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
         run(line);
     }
@@ -243,6 +243,7 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_EQ(answer(shown, "Q XLEN"), "XLEN 500mm\n") << shown;
     EXPECT_EQ(answer(shown, "QUERY XLEN OF /B1"), "XLEN 500mm\n") << shown;
     EXPECT_EQ(answer(shown, "Q VALUE XLEN"), "500\n") << "the value alone: " << shown;
+    EXPECT_EQ(answer(shown, "Q VALUE XLEN YLEN"), "500\nYLEN 0mm\n") << "the next part as before: " << shown;
     EXPECT_EQ(answer(shown, "Q (XLEN * 2)"), "1000mm\n") << "an expression prints no name: " << shown;
     EXPECT_EQ(answer(shown, "Q XLEN YLEN"), "XLEN 500mm\nYLEN 0mm\n") << shown;
     EXPECT_NE(answer(shown, "Q DESC").find("(2,201)"), std::string::npos) << "a box has no description: " << shown;
