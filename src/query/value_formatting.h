@@ -51,7 +51,7 @@ struct ValueBlock {
     int32_t unit = 0;
     std::span<const int32_t> integers;
     std::span<const int32_t> logicals;
-    int32_t count = 0;
+    int32_t count = 0;      // the values; for the entry lists of codes 44 to 47, their words
     int32_t attribute = 0;  // 0 when the value is not one attribute's
 };
 

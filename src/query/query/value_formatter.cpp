@@ -225,7 +225,8 @@ void position_text(std::span<const float> values, std::span<const int32_t> words
     if (status == 0) QADCHL(std::string_view(characters.data(), characters.size()), std::clamp<int32_t>(length, 0, 1000));
 }
 
-// Entries of four words: reference, type, p-point number.
+// Two words: one reference; else entries of four words: reference, type,
+// p-point number.
 void connections(std::span<const int32_t> words, int32_t count) {
     if (count == 2 && words.size() >= 2) return element_name(reference_at(words, 0, 2));
     const std::size_t n = words.size() / 4;
@@ -292,10 +293,11 @@ void bracketed_reals(std::span<const float> values, int32_t unit) {
     QADAS1(')');
 }
 
-// The words of count entries of a width, never more than the block holds.
+// The whole entries of a width among the count words, never more than the
+// block holds.
 std::span<const int32_t> entries(const ValueBlock& value, int32_t width) {
-    const int64_t words = static_cast<int64_t>(std::max(value.count, 0)) * width;
-    return value.integers.first(std::min<std::size_t>(static_cast<std::size_t>(words), value.integers.size()));
+    const std::size_t words = first_of(value.integers, value.count).size();
+    return value.integers.first(words - words % static_cast<std::size_t>(width));
 }
 
 }  // namespace
@@ -366,7 +368,7 @@ void QFORMT(const ValueBlock& value, int32_t mode, int32_t& status) {
             if (value.integers.size() >= 2) QADREF(reference_at(value.integers, 0, 2));
             return;
         case value_code::kWords: return QADHSH(integers, static_cast<int32_t>(integers.size()));
-        case 44: return connections(entries(value, 4), value.count);
+        case 44: return connections(first_of(value.integers, value.count), value.count);
         case 45: return part_numbers(entries(value, 23));
         case 46: return weld(value.integers);
         case 47: return part_number_list(entries(value, 4));

@@ -387,6 +387,23 @@ int listing_checks() {
     show("logicals", formatted(ValueBlock{value_code::kLogicals, {}, 0, {}, logicals, 2, 0}, 1));
     show("selection", formatted(ValueBlock{value_code::kSelection, {}, 0, points, {}, 4, 0}, 1));
     show("no selection", formatted(ValueBlock{value_code::kSelection, {}, 0, points, {}, 0, 0}, 1));
+    const std::array<int32_t, 8> connected{e1[0], e1[1], 0, 3, e2[0], e2[1], kImpliedTubeType, -1};
+    show("connections", formatted(ValueBlock{44, {}, 0, connected, {}, 8, 0}, 1));
+    show("connected reference", formatted(ValueBlock{44, {}, 0, connected, {}, 2, 0}, 1));
+    const std::array<int32_t, 4> numbered{e1[0], e1[1], 0, 12};
+    show("part numbers", formatted(ValueBlock{47, {}, 0, numbered, {}, 4, 0}, 1));
+    show("weld", formatted(ValueBlock{46, {}, 0, numbered, {}, 3, 0}, 1));
+    show("reference words", formatted(ValueBlock{41, {}, 0, numbered, {}, 2, 0}, 1));
+    const std::array<int32_t, 2> names{name_code("EQUI"), name_code("ZONE")};
+    show("names", formatted(ValueBlock{value_code::kWords, {}, 0, names, {}, 2, 0}, 1));
+    show("switch", formatted(ValueBlock{36, {}, 0, {}, logicals, 1, 0}, 1));
+    const std::string word_text = "( A B )";
+    const std::vector<int32_t> characters(word_text.begin(), word_text.end());
+    show("bracketed text mode 3",
+         formatted(ValueBlock{value_code::kCharacters, {}, 0, characters, {}, static_cast<int32_t>(characters.size()), 0}, 3));
+    show("quoted text", formatted(ValueBlock{value_code::kText, {}, 0, characters, {}, 3, 0}, 3));
+    const std::array<float, 3> scaled{0.0f, 100000.0f, 0.0f};
+    show("scaled direction", formatted(ValueBlock{40, scaled, 0, {}, {}, 3, 0}, 1));
     const std::array<float, 1> seven{7.4f};
     show("special 23", formatted(ValueBlock{23, seven, 0, {}, {}, 1, 0}, 1));
     show("special 24 unset", formatted(ValueBlock{24, seven, 0, {}, {}, 0, 0}, 1));
@@ -453,6 +470,16 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
     EXPECT_EQ(line("logicals"), "true false") << shown;
     EXPECT_EQ(line("selection"), "The selection cannot be written as text ") << shown;
     EXPECT_EQ(line("no selection"), "unset") << shown;
+    EXPECT_EQ(line("connections"), "\nP3 of /E1\nILeave tube of /E2") << shown;
+    EXPECT_EQ(line("part numbers"), "/E1 Partnumber 12\nEND") << shown;
+    EXPECT_EQ(line("weld"), "/E1 weld 0") << shown;
+    EXPECT_TRUE(line("reference words").starts_with("=8193/")) << shown;
+    EXPECT_EQ(line("connected reference"), "/E1") << shown;
+    EXPECT_EQ(line("names"), "EQUI ZONE ") << shown;
+    EXPECT_EQ(line("switch"), "On") << shown;
+    EXPECT_EQ(line("bracketed text mode 3"), "( A B )") << "a bracketed list is not quoted: " << shown;
+    EXPECT_EQ(line("quoted text"), "'( A'") << shown;
+    EXPECT_EQ(line("scaled direction"), "Y") << shown;
     EXPECT_EQ(line("special 23"), "7") << shown;
     EXPECT_EQ(line("special 24 unset"), "unset") << shown;
 }
