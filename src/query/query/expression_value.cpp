@@ -165,7 +165,8 @@ void text_by_unit_kind(int32_t unit_kind, int32_t& code, Values& values) {
     if (unit_kind == kReferenceKind) {
         std::array<int32_t, 2> reference{};
         bool read = false;
-        UTASRF(std::span<const int32_t>(values.integers).first(static_cast<std::size_t>(values.count)), reference, read);
+        UTASRF(std::span<const int32_t>(values.integers).first(static_cast<std::size_t>(values.count)), reference,
+               read);
         if (!read) return;
         values.integers[0] = reference[0];
         values.integers[1] = reference[1];
@@ -233,7 +234,8 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
         ATAINT(attribute, kDataTypeProperty, dictionary, dictionary_status);
         if (dictionary_status != 0) QURAW(true);
         if (dictionary_status == 0 && dictionary != 0) data_code = std::abs(dictionary);
-        if (kind == operand::kReference && (data_code == value_code::kMembers || data_code == value_code::kReferences)) {
+        if (kind == operand::kReference &&
+            (data_code == value_code::kMembers || data_code == value_code::kReferences)) {
             data_code = value_code::kReference;
         }
         if (data_code == value_code::kWords && kind == operand::kText) data_code = value_code::kPlainText;
@@ -260,7 +262,8 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
         }
     }
     if (status != 0) return;
-    const ValueBlock block{data_code, values.reals, values.unit, values.integers, values.logicals, values.count, attribute};
+    const ValueBlock block{data_code,       values.reals, values.unit, values.integers, values.logicals,
+                           values.count, attribute};
     int32_t format_status = 0;
     QFORMT(block, mode, format_status);
     QADNL();

@@ -148,7 +148,8 @@ void QPTAXI(int32_t first, int32_t second) {
     }
     const int32_t tens = (size / 10) % 10;
     const int32_t units = size % 10;
-    if (size >= 100 || tens < 1 || tens > 6 || units < 1 || units > 6) return QUERR(1, kBadAxisCode, kQueryMessageModule);
+    const bool digits_are_axes = size < 100 && tens >= 1 && tens <= 6 && units >= 1 && units <= 6;
+    if (!digits_are_axes) return QUERR(1, kBadAxisCode, kQueryMessageModule);
     QPTXYZ(tens);
     QADAS1(' ');
     if (first > 0) {

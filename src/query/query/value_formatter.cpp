@@ -113,7 +113,8 @@ bool null_reference(std::span<const int32_t, 2> reference) { return reference[0]
 void element_name(std::span<const int32_t, 2> reference) { QADRFL(reference, 3, 0, kFullNameFlag); }
 
 void references(std::span<const int32_t> words, int32_t count, int32_t mode) {
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), words.size() / kReferenceEntryWords);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), words.size() / kReferenceEntryWords);
     for (std::size_t i = 0; i < n; ++i) {
         const auto reference = reference_at(words, i, kReferenceEntryWords);
         if (mode == 1 && n > 1) {
@@ -137,7 +138,8 @@ void references(std::span<const int32_t> words, int32_t count, int32_t mode) {
 }
 
 void members(std::span<const int32_t> words, int32_t count, int32_t mode) {
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), words.size() / kReferenceEntryWords);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), words.size() / kReferenceEntryWords);
     QADNL();
     QGENIN();
     for (std::size_t i = 0; i < n; ++i) {
@@ -222,7 +224,8 @@ void position_text(std::span<const float> values, std::span<const int32_t> words
     int32_t length = 0;
     int32_t status = 0;
     DORTXT(first_of(words, count), 2, characters, length, status);
-    if (status == 0) QADCHL(std::string_view(characters.data(), characters.size()), std::clamp<int32_t>(length, 0, 1000));
+    if (status != 0) return;
+    QADCHL(std::string_view(characters.data(), characters.size()), std::clamp<int32_t>(length, 0, 1000));
 }
 
 // Two words: one reference; else entries of four words: reference, type,
@@ -321,9 +324,7 @@ void QFORMT(const ValueBlock& value, int32_t mode, int32_t& status) {
         case 1:
         case 2:
         case value_code::kSelection:
-        case value_code::kRule:
-            QADIA(integers, static_cast<int32_t>(integers.size()));
-            return keep_integers(integers);
+        case value_code::kRule: QADIA(integers, static_cast<int32_t>(integers.size())); return keep_integers(integers);
         case 3:
         case 4: return show_reals(reals, value.unit, value.attribute, mode);
         case value_code::kReference:
@@ -348,7 +349,15 @@ void QFORMT(const ValueBlock& value, int32_t mode, int32_t& status) {
             if (value.count < 1 || value.count > 4 || value.integers.size() < 2) return QPTAXI(0, 0);
             return QPTAXI(value.integers[0], value.integers[1]);
         case value_code::kPpoints: return ppoints(integers);
-        case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 39: case 43:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 39:
+        case 43:
             if (tell_module<FormattingPlug>(kFormattingPlugKey, reals, size_of(reals), value.unit, code,
                                             value.attribute)) {
                 return;

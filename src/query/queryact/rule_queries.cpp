@@ -81,8 +81,11 @@ void QPTRUL(bool heading) {
     if (heading) {
         int32_t mode = 0;
         QUXMOD(mode);
-        if (mode == 1) append_heading(kRulesHeading);
-        else QADNL();
+        if (mode == 1) {
+            append_heading(kRulesHeading);
+        } else {
+            QADNL();
+        }
     }
     std::array<int32_t, kAttributeListRoom> list{};
     std::array<int32_t, kAttributeListRoom> on{};

@@ -88,7 +88,9 @@ void make(std::string_view owner, std::string_view type, std::string_view name) 
     const std::vector<int32_t> letters(name.begin(), name.end());
     bool done = false;
     CRNOUN(pack_name_or_key(type), kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
-    if (!done) say("(" + std::string(type) + " " + std::string(name) + " not made: " + std::to_string(db_last_error()) + ")\n");
+    if (!done)
+        say("(" + std::string(type) + " " + std::string(name) + " not made: " + std::to_string(db_last_error()) +
+            ")\n");
     db_clear_error();
 }
 
@@ -220,12 +222,12 @@ int value_checks() {
     go("/B1");
     run("Q XLEN");
     say("* reals in inches\n");
-    for (const auto& [label, value, unit] : {std::tuple{"area", 645.16f, name_code("SQIN")},
-                                             std::tuple{"volume", 16387.0625f, name_code("CUIN")},
-                                             std::tuple{"plain", 2.5f, name_code("NONE")},
-                                             std::tuple{"length", 254.0f, name_code("MM")}}) {
+    for (const auto& [label, value, unit] :
+         {std::tuple{"area", 645.16f, name_code("SQIN")}, std::tuple{"volume", 16387.0625f, name_code("CUIN")},
+          std::tuple{"plain", 2.5f, name_code("NONE")}, std::tuple{"length", 254.0f, name_code("MM")}}) {
         const std::array<float, 1> reals{value};
-        say(std::string(label) + ": [" + formatted(ValueBlock{value_code::kReal, reals, unit, {}, {}, 1, 0}, 1) + "]\n");
+        say(std::string(label) + ": [" + formatted(ValueBlock{value_code::kReal, reals, unit, {}, {}, 1, 0}, 1) +
+            "]\n");
     }
     const std::array<float, 9> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
     say("bracketed: [" + formatted(ValueBlock{49, nine, name_code("MM"), {}, {}, 9, 0}, 1) + "]\n");
@@ -319,11 +321,11 @@ int listing_checks() {
     for (const std::string_view line : {"Q ATT", "Q RULES", "Q RULE XLEN"}) run(line);
     // The saved element: /E1 saved as the current element, then named.
     show("saved element", appended([] {
-        int32_t step = 5;
-        QUERYX(step);
-        step = 3;
-        QUERYX(step);
-    }));
+             int32_t step = 5;
+             QUERYX(step);
+             step = 3;
+             QUERYX(step);
+         }));
     // Another command's answer through the query buffer.
     say("* other command\n");
     int32_t step = 1;
@@ -375,11 +377,11 @@ int listing_checks() {
     show("axis 2 of 1", appended([] { QPTAXI(2, 1); }));
     show("p-point axis", appended([] { QPTAXI(3, 1005); }));
     show("arguments", appended([] {
-        for (const int32_t argument : {0, -1, -3, -25, 30, 80, 150, 230, 390, 1545}) {
-            QPTARG(argument);
-            QADAS1('|');
-        }
-    }));
+             for (const int32_t argument : {0, -1, -3, -25, 30, 80, 150, 230, 390, 1545}) {
+                 QPTARG(argument);
+                 QADAS1('|');
+             }
+         }));
     show("relations", appended([] { QPTREL(133); }));
     const std::array<int32_t, 4> points{3, 104, 1000, 7};
     show("p-points", formatted(ValueBlock{value_code::kPpoints, {}, 0, points, {}, 4, 0}, 1));
@@ -399,8 +401,10 @@ int listing_checks() {
     show("switch", formatted(ValueBlock{36, {}, 0, {}, logicals, 1, 0}, 1));
     const std::string word_text = "( A B )";
     const std::vector<int32_t> characters(word_text.begin(), word_text.end());
-    show("bracketed text mode 3",
-         formatted(ValueBlock{value_code::kCharacters, {}, 0, characters, {}, static_cast<int32_t>(characters.size()), 0}, 3));
+    show(
+        "bracketed text mode 3",
+        formatted(
+            ValueBlock{value_code::kCharacters, {}, 0, characters, {}, static_cast<int32_t>(characters.size()), 0}, 3));
     show("quoted text", formatted(ValueBlock{value_code::kText, {}, 0, characters, {}, 3, 0}, 3));
     const std::array<float, 3> scaled{0.0f, 100000.0f, 0.0f};
     show("scaled direction", formatted(ValueBlock{40, scaled, 0, {}, {}, 3, 0}, 1));
@@ -434,7 +438,8 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
     EXPECT_NE(answer(shown, "Q RULE XLEN").find("XLEN has no rule"), std::string::npos) << shown;
     // The third rule query is the tube's.
     std::size_t tube = 0;
-    for (int i = 0; i < 3 && tube != std::string::npos; ++i) tube = shown.find("* Q RULE XLEN\n", tube + (i > 0 ? 1 : 0));
+    for (int i = 0; i < 3 && tube != std::string::npos; ++i)
+        tube = shown.find("* Q RULE XLEN\n", tube + (i > 0 ? 1 : 0));
     EXPECT_NE(answer(shown, "Q RULE XLEN", tube).find("(2,228)"), std::string::npos) << shown;
     EXPECT_EQ(answer(shown, "Q RULES", tube), "") << "an implied tube lists no rules: " << shown;
     const auto line = [&shown](std::string_view label) {
@@ -444,8 +449,8 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
         const std::size_t end = shown.find("]\n", at);
         return shown.substr(at + start.size(), end - at - start.size());
     };
-    EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  =")) << "each type counted apart: "
-                                                                                               << shown;
+    EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  ="))
+        << "each type counted apart: " << shown;
     EXPECT_EQ(line("member of a 31st type"), "EQUI /E1\n") << shown;
     EXPECT_EQ(line("saved element"), "Name /E1\n") << shown;
     EXPECT_EQ(answer(shown, "other command"), "\nfrom another command\n") << "the open line ended first: " << shown;
@@ -462,8 +467,9 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
     EXPECT_EQ(line("axis -13"), "X 45 Z") << "an angle in hundredths: " << shown;
     EXPECT_EQ(line("axis 2 of 1"), "-X") << shown;
     EXPECT_EQ(line("p-point axis"), "-P5") << shown;
-    EXPECT_EQ(line("arguments"), "0|0 |nearest |2.5|angle 30|reversed angle 30|slope 50|bearing 30|reversed elevation 40|"
-                                 "opposite mirrored angle 45|")
+    EXPECT_EQ(line("arguments"),
+              "0|0 |nearest |2.5|angle 30|reversed angle 30|slope 50|bearing 30|reversed elevation 40|"
+              "opposite mirrored angle 45|")
         << shown;
     EXPECT_EQ(line("relations"), "above inside ") << "bits 1 and 32 of 133: " << shown;
     EXPECT_EQ(line("p-points"), "P3 T4") << shown;
@@ -505,7 +511,8 @@ int geometry_checks() {
     say("--- checks\n");
     run("Q HDIR");
     go("/E1");
-    for (const std::string_view line : {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
+    for (const std::string_view line :
+         {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
         run(line);
     }
     // The current channel is the one it was before the query to the report.
