@@ -186,7 +186,7 @@ int value_checks() {
         run(line);
     }
     go("/E1");
-    for (const std::string_view line : {"Q NAME DESC", "Q PURP"}) run(line);
+    for (const std::string_view line : {"Q NAME DESC", "Q PURP", "Q ID /E2", "Q ('a' * 2)"}) run(line);
     // The kernel left on another element: an empty query puts it back.
     DGOTO(reference_of("/E2"));
     run("QUERY");
@@ -251,6 +251,10 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(answer(shown, "Q DESC").find("(2,201)"), std::string::npos) << "a box has no description: " << shown;
     EXPECT_EQ(answer(shown, "Q NAME DESC"), "NAME /E1\nDESC \n") << "an empty description is shown empty: " << shown;
     EXPECT_EQ(answer(shown, "Q PURP"), "PURP unset\n") << shown;
+    EXPECT_EQ(answer(shown, "Q ID /E2"), "/E2\n") << "an element as a value: " << shown;
+    const std::string refused = answer(shown, "Q ('a' * 2)");
+    EXPECT_NE(refused.find("(2,409)"), std::string::npos) << "a text times a number is refused: " << shown;
+    EXPECT_EQ(refused.find("unset"), std::string::npos) << "and nothing else is answered: " << shown;
     EXPECT_EQ(answer(shown, "QUERY"), "") << shown;
     EXPECT_NE(shown.find("* back on /E1: yes\n"), std::string::npos) << shown;
     EXPECT_EQ(answer(shown, "Q OWNER"), "OWNER /E1\n") << shown;
