@@ -222,6 +222,7 @@ int value_checks() {
     go("/B1");
     run("Q XLEN");
     say("* reals in inches\n");
+    say("mode 3 XLEN in inches: " + attribute_text(name_code("XLEN"), 3) + "\n");
     for (const auto& [label, value, unit] :
          {std::tuple{"area", 645.16f, name_code("SQIN")}, std::tuple{"volume", 16387.0625f, name_code("CUIN")},
           std::tuple{"plain", 2.5f, name_code("NONE")}, std::tuple{"length", 254.0f, name_code("MM")}}) {
@@ -281,6 +282,7 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     // Feet and inches for a person, inches as command text.
     EXPECT_EQ(answer(shown, "QUERY XLEN"), "XLEN 1'3\n") << shown;
     EXPECT_NE(shown.find("mode 3 XLEN in feet and inches: [15in] 0\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("mode 3 XLEN in inches: [10in] 0\n"), std::string::npos) << shown;
 }
 
 // The current query buffer as text.
@@ -511,12 +513,23 @@ int geometry_checks() {
         BPUTIA(name_code("LEVE"), levels, 2, reference_of("/E1"), type, ok);
         if (!ok) say("(put of LEVE refused)\n");
     }
+    {
+        const std::string description = "Feed pump's";
+        std::vector<int32_t> text{static_cast<int32_t>(description.size())};
+        text.insert(text.end(), description.begin(), description.end());
+        const int32_t type = type_of("/E1");
+        writable("/E1");
+        bool ok = false;
+        BPUTTX(name_code("DESC"), text, static_cast<int32_t>(description.size()), reference_of("/E1"), type, ok);
+        if (!ok) say("(put of DESC refused)\n");
+    }
     go("/P1/B1");
     say("--- checks\n");
     run("Q HDIR");
+    say("mode 3 HDIR: " + attribute_text(name_code("HDIR"), 3) + "\n");
     go("/E1");
     for (const std::string_view line :
-         {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
+         {"Q POS", "Q (POS WRT /* )", "Q ORI", "Q OBST", "Q DESC", "Q LEVE", "Q LEVE[2]", "Q OBST REPORT"}) {
         run(line);
     }
     // The current channel is the one it was before the query to the report.
@@ -536,6 +549,7 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
     EXPECT_EQ(answer(shown, "Q (POS WRT /* )"), "POS E 1100mm N 0mm U 0mm\n") << shown;
     EXPECT_EQ(answer(shown, "Q ORI"), "ORI Y is E and Z is U\n") << shown;
     EXPECT_EQ(answer(shown, "Q OBST"), "OBST 2\n") << shown;
+    EXPECT_EQ(answer(shown, "Q DESC"), "DESC Feed pump's\n") << shown;
     EXPECT_TRUE(answer(shown, "Q HDIR").starts_with("HDIR N 45 U\n")) << "a direction: " << shown;
     EXPECT_EQ(answer(shown, "Q LEVE"), "LEVE 3 7\n") << shown;
     EXPECT_EQ(answer(shown, "Q LEVE[2]"), "LEVE 7\n") << "one value of an integer array: " << shown;
@@ -543,8 +557,8 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
     EXPECT_EQ(shown.find("channel after report: REPORT"), std::string::npos) << shown;
     // The command texts of each kind, as the assignment reads them back.
     for (const char* text : {"mode 3 POS: [E 100 N 0 U 0] 0", "mode 3 ORI: [Y is E and Z is U] 0", "mode 3 OBST: [2] 0",
-                             "mode 3 DESC: [''] 0", "mode 3 OWNER: [/Z1] 0", "mode 3 TYPE: [EQUI] 0",
-                             "mode 3 LOCK: [false] 0", "mode 3 LEVE: [3 7] 0"}) {
+                             "mode 3 DESC: ['Feed pump''s'] 0", "mode 3 HDIR: [N 45 U] 0", "mode 3 OWNER: [/Z1] 0",
+                             "mode 3 TYPE: [EQUI] 0", "mode 3 LOCK: [false] 0", "mode 3 LEVE: [3 7] 0"}) {
         EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
     }
     EXPECT_NE(shown.find("mode 5 PURP: [unset] 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
