@@ -1,5 +1,5 @@
 // Expressions from outside: command text compiled from one of the expression
-// graphs through the real scanner, graph interpreter and compile actions,
+// graphs (or a query line from the QUERY graph) through the real scanner, graph interpreter and compile actions,
 // the stream taken and evaluated by every entry, and raw words handed to the
 // interpreter as a stored stream, on a small design database made once per
 // process. Whatever the input, nothing is read or written outside the stream
@@ -43,6 +43,8 @@
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_record.h"
+#include "runtime/output/query_routines.h"
 #include "system/files/file_tokens.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -52,8 +54,8 @@ namespace {
 using krv::fuzzing::require;
 
 constexpr int32_t kDbno = 1;
-constexpr std::array<std::string_view, 9> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL", "EXPRR",
-                                                  "EXPRZ", "EXDESP", "UVAL",  "DOPE"};
+constexpr std::array<std::string_view, 10> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL", "EXPRR",
+                                                   "EXPRZ", "EXDESP", "UVAL",  "DOPE",  "QUERY"};
 
 // The main grammar compiled here, so that a line can start at an expression
 // graph; its graphs are numbered as the module's, whose dispatcher runs the
@@ -105,6 +107,12 @@ bool set_up() {
     krv::CISCIN();
     krv::CISMOD(syntax, krv::KRVACT);
     return load_grammar();
+}
+
+// The suspended levels of the query buffer.
+int32_t query_levels() {
+    const int32_t stack = krv::query_buffer_record().level_stack;
+    return stack == 0 ? 0 : krv::HQLNIR(stack);
 }
 
 void require_stacks_sound() {
@@ -196,8 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (mode % 2 == 0) {
         require(grammar()->start_at(kGraphs[mode / 2 % kGraphs.size()]), "the graph has a body");
         const std::string_view text = input.rest();
+        const int32_t levels = query_levels();
         const int32_t result = krv::ZEKDO1(text, static_cast<int32_t>(text.size()));
         require(result == 0 || result == 1, "the runner answers 0 or 1");
+        require(query_levels() == levels, "a query, answered or abandoned, leaves no level of the query buffer behind");
         std::array<int32_t, krv::kCodeStreamWords> code{};
         int32_t type = 0;
         int32_t status = 0;

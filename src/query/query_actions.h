@@ -1,7 +1,7 @@
 #pragma once
 // The QUERY command's actions, called by the dispatcher with the step of the
 // command graph reached.
-// Implemented in pending.cpp.
+// Implemented in queryact/.
 #include <cstdint>
 
 namespace krv {
@@ -10,8 +10,19 @@ namespace krv {
 // request channel, 3 starts a nested answer, 4 writes to the report channel;
 // 2 and 4 put the database back on the current element.
 void QUERY(int32_t& step);
-// The attribute queries: 2 appends the current element's value of the
-// attribute named by the word token.
+// The queries about a named element (1), the elements of the last selection
+// (2) and the saved element (3 prints it, 4 and 5 save it).
+void QUERYX(int32_t& step);
+// Start (any step but 2) and end (2) of output through the query buffer for
+// the commands of other parts of the module.
+void QGCAL(int32_t& step);
+// The attribute queries: 1 every attribute, 2 the value alone of the
+// attribute named by the word token, 3 the rule of an attribute, 4 every
+// rule.
 void QATTS(int32_t& step);
+// Any step but 1: the value of the command's expression.
+void QMUVO(int32_t& step);
+// The definition of the user-defined attribute of the current token.
+void QDEF(int32_t& step);
 
 }  // namespace krv

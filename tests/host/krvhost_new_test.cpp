@@ -60,7 +60,8 @@ TEST_F(NewOnTheSample, NewElementsTakeTheirPlacesAndBecomeCurrent) {
     EXPECT_EQ(answer(run, "Q NAME"), "NAME /S1\n") << "nothing made: /S1 stays current";
     // The name is in use: the element is made, unnamed, and current.
     EXPECT_NE(answer(run, "NEW EQUI /E1").find("The name /E1 is already used"), std::string::npos);
-    EXPECT_NE(run.out.find("* Q OWNER\nOWNER /Z1\n* Q NAME\nNAME \n"), std::string::npos) << run.out;
+    // An empty name is a text without values: unset.
+    EXPECT_NE(run.out.find("* Q OWNER\nOWNER /Z1\n* Q NAME\nNAME unset\n"), std::string::npos) << run.out;
     EXPECT_NE(answer(run, "NEW EQUI BEFORE /S1").find("(41,231)"), std::string::npos);
     EXPECT_NE(run.out.find("* NEW EQUI BEFORE /S1\n(41,231)  SITE /S1 is not a member of the current element\n"
                            " In line 26 of Command/Form Input\nNEW EQUI BEFORE /S1\n* Q NAME\nNAME /Z1\n"),

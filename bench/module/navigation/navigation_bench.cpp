@@ -6,22 +6,32 @@
 // element. The baseline hands the same delivered lists, taken once, to an
 // empty dispatcher: token items made current, step items dropped. Goal:
 // 100,000 commands a second; the ratio of the two is the cost of navigating.
+// "Q XLEN" on a box runs the same path into the query actions, the
+// evaluator and the formatter, its answer written to no stream. Goal: 50,000
+// queries a second.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
 #include "bench/module/delivered_lists.h"
+#include "database/changes/element_changes.h"
+#include "database/changes/guarded_puts.h"
 #include "database/dictionary/attlib.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
+#include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/session_values.h"
 #include "language/macro/command_engine.h"
@@ -35,6 +45,8 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/output/routing.h"
+#include "runtime/output/stream_classes.h"
+#include "runtime/output/streams.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
@@ -83,7 +95,9 @@ struct Session {
         krv::session_values() = krv::SessionValues{};
         krv::set_current_module(kModule);
         krv::SYSINE();
-        krv::USBATC(true);
+        // Not a batch session, which would open the model for reading only:
+        // the query benchmark makes a box of its own.
+        krv::USBATC(false);
         krv::CISCIN();
         // The system object types, as the library initialiser defines them:
         // the current element's variable CE is a DBREF.
@@ -117,10 +131,9 @@ void run_alternating(benchmark::State& state, std::string_view first, std::strin
 void NextPrev(benchmark::State& state) { run_alternating(state, "NEXT", "PREV"); }
 void Names(benchmark::State& state) { run_alternating(state, "/E1", "/E2"); }
 
-void EmptyDispatch(benchmark::State& state) {
+void empty_dispatch(benchmark::State& state, std::span<const std::string_view> commands) {
     if (!session().ready) return state.SkipWithError("the sample project could not be opened");
-    constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV", "/E1", "/E2"};
-    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(kCommands);
+    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(commands);
     for (const auto& list : lists) {
         if (list.empty()) return state.SkipWithError("a command delivered nothing");
     }
@@ -145,7 +158,55 @@ void EmptyDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void EmptyDispatch(benchmark::State& state) {
+    constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV", "/E1", "/E2"};
+    empty_dispatch(state, kCommands);
+}
+
+void QueryEmptyDispatch(benchmark::State& state) {
+    constexpr std::array<std::string_view, 1> kCommands{"Q XLEN"};
+    empty_dispatch(state, kCommands);
+}
+
+// A box /BQ under /E1 with its XLEN set, made once; false when it cannot be.
+bool query_box() {
+    static const bool made = [] {
+        const std::string start = "/E1\n";
+        krv::ZEKDO1(start, static_cast<int32_t>(start.size()));
+        krv::SWOVWR();
+        const std::vector<int32_t> name{'/', 'B', 'Q'};
+        bool done = false;
+        krv::CRNOUN(krv::name_code("BOX"), krv::kDbDirectionFromEnd, name, 3, done);
+        if (!done) return false;
+        std::array<int32_t, 2> box{};
+        krv::DGETF(krv::name_code("REF"), box);
+        bool ok = false;
+        krv::BPUTR(krv::name_code("XLEN"), 500.0f, box, krv::name_code("BOX"), ok);
+        const std::string go = "/BQ\n";
+        return ok && krv::ZEKDO1(go, static_cast<int32_t>(go.size())) == 0;
+    }();
+    return made;
+}
+
+void QueryXlen(benchmark::State& state) {
+    if (!session().ready) return state.SkipWithError("the sample project could not be opened");
+    if (!query_box()) return state.SkipWithError("the box could not be made");
+    // The answers go to no stream while the loop runs.
+    RIO_StreamRegistry::removeDestinationEverywhere(kStandardOutput);
+    constexpr std::string_view kQuery = "Q XLEN";
+    for (auto _ : state) {
+        if (krv::ZEKDO1(kQuery, static_cast<int32_t>(kQuery.size())) != 0) {
+            state.SkipWithError("the query failed");
+            break;
+        }
+    }
+    krv::RIOTTY();
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(EmptyDispatch);
+BENCHMARK(QueryEmptyDispatch);
+BENCHMARK(QueryXlen);
 BENCHMARK(NextPrev);
 BENCHMARK(Names);
 

@@ -15,5 +15,10 @@ void SARDEP(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 // the value held, reporting a difference when report is set.
 void SARVER(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, bool report, bool& consistent,
             int32_t& status);
+// The sub-rules of a rule set's record (its first length words): their
+// number, the position (from 1) of each one's key word, each key, and the
+// sub-rules' numbers (from 1) in ascending key order.
+void QPTSRD(std::span<const int32_t> record, int32_t length, int32_t& count, std::span<int32_t> starts,
+            std::span<int32_t> keys, std::span<int32_t> order);
 
 }  // namespace krv

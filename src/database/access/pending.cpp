@@ -159,4 +159,10 @@ void SARVER(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
     status = 0;
 }
 
+// No rule command stores rule sets yet: a record is read as having none.
+void QPTSRD(std::span<const int32_t> /*record*/, int32_t /*length*/, int32_t& count, std::span<int32_t> /*starts*/,
+            std::span<int32_t> /*keys*/, std::span<int32_t> /*order*/) {
+    count = 0;
+}
+
 }  // namespace krv

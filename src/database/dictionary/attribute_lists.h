@@ -39,6 +39,6 @@ void QATTSU(std::span<int32_t> list, int32_t& count);
 
 // Forgets the definition lists kept per element type, as a database is
 // switched or refreshed.
-void QATTRS();
+void forget_attribute_definition_lists();
 
 }  // namespace krv

@@ -95,4 +95,7 @@ namespace krv {
 
 void LXINI2() {}
 
+// No attribute is defined, so there is no definition to show.
+void LXDEF(int32_t /*key*/) {}
+
 }  // namespace krv

@@ -48,5 +48,7 @@ bool LXCHKT(int32_t key, std::span<const int32_t> references, int32_t count, int
 void LXEATT(int32_t type, std::span<int32_t> keys, int32_t& count);
 // The length of the attribute's values; status 1 when it has none.
 void LXALEN(int32_t key, int32_t& length, int32_t& status);
+// Appends the definition of the user-defined attribute to the query buffer.
+void LXDEF(int32_t key);
 
 }  // namespace krv

@@ -259,8 +259,7 @@ TEST_F(IdentifiersOnAbc, QueryOfAnAttributePrintsItsValueLine) {
     EXPECT_NE(shown.find("NAME /E1\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("OWNER /Z1\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("TYPE EQUI\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("(2,289)"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("NOSUCH is not an attribute"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("(47,15)"), std::string::npos) << "a word that is no attribute fails the line: " << shown;
     EXPECT_NE(shown.find("NAME /E1\n"), shown.rfind("NAME /E1\n")) << "the command after the refused one runs: " << shown;
 }
 

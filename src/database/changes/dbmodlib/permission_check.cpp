@@ -163,7 +163,7 @@ void BTSINI() {
     // A database that came in may hold another access-control root, and its
     // schema other attribute lists.
     modification_checks().root_active = -1;
-    QATTRS();
+    forget_attribute_definition_lists();
 }
 
 void PROTST(int32_t state) { modification_checks().protection = state; }

@@ -189,7 +189,7 @@ bool QATTA2(int32_t attribute) {
     return std::binary_search(found->second.begin(), found->second.end(), attribute);
 }
 
-void QATTRS() { definition_lists().clear(); }
+void forget_attribute_definition_lists() { definition_lists().clear(); }
 
 void QATTSU(std::span<int32_t> list, int32_t& count) {
     const RoutineTrace<kDatabaseAccessFlag> trace("attlib/QATTSU");
