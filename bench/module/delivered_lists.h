@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "module/sp/input_processor.h"
+#include "module/sp/scanner.h"
 #include "language/macro/command_engine.h"
 
 namespace krv::bench {
@@ -26,6 +27,25 @@ inline std::vector<std::vector<int32_t>> delivered_lists(std::span<const std::st
         lists.push_back(std::move(list));
     }
     return lists;
+}
+
+// The empty dispatcher of the baseline: the list's token items made current,
+// its step items dropped; the number of steps it held.
+inline int64_t dispatch_tokens_only(const std::vector<int32_t>& list) {
+    int64_t steps = 0;
+    for (std::size_t k = 0; k + 1 < list.size();) {
+        const int32_t first = list[k];
+        const int32_t second = list[k + 1];
+        if (first > 0) {
+            steps += second;
+            k += 2;
+            continue;
+        }
+        const auto n = static_cast<std::size_t>(second);
+        CICURT(-first, second, std::span<const int32_t>(list).subspan(k + 2, n));
+        k += 2 + n;
+    }
+    return steps;
 }
 
 }  // namespace krv::bench
