@@ -1,6 +1,8 @@
 #pragma once
 // The lists the parse entry delivers for command lines, so that a benchmark
 // can time the dispatch of the same lists without parsing them.
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,6 +48,20 @@ inline int64_t dispatch_tokens_only(const std::vector<int32_t>& list) {
         k += 2 + n;
     }
     return steps;
+}
+
+// The baseline benchmark: the lines' delivered lists, taken once, handed in
+// turn to the empty dispatcher.
+inline void run_empty_dispatch(benchmark::State& state, std::span<const std::string_view> lines) {
+    const std::vector<std::vector<int32_t>> lists = delivered_lists(lines);
+    for (const auto& list : lists) {
+        if (list.empty()) return state.SkipWithError("a line delivered nothing");
+    }
+    std::size_t i = 0;
+    int64_t steps = 0;
+    for (auto _ : state) steps += dispatch_tokens_only(lists[i++ % lists.size()]);
+    benchmark::DoNotOptimize(steps);
+    state.SetItemsProcessed(state.iterations());
 }
 
 }  // namespace krv::bench

@@ -56,15 +56,7 @@ void Assignment(benchmark::State& state) {
 
 void EmptyDispatch(benchmark::State& state) {
     if (!session().ready) return state.SkipWithError("the sample project could not be opened");
-    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(kLines);
-    for (const auto& list : lists) {
-        if (list.empty()) return state.SkipWithError("a line delivered nothing");
-    }
-    std::size_t i = 0;
-    int64_t steps = 0;
-    for (auto _ : state) steps += krv::bench::dispatch_tokens_only(lists[i++ % lists.size()]);
-    benchmark::DoNotOptimize(steps);
-    state.SetItemsProcessed(state.iterations());
+    krv::bench::run_empty_dispatch(state, kLines);
 }
 
 BENCHMARK(EmptyDispatch);

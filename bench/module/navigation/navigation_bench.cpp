@@ -47,15 +47,7 @@ void Names(benchmark::State& state) { run_alternating(state, "/E1", "/E2"); }
 void EmptyDispatch(benchmark::State& state) {
     if (!session().ready) return state.SkipWithError("the sample project could not be opened");
     constexpr std::array<std::string_view, 4> kCommands{"NEXT", "PREV", "/E1", "/E2"};
-    const std::vector<std::vector<int32_t>> lists = krv::bench::delivered_lists(kCommands);
-    for (const auto& list : lists) {
-        if (list.empty()) return state.SkipWithError("a command delivered nothing");
-    }
-    std::size_t i = 0;
-    int64_t steps = 0;
-    for (auto _ : state) steps += krv::bench::dispatch_tokens_only(lists[i++ % lists.size()]);
-    benchmark::DoNotOptimize(steps);
-    state.SetItemsProcessed(state.iterations());
+    krv::bench::run_empty_dispatch(state, kCommands);
 }
 
 BENCHMARK(EmptyDispatch);
