@@ -249,6 +249,9 @@ TEST_F(AssignmentDatabase, RefusedValuesAbandonTheCommandAndWriteNothing) {
         // the command prints.
         {"SRAR NUM 0 5", "(2,3)"},
         {"SRAR NUM 11 5", "(2,5)"},
+        // The identification's and the evaluation's statuses as they come.
+        {"SREF /NOSUCH", "(2,109)"},
+        {"SPOS E 1 WRT /NOSUCH", "(2,109)"},
     };
     put_reals("SRAR", {1, 2, 3});
     for (const Case& c : cases) {
@@ -304,6 +307,27 @@ TEST_F(AssignmentDatabase, ASingleReferenceOrWordIsRemovedAsItsNullValue) {
     ASSERT_EQ(set("SREF " + reference_text(other)), "");
     EXPECT_EQ(set("SREF"), "") << "no value for a single reference is the null reference";
     EXPECT_EQ(references("SREF", 1), (std::vector<int32_t>{0, 0}));
+}
+
+// Values as a query writes them back: lengths with their units, words of
+// any case, a quote doubled inside a text.
+TEST_F(AssignmentDatabase, ValuesAreTakenInTheFormsAQueryWrites) {
+    EXPECT_EQ(set("SREA 500mm"), "");
+    EXPECT_FLOAT_EQ(real("SREA"), 500.0F);
+    EXPECT_EQ(set("SREA 10in"), "");
+    EXPECT_FLOAT_EQ(real("SREA"), 254.0F);
+    EXPECT_EQ(set("SPOS E 1100mm N 0mm U 0mm"), "");
+    EXPECT_EQ(reals("SPOS"), (std::vector<float>{1100, 0, 0}));
+    EXPECT_EQ(set("SPOS X 5 Y -3 Z 2"), "");
+    EXPECT_EQ(reals("SPOS"), (std::vector<float>{5, -3, 2}));
+    EXPECT_EQ(set("SDIR -X"), "");
+    EXPECT_EQ(reals("SDIR"), (std::vector<float>{-1, 0, 0}));
+    EXPECT_EQ(set("SORI Y is E and Z is U"), "");
+    EXPECT_NEAR(reals("SORI").at(2), -90.0F, 1e-4F);
+    EXPECT_EQ(set("STXT 'It''s'"), "");
+    EXPECT_EQ(text("STXT"), "It's");
+    EXPECT_EQ(set("SLOG true"), "");
+    EXPECT_EQ(logical("SLOG"), -1);
 }
 
 TEST_F(AssignmentDatabase, AStepTheActionDoesNotKnowIsRefused) {
