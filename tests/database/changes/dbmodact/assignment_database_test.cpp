@@ -178,6 +178,9 @@ TEST_F(AssignmentDatabase, EveryValueKindIsStoredAsItsAttributeHoldsIt) {
     EXPECT_EQ(logical("SLOG"), 0);
     EXPECT_EQ(set("STXT 'Feed pump'"), "");
     EXPECT_EQ(text("STXT"), "Feed pump");
+    EXPECT_EQ(set("STXT UNSET"), "");
+    EXPECT_EQ(text("STXT"), "") << "a text removed is empty";
+    ASSERT_EQ(set("STXT 'Feed pump'"), "");
     EXPECT_EQ(set("SREF " + reference_text(other)), "");
     EXPECT_EQ(references("SREF", 1), (std::vector<int32_t>{other[0], other[1]}));
     EXPECT_EQ(set("SRFA " + reference_text(other) + ", " + reference_text(element)), "");
