@@ -1,5 +1,6 @@
 // Expressions from outside: command text compiled from one of the expression
-// graphs (or a query line from the QUERY graph) through the real scanner, graph interpreter and compile actions,
+// graphs (a query line from the QUERY graph, or an attribute line set on the
+// box) through the real scanner, graph interpreter and compile actions,
 // the stream taken and evaluated by every entry, and raw words handed to the
 // interpreter as a stored stream, on a small design database made once per
 // process. Whatever the input, nothing is read or written outside the stream
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbmodact/assignment_action.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -54,8 +56,8 @@ namespace {
 using krv::fuzzing::require;
 
 constexpr int32_t kDbno = 1;
-constexpr std::array<std::string_view, 10> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL", "EXPRR",
-                                                   "EXPRZ", "EXDESP", "UVAL",  "DOPE",  "QUERY"};
+constexpr std::array<std::string_view, 11> kGraphs{"EXPRG", "EXPRT", "EXPRL", "EXPZL", "EXPRR",
+                                                   "EXPRZ", "EXDESP", "UVAL",  "DOPE",  "QUERY", "SETAT"};
 
 // The main grammar compiled here, so that a line can start at an expression
 // graph; its graphs are numbered as the module's, whose dispatcher runs the
@@ -208,6 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const int32_t result = krv::ZEKDO1(text, static_cast<int32_t>(text.size()));
         require(result == 0 || result == 1, "the runner answers 0 or 1");
         require(query_levels() == levels, "a query, answered or abandoned, leaves no level of the query buffer behind");
+        const krv::AssignmentRecord& assigned = krv::assignment_command();
+        require(assigned.filled >= 0 && assigned.filled <= krv::AssignmentRecord::kRoom &&
+                    assigned.count >= 0 && assigned.count <= krv::AssignmentRecord::kRoom,
+                "an assignment keeps its values within their room");
         std::array<int32_t, krv::kCodeStreamWords> code{};
         int32_t type = 0;
         int32_t status = 0;

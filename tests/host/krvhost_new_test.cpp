@@ -1,7 +1,7 @@
 // NEW on a fresh sample project, as a user types it into krvhost: each new
 // element becomes current with its name echoed, at its place in the
-// hierarchy; refusals print their messages; and what is saved is found
-// again by another process.
+// hierarchy; refusals print their messages; what is saved is found again
+// by another process; and attribute lines set the new elements.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +79,34 @@ TEST_F(NewOnTheSample, SavedElementsAreFoundByTheNextProcess) {
     EXPECT_EQ(found.status, 0) << found.err;
     EXPECT_NE(found.out.find("* /E9\n/E9\n* Q OWNER\nOWNER /Z9\n* /Z9\n/Z9\n* Q OWNER\nOWNER /S2\n"), std::string::npos)
         << found.out;
+}
+
+// New elements take their attributes from the lines that follow, as a data
+// listing writes them; each line is taken quietly or refused with its
+// message, and a refused line leaves the lines after it working. (The
+// values stored are read back on the same project in the setting command's
+// own tests.)
+TEST_F(NewOnTheSample, AttributeLinesAreTakenOrRefusedWithTheirMessages) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::vector<std::string> quiet{
+        "POS E 1000", "POS E 100 WRT /Z1", "POS E 100 WRT /*", "ORI Y IS E AND Z IS U", "DESC 'Feed pump'",
+        "XLEN 500", "YLEN 300", "ATTRIB XLEN NUM 1 TO 1 = 500", "UNITS DISTANCE INCH", "XLEN 10",
+        "UNITS DISTANCE MM", "HDIR E", "HDIR N 45 E"};
+    const HostRun run = session(
+        "/Z1\nPOS E 1000\n/E1\nPOS E 100 WRT /Z1\nPOS E 100 WRT /*\nORI Y IS E AND Z IS U\nDESC 'Feed pump'\n"
+        "NEW BOX /B9\nXLEN 500\nYLEN 300\nXLEN\nXLEN UNSET\nEND\n/B9\nATTRIB XLEN NUM 1 TO 1 = 500\n"
+        "UNITS DISTANCE INCH\nXLEN 10\nUNITS DISTANCE MM\n"
+        "/Z1\nNEW PIPE /P9\nNEW BRAN /R9\nHDIR E\nHDIR E 100\nHDIR N 45 E\nSAVEWORK\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : quiet) EXPECT_EQ(answer(run, line), "") << line << "\n" << run.out;
+    EXPECT_EQ(answer(run, "NEW BOX /B9"), "/B9\n");
+    EXPECT_EQ(answer(run, "END"), "/E1\n");
+    EXPECT_EQ(answer(run, "XLEN"), "(2,47)    No value is given for XLEN\n In line 14 of Command/Form Input\nXLEN\n");
+    EXPECT_EQ(answer(run, "XLEN UNSET"),
+              "(2,11)    The value of XLEN cannot be removed: it holds a single value\n"
+              " In line 15 of Command/Form Input\nXLEN UNSET\n");
+    EXPECT_EQ(answer(run, "HDIR E 100"),
+              "(2,10)    The attribute holds a value of another kind\n In line 26 of Command/Form Input\nHDIR E 100\n");
 }
 
 }  // namespace

@@ -50,28 +50,49 @@ Words2 make(int32_t direction, int32_t type, std::string_view name) {
 
 }  // namespace
 
-void PutDatabase::SetUp() {
-    CommandLineTest::SetUp();
-    start_kernel(dir, "PUTTER", junk_);
-    if (HasFatalFailure()) return;
+void open_schema_database(const TempDir& dir, std::string_view user, const char* attlib, const char* schema,
+                          int32_t template_type, int32_t dbno, int32_t& junk, int32_t& schema_token,
+                          int32_t& master_token) {
+    start_kernel(dir, user, junk);
+    if (::testing::Test::HasFatalFailure()) return;
     // The kernel's start set up the file layer afresh: the message file
     // opens again on it.
     int32_t status = -1;
     MR_Message::Close();
     MROPEN("/" KRV_MESSAGE_FILE, status);
     ASSERT_EQ(status, 0);
-    ATTOPE("/" KRV_PUT_ATTLIB, status);
+    ATTOPE("/" + std::string(attlib), status);
     ASSERT_EQ(status, 0);
-    ASSERT_TRUE(FHFIND(KRV_PUT_SCHEMA, "OLD,READ", "READONLY,DB,BL 512", schema_)) << FLSTXT();
-    ASSERT_TRUE(db_open_template_db(kPutType, schema_)) << db_last_error();
+    ASSERT_TRUE(FHFIND(schema, "OLD,READ", "READONLY,DB,BL 512", schema_token)) << FLSTXT();
+    ASSERT_TRUE(db_open_template_db(template_type, schema_token)) << db_last_error();
     int32_t created = 0;
     ASSERT_TRUE(FHFIND(dir.file("put.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) << FLSTXT();
-    ASSERT_TRUE(db_create_master_db(kDbno, created, 1, kPutType, 0, {}, 0)) << db_last_error();
+    ASSERT_TRUE(db_create_master_db(dbno, created, 1, template_type, 0, {}, 0)) << db_last_error();
     FHLOSE(created, "KEEP");
-    ASSERT_TRUE(FHFIND(dir.file("put.db"), "OLD,SHARED,MODIFY", "DB,BL 512", master_)) << FLSTXT();
+    ASSERT_TRUE(FHFIND(dir.file("put.db"), "OLD,SHARED,MODIFY", "DB,BL 512", master_token)) << FLSTXT();
     const std::array<int32_t, 1> extracts{1};
-    const std::array<int32_t, 1> tokens{master_};
-    ASSERT_TRUE(db_open_write_db(kDbno, 0, extracts, tokens, 1)) << db_last_error();
+    const std::array<int32_t, 1> tokens{master_token};
+    ASSERT_TRUE(db_open_write_db(dbno, 0, extracts, tokens, 1)) << db_last_error();
+}
+
+void close_schema_database(int32_t& junk, int32_t& schema_token, int32_t& master_token) {
+    DB_UserChanges::TransmitChanges();
+    db_clear_error();
+    DFINIS();
+    for (int32_t* token : {&master_token, &schema_token}) {
+        if (*token != 0) FHLOSE(*token, "KEEP");
+        *token = 0;
+    }
+    if (junk != 0) FHLOSE(junk, "DELETE");
+    junk = 0;
+    ATADEL();
+    ATNDEL();
+}
+
+void PutDatabase::SetUp() {
+    CommandLineTest::SetUp();
+    open_schema_database(dir, "PUTTER", KRV_PUT_ATTLIB, KRV_PUT_SCHEMA, kPutType, kDbno, junk_, schema_, master_);
+    if (HasFatalFailure()) return;
     world = make(kDbDirectionNoList, name_code("WORL"), "");
     a = make(kDbDirectionFromEnd, item, "/A");
     ASSERT_TRUE(db_return());
@@ -89,15 +110,7 @@ void PutDatabase::TearDown() {
     set_current_module(-1);
     BTSINI();
     BPSETF(true);
-    DB_UserChanges::TransmitChanges();
-    db_clear_error();
-    DFINIS();
-    for (int32_t* token : {&master_, &schema_}) {
-        if (*token != 0) FHLOSE(*token, "KEEP");
-    }
-    if (junk_ != 0) FHLOSE(junk_, "DELETE");
-    ATADEL();
-    ATNDEL();
+    close_schema_database(junk_, schema_, master_);
     CommandLineTest::TearDown();
 }
 

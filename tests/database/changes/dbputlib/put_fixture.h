@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_trace.h"
@@ -13,6 +14,18 @@
 namespace krv::testing {
 
 using Words2 = std::array<int32_t, 2>;
+
+// Starts the kernel with its work file in the folder, opens the message file
+// and the attribute data file again on the kernel's fresh file layer, and
+// makes a master database (number dbno, database type 1 of the schema) in
+// the folder, open for writing. The tokens are for the caller to close.
+void open_schema_database(const TempDir& dir, std::string_view user, const char* attlib, const char* schema,
+                          int32_t template_type, int32_t dbno, int32_t& junk, int32_t& schema_token,
+                          int32_t& master_token);
+
+// Hands the user changes on, finishes the kernel, closes the files and the
+// dictionary that open_schema_database opened.
+void close_schema_database(int32_t& junk, int32_t& schema_token, int32_t& master_token);
 
 class PutDatabase : public CommandLineTest {
 protected:
