@@ -28,7 +28,8 @@ void zek_handle_action(ZEKScope& scope, int32_t action);
 int32_t zek_statement_line(const ZEKScope& scope);
 // Whether the statement runs for the first time: its block is to be built.
 bool zek_first_pass(const ZEKScope& scope);
-// One more open block; beyond 50, (46, 2) with the count and false.
+// One more open block; beyond 50, (46, 2) with the count, the rest of the
+// line dropped and false.
 bool zek_open_nesting(ZEKScope& scope);
 // The block becomes current as the newest one opened in the current block.
 void zek_enter_block(ZEKScope& scope, ZEKBaseScope& block);

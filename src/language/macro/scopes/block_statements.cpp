@@ -66,6 +66,8 @@ bool zek_open_nesting(ZEKScope& scope) {
     if (count <= kMostOpenBlocks) return true;
     zek_set_message_int(1, count);
     zek_raise_engine_error(2);
+    // The statement's other actions would work on the enclosing block.
+    scope.skipRestOfLine();
     return false;
 }
 

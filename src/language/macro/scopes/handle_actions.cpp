@@ -105,7 +105,11 @@ void zek_handle_action(ZEKScope& scope, int32_t action) {
         case 41: return add_entry(scope, action);
         case 24: zek_run_state().handle_module = zek_token_integer(); return;
         case 27:
-            if (zek_handle_block(scope.currentBlock()) == nullptr) zek_misplaced_word(scope, ZekBlockWord::else_handle);
+            if (zek_handle_block(scope.currentBlock()) == nullptr) {
+                zek_misplaced_word(scope, ZekBlockWord::else_handle);
+                // Its entries have no block to go to.
+                scope.skipRestOfLine();
+            }
             return;
         case 29: return end_handle(scope);
         default: return;

@@ -60,7 +60,7 @@ TEST_F(Branches, WordsThatFindTheWrongBlockAreRefused) {
         {{"ELSEIF (TRUE) THEN"}, "(46,5)    ELSEIF in line 1 has no IF\n"},
         {{"ENDIF"}, "(46,10)   ENDIF in line 1 has no IF\n"},
         {{"ENDHANDLE"}, "(46,31)   ENDHANDLE in line 1 has no HANDLE\n"},
-        {{"ELSEHANDLE ANY"}, "(46,30)   ELSEHANDLE in line 1 has no HANDLE\n"},
+        {{"ELSEHANDLE ANY, (41, 12)"}, "(46,30)   ELSEHANDLE in line 1 has no HANDLE\n"},
         {{"DO", "ENDIF"}, "(46,9)    ENDIF in line 2 closes no IF: the DO of line 1 is open\n"},
         {{"DO", "ELSE"}, "(46,7)    ELSE in line 2 belongs to an IF, not to the DO of line 1\n"},
         {{"IF (TRUE) THEN", "ENDDO"}, "(46,13)   ENDDO in line 2 closes no DO: the IF of line 2 is open\n"},
@@ -74,6 +74,8 @@ TEST_F(Branches, WordsThatFindTheWrongBlockAreRefused) {
         SCOPED_TRACE(c.lines.back());
         const std::string shown = run_macro(c.lines);
         EXPECT_EQ(shown.substr(0, c.error.size()), c.error) << shown;
+        // The rest of the statement does not act on a block it does not have.
+        EXPECT_EQ(shown.find("Internal Error"), std::string::npos) << shown;
     }
 }
 
@@ -85,6 +87,15 @@ TEST_F(Branches, FiftyOneNestedBlocksAreRefusedWithTheirCount) {
     const std::string shown = run_macro(lines);
     EXPECT_EQ(shown.substr(0, 61), "(46,2)    51 blocks would be open at once: at most 50 may be\n") << shown;
     EXPECT_EQ(global("T"), "'fifty'");
+    // The refused statement's other actions do not run on the block around it.
+    for (const std::string opener : {"DO !!G FROM 1 TO 2", "HANDLE ANY, NONE", "DO"}) {
+        SCOPED_TRACE(opener);
+        Lines openers(50, "DO");
+        openers.push_back(opener);
+        const std::string refused = run_macro(openers);
+        EXPECT_EQ(refused.substr(0, 61), "(46,2)    51 blocks would be open at once: at most 50 may be\n") << refused;
+        EXPECT_EQ(refused.find("Internal Error"), std::string::npos) << refused;
+    }
 }
 
 TEST_F(Branches, JumpsGoBackAndForwardButNeverIntoABlock) {
