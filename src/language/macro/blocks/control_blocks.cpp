@@ -29,9 +29,7 @@ ZEKDoBlock::ZEKDoBlock(int32_t kind, ZEKDoBlock& source) : ZEKControlBlock(kind)
     start_line = source.lineNumber();
     end_line = source.end_line;
     do_line = source.do_line;
-    variable_ = std::exchange(source.variable_, nullptr);
-    variable_token_ = std::exchange(source.variable_token_, 0);
-    variable_serial_ = std::exchange(source.variable_serial_, 0);
+    variable_ = std::exchange(source.variable_, ZEKBlockVariable());
 }
 
 std::unique_ptr<ZEKControlBlock> zek_new_block(int32_t kind) {

@@ -22,6 +22,19 @@ namespace krv {
 class ZEKLocalVariableStore;
 class ZEKVariable;
 
+// A variable a block keeps across lines: pooled records are reused, so the
+// token and the serial tell whether the record still holds it.
+class ZEKBlockVariable {
+public:
+    ZEKVariable* get() const;
+    void set(ZEKVariable* variable);
+
+private:
+    ZEKVariable* variable_ = nullptr;
+    int32_t token_ = 0;
+    uint64_t serial_ = 0;
+};
+
 class ZEKControlBlock : public ZEKBaseScope {
 public:
     explicit ZEKControlBlock(int32_t kind = zek_kind::control) : ZEKBaseScope(kind) {}
@@ -80,8 +93,8 @@ public:
     void exitCleanUp(ZEKLocalVariableStore& store) override;
 
     // The loop variable, null when none or when its record has gone.
-    ZEKVariable* loopVariable() const;
-    void setLoopVariable(ZEKVariable* variable);
+    ZEKVariable* loopVariable() const { return variable_.get(); }
+    void setLoopVariable(ZEKVariable* variable) { variable_.set(variable); }
 
     int32_t do_line = 0;
 
@@ -90,9 +103,7 @@ protected:
     void store_value(double value);
 
 private:
-    ZEKVariable* variable_ = nullptr;
-    int32_t variable_token_ = 0;
-    uint64_t variable_serial_ = 0;
+    ZEKBlockVariable variable_;
 };
 
 class ZEKDoFromToByBlock : public ZEKDoBlock {
@@ -118,8 +129,8 @@ public:
     void firstIteration() override = 0;
     void exitCleanUp(ZEKLocalVariableStore& store) override;
 
-    ZEKVariable* array() const;
-    void setArray(ZEKVariable* array);
+    ZEKVariable* array() const { return array_.get(); }
+    void setArray(ZEKVariable* array) { array_.set(array); }
 
     int32_t index = -1;
     int32_t owned_token = 0;
@@ -131,9 +142,7 @@ protected:
     bool advance();
 
 private:
-    ZEKVariable* array_ = nullptr;
-    int32_t array_token_ = 0;
-    uint64_t array_serial_ = 0;
+    ZEKBlockVariable array_;
 };
 
 class ZEKDoIndexBlock : public ZEKDoArrayBlock {

@@ -13,13 +13,6 @@
 namespace krv {
 namespace {
 
-// The record still holds the variable it was given: pooled records are
-// reused, and the serial tells a reused one apart.
-ZEKVariable* same_record(ZEKVariable* variable, int32_t token, uint64_t serial) {
-    if (variable == nullptr || variable->token() != token || variable->serial() != serial) return nullptr;
-    return variable;
-}
-
 // A loop variable's hold released and its value assignable again.
 void let_go(ZEKVariable& variable) {
     variable.setDeletable(true);
@@ -38,12 +31,15 @@ bool read_loop_value(const ZEKVariable& variable, double& value) {
 
 }  // namespace
 
-ZEKVariable* ZEKDoBlock::loopVariable() const { return same_record(variable_, variable_token_, variable_serial_); }
+ZEKVariable* ZEKBlockVariable::get() const {
+    if (variable_ == nullptr || variable_->token() != token_ || variable_->serial() != serial_) return nullptr;
+    return variable_;
+}
 
-void ZEKDoBlock::setLoopVariable(ZEKVariable* variable) {
+void ZEKBlockVariable::set(ZEKVariable* variable) {
     variable_ = variable;
-    variable_token_ = variable == nullptr ? 0 : variable->token();
-    variable_serial_ = variable == nullptr ? 0 : variable->serial();
+    token_ = variable == nullptr ? 0 : variable->token();
+    serial_ = variable == nullptr ? 0 : variable->serial();
 }
 
 void ZEKDoBlock::store_value(double value) {
@@ -96,14 +92,6 @@ bool ZEKDoFromToByBlock::returnToDo() {
 void ZEKDoFromToByBlock::initialiseLoopVariable() { store_value(from); }
 
 bool ZEKDoFromToByBlock::runsNoTime() const { return by == 0.0 || (by > 0.0 && to < from) || (by < 0.0 && to > from); }
-
-ZEKVariable* ZEKDoArrayBlock::array() const { return same_record(array_, array_token_, array_serial_); }
-
-void ZEKDoArrayBlock::setArray(ZEKVariable* array) {
-    array_ = array;
-    array_token_ = array == nullptr ? 0 : array->token();
-    array_serial_ = array == nullptr ? 0 : array->serial();
-}
 
 void ZEKDoArrayBlock::initialiseLoopVariable() {
     setArray(nullptr);
