@@ -71,6 +71,17 @@ TEST_F(Loops, BreakAndSkipLeaveOrContinueTheNearestLoop) {
     EXPECT_EQ(global("T"), "'11122122'");
 }
 
+TEST_F(Loops, ALoopBodyOfAssignmentsComputesOverEveryPass) {
+    EXPECT_EQ(run_macro({"!sum = 0", "!a = ARRAY()", "DO !i FROM 1 TO 2000", "!sum = !sum + !i * 0.5",
+                         "!name = 'B' & !i", "!k = !i - INT(!i / 1000) * 1000 + 1", "!a[!k] = !name", "ENDDO",
+                         "!!SUM = !sum", "!!E1000 = !a[1000]", "!!E500 = !a[500]", "!!N = !a.SIZE()"}),
+              "");
+    EXPECT_EQ(global("SUM"), "1000500");
+    EXPECT_EQ(global("E1000"), "'B1999'");
+    EXPECT_EQ(global("E500"), "'B1499'");
+    EXPECT_EQ(global("N"), "1000");
+}
+
 TEST_F(Loops, APlainLoopCountsUntilItIsLeft) {
     EXPECT_EQ(run_macro({"!!T = ''", "DO !n", "!!T = !!T & ' ' & !n", "BREAK IF (!n GE 3)", "ENDDO", "!!A = !n"}),
               "");
