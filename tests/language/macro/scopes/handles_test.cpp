@@ -28,12 +28,14 @@ TEST_F(Handles, TheFirstEntryThatTakesThePendingErrorRuns) {
         {41, 12, "'first'"},
         {42, 7, "'any'"},
         {0, 0, "'none'"},
-        // An error of module 2 that its table lets count as (41, 12).
+        // A user error: module -1.
         {-1, 77, "'number only'"},
+        // An error of module 2 that the message table counts as (41, 301).
+        {2, 12, "'counted'"},
     };
     const Lines lines = {"HANDLE (41, 12)", "!!T = 'first'", "ELSEHANDLE (77)", "!!T = 'number only'",
-                         "ELSEHANDLE ANY", "!!T = 'any'", "ELSEHANDLE NONE", "!!T = 'none'", "ENDHANDLE",
-                         "!!A = 'after'"};
+                         "ELSEHANDLE (41, 301)", "!!T = 'counted'", "ELSEHANDLE ANY", "!!T = 'any'",
+                         "ELSEHANDLE NONE", "!!T = 'none'", "ENDHANDLE", "!!A = 'after'"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.module) + "," + std::to_string(c.number));
         EXPECT_EQ(run_with_error(lines, c.module, c.number), "");

@@ -137,6 +137,8 @@ TEST_F(Loops, APassOverTheBodyFindsTheBlocksOfTheFirst) {
     for (std::size_t at = dump.find(pass); at != std::string::npos; at = dump.find(pass, at + 1)) ++passes;
     EXPECT_EQ(passes, 3) << dump;
     EXPECT_EQ(dump.find("Block 1"), std::string::npos) << dump;
+    // The file scope's dispatcher names each action it runs.
+    EXPECT_NE(dump.find("action number : 11\n"), std::string::npos) << dump;
 }
 
 }  // namespace
