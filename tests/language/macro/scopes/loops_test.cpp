@@ -82,6 +82,34 @@ TEST_F(Loops, ALoopBodyOfAssignmentsComputesOverEveryPass) {
     EXPECT_EQ(global("N"), "1000");
 }
 
+TEST_F(Loops, ALoopFirstPassedOverTakesItsBlocksAlongWhenItRuns) {
+    // On the first outer pass the inner DO is passed over and built plain,
+    // with its IF inside; on the second it runs as FROM/TO/BY.
+    EXPECT_EQ(run_macro({"!!T = ''", "DO !j FROM 1 TO 2", "IF (!j EQ 2) THEN", "DO !i FROM 1 TO 2",
+                         "IF (TRUE) THEN", "!!T = !!T & !j & !i", "ENDIF", "ENDDO", "ENDIF", "ENDDO"}),
+              "");
+    EXPECT_EQ(global("T"), "'2122'");
+}
+
+TEST_F(Loops, AValueThatCannotBeHadEndsTheMacro) {
+    struct Case {
+        Lines lines;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"DO !i FROM !NOSUCH TO 3", "!!T = 'ran'", "ENDDO"}, "(2,751)"},
+        {{"!u = OBJECT REAL()", "DO !i FROM 1 TO !u", "!!T = 'ran'", "ENDDO"},
+         "(46,73)   The expression has no value\n In line 2 of Macro MAC\n"},
+        {{"DO !i FROM 'one'", "!!T = 'ran'", "ENDDO"}, "(2,758)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[c.lines.size() - 3]);
+        const std::string shown = run_macro(c.lines);
+        EXPECT_EQ(shown.substr(0, c.error.size()), c.error) << shown;
+        EXPECT_EQ(global("T"), "absent");
+    }
+}
+
 TEST_F(Loops, APlainLoopCountsUntilItIsLeft) {
     EXPECT_EQ(run_macro({"!!T = ''", "DO !n", "!!T = !!T & ' ' & !n", "BREAK IF (!n GE 3)", "ENDDO", "!!A = !n"}),
               "");
