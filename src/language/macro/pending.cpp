@@ -107,9 +107,10 @@ bool zek_construct_object(ZEKVariable& variable, std::string_view type_name, std
 }  // namespace krv
 
 // ---- Scope actions and substitution ------------------------------------------------------
-// The control statements and the other actions of the macro-language syntax
-// are not built: an action says so and abandons its command. Lines are run
-// as they are, without substituting variables.
+// The actions of definitions, arguments, returns, error modes, the macro
+// library, the engine's commands and loops over arrays and gadgets are not
+// built: such an action says so and abandons its command. Lines are run as
+// they are, without substituting variables.
 #include "language/macro/scopes/scope_actions.h"
 #include "module/krvact/action_stand_in.h"
 

@@ -48,9 +48,13 @@ void abandoning_action(int32_t& graph, int32_t& step) {
     if (graph == kStop && step == 2) CISKIP();
 }
 
+// STOP's step 2 asks for an engine action that is not built yet (the
+// variable dump).
 void engine_action(int32_t& graph, int32_t& step) {
     record_action(graph, step);
-    if (graph == kStop && step == 2) ZEKACT(step);
+    if (graph != kStop || step != 2) return;
+    int32_t action = 55;
+    ZEKACT(action);
 }
 
 class Runner : public CommandPathTest {

@@ -39,6 +39,10 @@ struct ZekRunState {
     bool execution = true;
     bool label_search = false;
     bool loop_skip = false;
+    // What the control statements keep between their actions: whether the
+    // DO variable was written "!!", the module number read for a HANDLE entry.
+    bool do_variable_global = true;
+    int32_t handle_module = 0;
     bool scope_trace = false;       // ENTER, EXIT and RESUME lines
     bool timing = false;
     bool trace_run_lines = false;

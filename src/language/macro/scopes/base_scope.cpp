@@ -7,7 +7,6 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_errors.h"
-#include "language/macro/scopes/scope_actions.h"
 #include "language/macro/scopes/scope_work_area.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -53,6 +52,50 @@ ZEKBaseScope* ZEKBaseScope::nextBlock() {
     return blocks_[static_cast<std::size_t>(current_block_index_)].get();
 }
 
+int32_t ZEKBaseScope::indexOfBlock(const ZEKBaseScope* block) const {
+    for (std::size_t at = 0; at < blocks_.size(); ++at) {
+        if (blocks_[at].get() == block) return static_cast<int32_t>(at);
+    }
+    return -1;
+}
+
+bool ZEKBaseScope::contains(const ZEKBaseScope* block) const {
+    // Owners are walked upwards: a root is its own owner.
+    for (const ZEKBaseScope* at = block; at != nullptr; at = at->owner()) {
+        if (at == this) return true;
+        if (at->owner() == at) return false;
+    }
+    return false;
+}
+
+std::unique_ptr<ZEKBaseScope> ZEKBaseScope::replaceBlock(int32_t index, std::unique_ptr<ZEKBaseScope> block) {
+    block->setOwner(this);
+    std::unique_ptr<ZEKBaseScope>& slot = blocks_[static_cast<std::size_t>(index)];
+    for (ZEKBaseScope*& label : labels_) {
+        if (label == slot.get()) label = block.get();
+    }
+    std::swap(slot, block);
+    return block;
+}
+
+std::vector<std::unique_ptr<ZEKBaseScope>> ZEKBaseScope::clearBlocks() {
+    labels_.clear();
+    current_block_index_ = -1;
+    return std::exchange(blocks_, {});
+}
+
+void ZEKBaseScope::addLabel(ZEKBaseScope* label) {
+    if (findLabel(label->labelName()) != nullptr) zek_raise_engine_error(95);
+    labels_.push_back(label);
+}
+
+ZEKBaseScope* ZEKBaseScope::findLabel(std::string_view name) const {
+    for (ZEKBaseScope* label : labels_) {
+        if (label->labelName() == name) return label;
+    }
+    return nullptr;
+}
+
 std::string ZEKBaseScope::kindName(int32_t kind) {
     if (kind >= 0 && static_cast<std::size_t>(kind) < kKindNames.size()) {
         return std::string(kKindNames[static_cast<std::size_t>(kind)]);
@@ -76,8 +119,6 @@ ZEKScope::~ZEKScope() {
     delete_blocks();
     free_work_areas().areas.push_back(std::move(work_));
 }
-
-void ZEKScope::doAction(int32_t action) { zek_scope_action(*this, action); }
 
 void ZEKScope::takeLineOf(const ZEKScope& other) {
     current_line_ = other.current_line_;

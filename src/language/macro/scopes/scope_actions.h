@@ -1,10 +1,11 @@
 #pragma once
-// The scope actions of the macro-language syntax (IF, DO, labels, HANDLE,
-// definitions, arguments, returns, on-error modes and the engine's own
-// commands), run by the scope they happen in, and the $-substitution of a
-// scope's lines.
-// Implemented in pending.cpp (the actions and the substitution are not built:
-// an action says so and abandons its command; lines are left as they are).
+// The scope actions of the macro-language syntax that the dispatchers hand
+// on (definitions, arguments, returns, on-error modes, the macro library, the
+// engine's own commands, loops over arrays and gadgets), and the
+// $-substitution of a scope's lines.
+// Implemented in pending.cpp (those actions and the substitution are not
+// built: an action says so and abandons its command; lines are left as they
+// are).
 #include <cstdint>
 #include <span>
 

@@ -36,6 +36,9 @@ inline constexpr int32_t control = 6;
 inline constexpr int32_t label = 7;
 inline constexpr int32_t if_block = 8;
 inline constexpr int32_t do_block = 9;
+inline constexpr int32_t do_from_to_by = 10;
+inline constexpr int32_t do_array = 11;
+inline constexpr int32_t do_indices = 12;
 inline constexpr int32_t do_values = 13;
 inline constexpr int32_t handle = 14;
 }  // namespace zek_kind
@@ -56,6 +59,8 @@ public:
     virtual int32_t lineNumber() const { return 0; }
     // An IF block opened while lines ran whose branches have not been chosen.
     virtual bool elseIfMayRun() const { return false; }
+    // The upper-cased name of a label block, slash included; empty otherwise.
+    virtual std::string_view labelName() const { return {}; }
 
     int32_t kind() const { return kind_; }
     ZEKBaseScope* owner() const { return owner_; }
@@ -65,7 +70,29 @@ public:
     // The child at the next current-block index (the caller knows it exists).
     ZEKBaseScope* nextBlock();
     int32_t currentBlockIndex() const { return current_block_index_; }
+    void setCurrentBlockIndex(int32_t index) { current_block_index_ = index; }
     int32_t blockCount() const { return static_cast<int32_t>(blocks_.size()); }
+    ZEKBaseScope* blockAt(int32_t index) const { return blocks_[static_cast<std::size_t>(index)].get(); }
+    // Whether a child follows the current-block index (a statement run again
+    // finds its block there).
+    bool hasNextBlock() const { return current_block_index_ + 1 < blockCount(); }
+    // Where the child stands among the children; -1 when it is none of them.
+    int32_t indexOfBlock(const ZEKBaseScope* block) const;
+    // Whether the block is this one or lies inside it.
+    bool contains(const ZEKBaseScope* block) const;
+    // The child at the index replaced by the block, which this one now owns;
+    // the child that stood there is handed back.
+    std::unique_ptr<ZEKBaseScope> replaceBlock(int32_t index, std::unique_ptr<ZEKBaseScope> block);
+    // Empties the child and label lists without deleting anything: the
+    // children have been handed to another owner.
+    std::vector<std::unique_ptr<ZEKBaseScope>> clearBlocks();
+    // Registers a label (one of the children); a name already registered
+    // raises (46, 95) and the label stands behind the first of its name.
+    void addLabel(ZEKBaseScope* label);
+    // The first label registered under the upper-cased name; null when none.
+    ZEKBaseScope* findLabel(std::string_view name) const;
+    const std::vector<ZEKBaseScope*>& labels() const { return labels_; }
+    void setLabels(std::vector<ZEKBaseScope*> labels) { labels_ = std::move(labels); }
     // The name written for a kind code.
     static std::string kindName(int32_t kind);
 
@@ -98,7 +125,8 @@ public:
     virtual bool substitutesVariables() const = 0;
     // On the bottom scope whenever the stack has fallen back to it.
     virtual void reset() {}
-    // One scope action of the macro-language syntax.
+    // One scope action of the macro-language syntax: the engine's own
+    // commands; any number no scope takes raises (46, 80).
     virtual void doAction(int32_t action);
 
     // ---- Line processing ------------------------------------------------------------
@@ -137,6 +165,13 @@ public:
     void setDefinitionFile(bool set) { definition_file_ = set; }
     bool isSkippingMethod() const { return method_skip_; }
     void setSkippingMethod(bool set) { method_skip_ = set; }
+    // The loop variable named in the DO statement being run, without its
+    // exclamation marks; empty when none was named.
+    std::string& doVariableName() { return do_variable_; }
+    // The block that was current when a forward GOLABEL began its search.
+    // Kept by the scope, whose blocks it names.
+    ZEKBaseScope* jumpOrigin() const { return jump_origin_; }
+    void setJumpOrigin(ZEKBaseScope* block) { jump_origin_ = block; }
     const std::string& labelSearchText() const { return label_search_; }
     void setLabelSearchText(std::string_view text) { label_search_ = text; }
     int32_t nestingCount() const { return nesting_count_; }
@@ -205,6 +240,8 @@ private:
     ZEKBaseScope* current_block_ = this;
     bool suspend_request_ = false;
     std::string label_search_;
+    std::string do_variable_;
+    ZEKBaseScope* jump_origin_ = nullptr;
     int32_t on_error_mode_ = 0;
     std::string on_error_text_;
     bool definition_file_ = false;
@@ -257,6 +294,9 @@ public:
     void finish() override;
     void lineDone() override;
     bool substitutesVariables() const override { return true; }
+    // The control statements, on the scope's blocks; the rest go to the
+    // scope's dispatcher.
+    void doAction(int32_t action) override;
 
     const std::string& declaredType() const { return declared_type_; }
     void setDeclaredType(std::string_view type) { declared_type_ = type; }
@@ -286,6 +326,8 @@ public:
     explicit ZEKFunctionScope(std::string name);
     ~ZEKFunctionScope() override;
     std::string_view description() const override { return "ZEK function"; }
+    // The function's own header and return; the rest go to the file scope's.
+    void doAction(int32_t action) override;
 };
 
 }  // namespace krv

@@ -98,13 +98,20 @@ TEST_F(ScopeResults, ATokenThatNamesNothingCountsAsAnError) {
     reported_lines();
 }
 
-TEST_F(ScopeResults, TheScopeActionsSayTheyAreNotAvailableAndEndTheCommand) {
-    int32_t step = 3;
+TEST_F(ScopeResults, TheScopeActionsNotBuiltSayTheyAreNotAvailableAndEndTheCommand) {
+    int32_t step = 55;
     ZEKACT(step);
     EXPECT_EQ(ZEKDRV(), 1);
     const std::string shown = reported_lines();
     EXPECT_EQ(shown.rfind("(61,899)", 0), 0u) << shown;
     EXPECT_NE(shown.find("ZEKACT"), std::string::npos) << shown;
+}
+
+TEST_F(ScopeResults, TheInputScopeTakesNoControlStatement) {
+    int32_t step = 3;
+    ZEKACT(step);
+    const std::string shown = reported_lines();
+    EXPECT_EQ(shown.rfind("(46,80)   Action 3 is not one of this scope's statements", 0), 0u) << shown;
 }
 
 }  // namespace
