@@ -38,6 +38,9 @@ protected:
         for (const std::string_view name : {"X", "N", "U", "S"}) {
             if (const int32_t token = ZEKGTK(name, 1, false)) ZEKDVT(token);
         }
+        for (const std::string_view name : {"G", "H"}) {
+            if (const int32_t token = ZEKGTK(name, 1, true)) ZEKDVT(token);
+        }
         CommandLineTest::TearDown();
     }
 };
@@ -75,6 +78,17 @@ TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
         {"!NOSUCH OR TRUE", "TRUE"},
         {"OBJECT REAL('2.5')", "2.5"},
         {"OBJECT BOOLEAN()", "BOOLEAN unset"},
+        {"3 EQ (1, 2, 3)", "TRUE"},
+        {"3 EQ (1, 2)", "FALSE"},
+        {"'b' EQ ('a', 'b')", "TRUE"},
+        {"3 EQ (3)", "TRUE"},
+        {"3 EQ ('3', 3)", "TRUE"},
+        {"3 EQ 1 + 2", "TRUE"},
+        {"DLENGTH('abc')", "3"},
+        {"DSUBSTRING('abcdef', 2, 2)", "'bc'"},
+        {"VVALUE('2.5') * 2", "5"},
+        {"VLOGICAL('NO')", "FALSE"},
+        {"VTEXT('x')", "'x'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
@@ -106,6 +120,24 @@ TEST_F(MacroStatements, AnElementOfANewArrayIsCreatedByItsAssignment) {
     ZEKDVT(ZEKGTK("X", 1, false));
     EXPECT_EQ(run("!S = ARRAY()\n!S[!U[2]] = 'B' & !U[2]\n!X = !S[1]"), "");
     EXPECT_EQ(value_of("X"), "'B1'");
+}
+
+TEST_F(MacroStatements, GlobalTargetsAndCallStatements) {
+    EXPECT_EQ(run("!!G = 5\n!X = !!G + 1"), "");
+    EXPECT_EQ(value_of("X"), "6");
+    EXPECT_EQ(run("!!H[3] = 'c'\n!N = !!H.SIZE()"), "");
+    EXPECT_EQ(value_of("N"), "1");
+    const std::string refused = run("!!G = 'TEXT'");
+    EXPECT_NE(refused.find("(2,761)"), std::string::npos) << refused;
+    // A function the library does not hold abandons the statement, with or
+    // without CALL; its arguments are unpacked first, so an undefined one
+    // is the error.
+    for (const std::string_view line : {"CALL !!NOSUCH(1, 'a')", "!!NOSUCH()"}) {
+        const std::string shown = run(line);
+        EXPECT_NE(shown.find("ZEK: Function not found"), std::string::npos) << line << shown;
+    }
+    const std::string undefined = run("CALL !!NOSUCH(!UNSET)");
+    EXPECT_NE(undefined.find("(2,751)"), std::string::npos) << undefined;
 }
 
 }  // namespace
