@@ -107,6 +107,23 @@ int32_t substring(std::span<const int32_t> tokens, std::string_view name, bool d
     return extract(s, from, to, display && multibyte_mode());
 }
 
+// The first occurrence's position, 0 when there is none; as a display
+// column in the multibyte mode when display.
+int32_t match_position(std::span<const int32_t> tokens, std::string_view name, bool display) {
+    Codes s;
+    Codes t;
+    int32_t result = 0;
+    if (!two_texts(tokens, name, s, t, result)) return result;
+    int32_t first = 0;
+    int32_t last = 0;
+    bool found = false;
+    ASFIND(s, t, first, last, found);
+    if (!found) return nx_new_real(0);
+    if (!display || !multibyte_mode()) return nx_new_real(first);
+    const Codes before(s.begin(), s.begin() + std::clamp(first - 1, 0, code_count(s)));
+    return nx_new_real(display_width(before) + 1);
+}
+
 int32_t cased(std::span<const int32_t> tokens, std::string_view name, void (*change)(std::span<int32_t>)) {
     Codes s;
     int32_t result = 0;
@@ -143,31 +160,12 @@ int32_t NXBEFR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t NXMTCH(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXMTCH");
-    Codes s;
-    Codes t;
-    int32_t result = 0;
-    if (!two_texts(tokens, "MATCH", s, t, result)) return result;
-    int32_t first = 0;
-    int32_t last = 0;
-    bool found = false;
-    ASFIND(s, t, first, last, found);
-    return nx_new_real(found ? first : 0);
+    return match_position(tokens, "MATCH", false);
 }
 
 int32_t NXDMCH(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXDMCH");
-    Codes s;
-    Codes t;
-    int32_t result = 0;
-    if (!two_texts(tokens, "DMATCH", s, t, result)) return result;
-    int32_t first = 0;
-    int32_t last = 0;
-    bool found = false;
-    ASFIND(s, t, first, last, found);
-    if (!found) return nx_new_real(0);
-    if (!multibyte_mode()) return nx_new_real(first);
-    const Codes before(s.begin(), s.begin() + std::clamp(first - 1, 0, code_count(s)));
-    return nx_new_real(display_width(before) + 1);
+    return match_position(tokens, "DMATCH", true);
 }
 
 int32_t NXOCCR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
