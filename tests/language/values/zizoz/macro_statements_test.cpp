@@ -98,6 +98,58 @@ TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
     }
 }
 
+TEST_F(MacroStatements, ExpressionErrorsAbandonTheAssignment) {
+    const std::string two_hundred = "'" + std::string(200, 'a') + "'";
+    struct Case {
+        std::string expression;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"!NOSUCH OR FALSE", "(2,751)"},
+        {"!NOSUCH OR 3", "(2,405)"},
+        {"MAX()", "(2,778)"},
+        {"DEFINED(!A, 1, 2)", "(2,770)"},
+        {"BOOLEAN('OF')", "(2,775)"},
+        {"BOOLEAN('true')", "(2,775)"},
+        {"REAL('12 m')", "(2,441)"},
+        {two_hundred + " & " + two_hundred, "(2,442)"},
+        {"POWER(10, 38) + POWER(10, 38) * 3", "(2,429)"},
+        {"1 / 0", "(2,430)"},
+        {"POWER(-8, 1 / 3)", "(2,438)"},
+        {"POWER(0, 0)", "(2,440)"},
+        {"POWER(10, 39)", "(2,439)"},
+        {"NINT(3 * POWER(10, 9))", "(2,437)"},
+        {"ACOS(1.0000001)", "(2,432)"},
+        {"TRIM('a', '')", "(41,148)"},
+        {"TRIM('a', 'L', '')", "(41,147)"},
+        {"DLENGTH(1)", "(2,780)"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = run("!X = " + c.expression);
+        EXPECT_NE(shown.find(c.error), std::string::npos) << c.expression << ": " << shown;
+        EXPECT_EQ(value_of("X"), "absent") << c.expression;
+    }
+    struct Value {
+        std::string expression;
+        std::string value;
+    };
+    for (const Value& c : std::vector<Value>{{"STRING(0.1)", "'0.1'"},
+                                             {"!NOSUCH AND FALSE", "FALSE"}}) {
+        EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
+        EXPECT_EQ(value_of("X"), c.value) << c.expression;
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+    // Degrees, within single precision.
+    for (const auto& [expression, expected] : std::vector<std::pair<std::string, double>>{{"SINE(30)", 0.5},
+                                                                                         {"ATANT(1, -1)", 135.0}}) {
+        EXPECT_EQ(run("!X = " + expression), "") << expression;
+        double value = 0.0;
+        ASSERT_TRUE(ZEKGRV(ZEKGTK("X", 1, false), value)) << expression;
+        EXPECT_NEAR(value, expected, 1e-7 * expected) << expression;
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+}
+
 TEST_F(MacroStatements, AFailedAssignmentLeavesNoNewVariable) {
     const std::string shown = run("!N = !NOSUCH + 1");
     EXPECT_NE(shown.find("(2,751)"), std::string::npos) << shown;
