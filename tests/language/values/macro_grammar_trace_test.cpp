@@ -111,6 +111,10 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
                                     "NXARGS/3 <RPAREN> NXOBJ/9 NXOBJ/17" + local_target, ""},
         {"!x[1] = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <LBRACKET> NUM1 "
                               "<RBRACKET> NXOLDO/7 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!x.m(1) = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 "
+                                "<LPAREN> NUM1 NXARGS/2 <RPAREN> NXOLDO/9 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!x.m(1)", "<LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 <LPAREN> NUM1 NXARGS/2 <RPAREN> NXOLDO/9 NXASGN/9", ""},
+        {"!x", "<LOCALVAR>X NXOLDO/5 NXASGN/9", ""},
         {"!x.m = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 "
                              "NXOLDO/10 <EQUALS> NXGORF/14 NXASGN/4", ""},
         {"!x = SINE(1)", source + "<WORD>SINE <LPAREN> NUM1 NXARGS/2 <RPAREN> NXFUNC/1" + local_target, ""},

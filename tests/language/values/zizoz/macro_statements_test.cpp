@@ -192,5 +192,18 @@ TEST_F(MacroStatements, GlobalTargetsAndCallStatements) {
     EXPECT_NE(undefined.find("(2,751)"), std::string::npos) << undefined;
 }
 
+TEST_F(MacroStatements, AnExpressionStatementDropsItsValueAndStopsAtItsError) {
+    EXPECT_EQ(run("!S = 'abc'\n!S.LENGTH()\n!X = !S.UPCASE()"), "");
+    EXPECT_EQ(value_of("X"), "'ABC'");
+    const std::string missing = run("!NOSUCH.LENGTH()");
+    EXPECT_NE(missing.find("(2,751)"), std::string::npos) << missing;
+    EXPECT_EQ(value_of("NOSUCH"), "absent");
+    const std::string refused = run("!U = ARRAY()\n!U.SORT()");
+    EXPECT_NE(refused.find("(61,899)"), std::string::npos) << refused;
+    // A method call's result is a value, not a target.
+    const std::string target = run("!S.UPCASE() = 'x'");
+    EXPECT_NE(target.find("(2,760)"), std::string::npos) << target;
+}
+
 }  // namespace
 }  // namespace krv::testing
