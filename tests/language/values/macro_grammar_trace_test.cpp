@@ -129,5 +129,18 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
     });
 }
 
+// NXEXP sets the value of a bracketed expression aside and takes it as the
+// expression's result.
+TEST_F(MacroGrammarTrace, ABracketedExpressionValue) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    grammar.start_at("NXEXP");
+    install(grammar);
+    const TraceRun r = run("(1)");
+    EXPECT_EQ(r.items.substr(0, r.items.find(" <NEWLINE>")),
+              "NXEXP/316542 VAL/1 <XDIGIT>1 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3 <RPAREN> NXEXP/514849 "
+              "<LPAREN> NXEXP/1");
+}
+
 }  // namespace
 }  // namespace krv::testing
