@@ -80,7 +80,7 @@ std::string whole_number(int32_t value, std::string_view format) {
     return std::string(field.data(), static_cast<std::size_t>(std::clamp(n, 0, 16)));
 }
 
-int32_t digits_of(int32_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
+int32_t digits_of(int64_t value) { return static_cast<int32_t>(std::to_string(value).size()); }
 
 void read_number() {
     const PoppedText t = pop_text();
@@ -129,9 +129,8 @@ void write_feet_and_inches() {
     const int32_t status = EXDEF(EX3DEF(zero_feet.status, n.status, fraction.status),
                                  EX3DEF(marks.status, feet.status, value.status));
     if (status != 0) return push_empty_text(status);
-    if (std::fabs(value.value) > kDistanceLimit || !within_index_bound(n.value)) {
-        return push_empty_text(kDistanceTooLarge);
-    }
+    if (std::fabs(value.value) > kDistanceLimit) return push_empty_text(kDistanceTooLarge);
+    if (!within_index_bound(n.value)) return push_empty_text(kIndexBeyondBound);
     ConvertedText out;
     EXDST6(value.value, truth(feet.value), truth(marks.value), truth(fraction.value), truncated_index(n.value),
            truth(zero_feet.value), out.words, out.length);
@@ -200,7 +199,7 @@ void hash_word() {
 void unhash_word() {
     const RealOperand r = pop_real();
     if (r.status != 0) return push_empty_text(r.status);
-    if (r.value < 0.0f || r.value > kIndexBound) return push_empty_text(kUnhashOutOfRange);
+    if (!(r.value >= 0.0f && r.value < kIndexBound)) return push_empty_text(kUnhashOutOfRange);
     const int32_t code = static_cast<int32_t>(std::nearbyint(r.value));
     if (code >= kFirstLongNameCode) return push_empty_text(kUnhashOutOfRange);
     std::array<int32_t, kHashWordLimit> word{};
@@ -241,7 +240,10 @@ void EXDST6(float value, bool feet, bool marks, bool fraction, int32_t n, bool z
     const ConversionTrace trace("exprlib/EXDST6");
     std::string out;
     if (value < 0.0f) out += '-';
-    double a = std::fabs(static_cast<double>(value));
+    // The callers refuse magnitudes above 1e8; a larger one is capped so that
+    // its whole inches stay a whole number.
+    double a = std::min(std::fabs(static_cast<double>(value)), 1e9);
+    if (std::isnan(a)) a = 0.0;
     int32_t whole = static_cast<int32_t>(a);
     int32_t denominator = 1;
     int32_t numerator = 0;
@@ -258,7 +260,7 @@ void EXDST6(float value, bool feet, bool marks, bool fraction, int32_t n, bool z
                 numerator = 0;
             }
         }
-        field = digits_of(n - 1) + digits_of(n) + 1;
+        field = digits_of(static_cast<int64_t>(n) - 1) + digits_of(n) + 1;
     }
     bool feet_written = false;
     if (feet) {

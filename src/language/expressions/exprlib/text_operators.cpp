@@ -91,16 +91,23 @@ void substring(bool counted, bool display) {
     if (status != 0) return push_empty_text(status);
     const bool columns = display && multibyte();
     const auto extract = columns ? push_display_extract : push_extract;
-    const int32_t length = columns ? CHMBDW(t.text()) : t.length();
-    const int32_t n = truncated_index(start.value);
-    if (!counted) return n >= 1 ? extract(t, n, length) : extract(t, 1, length + n + 1);
-    const int32_t m = truncated_index(count.value);
+    // Positions far outside the text are held in a range the sums cannot
+    // leave; clipping to the text comes after.
+    const int64_t length = columns ? CHMBDW(t.text()) : t.length();
+    const int64_t n = truncated_index(start.value);
+    const auto range = [&](int64_t from, int64_t to) {
+        constexpr int64_t kFar = 1'000'000'000;
+        return extract(t, static_cast<int32_t>(std::clamp(from, -kFar, kFar)),
+                       static_cast<int32_t>(std::clamp(to, -kFar, kFar)));
+    };
+    if (!counted) return n >= 1 ? range(n, length) : range(1, length + n + 1);
+    const int64_t m = truncated_index(count.value);
     if (m == 0) return push_empty_text(0);
     if (n < 0) {
-        const int32_t from = length + n + 1;
-        return m >= 1 ? extract(t, from, from + m - 1) : extract(t, length + n + m + 2, from);
+        const int64_t from = length + n + 1;
+        return m >= 1 ? range(from, from + m - 1) : range(length + n + m + 2, from);
     }
-    return m >= 1 ? extract(t, n, n + m - 1) : extract(t, n + m + 1, n);
+    return m >= 1 ? range(n, n + m - 1) : range(n + m + 1, n);
 }
 
 // The text and the text searched for, with their status.

@@ -81,12 +81,22 @@ int32_t display_width(const Codes& s) { return CHMBDW(s); }
 
 bool multibyte_mode() { return UQMBYT() > 0; }
 
-// The positions SUBSTRING takes from its start and count.
-std::pair<int32_t, int32_t> substring_range(int32_t length, int32_t a, const int32_t* n) {
-    if (n == nullptr) return a <= 0 ? std::pair{1, length + a + 1} : std::pair{a, length};
-    if (*n == 0) return {1, 0};
-    if (a >= 0) return *n >= 1 ? std::pair{a, a + *n - 1} : std::pair{a + *n + 1, a};
-    return *n >= 1 ? std::pair{length + a + 1, length + a + *n} : std::pair{length + a + *n + 2, length + a + 1};
+// The positions SUBSTRING takes from its start and count, worked out wide
+// and held where the sums of far positions cannot overflow; clipping to
+// the text comes after.
+std::pair<int32_t, int32_t> substring_range(int32_t length, int32_t a32, const int32_t* n32) {
+    const int64_t l = length;
+    const int64_t a = a32;
+    const auto held = [](int64_t from, int64_t to) {
+        constexpr int64_t kFar = 1'000'000'000;
+        return std::pair{static_cast<int32_t>(std::clamp(from, -kFar, kFar)),
+                         static_cast<int32_t>(std::clamp(to, -kFar, kFar))};
+    };
+    if (n32 == nullptr) return a <= 0 ? held(1, l + a + 1) : held(a, l);
+    const int64_t n = *n32;
+    if (n == 0) return {1, 0};
+    if (a >= 0) return n >= 1 ? held(a, a + n - 1) : held(a + n + 1, a);
+    return n >= 1 ? held(l + a + 1, l + a + n) : held(l + a + n + 2, l + a + 1);
 }
 
 // SUBSTRING, or DSUBSTRING counting display columns: the end of a start

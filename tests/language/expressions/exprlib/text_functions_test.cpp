@@ -155,6 +155,12 @@ TEST_F(TextFunctionTable, TextResultsAndTheirStatuses) {
         {"(DIST(-13.25, TRUE, FALSE, FALSE, 2, FALSE))", "-1'01.25", 0},
         {"(DIST(7.5, FALSE, TRUE, FALSE, 0, FALSE))", "8\"", 0},
         {"(DIST(POW(10, 9), TRUE, TRUE, TRUE, 16, FALSE))", "", 455},
+        {"(DIST(1, TRUE, TRUE, TRUE, POW(10, 10), FALSE))", "", 460},
+        {"(UNHASH(POW(2, 31)))", "", 493},
+        {"(SUBS('ABCDEF', -2000000000, -2000000000))", "", 0},
+        {"(SUBS('ABCDEF', 2000000000, 2000000000))", "", 0},
+        {"(SUBS('ABCDEF', 2, 2000000000))", "BCDEF", 0},
+        {"(SUBS('ABCDEF', POW(10, 10)))", "", 460},
     };
     for (const Case& c : cases) {
         const TextValue v = text(c.source);

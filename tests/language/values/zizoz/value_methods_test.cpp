@@ -250,6 +250,8 @@ TEST_F(ValueMethods, StringMethodsSearchExtractAndTrim) {
         {"SUBSTRING", {def, 9.0}, "STRING ''"},
         {"SUBSTRING", {def, 0.0, 2.0}, "STRING 'a'"},
         {"SUBSTRING", {def, Unset{"REAL"}}, "ERROR 2,754"},
+        {"SUBSTRING", {def, -2e9, -2e9}, "STRING ''"},
+        {"SUBSTRING", {def, 2.0, 2e9}, "STRING 'bcdef'"},
         {"PART", {std::string("one two three"), 2.0}, "STRING 'two'"},
         {"PART", {std::string("one two three"), -1.0}, "STRING 'three'"},
         {"PART", {std::string("a,b"), 2.0, std::string(",")}, "STRING 'b'"},
