@@ -13,6 +13,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable_names.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 
 namespace krv {
@@ -216,7 +217,11 @@ void EXAWID(std::span<const int32_t> name, int32_t& width, int32_t& status) {
         int32_t step = 0;
         while (ZEKNNV(group, index, text, static_cast<int32_t>(text.size()), step)) {
             const int32_t length = std::clamp(text[0], 0, static_cast<int32_t>(kVariableTextWords));
-            width = std::max(width, CHMBDW(std::span<const int32_t>(text).subspan(1, static_cast<std::size_t>(length))));
+            std::span<const int32_t> element = std::span<const int32_t>(text).subspan(1, static_cast<std::size_t>(length));
+            // A multibyte element is held escaped; its width is that of its codes.
+            std::array<int32_t, kVariableTextWords> codes{};
+            if (UQMBYT() > 0) element = std::span<const int32_t>(codes).first(static_cast<std::size_t>(CHMBT6(element, codes)));
+            width = std::max(width, CHMBDW(element));
         }
         if (step != kEngineFound) status = kEngineFailureStatus;
     }

@@ -15,6 +15,7 @@
 #include "language/macro/macro_variables.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
+#include "system/text/charset/char_modes.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -302,6 +303,15 @@ TEST_F(TextFunctionTable, MacroVariablesReadAsNumbersLogicalsAndTexts) {
     const RealValue not_array = real("(ARRAYSIZE(!WORDS))");
     EXPECT_EQ(not_array.status, 452);
     EXPECT_EQ(message_text(452), "!WORDS is not an array");
+    // A double-byte character (held escaped) is two columns wide.
+    const int32_t previous = USMBYT(2);
+    set_string("!LIST", std::string("a&~") + char(0x81) + char(0x82) + " &b", 2, 4);
+    EXPECT_FLOAT_EQ(real("(ARRAYWIDTH(!LIST))").value, 8.0f);
+    set_string("!LIST", std::string("&~") + char(0x81) + char(0x82) + char(0x81) + char(0x83) + char(0x81) +
+                            char(0x84) + char(0x81) + char(0x85) + char(0x81) + char(0x86) + " &",
+               2, 4);
+    EXPECT_FLOAT_EQ(real("(ARRAYWIDTH(!LIST))").value, 10.0f);
+    USMBYT(previous);
     // A group that names an element is no array.
     int32_t count = 5;
     int32_t status = 0;
