@@ -105,6 +105,9 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
     expect_macro_cases({
         {"!x = !a", source + "<LOCALVAR>A NXOBJ/5 NXOBJ/17" + local_target, ""},
         {"!x = !!a", source + "<GLOBVAR>A NXOBJ/1 NXOBJ/4 NXOBJ/12 NXOBJ/17" + local_target, ""},
+        {"!x = !!f(1).b", source + "<GLOBVAR>F NXOBJ/1 <LPAREN> NUM1 NXARGS/2 <RPAREN> NXOBJ/2 NXOBJ/3 NXOBJ/13 "
+                                 "<PTNAME>B NXOBJ/8 NXOBJ/10 NXOBJ/17" + local_target, ""},
+        {"!x = _gadget", source + "<USCNAME>GADGET NXOBJ/6 NXOBJ/17" + local_target, ""},
         {"!x = !a[1]", source + "<LOCALVAR>A NXOBJ/5 <LBRACKET> NUM1 <RBRACKET> NXOBJ/7 NXOBJ/17" + local_target, ""},
         {"!x = !a.b", source + "<LOCALVAR>A NXOBJ/5 <PTNAME>B NXOBJ/8 NXOBJ/10 NXOBJ/17" + local_target, ""},
         {"!x = !a.m(1, 2)", source + "<LOCALVAR>A NXOBJ/5 <PTNAME>M NXOBJ/8 <LPAREN> NUM1 NXARGS/2 <COMMA> NUM2 "

@@ -188,6 +188,12 @@ TEST_F(MacroStatements, GlobalTargetsAndCallStatements) {
         const std::string shown = run(line);
         EXPECT_NE(shown.find("ZEK: Function not found"), std::string::npos) << line << shown;
     }
+    // Called inside an expression, the function's error is the operand's.
+    const std::string operand = run("!X = !!NOSUCH(2) + 1");
+    EXPECT_NE(operand.find("ZEK: Function not found"), std::string::npos) << operand;
+    EXPECT_EQ(value_of("X"), "6") << "the assignment was abandoned";
+    const std::string form = run("!X = _NOGADGET");
+    EXPECT_NE(form.find("(61,125)"), std::string::npos) << form;
     const std::string undefined = run("CALL !!NOSUCH(!UNSET)");
     EXPECT_NE(undefined.find("(2,751)"), std::string::npos) << undefined;
 }
