@@ -34,15 +34,8 @@ struct LogicalValue {
     int32_t status = -1;
 };
 
-// Sets a STRING variable or array element (kind 2 with the index).
 void set_string(std::string_view name, std::string_view value, int32_t kind = 1, int32_t index = 0) {
-    std::vector<int32_t> descriptor = {kind, index, static_cast<int32_t>(name.size())};
-    for (const char c : name) descriptor.push_back(static_cast<unsigned char>(c));
-    std::vector<int32_t> text = {static_cast<int32_t>(value.size())};
-    for (const char c : value) text.push_back(static_cast<unsigned char>(c));
-    int32_t status = -1;
-    ZEKSNV(descriptor, text, status);
-    ASSERT_EQ(status, 0) << name;
+    ASSERT_EQ(set_macro_string(name, value, kind, index), 0) << name;
 }
 
 void delete_variable(std::string_view name) {
