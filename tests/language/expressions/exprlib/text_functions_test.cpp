@@ -16,6 +16,9 @@
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/charset/char_modes.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/reference_lists.h"
+#include "system/memory/scratch_area.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -326,6 +329,39 @@ TEST_F(TextFunctionTable, DistancesFollowTheDistanceUnit) {
     unit = name_code("FINC");
     SDISUN(unit);
     EXPECT_EQ(text("(DIST(69.375))").text, "5'9.3/8");
+}
+
+// IDOCCUR finds a reference in a list of references, and the list's element
+// goes with the test whatever it answers.
+TEST_F(TextFunctionTable, AReferenceIsLookedForInItsListAndTheListGoes) {
+    PCRTAR();
+    struct Case {
+        std::array<int32_t, 2> sought;
+        int32_t sought_status;
+        bool found;
+        int32_t status;
+    };
+    for (const Case& c : std::vector<Case>{{{7, 9}, 0, true, 0}, {{7, 8}, 0, false, 0}, {{7, 9}, 223, false, 223}}) {
+        int32_t list = 0;
+        PCRTEL(0, 0, list);
+        ASSERT_NE(list, 0);
+        bool added = false;
+        REFADD(list, std::array<int32_t, 2>{3, 4}, 0, added);
+        REFADD(list, std::array<int32_t, 2>{7, 9}, 0, added);
+        push_reference_list(list, 2, 0);
+        EXPUFE(c.sought, 0, c.sought_status);
+        const std::array<int32_t, 3> stream{3, 1, 1325};
+        int32_t status = -1;
+        EXEVSK(stream, 0, status);
+        ASSERT_EQ(status, 0);
+        int32_t word = 0;
+        int32_t value_status = -1;
+        EXPOLE(word, value_status);
+        EXPECT_EQ(truth(word), c.found);
+        EXPECT_EQ(value_status, c.status);
+        EXPECT_FALSE(HQEXST(list)) << "the list was deleted";
+        EXINIE();
+    }
 }
 
 TEST(FeetAndInches, WholeFeetInchesAndReducedFractions) {
