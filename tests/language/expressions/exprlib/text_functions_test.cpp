@@ -15,6 +15,7 @@
 #include "language/macro/macro_variables.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_routines.h"
 #include "system/text/charset/char_modes.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/reference_lists.h"
@@ -362,6 +363,49 @@ TEST_F(TextFunctionTable, AReferenceIsLookedForInItsListAndTheListGoes) {
         EXPECT_FALSE(HQEXST(list)) << "the list was deleted";
         EXINIE();
     }
+}
+
+// Positions, directions, orientations and logicals written as the query
+// output writes them, the query buffer left as it was.
+TEST_F(TextFunctionTable, ValuesWrittenAsTheQueryOutputWritesThem) {
+    const auto written = [](int32_t opcode, const std::array<float, 3>& values, std::string_view format) {
+        const std::array<int32_t, 3> flags{1, 1, 1};
+        EXPUPE(values, flags, 0);
+        std::vector<int32_t> words(format.begin(), format.end());
+        if (!format.empty()) EXPUTE(words, static_cast<int32_t>(words.size()), 0);
+        const std::array<int32_t, 3> stream{3, 1, opcode};
+        int32_t status = -1;
+        EXEVSK(stream, 0, status);
+        TextValue v;
+        std::array<int32_t, kTextPoolWords> text{};
+        int32_t length = 0;
+        EXPOTE(text, length, v.status);
+        for (int32_t i = 0; i < length; ++i) v.text.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+        EXINIE();
+        return v;
+    };
+    int32_t before = 0;
+    QULENG(before);
+    struct Case {
+        int32_t opcode;
+        std::array<float, 3> values;
+        std::string format;
+        std::string text;
+        int32_t status;
+    };
+    for (const Case& c : std::vector<Case>{{1411, {100, 200, 300}, "", "E 100mm N 200mm U 300mm", 0},
+                                           {1412, {100.5f, 200, -300}, "d1", "E 100.5mm N 200mm D 300mm", 0},
+                                           {1412, {100, 200, 300}, "X1", "", 443},
+                                           {1413, {1, 0, 0}, "", "E", 0},
+                                           {1414, {1, 1, 0}, "D2", "E 45 N", 0},
+                                           {1415, {0, 0, 0}, "", "Y is N and Z is U", 0}}) {
+        const TextValue v = written(c.opcode, c.values, c.format);
+        EXPECT_EQ(v.status, c.status) << c.opcode;
+        EXPECT_EQ(v.text, c.text) << c.opcode;
+    }
+    int32_t after = -1;
+    QULENG(after);
+    EXPECT_EQ(after, before);
 }
 
 TEST(FeetAndInches, WholeFeetInchesAndReducedFractions) {
