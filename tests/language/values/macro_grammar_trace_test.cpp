@@ -132,6 +132,33 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
     });
 }
 
+// Each built-in function's step, after its argument list.
+TEST_F(MacroGrammarTrace, EveryFunctionNamesItsStep) {
+    const std::vector<std::pair<std::string, int32_t>> functions = {
+        {"SINE", 1},      {"COSINE", 2},   {"TANGENT", 3},    {"SQRT", 4},       {"ASIN", 5},    {"ACOS", 6},
+        {"ATAN", 7},      {"ATANT", 8},    {"POWER", 10},     {"LOG", 11},       {"ALOG", 12},   {"ABS", 13},
+        {"INT", 14},      {"NINT", 15},    {"LENGTH", 16},    {"MATCH", 18},     {"MAX", 19},    {"MIN", 20},
+        {"AFTER", 21},    {"BEFORE", 22},  {"UPCASE", 24},    {"LOWCASE", 25},   {"SUBSTRING", 26},
+        {"DEFINED", 28},  {"UNDEFINED", 29}, {"SIZE", 30},    {"DLENGTH", 31},   {"DMATCH", 32},
+        {"DSUBSTRING", 33}, {"TRIM", 34},  {"MATCHWILD", 35}, {"WIDTH", 36},     {"PART", 37},   {"SET", 38},
+        {"UNSET", 39},    {"EMPTY", 41},   {"OCCURS", 42},    {"REPLACE", 43},   {"VTEXT", 44},  {"VVALUE", 45},
+        {"VLOGICAL", 46}, {"SPLIT", 47},
+    };
+    const std::string local_target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4";
+    std::vector<TraceCase> cases;
+    for (const auto& [name, step] : functions) {
+        cases.push_back({"!x = " + name + "(1)", "NXASGN/316542 NXASGN/10 <WORD>" + name + " <LPAREN> NUM1 NXARGS/2 "
+                                                   "<RPAREN> NXFUNC/" + std::to_string(step) + local_target, ""});
+    }
+    for (const auto& [name, step] : std::vector<std::pair<std::string, int32_t>>{
+             {"BOOLEAN", 9}, {"REAL", 17}, {"STRING", 23}, {"ARRAY", 40}}) {
+        cases.push_back({"!x = " + name + "(1)", "NXASGN/316542 NXASGN/10 <WORD>" + name + " NXFUNC/" +
+                                                   std::to_string(step) + " <LPAREN> NUM1 NXARGS/2 <RPAREN> NXFUNC/49" +
+                                                   local_target, ""});
+    }
+    expect_macro_cases(cases);
+}
+
 // NXEXP sets the value of a bracketed expression aside and takes it as the
 // expression's result.
 TEST_F(MacroGrammarTrace, ABracketedExpressionValue) {
