@@ -1,7 +1,6 @@
 // Stand-ins of the expression language for the parts not built yet: the
-// printer of code streams, the position compile actions, the p-point texts,
-// the operators on macro variables, texts and conversions, and the built-in
-// value types of the macro language.
+// printer of code streams, the position compile actions, the p-point texts
+// and the built-in value types of the macro language.
 
 // ---- Code streams as text ------------------------------------------------------
 // There is no printer yet: every text request is refused with the general
@@ -29,21 +28,6 @@ namespace krv {
 void PPRTXT(std::span<const int32_t> /*operand*/, std::span<char> /*text*/, int32_t& /*length*/,
             int32_t& status) {
     status = 152;
-}
-
-}  // namespace krv
-
-// ---- Variables, texts and conversions in expressions ---------------------------
-// These operators compile but do not evaluate yet: each stops the evaluation
-// as an opcode the interpreter does not know.
-#include "language/expressions/evaluation_stacks.h"
-#include "language/expressions/text_functions.h"
-
-namespace krv {
-
-void run_text_function(int32_t /*opcode*/) {
-    EvaluationStacksRecord& stacks = evaluation_stacks();
-    if (stacks.error == 0) stacks.error = kDamagedEvaluation;
 }
 
 }  // namespace krv

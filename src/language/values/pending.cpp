@@ -170,15 +170,6 @@ int32_t NXARU(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& 
 int32_t NXARUQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("NXARUQ");
 }
-int32_t NXVLOG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXVLOG");
-}
-int32_t NXVTEX(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXVTEX");
-}
-int32_t NXVVAL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXVVAL");
-}
 int32_t NXARWD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("NXARWD");
 }

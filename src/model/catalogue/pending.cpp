@@ -21,6 +21,47 @@ void SBORUN(int32_t& unit) { std::swap(unit, unit_settings().bore_unit); }
 
 }  // namespace krv
 
+// ---- Feet and inches -------------------------------------------------------------
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace krv {
+
+int32_t INTOFI(float inches, int32_t denominator, std::span<char> text) {
+    const int32_t d = denominator == 0 ? 1 : denominator;
+    const double half = 1.0 / (2.0 * d);
+    const double x = inches;
+    std::string out;
+    if (std::fabs(x) <= half) {
+        out = "0";
+    } else if (!(std::fabs(x) < 1e15)) {
+        out = "*";  // no whole number of inches to write
+    } else {
+        const double y = std::fabs(x) + half;
+        const int64_t whole = static_cast<int64_t>(y);
+        const int64_t feet = whole / 12;
+        const int64_t rest = whole - 12 * feet;
+        int64_t numerator = static_cast<int64_t>(d * (y - static_cast<double>(whole)));
+        int64_t reduced = d;
+        while (numerator != 0 && numerator % 2 == 0 && reduced % 2 == 0) {
+            numerator /= 2;
+            reduced /= 2;
+        }
+        if (x < 0) out += '-';
+        if (feet != 0) out += std::to_string(feet) + "'";
+        if (numerator != 0 || rest != 0) {
+            out += std::to_string(rest);
+            if (numerator != 0) out += "." + std::to_string(numerator) + "/" + std::to_string(reduced);
+        }
+    }
+    const std::size_t n = std::min(out.size(), text.size());
+    std::copy_n(out.begin(), n, text.begin());
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace krv
+
 // ---- Nominal bores -----------------------------------------------------------------
 // The flag alone, until the bore tables that read it are built.
 #include "model/catalogue/bore_settings.h"

@@ -3,6 +3,7 @@
 // the distance style, as name codes (MM, INCH, FINC; styles STD, DECI, US).
 // Implemented in pending.cpp.
 #include <cstdint>
+#include <span>
 
 namespace krv {
 
@@ -21,5 +22,11 @@ void QDISTY(int32_t style);  // stores a new distance style
 // in it.
 void SDISUN(int32_t& unit);
 void SBORUN(int32_t& unit);
+
+// A length in inches as feet, inches and a fraction of the denominator
+// reduced by halving ("5'9.3/8" for 69.375 inches in sixteenths), written
+// into the text without blanks and cut at its size; answers the characters
+// written.
+int32_t INTOFI(float inches, int32_t denominator, std::span<char> text);
 
 }  // namespace krv

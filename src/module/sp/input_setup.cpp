@@ -191,6 +191,8 @@ void CISCIN() {
     for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, saved[static_cast<std::size_t>(flag) - 1]);
     zek_start_engine(FATZEK);
     NXINIT();
+    // The expression actions trace their routines at the flag of their tests.
+    NXFLAG(trace_flag(kExpressionTestFlag));
     SCURIN(false);
 }
 

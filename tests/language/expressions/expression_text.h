@@ -14,6 +14,7 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/opcodes.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_variables.h"
 
 namespace krv::testing {
 
@@ -40,6 +41,18 @@ inline Compiled compile_text(TraceGrammar& grammar, const std::function<std::str
     EXGTST(code, c.type, c.status);
     if (c.status == 0) c.words.assign(code.begin(), code.begin() + code[0]);
     return c;
+}
+
+// Sets a STRING macro variable (kind 1) or array element (kind 2 with the
+// index) by its name group; the engine's status.
+inline int32_t set_macro_string(std::string_view name, std::string_view value, int32_t kind = 1, int32_t index = 0) {
+    std::vector<int32_t> descriptor = {kind, index, static_cast<int32_t>(name.size())};
+    for (const char c : name) descriptor.push_back(static_cast<unsigned char>(c));
+    std::vector<int32_t> text = {static_cast<int32_t>(value.size())};
+    for (const char c : value) text.push_back(static_cast<unsigned char>(c));
+    int32_t status = -1;
+    ZEKSNV(descriptor, text, status);
+    return status;
 }
 
 class ExpressionText : public TypeWordTraceTest {

@@ -2,6 +2,7 @@
 // the start-up limits of module registration and the limit setters' rules.
 #include <gtest/gtest.h>
 
+#include "language/values/zizoz/library_record.h"
 #include "module/sp/command_fixture.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
@@ -27,6 +28,14 @@ TEST_F(CommandPathTest, StartUpSetsTheLimitsOfModuleRegistrationAndKeepsTraceFla
     EXPECT_EQ(ci_input_stack().levels[16].number, 1'016);
     EXPECT_EQ(trace_flag(7), 3);
     MTRSFL(7, 0);
+    // The expression actions take their trace word from flag 21.
+    EXPECT_EQ(nx_record().trace_word, 0);
+    MTRSFL(kExpressionTestFlag, 1);
+    CISCIN();
+    EXPECT_EQ(nx_record().trace_word, 1);
+    MTRSFL(kExpressionTestFlag, 0);
+    CISCIN();
+    EXPECT_EQ(nx_record().trace_word, 0);
 
     CIINIT(0);
     EXPECT_EQ(ci_limits().usable_length, 398);

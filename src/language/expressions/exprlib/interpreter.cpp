@@ -13,7 +13,6 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/opcodes.h"
 #include "language/expressions/operand_list.h"
-#include "language/expressions/text_functions.h"
 #include "language/values/value_with_units.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -75,9 +74,9 @@ void run_operator(int32_t opcode) {
         case 9: return run_trigonometric(opcode);
         case 10: return run_numeric_function(opcode);
         case 11: return run_position_operation(opcode);
-        case 12:
-        case 13:
-        case 14: return run_text_function(opcode);
+        case 12: return run_variable_access(opcode);
+        case 13: return run_text_operator(opcode);
+        case 14: return run_conversion(opcode);
         case 15: return run_stack_operation(opcode);
         case 18: return run_validity_test(opcode);
         default: return damaged();

@@ -1,7 +1,10 @@
 #pragma once
 // The operands of the interpreter's operators, popped with their statuses.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "language/expressions/evaluation_stacks.h"
 
@@ -66,5 +69,34 @@ inline void push_logical(bool value, int32_t status) { EXPULE(value ? kTrueLogic
 
 // An operator's failure: 0.0 without a unit, with the status.
 inline void push_plain_failure(int32_t status) { EXPURE(0.0f, unit_code::kPlain, status); }
+
+// A text operand, one character (code) per word.
+struct PoppedText {
+    std::vector<int32_t> words;
+    int32_t status = 0;
+    std::span<const int32_t> text() const { return words; }
+    int32_t length() const { return static_cast<int32_t>(words.size()); }
+};
+
+inline PoppedText pop_text() {
+    PoppedText t;
+    t.words.resize(kTextPoolWords);
+    int32_t count = 0;
+    EXPOTE(t.words, count, t.status);
+    t.words.resize(static_cast<std::size_t>(std::clamp(count, 0, kTextPoolWords)));
+    return t;
+}
+
+inline void push_text(std::span<const int32_t> words, int32_t status) {
+    EXPUTE(words, static_cast<int32_t>(words.size()), status);
+}
+inline void push_empty_text(int32_t status) { EXPUTE({}, 0, status); }
+
+// Indices, counts and positions given as reals: a magnitude at or above the
+// index bound cannot be one (460); others are truncated toward zero.
+inline constexpr float kIndexBound = 2147483647.0f;
+inline constexpr int32_t kIndexBeyondBound = 460;
+inline bool within_index_bound(float value) { return std::fabs(value) < kIndexBound; }
+inline int32_t truncated_index(float value) { return static_cast<int32_t>(std::trunc(value)); }
 
 }  // namespace krv

@@ -4,7 +4,8 @@
 // own failure is the status of its result (evaluation goes on), only the
 // rotate's stops it (453).
 // Implemented in logical_operators.cpp, comparison_operators.cpp,
-// arithmetic_operators.cpp, numeric_operators.cpp and value_operators.cpp.
+// arithmetic_operators.cpp, numeric_operators.cpp, value_operators.cpp,
+// variable_operators.cpp, text_operators.cpp and conversion_operators.cpp.
 #include <cstdint>
 #include <span>
 
@@ -17,6 +18,9 @@ void run_arithmetic(int32_t opcode);            // family 8
 void run_trigonometric(int32_t opcode);         // family 9
 void run_numeric_function(int32_t opcode);      // family 10
 void run_position_operation(int32_t opcode);    // family 11
+void run_variable_access(int32_t opcode);       // family 12
+void run_text_operator(int32_t opcode);         // family 13
+void run_conversion(int32_t opcode);            // family 14
 void run_stack_operation(int32_t opcode);       // family 15
 void run_validity_test(int32_t opcode);         // family 18
 

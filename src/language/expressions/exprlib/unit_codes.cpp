@@ -1,11 +1,17 @@
 // The unit codes of two reals met by an operator: which code their sum,
 // comparison, product or quotient carries, and the scaling of a length not
-// yet converted when it meets a length in millimetres shown in inches.
+// yet converted when it meets a length in millimetres shown in inches; and a
+// distance written in the current distance unit.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "language/expressions/evaluation_stacks.h"
+#include "language/expressions/text_functions.h"
 #include "model/catalogue/unit_settings.h"
+#include "runtime/output/query_numbers.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/text_toolkit.h"
 
 namespace krv {
 namespace {
@@ -108,6 +114,27 @@ void EXPORD(float& right, float& left, int32_t& unit, int32_t& status) {
     if (difference == 2) unit = unit_code::kArea;
     if (difference >= 3) unit = unit_code::kVolume;
     if (l == unit_code::kLength && (difference == -1 || difference == -2)) left *= inch_scale(-difference);
+}
+
+void EXDIST(float value, int32_t unit, std::span<int32_t> text, int32_t& length, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("exprlib/EXDIST");
+    status = 0;
+    length = 0;
+    const int32_t distance_unit = QDISUN();
+    // Numbers given without a unit are already in the distance unit.
+    const bool converted = unit != unit_code::kLength && unit != unit_code::kGivenWithoutUnit && unit != unit_code::kPlain;
+    if (converted && distance_unit != kUnitMillimetres) value /= unit_code::kMillimetresPerInch;
+    if (distance_unit == kUnitFeetInches || distance_unit == kUnitFeetInchesAlias) {
+        // At most 20 characters.
+        std::array<char, 20> field{};
+        const int32_t n = std::clamp(INTOFI(value, UQPREC(kUnitFeetInches, 1), field), 0, 20);
+        length = std::min(n, static_cast<int32_t>(text.size()));
+        for (int32_t i = 0; i < length; ++i) {
+            text[static_cast<std::size_t>(i)] = static_cast<unsigned char>(field[static_cast<std::size_t>(i)]);
+        }
+        return;
+    }
+    ASSTRG(value, {}, text, length, status);
 }
 
 }  // namespace krv

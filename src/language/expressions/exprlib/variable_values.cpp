@@ -119,6 +119,10 @@ void EXNUMB(std::span<const int32_t> text, int32_t length, float& value, bool& n
     std::string characters;
     const std::size_t n = std::min(static_cast<std::size_t>(length), text.size());
     for (std::size_t i = 0; i < n; ++i) characters.push_back(static_cast<char>(text[i] & 0xFF));
+    // The number must fill the text: only blanks may stand around it.
+    const std::size_t first = characters.find_first_not_of(' ');
+    const std::size_t last = characters.find_last_not_of(' ');
+    if (first == std::string::npos || characters.find(' ', first) < last) return;
     numeric = TXTTOR(characters, value);
 }
 

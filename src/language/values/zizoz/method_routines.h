@@ -65,6 +65,13 @@ NxMethod NXSPLT;
 NxMethod NXTRIM;
 NxMethod NXRPLC;
 NxMethod NXMCHW;
+NxMethod NXDLEN;
+NxMethod NXDMCH;
+NxMethod NXDSUB;
+// STRING, and ARRAY with an index
+NxMethod NXVLOG;
+NxMethod NXVTEX;
+NxMethod NXVVAL;
 // ARRAY
 NxMethod NXARGX;
 NxMethod NXARCX;
@@ -107,9 +114,6 @@ NxMethod NXARSU;
 NxMethod NXARMT;
 NxMethod NXARU;
 NxMethod NXARUQ;
-NxMethod NXVLOG;
-NxMethod NXVTEX;
-NxMethod NXVVAL;
 NxMethod NXARWD;
 // Every object
 NxMethod NXCCAT;

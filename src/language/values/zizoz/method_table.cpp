@@ -61,6 +61,10 @@ constexpr std::array kStringMethods{
     MethodRow{"STRING", "BEFORE", "STRING", NXBEFR},
     MethodRow{"STRING", "BLOCK", "", NXBLCK},
     MethodRow{"STRING", "BOOLEAN", "", NXBOOL},
+    MethodRow{"STRING", "DLENGTH", "", NXDLEN},
+    MethodRow{"STRING", "DMATCH", "STRING", NXDMCH},
+    MethodRow{"STRING", "DSUBSTRING", "REAL", NXDSUB},
+    MethodRow{"STRING", "DSUBSTRING", "REAL,REAL", NXDSUB},
     MethodRow{"STRING", "EMPTY", "", NXEMPT},
     MethodRow{"STRING", "EQ", "STRING", NXEQ},
     MethodRow{"STRING", "LENGTH", "", NXLENG},
@@ -85,6 +89,9 @@ constexpr std::array kStringMethods{
     MethodRow{"STRING", "TRIM", "STRING", NXTRIM},
     MethodRow{"STRING", "TRIM", "STRING,STRING", NXTRIM},
     MethodRow{"STRING", "UPCASE", "", NXUCSE},
+    MethodRow{"STRING", "VLOGICAL", "", NXVLOG},
+    MethodRow{"STRING", "VTEXT", "", NXVTEX},
+    MethodRow{"STRING", "VVALUE", "", NXVVAL},
 };
 
 constexpr std::array kBlockMethods{

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "language/macro/macro_variables.h"
+#include "language/values/expression_library.h"
 #include "language/values/expression_errors.h"
 #include "language/values/zizoz/method_routines.h"
 #include "language/values/zizoz/value_operands.h"
 #include "system/text/charset/char_modes.h"
+#include "system/text/charset/escape_strings.h"
 #include "system/text/text_toolkit.h"
 
 namespace krv {
@@ -23,13 +25,13 @@ using Codes = std::vector<int32_t>;
 // method's error name as the result.
 bool operand_codes(std::span<const int32_t> tokens, std::size_t position, std::string_view name, Codes& codes,
                    int32_t& result) {
-    std::string text;
-    if (position >= tokens.size() || !nx_string_value(tokens[position], text)) {
+    std::array<int32_t, kNxTextLimit> words{};
+    int32_t length = 0;
+    if (position >= tokens.size() || !NXGFSV(tokens[position], words, static_cast<int32_t>(words.size()), length)) {
         result = NXERUS(static_cast<int32_t>(position + 1), name, static_cast<int32_t>(name.size()));
         return false;
     }
-    codes.assign(text.begin(), text.end());
-    for (int32_t& code : codes) code &= 0xFF;
+    codes.assign(words.begin(), words.begin() + std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
     return true;
 }
 
@@ -45,15 +47,20 @@ bool operand_number(std::span<const int32_t> tokens, std::size_t position, std::
 }
 
 int32_t new_text(std::span<const int32_t> codes) {
-    std::string text;
-    for (const int32_t code : codes.first(std::min(codes.size(), kNxTextLimit))) text += static_cast<char>(code);
-    return nx_new_string(text);
+    const int32_t token = nx_new_unset("STRING");
+    const std::span<const int32_t> kept = codes.first(std::min(codes.size(), kNxTextLimit));
+    NXSFSV(token, kept, static_cast<int32_t>(kept.size()));
+    return token;
 }
 
-int32_t extract(const Codes& s, int32_t from, int32_t to) {
+int32_t extract(const Codes& s, int32_t from, int32_t to, bool columns = false) {
     std::array<int32_t, kNxTextLimit> result{};
     int32_t length = 0;
-    ASEXTR(s, from, to, result, length);
+    if (columns) {
+        ASEX16(s, from, to, result, length);
+    } else {
+        ASEXTR(s, from, to, result, length);
+    }
     return new_text(std::span<const int32_t>(result).first(static_cast<std::size_t>(std::max(length, 0))));
 }
 
@@ -69,12 +76,62 @@ void found_in(const Codes& s, const Codes& t, int32_t& first, int32_t& last) {
 
 int32_t code_count(const Codes& s) { return static_cast<int32_t>(s.size()); }
 
-// The positions SUBSTRING takes from its start and count.
-std::pair<int32_t, int32_t> substring_range(int32_t length, int32_t a, const int32_t* n) {
-    if (n == nullptr) return a <= 0 ? std::pair{1, length + a + 1} : std::pair{a, length};
-    if (*n == 0) return {1, 0};
-    if (a >= 0) return *n >= 1 ? std::pair{a, a + *n - 1} : std::pair{a + *n + 1, a};
-    return *n >= 1 ? std::pair{length + a + 1, length + a + *n} : std::pair{length + a + *n + 2, length + a + 1};
+// The widest line in display columns.
+int32_t display_width(const Codes& s) { return CHMBDW(s); }
+
+bool multibyte_mode() { return UQMBYT() > 0; }
+
+// The positions SUBSTRING takes from its start and count, worked out wide
+// and held where the sums of far positions cannot overflow; clipping to
+// the text comes after.
+std::pair<int32_t, int32_t> substring_range(int32_t length, int32_t a32, const int32_t* n32) {
+    const int64_t l = length;
+    const int64_t a = a32;
+    const auto held = [](int64_t from, int64_t to) {
+        constexpr int64_t kFar = 1'000'000'000;
+        return std::pair{static_cast<int32_t>(std::clamp(from, -kFar, kFar)),
+                         static_cast<int32_t>(std::clamp(to, -kFar, kFar))};
+    };
+    if (n32 == nullptr) return a <= 0 ? held(1, l + a + 1) : held(a, l);
+    const int64_t n = *n32;
+    if (n == 0) return {1, 0};
+    if (a >= 0) return n >= 1 ? held(a, a + n - 1) : held(a + n + 1, a);
+    return n >= 1 ? held(l + a + 1, l + a + n) : held(l + a + n + 2, l + a + 1);
+}
+
+// SUBSTRING, or DSUBSTRING counting display columns: the end of a start
+// alone is the display width, and the multibyte mode extracts columns.
+int32_t substring(std::span<const int32_t> tokens, std::string_view name, bool display) {
+    Codes s;
+    int32_t start = 0;
+    int32_t result = 0;
+    if (!operand_codes(tokens, 0, name, s, result) || !operand_number(tokens, 1, name, start, result)) {
+        return result;
+    }
+    int32_t count = 0;
+    if (tokens.size() > 2 && !operand_number(tokens, 2, name, count, result)) return result;
+    const bool counted = tokens.size() > 2;
+    int32_t length = code_count(s);
+    if (display && !counted && start >= 1) length = display_width(s);
+    const auto [from, to] = substring_range(length, start, counted ? &count : nullptr);
+    return extract(s, from, to, display && multibyte_mode());
+}
+
+// The first occurrence's position, 0 when there is none; as a display
+// column in the multibyte mode when display.
+int32_t match_position(std::span<const int32_t> tokens, std::string_view name, bool display) {
+    Codes s;
+    Codes t;
+    int32_t result = 0;
+    if (!two_texts(tokens, name, s, t, result)) return result;
+    int32_t first = 0;
+    int32_t last = 0;
+    bool found = false;
+    ASFIND(s, t, first, last, found);
+    if (!found) return nx_new_real(0);
+    if (!display || !multibyte_mode()) return nx_new_real(first);
+    const Codes before(s.begin(), s.begin() + std::clamp(first - 1, 0, code_count(s)));
+    return nx_new_real(display_width(before) + 1);
 }
 
 int32_t cased(std::span<const int32_t> tokens, std::string_view name, void (*change)(std::span<int32_t>)) {
@@ -113,15 +170,12 @@ int32_t NXBEFR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t NXMTCH(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXMTCH");
-    Codes s;
-    Codes t;
-    int32_t result = 0;
-    if (!two_texts(tokens, "MATCH", s, t, result)) return result;
-    int32_t first = 0;
-    int32_t last = 0;
-    bool found = false;
-    ASFIND(s, t, first, last, found);
-    return nx_new_real(found ? first : 0);
+    return match_position(tokens, "MATCH", false);
+}
+
+int32_t NXDMCH(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
+    const NxTrace trace("NXDMCH");
+    return match_position(tokens, "DMATCH", true);
 }
 
 int32_t NXOCCR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -141,6 +195,14 @@ int32_t NXLENG(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     int32_t result = 0;
     if (!operand_codes(tokens, 0, "LENGTH", s, result)) return result;
     return nx_new_real(code_count(s));
+}
+
+int32_t NXDLEN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
+    const NxTrace trace("NXDLEN");
+    Codes s;
+    int32_t result = 0;
+    if (!operand_codes(tokens, 0, "DLENGTH", s, result)) return result;
+    return nx_new_real(display_width(s));
 }
 
 int32_t NXEMPT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -176,16 +238,12 @@ int32_t NXSTLT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t NXSUBS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXSUBS");
-    Codes s;
-    int32_t start = 0;
-    int32_t result = 0;
-    if (!operand_codes(tokens, 0, "SUBSTR", s, result) || !operand_number(tokens, 1, "SUBSTR", start, result)) {
-        return result;
-    }
-    int32_t count = 0;
-    if (tokens.size() > 2 && !operand_number(tokens, 2, "SUBSTR", count, result)) return result;
-    const auto [from, to] = substring_range(code_count(s), start, tokens.size() > 2 ? &count : nullptr);
-    return extract(s, from, to);
+    return substring(tokens, "SUBSTR", false);
+}
+
+int32_t NXDSUB(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
+    const NxTrace trace("NXDSUB");
+    return substring(tokens, "DSUBSTR", true);
 }
 
 int32_t NXPART(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -302,6 +360,64 @@ int32_t NXMCHW(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     ASWILD(s, pattern, many, one, matched, status);
     if (status != 0) return NXERR(2, status);
     return nx_new_boolean(matched);
+}
+
+}  // namespace krv
+
+// ---- VTEXT, VVALUE and VLOGICAL ---------------------------------------------------
+// A STRING itself, or the STRING element of an ARRAY that the index selects,
+// as it is or converted to REAL or BOOLEAN.
+namespace krv {
+namespace {
+
+// The STRING the call names; 0 with the error as the result.
+int32_t string_of_call(std::span<const int32_t> tokens, int32_t& result) {
+    if (tokens.empty()) return 0;
+    if (nx_type_name(tokens[0]) != "ARRAY") return tokens[0];
+    double index = 0.0;
+    if (tokens.size() < 2 || !nx_real_value(tokens[1], index)) {
+        result = NXERR(2, 756);
+        return 0;
+    }
+    const int32_t whole = static_cast<int32_t>(std::clamp(std::trunc(index), -2147483647.0, 2147483647.0));
+    const int32_t element = ZEKGET(tokens[0], whole);
+    if (element == 0) {
+        zek_set_message_name(1, std::to_string(whole));
+        result = NXERR(2, 752);
+        return 0;
+    }
+    if (nx_type_name(element) != "STRING") {
+        result = NXERR(2, 769);
+        return 0;
+    }
+    return element;
+}
+
+}  // namespace
+
+int32_t NXVTEX(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
+    const NxTrace trace("NXVTEX");
+    int32_t result = 0;
+    const int32_t text = string_of_call(tokens, result);
+    return text != 0 ? text : result;
+}
+
+int32_t NXVVAL(std::span<const int32_t> tokens, int32_t& count, int32_t& error) {
+    const NxTrace trace("NXVVAL");
+    int32_t result = 0;
+    const int32_t text = string_of_call(tokens, result);
+    if (text == 0) return result;
+    const std::array<int32_t, 1> source{text};
+    return NXREAL(source, count, error);
+}
+
+int32_t NXVLOG(std::span<const int32_t> tokens, int32_t& count, int32_t& error) {
+    const NxTrace trace("NXVLOG");
+    int32_t result = 0;
+    const int32_t text = string_of_call(tokens, result);
+    if (text == 0) return result;
+    const std::array<int32_t, 1> source{text};
+    return NXBOOL(source, count, error);
 }
 
 }  // namespace krv

@@ -217,13 +217,7 @@ TEST_F(CompileTable, OperandsOfTheModelCompileWithTheirParts) {
 TEST_F(CompileTable, MacroVariablesTakeTheirTypeFromTheirValue) {
     // kind, index, name length and the name; a counted text.
     const auto set = [](int32_t kind, int32_t index, std::string_view name, std::string_view value) {
-        std::vector<int32_t> descriptor = {kind, index, static_cast<int32_t>(name.size())};
-        for (const char c : name) descriptor.push_back(static_cast<unsigned char>(c));
-        std::vector<int32_t> text = {static_cast<int32_t>(value.size())};
-        for (const char c : value) text.push_back(static_cast<unsigned char>(c));
-        int32_t status = -1;
-        ZEKSNV(descriptor, text, status);
-        ASSERT_EQ(status, 0) << name;
+        ASSERT_EQ(set_macro_string(name, value, kind, index), 0) << name;
     };
     set(1, 0, "!NUMBER", "12.5");
     set(1, 0, "!!NUMBER", "12.5");

@@ -365,12 +365,13 @@ TEST_F(EvaluationTable, EntriesPopTheirKindOrLeaveTheStacksEmpty) {
     EXEVTX(real_stream.words, false, words, length, status);
     EXPECT_EQ(status, 425);
     EXPECT_TRUE(stacks_empty());
-    // Text functions compile but do not evaluate yet.
+    // A text function's real.
     const Compiled len = compile("(LEN('AB'))");
     float value = 0.0f;
     int32_t unit = 0;
     EXEVRE(len.words, false, value, unit, status);
-    EXPECT_EQ(status, 425);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(value, 2.0f);
     EXPECT_TRUE(stacks_empty());
     // A logical as a real through EXGELG's reading of reals.
     compile("(2 - 2)");

@@ -38,6 +38,9 @@ protected:
         for (const std::string_view name : {"X", "N", "U", "S"}) {
             if (const int32_t token = ZEKGTK(name, 1, false)) ZEKDVT(token);
         }
+        for (const std::string_view name : {"G", "H"}) {
+            if (const int32_t token = ZEKGTK(name, 1, true)) ZEKDVT(token);
+        }
         CommandLineTest::TearDown();
     }
 };
@@ -75,11 +78,74 @@ TEST_F(MacroStatements, AssignmentsComputeTheirValue) {
         {"!NOSUCH OR TRUE", "TRUE"},
         {"OBJECT REAL('2.5')", "2.5"},
         {"OBJECT BOOLEAN()", "BOOLEAN unset"},
+        {"3 EQ (1, 2, 3)", "TRUE"},
+        {"3 EQ (1, 2)", "FALSE"},
+        {"'b' EQ ('a', 'b')", "TRUE"},
+        {"3 EQ (3)", "TRUE"},
+        {"3 EQ ('3', 3)", "TRUE"},
+        {"3 EQ 1 + 2", "TRUE"},
+        {"DLENGTH('abc')", "3"},
+        {"DSUBSTRING('abcdef', 2, 2)", "'bc'"},
+        {"VVALUE('2.5') * 2", "5"},
+        {"VLOGICAL('NO')", "FALSE"},
+        {"VTEXT('x')", "'x'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
         EXPECT_EQ(value_of("X"), c.value) << c.expression;
         // A variable keeps the type of its first value.
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+}
+
+TEST_F(MacroStatements, ExpressionErrorsAbandonTheAssignment) {
+    const std::string two_hundred = "'" + std::string(200, 'a') + "'";
+    struct Case {
+        std::string expression;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"!NOSUCH OR FALSE", "(2,751)"},
+        {"!NOSUCH OR 3", "(2,405)"},
+        {"MAX()", "(2,778)"},
+        {"DEFINED(!A, 1, 2)", "(2,770)"},
+        {"BOOLEAN('OF')", "(2,775)"},
+        {"BOOLEAN('true')", "(2,775)"},
+        {"REAL('12 m')", "(2,441)"},
+        {two_hundred + " & " + two_hundred, "(2,442)"},
+        {"POWER(10, 38) + POWER(10, 38) * 3", "(2,429)"},
+        {"1 / 0", "(2,430)"},
+        {"POWER(-8, 1 / 3)", "(2,438)"},
+        {"POWER(0, 0)", "(2,440)"},
+        {"POWER(10, 39)", "(2,439)"},
+        {"NINT(3 * POWER(10, 9))", "(2,437)"},
+        {"ACOS(1.0000001)", "(2,432)"},
+        {"TRIM('a', '')", "(41,148)"},
+        {"TRIM('a', 'L', '')", "(41,147)"},
+        {"DLENGTH(1)", "(2,780)"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = run("!X = " + c.expression);
+        EXPECT_NE(shown.find(c.error), std::string::npos) << c.expression << ": " << shown;
+        EXPECT_EQ(value_of("X"), "absent") << c.expression;
+    }
+    struct Value {
+        std::string expression;
+        std::string value;
+    };
+    for (const Value& c : std::vector<Value>{{"STRING(0.1)", "'0.1'"},
+                                             {"!NOSUCH AND FALSE", "FALSE"}}) {
+        EXPECT_EQ(run("!X = " + c.expression), "") << c.expression;
+        EXPECT_EQ(value_of("X"), c.value) << c.expression;
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+    // Degrees, within single precision.
+    for (const auto& [expression, expected] : std::vector<std::pair<std::string, double>>{{"SINE(30)", 0.5},
+                                                                                         {"ATANT(1, -1)", 135.0}}) {
+        EXPECT_EQ(run("!X = " + expression), "") << expression;
+        double value = 0.0;
+        ASSERT_TRUE(ZEKGRV(ZEKGTK("X", 1, false), value)) << expression;
+        EXPECT_NEAR(value, expected, 1e-7 * expected) << expression;
         ZEKDVT(ZEKGTK("X", 1, false));
     }
 }
@@ -106,6 +172,43 @@ TEST_F(MacroStatements, AnElementOfANewArrayIsCreatedByItsAssignment) {
     ZEKDVT(ZEKGTK("X", 1, false));
     EXPECT_EQ(run("!S = ARRAY()\n!S[!U[2]] = 'B' & !U[2]\n!X = !S[1]"), "");
     EXPECT_EQ(value_of("X"), "'B1'");
+}
+
+TEST_F(MacroStatements, GlobalTargetsAndCallStatements) {
+    EXPECT_EQ(run("!!G = 5\n!X = !!G + 1"), "");
+    EXPECT_EQ(value_of("X"), "6");
+    EXPECT_EQ(run("!!H[3] = 'c'\n!N = !!H.SIZE()"), "");
+    EXPECT_EQ(value_of("N"), "1");
+    const std::string refused = run("!!G = 'TEXT'");
+    EXPECT_NE(refused.find("(2,761)"), std::string::npos) << refused;
+    // A function the library does not hold abandons the statement, with or
+    // without CALL; its arguments are unpacked first, so an undefined one
+    // is the error.
+    for (const std::string_view line : {"CALL !!NOSUCH(1, 'a')", "!!NOSUCH()"}) {
+        const std::string shown = run(line);
+        EXPECT_NE(shown.find("ZEK: Function not found"), std::string::npos) << line << shown;
+    }
+    // Called inside an expression, the function's error is the operand's.
+    const std::string operand = run("!X = !!NOSUCH(2) + 1");
+    EXPECT_NE(operand.find("ZEK: Function not found"), std::string::npos) << operand;
+    EXPECT_EQ(value_of("X"), "6") << "the assignment was abandoned";
+    const std::string form = run("!X = _NOGADGET");
+    EXPECT_NE(form.find("(61,125)"), std::string::npos) << form;
+    const std::string undefined = run("CALL !!NOSUCH(!UNSET)");
+    EXPECT_NE(undefined.find("(2,751)"), std::string::npos) << undefined;
+}
+
+TEST_F(MacroStatements, AnExpressionStatementDropsItsValueAndStopsAtItsError) {
+    EXPECT_EQ(run("!S = 'abc'\n!S.LENGTH()\n!X = !S.UPCASE()"), "");
+    EXPECT_EQ(value_of("X"), "'ABC'");
+    const std::string missing = run("!NOSUCH.LENGTH()");
+    EXPECT_NE(missing.find("(2,751)"), std::string::npos) << missing;
+    EXPECT_EQ(value_of("NOSUCH"), "absent");
+    const std::string refused = run("!U = ARRAY()\n!U.SORT()");
+    EXPECT_NE(refused.find("(61,899)"), std::string::npos) << refused;
+    // A method call's result is a value, not a target.
+    const std::string target = run("!S.UPCASE() = 'x'");
+    EXPECT_NE(target.find("(2,760)"), std::string::npos) << target;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_errors.h"
 #include "language/values/expression_library.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv::testing {
 namespace {
@@ -249,6 +250,8 @@ TEST_F(ValueMethods, StringMethodsSearchExtractAndTrim) {
         {"SUBSTRING", {def, 9.0}, "STRING ''"},
         {"SUBSTRING", {def, 0.0, 2.0}, "STRING 'a'"},
         {"SUBSTRING", {def, Unset{"REAL"}}, "ERROR 2,754"},
+        {"SUBSTRING", {def, -2e9, -2e9}, "STRING ''"},
+        {"SUBSTRING", {def, 2.0, 2e9}, "STRING 'bcdef'"},
         {"PART", {std::string("one two three"), 2.0}, "STRING 'two'"},
         {"PART", {std::string("one two three"), -1.0}, "STRING 'three'"},
         {"PART", {std::string("a,b"), 2.0, std::string(",")}, "STRING 'b'"},
@@ -282,6 +285,89 @@ TEST_F(ValueMethods, StringMethodsSearchExtractAndTrim) {
     EXPECT_EQ(ZEKNSE(parts), 3);
     EXPECT_EQ(shown(ZEKGET(parts, 3)), "STRING 'three'");
     EXPECT_EQ(call("SPLIT", {std::string("")}), "ARRAY unset") << "an empty ARRAY";
+}
+
+TEST_F(ValueMethods, DisplayFormsAndValuesOfTexts) {
+    const std::string def = "abcdef";
+    const std::vector<MethodCase> cases = {
+        {"DLENGTH", {def}, "REAL 6"},
+        {"DLENGTH", {std::string("ab\nabcd")}, "REAL 4"},
+        {"DMATCH", {def, std::string("cd")}, "REAL 3"},
+        {"DMATCH", {def, std::string("x")}, "REAL 0"},
+        {"DSUBSTRING", {def, 3.0}, "STRING 'cdef'"},
+        {"DSUBSTRING", {def, 3.0, -2.0}, "STRING 'bc'"},
+        {"DSUBSTRING", {def, -2.0}, "STRING 'abcde'"},
+        {"DSUBSTRING", {def, Unset{"REAL"}}, "ERROR 2,754"},
+        {"VTEXT", {def}, "STRING 'abcdef'"},
+        {"VVALUE", {std::string("12.5")}, "REAL 12.5"},
+        {"VVALUE", {std::string("12 m")}, "ERROR 2,441"},
+        {"VLOGICAL", {std::string("YES")}, "BOOLEAN TRUE"},
+        {"VLOGICAL", {std::string("maybe")}, "ERROR 2,775"},
+    };
+    for (const MethodCase& c : cases) {
+        EXPECT_EQ(call(c.method, c.values), c.expected) << c.method;
+    }
+    // VTEXT answers the object itself, not a copy.
+    const std::array<int32_t, 1> text{make(def)};
+    int32_t same = 0;
+    ASSERT_EQ(ZEKMIN("VTEXT", text, 1, same), 1);
+    EXPECT_EQ(same, text[0]);
+    // On an ARRAY the index picks a STRING element.
+    const int32_t array = make(Unset{"ARRAY"});
+    int32_t error = 0;
+    ASSERT_TRUE(ZEKRCE(array, 1, make(std::string("7")), error));
+    ASSERT_TRUE(ZEKRCE(array, 2, make(3.0), error));
+    ASSERT_TRUE(ZEKRCE(array, 3, make(std::string("TRUE")), error));
+    const auto element = [&](std::string_view method, const Value& index) {
+        const std::array<int32_t, 2> tokens{array, make(index)};
+        int32_t result = 0;
+        ZEKMIN(method, tokens, 2, result);
+        return shown(result);
+    };
+    EXPECT_EQ(element("VVALUE", 1.0), "REAL 7");
+    EXPECT_EQ(element("VTEXT", 1.9), "STRING '7'");
+    EXPECT_EQ(element("VLOGICAL", 3.0), "BOOLEAN TRUE");
+    EXPECT_EQ(element("VLOGICAL", 1.0), "ERROR 2,775") << "a number is no logical";
+    EXPECT_EQ(element("VTEXT", 2.0), "ERROR 2,769");
+    EXPECT_EQ(element("VTEXT", 5.0), "ERROR 2,752");
+    EXPECT_EQ(element("VTEXT", Unset{"REAL"}), "ERROR 2,756");
+}
+
+TEST_F(ValueMethods, MultibyteTextsAreCodesToTheMethodsAndEscapedInTheValue) {
+    // One double-byte character (code 0x8182) between two single ones.
+    const std::vector<int32_t> codes{'a', 0x8182, 'b'};
+    const int32_t token = make(std::string(""));
+    const int32_t previous = USMBYT(2);
+    NXSFSV(token, codes, 3);
+    std::vector<int32_t> kept(32);
+    int32_t count = 0;
+    ASSERT_TRUE(ZEKGSV(token, kept, 32, count));
+    EXPECT_EQ(std::vector<int32_t>(kept.begin(), kept.begin() + count),
+              (std::vector<int32_t>{'a', '&', '~', 0x81, 0x82, ' ', '&', 'b'}));
+    std::vector<int32_t> back(8);
+    int32_t length = 0;
+    ASSERT_TRUE(NXGFSV(token, back, 8, length));
+    EXPECT_EQ(std::vector<int32_t>(back.begin(), back.begin() + length), codes);
+    // The methods count the double-byte character once, and two columns wide.
+    const std::array<int32_t, 1> one{token};
+    int32_t result = 0;
+    ZEKMIN("LENGTH", one, 1, result);
+    EXPECT_EQ(shown(result), "REAL 3");
+    ZEKMIN("DLENGTH", one, 1, result);
+    EXPECT_EQ(shown(result), "REAL 4");
+    const std::array<int32_t, 2> found{token, make(std::string("b"))};
+    ZEKMIN("MATCH", found, 2, result);
+    EXPECT_EQ(shown(result), "REAL 3");
+    ZEKMIN("DMATCH", found, 2, result);
+    EXPECT_EQ(shown(result), "REAL 4");
+    USMBYT(0);
+    // In single-byte mode the words pass unchanged, and a missing value is
+    // no value.
+    NXSFSV(token, codes, 1);
+    ASSERT_TRUE(NXGFSV(token, back, 8, length));
+    EXPECT_EQ(length, 1);
+    EXPECT_FALSE(NXGFSV(make(Unset{"STRING"}), back, 8, length));
+    USMBYT(previous);
 }
 
 TEST_F(ValueMethods, ArrayMethodsNotBuiltSayTheyAreNotAvailable) {

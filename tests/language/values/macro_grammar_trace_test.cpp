@@ -1,0 +1,176 @@
+// The macro-expression graphs of the main grammar pinned through the trace
+// harness: the order in which statements, operators, functions, constants,
+// arguments and operands deliver their steps. VAL and VLEXUN steps of a
+// number are left out of the expected lists as NUM.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+namespace {
+
+class MacroGrammarTrace : public TypeWordTraceTest {
+protected:
+    // The steps of a number constant, written NUM in the cases.
+    static std::string expand(std::string items) {
+        const std::string number = "VAL/1 <XDIGIT>$ VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3";
+        for (std::size_t at = items.find("NUM"); at != std::string::npos; at = items.find("NUM", at)) {
+            const std::size_t end = items.find(' ', at);
+            const std::string digits = items.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3);
+            std::string steps = number;
+            steps.replace(steps.find('$'), 1, digits);
+            items.replace(at, 3 + digits.size(), steps);
+            at += steps.size();
+        }
+        return items;
+    }
+    void expect_macro_cases(const std::vector<TraceCase>& cases) {
+        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+        ASSERT_TRUE(grammar.compiled());
+        install(grammar);
+        for (const TraceCase& c : cases) {
+            const TraceRun r = run(c.line);
+            if (!c.error.empty()) {
+                EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.line << ": " << r.errors << r.items;
+                continue;
+            }
+            // A number's first digit token is SDIGIT after an operator
+            // or "=", XDIGIT after a bracket or comma.
+            std::string got = r.items;
+            for (std::size_t at = got.find("<SDIGIT>"); at != std::string::npos; at = got.find("<SDIGIT>", at)) {
+                got.replace(at, 8, "<XDIGIT>");
+            }
+            EXPECT_EQ(got, expand(c.items) + " <NEWLINE>") << c.line;
+            EXPECT_EQ(r.errors, "") << c.line;
+        }
+    }
+};
+
+// Every step of NXASGN, NXOP, NXCONS and NXARGS, and the statement shapes.
+TEST_F(MacroGrammarTrace, StatementsOperatorsConstantsAndArguments) {
+    const std::string source = "NXASGN/316542 NXASGN/10 ";
+    const std::string local_target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4";
+    expect_macro_cases({
+        {"!x = 1", source + "NUM1" + local_target, ""},
+        {"!!g = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <EQUALS> NXIOBJ/4 NXIOBJ/12 "
+                              "NXGORF/14 NXASGN/4", ""},
+        {"!!g[2].m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <LBRACKET> NXIOBJ/4 "
+                                   "NXIOBJ/12 NUM2 <RBRACKET> NXIOBJ/7 <PTNAME>M NXIOBJ/8 NXIOBJ/10 <EQUALS> "
+                                   "NXGORF/14 NXASGN/4", ""},
+        {"!!g.m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <PTNAME>M NXIOBJ/4 "
+                                "NXIOBJ/12 NXIOBJ/8 NXIOBJ/10 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"CALL !!f(1, 2)", "<WORD>CALL <GLOBVAR>F NXASGN/1 <LPAREN> NUM1 NXARGS/2 <COMMA> NUM2 NXARGS/3 <RPAREN> "
+                           "NXASGN/2 NXASGN/3", ""},
+        {"!!f()", "<GLOBVAR>F NXASGN/1 <LPAREN> <RPAREN> NXARGS/1 NXASGN/2 NXASGN/3", ""},
+        {"!x = TRUE OR FALSE AND NOT TRUE",
+         source + "<WORD>TRUE NXCONS/1 <WORD>OR <WORD>FALSE NXCONS/2 <WORD>AND <WORD>NOT <WORD>TRUE NXCONS/1 NXNOT/3 "
+                  "NXAND/2 NXOR/1" + local_target, ""},
+        {"!x = 1 EQ 2", source + "NUM1 <WORD>EQ NUM2 NXEQ/4" + local_target, ""},
+        {"!x = 1 NEQ 2", source + "NUM1 <WORD>NEQ NUM2 NXEQ/5" + local_target, ""},
+        {"!x = 1 NE 2", source + "NUM1 <WORD>NE NUM2 NXEQ/5" + local_target, ""},
+        {"!x = 1 GE 2", source + "NUM1 <WORD>GE NUM2 NXEQ/6" + local_target, ""},
+        {"!x = 1 LE 2", source + "NUM1 <WORD>LE NUM2 NXEQ/7" + local_target, ""},
+        {"!x = 1 GT 2", source + "NUM1 <WORD>GT NUM2 NXEQ/8" + local_target, ""},
+        {"!x = 1 LT 2", source + "NUM1 <WORD>LT NUM2 NXEQ/9" + local_target, ""},
+        {"!x = 1 BETWEEN 2 AND 3", source + "NUM1 <WORD>BETWEEN NUM2 <WORD>AND NUM3 NXEQ/10" + local_target, ""},
+        {"!x = 1 SBETWEEN 2 AND 3", source + "NUM1 <WORD>SBETWEEN NUM2 <WORD>AND NUM3 NXEQ/11" + local_target, ""},
+        {"!x = 1 EQ (2, 3)", source + "NUM1 <WORD>EQ <LPAREN> NXOARG/2 NUM2 NXOARG/3 <COMMA> NUM3 NXOARG/3 <RPAREN> "
+                                     "NXEQ/12" + local_target, ""},
+        // A bracket after EQ always opens a list, of one value too.
+        {"!x = 1 EQ (2)", source + "NUM1 <WORD>EQ <LPAREN> NXOARG/2 NUM2 NXOARG/3 <RPAREN> NXEQ/12" + local_target, ""},
+        {"!x = + 1", source + "<PLUS> NUM1 NXADD/13" + local_target, ""},
+        {"!x = - 1", source + "<MINUS> NUM1 NXADD/14" + local_target, ""},
+        {"!x = 1 + 2 - 3 & 4", source + "NUM1 <PLUS> NUM2 NXADD/15 <MINUS> NUM3 NXADD/16 <AMPERSND> NUM4 NXADD/19" +
+                                      local_target, ""},
+        {"!x = 1 * 2 / 3", source + "NUM1 <STAR> NUM2 NXMUL/17 <BAR> NUM3 NXMUL/18" + local_target, ""},
+        {"!x = (1 + 2) * 3", source + "<LPAREN> NUM1 <PLUS> NUM2 NXADD/15 <RPAREN> <STAR> NUM3 NXMUL/17" + local_target,
+         ""},
+        {"!x = PI", source + "<WORD>PI NXCONS/4" + local_target, ""},
+        {"!x = 'a'", source + "<TEXT>a NXCONS/5" + local_target, ""},
+        {"!x = |a|", source + "<TEXT>a NXCONS/5" + local_target, ""},
+        {"!x = MAX()", source + "<WORD>MAX <LPAREN> <RPAREN> NXARGS/1 NXFUNC/19" + local_target, ""},
+        {"!x = MAX(1)", source + "<WORD>MAX <LPAREN> NUM1 NXARGS/2 <RPAREN> NXFUNC/19" + local_target, ""},
+        {"!x =", "", "The command is not complete"},
+        {"CALL !x()", "", "not recognised"},
+    });
+}
+
+// Every step of NXOBJ and NXFUNC that the graphs record.
+TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
+    const std::string source = "NXASGN/316542 NXASGN/10 ";
+    const std::string local_target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4";
+    expect_macro_cases({
+        {"!x = !a", source + "<LOCALVAR>A NXOBJ/5 NXOBJ/17" + local_target, ""},
+        {"!x = !!a", source + "<GLOBVAR>A NXOBJ/1 NXOBJ/4 NXOBJ/12 NXOBJ/17" + local_target, ""},
+        {"!x = !!f(1).b", source + "<GLOBVAR>F NXOBJ/1 <LPAREN> NUM1 NXARGS/2 <RPAREN> NXOBJ/2 NXOBJ/3 NXOBJ/13 "
+                                 "<PTNAME>B NXOBJ/8 NXOBJ/10 NXOBJ/17" + local_target, ""},
+        {"!x = _gadget", source + "<USCNAME>GADGET NXOBJ/6 NXOBJ/17" + local_target, ""},
+        {"!x = !a[1]", source + "<LOCALVAR>A NXOBJ/5 <LBRACKET> NUM1 <RBRACKET> NXOBJ/7 NXOBJ/17" + local_target, ""},
+        {"!x = !a.b", source + "<LOCALVAR>A NXOBJ/5 <PTNAME>B NXOBJ/8 NXOBJ/10 NXOBJ/17" + local_target, ""},
+        {"!x = !a.m(1, 2)", source + "<LOCALVAR>A NXOBJ/5 <PTNAME>M NXOBJ/8 <LPAREN> NUM1 NXARGS/2 <COMMA> NUM2 "
+                                    "NXARGS/3 <RPAREN> NXOBJ/9 NXOBJ/17" + local_target, ""},
+        {"!x[1] = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <LBRACKET> NUM1 "
+                              "<RBRACKET> NXOLDO/7 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!x.m(1) = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 "
+                                "<LPAREN> NUM1 NXARGS/2 <RPAREN> NXOLDO/9 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!x.m(1)", "<LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 <LPAREN> NUM1 NXARGS/2 <RPAREN> NXOLDO/9 NXASGN/9", ""},
+        {"!x", "<LOCALVAR>X NXOLDO/5 NXASGN/9", ""},
+        {"!x.m = 2", source + "NUM2 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 "
+                             "NXOLDO/10 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!x = SINE(1)", source + "<WORD>SINE <LPAREN> NUM1 NXARGS/2 <RPAREN> NXFUNC/1" + local_target, ""},
+        {"!x = REAL('1')", source + "<WORD>REAL NXFUNC/17 <LPAREN> <TEXT>1 NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/49" +
+                                   local_target, ""},
+        {"!x = OBJECT ARRAY()", source + "<WORD>OBJECT <WORD>ARRAY NXFUNC/48 <LPAREN> <RPAREN> NXARGS/1 NXFUNC/49" +
+                                        local_target, ""},
+        {"!x = DLENGTH('a')", source + "<WORD>DLENGTH <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/31" +
+                                      local_target, ""},
+        {"!x = VLOGICAL('a')", source + "<WORD>VLOGICAL <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/46" +
+                                       local_target, ""},
+    });
+}
+
+// Each built-in function's step, after its argument list.
+TEST_F(MacroGrammarTrace, EveryFunctionNamesItsStep) {
+    const std::vector<std::pair<std::string, int32_t>> functions = {
+        {"SINE", 1},      {"COSINE", 2},   {"TANGENT", 3},    {"SQRT", 4},       {"ASIN", 5},    {"ACOS", 6},
+        {"ATAN", 7},      {"ATANT", 8},    {"POWER", 10},     {"LOG", 11},       {"ALOG", 12},   {"ABS", 13},
+        {"INT", 14},      {"NINT", 15},    {"LENGTH", 16},    {"MATCH", 18},     {"MAX", 19},    {"MIN", 20},
+        {"AFTER", 21},    {"BEFORE", 22},  {"UPCASE", 24},    {"LOWCASE", 25},   {"SUBSTRING", 26},
+        {"DEFINED", 28},  {"UNDEFINED", 29}, {"SIZE", 30},    {"DLENGTH", 31},   {"DMATCH", 32},
+        {"DSUBSTRING", 33}, {"TRIM", 34},  {"MATCHWILD", 35}, {"WIDTH", 36},     {"PART", 37},   {"SET", 38},
+        {"UNSET", 39},    {"EMPTY", 41},   {"OCCURS", 42},    {"REPLACE", 43},   {"VTEXT", 44},  {"VVALUE", 45},
+        {"VLOGICAL", 46}, {"SPLIT", 47},
+    };
+    const std::string local_target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4";
+    std::vector<TraceCase> cases;
+    for (const auto& [name, step] : functions) {
+        cases.push_back({"!x = " + name + "(1)", "NXASGN/316542 NXASGN/10 <WORD>" + name + " <LPAREN> NUM1 NXARGS/2 "
+                                                   "<RPAREN> NXFUNC/" + std::to_string(step) + local_target, ""});
+    }
+    for (const auto& [name, step] : std::vector<std::pair<std::string, int32_t>>{
+             {"BOOLEAN", 9}, {"REAL", 17}, {"STRING", 23}, {"ARRAY", 40}}) {
+        cases.push_back({"!x = " + name + "(1)", "NXASGN/316542 NXASGN/10 <WORD>" + name + " NXFUNC/" +
+                                                   std::to_string(step) + " <LPAREN> NUM1 NXARGS/2 <RPAREN> NXFUNC/49" +
+                                                   local_target, ""});
+    }
+    expect_macro_cases(cases);
+}
+
+// NXEXP sets the value of a bracketed expression aside and takes it as the
+// expression's result.
+TEST_F(MacroGrammarTrace, ABracketedExpressionValue) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    grammar.start_at("NXEXP");
+    install(grammar);
+    const TraceRun r = run("(1)");
+    EXPECT_EQ(r.items.substr(0, r.items.find(" <NEWLINE>")),
+              "NXEXP/316542 VAL/1 <XDIGIT>1 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3 <RPAREN> NXEXP/514849 "
+              "<LPAREN> NXEXP/1");
+}
+
+}  // namespace
+}  // namespace krv::testing
