@@ -117,10 +117,11 @@ void BM_CurvedFaceting(benchmark::State& state) {
     label(state, *last);
 }
 
-// Every iteration facets an item never faceted before: the items are made
-// and validated a batch at a time with the clock stopped, and whatever a
-// revolution's profile kept from validation (its segment counts and faceted
-// outline) is dropped, so that the faceting works out everything itself.
+// Every iteration facets an item never faceted before, as a model does the
+// first time it shows one: the items are made and validated a batch at a
+// time with the clock stopped. Validating a revolution facets its profile's
+// outline, which the profile keeps; the cosines and sines of the turn are
+// worked out by the faceting.
 void BM_CurvedFirstFaceting(benchmark::State& state) {
     constexpr std::size_t kBatch = 64;
     const double tolerance = kTolerances[state.range(1)];
@@ -129,10 +130,7 @@ void BM_CurvedFirstFaceting(benchmark::State& state) {
     std::size_t next = 0;
     const auto make_batch = [&] {
         fresh.clear();
-        for (std::size_t i = 0; i < kBatch; ++i) {
-            fresh.push_back(subject(state.range(0), tolerance));
-            if (fresh.back().profile) fresh.back().profile->forgetSegmentCounts();
-        }
+        for (std::size_t i = 0; i < kBatch; ++i) fresh.push_back(subject(state.range(0), tolerance));
         next = 0;
     };
     make_batch();
