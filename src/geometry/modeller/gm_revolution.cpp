@@ -106,6 +106,7 @@ SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
     const int32_t h = outline.sides();
     SweepRing ring;
     ring.vertices.reserve(static_cast<std::size_t>(h));
+    ring.uses.reserve(static_cast<std::size_t>(h));
     for (int32_t i = 0; i < h; ++i) ring.vertices.push_back(facets_.addVertex(outline.x(i), outline.y(i), 0.0));
     // A full turn leaves the axis itself without an edge; a part turn's caps
     // meet along it.
