@@ -148,12 +148,11 @@ void GM_Profile::computeSegmentCounts() {
     countsValid_ = true;
 }
 
-void GM_Profile::buildOutline(D2_PolyLine& outline, std::vector<int32_t>& marks) {
+void GM_Profile::buildOutline(std::vector<D2_Point>& outline, std::vector<int32_t>& marks) {
     if (!countsValid_ || segmentCounts_.size() < static_cast<std::size_t>(profile_.numberOfSpans()) + 1) {
         computeSegmentCounts();
     }
-    outline.clear();
-    outline.addPoint(std::make_unique<D2_Point>(profile_.firstVertex()));
+    outline.assign(1, profile_.firstVertex());
     marks.assign(1, 0);
     const int32_t n = profile_.numberOfSpans();
     int32_t first = 0;  // the first span with length, for the closing test
@@ -162,8 +161,8 @@ void GM_Profile::buildOutline(D2_PolyLine& outline, std::vector<int32_t>& marks)
         const D2_Span span = profile_.span(i);
         if (!span.isClosed()) {
             if (first == 0) first = i;
-            outline.append(span.facetBySegments(segmentCounts_[static_cast<std::size_t>(i)]));
-            marks.resize(static_cast<std::size_t>(outline.numberOfPoints()), 0);
+            span.appendFacetPoints(segmentCounts_[static_cast<std::size_t>(i)], outline);
+            marks.resize(outline.size(), 0);
             last = i;
         }
         ++marks.back();
@@ -172,7 +171,7 @@ void GM_Profile::buildOutline(D2_PolyLine& outline, std::vector<int32_t>& marks)
             if (!next.isClosed() && !profile_.span(last).joinsSmoothly(next)) marks.back() = -marks.back();
         }
     }
-    const bool smooth_closure = outline.firstPoint() == outline.lastPoint() && last != 0 &&
+    const bool smooth_closure = outline.front() == outline.back() && last != 0 &&
                                 profile_.span(last).joinsSmoothly(profile_.span(first));
     if (!smooth_closure) {
         marks.back() = -marks.back();
@@ -180,18 +179,24 @@ void GM_Profile::buildOutline(D2_PolyLine& outline, std::vector<int32_t>& marks)
     }
 }
 
-void GM_Profile::facetOutline(D2_PolyLine& outline, std::vector<int32_t>& marks) {
+void GM_Profile::facetOutline(std::vector<D2_Point>& outline, std::vector<int32_t>& marks) {
     const bool new_tolerance = cachedTolerance_ != facetTolerance();
     if (new_tolerance) forgetSegmentCounts();
     buildOutline(outline, marks);
     if (new_tolerance) cachedTolerance_ = facetTolerance();
 }
 
+std::unique_ptr<D2_PolyLine> GM_Profile::facetedPolyLine(std::vector<int32_t>& marks) {
+    std::vector<D2_Point> points;
+    facetOutline(points, marks);
+    auto line = std::make_unique<D2_PolyLine>(static_cast<int>(points.size()));
+    for (const D2_Point& p : points) line->addPoint(std::make_unique<D2_Point>(p));
+    return line;
+}
+
 void GM_Profile::polygon(D2_Polygon& outline, std::vector<int32_t>& marks) {
     if (cachedTolerance_ == facetTolerance() && !outline.isEmpty()) return;
-    auto line = std::make_unique<D2_PolyLine>();
-    facetOutline(*line, marks);
-    outline.setPolyLine(std::move(line));
+    outline.setPolyLine(facetedPolyLine(marks));
 }
 
 GM_Profile::FacetedOutline GM_Profile::facetedOutline() {
@@ -225,10 +230,8 @@ void GM_Profile::validate() {
         setState(kStateOpen);
         return;
     }
-    D2_PolyLine line;
     std::vector<int32_t> marks;
-    facetOutline(line, marks);
-    if (!line.selfIntersects()) {
+    if (!facetedPolyLine(marks)->selfIntersects()) {
         setState(kStateClosed);
         return;
     }

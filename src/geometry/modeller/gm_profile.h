@@ -6,6 +6,7 @@
 // they forget what they derived from it.
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "geometry/modeller/gm_item.h"
@@ -63,7 +64,7 @@ public:
     // faceting again reads them without faceting the spans again. The
     // references last until the next change or call.
     struct FacetedOutline {
-        const D2_PolyLine& points;
+        const std::vector<D2_Point>& points;
         const std::vector<int32_t>& marks;
     };
     FacetedOutline facetedOutline();
@@ -107,9 +108,11 @@ private:
     void computeSegmentCounts();
     // The outline and marks at the facet tolerance, the points as faceted (an
     // open profile's outline is not closed).
-    void buildOutline(D2_PolyLine& outline, std::vector<int32_t>& marks);
+    void buildOutline(std::vector<D2_Point>& outline, std::vector<int32_t>& marks);
     // The same, first forgetting counts made at another tolerance.
-    void facetOutline(D2_PolyLine& outline, std::vector<int32_t>& marks);
+    void facetOutline(std::vector<D2_Point>& outline, std::vector<int32_t>& marks);
+    // facetOutline's points as a polyline.
+    std::unique_ptr<D2_PolyLine> facetedPolyLine(std::vector<int32_t>& marks);
     bool isOutAndBack() const;
 
     D2_Profile profile_;
@@ -119,7 +122,7 @@ private:
     std::vector<int32_t> segmentCounts_;
     bool countsValid_ = false;
     // facetedOutline's points and marks, at cachedTolerance_ while kept.
-    D2_PolyLine keptOutline_;
+    std::vector<D2_Point> keptOutline_;
     std::vector<int32_t> keptMarks_;
     bool outlineKept_ = false;
 };

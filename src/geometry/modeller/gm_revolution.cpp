@@ -35,18 +35,16 @@ SweepOutline sweep_outline_of(GM_Profile& profile) {
     // The profile's polygon, whose last point is the closing copy of its
     // first.
     const GM_Profile::FacetedOutline faceted = profile.facetedOutline();
-    const D2_PolyLine& line = faceted.points;
-    const int32_t sides = line.isEmpty() ? 0 : line.numberOfPoints() - 1;
-    const auto size = static_cast<std::size_t>(sides);
+    const std::vector<D2_Point>& line = faceted.points;
+    const std::size_t size = line.empty() ? 0 : line.size() - 1;
     SweepOutline outline;
-    outline.points.reserve(size);
-    for (int32_t i = 0; i < sides; ++i) outline.points.push_back(line.point(i));
+    outline.points.assign(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(size));
     const std::vector<int32_t>& marks = faceted.marks;
     outline.marks.assign(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(std::min(size, marks.size())));
     outline.marks.resize(size);
     // The closing point's mark is that of the junction of the last and first
     // spans, which is what the first point stands for here.
-    if (sides > 0 && marks.size() > size) outline.marks.front() = marks[size];
+    if (size > 0 && marks.size() > size) outline.marks.front() = marks[size];
     return outline;
 }
 
@@ -108,6 +106,7 @@ SweepRing RevolutionSweep::startRing(const SweepOutline& outline) {
     const int32_t h = outline.sides();
     SweepRing ring;
     ring.vertices.reserve(static_cast<std::size_t>(h));
+    ring.uses.reserve(static_cast<std::size_t>(h));
     for (int32_t i = 0; i < h; ++i) ring.vertices.push_back(facets_.addVertex(outline.x(i), outline.y(i), 0.0));
     // A full turn leaves the axis itself without an edge; a part turn's caps
     // meet along it.

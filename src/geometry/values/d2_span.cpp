@@ -229,16 +229,23 @@ void D2_Span::offset(double d) {
 D2_PolyLine D2_Span::facet(double tolerance) const { return facetBySegments(gm_circleSegments(radius(), tolerance)); }
 
 D2_PolyLine D2_Span::facetBySegments(int n) const {
+    std::vector<D2_Point> points;
+    appendFacetPoints(n, points);
+    D2_PolyLine line(static_cast<int>(points.size()));
+    for (const D2_Point& p : points) line.addPoint(std::make_unique<D2_Point>(p));
+    return line;
+}
+
+void D2_Span::appendFacetPoints(int n, std::vector<D2_Point>& points) const {
+    if (points.empty() || !(points.back() == start_)) points.push_back(start_);
     if (isStraight()) {
-        D2_PolyLine line = poly_line_of_start(start_, 2);
-        if (!isClosed()) line.addPoint(std::make_unique<D2_Point>(end_));
-        return line;
+        if (!isClosed()) points.push_back(end_);
+        return;
     }
     const double s = startAngle();
     const double e = endAngle();
     const double w = e - s;
     const double epsilon = straightTolerance;
-    D2_PolyLine line = poly_line_of_start(start_, 2);
     // Only the indices whose angles can lie inside the sweep are visited, so
     // that a fine division of a short arc costs no more than its vertices.
     if (n >= 1 && std::isfinite(s) && std::isfinite(e)) {
@@ -251,7 +258,7 @@ D2_PolyLine D2_Span::facetBySegments(int n) const {
             const double a = static_cast<double>(i) * kTwoPi / n;
             const bool inside =
                 bulge_ > 0.0 ? (s + epsilon < a && a < e - epsilon) : (a < s - epsilon && e + epsilon < a);
-            if (inside) line.addPoint(std::make_unique<D2_Point>(pointAt((a - s) / w)));
+            if (inside) points.push_back(pointAt((a - s) / w));
         };
         if (bulge_ > 0.0) {
             for (long long i = first; i <= last; ++i) take(i);
@@ -259,8 +266,7 @@ D2_PolyLine D2_Span::facetBySegments(int n) const {
             for (long long i = last; i >= first; --i) take(i);
         }
     }
-    line.addPoint(std::make_unique<D2_Point>(end_));
-    return line;
+    points.push_back(end_);
 }
 
 D2_PolyLine D2_Span::polyLine(double tolerance) const {

@@ -6,6 +6,7 @@
 // for them (radius -1 and both angles 0 mean not yet computed); replacing an
 // end or the bulge forgets them, moving the span carries them along.
 #include <iosfwd>
+#include <vector>
 
 #include "geometry/values/d2_limits.h"
 #include "geometry/values/d2_point_vector.h"
@@ -73,6 +74,9 @@ public:
     // the radius and chord tolerance; a straight span gives its ends.
     D2_PolyLine facet(double tolerance) const;
     D2_PolyLine facetBySegments(int n) const;
+    // The same points appended to points, the first left out when it is
+    // the last there already (exactly), as appending the polyline would.
+    void appendFacetPoints(int n, std::vector<D2_Point>& points) const;
     // The span faceted at evenly spaced parameters. For an arc, a tolerance
     // that is not positive, or so fine that the number of pieces is no 32-bit
     // number, is refused with std::invalid_argument.

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/values/d2_span.h"
@@ -96,6 +97,37 @@ TEST(D2SpanTest, FacetingAtFixedCircleAngles) {
     // Radius 25 at tolerance 0.1 takes 36 segments a circle, so 9 a quarter.
     const D2_Span big(D2_Point(25, 0), kQuarterBulge, D2_Point(0, 25));
     EXPECT_EQ(big.facet(0.1).numberOfPoints(), 10);
+}
+
+// Appended to a list of points, a span's facets are its polyline's points,
+// its start left out only where the list ends exactly there already.
+TEST(D2SpanTest, FacetPointsAppendAsThePolylineWould) {
+    const D2_Span quarter(D2_Point(1, 0), kQuarterBulge, D2_Point(0, 1));
+    D2_Span back = quarter;
+    back.reverse();
+    const D2_Span spans[] = {quarter, back, D2_Span(D2_Point(0, 0), 0.0, D2_Point(1, 1)),
+                             D2_Span(D2_Point(1, 1), 0.0, D2_Point(1, 1)), D2_Span(D2_Point(2, 0), 1.0, D2_Point(-2, 0))};
+    const D2_Point elsewhere(5, 5);
+    for (const D2_Span& span : spans) {
+        for (const int n : {1, 8, 16, 101}) {
+            const D2_PolyLine line = span.facetBySegments(n);
+            std::vector<D2_Point> want;
+            for (int i = 0; i < line.numberOfPoints(); ++i) want.push_back(line.point(i));
+            std::vector<D2_Point> points;
+            span.appendFacetPoints(n, points);
+            EXPECT_EQ(points, want) << span.start() << " " << n;
+            // After a point elsewhere: every point; after the start itself:
+            // all but the start.
+            points.assign(1, elsewhere);
+            span.appendFacetPoints(n, points);
+            want.insert(want.begin(), elsewhere);
+            EXPECT_EQ(points, want) << n;
+            points.assign(1, span.start());
+            span.appendFacetPoints(n, points);
+            want.erase(want.begin());
+            EXPECT_EQ(points, want) << n;
+        }
+    }
 }
 
 TEST(D2SpanTest, FacetingByParameter) {

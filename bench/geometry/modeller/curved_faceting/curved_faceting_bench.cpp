@@ -6,6 +6,8 @@
 // faceting made beforehand, so the flat side does no geometry at all and
 // shows the bare cost of storing what faceting stores. Items are facets.
 // Allocations are counted: "allocations" is the number one faceting makes.
+// Each item is timed faceted again while unchanged, which is what the
+// per-item caches serve, and faceted for the first time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -115,6 +117,40 @@ void BM_CurvedFaceting(benchmark::State& state) {
     label(state, *last);
 }
 
+// Every iteration facets an item never faceted before, as a model does the
+// first time it shows one: the items are made and validated a batch at a
+// time with the clock stopped. Validating a revolution facets its profile's
+// outline, which the profile keeps; the cosines and sines of the turn are
+// worked out by the faceting.
+void BM_CurvedFirstFaceting(benchmark::State& state) {
+    constexpr std::size_t kBatch = 64;
+    const double tolerance = kTolerances[state.range(1)];
+    std::vector<Subject> fresh;
+    fresh.reserve(kBatch);
+    std::size_t next = 0;
+    const auto make_batch = [&] {
+        fresh.clear();
+        for (std::size_t i = 0; i < kBatch; ++i) fresh.push_back(subject(state.range(0), tolerance));
+        next = 0;
+    };
+    make_batch();
+    std::unique_ptr<GM_Facets> last;
+    const int64_t before = bench_allocations::count;
+    last = facets_of(*fresh[next++].item);
+    state.counters["allocations"] = static_cast<double>(bench_allocations::count - before);
+    for (auto _ : state) {
+        if (next == fresh.size()) {
+            state.PauseTiming();
+            last.reset();
+            make_batch();
+            state.ResumeTiming();
+        }
+        last = facets_of(*fresh[next++].item);
+        benchmark::DoNotOptimize(last.get());
+    }
+    label(state, *last);
+}
+
 void BM_CurvedFlatArrays(benchmark::State& state) {
     Subject s = subject(state.range(0), kTolerances[state.range(1)]);
     const std::unique_ptr<GM_Facets> made = facets_of(*s.item);
@@ -155,6 +191,7 @@ void kinds_and_tolerances(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_CurvedFaceting)->Apply(kinds_and_tolerances);
+BENCHMARK(BM_CurvedFirstFaceting)->Apply(kinds_and_tolerances);
 BENCHMARK(BM_CurvedFlatArrays)->Apply(kinds_and_tolerances);
 
 }  // namespace
