@@ -400,6 +400,7 @@ TEST_F(AssignmentDatabase, EveryValueKindReadsBackTheTextItsListingWrites) {
         {"STXT ''", "STXT 'x'"},
         {"SREF /RT1", "SREF NULREF"},
         {"SREF NULREF", "SREF /RT1"},
+        // Listed one a line, each line but the last continued with "$".
         {"SRFA /RT1 , NULREF, /RT2", "SRFA /RT2 , /RT2 , /RT2"},
         {"SWRD PIPE", "SWRD EQUI"},
         {"SWDA EQUI ZONE", "SWDA PIPE PIPE"},
@@ -407,13 +408,25 @@ TEST_F(AssignmentDatabase, EveryValueKindReadsBackTheTextItsListingWrites) {
         {"SDIR N 45 U", "SDIR E"},
         {"SDIR -X", "SDIR E"},
         {"SORI Y is E and Z is U", "SORI Y is N and Z is U"},
+        // Lines without another value switch the distance unit: the
+        // listing writes the unit with each length.
+        {"UNITS DISTANCE INCH", ""},
+        {"SPOS E 100 N -50.5 U 3", "SPOS E 0"},
+        {"UNITS DISTANCE MM", ""},
     };
     for (const Case& c : cases) {
+        if (c.other.empty()) {
+            ASSERT_EQ(set(c.line), "");
+            continue;
+        }
         SCOPED_TRACE(c.line);
         const std::string attribute = c.line.substr(0, 4);
         ASSERT_EQ(set(c.line), "");
         const std::string stored = values(attribute);
         const std::string listed = listing(attribute);
+        if (attribute == "SRFA") {
+            EXPECT_EQ(listed, " /RT1$\n Nulref$\n /RT2");
+        }
         ASSERT_EQ(set(c.other), "");
         ASSERT_NE(values(attribute), stored) << "the other value differs";
         EXPECT_EQ(set(attribute + " " + listed), "") << listed;
