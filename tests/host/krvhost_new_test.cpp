@@ -109,5 +109,35 @@ TEST_F(NewOnTheSample, AttributeLinesAreTakenOrRefusedWithTheirMessages) {
               "(2,10)    The attribute holds a value of another kind\n In line 26 of Command/Form Input\nHDIR E 100\n");
 }
 
+// What the attribute lines set, queried back as a user reads it: positions
+// in the world through WRT, the orientation in its own words, lengths in the
+// distance unit of the moment.
+TEST_F(NewOnTheSample, QueriesShowWhatTheAttributeLinesSet) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = session(
+        "/Z1\nPOS E 1000\n/E1\nPOS E 100 WRT /Z1\nQ POS\nQ (POS WRT /* )\nQ POS WRT /*\n"
+        "POS E 100 WRT /*\nQ POS\nORI Y IS E AND Z IS U\nQ ORI\n"
+        "NEW BOX /B9\nXLEN 500\nQ XLEN\nUNITS DISTANCE INCH\nXLEN 10\nQ XLEN\nUNITS DISTANCE MM\nQ XLEN\n"
+        "/Z1\nNEW PIPE /P9\nNEW BRAN /R9\nHDIR E\nQ HDIR\nHDIR N 45 E\nQ HDIR\n"
+        "HREF EQUI 3 OF /Z1\nQ HREF\nHREF NULREF\nHREF EQUI 3 of ZONE /Z1\nQ HREF\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("* Q POS\nPOS E 100mm N 0mm U 0mm\n* Q (POS WRT /* )\nPOS E 1100mm N 0mm U 0mm\n"
+                           "* Q POS WRT /*\nPOS E 1100mm N 0mm U 0mm\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("* POS E 100 WRT /*\n* Q POS\nPOS W 900mm N 0mm U 0mm\n"), std::string::npos) << run.out;
+    EXPECT_EQ(answer(run, "Q ORI"), "ORI Y is E and Z is U\n");
+    EXPECT_NE(run.out.find("* XLEN 500\n* Q XLEN\nXLEN 500mm\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("* XLEN 10\n* Q XLEN\nXLEN 10in\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("* UNITS DISTANCE MM\n* Q XLEN\nXLEN 254mm\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("* HDIR E\n* Q HDIR\nHDIR E\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("* HDIR N 45 E\n* Q HDIR\nHDIR E 45 N\n"), std::string::npos) << run.out;
+    // An element without a name, by its place, read back as it is shown.
+    EXPECT_NE(run.out.find("* HREF EQUI 3 OF /Z1\n* Q HREF\nHREF EQUI 3 of ZONE /Z1\n* HREF NULREF\n"
+                           "* HREF EQUI 3 of ZONE /Z1\n* Q HREF\nHREF EQUI 3 of ZONE /Z1\n"),
+              std::string::npos)
+        << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -27,6 +27,7 @@
 #include "database/objects/design_fixture.h"
 #include "database/objects/db_user_changes.h"
 #include "module/current_element.h"
+#include "query/attribute_queries.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "system/files/file_tokens.h"
@@ -140,6 +141,43 @@ protected:
         return values;
     }
 
+    // The element gets the name.
+    static void name(std::string_view text, const Words2& at) {
+        std::vector<int32_t> letters(text.begin(), text.end());
+        bool ok = false;
+        DGOTO(at);
+        BPUTNA(letters, static_cast<int32_t>(letters.size()), at, kSettable, ok);
+        ASSERT_TRUE(ok);
+    }
+    // The attribute's query in command-text mode, as a data listing writes it.
+    std::string listing(std::string_view attribute) const {
+        DGOTO(element);
+        std::array<int32_t, 1000> letters{};
+        int32_t length = 0;
+        int32_t status = 0;
+        const std::array<int32_t, 3> operand{0, 1, 0};
+        QATTTX(pack_name_or_key(attribute), operand, false, 3, letters, length, status);
+        EXPECT_EQ(status, 0) << attribute;
+        std::string shown;
+        for (int32_t i = 0; i < length; ++i) shown.push_back(static_cast<char>(letters[static_cast<std::size_t>(i)]));
+        return shown;
+    }
+    // Every word the kernel holds of the attribute, in the getter of its kind.
+    std::string values(std::string_view attribute) const {
+        const auto joined = [](const auto& words) {
+            std::string shown;
+            for (const auto word : words) shown += std::to_string(word) + " ";
+            return shown;
+        };
+        if (attribute == "SINT" || attribute == "SWRD") return joined(std::vector<int32_t>{integer(attribute)});
+        if (attribute == "SREA") return joined(std::vector<float>{real(attribute)});
+        if (attribute == "SLOG") return joined(std::vector<int32_t>{logical(attribute)});
+        if (attribute == "SREF") return joined(references(attribute, 1));
+        if (attribute == "SRFA") return joined(references(attribute, 3));
+        if (attribute == "STXT") return text(attribute) + "|";
+        if (attribute == "SIAR" || attribute == "SWDA") return joined(integers(attribute));
+        return joined(reals(attribute));
+    }
     void put_reals(std::string_view name, const std::vector<float>& values) {
         bool ok = false;
         DGOTO(element);
@@ -331,6 +369,69 @@ TEST_F(AssignmentDatabase, ValuesAreTakenInTheFormsAQueryWrites) {
     EXPECT_EQ(text("STXT"), "It's");
     EXPECT_EQ(set("SLOG true"), "");
     EXPECT_EQ(logical("SLOG"), -1);
+}
+
+// What a data listing writes for each value kind, typed back after the
+// attribute, stores the value it was written from: the listing's text is the
+// attribute's query in command-text mode, continued lines and all.
+TEST_F(AssignmentDatabase, EveryValueKindReadsBackTheTextItsListingWrites) {
+    const auto made = [this] {
+        DGOTO(world);
+        return make();
+    };
+    const Words2 first = made();
+    const Words2 second = made();
+    name("/RT1", first);
+    name("/RT2", second);
+    struct Case {
+        std::string line;   // the value to list
+        std::string other;  // another value of as many items, set before the listing is read back
+    };
+    const std::vector<Case> cases{
+        {"SINT 2", "SINT 5"},
+        {"SINT (-40)", "SINT 5"},
+        {"SIAR 3 7 -2 9", "SIAR 1 1 1 1"},
+        {"SREA 12.5", "SREA 1"},
+        {"SREA 10in", "SREA 1"},
+        {"SRAR 1 2.5 -3 4 5 6 7 8 9 10", "SRAR 0 0 0 0 0 0 0 0 0 0"},
+        {"SLOG TRUE", "SLOG FALSE"},
+        {"SLOG FALSE", "SLOG TRUE"},
+        {"STXT 'Feed pump''s'", "STXT 'x'"},
+        {"STXT ''", "STXT 'x'"},
+        {"SREF /RT1", "SREF NULREF"},
+        {"SREF NULREF", "SREF /RT1"},
+        // Listed one a line, each line but the last continued with "$".
+        {"SRFA /RT1 , NULREF, /RT2", "SRFA /RT2 , /RT2 , /RT2"},
+        {"SWRD PIPE", "SWRD EQUI"},
+        {"SWDA EQUI ZONE", "SWDA PIPE PIPE"},
+        {"SPOS E 100 N -50.5 U 3", "SPOS E 0"},
+        {"SDIR N 45 U", "SDIR E"},
+        {"SDIR -X", "SDIR E"},
+        {"SORI Y is E and Z is U", "SORI Y is N and Z is U"},
+        // Lines without another value switch the distance unit: the
+        // listing writes the unit with each length.
+        {"UNITS DISTANCE INCH", ""},
+        {"SPOS E 100 N -50.5 U 3", "SPOS E 0"},
+        {"UNITS DISTANCE MM", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.other.empty()) {
+            ASSERT_EQ(set(c.line), "");
+            continue;
+        }
+        SCOPED_TRACE(c.line);
+        const std::string attribute = c.line.substr(0, 4);
+        ASSERT_EQ(set(c.line), "");
+        const std::string stored = values(attribute);
+        const std::string listed = listing(attribute);
+        if (attribute == "SRFA") {
+            EXPECT_EQ(listed, " /RT1$\n Nulref$\n /RT2");
+        }
+        ASSERT_EQ(set(c.other), "");
+        ASSERT_NE(values(attribute), stored) << "the other value differs";
+        EXPECT_EQ(set(attribute + " " + listed), "") << listed;
+        EXPECT_EQ(values(attribute), stored) << listed;
+    }
 }
 
 TEST_F(AssignmentDatabase, AStepTheActionDoesNotKnowIsRefused) {

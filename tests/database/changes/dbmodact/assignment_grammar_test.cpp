@@ -65,6 +65,15 @@ TEST_F(AssignmentGrammar, EveryKindTakesItsValuesAndTheWriteOverrideBracketsIt) 
              " ATCRFN/2 SETADJ/1 GID/1 <NAME>/E1 ID/2 GID/2 SETADJ/4 <COMMA> GID/1 <NAME>/E2 ID/2 GID/2 SETADJ/4 "
              "<WORD>NUM " + number("1") + " SETADJ/10 <COMMA> GID/1 <NAME>/Z1 ID/2 GID/2 SETADJ/4" + end,
          ""},
+        // Side by side, as a data listing writes them: a name or NULREF ends
+        // an element, and the next one begins.
+        {"HREF /E1 NULREF EQUI 3 OF ZONE /Z1 /E2",
+         "SETADJ/14 ATCRFN/1 <REFATT>" + code("HREF") +
+             " ATCRFN/2 SETADJ/1 GID/1 <NAME>/E1 ID/2 GID/2 SETADJ/4 GID/1 <WORD>NULREF GID/6 GID/2 SETADJ/4 "
+             "GID/1 NOC/1 <ELEMTYPE>" + code("EQUI") + " NOC/2 GID/3 VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 NEXT/5 "
+             "<WORD>OF GID/5 NOC/1 <ELEMTYPE>" + code("ZONE") + " NOC/2 GID/3 <NAME>/Z1 ID/2 GID/2 SETADJ/4 "
+             "GID/1 <NAME>/E2 ID/2 GID/2 SETADJ/4" + end,
+         ""},
         {"HREF NULREF",
          "SETADJ/14 ATCRFN/1 <REFATT>" + code("HREF") + " ATCRFN/2 SETADJ/1 <WORD>NULREF SETADJ/13" + end, ""},
         {"LOCK TRUE", "SETADJ/14 ATCLOG/1 <LOGATT>" + code("LOCK") + " ATCLOG/2 SETADJ/1 EXPRL/1 <WORD>TRUE EXPRL/3 SETADJ/5" + end,
