@@ -28,18 +28,6 @@
 namespace krv::testing {
 namespace {
 
-void flush_reports() {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fflush(stderr);
-}
-
-void type_line(std::string_view line) {
-    const std::string text = std::string(line) + "\n";
-    ZEKDO1(text, static_cast<int32_t>(text.size()));
-    flush_reports();
-}
-
 void print(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
@@ -54,7 +42,8 @@ void run_macro(const std::vector<std::string_view>& lines) {
     macro->sourceIterator().attach(*held.buffer());
     if (!zek_push_scope(std::move(macro))) print("macro not started");
     ZEKDRV();
-    flush_reports();
+    zek_report_pending_error();
+    std::fflush(stdout);
 }
 
 // "members of /E1: n" and a line "TYPE XLEN" for each member, reached by
@@ -91,7 +80,7 @@ void show_members(std::string_view element) {
 
 int loop_checks() {
     print("--- checks");
-    type_line("/E1");
+    type_command_line("/E1");
     show_members("/E1");
     run_macro({"DO !i FROM 1 TO 3", "NEW BOX", "XLEN (100 * !i)", "ENDDO"});
     print("--- after");
@@ -103,12 +92,7 @@ int loop_checks() {
 class LoopModelling : public ProjectCommands {};
 
 TEST_F(LoopModelling, ALoopCreatesMembersWithLengthsFromItsVariable) {
-    RunOptions options;
-    options.check = loop_checks;
-    // As the host opens it: the model database writable.
-    options.batch = false;
-    const Outcome outcome =
-        run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+    const Outcome outcome = check_on_design(loop_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::size_t at = outcome.out.find("--- checks\n");
     ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
