@@ -36,6 +36,9 @@ TEST_F(OddStatements, AMisplacedObjectGivesAnErrorAndRunsNoBranch) {
         {{"DO !i FROM 1 TO 2", "SKIP IF =", "!!T = 'ran'", "ENDDO"},
          refused + " In line 5 of Macro MAC\nSKIP IF =\n"},
         {{"GOLABEL /L IF =", "!!T = 'ran'", "LABEL /L"}, refused + " In line 4 of Macro MAC\nGOLABEL /L IF =\n"},
+        // An abandoned statement leaves none of its operands for the next.
+        {{"!x = 'abc' & !!NOSUCH(!UNSET)", "HANDLE ANY", "ENDHANDLE", "IF = THEN", "!!T = 'ran'", "ENDIF"},
+         refused + " In line 7 of Macro MAC\nIF = THEN\n"},
         {{"GOLABEL /L IF [2]", "!!T = 'ran'", "LABEL /L"},
          incomplete + " In line 4 of Macro MAC\nGOLABEL /L IF [2]^^\n"},
     };
