@@ -262,6 +262,22 @@ int32_t finished_operand(int32_t token) {
     return target != 0 ? target : token;
 }
 
+// The statement-object graph reads both a global target after the name its
+// statement pushed and a condition's value; a target's "=", index or member
+// where a condition belongs has no name beneath it, and going on would build
+// nothing and leave the statement to act on an earlier line's value. The
+// command is refused as the parse refuses a misplaced word.
+void refuse_nameless_target() { NXABRT(NXERR(47, 15)); }
+
+// The global name an assignment target or operand starts from, moved to
+// "HANOI" for the look-up; refused when none was pushed.
+void hold_global_name() {
+    const int32_t name = ZEKPOP("EXPRSN");
+    std::string text;
+    if (!nx_string_value(name, text)) return refuse_nameless_target();
+    ZEKPSH("HANOI", name);
+}
+
 }  // namespace
 
 void NXOBJ(int32_t& step) {
@@ -272,7 +288,7 @@ void NXOBJ(int32_t& step) {
         case 1: return nx_push(nx_new_string(token_text([](std::span<int32_t> w) { return TKVNMA(w); }, kNameLimit)));
         case 2: return start_function();
         case 3: return collect_function();
-        case 4: ZEKPSH("HANOI", ZEKPOP("EXPRSN")); return;
+        case 4: return hold_global_name();
         case 5: {
             const std::string name = token_text([](std::span<int32_t> w) { return TKVNMA(w); }, kNameLimit);
             start_path(1, name);
@@ -285,7 +301,7 @@ void NXOBJ(int32_t& step) {
         case 10: return nx_push(member_access());
         case 12: {
             std::string name;
-            if (!nx_string_value(ZEKPOP("HANOI"), name)) return;
+            if (!nx_string_value(ZEKPOP("HANOI"), name)) return refuse_nameless_target();
             name.resize(std::min(name.size(), kNameLimit));
             start_path(2, name);
             return nx_push(named_variable(name, true));

@@ -1,6 +1,7 @@
 // The standard errors of the value operations and the abandon of a
 // statement.
 #include <string>
+#include <string_view>
 
 #include "database/project/command_abort.h"
 #include "language/macro/command_engine.h"
@@ -81,6 +82,12 @@ int32_t NXERNF(std::string_view name, int32_t length, std::span<const int32_t> t
 void NXABRT(int32_t error) {
     const NxTrace trace("NXABRT");
     for (int32_t token = ZEKPOP("NEWVARS"); token != 0; token = ZEKPOP("NEWVARS")) ZEKDVT(token);
+    // The abandoned statement's operands would otherwise wait beneath the
+    // next statement's, as tokens of temporaries that go with the line.
+    for (const std::string_view stack : {"EXPRSN", "HANOI", "OBJECTSTATUS"}) {
+        while (ZEKPOP(stack) != 0) {
+        }
+    }
     ZEKSER(error);
     LABORT();
 }

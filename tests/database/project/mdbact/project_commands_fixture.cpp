@@ -15,6 +15,7 @@
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/support/project_start.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
@@ -114,6 +115,21 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
         std::fflush(stdout);
         return options.check == nullptr ? 0 : options.check();
     };
+}
+
+ProjectCommands::Outcome ProjectCommands::check_on_design(int (*check)()) {
+    RunOptions options;
+    options.check = check;
+    options.batch = false;
+    return run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+}
+
+void type_command_line(std::string_view line) {
+    const std::string text = std::string(line) + "\n";
+    ZEKDO1(text, static_cast<int32_t>(text.size()));
+    zek_report_pending_error();
+    std::fflush(stdout);
+    std::fflush(stderr);
 }
 
 ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, std::string_view input,

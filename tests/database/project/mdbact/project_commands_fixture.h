@@ -14,6 +14,10 @@
 
 namespace krv::testing {
 
+// A line typed into the module's command entry, as the host types it, and
+// the error it left written out at once; for the checks run in a child.
+void type_command_line(std::string_view line);
+
 class ProjectCommands : public CommandLineTest {
 protected:
     static constexpr std::string_view kPassword = "Zq7-kettle-Lamp";
@@ -44,6 +48,10 @@ protected:
     // an empty script is read from the standard input itself.
     Outcome run_script(std::string_view script, std::string_view input, const RunOptions& options);
     Outcome run_script(std::string_view script, std::string_view input) { return run_script(script, input, {}); }
+
+    // The check run in a child once ABC is open as the host opens it: the
+    // system user's login, the model database /DESIGN writable.
+    Outcome check_on_design(int (*check)());
 
     // A script run in a child that goes on beside the test; its outcome once
     // it ended.

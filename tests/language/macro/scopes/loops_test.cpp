@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "language/macro/blocks/control_blocks.h"
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/macro_errors.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "macro_run.h"
@@ -139,6 +141,29 @@ TEST_F(Loops, TheLoopVariableIsHeldWhileTheLoopRuns) {
     EXPECT_TRUE(variable->isDeletable());
     EXPECT_EQ(run_macro({"DO !!G FROM 1 TO 2", "ENDDO", "!!G = 9"}), "");
     EXPECT_EQ(global("G"), "9");
+}
+
+// The loop holds its variable read-only, so no macro text found takes its
+// value away; a variable left without one ends the stepping loops with
+// (46, 100) and the read's status.
+TEST_F(Loops, ALoopVariableWithoutARealValueEndsTheLoop) {
+    ZEKVariable* variable = zek_current_store().CreateVariable("", "REAL", false);
+    ASSERT_NE(variable, nullptr);
+    ASSERT_FALSE(variable->isSet());
+    ZEKDoFromToByBlock range;
+    range.to = 10.0;
+    ZEKDoIndexBlock indices;
+    for (ZEKDoBlock* block : std::vector<ZEKDoBlock*>{&range, &indices}) {
+        SCOPED_TRACE(block->kind());
+        block->setLoopVariable(variable);
+        EXPECT_FALSE(block->returnToDo());
+        zek_report_pending_error();
+        const std::string shown = reported_lines();
+        EXPECT_EQ(shown.substr(0, 68), "(46,100)  The loop variable no longer reads as a number (status 73)\n")
+            << shown;
+        EXPECT_FALSE(variable->isSet()) << "nothing was stored";
+    }
+    zek_current_store().releaseToken(variable->token());
 }
 
 TEST_F(Loops, AnUnnamedLoopVariableGoesWithItsLoop) {

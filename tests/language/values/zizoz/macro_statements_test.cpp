@@ -162,6 +162,22 @@ TEST_F(MacroStatements, AFailedAssignmentLeavesNoNewVariable) {
     EXPECT_EQ(value_of("N"), "1");
 }
 
+// One ARRAY copies into another unless one holds the other: then the copy is
+// refused with (2, 782), not the (2, 761) of other types, and both stay.
+TEST_F(MacroStatements, AnArrayCopiedIntoOrOutOfItsOwnElementIsRefused) {
+    EXPECT_EQ(run("!S = ARRAY()\n!S[1] = ARRAY()\n!S[1][2] = 'in'\n!U = ARRAY()\n!U[3] = 7\n!S[2] = !U"), "");
+    EXPECT_EQ(run("!X = !S[2][3]"), "");
+    EXPECT_EQ(value_of("X"), "7") << "an array copies into another";
+    ZEKDVT(ZEKGTK("X", 1, false));
+    for (const std::string_view line : {"!S[1] = !S", "!S = !S[1]"}) {
+        const std::string shown = run(line);
+        EXPECT_EQ(shown.substr(0, 53), "(2,782)   One ARRAY cannot be assigned to another\n In") << line << shown;
+        EXPECT_EQ(run("!X = !S[1][2] & !S.SIZE()"), "") << line;
+        EXPECT_EQ(value_of("X"), "'in2'") << line;
+        ZEKDVT(ZEKGTK("X", 1, false));
+    }
+}
+
 TEST_F(MacroStatements, AnElementOfANewArrayIsCreatedByItsAssignment) {
     EXPECT_EQ(run("!U[2] = 1"), "");
     EXPECT_EQ(value_of("U"), "ARRAY unset") << "an ARRAY is never set itself";
