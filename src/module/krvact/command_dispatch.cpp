@@ -5,6 +5,7 @@
 
 #include "module/krvact/action_gate.h"
 #include "module/sp/graph_interpreter.h"
+#include "module/sp/graph_starts.h"
 #include "runtime/console/console.h"
 
 namespace krv {
@@ -29,7 +30,11 @@ void dispatch_command_step(const CommandTables& tables, std::string_view dispatc
     CONOUT("but no actions were expected for this graph");
 }
 
-void KRVSYN() { CIGRAF(main_command_tables()); }
+void KRVSYN() {
+    // The main tables are constant data, so their start index is built once.
+    static const CiGraphStarts starts(main_command_tables());
+    CIGRAF(main_command_tables(), &starts);
+}
 
 void KRVACT(int32_t& graph, int32_t& step) { dispatch_command_step(main_command_tables(), "KRVACT", graph, step); }
 

@@ -92,4 +92,12 @@ bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text) 
     return false;
 }
 
+bool ci_class_may_pass(int32_t wanted, int32_t token_class) {
+    // Only a name's first character and a word's letters matter beyond the
+    // two classes.
+    if (token_class == wanted || token_class == kClassWord) return true;
+    if (wanted == kClassStar && token_class == kClassName) return true;
+    return CICLAS(wanted, token_class, {});
+}
+
 }  // namespace krv

@@ -8,6 +8,7 @@
 
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/graph_listing.h"
+#include "module/sp/graph_starts.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/input_records.h"
 #include "module/sp/scanner.h"
@@ -24,8 +25,10 @@ enum class Outcome {
 
 class GraphWalk {
 public:
-    GraphWalk(CiInterpreter& state, const CommandTables& tables)
-        : s_(state), words_(tables.words), tokens_(ci_token_array()) {}
+    GraphWalk(CiInterpreter& state, const CommandTables& tables, const CiGraphStarts* starts)
+        : s_(state), words_(tables.words), tokens_(ci_token_array()),
+          starts_(starts != nullptr && starts->words() == tables.words.data() ? starts : nullptr),
+          depth_limit_(std::min(ci_limits().graph_depth, kMaxGraphDepth)) {}
 
     void run();
 
@@ -51,6 +54,8 @@ private:
     CiInterpreter& s_;
     std::span<const int32_t> words_;
     CiTokenArray& tokens_;
+    const CiGraphStarts* starts_;
+    int32_t depth_limit_;
     // Per listing depth, the graph depth at which its described graph was
     // entered (its alternatives running out ends the listing).
     std::array<int32_t, kMaxListingPath + 2> listing_entered_{};
@@ -161,7 +166,16 @@ Outcome GraphWalk::take_token() {
                 skip_failed_node();
                 continue;
             }
-            if (s_.depth + 1 > ci_limits().graph_depth || s_.depth + 1 > kMaxGraphDepth) return Outcome::Overflow;
+            if (s_.depth + 1 > depth_limit_) return Outcome::Overflow;
+            // A callee the token cannot begin would fail back to this node
+            // without recording anything; stepping past it is the same walk,
+            // unless on the way it would have run over the depth limit.
+            int32_t reach = 0;
+            if (starts_ != nullptr && !s_.listing && starts_->certainly_fails(v, token_word(0), reach) &&
+                s_.depth + reach <= depth_limit_) {
+                skip_failed_node();
+                continue;
+            }
             ++s_.depth;
             push_call(v);
             continue;
@@ -312,10 +326,10 @@ bool GraphWalk::listing_ends_here() const {
 
 }  // namespace
 
-void CIGRAF(const CommandTables& tables) {
+void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
     CiInterpreter& state = ci_interpreter();
     state.tables = &tables;
-    GraphWalk(state, tables).run();
+    GraphWalk(state, tables, starts).run();
 }
 
 }  // namespace krv

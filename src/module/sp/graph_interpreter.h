@@ -24,8 +24,11 @@ void CISMOD(CiSyntaxEntry syntax, CiActionEntry action);
 void SPSYN2();
 void ACTION(int32_t& graph, int32_t& step);
 
-// Interprets the tokens of the current line over the tables.
-void CIGRAF(const CommandTables& tables);
+class CiGraphStarts;
+
+// Interprets the tokens of the current line over the tables; starts, when
+// given, is the start index built from these tables.
+void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts = nullptr);
 
 // Appends a pair to the current output list; the two list steps open and
 // close a nested list.

@@ -33,10 +33,11 @@ void ensure_area(CiInterpreter& state) {
     HPUTI1(state.list_of_lists, 1, first);
 }
 
+// Word 0 is the place just past the last word: the pair is appended without
+// asking the list's length first.
 void append_pair(int32_t list, int32_t graph, int32_t step) {
-    const int32_t n = HQLNIR(list);
     const std::array<int32_t, 2> pair{graph, step};
-    HPUTIA(list, n + 1, pair, 2);
+    HPUTIA(list, 0, pair, 2);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value)
 // attribute (30 to 49) leaves its code in the element-type or attribute
 // buffer; the caller stores it with CISTOR(wanted).
 bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text);
+// Whether some token of the class can pass the class test of wanted, as it
+// stands or converted; words always may.
+bool ci_class_may_pass(int32_t wanted, int32_t token_class);
 
 // The class's name for listings, one character per word, trailing blanks
 // removed; length 0 for a class without name. Writes at most name's size.

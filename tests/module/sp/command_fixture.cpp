@@ -12,8 +12,9 @@ namespace krv::testing {
 namespace {
 
 const CommandTables* g_tables = nullptr;
+const CiGraphStarts* g_starts = nullptr;
 
-void fixture_syntax() { CIGRAF(*g_tables); }
+void fixture_syntax() { CIGRAF(*g_tables, g_starts); }
 
 }  // namespace
 
@@ -111,11 +112,13 @@ void CommandPathTest::SetUp() {
 
 void CommandPathTest::TearDown() {
     g_tables = nullptr;
+    g_starts = nullptr;
     CommandLineTest::TearDown();
 }
 
-void CommandPathTest::install(const CommandTables& tables) {
+void CommandPathTest::install(const CommandTables& tables, const CiGraphStarts* starts) {
     g_tables = &tables;
+    g_starts = starts;
     CISMOD(fixture_syntax, record_action);
 }
 

@@ -10,6 +10,7 @@
 
 #include "command_trace.h"
 #include "module/sp/command_tables.h"
+#include "module/sp/graph_starts.h"
 #include "support/graph_words.h"
 
 namespace krv::testing {
@@ -77,9 +78,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Installs a syntax entry over these tables and an action entry that
-    // records every (graph, step) it is given.
-    void install(const CommandTables& tables);
+    // Installs a syntax entry over these tables (walked with the start index
+    // when one is given) and an action entry that records every (graph,
+    // step) it is given.
+    void install(const CommandTables& tables, const CiGraphStarts* starts = nullptr);
     // Hands the line to the line source and runs the parse entry once.
     ParsedLine parse(std::string_view line, std::size_t capacity = 3'000);
     // The macro engine's pending error put out, then the error lines since

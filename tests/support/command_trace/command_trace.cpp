@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "database/dictionary/attlib.h"
@@ -14,6 +15,7 @@
 #include "language/objects/system_objects.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
+#include "module/sp/graph_starts.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
@@ -27,7 +29,19 @@ const CommandTables*& traced_tables() {
     return tables;
 }
 
-void trace_syntax() { CIGRAF(*traced_tables()); }
+// Every traced line walks with the start index, so the trace cases show it
+// takes the paths the full walk takes.
+std::optional<CiGraphStarts>& traced_starts() {
+    static std::optional<CiGraphStarts> starts;
+    return starts;
+}
+
+void trace_tables(const CommandTables& tables) {
+    traced_tables() = &tables;
+    traced_starts().emplace(tables);
+}
+
+void trace_syntax() { CIGRAF(*traced_tables(), traced_starts() ? &*traced_starts() : nullptr); }
 
 bool& through_module() {
     static bool on = false;
@@ -215,13 +229,14 @@ void CommandLineTest::TearDown() {
 
 void CommandTraceTest::TearDown() {
     traced_tables() = nullptr;
+    traced_starts().reset();
     through_module() = false;
     CommandLineTest::TearDown();
 }
 
 void CommandTraceTest::install(const TraceGrammar& grammar) {
     grammar_ = &grammar;
-    traced_tables() = &grammar.tables();
+    trace_tables(grammar.tables());
     CISMOD(trace_syntax, trace_dispatch);
 }
 
@@ -230,7 +245,7 @@ void queue_input_line(std::string_view line) { zek_queue_command(CommandText(lin
 void CommandTraceTest::dispatch_through_module(bool on) { through_module() = on; }
 
 void install_trace_grammar(const TraceGrammar& grammar, bool module_actions) {
-    traced_tables() = &grammar.tables();
+    trace_tables(grammar.tables());
     through_module() = module_actions;
     CISMOD(trace_syntax, trace_dispatch);
 }

@@ -36,6 +36,7 @@ ZEKLocalVariableStore::~ZEKLocalVariableStore() {
     destroy_table(unnamed_);
     local_names_.clear();
     stacks_.clear();
+    last_stack_ = nullptr;
     std::vector<ZEKLocalVariableStore*>& stores = zek_engine_data().local_stores;
     stores.erase(std::remove(stores.begin(), stores.end(), this), stores.end());
 }
@@ -269,8 +270,18 @@ ZEKVariable* ZEKLocalVariableStore::createReference(std::string_view name, ZEKVa
     return reference;
 }
 
-void ZEKLocalVariableStore::pushOnStack(std::string_view name, int32_t token) {
+std::vector<int32_t>* ZEKLocalVariableStore::stack_named(std::string_view name) {
+    if (last_stack_ != nullptr && name == last_stack_name_) return last_stack_;
     std::vector<int32_t>* stack = stacks_.find(name);
+    if (stack != nullptr) {
+        last_stack_name_.assign(name);
+        last_stack_ = stack;
+    }
+    return stack;
+}
+
+void ZEKLocalVariableStore::pushOnStack(std::string_view name, int32_t token) {
+    std::vector<int32_t>* stack = stack_named(name);
     if (stack == nullptr) {
         stack_storage_.push_back(std::make_unique<std::vector<int32_t>>());
         stack = stack_storage_.back().get();
@@ -280,7 +291,7 @@ void ZEKLocalVariableStore::pushOnStack(std::string_view name, int32_t token) {
 }
 
 int32_t ZEKLocalVariableStore::popFromStack(std::string_view name) {
-    std::vector<int32_t>* stack = stacks_.find(name);
+    std::vector<int32_t>* stack = stack_named(name);
     if (stack == nullptr || stack->empty()) return 0;
     const int32_t token = stack->back();
     stack->pop_back();

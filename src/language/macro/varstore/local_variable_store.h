@@ -76,6 +76,11 @@ private:
     TokenPtrHash unnamed_{kLocalTokenBuckets};
     StringTable<std::vector<int32_t>> stacks_{kStackBuckets};
     std::vector<std::unique_ptr<std::vector<int32_t>>> stack_storage_;
+    // The stack named last: the expression actions push and pop one stack
+    // many times a line. Stacks live as long as the store.
+    std::string last_stack_name_;
+    std::vector<int32_t>* last_stack_ = nullptr;
+    std::vector<int32_t>* stack_named(std::string_view name);
 };
 
 }  // namespace krv

@@ -1,0 +1,89 @@
+// The start index of a module's graphs. A test the walk meets before a graph
+// consumes its first token is, along the graph's alternatives, a keyword
+// (passed only by a word), a class test (passed by its class or one the
+// converter turns into it) or a call (passed as its callee's first tests
+// are); an always node, or a callee that can be passed without a token,
+// leaves the graph open to every token.
+#include "module/sp/graph_starts.h"
+
+#include <algorithm>
+
+#include "module/sp/scanner.h"
+
+namespace krv {
+
+CiGraphStarts::CiGraphStarts(const CommandTables& tables)
+    : words_(tables.words.data()), slot_(tables.words.size(), 0), building_(tables.words.size(), 0) {
+    starts_.reserve(tables.headers.size());
+    for (const int32_t header : tables.headers) {
+        if (header > 0 && static_cast<std::size_t>(header) + 2 < tables.words.size()) build(tables, header, 0);
+    }
+}
+
+const CiGraphStarts::Start& CiGraphStarts::build(const CommandTables& tables, int32_t header, int32_t level) {
+    const std::span<const int32_t> w = tables.words;
+    const auto at = static_cast<std::size_t>(header);
+    if (slot_[at] != 0) return starts_[static_cast<std::size_t>(slot_[at] - 1)];
+    // A call cycle that consumes nothing, or nesting past any walk's limit:
+    // left open rather than guessed.
+    if (building_[at] != 0 || level > kMaxGraphDepth) return open_;
+    building_[at] = 1;
+    Start start;
+    start.open = false;
+    start.depth = 1;
+    std::vector<int32_t> wanted;
+    auto word = [&](int32_t k) { return k >= 0 && static_cast<std::size_t>(k) < w.size() ? w[static_cast<std::size_t>(k)] : kEndOfAlternatives; };
+    int32_t node = word(header + 1);
+    while (!start.open && node > 0 && static_cast<std::size_t>(node) < w.size()) {
+        const int32_t v = word(node);
+        if (v == kEndOfAlternatives) break;
+        if (v == kAlwaysTest) {
+            start.open = true;
+        } else if (v > 0 && word(v) >= 0) {
+            const Start callee = build(tables, v, level + 1);
+            if (callee.open) {
+                start.open = true;
+            } else {
+                start.passes |= callee.passes;
+                start.depth = std::max(start.depth, 1 + callee.depth);
+            }
+        } else if (v > 0) {
+            wanted.push_back(-word(v));
+        }
+        int32_t k = node + 1;
+        while (word(k) > 0) ++k;
+        node = k + 1;
+    }
+    building_[at] = 0;
+    // Words pass every graph: keyword tests and the dictionary's conversions
+    // read the word itself.
+    for (int32_t c = 0; c < kIndexedClasses; ++c) {
+        if (start.open || c == kClassWord) {
+            start.passes.set(static_cast<std::size_t>(c));
+            continue;
+        }
+        for (const int32_t test : wanted) {
+            if (ci_class_may_pass(test, c)) {
+                start.passes.set(static_cast<std::size_t>(c));
+                break;
+            }
+        }
+    }
+    starts_.push_back(start);
+    slot_[at] = static_cast<int32_t>(starts_.size());
+    return starts_.back();
+}
+
+bool CiGraphStarts::certainly_fails(int32_t header, int32_t token_class, int32_t& depth) const {
+    if (token_class < 0 || token_class >= kIndexedClasses || header <= 0 ||
+        static_cast<std::size_t>(header) >= slot_.size())
+        return false;
+    const int32_t slot = slot_[static_cast<std::size_t>(header)];
+    if (slot == 0) return false;
+    const Start& start = starts_[static_cast<std::size_t>(slot - 1)];
+    if (start.open || start.passes.test(static_cast<std::size_t>(token_class))) return false;
+    depth = start.depth;
+    return true;
+}
+
+}  // namespace krv

@@ -1,0 +1,189 @@
+// The start index: which calls a token cannot begin, and that walking with it
+// delivers, reports and records exactly what the full walk does.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "database/dictionary/attlib.h"
+#include "module/sp/command_fixture.h"
+#include "module/sp/graph_interpreter.h"
+#include "module/sp/graph_starts.h"
+#include "module/sp/input_processor.h"
+#include "module/sp/scanner.h"
+
+namespace krv::testing {
+namespace {
+
+using W = GraphWords;
+
+// ROOT takes, over and over: TWO (TXT, a text, or KEY, a keyword and a
+// number, one level further down), KEY, STAR (the star class, which a name
+// beginning '*' converts to) or a newline; last OPT (a text or nothing: it
+// passes without a token), which ends the command.
+void mixed_grammar(GraphWords& g) {
+    g.graph("ROOT", 1);
+    g.label("start");
+    g.node(W::call("TWO"), {}, W::jump("start"));
+    g.node(W::call("KEY"), {}, W::jump("start"));
+    g.node(W::call("STAR"), {}, W::jump("start"));
+    g.node(W::token_class(kClassNewline), {}, W::jump("start"));
+    g.node(W::call("OPT"), {}, W::back());
+    g.end_of_alternatives();
+
+    g.graph("KEY", 2, 1);
+    g.node(W::keyword("KEY", 3), {2}, W::jump("k1"));
+    g.end_of_alternatives();
+    g.label("k1");
+    g.node(W::token_class(kClassSdigit), {3}, W::back());
+    g.end_of_alternatives();
+
+    g.graph("OPT", 3, 1);
+    g.node(W::token_class(kClassText), {2}, W::back());
+    g.node(W::always(), {3}, W::back());
+    g.end_of_alternatives();
+
+    g.graph("TXT", 4, 1);
+    g.node(W::token_class(kClassText), {2}, W::back());
+    g.end_of_alternatives();
+
+    g.graph("TWO", 5, 1);
+    g.node(W::call("TXT"), {2}, W::back());
+    g.node(W::call("KEY"), {3}, W::back());
+    g.end_of_alternatives();
+
+    g.graph("STAR", 6, 1);
+    g.node(W::token_class(kClassStar), {2}, W::back());
+    g.end_of_alternatives();
+}
+
+int32_t header_of(const CommandTables& tables, int32_t graph) { return tables.headers[static_cast<std::size_t>(graph)]; }
+
+TEST(GraphStarts, ACallFailsCertainlyOnlyForClassesNoneOfItsFirstTestsTakes) {
+    GraphWords words;
+    mixed_grammar(words);
+    const CommandTables& tables = words.tables();
+    const CiGraphStarts starts(tables);
+    struct Case {
+        int32_t graph;
+        int32_t token_class;
+        bool fails;
+        int32_t depth;
+    };
+    const std::vector<Case> cases{
+        {2, kClassText, true, 1},   {2, kClassSdigit, true, 1}, {2, kClassWord, false, 0},
+        {3, kClassSdigit, false, 0},  // OPT passes without a token
+        {4, kClassText, false, 0},  {4, kClassSdigit, true, 1}, {5, kClassSdigit, true, 2},
+        {5, kClassText, false, 0},  {5, kClassWord, false, 0},
+        {6, kClassName, false, 0},  // "*" names convert to the star class
+        {6, kClassText, true, 1},   {1, kClassSdigit, false, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t depth = 0;
+        EXPECT_EQ(starts.certainly_fails(header_of(tables, c.graph), c.token_class, depth), c.fails)
+            << "graph " << c.graph << " class " << c.token_class;
+        if (c.fails) {
+            EXPECT_EQ(depth, c.depth) << "graph " << c.graph << " class " << c.token_class;
+        }
+    }
+    int32_t depth = 0;
+    EXPECT_FALSE(starts.certainly_fails(header_of(tables, 2), kClassListingPath, depth));
+    EXPECT_FALSE(starts.certainly_fails(0, kClassText, depth));
+}
+
+// What one line gives: the delivered list, the errors and the actions.
+struct WalkOutcome {
+    ParsedLine parsed;
+    std::string errors;
+    std::vector<std::pair<int32_t, int32_t>> actions;
+    std::vector<std::string> listing;
+};
+
+class WalkWithStarts : public CommandPathTest {
+protected:
+    // Each line parsed from a fresh root, without and with the index.
+    void expect_same_walk(const CommandTables& tables, const std::vector<std::string>& lines) {
+        const CiGraphStarts starts(tables);
+        for (const std::string& line : lines) {
+            const WalkOutcome plain = walk(tables, nullptr, line);
+            const WalkOutcome indexed = walk(tables, &starts, line);
+            EXPECT_EQ(plain.parsed.delivered, indexed.parsed.delivered) << line;
+            EXPECT_EQ(plain.parsed.incomplete, indexed.parsed.incomplete) << line;
+            EXPECT_EQ(plain.parsed.more_input, indexed.parsed.more_input) << line;
+            EXPECT_EQ(plain.errors, indexed.errors) << line;
+            EXPECT_EQ(plain.actions, indexed.actions) << line;
+            EXPECT_EQ(plain.listing, indexed.listing) << line;
+        }
+    }
+
+    WalkOutcome walk(const CommandTables& tables, const CiGraphStarts* starts, const std::string& line) {
+        install(tables, starts);
+        recorded_actions().clear();
+        WalkOutcome outcome;
+        outcome.parsed = parse(line);
+        // Each parse is a line of its own: its number is left out.
+        outcome.errors = std::regex_replace(errors(), std::regex("In line [0-9]+ "), "In line N ");
+        outcome.actions = recorded_actions();
+        outcome.listing = listing();
+        CIRSTR();
+        return outcome;
+    }
+};
+
+TEST_F(WalkWithStarts, HandBuiltGraphsDeliverTheSameWithAndWithoutTheIndex) {
+    GraphWords words;
+    mixed_grammar(words);
+    expect_same_walk(words.tables(), {"KEY 5", "'a' KEY 7 'b'", "12", "KEY 'x'", "*STAR", "NAME", "", "'a' 'b' 3",
+                                      "KEY 5 $Q", "$H 1"});
+}
+
+// A chain of calls no token of the line can begin, deeper than the graph
+// depth limit: the full walk runs over the limit before it fails, and so
+// must the indexed one; a shorter chain is simply stepped past.
+TEST_F(WalkWithStarts, ACallChainPastTheDepthLimitStillOverflows) {
+    CISTGD(15);
+    for (const int32_t links : {5, 20}) {
+        GraphWords words;
+        words.graph("ROOT", 1);
+        words.label("start");
+        words.node(W::call("L1"), {}, W::jump("start"));
+        words.node(W::token_class(kClassText), {}, W::jump("start"));
+        words.node(W::token_class(kClassNewline), {}, W::jump("start"));
+        words.end_of_alternatives();
+        for (int32_t k = 1; k <= links; ++k) {
+            words.graph("L" + std::to_string(k), k + 1);
+            if (k < links) {
+                words.node(W::call("L" + std::to_string(k + 1)), {}, W::back());
+            } else {
+                words.node(W::keyword("END", 3), {}, W::back());
+            }
+            words.end_of_alternatives();
+        }
+        const CommandTables& tables = words.tables();
+        expect_same_walk(tables, {"'text'", "END 'text'"});
+        const CiGraphStarts starts(tables);
+        int32_t depth = 0;
+        EXPECT_TRUE(starts.certainly_fails(header_of(tables, 2), kClassText, depth));
+        EXPECT_EQ(depth, links);
+        const WalkOutcome indexed = walk(tables, &starts, "'text'");
+        EXPECT_EQ(indexed.parsed.delivered.empty(), links > 15) << links;
+        EXPECT_EQ(indexed.errors.find("(47,14)") != std::string::npos, links > 15) << links << indexed.errors;
+    }
+}
+
+// The module's own grammar, over lines of commands, macro lines, bad input
+// and listings.
+TEST_F(WalkWithStarts, TheMainGrammarDeliversTheSameWithAndWithoutTheIndex) {
+    int32_t status = -1;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0);
+    expect_same_walk(main_command_tables(),
+                     {"!sum = !sum + !i * 0.5", "!name = 'B' & !i", "!k = !i - INT(!i / 1000) * 1000 + 1",
+                      "!a[!k] = !name", "DO !i FROM 1 TO 10", "ENDDO", "!!G = !a[1000]", "!x = ARRAY()",
+                      "NEW ZONE /Z1", "Q NAME", "Q XLEN", "/Z1", "NEXT 2", "$Q", "NEW $H", "!y = (1 + ) 2",
+                      "IF (!x EQ 1) THEN", "!t = 'a' + 3 +", "1 2 3", "*", "ATTRIB NAME OF /Z1", "Q (1 + 2)"});
+}
+
+}  // namespace
+}  // namespace krv::testing
