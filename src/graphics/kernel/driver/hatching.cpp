@@ -204,12 +204,21 @@ HatchLines GKFHAT(int32_t hatch, int32_t colour) {
     return lines;
 }
 
+namespace {
+
+// Out of GKFSPN's way: the buffer grows a few times in a whole redraw.
+[[gnu::noinline]] void grow_span_buffer(std::vector<float>& buffer, std::size_t words) {
+    buffer.resize(std::max(2 * buffer.size(), words));
+}
+
+}  // namespace
+
 void GKFSPN(float y, std::span<const float> crossings) {
     CanvasDriverState& d = canvas_driver();
     const auto [c, s] = d.fill_rotation;
     const std::size_t pairs = crossings.size() / 2;
     std::vector<float>& out = d.span_buffer;
-    if (out.size() < d.span_count + 4 * pairs) out.resize(std::max(2 * out.size(), d.span_count + 4 * pairs));
+    if (out.size() < d.span_count + 4 * pairs) grow_span_buffer(out, d.span_count + 4 * pairs);
     float* to = out.data() + d.span_count;
     d.span_count += 4 * pairs;
     // Unturned lines keep their crossings as they are.
