@@ -106,7 +106,9 @@ std::array<uint8_t, 3> colour_bytes(Colour colour) {
 }
 
 // A horizontal run of a thin solid copy pen from a to b, b's pixel left out.
-void fill_row(Raster& raster, Point a, Point b, const std::array<uint8_t, 3>& colour) {
+// The ends come by reference: passed by value, a point whose two words were
+// just stored one by one is loaded as one word, which waits on the stores.
+void fill_row(Raster& raster, const Point& a, const Point& b, const std::array<uint8_t, 3>& colour) {
     if (static_cast<uint32_t>(a.y) >= static_cast<uint32_t>(raster.height) || a.x == b.x) return;
     const int32_t step = a.x < b.x ? 1 : -1;
     int32_t first = a.x;
@@ -357,7 +359,22 @@ int32_t SetROP2(HDC dc, int32_t mix) {
     return before;
 }
 
-bool Polyline(HDC dc, std::span<const Point> points) {
+namespace {
+
+const Pen& pen_of(const DeviceContext& dc) {
+    const Pen* selected = dc.pen != nullptr ? std::get_if<Pen>(&dc.pen->value) : nullptr;
+    return selected != nullptr ? *selected : registry().stock_pen;
+}
+
+// A short level line of a thin solid copy pen, as hatching sends them by the thousand.
+bool straight_to_row(const DeviceContext& dc, const Pen& pen, std::span<const Point> points) {
+    return points.size() == 2 && points[0].y == points[1].y && (pen.style & (kPenUserStyle | kPenGeometric)) == 0 &&
+           dc.mix != kMixXorPen;
+}
+
+// Every call but a level line into the context last drawn into, kept out of
+// Polyline so that the level line stays a light call.
+[[gnu::noinline]] bool polyline_in_full(HDC dc, std::span<const Point> points) {
     Registry& r = registry();
     Raster* raster = dc != nullptr && dc == r.last_dc ? r.last_target : nullptr;
     if (raster == nullptr) {
@@ -368,18 +385,28 @@ bool Polyline(HDC dc, std::span<const Point> points) {
         r.last_target = raster;
     }
     if (r.logging && !points.empty()) r.log.push_back({static_cast<int32_t>(points.size()), points.front()});
-    const Pen* selected = dc->pen != nullptr ? std::get_if<Pen>(&dc->pen->value) : nullptr;
-    const Pen& pen = selected != nullptr ? *selected : r.stock_pen;
-    // A short level line of a thin solid pen, as hatching sends them by the
-    // thousand: straight to its row.
-    if (points.size() == 2 && points[0].y == points[1].y && (pen.style & (kPenUserStyle | kPenGeometric)) == 0 &&
-        dc->mix != kMixXorPen) {
+    const Pen& pen = pen_of(*dc);
+    if (straight_to_row(*dc, pen, points)) {
         fill_row(*raster, points[0], points[1], colour_bytes(pen.colour));
         return true;
     }
     Plotter plotter(*raster, pen, dc->mix);
     for (std::size_t i = 1; i < points.size(); ++i) plotter.segment(points[i - 1], points[i]);
     return true;
+}
+
+}  // namespace
+
+bool Polyline(HDC dc, std::span<const Point> points) {
+    Registry& r = registry();
+    if (dc != nullptr && dc == r.last_dc && !r.logging) {
+        const Pen& pen = pen_of(*dc);
+        if (straight_to_row(*dc, pen, points)) {
+            fill_row(*r.last_target, points[0], points[1], colour_bytes(pen.colour));
+            return true;
+        }
+    }
+    return polyline_in_full(dc, points);
 }
 
 bool FillRect(HDC dc, const Rect& rect, HGDIOBJ brush) {

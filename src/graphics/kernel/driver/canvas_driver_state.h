@@ -128,7 +128,8 @@ struct CanvasDriverState {
     bool open = false;
     std::vector<float> reals_buffer;   // element words handed to the GDI layer
     std::vector<float> mapped_buffer;  // primitive data mapped into a context
-    std::vector<float> span_buffer;    // the hatch spans of a fill pass
+    std::vector<float> span_buffer;    // the hatch spans of a fill pass, in its first span_count words
+    std::size_t span_count = 0;        // (the buffer only grows, so a span is four stores)
     std::map<int32_t, FillBuffer> fill_buffers;  // by their elements
     FillScratch fill_scratch;
     std::pair<float, float> fill_rotation{1.0F, 0.0F};

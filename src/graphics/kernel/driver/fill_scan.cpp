@@ -67,40 +67,52 @@ void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanP
     std::vector<const FillEdge*>& active = scratch.active;
     std::vector<std::pair<float, int32_t>>& crossings = scratch.crossings;
     std::vector<float>& spans = scratch.spans;
-    active.clear();
+    // Whether each area combination is filled, looked up once per crossing.
+    std::vector<uint8_t>& filled = scratch.filled;
+    const std::size_t table = buffer.area_table.size();
+    filled.assign(table + 1, 0);
+    for (std::size_t k = 0; k < table; ++k) filled[k + 1] = buffer.area_table[k] == buffer.filling ? 1 : 0;
+    // Sized once for the whole scan (a line has at most every edge active and
+    // half as many spans), so that a line does no bookkeeping of its lists.
+    const std::size_t most = edges.size();
+    if (active.size() < most) active.resize(most);
+    if (crossings.size() < most) crossings.resize(most);
+    if (spans.size() < most) spans.resize(most);
+    const FillEdge** const act = active.data();
+    std::pair<float, int32_t>* const cross = crossings.data();
+    float* const out = spans.data();
+    std::size_t n = 0;
     std::size_t next = 0;
-    const int32_t table = static_cast<int32_t>(buffer.area_table.size());
     for (int64_t line = 0;; ++line) {
         const float y = y0 + static_cast<float>(line) * s;
         if (y > ymax) break;
         std::size_t kept = 0;
-        for (const FillEdge* e : active) {
-            if (e->y_high >= y) active[kept++] = e;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (act[i]->y_high >= y) act[kept++] = act[i];
         }
-        active.resize(kept);
-        while (next < edges.size() && edges[next].y_low < y) {
-            if (edges[next].y_high >= y) active.push_back(&edges[next]);
+        n = kept;
+        while (next < most && edges[next].y_low < y) {
+            if (edges[next].y_high >= y) act[n++] = &edges[next];
             ++next;
         }
-        crossings.clear();
-        for (const FillEdge* e : active) {
-            const float t = (y - e->y_low) / e->rise;
-            crossings.emplace_back(e->x_low + t * e->run, e->area);
+        for (std::size_t i = 0; i < n; ++i) {
+            const FillEdge& e = *act[i];
+            const float t = (y - e.y_low) / e.rise;
+            cross[i] = {e.x_low + t * e.run, e.area};
         }
         // Consecutive lines change the order little.
-        for (std::size_t i = 1; i < crossings.size(); ++i) {
-            for (std::size_t j = i; j > 0 && crossings[j].first < crossings[j - 1].first; --j) {
-                std::swap(crossings[j], crossings[j - 1]);
-            }
+        for (std::size_t i = 1; i < n; ++i) {
+            for (std::size_t j = i; j > 0 && cross[j].first < cross[j - 1].first; --j) std::swap(cross[j], cross[j - 1]);
         }
-        spans.clear();
+        std::size_t count = 0;
         int32_t c = 0;
         bool open = false;
         float start = 0.0F;
-        for (const auto& [x, area] : crossings) {
-            c ^= area;
-            const bool filled = c >= 1 && c <= table && buffer.area_table[static_cast<std::size_t>(c - 1)] == buffer.filling;
-            if (filled) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const float x = cross[i].first;
+            c ^= cross[i].second;
+            const bool inside = static_cast<uint32_t>(c) <= table && filled[static_cast<std::size_t>(c)] != 0;
+            if (inside) {
                 if (!open) {
                     open = true;
                     start = x;
@@ -108,12 +120,12 @@ void scan_fill(const FillBuffer& buffer, float phase, float spacing, const SpanP
             } else if (open) {
                 open = false;
                 if (x - start >= kNarrowestSpan) {
-                    spans.push_back(start);
-                    spans.push_back(x);
+                    out[count++] = start;
+                    out[count++] = x;
                 }
             }
         }
-        if (!spans.empty()) span(y, spans);
+        if (count != 0) span(y, std::span<const float>(out, count));
     }
 }
 

@@ -154,12 +154,10 @@ void resize_canvas(std::span<int32_t> ints, std::span<float> reals) {
     out_real(reals, 1, static_cast<float>(canvas->height - 1));
 }
 
-// Sends m buffered points, the first being point `first` of the reals.
-void send_points(GdiLayerState& g, std::span<const float> reals, std::size_t first, std::size_t m) {
-    const int32_t bottom = g.canvas->height - 1;
-    const float* from = reals.data() + 2 * first;
-    for (std::size_t i = 0; i < m; ++i) g.points[i] = gdi::Point{pixel_of(from[2 * i]), bottom - pixel_of(from[2 * i + 1])};
-    gdi::Polyline(g.dc, std::span<const gdi::Point>(g.points.data(), m));
+// Sends m points from the reals on through the point buffer.
+void send_points(gdi::HDC dc, gdi::Point* points, int32_t bottom, const float* from, std::size_t m) {
+    for (std::size_t i = 0; i < m; ++i) points[i] = gdi::Point{pixel_of(from[2 * i]), bottom - pixel_of(from[2 * i + 1])};
+    gdi::Polyline(dc, std::span<const gdi::Point>(points, m));
 }
 
 void draw_polylines(std::span<const int32_t> op_block, std::span<const float> reals) {
@@ -173,9 +171,14 @@ void draw_polylines(std::span<const int32_t> op_block, std::span<const float> re
                                                     reals.size());
     const std::size_t n = count / 2;
     const int32_t k = in_word(op_block, 3);
+    // Hatching sends its spans here by the thousand: what every line needs
+    // is read once, not again after each call.
+    const int32_t bottom = g.canvas->height - 1;
+    gdi::HDC dc = g.dc;
+    gdi::Point* points = g.points.data();
     if (k > 0 && k <= kGdiPointBuffer) {
         const auto per = static_cast<std::size_t>(k);
-        for (std::size_t line = 0; line < n / per; ++line) send_points(g, reals, line * per, per);
+        for (std::size_t line = 0; line < n / per; ++line) send_points(dc, points, bottom, reals.data() + 2 * line * per, per);
         return;
     }
     // One connected polyline, in pieces that share their end points.
@@ -183,7 +186,7 @@ void draw_polylines(std::span<const int32_t> op_block, std::span<const float> re
     std::size_t remaining = n;
     while (remaining > 1) {
         const std::size_t m = std::min<std::size_t>(remaining, kGdiPointBuffer);
-        send_points(g, reals, first, m);
+        send_points(dc, points, bottom, reals.data() + 2 * first, m);
         first += m - 1;
         remaining -= m - 1;
     }

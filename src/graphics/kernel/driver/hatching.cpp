@@ -204,37 +204,49 @@ HatchLines GKFHAT(int32_t hatch, int32_t colour) {
     return lines;
 }
 
+namespace {
+
+// Out of GKFSPN's way: the buffer grows a few times in a whole redraw.
+[[gnu::noinline]] void grow_span_buffer(std::vector<float>& buffer, std::size_t words) {
+    buffer.resize(std::max(2 * buffer.size(), words));
+}
+
+}  // namespace
+
 void GKFSPN(float y, std::span<const float> crossings) {
     CanvasDriverState& d = canvas_driver();
     const auto [c, s] = d.fill_rotation;
     const std::size_t pairs = crossings.size() / 2;
     std::vector<float>& out = d.span_buffer;
+    if (out.size() < d.span_count + 4 * pairs) grow_span_buffer(out, d.span_count + 4 * pairs);
+    float* to = out.data() + d.span_count;
+    d.span_count += 4 * pairs;
     // Unturned lines keep their crossings as they are.
     if (c == 1.0F && s == 0.0F) {
-        for (std::size_t i = 0; i < pairs; ++i) {
-            out.push_back(crossings[2 * i]);
-            out.push_back(y);
-            out.push_back(crossings[2 * i + 1]);
-            out.push_back(y);
+        for (std::size_t i = 0; i < pairs; ++i, to += 4) {
+            to[0] = crossings[2 * i];
+            to[1] = y;
+            to[2] = crossings[2 * i + 1];
+            to[3] = y;
         }
         return;
     }
-    for (std::size_t i = 0; i < pairs; ++i) {
+    for (std::size_t i = 0; i < pairs; ++i, to += 4) {
         const float x1 = crossings[2 * i];
         const float x2 = crossings[2 * i + 1];
-        out.push_back(c * x1 - s * y);
-        out.push_back(s * x1 + c * y);
-        out.push_back(c * x2 - s * y);
-        out.push_back(s * x2 + c * y);
+        to[0] = c * x1 - s * y;
+        to[1] = s * x1 + c * y;
+        to[2] = c * x2 - s * y;
+        to[3] = s * x2 + c * y;
     }
 }
 
 // The spans of a pass go out together, each as a polyline of its two ends.
 void flush_spans() {
     CanvasDriverState& d = canvas_driver();
-    if (d.span_buffer.empty()) return;
-    GKPLN2(d.span_buffer, 2);
-    d.span_buffer.clear();
+    if (d.span_count == 0) return;
+    GKPLN2(std::span<float>(d.span_buffer.data(), d.span_count), 2);
+    d.span_count = 0;
 }
 
 void GKFBLK() {

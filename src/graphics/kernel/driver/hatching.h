@@ -37,6 +37,7 @@ struct FillScratch {
     std::vector<const FillEdge*> active;
     std::vector<std::pair<float, int32_t>> crossings;
     std::vector<float> spans;
+    std::vector<uint8_t> filled;  // by area combination, 0 included
 };
 
 // Hatch parameters: phase, spacing, angle in degrees.

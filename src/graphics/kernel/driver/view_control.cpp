@@ -8,6 +8,7 @@
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/driver/gdi_layer.h"
 #include "graphics/kernel/driver/picture_output.h"
+#include "graphics/kernel/driver/primitive_definitions.h"
 #include "graphics/kernel/driver/prn_tables.h"
 #include "graphics/kernel/driver/view_table.h"
 #include "graphics/kernel/interface/kernel_errors.h"
@@ -355,7 +356,13 @@ void GCCVMZ(int32_t operation, std::span<int32_t> ints, std::span<float> reals) 
         case 20:
             GKBTDW(int_at(ints, 0), int_at(ints, 1));
             return mark_all_views();
-        case 21: return mark_all_views();
+        case 21:
+            // The canvas keeps no device-specific attributes: the records are
+            // only checked, and a good set changes nothing but the marks.
+            GKPADF(
+                int_at(ints, 0), [](const PrimitiveDefinition&) { return true; },
+                [](const PrimitiveDefinition&, int32_t& done) { done = 0; });
+            return mark_all_views();
         case 22:
             redefine_prn(ints);
             return mark_all_views();
