@@ -15,25 +15,11 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
-#include "language/macro/command_engine.h"
-#include "language/macro/macro_errors.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
-
-void flush_reports() {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fflush(stderr);
-}
-
-void type_line(std::string_view line) {
-    const std::string text = std::string(line) + "\n";
-    ZEKDO1(text, static_cast<int32_t>(text.size()));
-    flush_reports();
-}
 
 // "label: v1 v2 ..." of the element's reals, rounded to a tenth.
 void show_reals(std::string_view element, std::string_view attribute, int32_t count) {
@@ -80,32 +66,32 @@ void label(std::string_view text) {
 
 int assignment_checks() {
     label("checks");
-    for (const std::string_view line : {"/Z1", "POS E 1000", "/E1", "POS E 100 WRT /Z1"}) type_line(line);
+    for (const std::string_view line : {"/Z1", "POS E 1000", "/E1", "POS E 100 WRT /Z1"}) type_command_line(line);
     show_reals("/Z1", "POS", 3);
     show_reals("/E1", "POS", 3);
-    type_line("POS E 100 WRT /*");
+    type_command_line("POS E 100 WRT /*");
     show_reals("/E1", "POS", 3);
-    type_line("ORI Y IS E AND Z IS U");
+    type_command_line("ORI Y IS E AND Z IS U");
     show_reals("/E1", "ORI", 3);
-    type_line("DESC 'Feed pump'");
+    type_command_line("DESC 'Feed pump'");
     show_text("/E1", "DESC");
     // A new element and its attributes, as a data listing writes them.
-    for (const std::string_view line : {"NEW BOX /B9", "XLEN 500", "YLEN 300", "ZLEN 200", "END"}) type_line(line);
+    for (const std::string_view line : {"NEW BOX /B9", "XLEN 500", "YLEN 300", "ZLEN 200", "END"}) type_command_line(line);
     show_reals("/B9", "XLEN", 1);
     show_reals("/B9", "YLEN", 1);
     show_reals("/B9", "ZLEN", 1);
-    type_line("/B9");
-    type_line("ATTRIB XLEN NUM 1 TO 1 = 600");
+    type_command_line("/B9");
+    type_command_line("ATTRIB XLEN NUM 1 TO 1 = 600");
     show_reals("/B9", "XLEN", 1);
     label("inches");
-    type_line("UNITS DISTANCE INCH");
-    type_line("XLEN 10");
+    type_command_line("UNITS DISTANCE INCH");
+    type_command_line("XLEN 10");
     show_reals("/B9", "XLEN", 1);
-    type_line("UNITS DISTANCE MM");
+    type_command_line("UNITS DISTANCE MM");
     label("branch");
-    for (const std::string_view line : {"/Z1", "NEW PIPE /P9", "NEW BRAN /R9", "HDIR E"}) type_line(line);
+    for (const std::string_view line : {"/Z1", "NEW PIPE /P9", "NEW BRAN /R9", "HDIR E"}) type_command_line(line);
     show_reals("/R9", "HDIR", 3);
-    type_line("HDIR E 100");
+    type_command_line("HDIR E 100");
     show_reals("/R9", "HDIR", 3);
     label("end");
     return 0;
@@ -114,12 +100,8 @@ int assignment_checks() {
 class AssignmentOnAbc : public ProjectCommands {};
 
 TEST_F(AssignmentOnAbc, CommandLinesStoreTheirValues) {
-    RunOptions options;
-    options.check = assignment_checks;
     // As the host opens it: the model database writable.
-    options.batch = false;
-    const Outcome outcome =
-        run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+    const Outcome outcome = check_on_design(assignment_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::size_t at = outcome.out.find("--- checks\n");
     ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
