@@ -12,9 +12,11 @@
 #include "command_trace.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/expression_evaluation.h"
+#include "language/expressions/expression_start.h"
 #include "language/expressions/opcodes.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
+#include "model/catalogue/unit_settings.h"
 
 namespace krv::testing {
 
@@ -70,6 +72,20 @@ protected:
     }
 
     TraceGrammar grammar_ = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+};
+
+// Expressions compiled and then evaluated: the evaluator started afresh, and
+// the distance and bore units a case may change put back afterwards.
+class EvaluatedText : public ExpressionText {
+protected:
+    void SetUp() override {
+        ExpressionText::SetUp();
+        EXINI();
+    }
+    void TearDown() override {
+        unit_settings() = UnitSettingsRecord{};
+        ExpressionText::TearDown();
+    }
 };
 
 }  // namespace krv::testing

@@ -39,16 +39,8 @@ bool stacks_empty() {
     return s.values == 0 && s.reals.count == 0 && s.texts.count == 0 && s.logicals.count == 0 && s.error == 0;
 }
 
-class EvaluationTable : public ExpressionText {
+class EvaluationTable : public EvaluatedText {
 protected:
-    void SetUp() override {
-        ExpressionText::SetUp();
-        EXINI();
-    }
-    void TearDown() override {
-        unit_settings() = UnitSettingsRecord{};
-        ExpressionText::TearDown();
-    }
     Real real(const std::string& text) {
         const Compiled c = compile(text);
         EXPECT_EQ(c.status, 0) << text << c.errors;

@@ -57,16 +57,8 @@ std::string message_text(int32_t number) {
     return s;
 }
 
-class TextFunctionTable : public ExpressionText {
+class TextFunctionTable : public EvaluatedText {
 protected:
-    void SetUp() override {
-        ExpressionText::SetUp();
-        EXINI();
-    }
-    void TearDown() override {
-        unit_settings() = UnitSettingsRecord{};
-        ExpressionText::TearDown();
-    }
     TextValue text(const std::string& source) {
         const Compiled c = compile(source);
         EXPECT_EQ(c.status, 0) << source << c.errors;
