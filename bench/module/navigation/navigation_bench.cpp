@@ -24,7 +24,6 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/changes/element_changes.h"
 #include "database/project/sysdblib/database_modes.h"
-#include "database/project/sysdblib/session_values.h"
 #include "runtime/output/routing.h"
 #include "runtime/output/stream_classes.h"
 #include "runtime/output/streams.h"
