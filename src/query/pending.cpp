@@ -6,7 +6,7 @@ namespace krv {
 
 void SELINI() {}
 
-void clear_selection_actions() {}
+void SACINI() {}
 
 }  // namespace krv
 

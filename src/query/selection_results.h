@@ -1,6 +1,6 @@
 #pragma once
 // The selection the last SELECT clause compiled and the elements it finds.
-// Implemented in pending.cpp.
+// Implemented in select/.
 #include <cstdint>
 #include <span>
 
