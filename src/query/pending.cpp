@@ -1,15 +1,3 @@
-// ---- Start-up of the selection library ----------------------------------------
-// Selections are not built yet: no area or buffer is kept for them.
-#include "query/selection_start.h"
-
-namespace krv {
-
-void SELINI() {}
-
-void SACINI() {}
-
-}  // namespace krv
-
 // ---- Export start-up ---------------------------------------------------------------
 // No export command exists yet: the settings have no reader and the exclusion
 // list no writer.
@@ -23,8 +11,7 @@ void set_export_exclude_area(int32_t /*area*/) {}
 }  // namespace krv
 
 // ---- Stored selections ----------------------------------------------------------------
-// Until selections are compiled and evaluated, every element lies in every
-// scope, and there is no current selection to keep aside.
+// Until selections are evaluated, every element lies in every scope.
 #include "query/element_selection.h"
 
 namespace krv {
@@ -35,19 +22,14 @@ bool LSELCE(std::span<const int32_t> /*selection*/, std::span<const int32_t, 2> 
     return true;
 }
 
-void SELSAV() {}
-void SELRES() {}
-
 }  // namespace krv
 
-// ---- Compiled selections and their results --------------------------------------------
-// No SELECT clause is compiled yet: there is never a selection to take, none
-// can be evaluated, and the result list stays empty.
+// ---- Results of a selection ------------------------------------------------------------
+// No selection can be evaluated yet: the result list stays empty.
 #include "query/selection_results.h"
+#include "query/stored_selection.h"
 
 namespace krv {
-
-void ATGTST(std::span<int32_t> /*words*/, int32_t& status) { status = 533; }
 
 void EVAATT(std::span<const int32_t> /*selection*/, bool /*append*/, int32_t& status) { status = 533; }
 
@@ -59,18 +41,20 @@ void EVAGET(int32_t /*n*/, std::span<int32_t, 2> reference, int32_t& type) {
     type = 0;
 }
 
-}  // namespace krv
+void EVASPL(int32_t& handle, int32_t& count) {
+    SelectionLibraryRecord& library = selection_library();
+    handle = library.result_list;
+    count = handle == 0 ? 0 : library.result_count;
+    library.result_list = 0;
+    library.result_count = 0;
+}
 
-// ---- Text form of a selection ---------------------------------------------------------
-// Until selections are printed back, no stored selection can be written as
-// text.
-#include "query/selection_text.h"
-
-namespace krv {
-
-void ATTRT2(std::span<const int32_t> /*selection*/, std::span<char> /*text*/, int32_t& length, int32_t& status) {
-    length = 0;
-    status = 1;
+bool LEVALL(std::span<const int32_t> selection, int32_t& status) {
+    status = 0;
+    const std::span<const int32_t> words = stored_selection_words(selection);
+    if (words.empty()) return false;
+    status = selection_format_status(words);
+    return status == 0 && words.size() == 6 && words[3] == kItemClass && words[4] == 2 && words[5] == kSubAll;
 }
 
 }  // namespace krv

@@ -81,6 +81,10 @@ std::span<const int32_t> stored_selection_words(std::span<const int32_t> words);
 // another marker; 538, with the real inserts set, for another version. The
 // words must hold at least three.
 int32_t selection_format_status(std::span<const int32_t> words);
+// The embedded array that begins at index at (0-based) of words, its first
+// word its own length: empty when that length is below 1 or the array would
+// pass the end of words.
+std::span<const int32_t> embedded_array(std::span<const int32_t> words, std::size_t at);
 // The words of the item whose code is at index i (0-based) of words, code
 // included: 1 for an item without words, the sub-array's length + 1 for one
 // that carries one, 3 for a DB item; 0 when the item's words pass the end of
