@@ -120,7 +120,9 @@ void print_selection(std::span<const int32_t> selection, SelectionTextField& fie
             case kItemDatabase: {
                 std::array<char, kDatabaseNumberWidth> number{};
                 const int32_t length = SYFMTI(array[0], "M", number);
-                if (!field.append(" DB") || length < 0 ||
+                // A blank after DB, so that the text reads back as the
+                // keyword and its number.
+                if (!field.append(" DB ") || length < 0 ||
                     !field.append(std::string_view(number.data(), static_cast<std::size_t>(length)))) {
                     status = kSelectionTextTooLong;
                     return;
