@@ -314,5 +314,28 @@ TEST_F(SelectionCompile, QueryOfASelection) {
     });
 }
 
+// A plain ALL is every element without evaluating anything; any further
+// criterion makes it an ordinary selection.
+TEST_F(SelectionCompile, EvaselTurnsPlainAllIntoEveryElement) {
+    start();
+    compiled("ALL");
+    int32_t handle = 7;
+    int32_t count = 0;
+    int32_t status = -1;
+    EVASEL(handle, count, status);
+    EXPECT_EQ((Words{handle, count, status}), (Words{0, -1, 0}));
+    int32_t level = 0;
+    EXPECT_TRUE(LEVALL(taken(), level));
+    EXPECT_FALSE(LEVALL(compiled("ALL ALL"), level)) << "only the exact six words";
+    EXPECT_FALSE(LEVALL(compiled("ALL BOX"), level));
+    Words other = compiled("ALL");
+    other[2] = 2;
+    EXPECT_FALSE(LEVALL(other, level));
+    EXPECT_EQ(level, 538);
+    other[1] = 0;
+    EXPECT_FALSE(LEVALL(other, level));
+    EXPECT_EQ(level, 553);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "query/selection_compile_fixture.h"
+#include "query/element_selection.h"
 #include "query/selection_text.h"
 #include "query/stored_selection.h"
 #include "query/value_formatting.h"
@@ -175,6 +176,24 @@ TEST_F(SelectionText, TheFormatterPrintsTheText) {
     QUFIN();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::string(codes.begin(), codes.begin() + n), " ALL BOX MEMBERS");
+}
+
+// The decoded counts kept aside around a nested test come back whole.
+TEST_F(SelectionText, SavedCountsComeBack) {
+    SelectionLibraryRecord& library = selection_library();
+    library.decoded = DecodedSelectionCounts{true, true, 3, true, 4, 5, true, 6, 7, true, true, true};
+    SELSAV();
+    library.decoded = DecodedSelectionCounts{};
+    library.decoded.types = 99;
+    SELRES();
+    EXPECT_EQ(library.decoded.types, 3);
+    EXPECT_EQ(library.decoded.class_members, 4);
+    EXPECT_EQ(library.decoded.explicit_entries, 5);
+    EXPECT_EQ(library.decoded.roots, 6);
+    EXPECT_EQ(library.decoded.exclusions, 7);
+    EXPECT_TRUE(library.decoded.volume && library.decoded.expression && library.decoded.all &&
+                library.decoded.explicit_list && library.decoded.implied_tube && library.decoded.geometric &&
+                library.decoded.exclusive);
 }
 
 }  // namespace
