@@ -2,7 +2,7 @@
 // Stored selections of elements, as the access rules use them: whether an
 // element lies in a selection, and the current selection of a command kept
 // aside and brought back around such a test.
-// Implemented in select/.
+// Implemented in select/ (LSELCE in pending.cpp until selections are evaluated).
 #include <cstdint>
 #include <span>
 

@@ -25,7 +25,8 @@ bool LSELCE(std::span<const int32_t> /*selection*/, std::span<const int32_t, 2> 
 }  // namespace krv
 
 // ---- Results of a selection ------------------------------------------------------------
-// No selection can be evaluated yet: the result list stays empty.
+// No selection can be evaluated yet: the result list stays empty, and is
+// handed over as it stands; a plain ALL is recognised by its six words.
 #include "query/selection_results.h"
 #include "query/stored_selection.h"
 

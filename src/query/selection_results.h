@@ -1,6 +1,7 @@
 #pragma once
 // The selection the last SELECT clause compiled and the elements it finds.
-// Implemented in select/.
+// Implemented in select/ (ATGTST; the results in pending.cpp until selections
+// are evaluated).
 #include <cstdint>
 #include <span>
 

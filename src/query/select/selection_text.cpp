@@ -166,7 +166,7 @@ void ATTRT2(std::span<const int32_t> selection, std::span<char> text, int32_t& l
         field.advance(part.used());
         if (status != 0) break;
         at += static_cast<std::size_t>(rest[0]);
-        if (at >= selection.size() || at > kLastRunWord || selection[at] != kSelectionRunSeparator) break;
+        if (at >= selection.size() || at + 1 > kLastRunWord || selection[at] != kSelectionRunSeparator) break;
         ++at;
     }
     length = field.used();
