@@ -14,6 +14,8 @@
 #include "query/value_formatting.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/output/routing.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -194,6 +196,20 @@ TEST_F(SelectionText, SavedCountsComeBack) {
     EXPECT_TRUE(library.decoded.volume && library.decoded.expression && library.decoded.all &&
                 library.decoded.explicit_list && library.decoded.implied_tube && library.decoded.geometric &&
                 library.decoded.exclusive);
+}
+
+// Under trace flag 34 the printer first writes the banner and the words it
+// was given.
+TEST_F(SelectionText, TheTraceShowsTheBannerAndTheWords) {
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
+    MTRSFL(kSelectionAttributesFlag, 1);
+    const Printed all = printed(ATTRTX, Words{6, 100016, 1, 100009, 2, 100013});
+    MTRSFL(kSelectionAttributesFlag, 0);
+    EXPECT_EQ(all.text, " ALL");
+    ASSERT_GE(debug.lines.size(), 2u);
+    EXPECT_EQ(debug.lines[0], "SELECT 1.1");
+    EXPECT_EQ(debug.lines[1], "ATTRTX Stack is 6 100016 1 100009 2 100013 ");
 }
 
 }  // namespace
