@@ -105,6 +105,21 @@ TEST_F(ElementWrapper, PositionsAndOrientationsComeFromTheNearestOwnerThatHasThe
     EXPECT_EQ(MUVO_Element().getOrientation(), D3_Matrix(0.0));
 }
 
+// A wrapper class of its own placing, as the derived wrappers have.
+class PlacedWrapper : public MUVO_Element {
+public:
+    using MUVO_Element::MUVO_Element;
+    D3_Point getPosition() const override { return D3_Point(7, 8, 9); }
+    D3_Matrix getOrientation() const override { return D3_Matrix(2.0); }
+};
+
+TEST(WrapperTransform, TheTransformTakesTheWrappersOwnPositionAndOrientation) {
+    PlacedWrapper placed{DB_Element()};
+    const D3_Transform transform = placed.getTransform();
+    EXPECT_EQ(transform.rotation(), D3_Matrix(2.0));
+    EXPECT_EQ(transform.shift(), D3_Vector(7, 8, 9));
+}
+
 TEST_F(ElementWrapper, TheBoxIsTheWorldVolumeWhileNothingHasGeometryAndPointsAreNoBoxes) {
     const DB_Element restraint = make_member(element("/Z1"), NOUN_REST);
     ASSERT_TRUE(restraint.isOK());
