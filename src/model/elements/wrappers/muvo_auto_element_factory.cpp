@@ -37,6 +37,9 @@ MUVO_Element* MUVO_Auto_ElementFactory::asMUVOElement(const DB_Element& element)
 MUVO_Element* MUVO_Auto_ElementFactory::asMUVOElement(const int32_t* reference) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asMUVOElement(int)");
     if (reference[0] < 0 && krv::is_tubi_reference(reference)) return asMUVOElement(krv::picked_tube(reference));
+    // A negative word names no element but a tube; the handle of one would
+    // stand for an element that is not there.
+    if (reference[0] < 0 || reference[1] < 0) return nullptr;
     return asMUVOElement(DB_Element(DB_Ref(reference[0], reference[1])));
 }
 

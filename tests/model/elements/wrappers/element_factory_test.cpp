@@ -65,6 +65,12 @@ TEST_F(ElementFactory, ThePickedWordsSignsSayWhatWasPicked) {
     ASSERT_NE(tube_wrapper, nullptr);
     EXPECT_EQ(tube_wrapper->getDBType(), NOUN_TUBI);
     EXPECT_EQ(tube_wrapper->getRef()[0], component[0]) << "the carrier's words";
+    EXPECT_EQ(name_of(owned(factory.asMUVOElement(component.data())).get()), "/B1C1");
+    for (const std::array<int32_t, 2> other : {std::array<int32_t, 2>{component[0], -component[1]},
+                                               std::array<int32_t, 2>{-component[0], -component[1]},
+                                               std::array<int32_t, 2>{-words("/S1")[0], words("/S1")[1]}}) {
+        EXPECT_EQ(owned(factory.asMUVOElement(other.data())), nullptr) << other[0] << "/" << other[1];
+    }
 }
 
 TEST_F(ElementFactory, APickInsideATemplateWorldMeansNothing) {
