@@ -283,6 +283,8 @@ TEST_F(ElementWrapper, AttributeValuesByName) {
     int value = 42;
     EXPECT_FALSE(valve->getIntAttrib("NOSUCHATTRIBUTE", value));
     EXPECT_EQ(value, 42);
+    EXPECT_TRUE(valve->getIntAttrib("SEQU", value));
+    EXPECT_EQ(value, 2) << "the second member of its branch";
     EXPECT_TRUE(valve->Valid());
     EXPECT_FALSE(wrap(DB_Element(DB_Ref(words("/E1")[0], 999999)))->Valid());
     EXPECT_EQ(std::unique_ptr<MUVO_Element>(valve->getWorld(0)), nullptr) << "the MDB holds no database";
