@@ -99,15 +99,19 @@ ComputedValues& computed_values() {
     return values;
 }
 
-void WrapperDatabase::SetUp() {
-    DesignDatabase::SetUp();
-    computed_values() = ComputedValues{};
+void register_wrapper_families() {
     reset_pseudo_routine_table();
     store(kPseudoPositionSlot, &family_three);
     store(kPseudoOrientationSlot, &family_three);
     store(kPseudoRealSlot, &family_reals);
     store(kPseudoWordSlot, &family_words);
     store(kPseudoLogicalSlot, &family_logicals);
+}
+
+void WrapperDatabase::SetUp() {
+    DesignDatabase::SetUp();
+    computed_values() = ComputedValues{};
+    register_wrapper_families();
     MUVO_Element::setFactory(&factory);
 }
 

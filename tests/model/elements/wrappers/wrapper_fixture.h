@@ -34,6 +34,8 @@ struct ComputedValues {
     std::map<ElementWords, bool> claimed;                             // LCLMH
 };
 ComputedValues& computed_values();
+// Registers the family (answering computed_values()) for the design type.
+void register_wrapper_families();
 
 // A wrapper an operation handed out, taken over.
 inline std::unique_ptr<MUVO_Element> owned(MUVO_Element* wrapper) { return std::unique_ptr<MUVO_Element>(wrapper); }
