@@ -11,6 +11,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/kernel/interface/error_state.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "wrapper_fixture.h"
 
@@ -56,6 +57,7 @@ TEST_F(ElementFactory, ThePickedWordsSignsSayWhatWasPicked) {
         EXPECT_TRUE(*same == *wrapper) << c.what;
         EXPECT_TRUE(list.empty()) << c.what;
     }
+    EXPECT_EQ(db_last_error(), 0) << "no kernel error is left behind";
     const auto through_world = owned(factory.asSignificantElement(component.data()));
     EXPECT_EQ(name_of(through_world.get()), "/P1");
     EXPECT_EQ(name_of(owned(factory.asSignificantElement(component.data(), NOUN_PIPE)).get()), "/B1");
