@@ -24,26 +24,24 @@ const typename Map::mapped_type* answer(const Map& values, GetterElement element
     return found ? &at->second : nullptr;
 }
 
-void three_values(GetterElement element, int32_t attribute, std::span<float, 3> value, bool& found,
+void family_three(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
+                  GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> value, bool& found,
                   int32_t& status) {
-    const auto& values = attribute == name_code("WORPOS") ? computed_values().world_positions
-                                                          : computed_values().world_orientations;
     if (attribute != name_code("WORPOS") && attribute != name_code("WORI")) {
         found = false;
         status = kNotServed;
         return;
     }
-    if (const auto* three = answer(values, element, found, status)) std::copy(three->begin(), three->end(), value.begin());
+    const auto& values = attribute == name_code("WORPOS") ? computed_values().world_positions
+                                                          : computed_values().world_orientations;
+    if (const auto* three = answer(values, element, found, status)) {
+        std::copy(three->begin(), three->end(), value.begin());
+    }
 }
 
-void family_three(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-               GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> value, bool& found,
-               int32_t& status) {
-    three_values(element, attribute, value, found, status);
-}
-
-void family_reals(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/, GetterElement /*wrt*/,
-           int32_t /*companion*/, std::span<float> values, int32_t& count, bool& found, int32_t& status) {
+void family_reals(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
+                  GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> values, int32_t& count, bool& found,
+                  int32_t& status) {
     count = 0;
     if (attribute != name_code("WVOL")) {
         found = false;
@@ -57,7 +55,7 @@ void family_reals(GetterElement element, int32_t /*type*/, int32_t attribute, in
 }
 
 void family_words(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-           std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
+                  std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
     count = 0;
     if (attribute != name_code("ATTLIS")) {
         found = false;
@@ -71,7 +69,7 @@ void family_words(GetterElement element, int32_t /*type*/, int32_t attribute, in
 }
 
 void family_logicals(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-              std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
+                     std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
     count = 0;
     const bool modifiable = attribute == name_code("MODATT");
     if (!modifiable && attribute != name_code("LCLMH")) {
