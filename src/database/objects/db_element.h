@@ -289,6 +289,18 @@ private:
 
 public:
 
+    // ---- reordering within the owner's members (o-reorder)
+
+    // Moves this element to the start or the end of its owner's member list,
+    // or directly after or before another member of the same list; false
+    // with the error recorded when it cannot.
+    bool reorderBeforeFirst();
+    bool reorderAfterLast();
+    bool reorderAfter(const DB_Element& other);
+    bool reorderBefore(const DB_Element& other);
+
+public:
+
     // ---- logical navigation (o-nav)
 
     // The owner and the neighbours the user sees: the stored tree, except

@@ -75,6 +75,17 @@ void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<
 
 }  // namespace krv
 
+// ---- Element boxes -----------------------------------------------------------------
+// No element has geometry of its own until the primitives are built, so
+// there is none below any element.
+#include "geometry/backend/element_boxes.h"
+
+namespace krv {
+
+void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> /*box*/, int32_t& status) { status = 1; }
+
+}  // namespace krv
+
 // ---- P-line frames ----------------------------------------------------------------
 // No section or joint has p-lines yet, so no element is served by them.
 #include "geometry/backend/pline_frames.h"

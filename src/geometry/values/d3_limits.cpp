@@ -61,6 +61,8 @@ double D3_Limits::volume() const {
     return s.x() * s.y() * s.z();
 }
 
+double D3_Limits::diagonal() const { return size().length(); }
+
 bool D3_Limits::contains(const D3_Point& p) const {
     for (int i = 0; i < 3; ++i) {
         if (!(p.component(i) >= min_.component(i) && p.component(i) <= max_.component(i))) return false;

@@ -45,6 +45,8 @@ public:
     double maxSize() const;
     double minSize() const;
     double volume() const;
+    // The length of the diagonal from the minimum to the maximum corner.
+    double diagonal() const;
 
     // The boundary counts as inside, and touching boxes overlap.
     bool contains(const D3_Point& p) const;

@@ -42,3 +42,47 @@ void EROVX4(int32_t& /*severity*/, std::string_view module, int32_t module_lengt
 }
 
 }  // namespace krv
+
+// ---- The module observable ---------------------------------------------------------
+// Until the draw list is built, the observable is a plain list of observers;
+// nothing of the module attaches yet.
+#include <algorithm>
+
+#include "graphics/drawlist/krv_observable.h"
+#include "runtime/trace/mtr_entry.h"
+
+KRV_Observable* KRV_Observable::instance() {
+    static KRV_Observable observable;
+    return &observable;
+}
+
+void KRV_Observable::attach(KRV_Observer* observer) {
+    detach(observer);
+    if (observer != nullptr) observers_.push_back(observer);
+}
+
+void KRV_Observable::detach(KRV_Observer* observer) { std::erase(observers_, observer); }
+
+void KRV_Observable::Notify(KRV_Observer* source) {
+    const MTR_Entry trace(19, "KRV_Observable::Notify");
+    // An observer may detach itself or another while it is told.
+    const std::vector<KRV_Observer*> told = observers_;
+    for (KRV_Observer* observer : told) {
+        if (observer == source || std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+            continue;
+        }
+        observer->Update(this, source);
+    }
+}
+
+// ---- Error alerts ------------------------------------------------------------------
+// No window system is up before the graphics layer is: the alert's text goes
+// to the channel "ERROR", as the forms layer's alerts do in terminal form.
+#include "graphics/drawlist/error_alerts.h"
+#include "ui/forms/forms_alerts.h"
+
+namespace krv {
+
+void krv_error_alert_text(std::string_view text) { ERROR3(text); }
+
+}  // namespace krv

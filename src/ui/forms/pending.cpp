@@ -94,6 +94,17 @@ void forms_library_version(std::span<char> text, int32_t& status) {
 
 }  // namespace krv
 
+// ---- Deferred forms update ---------------------------------------------------------
+// No form exists before the forms layer starts graphics: there is nothing to
+// update.
+#include "ui/forms/forms_update.h"
+
+namespace krv {
+
+void FZXUPD() {}
+
+}  // namespace krv
+
 // ---- Forms start-up ----------------------------------------------------------------
 // No grid, colour table or window exists before the forms layer starts
 // graphics.

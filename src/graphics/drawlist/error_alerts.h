@@ -1,0 +1,11 @@
+#pragma once
+// Error alerts of the graphics layer: an alert titled "ERROR" with the text,
+// returning once the user has dismissed it.
+// Implemented in pending.cpp.
+#include <string_view>
+
+namespace krv {
+
+void krv_error_alert_text(std::string_view text);
+
+}  // namespace krv
