@@ -13,7 +13,10 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_methods.h"
 #include "language/macro/macro_trace.h"
+#include "language/macro/current_store.h"
 #include "language/macro/sources/file_manager.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -224,6 +227,36 @@ TEST_F(LibraryCode, AMacroIsStartedByItsWholeNameAndAFormFileIsRead) {
     EXPECT_EQ(run_macro({"LOAD FORM !!PANEL"}), "");
     EXPECT_EQ(global("FT"), "'read'");
     EXPECT_EQ(zek_show_form_file("nosuch"), 7);
+}
+
+TEST_F(LibraryCode, AFileAddedLaterIsFoundAfterARehash) {
+    files({});
+    write_whole_file(lib_ / "late.zekfnc", "DEFINE FUNCTION !!late() IS REAL\nRETURN 4\nENDFUNCTION\n");
+    EXPECT_NE(run_macro({"!!X = !!late()"}).find("ZEK: Function not found"), std::string::npos);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run_macro({"REHASH ALL", "!!X = !!late()"}), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(global("X"), "4");
+    // RELOAD INDEX reads the indexes again without rebuilding them.
+    fs::remove(lib_ / "late.zekfnc");
+    write_whole_file(lib_ / "later.zekfnc", "DEFINE FUNCTION !!later() IS REAL\nRETURN 5\nENDFUNCTION\n");
+    EXPECT_NE(run_macro({"RELOAD INDEX", "!!Y = !!later()"}).find("ZEK: Function not found"), std::string::npos);
+    EXPECT_EQ(global("Y"), "absent");
+}
+
+TEST_F(LibraryCode, ThisIsBoundToAVariableOfTheCurrentStoreAndAFormFileIsReadOnce) {
+    files({{"panel.zekfrm", {"!!FT = 'read once'"}}});
+    ASSERT_TRUE(zek_need_scope());
+    ZEKVariable* object = zek_current_store().CreateVariable("OBJ", "REAL", false);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(ZEKSTH(object->token()), 1);
+    EXPECT_NE(zek_current_store().variableOfName("THIS", false), nullptr);
+    EXPECT_EQ(ZEKSTH(987'654), 0);
+    reported_lines();
+    EXPECT_EQ(zek_load_form_file("Panel"), 0);
+    EXPECT_EQ(global("FT"), "'read once'");
+    EXPECT_EQ(zek_depth(), 1);
+    EXPECT_EQ(zek_load_form_file("nosuch"), -1);
 }
 
 TEST_F(LibraryCode, TheOnErrorModes) {
