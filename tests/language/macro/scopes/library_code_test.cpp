@@ -136,6 +136,11 @@ TEST_F(LibraryCode, AnObjectTypeIsLoadedOnFirstUseAndItsMethodsRunFromItsFile) {
     EXPECT_EQ(global("A"), "3");
     EXPECT_EQ(global("B"), "6");
     EXPECT_EQ(global("C"), "15");
+    // The file edited: a method whose body is no longer there fails the call.
+    write_whole_file(lib_ / "point.zekobj", "DEFINE OBJECT POINT\nMEMBER .X IS REAL\nENDOBJECT\n");
+    const std::string missing = run_macro({"!!D = !!P.Scaled(2)"});
+    EXPECT_NE(missing.find("(2,779)"), std::string::npos) << missing;
+    EXPECT_EQ(global("D"), "absent");
     global("P");
     // A constructor of other arguments than those given does not fit.
     EXPECT_NE(run_macro({"!!Q = OBJECT POINT('a')"}).find("(46,58)"), std::string::npos);
