@@ -31,6 +31,11 @@ std::string zek_upper_case(std::string_view text) {
 }
 
 void zek_call_function(std::string_view name, std::span<const int32_t> arguments) {
+    if (zek_depth() == 0) {
+        // Before the engine starts there is no caller to hold a result.
+        zek_raise_error(46, 58, "ZEK: Function not found");
+        return;
+    }
     ZEKScope& caller = zek_top_scope();
     if (caller.takeFunctionResult() != 0) {
         zek_internal_error("ZEK FUNCTION: RESULT NOT POPPED");
@@ -63,7 +68,7 @@ void ZEKFNC(std::string_view name, int32_t length, std::span<const int32_t> argu
 }
 
 int32_t ZEKFRS(std::span<char> type) {
-    int32_t token = zek_top_scope().takeFunctionResult();
+    int32_t token = zek_depth() == 0 ? 0 : zek_top_scope().takeFunctionResult();
     if (zek_run_state().pending_error != 0) token = zek_take_pending_error();
     if (token != 0) ZEKGTY(token, type);
     return token;
