@@ -264,6 +264,14 @@ TEST_F(LibraryCode, ThisIsBoundToAVariableOfTheCurrentStoreAndAFormFileIsReadOnc
     EXPECT_EQ(zek_load_form_file("nosuch"), -1);
 }
 
+TEST_F(LibraryCode, TheDebugHandleSwitchIsShownOnTheCurrentChannel) {
+    files({});
+    requests.lines.clear();
+    EXPECT_EQ(run_macro({"DEBUG HANDLE ON", "DEBUG HANDLE", "DEBUG HANDLE OFF", "DEBUG HANDLE"}), "");
+    EXPECT_EQ(requests.lines, (std::vector<std::string>{"ZEK DEBUG HANDLE ON", "ZEK DEBUG HANDLE OFF"}));
+    EXPECT_FALSE(zek_run_state().debug_handle);
+}
+
 TEST_F(LibraryCode, TheOnErrorModes) {
     files({});
     // GOLABEL: the line after the failure jumps, and the mode is 0 again.
