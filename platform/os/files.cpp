@@ -588,6 +588,12 @@ bool FileFinder::next(FoundFile& found) {
         }
         if (::fnmatch(search_->pattern.c_str(), entry->d_name, 0) != 0) continue;
         found.name = entry->d_name;
+        found.link = entry->d_type == DT_LNK;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat own {};
+            const std::string path = search_->directory + "/" + found.name;
+            found.link = ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+        }
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
             found.directory = is_directory(search_->directory + "/" + found.name);
         } else {

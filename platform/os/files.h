@@ -122,6 +122,7 @@ bool set_current_directory(std::string_view path);
 struct FoundFile {
     std::string name;
     bool directory = false;
+    bool link = false;  // a symbolic link (directory tells what it leads to)
 };
 
 class FileFinder {

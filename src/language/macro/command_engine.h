@@ -98,6 +98,17 @@ int32_t zek_run_callback(const CommandText& text, ZEKVariable& object);
 // A new "Forced Input" scope with the text queued in it; it runs when the
 // stack is next driven.
 void zek_queue_forced_input(const CommandText& text);
+// How a run to a depth treats an unfinished top scope: one that asked to
+// stop for input ends the run, or is taken back and runs on; or every top
+// scope is taken off after its run, finished or not.
+enum class SuspendRequests { end_the_run, take_back, take_off_every_run };
+// Drives the stack until it is back at the depth, after the ENTER line of
+// the top scope.
+void zek_drive_to_depth(int32_t depth, SuspendRequests requests);
+// The ENTER line and the timer of the top scope.
+void zek_enter_top_scope();
+// The top scope's timing and EXIT lines, and the scope taken off.
+void zek_take_off_top_scope();
 // Pushes a scope; false, with (46, 101) pending, when the stack holds the
 // most scopes there may be.
 bool zek_push_scope(std::unique_ptr<ZEKScope> scope);

@@ -9,6 +9,9 @@
 
 namespace krv {
 
+// The input processor's macro trace level: 0 every trace off, 100 the
+// macro trace on.
+void zek_set_macro_trace_level(int32_t level);
 // The macro trace on, as the trace level 100 sets it.
 void ZEKTON();
 // Every output and switch off, the trace file closed.

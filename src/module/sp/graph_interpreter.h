@@ -41,6 +41,10 @@ void CIDELV(std::span<int32_t> result, int32_t& count);
 // Puts the interpreter back to the start of the line; only between parses.
 void CIRSTR();
 
+// The next line starts a new command at the root, whatever command was
+// still in progress; only between parses.
+void ci_restart_at_root();
+
 // Whether the next line starts a command: no graph in progress, or resting
 // at the root's first node with an empty stack.
 bool ci_at_root_start();

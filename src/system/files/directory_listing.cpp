@@ -4,6 +4,7 @@
 #include "system/files/directory_listing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <optional>
 #include <vector>
@@ -187,6 +188,23 @@ void MEMLST(int32_t mode, std::string_view directory, std::span<char> entry, int
         if (status == status_of::done && operation != count_entries) return;
     }
     status = clean_up(status);
+}
+
+int32_t list_directory_entries(std::string_view directory, std::vector<DirectoryEntry>& entries) {
+    entries.clear();
+    os::FileFinder finder;
+    os::FoundFile found;
+    std::string pattern(directory);
+    if (!pattern.empty() && pattern.back() != '/') pattern += '/';
+    pattern += '*';
+    bool have = finder.first(pattern, found);
+    // The finder says ENOENT for a directory it opened that has no entry.
+    if (!have) return os::last_error() == ENOENT ? entries_status::listed : entries_status::not_started;
+    while (have) {
+        if (found.name != "." && found.name != "..") entries.push_back({found.name, found.directory, found.link});
+        have = finder.next(found);
+    }
+    return os::last_error() == os::error_no_more_files ? entries_status::listed : entries_status::broken_off;
 }
 
 }  // namespace krv

@@ -6,8 +6,27 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv {
+
+// One entry of a directory as the system lists it.
+struct DirectoryEntry {
+    std::string name;
+    bool directory = false;  // also a link that leads to a directory
+    bool link = false;
+};
+// Status of list_directory_entries.
+namespace entries_status {
+enum : int32_t {
+    listed = 0,
+    not_started = 1,  // the directory cannot be listed
+    broken_off = 3,   // the listing ended with an error; entries holds what came before
+};
+}
+// Every entry of the directory except "." and "..", in the order the system
+// lists them. Each call has a listing of its own, so walks may nest.
+int32_t list_directory_entries(std::string_view directory, std::vector<DirectoryEntry>& entries);
 
 // The open listing (a shared record).
 struct DirectoryListRecord {

@@ -53,7 +53,8 @@ void abandoning_action(int32_t& graph, int32_t& step) {
 void engine_action(int32_t& graph, int32_t& step) {
     record_action(graph, step);
     if (graph != kStop || step != 2) return;
-    int32_t action = 55;
+    // An action the input scope does not take.
+    int32_t action = 42;
     ZEKACT(action);
 }
 
@@ -105,13 +106,12 @@ TEST_F(Runner, AnAbandonedCommandDropsTheRestOfItsList) {
     EXPECT_TRUE(ci_at_root_start());
 }
 
-TEST_F(Runner, TheEngineScopeActionIsNotAvailableAndAbandons) {
+TEST_F(Runner, AnEngineScopeActionTheScopeDoesNotTakeAbandons) {
     CISMOD(ci_interpreter().syntax_entry, engine_action);
     EXPECT_EQ(run("STOP A\nGO B"), 1);
     EXPECT_EQ(recorded_actions(), (Pairs{{kStop, 1}, {kStop, 2}}));
     const std::string report = errors();
-    EXPECT_NE(report.find("(61,899)"), std::string::npos) << report;
-    EXPECT_NE(report.find("ZEKACT is not available"), std::string::npos) << report;
+    EXPECT_NE(report.find("(46,80)"), std::string::npos) << report;
 }
 
 TEST_F(Runner, FailingLoginLinesShowNoPassword) {

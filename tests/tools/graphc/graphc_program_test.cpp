@@ -93,7 +93,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
         if (!t.actions[g].empty()) ++actions;
         ++classes[static_cast<std::size_t>(t.classes[g])];
     }
-    EXPECT_EQ(actions, 526);
+    EXPECT_EQ(actions, 527);
     EXPECT_EQ(t.routines.size(), 426u);
     EXPECT_EQ(classes[0], 499);
     EXPECT_EQ(classes[1], 3);

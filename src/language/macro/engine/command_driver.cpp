@@ -32,7 +32,9 @@ void trace_scope(std::string_view marker) {
     zek_line_trace().traceScope(zek_top_scope().name(), zek_depth() - 1, marker);
 }
 
-void enter_top() {
+}  // namespace
+
+void zek_enter_top_scope() {
     trace_scope(kEnter);
     if (zek_run_state().timing) {
         ZEKScope& top = zek_top_scope();
@@ -41,7 +43,7 @@ void enter_top() {
     }
 }
 
-void take_off_top() {
+void zek_take_off_top_scope() {
     ZekRunState& state = zek_run_state();
     ZEKScope& top = zek_top_scope();
     const int32_t depth = zek_depth() - 1;
@@ -55,6 +57,8 @@ void take_off_top() {
     trace_scope(kExit);
     state.stack.pop_back();
 }
+
+namespace {
 
 // Lines end at line feeds; a text ending in one has no empty last line, a
 // text without any is one line, possibly empty.
@@ -75,25 +79,23 @@ void queue_lines(ZEKScope& scope, const CommandText& text) {
     if (start != codes.end()) source.appendLine(CommandText(std::span<const int32_t>(start, codes.end())));
 }
 
-// How a run to a depth treats an unfinished top scope that asked to stop
-// for input.
-enum class SuspendRequests { end_the_run, take_back };
+}  // namespace
 
-void drive_to_depth(int32_t depth, SuspendRequests requests) {
+void zek_drive_to_depth(int32_t depth, SuspendRequests requests) {
     ZekRunState& state = zek_run_state();
-    enter_top();
+    zek_enter_top_scope();
     int32_t previous = zek_depth();
     while (true) {
         zek_top_scope().processLines();
         if (state.stack.empty()) return;
         if (zek_depth() > previous) {
-            enter_top();
+            zek_enter_top_scope();
             previous = zek_depth();
             continue;
         }
         if (zek_depth() <= depth) return;
         if (state.abandon) {
-            while (zek_depth() > depth) take_off_top();
+            while (zek_depth() > depth) zek_take_off_top_scope();
             if (zek_depth() >= 2) {
                 trace_scope(kResume);
             } else {
@@ -103,20 +105,22 @@ void drive_to_depth(int32_t depth, SuspendRequests requests) {
             return;
         }
         ZEKScope& top = zek_top_scope();
-        if (!top.isFinished()) {
+        if (!top.isFinished() && requests != SuspendRequests::take_off_every_run) {
             if (requests == SuspendRequests::take_back && top.takeSuspendRequest()) {
                 trace_scope(kResume);
                 continue;
             }
             return;
         }
-        take_off_top();
+        zek_take_off_top_scope();
         if (zek_depth() <= depth) return;
         if (zek_depth() >= 2) trace_scope(kResume);
         state.execution = true;
         previous = zek_depth();
     }
 }
+
+namespace {
 
 // The on-error mode 1 of the caller goes on in a scope it starts.
 void copy_on_error_mode(ZEKScope& scope) {
@@ -126,7 +130,7 @@ void copy_on_error_mode(ZEKScope& scope) {
 int32_t run_to_depth(std::unique_ptr<ZEKScope> scope) {
     ZekRunState& state = zek_run_state();
     const int32_t depth = zek_depth();
-    if (zek_push_scope(std::move(scope))) drive_to_depth(depth, SuspendRequests::end_the_run);
+    if (zek_push_scope(std::move(scope))) zek_drive_to_depth(depth, SuspendRequests::end_the_run);
     const int32_t error = zek_take_pending_error();
     state.execution = true;
     return error;
@@ -157,13 +161,13 @@ int32_t zek_drive_stack() {
     if (!zek_need_scope()) return 1;
     ZekRunState& state = zek_run_state();
     int32_t previous = zek_depth();
-    if (previous >= 2) enter_top();
+    if (previous >= 2) zek_enter_top_scope();
     while (true) {
         state.abandon = false;
         zek_top_scope().processLines();
         if (state.stack.empty()) break;
         if (zek_depth() > previous) {
-            enter_top();
+            zek_enter_top_scope();
             previous = zek_depth();
             continue;
         }
@@ -172,7 +176,7 @@ int32_t zek_drive_stack() {
             break;
         }
         if (state.abandon) {
-            while (zek_depth() > 1) take_off_top();
+            while (zek_depth() > 1) zek_take_off_top_scope();
             state.execution = true;
             previous = zek_depth();
             continue;
@@ -185,7 +189,7 @@ int32_t zek_drive_stack() {
             }
             break;
         }
-        take_off_top();
+        zek_take_off_top_scope();
         if (zek_engine_data().defining) zek_top_scope().store().endDefinition();
         if (zek_depth() >= 2) trace_scope(kResume);
         state.execution = true;

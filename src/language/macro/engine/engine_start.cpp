@@ -7,6 +7,7 @@
 #include "language/macro/engine/run_state.h"
 #include "language/macro/macro_trace.h"
 #include "language/macro/scopes/line_trace.h"
+#include "language/macro/sources/file_manager.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "platform/os/environment.h"
 
@@ -40,6 +41,9 @@ void zek_start_engine(void (*fatal)()) {
     zek_drop_scopes();
     zek_trace_line("Instantiating engine object");
     state.stack.push_back(std::make_unique<ZEKInteractiveScope>("Input"));
+    // Without a library there is nothing to load, and a session that uses
+    // none is not told so at every start: the rehash and reload commands say it.
+    if (os::get_environment("ZEKLIB")) zek_file_manager().reloadIndex();
     ZEKTOF();
     state.execution = true;
     if (environment_is("ZEKTRACE", "ON")) {

@@ -5,10 +5,12 @@
 
 namespace krv {
 
-void ZEKTON() {
+void zek_set_macro_trace_level(int32_t level) {
     int32_t status = 0;
-    CITRAC(100, status, false);
+    CITRAC(level, status, false);
 }
+
+void ZEKTON() { zek_set_macro_trace_level(100); }
 
 void ZEKTOF() { zek_line_trace().traceOff(); }
 

@@ -2,12 +2,12 @@
 // general: a function scope takes its header and return, a file scope the
 // control statements, definitions and error modes, every scope the engine's
 // own commands; a number no scope takes raises (46, 80) and drops the rest
-// of the line. The actions of the macro library, definitions, error modes
-// and array loops are the stand-in's.
+// of the line. The actions of array loops are the stand-in's.
 #include <string>
 
 #include "language/macro/scopes/block_actions.h"
 #include "language/macro/scopes/scope_actions.h"
+#include "language/macro/scopes/statement_actions.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_errors.h"
@@ -24,7 +24,7 @@ bool in(int32_t action, int32_t from, int32_t to) { return action >= from && act
 void ZEKScope::doAction(int32_t action) {
     if (in(action, 55, 58) || in(action, 60, 64) || action == 66 || action == 77 || action == 78 ||
         in(action, 100, 102)) {
-        zek_scope_action(*this, action);
+        zek_command_action(*this, action);
         return;
     }
     if (action == 59 || action == 65) return;
@@ -46,8 +46,15 @@ void ZEKFileScope::doAction(int32_t action) {
         return zek_handle_action(*this, action);
     }
     if (action == 26 || action == 28 || in(action, 34, 37)) return;
-    if (in(action, 20, 21) || in(action, 30, 32) || in(action, 38, 48) || action == 67 || in(action, 70, 75) ||
-        action == 97) {
+    if (in(action, 20, 21) || in(action, 30, 32) || in(action, 38, 40) || action == 43 || action == 47) {
+        zek_return_action(*this, action);
+        return;
+    }
+    if (in(action, 70, 75) || action == 97) {
+        zek_header_action(*this, action);
+        return;
+    }
+    if (action == 42 || in(action, 44, 46) || action == 48 || action == 67) {
         zek_scope_action(*this, action);
         return;
     }
@@ -56,7 +63,7 @@ void ZEKFileScope::doAction(int32_t action) {
 
 void ZEKFunctionScope::doAction(int32_t action) {
     if (action == 49 || in(action, 51, 54)) {
-        zek_scope_action(*this, action);
+        zek_header_action(*this, action);
         return;
     }
     if (action == 50) return;

@@ -7,6 +7,7 @@
 #include "language/macro/sources/file_manager.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 
 namespace krv {
@@ -66,6 +67,9 @@ ZEKFileScope::~ZEKFileScope() { zek_trace_line("Destroying File Scope object"); 
 
 void ZEKFileScope::finish() {
     finished_ = true;
+    // A command the file left incomplete (an object definition without its
+    // end) must not swallow the caller's next line.
+    if (!ci_at_root_start()) ci_restart_at_root();
     for (ZEKBaseScope* block = currentBlock(); block != this; block = block->owner()) {
         block->exitCleanUp(*store_);
     }

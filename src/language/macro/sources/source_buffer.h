@@ -83,6 +83,8 @@ public:
     int32_t currentLine() const { return current_; }
     int32_t highestLine() const { return highest_; }
     bool atHighestLine() const { return current_ == highest_; }
+    // The current line becomes the highest one reached.
+    void makeCurrentHighest() { highest_ = current_; }
     void stepBack() { --current_; }
     void keepLines();
     void appendLine(const CommandText& text);

@@ -95,29 +95,44 @@ TEST_F(CoreCommands, ActionsOffSkipOrdinaryCommands) {
     EXPECT_EQ(QACTFL(), 0);
 }
 
+std::vector<int32_t>& macro_steps() {
+    static std::vector<int32_t> steps;
+    return steps;
+}
+
+void record_macro_step(int32_t& step) { macro_steps().push_back(step); }
+
 TEST_F(CoreCommands, OldErrorWordsWarnOnceAndHandTheirMeaningOn) {
-    // The handed-on line is read before the next line. It is not a command of
-    // this grammar: it fails, once, and the word's command does not come back.
+    // The handed-on line is read before the next line and runs as the macro
+    // language's ONERROR statement (PAUSE 43, CONTINUE 31, RETURN 30); the
+    // word's command does not come back.
+    grammar.bind("ZEKACT", &record_macro_step);
+    install(grammar);
+    macro_steps().clear();
     std::string errors = errors_of("ERRORS PAUSE\nLIST /%KRV_CORE_DIR%/none");
     EXPECT_EQ(printed(), "The PAUSE error word is no longer used: ONERROR PAUSE is given instead\n");
-    const std::size_t handed_on = errors.find("^^ONERROR PAUSE");
-    EXPECT_NE(handed_on, std::string::npos) << errors;
-    EXPECT_GT(errors.find("none cannot be listed"), handed_on) << errors;
+    EXPECT_EQ(macro_steps(), std::vector<int32_t>{43});
+    EXPECT_EQ(errors.find("ONERROR"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("none cannot be listed"), std::string::npos) << errors;
     EXPECT_EQ(errors_of(""), "");
 
     // Left in the type-ahead queue, the word's command is read with the next
     // line parsed: a blank one will do (an empty line is passed over unread).
+    macro_steps().clear();
     errors_of("ERRORS PAUSE");
     EXPECT_EQ(printed(), "");
-    errors = errors_of(" ");
-    EXPECT_NE(errors.find("^^ONERROR PAUSE"), std::string::npos) << errors;
+    EXPECT_TRUE(macro_steps().empty());
+    errors_of(" ");
+    EXPECT_EQ(macro_steps(), std::vector<int32_t>{43});
 
     errors_of("ERRORS IGNORE\nERRORS IGNORE\nERRORS SKIP");
     EXPECT_EQ(printed(), "The IGNORE error word is no longer used and does nothing\n");
+    macro_steps().clear();
     errors_of("ERRORS CONTINUE");
-    EXPECT_NE(errors_of(" ").find("^^ONERROR CONTINUE"), std::string::npos);
+    errors_of(" ");
     errors_of("ERRORS RETURN");
-    EXPECT_NE(errors_of(" ").find("^^ONERROR RETURN"), std::string::npos);
+    errors_of(" ");
+    EXPECT_EQ(macro_steps(), (std::vector<int32_t>{31, 30}));
     EXPECT_EQ(printed(),
               "The CONTINUE error word is no longer used: ONERROR CONTINUE is given instead\n"
               "The RETURN error word is no longer used: ONERROR RETURN is given instead\n");

@@ -36,7 +36,10 @@ TEST_F(CoreGrammarTrace, SystemCommandActionsAndErrorWords) {
         {"ERRORS SKIP", "<WORD>ERRORS <WORD>SKIP ACTSET/5 <NEWLINE>", ""},
         {"ERRORS PAUSE", "<WORD>ERRORS <WORD>PAUSE ACTSET/6 <NEWLINE>", ""},
         {"ERRORS RETURN", "<WORD>ERRORS <WORD>RETURN ACTSET/7 <NEWLINE>", ""},
-        {"ONERROR PAUSE", "", std::string(kNotRecognised)},
+        // The macro language's statement, to which the error words hand on;
+        // on the way the navigation graphs look for a type word, which needs
+        // attribute data that these tests do not load.
+        {"ONERROR PAUSE", "<WORD>ONERROR <WORD>PAUSE ZEK/43 <NEWLINE>", "(2,66)"},
         {"SYSCOM", "", std::string(kNotComplete)},
     });
 }

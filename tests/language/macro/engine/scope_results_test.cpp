@@ -2,6 +2,7 @@
 // pending function result, and the scope actions that are not built yet.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine_fixture.h"
@@ -99,8 +100,11 @@ TEST_F(ScopeResults, ATokenThatNamesNothingCountsAsAnError) {
 }
 
 TEST_F(ScopeResults, TheScopeActionsNotBuiltSayTheyAreNotAvailableAndEndTheCommand) {
-    int32_t step = 55;
+    // The loops over arrays and gadgets, in a file scope.
+    ASSERT_TRUE(zek_push_scope(std::make_unique<ZEKFileScope>("file")));
+    int32_t step = 42;
     ZEKACT(step);
+    zek_run_state().stack.pop_back();
     EXPECT_EQ(ZEKDRV(), 1);
     const std::string shown = reported_lines();
     EXPECT_EQ(shown.rfind("(61,899)", 0), 0u) << shown;
