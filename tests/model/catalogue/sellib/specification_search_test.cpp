@@ -230,6 +230,13 @@ int edge_checks() {
     text_answer(kKind, "Z", 0);
     search("alternative, neither", "/ALT", false, kQuietSearch);
 
+    // The yes/no attribute takes TRUE for its own name and FALSE for FIELD.
+    for (const std::string_view word : {"TRUE", "FALSE", "SHOP", "1"}) {
+        SPINI();
+        text_answer(name_code("SHOP"), word, 0);
+        search("shop " + std::string(word), "/SHOPQ", false, kQuietSearch);
+    }
+
     SPINI();
     text_answer(kKind, "ANY", 0);
     search("any kind", "/ANYKIND", false);
@@ -337,6 +344,9 @@ protected:
                      "                SPCO /ALT-X-X  TANS \"X\"\n"
                      "            SELE /ALT-Y  ANSW 30  MAXA 60  QUES \"STYP\"\n"
                      "                SPCO /ALT-Y-Y  TANS \"Y\"\n"
+                     "        SPEC /SHOPQ  QUES \"SHOP\"\n"
+                     "            SPCO /SHOPQ-YES  TANS \"SHOP\"\n"
+                     "            SPCO /SHOPQ-NO  TANS \"FIELD\"\n"
                      "        SPEC /ANYKIND  QUES \"STYP\"  DFLT \"SR\"\n"
                      "            SPCO /ANYKIND-LR  TANS \"LR\"\n"
                      "            SPCO /ANYKIND-SR  TANS \"SR\"  ANSW 2\n"
@@ -363,6 +373,10 @@ TEST_F(SearchEdges, RangesDefaultsAlternativesAndTheLevelBound) {
               "no default, quiet: 55\n"
               "alternative: 0 /ALT-Y-Y\n"
               "alternative, neither: 501\n"
+              "shop TRUE: 0 /SHOPQ-YES\n"
+              "shop FALSE: 0 /SHOPQ-NO\n"
+              "shop SHOP: 0 /SHOPQ-YES\n"
+              "shop 1: 501\n"
               // "ANY" is no answer: the default text is taken and added.
               "any kind: 0 /ANYKIND-SR\n"
               "  STYP 2 -1 'SR'\n"
