@@ -13,9 +13,10 @@ Answer* appended(int32_t attribute, int32_t qualifier) {
     AnswerTableRecord& table = answer_table();
     if (table.count >= kMaximumAnswers) return nullptr;
     Answer& answer = table.answers[static_cast<std::size_t>(table.count++)];
-    answer = Answer{};
     answer.attribute = attribute;
+    answer.value = 0.0F;
     answer.qualifier = qualifier;
+    answer.text[0] = 0;
     return &answer;
 }
 

@@ -24,7 +24,7 @@ std::span<const int32_t> characters(std::span<const int32_t> text) {
 // Whether the current element, a member, accepts the answer; given is the
 // answer text's packed word.
 bool accepts(int32_t question, float value, std::span<const int32_t> text, int32_t given) {
-    AnswerText own{};
+    AnswerText own;  // read_text sets the words it fills
     read_text(kTextAnswer, own);
     const int32_t word = packed_word(own);
     if (word == kCatchAll) return true;
@@ -49,37 +49,31 @@ void ANFIND(int32_t question, float value, std::span<const int32_t> text, std::s
     status = 1;
     alternative[0] = 0;
     alternative[1] = 0;
-    int32_t selector = 0;
-    DSAVE(selector);
-    db_clear_error();
     const int32_t given = packed_word(text);
+    // The first matching member is found again by its position, which the
+    // selector's list keeps, rather than by a saved stack.
+    int32_t position = 0;
     int32_t first = 0;
-    bool matched = false;
     DBEFOR();
     db_clear_error();
     for (;;) {
         DFIND(kDbDirectionForward, 1);
         if (db_last_error() != 0) break;
-        if (read_integer(kDbSettingHardType) != kSkippedType && accepts(question, value, text, given)) {
-            if (matched) {
-                const Reference second = own_reference();
-                alternative[0] = second[0];
-                alternative[1] = second[1];
-                break;
-            }
-            matched = true;
-            status = 0;
-            DSAVE(first);
-            db_clear_error();
+        ++position;
+        const bool takes = read_integer(kDbSettingHardType) != kSkippedType && accepts(question, value, text, given);
+        if (takes && first != 0) {
+            const Reference second = own_reference();
+            alternative[0] = second[0];
+            alternative[1] = second[1];
         }
+        if (takes && first == 0) first = position;
         DRETUR();
-        if (db_last_error() != 0) break;
+        if (db_last_error() != 0 || !is_null(alternative)) break;
     }
     db_clear_error();
-    // Restoring a saved stack makes it the current one.
-    DRESTO(matched ? first : selector);
-    db_clear_error();
-    if (matched) DDEST(selector);
+    if (first == 0) return;
+    DFIND(kDbDirectionFromStart, first);
+    if (db_last_error() == 0) status = 0;
     db_clear_error();
 }
 

@@ -36,11 +36,16 @@ float read_real(int32_t attribute) {
 }
 
 void read_text(int32_t attribute, AnswerText& text) {
-    text.fill(0);
     int32_t used = static_cast<int32_t>(text.size());
     DGETTX(attribute, text, used);
     if (db_last_error() != 0 || used == 0) text[0] = 0;
     db_clear_error();
+}
+
+void copy_text(std::span<const int32_t> from, AnswerText& to) {
+    const auto words = std::min(from.size(), static_cast<std::size_t>(std::clamp(from[0], 0, kAnswerTextLength)) + 1);
+    std::copy_n(from.begin(), words, to.begin());
+    to[0] = static_cast<int32_t>(words) - 1;
 }
 
 Reference own_reference() {

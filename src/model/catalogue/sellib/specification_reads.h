@@ -51,7 +51,11 @@ float nominal(float bore);
 
 int32_t read_integer(int32_t attribute);  // 0 when missing
 float read_real(int32_t attribute);       // 0.0 when missing
-void read_text(int32_t attribute, AnswerText& text);  // empty when missing
+// Word 0 the length (0 when missing) and the characters after it; words past
+// them are left as they were.
+void read_text(int32_t attribute, AnswerText& text);
+// The first length + 1 words of a text into another.
+void copy_text(std::span<const int32_t> from, AnswerText& to);
 Reference own_reference();
 // The first four letters of a counted text packed; 0 for an empty text.
 int32_t packed_word(std::span<const int32_t> text);

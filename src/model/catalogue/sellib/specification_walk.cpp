@@ -26,6 +26,7 @@ constexpr int32_t kMaximumLevels = 20;
 // appended (-1) take no part in a bore asked at any connection.
 constexpr int32_t kHighestConnection = 31999;
 constexpr std::array<int32_t, 4> kAnyText = {3, 'A', 'N', 'Y'};
+constexpr std::array<int32_t, 1> kNoText = {0};
 
 constexpr int32_t kRequiredAnswerUnused = 53;
 constexpr int32_t kQualifiedAnswerUnused = 54;
@@ -97,7 +98,7 @@ private:
             return bore_at_any_connection(question) ? std::nullopt : backtrack();
         }
         const float default_value = read_real(kDefaultValue);
-        AnswerText default_text{};
+        AnswerText default_text;  // read_text sets the words it fills
         read_text(kDefaultText, default_text);
         const int32_t keyword = packed_word(default_text);
         std::optional<int32_t> remembered;
@@ -146,7 +147,7 @@ private:
         }
         std::stable_sort(tried.begin(), tried.end(),
                          [&](int32_t a, int32_t b) { return answer(a).qualifier < answer(b).qualifier; });
-        fail_at(question, 0, 0.0F, AnswerText{});
+        fail_at(question, 0, 0.0F, kNoText);
         for (const int32_t i : tried) {
             if (try_answer(question, 0, i)) return true;
         }
@@ -258,9 +259,10 @@ private:
     std::optional<int32_t> append(int32_t question) {
         if (table_.count >= kMaximumAnswers) return std::nullopt;
         const int32_t index = table_.count++;
-        answer(index) = Answer{};
         answer(index).attribute = question;
+        answer(index).value = 0.0F;
         answer(index).qualifier = kSearchAppended;
+        answer(index).text[0] = 0;
         used_[static_cast<std::size_t>(index)] = false;
         alternatives_[static_cast<std::size_t>(index)] = {0, 0};
         return index;
@@ -272,11 +274,11 @@ private:
         read_text(kTextAnswer, answer(index).text);
     }
 
-    void fail_at(int32_t question, int32_t qualifier, float value, const AnswerText& text) {
+    void fail_at(int32_t question, int32_t qualifier, float value, std::span<const int32_t> text) {
         failure_.question = question;
         failure_.qualifier = qualifier;
         failure_.value = value;
-        failure_.text = text;
+        copy_text(text, failure_.text);
     }
 
     bool quiet() const { return name_ == kQuietSearch; }
