@@ -50,16 +50,21 @@ void ANFIND(int32_t question, float value, std::span<const int32_t> text, std::s
     alternative[0] = 0;
     alternative[1] = 0;
     const int32_t given = packed_word(text);
-    // The first matching member is found again by its position, which the
-    // selector's list keeps, rather than by a saved stack.
-    int32_t position = 0;
-    int32_t first = 0;
-    DBEFOR();
+    // Members are visited by position up to the count, so that no move fails
+    // past the last; the first matching one is found again by its position
+    // rather than by a saved stack.
+    int32_t state = 0;
+    int32_t members = 0;
+    DAFTER();
+    DLOCN(state, members);
     db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) break;
-        ++position;
+    int32_t first = 0;
+    for (int32_t position = 1; position <= members; ++position) {
+        DFIND(kDbDirectionFromStart, position);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            continue;
+        }
         const bool takes = read_integer(kDbSettingHardType) != kSkippedType && accepts(question, value, text, given);
         if (takes && first != 0) {
             const Reference second = own_reference();
