@@ -97,7 +97,6 @@ private:
         if (question == kBore && qualifier == 0) {
             return bore_at_any_connection(question) ? std::nullopt : backtrack();
         }
-        const float default_value = read_real(kDefaultValue);
         AnswerText default_text;  // read_text sets the words it fills
         read_text(kDefaultText, default_text);
         const int32_t keyword = packed_word(default_text);
@@ -119,6 +118,8 @@ private:
             return kNoDefaultAnswer;
         }
         if (keyword == kMemberSearch) return member_search(question, remembered);
+        // The default value is read only when it is used.
+        const float default_value = read_real(kDefaultValue);
         const float value = is_bore(question) ? nominal(default_value) : default_value;
         Reference alternative{};
         int32_t found = 1;
