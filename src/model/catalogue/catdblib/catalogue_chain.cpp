@@ -8,6 +8,7 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -61,6 +62,7 @@ bool catalogue_component_type(int32_t type) { return one_of(kComponentTypes, typ
 
 void GATCAT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, std::span<int32_t, 2> result,
             int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GATCAT");
     status = 0;
     result[0] = result[1] = 0;
     std::array<int32_t, 2> found{};
@@ -116,6 +118,7 @@ void GATCAT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 
 void GATCRF(std::span<const int32_t, 2> element, int32_t attribute, std::span<int32_t, 2> result,
             int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GATCRF");
     status = 0;
     result[0] = result[1] = 0;
     const CatalogueStack stack;
@@ -148,6 +151,7 @@ void GATCRF(std::span<const int32_t, 2> element, int32_t attribute, std::span<in
 }
 
 void GATGOC(int32_t type, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GATGOC");
     status = 0;
     if (catalogue_component_type(catalogue_current_type())) return;
     for (int32_t links = 0; links < kMaxLinks; ++links) {

@@ -8,6 +8,7 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -19,6 +20,7 @@ constexpr int32_t kTextRoom = 256;
 
 void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute, std::span<int32_t> text,
             int32_t& length, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/G1TCTX");
     status = 0;
     const auto room = static_cast<int32_t>(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(length, 0)), text.size()));

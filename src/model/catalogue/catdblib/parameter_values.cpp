@@ -11,6 +11,7 @@
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_parameters.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -54,6 +55,7 @@ bool plug_value(int32_t type, int32_t attribute, int32_t index, float& value) {
 
 void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
             int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GATPAR");
     ParameterCacheRecord& cache = parameter_cache();
     value = 0.0F;
     status = 0;

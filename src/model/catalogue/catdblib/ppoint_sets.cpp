@@ -9,6 +9,7 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -40,6 +41,7 @@ int32_t owned_ppoint_set() {
 }  // namespace
 
 void GTGOPS(int32_t type, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GTGOPS");
     {
         CatalogueStack stack;
         GATGOC(type, status);
@@ -57,6 +59,7 @@ void GTGOPS(int32_t type, int32_t& status) {
 }
 
 void GATGOP(int32_t type, int32_t number, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/GATGOP");
     GTGOPS(type, status);
     if (status != 0) return;
     DBEFOR();

@@ -14,6 +14,8 @@
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "model/catalogue/pplib/evaluation_scope.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -88,15 +90,24 @@ bool has_compiled(int32_t attribute) {
 }  // namespace
 
 float YPARAM(int32_t attribute) {
-    const CatalogueElementScope scope;
-    MRSHSH(1, attribute);
-    MRSREF(1, catalogue_context().design);
-    CompiledForm form;
-    if (!read_compiled(-attribute, form)) return stored_dimension(attribute);
-    return evaluate(form, attribute);
+    const RoutineTrace<kLibrariesFlag> trace("pplib/YPARAM");
+    float value = 0.0F;
+    {
+        const CatalogueElementScope scope;
+        MRSHSH(1, attribute);
+        MRSREF(1, catalogue_context().design);
+        CompiledForm form;
+        value = read_compiled(-attribute, form) ? evaluate(form, attribute) : stored_dimension(attribute);
+    }
+    if (trace_flag<kLibrariesFlag>() == 2) [[unlikely]] {
+        MTRHSH("Att ", attribute, false);
+        MTRREL(" = ", value, true);
+    }
+    return value;
 }
 
 void DPARAM(int32_t attribute, std::span<float, 3> vector) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/DPARAM");
     const CatalogueElementScope scope;
     CompiledForm form;
     if (!read_compiled(attribute, form)) {
@@ -134,6 +145,7 @@ void DPARAM(int32_t attribute, std::span<float, 3> vector) {
 }
 
 float BPARAM(int32_t attribute) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/BPARAM");
     if (!catalogue_context().inhibit) {
         std::array<int32_t, 2> own{};
         catalogue_reference(names::kOwnReference, own);
@@ -155,6 +167,7 @@ float BPARAM(int32_t attribute) {
 }
 
 float APARAM(int32_t attribute) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/APARAM");
     if (!catalogue_context().inhibit) {
         std::array<int32_t, 2> own{};
         catalogue_reference(names::kOwnReference, own);

@@ -9,6 +9,7 @@
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -26,6 +27,7 @@ void unreachable_inserts(std::span<const int32_t, 2> design, std::span<const int
 }  // namespace
 
 void CSTCAT(std::span<const int32_t, 2> reference) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/CSTCAT");
     int32_t type = 0;
     {
         const CatalogueStack stack;
@@ -35,6 +37,7 @@ void CSTCAT(std::span<const int32_t, 2> reference) {
 }
 
 void CGOCAT(std::span<const int32_t, 2> spec, int32_t /*ignored*/, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/CGOCAT");
     status = 0;
     CatalogueContextRecord& context = catalogue_context();
     std::array<int32_t, 2> design{};
