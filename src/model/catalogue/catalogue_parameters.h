@@ -19,6 +19,7 @@ struct ParameterCacheRecord {
     std::array<int32_t, kParameterSlots> counts{};
     std::array<std::array<float, kParameterSlotValues>, kParameterSlots> values{};
     int32_t next_slot = 1;       // 1 to 10: the slot the next store overwrites
+    int32_t last_hit = 0;        // 0 to 9: where a lookup looks first (a key is held in one slot only)
     int32_t iparam_enable = 0;   // low bit set: IPARAM lists are read
     int32_t iparam_seen = 0;     // -1 once a non-zero IPARAM value was answered
     int32_t lists_read = 0;      // lists read from the database (misses), counted for its users
@@ -35,7 +36,8 @@ void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 // (IPARAM: 0.0 and status 0). The alias of PARA finds PARA's list.
 bool GTGETP(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
             int32_t& status);
-// Stores the list (its first 100 values at most) in the next slot.
+// Stores the list (its first 100 values at most) in the next slot; a slot
+// that held the same key before is cleared, so that a key is in one slot.
 void GTSETP(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, std::span<const float> values,
             int32_t count);
 // Empties the cache: no key matches and the next store goes to slot 1.

@@ -51,21 +51,14 @@ bool plug_value(int32_t type, int32_t attribute, int32_t index, float& value) {
     return found;
 }
 
-}  // namespace
-
-void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
-            int32_t& status) {
+// A list not cached: read whole, stored when a slot can hold it, and the
+// value answered. Kept out of GATPAR, and traced here alone, so that a cache
+// hit costs neither room for the list nor the trace test.
+[[gnu::noinline]] void read_parameter(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
+                                      int32_t index, float& value, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("catdblib/GATPAR");
     ParameterCacheRecord& cache = parameter_cache();
-    value = 0.0F;
-    status = 0;
     const bool iparam = attribute == names::kIparam;
-    if (iparam && (cache.iparam_enable & 1) == 0) return;
-    if (GTGETP(element, type, attribute, index, value, status)) {
-        if (status == catalogue_status::kNullReference) DEMES(attribute, index, status);
-        if (iparam && status == 0 && value != 0.0F) cache.iparam_seen = -1;
-        return;
-    }
     ListRead list;
     {
         const CatalogueStack stack;
@@ -100,6 +93,23 @@ void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
     }
     value = list.values[index - 1];
     if (iparam && value != 0.0F) cache.iparam_seen = -1;
+}
+
+}  // namespace
+
+void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
+            int32_t& status) {
+    ParameterCacheRecord& cache = parameter_cache();
+    value = 0.0F;
+    status = 0;
+    const bool iparam = attribute == names::kIparam;
+    if (iparam && (cache.iparam_enable & 1) == 0) return;
+    if (GTGETP(element, type, attribute, index, value, status)) {
+        if (status == catalogue_status::kNullReference) DEMES(attribute, index, status);
+        if (iparam && status == 0 && value != 0.0F) cache.iparam_seen = -1;
+        return;
+    }
+    read_parameter(element, type, attribute, index, value, status);
 }
 
 }  // namespace krv
