@@ -257,8 +257,9 @@ void MVQUIT() {
 
 // ---- Forms and database-event plugs ------------------------------------------------
 // No forms plug of the module is built, and of the database-event plugs only
-// the one of an abandoned command: it resets the compile actions, so that a
-// half-compiled expression leaves nothing behind. Every other forms hook and
+// the one of an abandoned command, which resets the compile actions so that a
+// half-compiled expression leaves nothing behind, and the one of an entered
+// MDB (VKRVMI, module/krvmain/pending.cpp). Every other forms hook and
 // database event keeps its default.
 #include "database/changes/dbscroutines/work_notifications.h"
 #include "language/expressions/expression_evaluation.h"
@@ -270,7 +271,10 @@ namespace krv {
 void VKRVLA() { MLAINI(); }
 
 void KRVPLG() {}
-void DEMPGI() { STPLUG(kAbandonedActionPlug, plug_value(&VKRVLA)); }
+void DEMPGI() {
+    STPLUG(kAbandonedActionPlug, plug_value(&VKRVLA));
+    STPLUG(kMdbEnteredPlug, plug_value(&VKRVMI));
+}
 
 DatabaseEventRecord& database_event_record() {
     static DatabaseEventRecord record;

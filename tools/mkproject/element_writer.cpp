@@ -23,11 +23,6 @@ std::vector<int32_t> one_character_a_word(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-ElementReference reference_of(const Scalar& item, const std::map<std::string, ElementReference>& named) {
-    if (item.kind == Scalar::Kind::null) return {0, 0};
-    return named.at(item.text);  // the reader made sure every reference names an element
-}
-
 bool all_of_kind(const Value& value, std::initializer_list<Scalar::Kind> kinds) {
     for (const Scalar& item : value.items) {
         if (std::find(kinds.begin(), kinds.end(), item.kind) == kinds.end()) return false;
@@ -37,12 +32,21 @@ bool all_of_kind(const Value& value, std::initializer_list<Scalar::Kind> kinds) 
 
 }  // namespace
 
-bool ElementWriter::write(int32_t dbno, const DatabaseContent& content, std::vector<SourceError>& errors) {
+bool ElementWriter::write(int32_t dbno, const DatabaseContent& content,
+                          const std::map<std::string, ElementReference>& earlier, std::vector<SourceError>& errors) {
     file_ = content.file;
+    earlier_ = &earlier;
     errors_ = &errors;
     named_.clear();
     pending_.clear();
     made_ = 0;
+    bool resolved = true;
+    for (const auto& [name, line] : content.outside) {
+        if (earlier.count(name)) continue;
+        fail(line, "the reference " + name + " names no element of this file nor of a database made before it");
+        resolved = false;
+    }
+    if (!resolved) return false;
     krv::DSWIT(dbno);
     if (!kernel_ok(0, "making database " + std::to_string(dbno) + " current")) return false;
     for (const ElementLine& world : content.worlds) {
@@ -139,10 +143,23 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             krv::DPTNTA(name, text, length);
             break;
         }
-        case krv::kDbTypeInteger:
-            if (!single || value.items[0].kind != Kind::integer) return refuse("one whole number");
-            krv::DPUTI(name, value.items[0].integer);
+        case krv::kDbTypeInteger: {
+            // A word attribute holds the name code of its word, written as a
+            // quoted text.
+            int32_t word = 0;
+            if (single && value.items[0].kind == Kind::text) {
+                word = krv::pack_name(value.items[0].text);
+                if (word == krv::kNoNameCode || value.items[0].text.size() > krv::kPlainNameLength) {
+                    return refuse("one whole number or a word of 1 to 6 letters A to Z");
+                }
+            } else if (single && value.items[0].kind == Kind::integer) {
+                word = value.items[0].integer;
+            } else {
+                return refuse("one whole number or a word of 1 to 6 letters A to Z");
+            }
+            krv::DPUTI(name, word);
             break;
+        }
         case krv::kDbTypeIntegerArray: {
             if (!all_of_kind(value, {Kind::integer})) return refuse("whole numbers");
             std::vector<int32_t> words;
@@ -176,12 +193,12 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             break;
         }
         case krv::kDbTypeReference:
-            krv::DPUTF(name, reference_of(value.items[0], named_));
+            krv::DPUTF(name, reference_of(value.items[0]));
             break;
         case krv::kDbTypeReferenceArray: {
             std::vector<int32_t> words;
             for (const Scalar& item : value.items) {
-                const ElementReference target = reference_of(item, named_);
+                const ElementReference target = reference_of(item);
                 words.insert(words.end(), target.begin(), target.end());
             }
             krv::DPUTFA(name, words, count);
@@ -192,6 +209,13 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             return false;
     }
     return kernel_ok(element.line, "setting " + setting.attribute);
+}
+
+// The file's own names first; write checked that every other one is earlier.
+ElementReference ElementWriter::reference_of(const Scalar& item) const {
+    if (item.kind == Scalar::Kind::null) return {0, 0};
+    const auto own = named_.find(item.text);
+    return own != named_.end() ? own->second : earlier_->at(item.text);
 }
 
 bool ElementWriter::kernel_ok(int line, const std::string& doing) {

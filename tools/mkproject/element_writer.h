@@ -19,10 +19,14 @@ public:
     // Makes the content's elements in database dbno, which must be open for
     // writing: every world, then its members in text order (inserted ones in
     // their places), then the reference settings, whose targets all exist by
-    // then. The first failure stops the writing and is appended to errors,
-    // naming the line and the kernel's error code (the kernel error is then
+    // then. A reference to a name the content does not make takes the element
+    // of that name in earlier (the named elements of the databases made
+    // before); one that names none there is refused before anything is made.
+    // The first failure stops the writing and is appended to errors, naming
+    // the line and the kernel's error code (the kernel error is then
     // cleared); the database keeps what was made before it.
-    bool write(int32_t dbno, const DatabaseContent& content, std::vector<SourceError>& errors);
+    bool write(int32_t dbno, const DatabaseContent& content, const std::map<std::string, ElementReference>& earlier,
+               std::vector<SourceError>& errors);
 
     // The elements made by the last write, by stored name.
     const std::map<std::string, ElementReference>& named() const { return named_; }
@@ -40,7 +44,10 @@ private:
     bool kernel_ok(int line, const std::string& doing);
     void fail(int line, std::string text);
 
+    ElementReference reference_of(const Scalar& item) const;
+
     std::string file_;
+    const std::map<std::string, ElementReference>* earlier_ = nullptr;
     std::vector<SourceError>* errors_ = nullptr;
     std::map<std::string, ElementReference> named_;
     std::vector<Pending> pending_;

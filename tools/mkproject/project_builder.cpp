@@ -163,6 +163,9 @@ private:
     int32_t junk_ = 0;
 };
 
+// The access word of an overwrite database in the list (0 update, 1 multiwrite).
+constexpr int32_t kOverwriteAccess = 2;
+
 const char* access_word(int32_t access) {
     static constexpr const char* kWords[] = {"update", "multiwrite", "overwrite"};
     return access >= 0 && access <= 2 ? kWords[access] : "unknown";
@@ -233,11 +236,12 @@ private:
         DB_DB& made = *made_.back();
         ElementWriter writer;
         std::vector<SourceError> faults;
-        if (!writer.write(made.number(), content, faults)) {
+        if (!writer.write(made.number(), content, earlier_names_, faults)) {
             for (const SourceError& fault : faults) errors.push_back(describe(fault));
             return false;
         }
         elements_ += writer.elements_made();
+        earlier_names_.insert(writer.named().begin(), writer.named().end());
         if (entry.kind == DatabaseKind::system) {
             system_names_ = writer.named();
             if (!store_password(where, errors)) return false;
@@ -247,10 +251,12 @@ private:
             add_message(made.returnError(), errors);
             return false;
         }
-        // The system database stays open for the DB elements it holds; an
-        // overwrite database open for writing keeps every other one from
-        // being opened so.
+        // The system database stays open for the DB elements it holds, and
+        // an ordinary one for the references of the databases after it, which
+        // the kernel checks by visiting their targets; an overwrite database
+        // open for writing keeps every other one from being opened so.
         if (entry.kind == DatabaseKind::system) return true;
+        if (entry.kind == DatabaseKind::described && entry.access != kOverwriteAccess) return true;
         const bool closed = made.close();
         if (!closed) {
             errors.push_back(where + "database " + std::to_string(entry.number) + " cannot be closed:");
@@ -312,6 +318,9 @@ private:
     const std::optional<std::string>& password_;
     std::vector<std::unique_ptr<DB_DB>> made_;
     std::map<std::string, ElementReference> system_names_;
+    // The named elements of every database made so far, for the references
+    // of a later one (the first database to make a name keeps it).
+    std::map<std::string, ElementReference> earlier_names_;
     int elements_ = 0;
 };
 

@@ -5,6 +5,7 @@
 // everything that can be checked without the kernel and names the file and
 // line of every fault. Implemented in sample_text_reader.cpp.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ struct ElementLine {
 struct DatabaseContent {
     std::string file;
     std::vector<ElementLine> worlds;
+    // The references to names the file does not make, with the first line
+    // of each: they must name elements of the databases made before it.
+    std::map<std::string, int> outside;
 };
 
 // The kinds of database a list line can name besides a DB element.

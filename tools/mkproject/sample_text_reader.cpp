@@ -474,13 +474,12 @@ private:
         return false;
     }
 
-    // References may name an element further down; an inserted element must
+    // References may name an element further down, or one of a database made
+    // before this one, which only the writer can tell; an inserted element must
     // be made on an earlier line, so that it exists when its owner takes it.
     void check_names() {
         for (const auto& [name, line] : references_) {
-            if (!defined_.count(name)) {
-                errors_.push_back({{content_.file, line}, "the reference " + name + " names no element of this file"});
-            }
+            if (!defined_.count(name)) content_.outside.emplace(name, line);
         }
         for (const auto& [name, line] : inserts_) {
             const auto found = defined_.find(name);

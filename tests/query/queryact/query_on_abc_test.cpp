@@ -176,12 +176,12 @@ std::string attribute_text(int32_t attribute, int32_t mode) {
 }
 
 int value_checks() {
-    make("/E1", "BOX", "/B1");
+    make("/E1", "BOX", "/BX1");
     say("--- checks\n");
-    put_real("/B1", "XLEN", 500.0f);
-    go("/B1");
+    put_real("/BX1", "XLEN", 500.0f);
+    go("/BX1");
     for (const std::string_view line :
-         {"Q XLEN", "QUERY XLEN OF /B1", "Q VALUE XLEN", "Q VALUE XLEN YLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
+         {"Q XLEN", "QUERY XLEN OF /BX1", "Q VALUE XLEN", "Q VALUE XLEN YLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
           "Q TYPE", "Q DESC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
         run(line);
     }
@@ -195,7 +195,7 @@ int value_checks() {
     say(std::string("* back on /E1: ") + (here == reference_of("/E1") ? "yes" : "no") + "\n");
     // The number of values alone, and the raw-output flag: set by a value
     // that is not one attribute's, left by one that is.
-    go("/B1");
+    go("/BX1");
     say("* raw\n");
     QURAW(false);
     {
@@ -215,11 +215,11 @@ int value_checks() {
     run("Q (XLEN * 2)");
     say("* raw after an expression: " + std::to_string(QUXRAW()) + "\n");
     say("* texts\n");
-    go("/B1");
+    go("/BX1");
     say("mode 3 XLEN: " + attribute_text(name_code("XLEN"), 3) + "\n");
     run("UNITS INCH");
-    put_real("/B1", "XLEN", 254.0f);
-    go("/B1");
+    put_real("/BX1", "XLEN", 254.0f);
+    go("/BX1");
     run("Q XLEN");
     say("* reals in inches\n");
     say("mode 3 XLEN in inches: " + attribute_text(name_code("XLEN"), 3) + "\n");
@@ -233,8 +233,8 @@ int value_checks() {
     const std::array<float, 9> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
     say("bracketed: [" + formatted(ValueBlock{49, nine, name_code("MM"), {}, {}, 9, 0}, 1) + "]\n");
     run("UNITS FINCH");
-    put_real("/B1", "XLEN", 381.0f);
-    go("/B1");
+    put_real("/BX1", "XLEN", 381.0f);
+    go("/BX1");
     run("QUERY XLEN");
     say("* texts\n");
     say("mode 3 XLEN in feet and inches: " + attribute_text(name_code("XLEN"), 3) + "\n");
@@ -244,7 +244,7 @@ int value_checks() {
 TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     const std::string shown = run_checks(value_checks);
     EXPECT_EQ(answer(shown, "Q XLEN"), "XLEN 500mm\n") << shown;
-    EXPECT_EQ(answer(shown, "QUERY XLEN OF /B1"), "XLEN 500mm\n") << shown;
+    EXPECT_EQ(answer(shown, "QUERY XLEN OF /BX1"), "XLEN 500mm\n") << shown;
     EXPECT_EQ(answer(shown, "Q VALUE XLEN"), "500\n") << "the value alone: " << shown;
     EXPECT_EQ(answer(shown, "Q VALUE XLEN YLEN"), "500\nYLEN 0mm\n") << "the next part as before: " << shown;
     EXPECT_EQ(answer(shown, "Q (XLEN * 2)"), "1000mm\n") << "an expression prints no name: " << shown;
@@ -319,7 +319,7 @@ std::string appended(Append append) {
 void show(std::string_view label, const std::string& text) { say(std::string(label) + ": [" + text + "]\n"); }
 
 int listing_checks() {
-    make("/E1", "BOX", "/B1");
+    make("/E1", "BOX", "/BX1");
     make("/E1", "CYLI", "/C1");
     make("/E1", "BOX", "");
     go("/E1");
@@ -357,7 +357,7 @@ int listing_checks() {
     query_state().member_types = kMemberCountSlots;
     const std::array<int32_t, 2> e1_reference = reference_of("/E1");
     show("member of a 31st type", appended([&] { QMENAM(e1_reference); }));
-    go("/B1");
+    go("/BX1");
     run("Q RULE XLEN");
     // The implied tube of the element current: it has no rules.
     current_element_record().current_type = kImpliedTubeType;
@@ -455,7 +455,7 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
         const std::size_t end = shown.find("]\n", at);
         return shown.substr(at + start.size(), end - at - start.size());
     };
-    EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /B1\n 2 CYLI 1  /C1\n 3 BOX 2  ="))
+    EXPECT_TRUE(line("members").starts_with("\n 1 BOX 1  /BX1\n 2 CYLI 1  /C1\n 3 BOX 2  ="))
         << "each type counted apart: " << shown;
     EXPECT_EQ(line("member of a 31st type"), "EQUI /E1\n") << shown;
     EXPECT_EQ(line("saved element"), "Name /E1\n") << shown;
@@ -500,9 +500,9 @@ int geometry_checks() {
     put_reals("/Z1", "POS", {1000.0f, 0.0f, 0.0f});
     put_reals("/E1", "POS", {100.0f, 0.0f, 0.0f});
     put_reals("/E1", "ORI", {0.0f, 0.0f, -90.0f});
-    make("/Z1", "PIPE", "/P1");
-    make("/P1", "BRAN", "/P1/B1");
-    put_reals("/P1/B1", "HDIR", {0.0f, 0.7071068f, 0.7071068f});
+    make("/Z1", "PIPE", "/PX1");
+    make("/PX1", "BRAN", "/PX1/BX1");
+    put_reals("/PX1/BX1", "HDIR", {0.0f, 0.7071068f, 0.7071068f});
 
     put_integer("/E1", "OBST", 2);
     {
@@ -523,7 +523,7 @@ int geometry_checks() {
         BPUTTX(name_code("DESC"), text, static_cast<int32_t>(description.size()), reference_of("/E1"), type, ok);
         if (!ok) say("(put of DESC refused)\n");
     }
-    go("/P1/B1");
+    go("/PX1/BX1");
     say("--- checks\n");
     run("Q HDIR");
     say("mode 3 HDIR: " + attribute_text(name_code("HDIR"), 3) + "\n");

@@ -18,6 +18,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
@@ -112,6 +113,7 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
     const Expected files[] = {{"/%ABC000%/abcsys", 8191, 10, 1, 3, 2},
                               {"/%ABC000%/abccom", 8190, 3, 2, 3, 1},
                               {"/%ABC000%/abcmis", 8189, 5, 2, 3, 1},
+                              {"/%ABC000%/abc002", 2, 2, 0, 2, 2},
                               {"/%ABC000%/abc001", 1, 1, 0, 2, 2}};
     for (const Expected& file : files) {
         SCOPED_TRACE(file.name);
@@ -196,7 +198,9 @@ protected:
                                        "        ZONE /Z1\n"
                                        "            EQUI /E1  OBST -7\n"
                                        "            PIPE /P1\n"
-                                       "                BRAN /B1  HREF /E2  TREF null  TEXIST true  HBOR 100\n"
+                                       "                BRAN /B1  HREF /E2  TREF null  TEXIST true  HBOR 100"
+                                       "  PSPE /A1  HCON \"BWD\"\n"
+                                       "                    ELBO /EL1  SPRE /A1-ELBO-50-SR\n"
                                        "            EQUI /E2\n");
         build(data.string());
     }
@@ -251,7 +255,52 @@ TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
     float bore = 0;
     krv::DGETR(krv::name_code("HBOR"), bore);
     EXPECT_EQ(bore, 100.0F);
+    int32_t connection = 0;
+    krv::DGETI(krv::name_code("HCON"), connection);
+    EXPECT_EQ(connection, krv::name_code("BWD")) << "a word is held as its name code";
     EXPECT_EQ(krv::db_last_error(), 0);
+
+    // References into the catalogue database, made before the model.
+    std::unique_ptr<DB_DB> catalogue = from_file("/%ABC000%/abc002");
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(catalogue->openRead(0)) << catalogue->returnError().Format();
+    const auto catalogue_element = [](std::string_view name) {
+        std::array<int32_t, 2> words{};
+        krv::DNTGTS(2, kName, name, static_cast<int32_t>(name.size()), words);
+        EXPECT_EQ(krv::db_last_error(), 0) << name;
+        return words;
+    };
+    const std::array<int32_t, 2> specification = catalogue_element("/A1");
+    const std::array<int32_t, 2> component = catalogue_element("/A1-ELBO-50-SR");
+    go_to("/B1");
+    krv::DGETF(krv::name_code("PSPE"), reference);
+    EXPECT_EQ(reference, specification);
+    go_to("/EL1");
+    krv::DGETF(krv::name_code("SPRE"), reference);
+    EXPECT_EQ(reference, component);
+    int32_t arrive = 0;
+    krv::DGETI(krv::name_code("ARRI"), arrive);
+    EXPECT_EQ(arrive, 1) << "a component arrives at p-point 1 unless given";
+
+    // A four-word dimension fills its integer array.
+    krv::DGOTO(component);
+    std::array<int32_t, 2> catalogue_reference{};
+    krv::DGETF(krv::name_code("CATR"), catalogue_reference);
+    krv::DGOTO(catalogue_reference);
+    krv::DGETF(krv::name_code("PTRE"), reference);
+    krv::DGOTO(reference);
+    krv::DFIND(krv::kDbDirectionFromStart, 2);
+    std::array<int32_t, 4> distance{};
+    count = 4;
+    krv::DGETIA(krv::name_code("PDIS"), distance, count);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(distance, (std::array<int32_t, 4>{40, 2, 3, -4}));
+    std::array<int32_t, 2> axis{};
+    count = 2;
+    krv::DGETIA(krv::name_code("PAXI"), axis, count);
+    EXPECT_EQ(axis, (std::array<int32_t, 2>{42, -4}));
+    EXPECT_EQ(krv::db_last_error(), 0);
+    EXPECT_TRUE(catalogue->close());
     EXPECT_TRUE(model->close());
 }
 

@@ -47,15 +47,16 @@ protected:
     TempDir work;
 };
 
-TEST_F(MkprojectTool, BuildsTheFourDatabaseFilesInTheAreaFolders) {
+TEST_F(MkprojectTool, BuildsTheFiveDatabaseFilesInTheAreaFolders) {
     const MkprojectRun run = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), environment());
     ASSERT_EQ(run.status, 0) << run.errors;
     // The count of elements follows the sample's content.
-    const std::string summary = "mkproject: project ABC built in " + project() + ": 4 databases, ";
+    const std::string summary = "mkproject: project ABC built in " + project() + ": 5 databases, ";
     EXPECT_TRUE(run.output.starts_with(summary) && run.output.ends_with(" elements\n")) << run.output;
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(files_below(project()), (std::set<std::string>{"abc000", "abc000/abc001", "abc000/abccom",
-                                                              "abc000/abcmis", "abc000/abcsys", "abcmac"}));
+    EXPECT_EQ(files_below(project()),
+              (std::set<std::string>{"abc000", "abc000/abc001", "abc000/abc002", "abc000/abccom", "abc000/abcmis",
+                                     "abc000/abcsys", "abcmac"}));
     EXPECT_FALSE(fs::exists(project() + ".partial"));
     EXPECT_TRUE(fs::is_empty(work.path())) << "the junk file is removed";
 
@@ -143,7 +144,14 @@ TEST_F(MkprojectTool, FaultyDataLeavesNoProject) {
         // An owned element cannot be a second list's member.
         {"abc001.txt", "WORL /*\n    SITE /S1\n        ZONE /Z1\n            EQUI /E1\n        ZONE /Z2\n            + /E1\n",
          "abc001.txt:6: inserting /E1: kernel error"},
-        {"abcsys.txt", "WORL /*\n", "the system database's text makes no element /*TEAM/MODEL"},
+        // A name that neither the file nor a database made before it makes:
+        // the catalogue is made first, so it cannot name the model's elements.
+        {"abc001.txt", "WORL /*\n    SITE /S1\n        ZONE /Z1\n            PIPE /P1 PSPE /NOSPEC\n",
+         "abc001.txt:4: the reference /NOSPEC names no element of this file nor of a database made before it"},
+        {"abc002.txt", "WORL\n    SPWL /W PURP \"x\"\n", "abc002.txt:2: attribute PURP takes one whole number or a word"},
+        {"abc002.txt", "WORL\n    SPWL /W\n        SPEC /S  PSPE null\n", "abc002.txt:3: SPEC has no attribute PSPE"},
+        {"abc002.txt", "WORL\n    NBRWLD /T  DESC \"x\"  PURP (1 2)\n", "abc002.txt:2: attribute PURP takes one"},
+        {"abcsys.txt", "WORL /*\n", "the system database's text makes no element /*TEAM/CATA"},
         {"databases.txt", list_head + "8190 comms 5 overwrite abccom.txt\n",
          "databases.txt:3: the database object answers number 8190, type 3, access overwrite"},
         {"databases.txt", list_head + "1 /*TEAM/MODEL 1 overwrite abc001.txt\n",

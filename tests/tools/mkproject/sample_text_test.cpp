@@ -2,6 +2,7 @@
 // file give, and the line and reason of every refusal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,12 @@ TEST(SampleText, TheBundledProjectReads) {
     ASSERT_TRUE(read_database_list(krv::testing::read_whole_file(folder + "/databases.txt"), "databases.txt", list,
                                    errors));
     ASSERT_EQ(list.project, "ABC");
-    ASSERT_EQ(list.databases.size(), 4U);
-    const DatabaseEntry& model = list.databases[3];
+    ASSERT_EQ(list.databases.size(), 5U);
+    const DatabaseEntry& catalogue = list.databases[3];
+    EXPECT_EQ(catalogue.number, 2);
+    EXPECT_EQ(catalogue.element, "/*TEAM/CATA");
+    EXPECT_EQ(catalogue.type, 2);
+    const DatabaseEntry& model = list.databases[4];
     EXPECT_EQ(model.number, 1);
     EXPECT_EQ(model.kind, DatabaseKind::described);
     EXPECT_EQ(model.element, "/*TEAM/MODEL");
@@ -100,6 +105,17 @@ TEST(SampleText, ATreeGivesOwnershipNamesValuesAndInserts) {
     EXPECT_EQ(content.worlds[1].members[0].settings[0].value.items[0].integer, -7);
 }
 
+// A name the file does not make is left to the writer, which looks it up in
+// the databases made before; the reader keeps the first line of each.
+TEST(SampleText, NamesMadeElsewhereAreListedWithTheirFirstLine) {
+    DatabaseContent content;
+    std::vector<SourceError> errors;
+    ASSERT_TRUE(read_database_content("WORL /*\n    SITE /S HREF /Spec\n    SITE TREF /Spec\n    SITE CREF /S\n"
+                                      "    SITE HREF /Other\n",
+                                      "content.txt", content, errors));
+    EXPECT_EQ(content.outside, (std::map<std::string, int>{{"/Other", 5}, {"/Spec", 2}}));
+}
+
 TEST(SampleText, ContentFaultsNameTheirLine) {
     struct Case {
         std::string text;
@@ -137,7 +153,6 @@ TEST(SampleText, ContentFaultsNameTheirLine) {
         {"WORL LEVE 1.5.5\n", 1, "not a value"},
         {"WORL LEVE 1e999\n", 1, "not a value"},
         {"WORL LEVE yes\n", 1, "not a value"},
-        {"WORL HREF /Nowhere\n", 1, "names no element"},
         {"WORL /" + std::string(120, 'x') + "\n", 1, "longer than 120"},
         {"WORL DESC \"" + std::string(513, 'x') + "\"\n", 1, "longer than 512"},
         {"WORL DESC \"\xC3\xA9\"\n", 1, "printable ASCII"},

@@ -71,11 +71,15 @@ TEST_F(ProjectBridgesTest, TheRoadFromTheProjectToItsModelAndOut) {
     MDOPEX(0, -1, flag);
     ASSERT_EQ(flag, 0);
 
-    EXPECT_EQ(MDBNDB(), 1);
+    EXPECT_EQ(MDBNDB(), 2);
     EXPECT_EQ(MDBIMO(1), 3);
     DB_DB* model = DB_DB::findDB(1);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->openMode(), "WRITE");
+    // The catalogue, which the module only reads.
+    DB_DB* catalogue = DB_DB::findDB(2);
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(catalogue->openMode(), "READ");
     EXPECT_EQ(current_reference(), words_of(model->getWorld()));
     std::array<char, kMdbDateLength> date{};
     MQDATE(date);

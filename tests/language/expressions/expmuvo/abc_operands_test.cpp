@@ -1,5 +1,5 @@
 // Element operands on the sample project ABC, opened by the project commands
-// in a child process: a BOX /B1 made below /E1 with XLEN 300 and YLEN 200,
+// in a child process: a BOX /BX1 made below /E1 with XLEN 300 and YLEN 200,
 // its expressions compiled from text at the element and evaluated there and
 // from elsewhere, the fast path, a list of members, computed indexes, the
 // attributes read, the nesting limit; and on a variant with data access
@@ -121,17 +121,17 @@ int operand_checks() {
     db_clear_error();
     EXINI();
     MLAINI();
-    const std::array<int32_t, 2> b1 = box("/B1", 300.0f, 200.0f);
-    go("/B1");
-    show(real_line("at /B1", "(XLEN * 2 + YLEN)"));
+    const std::array<int32_t, 2> b1 = box("/BX1", 300.0f, 200.0f);
+    go("/BX1");
+    show(real_line("at /BX1", "(XLEN * 2 + YLEN)"));
     const ChildCompiled sum = compiled("(XLEN * 2 + YLEN)");
     go("/Z1");
-    show(real_line("from /Z1", "(XLEN OF /B1 * 2 + YLEN OF /B1 )"));
+    show(real_line("from /Z1", "(XLEN OF /BX1 * 2 + YLEN OF /BX1 )"));
     float fast = 0.0f;
     int32_t status = 0;
     const bool taken = EXFAST(b1, kBox, sum.words, fast, status);
     show("fast: " + std::string(taken ? "yes " : "no ") + std::to_string(static_cast<int>(fast)));
-    go("/B1");
+    go("/BX1");
     const ChildCompiled comparison = compiled("(XLEN GT 1)");
     show(std::string("fast comparison: ") + (EXFAST(b1, kBox, comparison.words, fast, status) ? "yes" : "no"));
     // The members of /Z1 as a list of references: MEMB is computed, and the
@@ -145,7 +145,7 @@ int operand_checks() {
          std::to_string(list != 0 && HQEXST(list) ? HQLNIR(list) : -1));
     if (list != 0 && HQEXST(list)) HDLTEL(list);
     // A constant index beyond the position's values, and a computed one.
-    go("/B1");
+    go("/BX1");
     show("constant index: " + std::to_string(compiled("(POS[4])").status));
     show(real_line("computed index", "(POS[(2 + 2)])"));
     // The attributes an evaluation read.
@@ -182,9 +182,9 @@ int condition_checks() {
     SWOVWR();
     db_clear_error();
     EXINI();
-    box("/B1", 300.0f, 200.0f);
+    box("/BX1", 300.0f, 200.0f);
     box("/B2", 50.0f, 200.0f);
-    for (const char* name : {"/B1", "/B2"}) {
+    for (const char* name : {"/BX1", "/B2"}) {
         go(name);
         const bool allowed = BTSELE(name_code("YLEN"), true);
         show(std::string(name) + (allowed ? " allowed" : " refused"));
@@ -214,7 +214,7 @@ TEST_F(OperandsOnAbc, AttributesOfABoxInExpressions) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     const std::string mm = std::to_string(name_code("MM"));
     EXPECT_EQ(checks_of(outcome),
-              "at /B1: 0 800.0 " + mm + "\n"
+              "at /BX1: 0 800.0 " + mm + "\n"
               "from /Z1: 0 800.0 " + mm + "\n"
               "fast: yes 800\n"
               "fast comparison: no\n"
@@ -239,7 +239,7 @@ TEST_F(ConditionsOnAbc, ARuleMemberWithAConditionMatchesTheElementsItHoldsFor) {
     // The refusal is reported with the line whose command ran the checks.
     EXPECT_EQ(checks_of(outcome),
               "(2,502)   Access denied: Big boxes are frozen\n In line 4 of Command/Form Input\nEXIT\n"
-              "/B1 refused\n/B2 allowed\n");
+              "/BX1 refused\n/B2 allowed\n");
 }
 
 }  // namespace

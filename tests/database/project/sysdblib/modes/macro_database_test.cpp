@@ -24,8 +24,8 @@
 namespace krv::testing {
 namespace {
 
-// Two teams, a second database of /*TEAM, and two users of /*TEAM: a free
-// one and one of security 0.
+// Two teams, the catalogue and a second model database of /*TEAM, and two
+// users of /*TEAM: a free one and one of security 0.
 constexpr const char* kSystemContent = R"(
 WORL /*
 
@@ -33,7 +33,8 @@ WORL /*T
     TEAM /*TEAM  PREFIX "/*TEAM"
         TMDBLS
             DB /*TEAM/MODEL  DBNO 1  FINO 1  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB "Update"  EXTOWN null
-            DB /*TEAM/PIPES  DBNO 2  FINO 2  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB "Update"  EXTOWN null
+            DB /*TEAM/CATA  DBNO 2  FINO 2  AREA 0  EXTNO 1  ISTYP 2  CRCY 2  CLAI 1  ACCEDB "Update"  EXTOWN null
+            DB /*TEAM/PIPES  DBNO 3  FINO 3  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB "Update"  EXTOWN null
     TEAM /*OTHER  PREFIX "/*OTHER"
 
 WORL /*U

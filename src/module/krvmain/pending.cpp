@@ -1,0 +1,11 @@
+// ---- Caches refreshed on entering an MDB -------------------------------------------
+// Of the module's caches only the bore and bolt tables are built: entering an
+// MDB reloads them from its databases.
+#include "model/catalogue/bore_tables.h"
+#include "module/module_plugs.h"
+
+namespace krv {
+
+void VKRVMI() { NBORIN(); }
+
+}  // namespace krv
