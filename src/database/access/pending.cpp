@@ -164,7 +164,7 @@ constexpr std::array<int32_t, 3> kListsOfComponents{name_code("PARA"), name_code
 constexpr std::array<int32_t, 2> kListsOfElements{name_code("DAPARA"), name_code("DOPARA")};
 
 bool stored_list(int32_t attribute, std::array<float, kCatalogueListRoom>& list, int32_t& count) {
-    count = 0;
+    count = kCatalogueListRoom;
     DGETRA(attribute, list, count);
     const bool read = db_last_error() == 0 && count > 0;
     db_clear_error();

@@ -31,12 +31,12 @@ void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute
         return;
     }
     std::array<int32_t, kCodeRoom> code{};
-    int32_t words = 0;
+    int32_t words = kCodeRoom;
     DGETIA(-attribute, code, words);
     const bool compiled = db_last_error() == 0 && words > 0;
     db_clear_error();
     std::array<int32_t, kTextRoom> value{};
-    int32_t characters = 0;
+    int32_t characters = kTextRoom;
     if (!compiled) {
         DGETA(attribute, value, characters);
         if (db_last_error() != 0) {

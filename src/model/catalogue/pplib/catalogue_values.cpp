@@ -49,7 +49,7 @@ private:
 // A value stored as a four-word dimension; 0.0 for anything shorter.
 float stored_dimension(int32_t attribute) {
     std::array<int32_t, 4> dimension{};
-    int32_t count = 0;
+    int32_t count = static_cast<int32_t>(dimension.size());
     DGETIA(attribute, dimension, count);
     const bool read = db_last_error() == 0;
     db_clear_error();
@@ -112,7 +112,7 @@ void DPARAM(int32_t attribute, std::span<float, 3> vector) {
     CompiledForm form;
     if (!read_compiled(attribute, form)) {
         std::array<float, 3> stored{};
-        int32_t count = 0;
+        int32_t count = static_cast<int32_t>(stored.size());
         DGETRA(names::kStoredVector, stored, count);
         const bool read = db_last_error() == 0 && count >= 3;
         db_clear_error();

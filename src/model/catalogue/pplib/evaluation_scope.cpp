@@ -40,7 +40,7 @@ MillimetreScope::~MillimetreScope() {
 
 bool read_compiled(int32_t code, CompiledForm& form) {
     form.count = 0;
-    int32_t count = 0;
+    auto count = static_cast<int32_t>(form.words.size());
     DGETIA(code, form.words, count);
     const bool read = db_last_error() == 0;
     db_clear_error();
