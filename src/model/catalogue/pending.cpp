@@ -90,22 +90,6 @@ bool SNOMBR(int32_t keyword) {
 
 }  // namespace krv
 
-// ---- Catalogue parameters --------------------------------------------------------
-// Until catalogue access is built no component can be reached: every list is
-// unavailable.
-#include "model/catalogue/catalogue_parameters.h"
-
-namespace krv {
-
-void GATPAR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*index*/,
-            float& value, int32_t& status) {
-    constexpr int32_t kNotAvailable = 201;
-    value = 0.0F;
-    status = kNotAvailable;
-}
-
-}  // namespace krv
-
 // ---- P-point operands --------------------------------------------------------------
 // No command reads p-points yet, so there is never a result to give.
 #include "model/catalogue/ppoint_results.h"
@@ -160,42 +144,6 @@ void USPLST(int32_t /*element*/) {}
 void BLTINI() {}
 void CHOINI() {}
 void DCTINI() {}
-
-}  // namespace krv
-
-// ---- Catalogue context -------------------------------------------------------------
-// The context is kept as it was set, for the readers that put it back around
-// their reads.
-#include <algorithm>
-
-#include "model/catalogue/catalogue_context.h"
-
-namespace krv {
-namespace {
-
-struct CatalogueContextRecord {
-    int32_t reference[2] = {0, 0};
-    int32_t word = 0;
-};
-
-CatalogueContextRecord& catalogue_context() {
-    static CatalogueContextRecord record;
-    return record;
-}
-
-}  // namespace
-
-void CGTCT2(std::span<int32_t, 2> reference, int32_t& word) {
-    reference[0] = catalogue_context().reference[0];
-    reference[1] = catalogue_context().reference[1];
-    word = catalogue_context().word;
-}
-
-void CSTCT2(std::span<const int32_t, 2> reference, int32_t word) {
-    catalogue_context().reference[0] = reference[0];
-    catalogue_context().reference[1] = reference[1];
-    catalogue_context().word = word;
-}
 
 }  // namespace krv
 

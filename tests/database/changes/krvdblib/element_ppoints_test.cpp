@@ -60,7 +60,7 @@ protected:
     }
 };
 
-// An element as a message's reference insert shows it.
+// An unnamed element as a message shows it.
 std::string ppoint_reference_text(const ElementWords& element) {
     return "=" + std::to_string(element[0]) + "/" + std::to_string(element[1]);
 }
@@ -121,7 +121,7 @@ TEST_F(ElementPpoints, PrimitivesTakeTheirPpointsFromTheirOwnDimensions) {
     int32_t status = 0;
     ECPP(name_code("BOX"), 9, direction, position, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(taken_message(), "(42,59)   " + name_of_box() + " has no p-point of that number");
+    EXPECT_EQ(taken_message(), "(42,59)   BOX " + name_of_box() + " has no p-point of that number");
     // A type of no kind has none, and says nothing.
     ECPP(name_code("ZONE"), 1, direction, position, status);
     EXPECT_EQ(status, 1);
@@ -186,8 +186,7 @@ TEST_F(ElementPpoints, BranchesGiveTheirHeadAndTailAndNothingElse) {
 
     CPOINT(3, direction, position, bore, connection, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(taken_message(), "(42,57)   " + ppoint_reference_text(words("/B1")) +
-                                   " has no p-point 3: a branch or hanger has only its head (1) and tail (2)");
+    EXPECT_EQ(taken_message(), "(42,57)   BRAN /B1 has no p-point 3: a branch or hanger has only its head (1) and tail (2)");
     CPOIN1(3, direction, position, bore, connection, true, status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(taken_message(), "") << "quiet";
@@ -203,7 +202,7 @@ TEST_F(ElementPpoints, TypesWithoutPpointsAndStoredPpointsThatAreMissing) {
     int32_t status = -1;
     CPOIN2(1, direction, position, bore, connection, false, status);
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(taken_message(), "(42,56)   " + ppoint_reference_text(words("/Z1")) + " is of a type that has no p-points");
+    EXPECT_EQ(taken_message(), "(42,56)   ZONE /Z1 is of a type that has no p-points");
 
     // No p-point set among its members: not found, quietly.
     DPOIN1(1, direction, position, bore, connection, true, status);
