@@ -1,9 +1,8 @@
 #pragma once
 // The context in which catalogue values are evaluated (the design element
 // they are evaluated for, the type it is treated as, the catalogue element
-// being read and the error state of the last evaluation), and the leave and
-// arrive p-points of the current component.
-// Implemented in pplib/ (PLEAVE and PARRIV in pending.cpp).
+// being read and the error state of the last evaluation).
+// Implemented in pplib/.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -46,12 +45,5 @@ bool LPPSEE(int32_t mode, int32_t flags);
 void DEMES(int32_t attribute, int32_t index, int32_t& status);
 // Message 42/(|n| - 100) unless messages are inhibited.
 void PPMES(int32_t n);
-
-// The leave and arrive p-points of the current element: position, direction,
-// bore and connection type; found false when the element has none.
-void PLEAVE(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection,
-            bool& found);
-void PARRIV(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection,
-            bool& found);
 
 }  // namespace krv
