@@ -135,7 +135,11 @@ void show_parameters() {
 
 void show_evaluation() {
     print("--- evaluation");
+    EXPNSV(1, 7);
     to_ppoint(1);
+    int32_t entered = -1;
+    EXPNGT(1, entered);
+    print("nesting on entering the catalogue " + std::to_string(entered));
     const Ref ppoint = current();
     Ref design_before{};
     int32_t type_before = 0;
@@ -241,6 +245,7 @@ TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
               // In the branch context the list is the tube's.
               "PARA 2 as tube: 60.3 0 read\n"
               "--- evaluation\n"
+              "nesting on entering the catalogue 0\n"
               // R tan(ANGL / 2) = 50.8 tan(22.5 degrees).
               "P1 distance 21.04205\n"
               "after: same element, inch units, same context, nesting 4\n"
