@@ -116,3 +116,32 @@ void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*posit
 }
 
 }  // namespace krv
+
+// ---- Loops, spines and generic sections ---------------------------------------------
+// Loops, spines and generic sections have no shapes yet: no loop holds a
+// vertex and no spine or section data can be had.
+#include "geometry/backend/loop_vertices.h"
+#include "geometry/backend/section_shapes.h"
+
+namespace krv {
+
+void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
+    std::fill(position.begin(), position.end(), 0.0F);
+    status = 1;
+}
+
+int32_t NLOOPT() { return 0; }
+
+void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> directions, int32_t& status) {
+    std::fill(directions.begin(), directions.end(), 0.0F);
+    status = kShapeUnavailable;
+}
+
+void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> points, std::span<float, 12> directions,
+            int32_t& status) {
+    std::fill(points.begin(), points.end(), 0.0F);
+    std::fill(directions.begin(), directions.end(), 0.0F);
+    status = kShapeUnavailable;
+}
+
+}  // namespace krv

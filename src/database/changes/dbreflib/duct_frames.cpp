@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/changes/dbreflib/frame_roles.h"
@@ -14,7 +15,6 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_vectors.h"
-#include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -33,9 +33,10 @@ void end_directions(Vector& leave, Vector& arrive) {
     Vector position{};
     float bore = 0.0F;
     int32_t connection = 0;
+    int32_t number = 0;
     bool found = false;
-    PLEAVE(position, leave, bore, connection, found);
-    PARRIV(position, arrive, bore, connection, found);
+    PLEAVE(position, leave, bore, connection, number, found);
+    PARRIV(position, arrive, bore, connection, number, found);
 }
 
 // a x b made a unit vector; false when it has no length.

@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdint>
 
+#include "database/changes/type_roles.h"
 #include "system/text/name_codes.h"
 
 namespace krv::frame_roles {
 
-inline constexpr int32_t kUnboundRole = kNoNameCode;
+using type_roles::is;
+using type_roles::kUnboundRole;
+using type_roles::one_of;
 
 inline constexpr int32_t kPosition = name_code("POS");
 inline constexpr int32_t kOrientation = name_code("ORI");
@@ -69,16 +72,5 @@ static_assert(kPlineData[0] == 312510241 && kPlineData[1] == 312510247 && kPline
 static_assert(kGroupA[0] == 730315 && kGroupA[3] == 719812 && kGroupB == 739303);
 static_assert(kOriginTypes[0] == 713370 && kOriginTypes[5] == 931840);
 static_assert(kNodePosition == 916799 && kOffset == 855256);
-
-template <std::size_t N>
-constexpr bool one_of(const std::array<int32_t, N>& types, int32_t type) {
-    if (type == kUnboundRole) return false;
-    for (const int32_t t : types) {
-        if (t == type) return true;
-    }
-    return false;
-}
-
-constexpr bool is(int32_t role, int32_t type) { return role != kUnboundRole && role == type; }
 
 }  // namespace krv::frame_roles

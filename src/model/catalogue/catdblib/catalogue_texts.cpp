@@ -1,0 +1,60 @@
+// Texts of catalogue elements that may be stored as expressions.
+#include <algorithm>
+#include <array>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "language/expressions/expression_evaluation.h"
+#include "model/catalogue/catalogue_access.h"
+#include "model/catalogue/catalogue_names.h"
+#include "model/catalogue/catdblib/catalogue_walk.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kCodeRoom = 1000;
+constexpr int32_t kTextRoom = 256;
+
+}  // namespace
+
+void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute, std::span<int32_t> text,
+            int32_t& length, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/G1TCTX");
+    status = 0;
+    const auto room = static_cast<int32_t>(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(length, 0)), text.size()));
+    length = 0;
+    const CatalogueStack stack;
+    if (!catalogue_go_to(element)) {
+        status = catalogue_status::kSpecSideMissing;
+        return;
+    }
+    std::array<int32_t, kCodeRoom> code{};
+    int32_t words = kCodeRoom;
+    DGETIA(-attribute, code, words);
+    const bool compiled = db_last_error() == 0 && words > 0;
+    db_clear_error();
+    std::array<int32_t, kTextRoom> value{};
+    int32_t characters = kTextRoom;
+    if (!compiled) {
+        DGETA(attribute, value, characters);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            status = catalogue_status::kMissing;
+            return;
+        }
+    } else {
+        int32_t evaluated = 0;
+        EXEVTX(std::span<const int32_t>(code.data(), std::min(words, kCodeRoom)),
+               type == catalogue_names::kImpliedTube, value, characters, evaluated);
+        if (evaluated != 0) {
+            status = catalogue_status::kEvaluationFailed;
+            return;
+        }
+    }
+    length = std::clamp(characters, 0, std::min(room, kTextRoom));
+    std::copy_n(value.begin(), length, text.begin());
+}
+
+}  // namespace krv
