@@ -106,19 +106,16 @@ bool zek_construct_object(ZEKVariable& variable, std::string_view type_name, std
 
 }  // namespace krv
 
-// ---- Scope actions and substitution ------------------------------------------------------
+// ---- Scope actions ------------------------------------------------------------------
 // The actions of definitions, arguments, returns, error modes, the macro
 // library, the engine's commands and loops over arrays and gadgets are not
-// built: such an action says so and abandons its command. Lines are run as
-// they are, without substituting variables.
+// built: such an action says so and abandons its command.
 #include "language/macro/scopes/scope_actions.h"
 #include "module/krvact/action_stand_in.h"
 
 namespace krv {
 
 void zek_scope_action(ZEKScope& /*scope*/, int32_t /*action*/) { action_not_available("ZEKACT"); }
-
-int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> /*line*/, int32_t length) { return length; }
 
 }  // namespace krv
 
@@ -189,6 +186,45 @@ int32_t ZEKFRS(std::span<char> type) {
     if (zek_run_state().pending_error != 0) token = zek_take_pending_error();
     if (token != 0) ZEKGTY(token, type);
     return token;
+}
+
+}  // namespace krv
+
+// ---- Starting a macro file -------------------------------------------------------------
+// Without the macro library a macro file is read whole by its name as given,
+// through the file layer, which refuses a name it cannot open.
+#include <array>
+#include <string>
+
+#include "language/macro/calls/code_starts.h"
+#include "language/macro/command_engine.h"
+#include "system/files/file_records.h"
+#include "system/files/file_tokens.h"
+
+namespace krv {
+
+int32_t ZEKMAC(std::span<const int32_t> name, int32_t length) {
+    std::string file;
+    for (const int32_t code : name.first(std::min(name.size(), static_cast<std::size_t>(std::max(length, 0))))) {
+        file += static_cast<char>(code & 0xFF);
+    }
+    int32_t token = 0;
+    if (!FHFIND(file, "OLD, READ", "ST, VAR 1024", token)) return 7;
+    auto macro = std::make_unique<ZEKMacroScope>(file);
+    SourceIterator reading;
+    zek_file_manager().newInputBuffer(file, reading);
+    std::array<char, 1024> line{};
+    int32_t used = 0;
+    while (FHRLIN(token, line, used)) {
+        reading.appendLine(CommandText(std::string_view(line.data(), static_cast<std::size_t>(std::max(used, 0)))));
+    }
+    FHLOSE(token, "KEEP");
+    macro->sourceIterator().attach(*reading.buffer());
+    ZEKScope& caller = zek_top_scope();
+    if (caller.onErrorMode() == 1) macro->setOnErrorMode(1);
+    if (!zek_push_scope(std::move(macro))) return 7;
+    caller.markFinished();
+    return 0;
 }
 
 }  // namespace krv
