@@ -218,3 +218,23 @@ void PARRIV(std::span<float, 3> position, std::span<float, 3> direction, float& 
 }
 
 }  // namespace krv
+
+// ---- Specification choice ------------------------------------------------------------
+#include "model/catalogue/specification_choice.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/query_buffer.h"
+
+namespace krv {
+
+void SPINI() {}
+
+void VCHOOS(bool /*all*/, std::span<int32_t, 2> /*remembered*/, int32_t /*limit*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    QU_Buffer name;
+    name.Append("VCHOOS");
+    mr_routine_message()->Text(1, name);
+    status = 899;
+}
+
+}  // namespace krv
