@@ -6,6 +6,7 @@
 // Implemented in queryact/variable_queries.cpp, queryact/position_queries.cpp
 // and query/variable_texts.cpp.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -30,5 +31,7 @@ void QNVARA(bool global);
 // One variable's description ending with a new line; full lists an array's
 // elements and an object's members. False when it abandoned the command.
 bool QNVAR(bool full, int32_t token, std::string_view type);
+// The type name of the token's variable, without its padding.
+std::string variable_type_name(int32_t token);
 
 }  // namespace krv

@@ -12,6 +12,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_errors.h"
 #include "language/values/expression_results.h"
+#include "language/values/zizoz/value_operands.h"
 #include "query/variable_queries.h"
 #include "runtime/output/query_routines.h"
 
@@ -23,15 +24,6 @@ constexpr std::size_t kTypeNameLength = 64;
 constexpr int32_t kStringLength = 256;
 // An object whose DEREFERENCE answers itself would be described for ever.
 constexpr int32_t kDeepestDescription = 50;
-
-std::string type_of(int32_t token) {
-    std::array<char, kTypeNameLength> type{};
-    type.fill(' ');
-    ZEKGTY(token, type);
-    std::string text(type.data(), type.size());
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 // The method's result on the variable alone: 1 success, 0 failure with the
 // error in result (0 when there is none).
@@ -51,14 +43,6 @@ bool abandon_with(int32_t error, std::string_view method, int32_t token) {
     return false;
 }
 
-bool string_text(int32_t token, std::string& text) {
-    std::vector<int32_t> codes(kStringLength, 0);
-    int32_t count = 0;
-    if (!ZEKGSV(token, codes, kStringLength, count)) return false;
-    text.assign(codes.begin(), codes.begin() + std::clamp(count, 0, kStringLength));
-    return true;
-}
-
 // The QUERYSTRING text; false with the error when the method fails.
 bool query_string(int32_t token, std::string& text, int32_t& error) {
     int32_t result = 0;
@@ -67,7 +51,7 @@ bool query_string(int32_t token, std::string& text, int32_t& error) {
         error = result;
         return false;
     }
-    if (!string_text(result, text)) text.clear();
+    if (!nx_string_value(result, text)) text.clear();
     return true;
 }
 
@@ -90,7 +74,7 @@ bool describe_array(bool full, int32_t token, int32_t depth) {
         }
         QADCHN("   [" + std::to_string(index) + "]  ");
         if (element != 0 && has_value(element)) {
-            if (!describe(false, element, type_of(element), depth + 1)) return false;
+            if (!describe(false, element, variable_type_name(element), depth + 1)) return false;
         } else {
             QADNL();
         }
@@ -115,23 +99,20 @@ bool describe_object(bool full, int32_t token, int32_t members, int32_t depth) {
     bool first = true;
     for (bool restart = true; ZEKNAI(members, restart, false, index, name); restart = false) {
         std::string member;
-        if (type_of(name) != "STRING" || !string_text(name, member)) continue;
+        if (variable_type_name(name) != "STRING" || !nx_string_value(name, member)) continue;
         if (first) {
             if (!ZEKIST(token)) QADCHN(" - Unset");
             QADNL();
             first = false;
         }
         QADCHN("   " + member + " ");
-        const int32_t member_name = ZEKCV(" ", 1, "STRING", 6, false);
-        const std::vector<int32_t> codes(member.begin(), member.end());
-        ZEKSSV(member_name, codes, static_cast<int32_t>(codes.size()));
-        const std::array<int32_t, 2> arguments{token, member_name};
+        const std::array<int32_t, 2> arguments{token, nx_new_string(member)};
         int32_t value = 0;
         if (ZEKMIN("ATTRIBUTE", arguments, 2, value) != 1 || value == 0) {
             QADNL();
             continue;
         }
-        if (!describe(false, value, type_of(value), depth + 1)) return false;
+        if (!describe(false, value, variable_type_name(value), depth + 1)) return false;
     }
     if (first) {
         QADCHN(" - Unset");
@@ -164,7 +145,7 @@ bool describe_value(bool full, int32_t token, std::string_view type, int32_t dep
     int32_t dereferenced = 0;
     if (call_on("DEREFERENCE", token, dereferenced) == 1 && dereferenced != 0) {
         QADCHN(" -> ");
-        return describe(full, dereferenced, type_of(dereferenced), depth + 1);
+        return describe(full, dereferenced, variable_type_name(dereferenced), depth + 1);
     }
     if (dereferenced != 0) return abandon_with(dereferenced, "DEREFERENCE", token);
     if (query_string(token, text, error)) {
@@ -211,6 +192,15 @@ bool describe(bool full, int32_t token, std::string_view type, int32_t depth) {
 }
 
 }  // namespace
+
+std::string variable_type_name(int32_t token) {
+    std::array<char, kTypeNameLength> type{};
+    type.fill(' ');
+    ZEKGTY(token, type);
+    std::string text(type.data(), type.size());
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
 
 bool QNVAR(bool full, int32_t token, std::string_view type) { return describe(full, token, type, 1); }
 

@@ -14,6 +14,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_results.h"
+#include "language/values/zizoz/value_operands.h"
 #include "model/catalogue/specification_choice.h"
 #include "module/sp/token_accessors.h"
 #include "query/variable_queries.h"
@@ -23,7 +24,6 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kQueryTypeName = 64;
 constexpr std::size_t kNumberText = 256;
 constexpr int32_t kMostChoices = 100;
 constexpr int32_t kTypeAttribute = name_code("TYPE");
@@ -38,22 +38,8 @@ ChoiceRecord& choice_record() {
     return record;
 }
 
-std::string type_name_of(int32_t token) {
-    std::array<char, kQueryTypeName> type{};
-    type.fill(' ');
-    ZEKGTY(token, type);
-    std::string text(type.data(), type.size());
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 void set_real_member(int32_t object, std::string_view member, double value) {
-    const int32_t name = ZEKCV(" ", 1, "STRING", 6, false);
-    const std::vector<int32_t> codes(member.begin(), member.end());
-    ZEKSSV(name, codes, static_cast<int32_t>(codes.size()));
-    const int32_t real = ZEKCV(" ", 1, "REAL", 4, false);
-    ZEKSRV(real, value);
-    const std::array<int32_t, 3> arguments{object, name, real};
+    const std::array<int32_t, 3> arguments{object, nx_new_string(member), nx_new_real(value)};
     int32_t result = 0;
     ZEKMIN("SETATTRIBUTE", arguments, 3, result);
 }
@@ -95,7 +81,7 @@ void QVAR(int32_t& step) {
         case 4: {
             int32_t token = 0;
             NXRES("ANY", token);
-            QNVAR(true, token, type_name_of(token));
+            QNVAR(true, token, variable_type_name(token));
             return;
         }
         case 5: return QNVARA(false);

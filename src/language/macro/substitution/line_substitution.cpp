@@ -16,6 +16,7 @@
 #include "language/macro/scopes/scope_actions.h"
 #include "language/macro/substitution/line_substitution.h"
 #include "language/values/expression_errors.h"
+#include "language/values/zizoz/value_operands.h"
 #include "module/sp/input_processor.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
@@ -57,19 +58,6 @@ struct Failure {};
 [[noreturn]] void line_too_long() {
     zek_routine_error(43, 5, true);
     throw Failure{};
-}
-
-int32_t new_string(std::string_view text) {
-    const int32_t token = ZEKCV(" ", 1, "STRING", 6, false);
-    const std::vector<int32_t> codes(text.begin(), text.end());
-    ZEKSSV(token, codes, static_cast<int32_t>(codes.size()));
-    return token;
-}
-
-int32_t new_real(double value) {
-    const int32_t token = ZEKCV(" ", 1, "REAL", 4, false);
-    ZEKSRV(token, value);
-    return token;
 }
 
 // Reads one reference of a line; positions are 0-based into the line.
@@ -222,7 +210,7 @@ private:
     }
 
     static bool call_attribute(int32_t token, const std::string& member, int32_t& result) {
-        const std::array<int32_t, 2> arguments{token, new_string(member)};
+        const std::array<int32_t, 2> arguments{token, nx_new_string(member)};
         result = 0;
         return ZEKMIN("ATTRIBUTE", arguments, 2, result) == 1 && result != 0;
     }
@@ -261,7 +249,7 @@ private:
         ++at_;
         index = std::trunc(index);
         if (index_text.empty()) index_text = std::to_string(static_cast<long long>(index));
-        const std::array<int32_t, 2> arguments{array, new_real(index)};
+        const std::array<int32_t, 2> arguments{array, nx_new_real(index)};
         int32_t result = 0;
         if (ZEKMIN("GETINDEXED", arguments, 2, result) == 1 && result != 0) return result;
         if (result != 0) fail_with_token(result);
