@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "language/macro/macro_objects.h"
 #include "language/macro/scopes/macro_run.h"
+#include "language/values/zizoz/value_operands.h"
 
 namespace krv::testing {
 namespace {
@@ -60,6 +62,40 @@ TEST_F(VariableQueries, UndoMarksAndSpecificationChoicesAreOperands) {
     EXPECT_NE(reported.find("(61,899)"), std::string::npos) << reported;
     EXPECT_NE(reported.find("VCHOOS"), std::string::npos) << reported;
     EXPECT_EQ(global("RAN"), "absent");
+}
+
+// A type that is no object with members, and whose DEREFERENCE answers the
+// object itself.
+int32_t itself(std::span<const int32_t> arguments, int32_t& /*count*/, int32_t& /*error*/) {
+    return arguments.empty() ? -1 : arguments[0];
+}
+int32_t no_members(std::span<const int32_t> /*arguments*/, int32_t& /*count*/, int32_t& /*error*/) { return -1; }
+int32_t always_set(std::span<const int32_t> /*arguments*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return nx_new_boolean(true);
+}
+
+TEST_F(VariableQueries, AnObjectThatDereferencesToItselfStopsAtFiftyLevels) {
+    if (!ZEKSDX("SELFREF")) {
+        ZEKDFO("SELFREF");
+        ZEKDMB("X", "REAL");
+        ZEKEDO();
+        ZEKDMT("DEREFERENCE", itself);
+        ZEKDAR("SELFREF");
+        ZEKEMT();
+        ZEKDMT("ATTRIBUTES", no_members);
+        ZEKDAR("SELFREF");
+        ZEKEMT();
+        ZEKDMT("SET", always_set);
+        ZEKDAR("SELFREF");
+        ZEKEMT();
+    }
+    std::string answer = answers({"!!S = OBJECT SELFREF()", "Q VAR !!S"});
+    global("S");
+    // The display splits the long line with "$" marks.
+    for (std::size_t at = answer.find("$\n"); at != std::string::npos; at = answer.find("$\n")) answer.erase(at, 2);
+    std::string expected;
+    for (int level = 0; level < 50; ++level) expected += "<SELFREF> -> ";
+    EXPECT_EQ(answer, expected + " ...\n");
 }
 
 }  // namespace
