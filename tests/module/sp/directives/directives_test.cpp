@@ -57,6 +57,7 @@ TEST_F(Directives, CommandFilesTakeTheirArgumentsAndNest) {
     EXPECT_EQ(global("ARG3"), "''");
     EXPECT_EQ(global("NEW3"), "'new'");
     EXPECT_TRUE(has(run_macro({"$M " + args + " $<two words$> C"}), "Ctwo words\n"));
+    EXPECT_TRUE(has(run_macro({"$M " + args + "$,a b$,c$."}), "ca b\n"));
     EXPECT_EQ(ci_input_stack().depth, 0);
     // A file that starts itself: the 17th level is refused, the others end.
     const std::string self = file("self", {"!!DEPTH = !!DEPTH + 1", "$M " + std::string("self_") +
@@ -64,6 +65,16 @@ TEST_F(Directives, CommandFilesTakeTheirArgumentsAndNest) {
     const std::string reported = run_macro({"!!DEPTH = 0", "$M " + self});
     EXPECT_TRUE(has(reported, "(47,34)")) << reported;
     EXPECT_EQ(global("DEPTH"), "16");
+    EXPECT_EQ(ci_input_stack().depth, 0);
+}
+
+TEST_F(Directives, MKEndsEveryLevel) {
+    const std::string inner = file("inner", {"!!IN = 1", "$MK", "!!AFTER = 1"});
+    const std::string outer = file("outer", {"$M " + inner, "!!OUTER = 1"});
+    run_macro({"$M " + outer});
+    EXPECT_EQ(global("IN"), "1");
+    EXPECT_EQ(global("AFTER"), "absent");
+    EXPECT_EQ(global("OUTER"), "absent");
     EXPECT_EQ(ci_input_stack().depth, 0);
 }
 
