@@ -156,6 +156,14 @@ TEST_F(Directives, ListingsOfLimitsHelpAndSynonyms) {
     EXPECT_TRUE(has(help, " $Rn or $Rn filename switches on tracing\n")) << help;
     EXPECT_TRUE(has(help, "$R100 full trace of executed lines to Shell window\n")) << help;
     EXPECT_TRUE(has(run_macro({"$S X = Y"}), "CISYDF")) << "synonyms are not built";
+    for (const auto& [line, message] : {std::pair{"$QS", "There are no synonyms"},
+                                        std::pair{"$QG", "There are no global synonyms"}}) {
+        requests.lines.clear();
+        std::string shown = run_macro({line, "!!RAN = 1"});
+        for (const std::string& text : requests.lines) shown += text + "\n";
+        EXPECT_TRUE(has(shown, message)) << line << ": " << shown;
+        EXPECT_EQ(global("RAN"), "1") << "an informational message ends nothing but its line";
+    }
     EXPECT_TRUE(has(run_macro({"$Z"}), "(47,15)"));
 }
 
