@@ -9,6 +9,7 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/substitution/line_substitution.h"
 #include "language/macro/scopes/macro_run.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv::testing {
 namespace {
@@ -83,6 +84,14 @@ TEST_F(Substitution, EveryFailureAbandonsTheWholeLine) {
     for (const auto& [line, expected] : cases) EXPECT_EQ(substituted(line), expected) << line;
     EXPECT_EQ(substituted("$!!A", 5), "HELLO");
     EXPECT_EQ(substituted("$!!A", 4), "(43,5)");
+}
+
+TEST_F(Substitution, InAMultibyteModeADollarInsideAnEscapeIsACharacter) {
+    const int32_t mode = USMBYT(2);
+    // The "$" of a pair is doubled and passed over; adjoining escapes join.
+    EXPECT_EQ(substituted("&~$! &$!!A"), "&~$$! &HELLO");
+    EXPECT_EQ(substituted("&~ab &&~cd &$!!A"), "&~abcd &HELLO");
+    USMBYT(mode);
 }
 
 TEST_F(Substitution, MacroLinesRunWithTheirLocalValues) {
