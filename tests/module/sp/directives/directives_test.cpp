@@ -11,6 +11,7 @@
 
 #include "language/macro/scopes/macro_run.h"
 #include "module/sp/input_directives.h"
+#include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -152,6 +153,12 @@ TEST_F(Directives, MacroTraceOptions) {
 TEST_F(Directives, ListingsOfLimitsHelpAndSynonyms) {
     EXPECT_EQ(run_macro({"$QL"}), "Max. macro depth 16\nSynonym space 0/10000\nSETSTA *\n");
     EXPECT_EQ(run_macro({"$QLD"}), "Max. graph stack depth 200\n");
+    const CiLimits kept = ci_limits();
+    EXPECT_EQ(run_macro({"$QF 20,60"}), "");
+    EXPECT_EQ(ci_limits().listing_column, 20);
+    EXPECT_EQ(ci_limits().listing_width, 60);
+    CISTLW(kept.listing_column, kept.listing_width);
+    EXPECT_TRUE(has(run_macro({"$QF 20"}), "(47,20)"));
     const std::string help = run_macro({"$HR"});
     EXPECT_TRUE(has(help, " $Rn or $Rn filename switches on tracing\n")) << help;
     EXPECT_TRUE(has(help, "$R100 full trace of executed lines to Shell window\n")) << help;
