@@ -92,14 +92,15 @@ LevelArguments read_arguments(int32_t& code) {
     return arguments;
 }
 
-// "$M+", "$M-" and "$MK"; false for anything else.
+// "$M+", "$M-" and "$MK"; false for anything else ("$MKEY.MAC" names a file).
 bool engine_request(int32_t code) {
+    const CiLineBuffer& line = ci_line_buffer();
+    const int32_t after = line.chars[static_cast<std::size_t>(std::clamp(line.read_position, 1, kLineBufferWords))];
     if (code == '+') {
         resume_macro();
     } else if (code == '-') {
         suspend_macro();
-    } else if (directive_upper(code) == 'K' && !directive_letter(ci_line_buffer().chars[static_cast<std::size_t>(
-                                                std::min(ci_line_buffer().read_position, kLineBufferWords))])) {
+    } else if (directive_upper(code) == 'K' && (after == ' ' || after == kNewlineCode)) {
         abandon_every_level();
     } else {
         return false;
