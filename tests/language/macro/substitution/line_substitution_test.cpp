@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "language/macro/engine_errors.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/substitution/line_substitution.h"
 #include "language/macro/scopes/macro_run.h"
 #include "system/text/charset/char_modes.h"
@@ -84,6 +85,19 @@ TEST_F(Substitution, EveryFailureAbandonsTheWholeLine) {
     for (const auto& [line, expected] : cases) EXPECT_EQ(substituted(line), expected) << line;
     EXPECT_EQ(substituted("$!!A", 5), "HELLO");
     EXPECT_EQ(substituted("$!!A", 4), "(43,5)");
+}
+
+TEST_F(Substitution, AMemberSuffixReadsTheObjectsMember) {
+    if (!ZEKSDX("SUBSTPOINT")) {
+        ZEKDFO("SUBSTPOINT");
+        ZEKDMB("X", "REAL");
+        ZEKEDO();
+        zek_add_attribute_methods("SUBSTPOINT");
+    }
+    ASSERT_EQ(run_macro({"!!P = OBJECT SUBSTPOINT()", "!!P.X = 7"}), "");
+    global("P");
+    EXPECT_EQ(substituted("at $!!P.X mm"), "at 7 mm");
+    EXPECT_EQ(substituted("$!!P.NOPE x"), "(2,759)");
 }
 
 TEST_F(Substitution, InAMultibyteModeADollarInsideAnEscapeIsACharacter) {
