@@ -5,15 +5,22 @@
 #include "module/sp/directive_reading.h"
 #include "module/sp/input_directives.h"
 #include "module/sp/input_processor.h"
+#include "database/kernel/interface/configuration.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/value_tracers.h"
 #include "system/files/debug_output.h"
 #include "system/files/file_tokens.h"
+#include "system/memory/usage_report.h"
 
 namespace krv {
 namespace {
 
 constexpr int32_t kFileLayerFlag = 11;
+constexpr int32_t kKernelFlag = 2;
+constexpr int32_t kMemoryFlag = 8;
+constexpr int32_t kCacheReportValue = 12;
+constexpr int32_t kAllAreasValue = 8;
+constexpr int32_t kAreaNumbers = 128;
 constexpr int32_t kVrgFlag = 40;
 constexpr int32_t kFirstDebugValue = 5;
 constexpr int32_t kLastDebugValue = 98;
@@ -65,10 +72,40 @@ void file_layer_flag(int32_t old_value, int32_t& value) {
     }
 }
 
+// Flag 2 hands its value to the kernel as the trace mask; 12 asks for the
+// cache report, not reached from here, and the flag keeps its old value.
+void kernel_flag(int32_t old_value, int32_t& value) {
+    if (value == kCacheReportValue) {
+        value = old_value;
+    } else if (value != kCacheReportValue - 1) {
+        DSTTRC(value);
+    }
+}
+
+// Flag 8: memory-area reports, the flag keeping its old value.
+void memory_flag(int32_t old_value, int32_t& value) {
+    if (value == kAllAreasValue) {
+        SYSUSE(0, 0);
+        value = old_value;
+        return;
+    }
+    const std::string digits = std::to_string(value);
+    if (value < kAllAreasValue + 1 || digits.front() != '8' || digits.size() < 2) return;
+    const int32_t m = std::stoi(digits.substr(1));
+    if (m < kAreaNumbers) {
+        SYSUSE(m, 0);
+    } else {
+        SYSUSE(-1, m);
+    }
+    value = old_value;
+}
+
 }  // namespace
 
 void CIFLAG(int32_t flag, int32_t old_value, int32_t& value) {
     if (flag == kFileLayerFlag) return file_layer_flag(old_value, value);
+    if (flag == kKernelFlag) return kernel_flag(old_value, value);
+    if (flag == kMemoryFlag) return memory_flag(old_value, value);
     if (flag == kVrgFlag) {
         if (const auto routine = ci_directive_state().graphics_token) {
             routine(value);

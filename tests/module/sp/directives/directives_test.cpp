@@ -128,6 +128,16 @@ TEST_F(Directives, WidthAndTraceFlags) {
     EXPECT_EQ(trace_flag(3), flag3);
     EXPECT_EQ(run_macro({"$T11/100"}), "");
     EXPECT_EQ(trace_flag(11), flag11);
+    // One-time reports keep the flag's old value; a kernel mask is kept.
+    const int32_t flag8 = trace_flag(8);
+    EXPECT_EQ(run_macro({"$T8/8"}), "");
+    EXPECT_EQ(trace_flag(8), flag8);
+    const int32_t flag2 = trace_flag(2);
+    EXPECT_EQ(run_macro({"$T2/12"}), "");
+    EXPECT_EQ(trace_flag(2), flag2);
+    EXPECT_EQ(run_macro({"$T2/4"}), "");
+    EXPECT_EQ(trace_flag(2), 4);
+    EXPECT_EQ(run_macro({"$T2/" + std::to_string(flag2)}), "");
 }
 
 TEST_F(Directives, MacroTraceOptions) {
