@@ -98,6 +98,9 @@ TEST_F(Substitution, AMemberSuffixReadsTheObjectsMember) {
     global("P");
     EXPECT_EQ(substituted("at $!!P.X mm"), "at 7 mm");
     EXPECT_EQ(substituted("$!!P.NOPE x"), "(2,759)");
+    // Without a form, "_a_b" is the member b of the global a.
+    EXPECT_EQ(substituted("at $_P_X mm"), "at 7 mm");
+    EXPECT_EQ(substituted("$_NOFORM x"), "(61,125)");
 }
 
 TEST_F(Substitution, InAMultibyteModeADollarInsideAnEscapeIsACharacter) {
