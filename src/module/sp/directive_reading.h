@@ -46,6 +46,9 @@ inline void directive_failed(int32_t message) {
     end_directive(kClassFailed);
 }
 
+// A file the file layer refuses: (44, 33) with its status, the line ended.
+void refuse_directive_file();
+
 // The engine's side of the directives (engine_directives.cpp): the running
 // macro ended when there is one ($.); the active scopes listed ($QM); the
 // suspended macro resumed, the running one suspended ($M+, $M-); every

@@ -109,14 +109,13 @@ bool engine_request(int32_t code) {
     return true;
 }
 
-// A file the file layer refuses: (44, 33) with its status.
-void refuse_file() {
+}  // namespace
+
+void refuse_directive_file() {
     MRSNCH(1, FLSTXT(), -1);
     ERROR(44, 33, true);
     end_directive(kClassFailed);
 }
-
-}  // namespace
 
 bool CIFNAM(std::string& name, int32_t maximum) {
     name.clear();
@@ -156,7 +155,7 @@ void CIMACR() {
     if (static_cast<int32_t>(name.size()) > kDirectiveFileName) {
         // A cut name could open another file.
         FHSETS("FTL");
-        return refuse_file();
+        return refuse_directive_file();
     }
     code = line.current_char;
     const LevelArguments arguments = read_arguments(code);
@@ -172,7 +171,7 @@ void CIMACR() {
     if (stack.save_used + rest > static_cast<int32_t>(stack.save_area.size())) return directive_failed(14);
     int32_t status = 0;
     CIOPEN(name, status);
-    if (status != 0) return refuse_file();
+    if (status != 0) return refuse_directive_file();
 
     CiInputLevel& level = stack.levels[static_cast<std::size_t>(stack.depth + 1)];
     level.file_name = name;

@@ -136,8 +136,9 @@ void CIRTRC() {
         while (code == ' ') CICHAR(code);
         CIFNAM(name, kDirectiveFileName);
         if (static_cast<int32_t>(name.size()) > kDirectiveFileName) {
+            // A cut name could write another file.
             FHSETS("FTL");
-            return directive_failed(1'000 + 7);
+            return refuse_directive_file();
         }
     }
     // The name is kept as typed: an absolute path stays one.

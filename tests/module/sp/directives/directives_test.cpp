@@ -144,6 +144,7 @@ TEST_F(Directives, MacroTraceOptions) {
     EXPECT_TRUE(has(run_macro({"$R3"}), "(47,43)"));
     EXPECT_TRUE(has(run_macro({"$R5"}), "(47,46)"));
     EXPECT_TRUE(has(run_macro({"$R200"}), "(47,43)"));
+    EXPECT_TRUE(has(run_macro({"$R65 /tmp/" + std::string(130, 'a')}), "FTL"));
     EXPECT_TRUE(has(run_macro({"$QR"}), " No Tracing options currently in force \n"));
     // An absolute name is kept as typed.
     char folder_template[] = "/tmp/krv_trace_XXXXXX";
