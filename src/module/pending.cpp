@@ -30,157 +30,37 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Input directives ----------------------------------------------------------------
-// Until the directives are built, only the two listings are read: $Q with its
-// range and $H with its path make the listing token the interpreter lists
-// from; every other directive is refused.
-#include <cstdint>
-#include <string_view>
-
-#include "module/directives.h"
+// ---- Command synonyms -----------------------------------------------------------------
+// Synonyms are not built: their directives say so and end the line, and the
+// listings find none.
+#include "module/krvact/action_stand_in.h"
+#include "module/sp/command_synonyms.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/input_records.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kWholeRangeEnd = 30'000;
-constexpr int32_t kMaxNumberDigits = 12;
-
-int32_t upper_letter(int32_t code) { return code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code; }
-bool is_digit(int32_t code) { return code >= '0' && code <= '9'; }
-bool is_letter(int32_t code) { return upper_letter(code) >= 'A' && upper_letter(code) <= 'Z'; }
-
-// A decimal number from the reader's current character on; the character
-// after it is given back. False for more than 12 digits or a value past
-// 32 bits.
-bool read_number(int32_t& code, int64_t& value) {
-    value = 0;
-    int32_t digits = 0;
-    while (is_digit(code)) {
-        if (++digits > kMaxNumberDigits) return false;
-        value = value * 10 + (code - '0');
-        CICHAR(code);
-    }
-    return digits > 0 && value <= INT32_MAX;
-}
-
-void end_with(int32_t token_class) { ci_line_buffer().current_class = token_class; }
-
-// $Q [n-][m]
-void range_listing() {
-    CiListingState& listing = ci_interpreter().listing_state;
-    listing.from = 1;
-    listing.to = kWholeRangeEnd;
-    listing.path_length = 0;
-    int32_t code = 0;
-    CICHRB(code);
-    auto refuse = [] {
-        CIERR(20);
-        end_with(kClassFailed);
-    };
-    if (is_letter(code)) {
-        // The letters of the sub-directives, which are not built yet.
-        if (std::string_view("MRFSWLG").find(static_cast<char>(upper_letter(code))) == std::string_view::npos) {
-            return refuse();
-        }
-        CIERR(15);
-        return end_with(kClassFailed);
-    }
-    int64_t number = 0;
-    if (code == '-') {
-        CICHRB(code);
-        if (!read_number(code, number)) return refuse();
-        listing.to = static_cast<int32_t>(number);
-    } else if (is_digit(code)) {
-        if (!read_number(code, number)) return refuse();
-        while (code == ' ') CICHAR(code);
-        if (code != '-') return refuse();
-        listing.from = static_cast<int32_t>(number);
-        CICHRB(code);
-        if (is_digit(code)) {
-            if (!read_number(code, number)) return refuse();
-            listing.to = static_cast<int32_t>(number);
-        }
-    }
-    while (code == ' ') CICHAR(code);
-    if (code != kNewlineCode) return refuse();
-    CIUNRD();
-    if (listing.to < listing.from) return end_with(kClassFailed);
-    end_with(kClassListingRange);
-}
-
-// $H [n.n...]
-void path_listing() {
-    CiListingState& listing = ci_interpreter().listing_state;
-    listing.path_length = 0;
-    int32_t code = 0;
-    CICHRB(code);
-    auto refuse = [] {
-        CIERR(51);
-        end_with(kClassFailed);
-    };
-    if (is_digit(code)) {
-        while (true) {
-            int64_t number = 0;
-            if (!read_number(code, number) || listing.path_length == kMaxListingPath) return refuse();
-            listing.path[static_cast<std::size_t>(listing.path_length++)] = static_cast<int32_t>(number);
-            if (code != '.') break;
-            CICHAR(code);
-        }
-    } else if (code != kNewlineCode) {
-        CIERR(15);
-        return end_with(kClassFailed);
-    }
-    while (code == ' ') CICHAR(code);
-    if (code != kNewlineCode) return refuse();
-    CIUNRD();
-    end_with(kClassListingPath);
+void synonyms_not_built(std::string_view routine) {
+    action_not_available(routine);
+    CIDISC();
+    ci_line_buffer().current_class = kClassFailed;
 }
 
 }  // namespace
 
-void CIDIRC() {
-    const CiLineBuffer& line = ci_line_buffer();
-    const int32_t letter = upper_letter(line.current_char - ci_limits().mark_offset);
-    if (letter == 'Q') return range_listing();
-    if (letter == 'H') return path_listing();
-    CIERR(15);
-    end_with(kClassFailed);
+void CISYDF() { synonyms_not_built("CISYDF"); }
+void CISYGD() { synonyms_not_built("CISYGD"); }
+void CISYUP() { synonyms_not_built("CISYUP"); }
+void CISYOF() { synonyms_not_built("CISYOF"); }
+
+void CISYLS(bool global) {
+    CIERR(global ? 57 : 26);
+    CIDISC();
+    ci_line_buffer().current_class = kClassEmptyLine;
 }
 
-}  // namespace krv
-
-// ---- Macro trace level ---------------------------------------------------------------
-// The trace directive, which would name a trace file, is not read yet: a level
-// that wants a file is refused, and every other sets the engine's switches.
-#include "language/macro/macro_trace.h"
-
-namespace krv {
-
-void CITRAC(int32_t level, int32_t& status, bool /*append*/) {
-    status = 0;
-    if (level == 0) {
-        ZEKTOF();
-        return;
-    }
-    if (level < 4 || level > 127) {
-        status = 43;
-        return;
-    }
-    if (level % 2 != 0) {
-        status = 46;
-        return;
-    }
-    ZEKTFC();
-    const auto bit = [level](int32_t value) { return (level & value) != 0; };
-    ZEKTCH(bit(2));
-    ZEKTSO(!bit(2));
-    ZEKTL1(bit(4));
-    ZEKTL2(bit(8));
-    ZEKTS3(bit(32));
-    ZEKTEE(bit(64));
-}
+int32_t ci_synonym_words_used() { return 0; }
 
 }  // namespace krv
 

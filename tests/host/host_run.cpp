@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <regex>
+
+#include <gtest/gtest.h>
 
 namespace krv::testing {
 namespace {
@@ -36,10 +39,11 @@ struct Command {
 // environment is set in the child alone.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
                 const HostEnvironment& environment, const std::string& in, const std::string& out,
-                const std::string& err) {
+                const std::string& err, const std::string& folder = {}) {
     Command command(program, arguments);
     return run_in_child([&] {
         if (!environment.apply()) return 124;
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) return 123;
         if (!redirect(in, 0, O_RDONLY) || !redirect(out, 1, O_WRONLY | O_CREAT | O_TRUNC) ||
             !redirect(err, 2, O_WRONLY | O_CREAT | O_TRUNC)) {
             return 126;
@@ -132,8 +136,10 @@ std::string SampleProject::password() {
 
 SampleProject::SampleProject() : SampleProject(password()) {}
 
+SampleProject::SampleProject(SampleModel model) : SampleProject(password(), {}, model) {}
+
 SampleProject::SampleProject(const std::string& password,
-                             const std::vector<std::pair<std::string, std::string>>& edits) {
+                             const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
     std::string source = KRV_SAMPLE_DATA_DIR;
     if (!edits.empty()) {
@@ -152,7 +158,9 @@ SampleProject::SampleProject(const std::string& password,
     const std::string out = dir_.file("mkproject.out");
     const std::string err = dir_.file("mkproject.err");
     write_whole_file(dir_.file("empty"), "");
-    const int status = run_program(KRV_MKPROJECT, {source, dir_.file("ABC")},
+    std::vector<std::string> arguments{source, dir_.file("ABC")};
+    if (model == SampleModel::empty) arguments.insert(arguments.begin(), "--empty-model");
+    const int status = run_program(KRV_MKPROJECT, arguments,
                                    HostEnvironment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
                                                     {"MUVOWK", dir_.file("mkwork")},
                                                     {"MKPROJECT_PASSWORD", password}},
@@ -160,6 +168,12 @@ SampleProject::SampleProject(const std::string& password,
                                    dir_.file("empty"), out, err);
     built_ = status == 0;
     errors_ = read_whole_file(err);
+}
+
+std::string SampleProject::run_in_folder(const std::string& name) {
+    working_folder_ = dir_.file(name);
+    std::filesystem::create_directories(working_folder_);
+    return working_folder_;
 }
 
 void SampleProject::add_environment(const std::string& name, const std::string& value) {
@@ -197,11 +211,63 @@ HostRun SampleProject::run(const std::vector<std::string>& arguments, const std:
     const std::string in = file_with("host.in", input);
     HostRun run;
     run.status = run_program(KRV_KRVHOST, arguments, environment(work_folder_name), in, dir_.file("host.out"),
-                             dir_.file("host.err"));
+                             dir_.file("host.err"), working_folder_);
     run.out = read_whole_file(dir_.file("host.out"));
     run.err = read_whole_file(dir_.file("host.err"));
     run.log = read_whole_file(dir_.file("muvo.log"));
     return run;
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+Transcript read_transcript(const std::string& file) {
+    Transcript expected;
+    const std::vector<std::string> lines = lines_of(read_whole_file(file));
+    std::size_t at = 0;
+    for (; at < lines.size() && lines[at] != "----"; ++at) {
+        const std::string& line = lines[at];
+        if (!line.starts_with("pattern ")) continue;
+        const std::size_t space = line.find(' ', 8);
+        if (space == std::string::npos) {
+            expected.problem = "pattern without text: " + line;
+            return expected;
+        }
+        expected.patterns.emplace_back(line.substr(8, space - 8), line.substr(space + 1));
+    }
+    if (at == lines.size()) expected.problem = "no line \"----\" ends the head of " + file;
+    for (++at; at < lines.size(); ++at) expected.lines.push_back(lines[at]);
+    return expected;
+}
+
+void expect_transcript(std::string_view output, const Transcript& expected) {
+    const auto pattern = [&](const std::string& line) -> const std::string* {
+        if (!line.starts_with("@")) return nullptr;
+        for (const auto& [name, text] : expected.patterns) {
+            if (name == line.substr(1)) return &text;
+        }
+        return nullptr;
+    };
+    const std::vector<std::string> got = lines_of(output);
+    for (std::size_t i = 0; i < std::max(got.size(), expected.lines.size()); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        ASSERT_LT(i, got.size()) << "the transcript ends early; expected: " << expected.lines[i];
+        ASSERT_LT(i, expected.lines.size()) << "the transcript goes on: " << got[i];
+        const std::string& want = expected.lines[i];
+        if (const std::string* regex = pattern(want)) {
+            EXPECT_TRUE(std::regex_match(got[i], std::regex(*regex))) << got[i] << "\ndoes not match the pattern " << want;
+        } else {
+            EXPECT_EQ(got[i], want);
+        }
+    }
 }
 
 std::optional<bool> OutputReader::read_some(int timeout_milliseconds) {

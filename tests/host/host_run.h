@@ -34,14 +34,20 @@ struct HostEnvironment {
     bool apply() const;
 };
 
+// The sample's model as mkproject builds it: in full, or its design
+// databases with their worlds alone.
+enum class SampleModel { full, empty };
+
 class SampleProject {
 public:
     // Builds the project ABC in a fresh folder with the build's password.
     SampleProject();
+    explicit SampleProject(SampleModel model);
     // ... with this password, from a copy of the sample's text in which each
     // first text of a pair is replaced by the second.
     explicit SampleProject(const std::string& password,
-                           const std::vector<std::pair<std::string, std::string>>& edits = {});
+                           const std::vector<std::pair<std::string, std::string>>& edits = {},
+                           SampleModel model = SampleModel::full);
     bool built() const { return built_; }
     const std::string& build_errors() const { return errors_; }
 
@@ -57,6 +63,10 @@ public:
     // The environment krvhost runs in: the installation, the project's folders,
     // a work folder of that name (made here) and the log file.
     HostEnvironment environment(const std::string& work_folder_name = "work") const;
+
+    // The folder krvhost runs in from now on (a folder of the project's, made
+    // here); by default the test's own working folder. Its path.
+    std::string run_in_folder(const std::string& name);
 
     // An environment variable for the runs that follow, beside the ones above.
     void add_environment(const std::string& name, const std::string& value);
@@ -77,7 +87,22 @@ private:
     std::string errors_;
     std::vector<std::pair<std::string, std::string>> added_;
     std::vector<std::string> dropped_;
+    std::string working_folder_;
 };
+
+// A golden transcript: its head up to the line "----" (comments and
+// "pattern NAME REGEX" lines), then the lines; a line "@NAME" stands for one
+// line that the whole pattern NAME matches.
+std::vector<std::string> lines_of(std::string_view text);
+struct Transcript {
+    std::vector<std::pair<std::string, std::string>> patterns;
+    std::vector<std::string> lines;
+    std::string problem;  // what is wrong with the file, "" when nothing
+};
+Transcript read_transcript(const std::string& file);
+// Each line of the output against the transcript's (a failure of the test
+// for each that differs).
+void expect_transcript(std::string_view output, const Transcript& expected);
 
 // What a program writes to a descriptor of the test's (a pipe, a terminal's
 // other side), read as it comes.

@@ -139,5 +139,18 @@ TEST_F(NewOnTheSample, QueriesShowWhatTheAttributeLinesSet) {
         << run.out;
 }
 
+TEST_F(NewOnTheSample, LocationsAndDirectionsAreGivenInTheirFrames) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = session(
+        "/E1\nQ LOCATION\nNEW BOX /B1\nPOS E 100 N 50 U 0\nQ LOCATION WRT /Z1\nQ LOCATION OF E 10 N 0 U 0\n"
+        "Q DIRECTION OF N 45 E WRT /*\nQ LOCATION WRT /NOSUCH\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(answer(run, "Q LOCATION"), "Position Unset \n") << "the equipment has no position set";
+    EXPECT_EQ(answer(run, "Q LOCATION WRT /Z1"), "Position E 100mm N 50mm U 0mm\n");
+    EXPECT_EQ(answer(run, "Q LOCATION OF E 10 N 0 U 0"), "E 10mm N 0mm U 0mm\n");
+    EXPECT_EQ(answer(run, "Q DIRECTION OF N 45 E WRT /*"), "Direction E 45 N\n");
+    EXPECT_NE(answer(run, "Q LOCATION WRT /NOSUCH").find("(2,109)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -1,8 +1,9 @@
 // mkproject: builds the database files of a sample project from its authored
 // text.
 //
-//     mkproject <data folder> <project folder>
+//     mkproject [--empty-model] <data folder> <project folder>
 //
+// With --empty-model every design database holds its world alone.
 // The data folder holds databases.txt (its format at its head) and the
 // content files it names; the environment gives MUVOEXE (schema files,
 // attlib.dat, message.dat) and MUVOWK (work files), and MKPROJECT_PASSWORD the
@@ -11,15 +12,22 @@
 // one-line summary on the standard output, or 1 with the reasons on the
 // standard error and no project folder made; 2 for a wrong command line.
 #include <iostream>
+#include <string_view>
 
 #include "project_builder.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: mkproject <data folder> <project folder>\n";
+    mkproject::BuildOptions options;
+    int first = 1;
+    if (argc == 4 && std::string_view(argv[1]) == "--empty-model") {
+        options.empty_model = true;
+        first = 2;
+    }
+    if (argc - first != 2) {
+        std::cerr << "usage: mkproject [--empty-model] <data folder> <project folder>\n";
         return 2;
     }
-    const mkproject::BuildResult result = mkproject::build_project(argv[1], argv[2]);
+    const mkproject::BuildResult result = mkproject::build_project(argv[first], argv[first + 1], options);
     if (!result.built) {
         for (const std::string& error : result.errors) std::cerr << "mkproject: " << error << '\n';
         return 1;

@@ -64,7 +64,11 @@ bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
     return true;
 }
 
-bool read_sources(const fs::path& folder, Sources& sources, Errors& errors) {
+// The content of a design database made empty.
+constexpr int32_t kDesignDatabaseType = 1;
+constexpr std::string_view kWorldAlone = "WORL /*\n";
+
+bool read_sources(const fs::path& folder, const BuildOptions& options, Sources& sources, Errors& errors) {
     std::vector<SourceError> faults;
     std::string text;
     const fs::path list_file = folder / "databases.txt";
@@ -76,7 +80,15 @@ bool read_sources(const fs::path& folder, Sources& sources, Errors& errors) {
     for (const DatabaseEntry& entry : sources.list.databases) {
         const fs::path file = folder / entry.content_file;
         DatabaseContent content;
-        if (read_whole_file(file, text, errors) && !read_database_content(text, file.string(), content, faults)) {
+        const bool world_alone = options.empty_model && entry.kind == DatabaseKind::described &&
+                                 entry.type == kDesignDatabaseType;
+        if (world_alone) {
+            text = kWorldAlone;
+        } else if (!read_whole_file(file, text, errors)) {
+            sources.contents.push_back(std::move(content));
+            continue;
+        }
+        if (!read_database_content(text, file.string(), content, faults)) {
             for (const SourceError& fault : faults) errors.push_back(describe(fault));
             faults.clear();
         }
@@ -347,11 +359,11 @@ bool prepare_folders(const fs::path& partial, const std::string& code, Errors& e
 
 }  // namespace
 
-BuildResult build_project(const std::string& data_folder, const std::string& named_folder) {
+BuildResult build_project(const std::string& data_folder, const std::string& named_folder, const BuildOptions& options) {
     BuildResult result;
     Errors& errors = result.errors;
     Sources sources;
-    if (!read_sources(data_folder, sources, errors)) return result;
+    if (!read_sources(data_folder, options, sources, errors)) return result;
 
     // "out/ABC/" is the folder "out/ABC", whose partial form lies beside it.
     std::string project_folder = named_folder;

@@ -24,6 +24,12 @@ struct BuildResult {
 // refused); the project's area variables are set to
 // folders inside the project folder. An existing project folder, or a
 // leftover "<project folder>.partial", is refused and left alone.
-BuildResult build_project(const std::string& data_folder, const std::string& project_folder);
+// With empty_model, every design database holds its world "/*" alone: its
+// content file is not read.
+struct BuildOptions {
+    bool empty_model = false;
+};
+BuildResult build_project(const std::string& data_folder, const std::string& project_folder,
+                          const BuildOptions& options = {});
 
 }  // namespace mkproject

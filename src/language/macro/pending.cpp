@@ -8,18 +8,15 @@ void initSortingArea() {}
 
 }  // namespace krv
 
-// ---- Scope actions and substitution ------------------------------------------------------
+// ---- Scope actions ------------------------------------------------------------------
 // The actions of loops over arrays and gadgets are not built: such an
-// action says so and abandons its command. Lines are run as they are,
-// without substituting variables.
+// action says so and abandons its command.
 #include "language/macro/scopes/scope_actions.h"
 #include "module/krvact/action_stand_in.h"
 
 namespace krv {
 
 void zek_scope_action(ZEKScope& /*scope*/, int32_t /*action*/) { action_not_available("ZEKACT"); }
-
-int32_t zek_substitute_variables(ZEKScope& /*scope*/, std::span<int32_t> /*line*/, int32_t length) { return length; }
 
 }  // namespace krv
 

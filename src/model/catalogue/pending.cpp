@@ -73,3 +73,21 @@ void PARRIV(std::span<float, 3> position, std::span<float, 3> direction, float& 
 void QSCPOS(int32_t /*kind*/, std::span<float, 3> /*position*/, int32_t& status) { status = 1; }
 
 }  // namespace krv
+
+// ---- Specification choice ------------------------------------------------------------
+#include "model/catalogue/specification_choice.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/query_buffer.h"
+
+namespace krv {
+
+void VCHOOS(bool /*all*/, std::span<int32_t, 2> /*remembered*/, int32_t /*limit*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    QU_Buffer name;
+    name.Append("VCHOOS");
+    mr_routine_message()->Text(1, name);
+    status = 899;
+}
+
+}  // namespace krv

@@ -4,7 +4,7 @@
 // type-ahead queue, abandoning a command from inside an action, the set-up
 // with its limits, and the error echo of a failing line.
 // Implemented in parse_entry.cpp, type_ahead_queue.cpp, input_setup.cpp,
-// line_echo.cpp.
+// line_echo.cpp, line_state.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -65,6 +65,16 @@ void CISETN(int32_t n);
 // level below becomes current and the rest of the line it interrupted is read
 // next. Nothing when no level is open.
 void CIPOPL();
+
+// The state recorded for the previous line: kProtectedRegionOpen while a
+// "$(" region is still open, else 0.
+inline constexpr int32_t kProtectedRegionOpen = -40;
+int32_t CIPRST();
+// Records that the current line has had a $-substitution.
+void CISUBM();
+// Drops the line being read and the rest of its command: the next line
+// starts at the root of the command graphs.
+void CIABAN();
 
 // The error report of a failing line: the line (masked) and the column of the
 // failing token go to the engine's error report. Only while a parse runs.

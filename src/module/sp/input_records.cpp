@@ -31,6 +31,11 @@ CiInputStack& ci_input_stack() {
     return record.get();
 }
 
+CiDirectiveState& ci_directive_state() {
+    static LastingRecord<CiDirectiveState> record;
+    return record.get();
+}
+
 CiInterpreter& ci_interpreter() {
     static LastingRecord<CiInterpreter> record;
     return record.get();

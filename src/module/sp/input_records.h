@@ -94,6 +94,7 @@ struct CiLineBuffer {
     int32_t status = 0;
     bool between_parses = false;
     bool synonyms_on = true;
+    bool substituted = false;    // CISUBM: the line had a $-substitution
     std::string star_text = "*";  // CISTAR; what "*" stands for in element names
 };
 CiLineBuffer& ci_line_buffer();
@@ -144,6 +145,16 @@ struct CiInputStack {
     int32_t save_used = 0;
 };
 CiInputStack& ci_input_stack();
+
+// ---- Directive state ---------------------------------------------------------
+
+struct CiDirectiveState {
+    int32_t trace_options = 0;    // $R: 0 off; bits as CITRAC reads them
+    std::string trace_file;       // $R's file name, as typed
+    // CIGFXC: the graphics layer's routine for trace flag 40.
+    void (*graphics_token)(int32_t value) = nullptr;
+};
+CiDirectiveState& ci_directive_state();
 
 // ---- Graph interpreter state ---------------------------------------------------
 

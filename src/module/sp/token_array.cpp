@@ -6,7 +6,7 @@
 #include "module/sp/input_records.h"
 #include "module/sp/line_tokens.h"
 #include "module/sp/scanner.h"
-#include "module/directives.h"
+#include "module/sp/input_directives.h"
 
 namespace krv {
 namespace {

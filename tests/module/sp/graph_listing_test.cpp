@@ -106,7 +106,7 @@ TEST_F(Listing, MalformedListingDirectivesAreRefused) {
         std::string_view line;
         std::string_view message;
     } cases[] = {
-        {"$Q 3", "(47,20)"}, {"$Q 3-2", ""}, {"$Q X", "(47,20)"}, {"$QM", "(47,15)"},
+        {"$Q 3", "(47,20)"}, {"$Q 3-2", ""}, {"$Q X", "(47,20)"}, {"$QZ", "(47,20)"},
         {"$H 1.2.3.4.5.6.7.8.9.10.11", "(47,51)"}, {"$H 1234567890123", "(47,51)"}, {"$Z", "(47,15)"},
     };
     for (const auto& c : cases) {

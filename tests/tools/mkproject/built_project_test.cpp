@@ -45,10 +45,12 @@ protected:
 
     // Builds the project from the data folder and starts the kernel as the
     // module does, with the project's area and the sample's installation.
-    void build(const std::string& data_folder, const std::optional<std::string>& password = std::nullopt) {
+    void build(const std::string& data_folder, const std::optional<std::string>& password = std::nullopt,
+               bool empty_model = false) {
         RunEnvironment environment;
         environment.muvowk = dir.path().string();
         environment.password = password;
+        environment.empty_model = empty_model;
         const MkprojectRun run = run_mkproject(data_folder, project(), environment);
         ASSERT_EQ(run.status, 0) << run.errors;
         start();
@@ -134,6 +136,29 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
         EXPECT_EQ(world->dbno(), file.number);
         EXPECT_TRUE(db->close()) << db->returnError().Format();
     }
+}
+
+class BuiltEmptyModel : public BuiltProject {
+protected:
+    void SetUp() override { build(KRV_SAMPLE_DATA_DIR, std::nullopt, true); }
+};
+
+TEST_F(BuiltEmptyModel, TheModelHoldsItsWorldAloneAndTheSystemDatabaseItsContent) {
+    std::unique_ptr<DB_DB> model = from_file("/%ABC000%/abc001");
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+    const DB_Element world = model->getWorld();
+    ASSERT_TRUE(world->isValid());
+    EXPECT_FALSE(world->firstMember()->isValid()) << "no site under the world";
+    EXPECT_TRUE(model->close()) << model->returnError().Format();
+
+    std::unique_ptr<DB_DB> system = from_file("/%ABC000%/abcsys");
+    ASSERT_TRUE(system);
+    ASSERT_TRUE(system->openRead(0)) << system->returnError().Format();
+    std::array<int32_t, 2> words{};
+    krv::DNTGTS(8191, kName, "/*TEAM/MODEL", 12, words);
+    EXPECT_EQ(krv::db_last_error(), 0) << "the team and its model database are described as before";
+    EXPECT_TRUE(system->close()) << system->returnError().Format();
 }
 
 TEST_F(BuiltProject, TheSystemDatabaseDescribesTheModelDatabaseThroughItsTeam) {

@@ -19,6 +19,7 @@ struct RunEnvironment {
     std::optional<std::string> muvoexe = std::string(KRV_SAMPLE_EXE_DIR);
     std::optional<std::string> muvowk;
     std::optional<std::string> password;  // MKPROJECT_PASSWORD
+    bool empty_model = false;             // --empty-model
 };
 
 MkprojectRun run_mkproject(const std::string& data_folder, const std::string& project_folder,

@@ -1,7 +1,7 @@
 #include "language/macro/engine/run_state.h"
 #include "language/macro/macro_trace.h"
 #include "language/macro/scopes/line_trace.h"
-#include "module/directives.h"
+#include "module/sp/input_directives.h"
 
 namespace krv {
 

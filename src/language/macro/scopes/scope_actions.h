@@ -3,9 +3,9 @@
 // on (definitions, arguments, returns, on-error modes, the macro library, the
 // engine's own commands, loops over arrays and gadgets), and the
 // $-substitution of a scope's lines.
-// Implemented in pending.cpp (those actions and the substitution are not
-// built: an action says so and abandons its command; lines are left as they
-// are).
+// The actions are implemented in pending.cpp (not built: an action says so
+// and abandons its command); the substitution in
+// substitution/line_substitution.cpp.
 #include <cstdint>
 #include <span>
 
