@@ -22,42 +22,13 @@ void set_export_exclude_area(int32_t /*area*/) {}
 
 }  // namespace krv
 
-// ---- Stored selections ----------------------------------------------------------------
-// Until selections are compiled and evaluated, every element lies in every
-// scope, and there is no current selection to keep aside.
-#include "query/element_selection.h"
-
-namespace krv {
-
-bool LSELCE(std::span<const int32_t> /*selection*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
-            int32_t& status) {
-    status = 0;
-    return true;
-}
-
-void SELSAV() {}
-void SELRES() {}
-
-}  // namespace krv
-
-// ---- Compiled selections and their results --------------------------------------------
-// No SELECT clause is compiled yet: there is never a selection to take, none
-// can be evaluated, and the result list stays empty.
+// ---- Compiled selections ------------------------------------------------------------
+// No SELECT clause is compiled yet: there is never a selection to take.
 #include "query/selection_results.h"
 
 namespace krv {
 
 void ATGTST(std::span<int32_t> /*words*/, int32_t& status) { status = 533; }
-
-void EVAATT(std::span<const int32_t> /*selection*/, bool /*append*/, int32_t& status) { status = 533; }
-
-int32_t EVACNT() { return 0; }
-
-void EVAGET(int32_t /*n*/, std::span<int32_t, 2> reference, int32_t& type) {
-    reference[0] = 0;
-    reference[1] = 0;
-    type = 0;
-}
 
 }  // namespace krv
 

@@ -1,6 +1,6 @@
 #pragma once
 // The selection the last SELECT clause compiled and the elements it finds.
-// Implemented in pending.cpp.
+// ATGTST is implemented in pending.cpp, the evaluation in select/.
 #include <cstdint>
 #include <span>
 
@@ -16,5 +16,12 @@ void EVAATT(std::span<const int32_t> selection, bool append, int32_t& status);
 // reference and type 0 outside 1 to the count.
 int32_t EVACNT();
 void EVAGET(int32_t n, std::span<int32_t, 2> reference, int32_t& type);
+// Hands the result list over as a list element of the selection library's
+// area (three words an entry; handle 0 and count 0 when it is empty); the
+// library's own list is then empty.
+void EVASPL(int32_t& handle, int32_t& count);
+// True for a plain ALL selection (exactly its six words); 553 or 538 for
+// words that are no selection of this version.
+bool LEVALL(std::span<const int32_t> selection, int32_t& status);
 
 }  // namespace krv
