@@ -1,6 +1,6 @@
 #pragma once
 // The selection the last SELECT clause compiled and the elements it finds.
-// ATGTST is implemented in pending.cpp, the evaluation in select/.
+// Implemented in select/.
 #include <cstdint>
 #include <span>
 
@@ -16,12 +16,11 @@ void EVAATT(std::span<const int32_t> selection, bool append, int32_t& status);
 // reference and type 0 outside 1 to the count.
 int32_t EVACNT();
 void EVAGET(int32_t n, std::span<int32_t, 2> reference, int32_t& type);
-// Hands the result list over as a list element of the selection library's
-// area (three words an entry; handle 0 and count 0 when it is empty); the
-// library's own list is then empty.
+// Hands the result list over (handle 0 gives count 0): the caller owns it
+// and the library's own list is empty.
 void EVASPL(int32_t& handle, int32_t& count);
-// True for a plain ALL selection (exactly its six words); 553 or 538 for
-// words that are no selection of this version.
+// True for a plain ALL selection (exactly its six words); status 553 or 538
+// for another marker or version.
 bool LEVALL(std::span<const int32_t> selection, int32_t& status);
 
 }  // namespace krv

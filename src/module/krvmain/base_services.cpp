@@ -57,7 +57,7 @@ void LIBINI() {
     CXINI();
     create_comms_file_area();
     SELINI();
-    clear_selection_actions();
+    SACINI();
     MLAINI();
     ADLINI();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The decoded state of one stored selection, shared by every evaluation
 // (one at a time: a nested one is bracketed by SELSAV and SELRES), and the
-// result list that EVAATT fills.
+// result list that EVAATT fills (handed over as a list element by EVASPL).
 // Implemented in decoded_selection.cpp.
 #include <array>
 #include <cstdint>
@@ -54,6 +54,14 @@ struct DecodedSelection {
 };
 
 DecodedSelection& decoded_selection();
+// Writes the state's counts and flags into the library's record, where
+// SELSAV finds them.
+void record_decoded_counts();
+// SELSAV and SELRES keep the whole state, lists included, beside the
+// counts: a nested test empties the lists that the outer evaluation is
+// still walking.
+void keep_decoded_selection();
+void restore_decoded_selection();
 
 struct SelectionResults {
     std::vector<SelectionEntry> entries;

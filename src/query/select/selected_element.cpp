@@ -5,14 +5,12 @@
 #include "database/objects/stack_guard.h"
 #include "query/element_selection.h"
 #include "query/select/selection_evaluation.h"
-#include "query/select/selection_layout.h"
+#include "query/stored_selection.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
-
-using namespace stored_selection;
 
 bool listed(const std::vector<SelectionEntry>& list, const SelectionEntry& element) {
     return std::any_of(list.begin(), list.end(), [&](const SelectionEntry& entry) {

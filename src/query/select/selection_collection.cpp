@@ -11,10 +11,10 @@
 #include "database/objects/db_select.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/spatial_map_query.h"
-#include "module/fatal_handler.h"
 #include "query/select/selection_evaluation.h"
-#include "query/select/selection_layout.h"
+#include "query/stored_selection.h"
 #include "query/selection_results.h"
+#include "query/selection_start.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
@@ -23,26 +23,10 @@
 namespace krv {
 namespace {
 
-using namespace stored_selection;
-
-constexpr int32_t kResultListKind = 60;
 // Flag 29 also chooses the scan engine: 0 the hierarchy walk, 1 and 2 the
 // database layer's engines.
 constexpr int32_t kSelectionEngineFlag = kModelSelectorFlag;
 constexpr int32_t kMembersList = name_code("MEM");
-
-// The memory area of the selection library, made on first need.
-int32_t selection_area() {
-    static int32_t area = 0;
-    if (area == 0) {
-        HCRTAR(" ", area);
-        if (area != 0) {
-            HTAGAR(area, "Selection lib");
-            HPLGER(area, FATSPL);
-        }
-    }
-    return area;
-}
 
 std::vector<int32_t> words_of(const std::vector<SelectionEntry>& entries) {
     std::vector<int32_t> words;
@@ -166,7 +150,7 @@ void collect(int32_t& status) {
     if (!state.all && state.types.empty()) return;
     if (state.volume) return collect_in_volume(state);
     if (state.all && !state.has_expression && state.roots.empty()) {
-        status = kBareAll;
+        status = kBareAllSelection;
         return;
     }
     const int32_t engine = trace_flag<kSelectionEngineFlag>();
@@ -216,12 +200,14 @@ void EVASPL(int32_t& handle, int32_t& count) {
     SelectionResults& results = selection_results();
     handle = 0;
     count = 0;
-    const int32_t area = results.entries.empty() ? 0 : selection_area();
+    SelectionLibraryRecord& library = selection_library();
+    if (library.area == 0 && !results.entries.empty()) SELINI();
+    const int32_t area = results.entries.empty() ? 0 : library.area;
     if (area != 0) {
         const std::vector<int32_t> words = words_of(results.entries);
         HCRTEL(area, static_cast<int32_t>(words.size()), 0, handle);
         if (handle != 0) {
-            HTYPEL(handle, kResultListKind);
+            HTYPEL(handle, kSelectionListKind);
             HPUTIA(handle, 1, words, static_cast<int32_t>(words.size()));
             count = static_cast<int32_t>(results.entries.size());
         }
@@ -232,7 +218,7 @@ void EVASPL(int32_t& handle, int32_t& count) {
 bool LEVALL(std::span<const int32_t> selection, int32_t& status) {
     const std::span<const int32_t> words = checked_selection(selection, status);
     if (status != 0) return false;
-    return words.size() == 6 && words[3] == kClassPart && words[4] == 2 && words[5] == kAll;
+    return words.size() == 6 && words[3] == kItemClass && words[4] == 2 && words[5] == kSubAll;
 }
 
 }  // namespace krv

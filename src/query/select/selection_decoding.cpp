@@ -14,7 +14,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "language/values/element_identifiers.h"
 #include "query/select/selection_evaluation.h"
-#include "query/select/selection_layout.h"
+#include "query/stored_selection.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -23,32 +23,21 @@
 namespace krv {
 namespace {
 
-using namespace stored_selection;
-
 constexpr int32_t kDatabaseKinds = 13;
 constexpr int32_t kDatabaseKindProperty = name_code("DBTP");
 constexpr int32_t kOwnerList = name_code("OWNER");
-
-// The sub-array or embedded stream that begins at word index at: its own
-// length word first, at least 1 and inside the selection; empty otherwise.
-std::span<const int32_t> embedded(std::span<const int32_t> words, std::size_t at) {
-    if (at >= words.size()) return {};
-    const int32_t length = words[at];
-    if (length < 1 || static_cast<std::size_t>(length) > words.size() - at) return {};
-    return words.subspan(at, static_cast<std::size_t>(length));
-}
 
 // The claims of the last DB item's database, as entries.
 std::vector<SelectionEntry> claims_of(int32_t code, int32_t database) {
     int32_t handle = 0;
     int32_t count = 0;
     switch (code) {
-    case kClaimList:
-    case kClaimListRoots: MYCLMS(database, handle, count); break;
-    case kClaimListOther:
-    case kClaimListOtherRoots: OTHCLM(database, false, handle, count); break;
-    case kClaimListExtract: TOCLMS(database, handle, count); break;
-    case kClaimListExtractOther: FRMCLM(database, false, handle, count); break;
+    case kItemClaimList:
+    case kItemClaimListRoots: MYCLMS(database, handle, count); break;
+    case kItemClaimOther:
+    case kItemClaimOtherRoots: OTHCLM(database, false, handle, count); break;
+    case kItemClaimExtract: TOCLMS(database, handle, count); break;
+    case kItemClaimExtractOther: FRMCLM(database, false, handle, count); break;
     default: FRECLM(database, handle, count); break;
     }
     std::vector<SelectionEntry> entries;
@@ -64,11 +53,11 @@ std::vector<SelectionEntry> claims_of(int32_t code, int32_t database) {
 }
 
 bool is_claim_item(int32_t code) {
-    return (code >= kClaimList && code <= kClaimListOtherRoots) ||
-           (code >= kClaimListExtract && code <= kClaimListExtractFree);
+    return (code >= kItemClaimList && code <= kItemClaimOtherRoots) ||
+           (code >= kItemClaimExtract && code <= kItemClaimExtractFree);
 }
 
-bool claims_become_roots(int32_t code) { return code == kClaimListRoots || code == kClaimListOtherRoots; }
+bool claims_become_roots(int32_t code) { return code == kItemClaimListRoots || code == kItemClaimOtherRoots; }
 
 // An element of a hierarchy part, and a group's members with it.
 void add_hierarchy_element(std::span<const int32_t> code, std::vector<SelectionEntry>& list, int32_t& status) {
@@ -84,18 +73,18 @@ void decode_hierarchy(std::span<const int32_t> items, int32_t& status) {
     bool excluding = false;
     std::size_t at = 1;
     while (at < items.size() && status == 0) {
-        if (items[at] == kExclude) {
+        if (items[at] == kSubExclude) {
             excluding = true;
             ++at;
             continue;
         }
-        if (items[at] != kElement) {
+        if (items[at] != kSubElement) {
             status = kBadHierarchyItem;
             return;
         }
-        const std::span<const int32_t> code = embedded(items, at + 1);
+        const std::span<const int32_t> code = embedded_array(items, at + 1);
         if (code.empty()) {
-            status = kBadItem;
+            status = kDamagedSelection;
             return;
         }
         add_hierarchy_element(code, excluding ? state.exclusions : state.roots, status);
@@ -159,38 +148,38 @@ std::size_t decode_item(std::span<const int32_t> words, std::size_t at, int32_t&
     DecodedSelection& state = decoded_selection();
     const int32_t code = words[at];
     switch (code) {
-    case kArrayVariable:
-    case kArrayVariableRoots: {
+    case kItemArray:
+    case kItemArrayRoots: {
         // The record is its name's length plus three words.
         if (at + 3 >= words.size() || words[at + 3] < 0 ||
             static_cast<std::size_t>(words[at + 3]) + 3 > words.size() - at - 1) {
-            status = kBadItem;
+            status = kDamagedSelection;
             return at;
         }
         const std::span<const int32_t> record = words.subspan(at + 1, static_cast<std::size_t>(words[at + 3]) + 3);
-        if (code == kArrayVariable) state.explicit_only = true;
-        EVDCCO(record, code == kArrayVariable ? state.explicit_list : state.roots, status);
+        if (code == kItemArray) state.explicit_only = true;
+        EVDCCO(record, code == kItemArray ? state.explicit_list : state.roots, status);
         return at + 1 + record.size();
     }
-    case kSpecialList:
-    case kSpecialListRoots:
+    case kItemFrom:
+    case kItemFromRoots:
         // No module installs a special-list evaluation plug.
-        status = kNoSpecialListPlug;
+        status = kNoSpecialListReader;
         return at;
-    case kDatabaseItem:
+    case kItemDatabase:
         if (at + 2 >= words.size()) {
-            status = kBadItem;
+            status = kDamagedSelection;
             return at;
         }
         state.database = words[at + 1];
         return at + 3;
-    case kHierarchyOfList:
+    case kItemHierarchyRoots:
         state.roots = std::move(state.explicit_list);
         state.explicit_list.clear();
         state.explicit_only = false;
         return at + 1;
-    case kOpenBracket:
-    case kCloseBracket: return at + 1;
+    case kItemOpenBracket:
+    case kItemCloseBracket: return at + 1;
     default: break;
     }
     if (is_claim_item(code)) {
@@ -203,21 +192,21 @@ std::size_t decode_item(std::span<const int32_t> words, std::size_t at, int32_t&
         }
         return at + 1;
     }
-    const std::span<const int32_t> items = embedded(words, at + 1);
-    if (items.empty() || (code != kClassPart && code != kWithExpression && code != kVolumePart &&
-                          code != kHierarchyPart)) {
-        status = kBadItem;
+    const std::span<const int32_t> items = embedded_array(words, at + 1);
+    if (items.empty() || (code != kItemClass && code != kItemWith && code != kItemVolume &&
+                          code != kItemHierarchy)) {
+        status = kDamagedSelection;
         return at;
     }
-    if (code == kClassPart) EVDCCL(items, status);
-    if (code == kVolumePart) {
+    if (code == kItemClass) EVDCCL(items, status);
+    if (code == kItemVolume) {
         state.volume = true;
         EVDCVL(items, status);
     }
-    if (code == kHierarchyPart) decode_hierarchy(items, status);
-    if (code == kWithExpression) {
+    if (code == kItemHierarchy) decode_hierarchy(items, status);
+    if (code == kItemWith) {
         if (items.size() > kMostExpressionWords) {
-            status = kBadItem;
+            status = kDamagedSelection;
         } else {
             state.expression.assign(items.begin(), items.end());
             state.has_expression = true;
@@ -229,22 +218,12 @@ std::size_t decode_item(std::span<const int32_t> words, std::size_t at, int32_t&
 }  // namespace
 
 std::span<const int32_t> checked_selection(std::span<const int32_t> words, int32_t& status) {
-    if (words.size() < static_cast<std::size_t>(kHeaderWords) || words[1] != kMarker) {
-        status = kNotASelection;
-        return {};
-    }
-    if (words[2] != kVersion) {
-        MRSREL(1, static_cast<float>(kVersion) + static_cast<float>(kSubVersion) / 10.0F);
-        MRSREL(2, static_cast<float>(words[2]));
-        status = kOtherVersion;
-        return {};
-    }
-    if (words[0] < kHeaderWords || static_cast<std::size_t>(words[0]) > words.size()) {
-        status = kBadItem;
-        return {};
-    }
-    status = 0;
-    return words.first(static_cast<std::size_t>(words[0]));
+    status = words.size() < static_cast<std::size_t>(kSelectionHeaderWords) ? kNotASelection
+                                                                               : selection_format_status(words);
+    if (status != 0) return {};
+    const std::span<const int32_t> selection = stored_selection_words(words);
+    if (selection.empty()) status = kDamagedSelection;
+    return selection;
 }
 
 void EVDECO(std::span<const int32_t> words, bool root_search, int32_t& status) {
@@ -253,14 +232,15 @@ void EVDECO(std::span<const int32_t> words, bool root_search, int32_t& status) {
     state = DecodedSelection();
     const std::span<const int32_t> selection = checked_selection(words, status);
     if (status != 0) return;
-    std::size_t at = kHeaderWords;
+    std::size_t at = kSelectionHeaderWords;
     while (at < selection.size() && status == 0) at = decode_item(selection, at, status);
-    if (status != 0) return;
-    if (!state.types.empty()) fill_can_own(state);
+    if (status == 0 && !state.types.empty()) fill_can_own(state);
+    if (status != 0) return record_decoded_counts();
     if (root_search && (!state.types.empty() || state.has_expression) && !state.volume &&
         state.class_members.empty() && !state.explicit_only && state.explicit_list.empty() && state.roots.empty()) {
         search_roots(state);
     }
+    record_decoded_counts();
 }
 
 }  // namespace krv

@@ -28,11 +28,22 @@ inline constexpr int32_t kLengthDimension = 815421;
 inline constexpr int32_t kMillimetreUnit = 531805;
 inline constexpr int32_t kImpliedTubeLength = name_code("ITLE");
 
+// Statuses of the evaluation beside those of the stored form.
+inline constexpr int32_t kSelectionElementNotFound = 107;
+inline constexpr int32_t kVolumeWithoutBox = 536;       // reference insert 1: the element
+inline constexpr int32_t kBadHierarchyItem = 537;
+inline constexpr int32_t kBadSelectionPart = 540;       // integer insert 1: the item or the engine status
+inline constexpr int32_t kBadArrayEntry = 550;
+inline constexpr int32_t kDamagedSelection = 551;
+inline constexpr int32_t kBareAllSelection = 556;
+inline constexpr int32_t kTestedElementNotFound = 557;
+
 // The two owners of implied tubes.
 constexpr bool is_tube_owner(int32_t type) { return type == name_code("BRAN") || type == name_code("HANG"); }
 
 // Marker and version (553, 538 with the two versions as inserts), and a
-// length word that the words hold (551): the selection's words, or empty.
+// length word that the words hold (551): the selection's own words, or
+// empty with the status.
 std::span<const int32_t> checked_selection(std::span<const int32_t> words, int32_t& status);
 
 void EVDECO(std::span<const int32_t> words, bool root_search, int32_t& status);

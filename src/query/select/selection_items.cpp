@@ -19,7 +19,7 @@
 #include "language/values/position_operands.h"
 #include "model/catalogue/unit_settings.h"
 #include "query/select/selection_evaluation.h"
-#include "query/select/selection_layout.h"
+#include "query/stored_selection.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -27,21 +27,12 @@
 namespace krv {
 namespace {
 
-using namespace stored_selection;
-
 constexpr int32_t kCollectiveType = name_code("PRTYPE");
 constexpr std::size_t kMostRecordWords = 69;
 constexpr int32_t kMostEntryCharacters = 256;
 constexpr std::string_view kImpliedTubePrefix = "IL TUB OF ";
 constexpr int32_t kUnsetArrayElement = 2;
 constexpr int32_t kMemberTypeListTooLong = 23;
-
-// The element code that follows a 100001 item at index at: inside items,
-// its own length first.
-std::span<const int32_t> element_code(std::span<const int32_t> items, std::size_t at) {
-    if (at >= items.size() || items[at] < 1 || static_cast<std::size_t>(items[at]) > items.size() - at) return {};
-    return items.subspan(at, static_cast<std::size_t>(items[at]));
-}
 
 void add_type(DecodedSelection& state, int32_t type, bool members) {
     if (state.types.size() < kMostSelectionTypes) state.types.push_back({type, members});
@@ -99,7 +90,7 @@ void decode_class_element(std::span<const int32_t> code, int32_t modifier, int32
     DecodedSelection& state = decoded_selection();
     SelectionEntry entry;
     IDEVST(code, entry.reference, entry.type, status);
-    if (status == kElementNotFound) status = 0;
+    if (status == kSelectionElementNotFound) status = 0;
     if (status != 0 || is_null_reference(entry.reference)) return;
     if (modifier == 0) {
         state.class_members.push_back(entry);
@@ -107,10 +98,10 @@ void decode_class_element(std::span<const int32_t> code, int32_t modifier, int32
     }
     const DB_StackGuard kept;
     if (!go_to_reference(entry.reference)) {
-        status = kElementNotFound;
+        status = kSelectionElementNotFound;
         return;
     }
-    if (modifier == kMembers) {
+    if (modifier == kSubMembers) {
         std::vector<SelectionEntry> members = members_of_current();
         state.class_members.insert(state.class_members.end(), members.begin(), members.end());
     } else {
@@ -131,7 +122,7 @@ void decode_class_type(int32_t type, int32_t modifier) {
             }
         }
     }
-    const bool members = modifier == kMembers;
+    const bool members = modifier == kSubMembers;
     add_type(state, type, members);
     if (members ? is_tube_owner(type) : type == kTubeType) state.implied_tube = true;
 }
@@ -187,33 +178,33 @@ void EVDCCL(std::span<const int32_t> items, int32_t& status) {
     DecodedSelection& state = decoded_selection();
     status = 0;
     if (items.size() < 2) {
-        status = kBadItem;
+        status = kDamagedSelection;
         return;
     }
     // The modifier, when one follows the first item.
     const auto modifier_after = [&](std::size_t at) { return at < items.size() ? items[at] : 0; };
     switch (items[1]) {
-    case kAllOfType: {
+    case kSubType: {
         if (items.size() < 3) break;
         const int32_t modifier = modifier_after(3);
         decode_class_type(items[2], modifier);
         return;
     }
-    case kElement: {
-        const std::span<const int32_t> code = element_code(items, 2);
+    case kSubElement: {
+        const std::span<const int32_t> code = embedded_array(items, 2);
         if (code.empty()) break;
         const int32_t modifier = modifier_after(2 + code.size());
-        if (modifier != 0 && modifier != kMembers && modifier != kItems) break;
+        if (modifier != 0 && modifier != kSubMembers && modifier != kSubItems) break;
         decode_class_element(code, modifier, status);
         return;
     }
-    case kAll:
+    case kSubAll:
         state.all = true;
         state.implied_tube = true;
         return;
     default: break;
     }
-    status = kBadItem;
+    status = kDamagedSelection;
 }
 
 void EVDCVL(std::span<const int32_t> items, int32_t& status) {
@@ -227,31 +218,31 @@ void EVDCVL(std::span<const int32_t> items, int32_t& status) {
     std::size_t at = 1;
     while (at < items.size()) {
         const int32_t code = items[at];
-        if (code == kExclusive || code == kGeometricTest) {
-            if (code == kExclusive) state.exclusive = true;
-            if (code == kGeometricTest) {
+        if (code == kSubExclusive || code == kSubGeometric) {
+            if (code == kSubExclusive) state.exclusive = true;
+            if (code == kSubGeometric) {
                 state.geometric = true;
                 state.clearance = 0;
             }
             ++at;
             continue;
         }
-        if (code == kVolumeEnd) {
-            if (!defined) status = kBadItem;
+        if (code == kSubVolumeEnd) {
+            if (!defined) status = kDamagedSelection;
             return;
         }
-        if (code != kElement && code != kClearance && code != kCorner) {
+        if (code != kSubElement && code != kSubClearance && code != kSubCorner) {
             MRSINT(1, code);
-            status = kBadVolumeItem;
+            status = kBadSelectionPart;
             return;
         }
-        const std::span<const int32_t> stream = element_code(items, at + 1);
+        const std::span<const int32_t> stream = embedded_array(items, at + 1);
         if (stream.empty()) {
-            status = kBadItem;
+            status = kDamagedSelection;
             return;
         }
         at += 1 + stream.size();
-        if (code == kElement) {
+        if (code == kSubElement) {
             SelectionEntry entry;
             IDEVST(stream, entry.reference, entry.type, status);
             if (status != 0) return;
@@ -260,14 +251,14 @@ void EVDCVL(std::span<const int32_t> items, int32_t& status) {
             GATRAR(entry.reference, entry.type, kBoxAttribute, box, count, status);
             if (status != 0 || count < 6) {
                 MRSREF(1, entry.reference);
-                status = kVolumeElementWithoutBox;
+                status = kVolumeWithoutBox;
                 return;
             }
             state.volume_element = entry;
             state.has_volume_element = true;
             state.box = box;
             defined = true;
-        } else if (code == kClearance) {
+        } else if (code == kSubClearance) {
             float value = 0;
             int32_t dimension = 0;
             EXEVRE(stream, false, value, dimension, status);
@@ -296,14 +287,14 @@ void EVDCVL(std::span<const int32_t> items, int32_t& status) {
             defined = true;
         }
     }
-    status = kBadItem;
+    status = kDamagedSelection;
 }
 
 void EVDCCO(std::span<const int32_t> record, std::vector<SelectionEntry>& list, int32_t& status) {
     const RoutineTrace<kSelectFlag> trace("select/EVDCCO");
     status = 0;
     if (record.size() > kMostRecordWords) {
-        status = kRecordTooLong;
+        status = kSelectionOverflow;
         return;
     }
     std::vector<int32_t> descriptor(record.begin(), record.end());
@@ -312,7 +303,7 @@ void EVDCCO(std::span<const int32_t> record, std::vector<SelectionEntry>& list, 
     ZEKANV(descriptor, slots, highest, status);
     if (status != 0) {
         MRSINT(1, status);
-        status = kBadVolumeItem;
+        status = kBadSelectionPart;
         return;
     }
     descriptor[0] = 2;
@@ -324,7 +315,7 @@ void EVDCCO(std::span<const int32_t> record, std::vector<SelectionEntry>& list, 
         if (engine == kUnsetArrayElement) continue;
         if (engine != 0) {
             MRSINT(1, engine);
-            status = kBadVolumeItem;
+            status = kBadSelectionPart;
             return;
         }
         const auto length = static_cast<std::size_t>(std::clamp(text[0], 0, kMostEntryCharacters));
