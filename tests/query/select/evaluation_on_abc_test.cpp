@@ -17,6 +17,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "language/expressions/operand_list.h"
@@ -162,6 +163,135 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
         }
         EXPECT_NE(answer(shown, std::to_string(engine) + " Q ALL").find("(2,556)"), std::string::npos) << shown;
     }
+}
+
+// The words that the line's selection compiled to.
+std::vector<int32_t> compiled(std::string_view selection) {
+    const std::string line = "Q " + std::string(selection) + "\n";
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+    std::vector<int32_t> words(10000);
+    int32_t status = 0;
+    ATGTST(words, status);
+    if (status != 0) return {};
+    words.resize(static_cast<std::size_t>(words[0]));
+    return words;
+}
+
+void found(const std::string& what) { say("FOUND " + what + "\n"); }
+
+std::string kernel_place() {
+    std::array<int32_t, 2> here{};
+    DGETF(name_code("REF"), here);
+    int32_t depth = 0;
+    DQNSTK(depth);
+    db_clear_error();
+    return std::to_string(here[0]) + "/" + std::to_string(here[1]) + " depth " + std::to_string(depth);
+}
+
+int single_elements() {
+    make_boxes();
+    say("--- checks\n");
+    const std::vector<int32_t> in_e1 = compiled("ALL BOX FOR /E1");
+    // The kernel a level down from /Z1, as a caller may have it.
+    DGOTO(reference_of("/Z1"));
+    DFIND(kDbDirectionFromStart, 2);
+    db_clear_error();
+    const std::string before = kernel_place();
+    for (const auto& [label, element] :
+         {std::pair{"/X2", reference_of("/X2")}, std::pair{"/X4", reference_of("/X4")},
+          std::pair{"missing", std::array<int32_t, 2>{reference_of("/X2")[0], 999999}}}) {
+        int32_t status = -1;
+        const bool selected = LSELCE(in_e1, element, name_code("BOX"), status);
+        found(std::string(label) + " " + (selected ? "true" : "false") + " " + std::to_string(status) +
+              (kernel_place() == before ? " kept" : " moved to " + kernel_place()));
+    }
+    // A test nested in an evaluation keeps the outer counts and flags.
+    const std::vector<int32_t> outer_words = compiled("ALL BOX WITH XLEN GT 150 FOR /S1 EXCLUDE /E2");
+    const std::vector<int32_t> inner_words = compiled("ALL EQUI");
+    int32_t status = 0;
+    EVAATT(outer_words, false, status);
+    const DecodedSelectionCounts outer = selection_library().decoded;
+    SELSAV();
+    LSELCE(inner_words, reference_of("/E1"), name_code("EQUI"), status);
+    const bool changed = selection_library().decoded.roots != outer.roots;
+    SELRES();
+    const DecodedSelectionCounts& back = selection_library().decoded;
+    found(std::string("nested ") + (changed ? "changed" : "same") + ", back " +
+          (back.roots == outer.roots && back.exclusions == outer.exclusions && back.types == outer.types &&
+                   back.expression == outer.expression
+               ? "yes"
+               : "no") +
+          " " + std::to_string(outer.roots) + " " + std::to_string(outer.exclusions));
+    // The results by number, and handed over.
+    std::array<int32_t, 2> reference{-1, -1};
+    int32_t type = -1;
+    const int32_t count = EVACNT();
+    for (const int32_t n : {0, count + 1}) {
+        EVAGET(n, reference, type);
+        found(std::string("entry ") + (n == 0 ? "0" : "beyond") + " " + std::to_string(reference[0]) + "/" +
+              std::to_string(reference[1]) + " " + std::to_string(type));
+    }
+    int32_t handle = 0;
+    int32_t handed = 0;
+    EVASPL(handle, handed);
+    found("handed " + std::to_string(handed) + " of " + std::to_string(count) + ", left " + std::to_string(EVACNT()) +
+          (handle != 0 ? ", a list" : ", no list"));
+    return 0;
+}
+
+TEST_F(SelectionsOnAbc, OneElementIsTestedWithTheCallersKernelKept) {
+    const std::string shown = run_checks(single_elements);
+    EXPECT_NE(shown.find("FOUND /X2 true 0 kept\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FOUND /X4 false 0 kept\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FOUND missing false 557 kept\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FOUND nested changed, back yes 1 1\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FOUND entry 0 0/0 0\nFOUND entry beyond 0/0 0\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FOUND handed 2 of 2, left 0, a list\n"), std::string::npos) << shown;
+}
+
+int set_array(int32_t index, std::string_view value) {
+    const std::string_view name = "!!S";
+    std::vector<int32_t> descriptor = {2, index, static_cast<int32_t>(name.size())};
+    for (const char c : name) descriptor.push_back(static_cast<unsigned char>(c));
+    std::vector<int32_t> text = {static_cast<int32_t>(value.size())};
+    for (const char c : value) text.push_back(static_cast<unsigned char>(c));
+    int32_t status = -1;
+    ZEKSNV(descriptor, text, status);
+    return status;
+}
+
+int array_variables() {
+    make_boxes();
+    say("--- checks\n");
+    // The elements of !!S: the variable's record behind item 100018.
+    const std::vector<int32_t> words{10, kSelectionMarker, kSelectionVersion, kItemArray, 1, 0, 3, '!', '!', 'S'};
+    for (const std::string_view bad : {"=0/5", "=3", "=3/-1", "=3/x", "/NOSUCH"}) {
+        set_array(1, "/E1");
+        set_array(3, bad);
+        int32_t status = 0;
+        EVAATT(words, false, status);
+        found(std::string(bad) + " " + std::to_string(status));
+    }
+    set_array(3, "/X5");
+    int32_t status = 0;
+    EVAATT(words, false, status);
+    std::string listed;
+    for (int32_t n = 1; n <= EVACNT(); ++n) {
+        std::array<int32_t, 2> reference{};
+        int32_t type = 0;
+        EVAGET(n, reference, type);
+        listed += (reference == reference_of("/E1") ? " /E1" : reference == reference_of("/X5") ? " /X5" : " other");
+    }
+    found("good " + std::to_string(status) + listed);
+    return 0;
+}
+
+TEST_F(SelectionsOnAbc, AnArrayVariableNamesItsElementsAndABadEntryIsRefused) {
+    const std::string shown = run_checks(array_variables);
+    for (const std::string bad : {"=0/5", "=3", "=3/-1", "=3/x", "/NOSUCH"}) {
+        EXPECT_NE(shown.find("FOUND " + bad + " 550\n"), std::string::npos) << bad << ": " << shown;
+    }
+    EXPECT_NE(shown.find("FOUND good 0 /E1 /X5\n"), std::string::npos) << "index 2 is unset: " << shown;
 }
 
 }  // namespace
