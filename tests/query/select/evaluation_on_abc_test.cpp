@@ -294,5 +294,80 @@ TEST_F(SelectionsOnAbc, AnArrayVariableNamesItsElementsAndABadEntryIsRefused) {
     EXPECT_NE(shown.find("FOUND good 0 /E1 /X5\n"), std::string::npos) << "index 2 is unset: " << shown;
 }
 
+// Words that come back damaged from an attribute: each gives its status and
+// nothing is read outside the array.
+struct Damaged {
+    const char* what;
+    std::vector<int32_t> words;
+    int32_t status;
+};
+
+std::vector<Damaged> damaged_words() {
+    constexpr int32_t M = kSelectionMarker;
+    std::vector<int32_t> long_record{77, M, 1, kItemArray, 2, 0, 70};
+    long_record.resize(77, '!');
+    return {
+        {"no words", {}, 553},
+        {"another marker", {3, 100017, 1}, 553},
+        {"another version", {3, M, 2}, 538},
+        {"a length below 3", {2, M, 1}, 551},
+        {"a length past the array", {9, M, 1}, 551},
+        {"a sub-array past the end", {5, M, 1, kItemClass, 9}, 551},
+        {"an unknown item", {4, M, 1, 99999}, 551},
+        {"an empty class", {5, M, 1, kItemClass, 1}, 551},
+        {"an unknown class item", {6, M, 1, kItemClass, 2, 100099}, 551},
+        {"an unknown hierarchy item", {6, M, 1, kItemHierarchy, 2, 100099}, 537},
+        {"an unknown volume item", {7, M, 1, kItemVolume, 3, 100099, 0}, 540},
+        {"a volume never defined", {6, M, 1, kItemVolume, 2, kSubVolumeEnd}, 551},
+        {"a volume without its end", {6, M, 1, kItemVolume, 2, kSubExclusive}, 551},
+        {"a DB item cut short", {5, M, 1, kItemDatabase, 0}, 551},
+        {"a variable record past the end", {7, M, 1, kItemArray, 1, 0, 9}, 551},
+        {"a variable record too long", long_record, 522},
+        {"FROM without a plug", {5, M, 1, kItemFrom, 0}, 555},
+        {"ALL alone", {6, M, 1, kItemClass, 2, kSubAll}, 556},
+        {"no criteria", {3, M, 1}, 0},
+    };
+}
+
+int damaged_selections() {
+    say("--- checks\n");
+    for (const Damaged& d : damaged_words()) {
+        int32_t status = -1;
+        // A copy of exactly its size, so that a read past it is caught.
+        const std::vector<int32_t> words = d.words;
+        EVAATT(words, false, status);
+        int32_t test_status = -1;
+        const bool selected = LSELCE(words, reference_of("/E1"), name_code("EQUI"), test_status);
+        found(std::string(d.what) + " " + std::to_string(status) + " " + std::to_string(test_status) +
+              (selected ? " selected" : ""));
+    }
+    const std::vector<std::pair<const char*, std::vector<int32_t>>> plain{
+        {"plain ALL", {6, kSelectionMarker, 1, kItemClass, 2, kSubAll}},
+        {"ALL BOX", {7, kSelectionMarker, 1, kItemClass, 3, kSubType, name_code("BOX")}},
+        {"old ALL", {6, kSelectionMarker, 2, kItemClass, 2, kSubAll}},
+    };
+    for (const auto& [label, words] : plain) {
+        int32_t status = -1;
+        const bool all = LEVALL(words, status);
+        found(std::string(label) + (all ? " yes " : " no ") + std::to_string(status));
+    }
+    return 0;
+}
+
+TEST_F(SelectionsOnAbc, DamagedWordsGiveTheirStatusesFromEveryReader) {
+    const std::string shown = run_checks(damaged_selections);
+    for (const Damaged& d : damaged_words()) {
+        // LSELCE refuses the bare ALL only by selecting: it needs no roots.
+        const int32_t tested = d.status == 556 || d.status == 0 ? 0 : d.status;
+        const std::string selected = d.status == 556 ? " selected" : "";
+        EXPECT_NE(shown.find("FOUND " + std::string(d.what) + " " + std::to_string(d.status) + " " +
+                             std::to_string(tested) + selected + "\n"),
+                  std::string::npos)
+            << d.what << ": " << shown;
+    }
+    EXPECT_NE(shown.find("FOUND plain ALL yes 0\nFOUND ALL BOX no 0\nFOUND old ALL no 538\n"), std::string::npos)
+        << shown;
+}
+
 }  // namespace
 }  // namespace krv::testing
