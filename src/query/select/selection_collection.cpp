@@ -15,6 +15,8 @@
 #include "query/stored_selection.h"
 #include "query/selection_results.h"
 #include "query/selection_start.h"
+#include "query/selection_text.h"
+#include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
@@ -158,6 +160,20 @@ void collect(int32_t& status) {
     EVOLD();
 }
 
+// Under trace flag 34 each evaluated selection is shown: the banner, then
+// its text.
+void show_selection(std::span<const int32_t> selection) {
+    std::array<char, kSelectionTextRoom> text{};
+    int32_t length = 0;
+    SLBANN(text, length);
+    OCTEXT(std::string_view(text.data(), static_cast<std::size_t>(std::max(length, 0))));
+    OCFLSH();
+    int32_t status = 0;
+    ATTRTX(selection, text, length, status);
+    OCTEXT(std::string_view(text.data(), static_cast<std::size_t>(std::max(length, 0))));
+    OCFLSH();
+}
+
 void renew_results() {
     SelectionResults& results = selection_results();
     results.entries.clear();
@@ -169,6 +185,7 @@ void renew_results() {
 void EVAATT(std::span<const int32_t> selection, bool append, int32_t& status) {
     const RoutineTrace<kSelectFlag> trace("select/EVAATT");
     const DB_StackGuard kept;
+    if (trace_flag<kSelectionAttributesFlag>() > 0) show_selection(selection);
     checked_selection(selection, status);
     if (status != 0) return;
     if (!append) renew_results();

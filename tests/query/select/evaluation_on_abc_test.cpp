@@ -109,6 +109,11 @@ int engine_queries() {
         }
     }
     MTRSFL(kModelSelectorFlag, 0);
+    MTRSFL(kSelectionAttributesFlag, 1);
+    say("* shown\n");
+    const std::string_view line = "Q ALL BOX FOR /X2\n";
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+    MTRSFL(kSelectionAttributesFlag, 0);
     say("* end\n");
     return 0;
 }
@@ -163,6 +168,11 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
         }
         EXPECT_NE(answer(shown, std::to_string(engine) + " Q ALL").find("(2,556)"), std::string::npos) << shown;
     }
+    // Under trace flag 34 the banner and the text come first (ATTRTX adds
+    // its own trace of the words on the debug stream).
+    const std::string traced = answer(shown, "shown");
+    EXPECT_TRUE(traced.starts_with("SELECT 1.1\n")) << shown;
+    EXPECT_TRUE(traced.ends_with("\n ALL BOX FOR /X2 \n \n/X2\n")) << shown;
 }
 
 // The words that the line's selection compiled to.
