@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/changes/element_changes.h"
+#include "language/expressions/expression_text.h"
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -136,11 +137,7 @@ std::string answer(const std::string& shown, const std::string& line) {
 class SelectionsOnAbc : public ProjectCommands {
 protected:
     std::string run_checks(int (*checks)()) {
-        RunOptions options;
-        options.check = checks;
-        options.batch = false;  // a batch session opens the model for reading only
-        const Outcome outcome =
-            run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+        const Outcome outcome = check_on_design(checks);
         EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
         const std::size_t at = outcome.out.find("--- checks\n");
         return (at == std::string::npos ? outcome.out : outcome.out.substr(at)) + outcome.err;
@@ -259,16 +256,7 @@ TEST_F(SelectionsOnAbc, OneElementIsTestedWithTheCallersKernelKept) {
     EXPECT_NE(shown.find("FOUND handed 2 of 2, left 0, a list\n"), std::string::npos) << shown;
 }
 
-int set_array(int32_t index, std::string_view value) {
-    const std::string_view name = "!!S";
-    std::vector<int32_t> descriptor = {2, index, static_cast<int32_t>(name.size())};
-    for (const char c : name) descriptor.push_back(static_cast<unsigned char>(c));
-    std::vector<int32_t> text = {static_cast<int32_t>(value.size())};
-    for (const char c : value) text.push_back(static_cast<unsigned char>(c));
-    int32_t status = -1;
-    ZEKSNV(descriptor, text, status);
-    return status;
-}
+int set_array(int32_t index, std::string_view value) { return set_macro_string("!!S", value, 2, index); }
 
 int array_variables() {
     make_boxes();

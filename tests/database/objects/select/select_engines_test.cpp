@@ -39,15 +39,6 @@ protected:
         DesignDatabase::TearDown();
     }
 
-    std::string named(const DB_Element& e) const {
-        for (const char* name : {"world", "/S1", "/Z1", "/E1", "/E1X", "/E2", "/P1", "/B1", "/B1C1", "/B1C2", "/B1C3",
-                                 "/B2", "/B2C1", "/B2C2"}) {
-            const ElementWords& w = words(name);
-            if (e == element(name)) return name;
-            if (e == DB_Element(DB_Ref(w[0], w[1], NOUN_TUBI))) return std::string("tube of ") + name;
-        }
-        return e.isNull() ? "null" : e->ref().asPrintString();
-    }
     Names names(const std::vector<DB_Element>& elements) const {
         Names out;
         for (const DB_Element& e : elements) out.push_back(named(e));
