@@ -94,6 +94,8 @@ const std::vector<Query> kQueries{
     {"Q ALL EQUI MEMBERS FOR /S1", false},
     {"Q ALL BOX WITH XLEN GT 150", true},
     {"Q ALL", true},
+    {"Q ALL BOX WITHIN E 0 N 0 U 0 TO E 100 N 100 U 100", true},
+    {"Q ALL BOX WITHIN VOLUME /E1", true},
 };
 
 int engine_queries() {
@@ -164,6 +166,13 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
                 << "engine " << engine << ": " << shown;
         }
         EXPECT_NE(answer(shown, std::to_string(engine) + " Q ALL").find("(2,556)"), std::string::npos) << shown;
+        // The spatial map finds nothing yet, and no element has a box.
+        EXPECT_EQ(answer(shown, std::to_string(engine) + " Q ALL BOX WITHIN E 0 N 0 U 0 TO E 100 N 100 U 100"),
+                  "None\n")
+            << shown;
+        EXPECT_NE(answer(shown, std::to_string(engine) + " Q ALL BOX WITHIN VOLUME /E1").find("(2,536)"),
+                  std::string::npos)
+            << shown;
     }
     // Under trace flag 34 the banner and the text come first (ATTRTX adds
     // its own trace of the words on the debug stream).
