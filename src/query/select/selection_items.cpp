@@ -171,6 +171,24 @@ bool add_array_entry(std::string_view text, std::vector<SelectionEntry>& list) {
     return true;
 }
 
+// The indexes from 1 to highest that hold an element, in order, found by
+// stepping from one set element to the next: an index set far beyond the
+// others costs one step, not one read for every index below it.
+std::vector<int32_t> set_indexes(std::span<const int32_t> descriptor, int32_t highest) {
+    std::vector<int32_t> probe(descriptor.begin(), descriptor.end());
+    std::vector<int32_t> text(static_cast<std::size_t>(kMostEntryCharacters) + 1);
+    std::vector<int32_t> indexes;
+    int32_t index = 0;
+    for (;;) {
+        const int32_t before = index;
+        int32_t status = 0;
+        ZEKNNV(probe, index, text, kMostEntryCharacters + 1, status);
+        if (index <= before || index > highest) break;
+        if (index >= 1) indexes.push_back(index);
+    }
+    return indexes;
+}
+
 }  // namespace
 
 void EVDCCL(std::span<const int32_t> items, int32_t& status) {
@@ -308,7 +326,7 @@ void EVDCCO(std::span<const int32_t> record, std::vector<SelectionEntry>& list, 
     }
     descriptor[0] = 2;
     std::vector<int32_t> text(static_cast<std::size_t>(kMostEntryCharacters) + 1);
-    for (int32_t index = 1; index <= highest; ++index) {
+    for (const int32_t index : set_indexes(descriptor, highest)) {
         descriptor[1] = index;
         int32_t engine = 0;
         ZEKGNV(descriptor, text, kMostEntryCharacters, engine);

@@ -290,6 +290,11 @@ int array_variables() {
         listed += (reference == reference_of("/E1") ? " /E1" : reference == reference_of("/X5") ? " /X5" : " other");
     }
     found("good " + std::to_string(status) + listed);
+    // An index far beyond the others is read as quickly as its neighbours.
+    const int32_t set_status = set_array(3, "/X4") + set_array(99'999, "/X2");
+    found("set " + std::to_string(set_status));
+    EVAATT(words, false, status);
+    found("far " + std::to_string(status) + " " + std::to_string(EVACNT()));
     return 0;
 }
 
@@ -299,6 +304,7 @@ TEST_F(SelectionsOnAbc, AnArrayVariableNamesItsElementsAndABadEntryIsRefused) {
         EXPECT_NE(shown.find("FOUND " + bad + " 550\n"), std::string::npos) << bad << ": " << shown;
     }
     EXPECT_NE(shown.find("FOUND good 0 /E1 /X5\n"), std::string::npos) << "index 2 is unset: " << shown;
+    EXPECT_NE(shown.find("FOUND set 0\nFOUND far 0 3\n"), std::string::npos) << shown;
 }
 
 // Words that come back damaged from an attribute: each gives its status and
