@@ -13,7 +13,10 @@
 #include "database/project/mdblib/mdb_search.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "language/values/element_identifiers.h"
+#include "module/scmechanism/plug_table.h"
 #include "query/select/selection_evaluation.h"
+#include "query/selection_plugs.h"
+#include "query/selection_start.h"
 #include "query/stored_selection.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -143,6 +146,36 @@ void search_roots(DecodedSelection& state) {
     }
 }
 
+// A FROM list through the module's evaluation plug: its elements appended
+// to the list, and the index after its words, which must lie past the code
+// and inside the selection.
+std::size_t special_list(std::span<const int32_t> words, std::size_t at, std::vector<SelectionEntry>& list,
+                         int32_t& status) {
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(kSpecialListEvaluatePlug, found, value);
+    SpecialListEvaluator* evaluate = found ? plug_routine<SpecialListEvaluator>(value) : nullptr;
+    if (evaluate == nullptr) {
+        status = kNoSpecialListReader;
+        return at;
+    }
+    // The plug makes its list in the library's area, there once SELINI ran.
+    if (selection_library().area == 0) SELINI();
+    std::size_t index = at + 1;
+    int32_t handle = 0;
+    int32_t count = 0;
+    evaluate(words, index, selection_library().area, handle, count, status);
+    if (status == 0 && (index <= at || index > words.size())) status = kDamagedSelection;
+    if (handle != 0) {
+        const int32_t held = std::clamp(count, 0, std::max(HQLNIR(handle), 0) / 3);
+        std::vector<int32_t> triples(static_cast<std::size_t>(3 * held));
+        if (held > 0) HGETIA(handle, 1, triples, 3 * held);
+        for (std::size_t i = 0; i < triples.size(); i += 3) list.push_back({{triples[i], triples[i + 1]}, triples[i + 2]});
+        HDLTEL(handle);
+    }
+    return index;
+}
+
 // One top-level item at word index at; the index of the item after it.
 std::size_t decode_item(std::span<const int32_t> words, std::size_t at, int32_t& status) {
     DecodedSelection& state = decoded_selection();
@@ -162,10 +195,10 @@ std::size_t decode_item(std::span<const int32_t> words, std::size_t at, int32_t&
         return at + 1 + record.size();
     }
     case kItemFrom:
-    case kItemFromRoots:
-        // No module installs a special-list evaluation plug.
-        status = kNoSpecialListReader;
-        return at;
+    case kItemFromRoots: {
+        if (code == kItemFrom) state.explicit_only = true;
+        return special_list(words, at, code == kItemFrom ? state.explicit_list : state.roots, status);
+    }
     case kItemDatabase:
         if (at + 2 >= words.size()) {
             status = kDamagedSelection;

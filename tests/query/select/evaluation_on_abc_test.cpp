@@ -26,10 +26,13 @@
 #include "language/macro/macro_variables.h"
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
+#include "module/scmechanism/plug_table.h"
 #include "query/element_selection.h"
+#include "query/selection_plugs.h"
 #include "query/selection_results.h"
 #include "query/stored_selection.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -342,6 +345,23 @@ std::vector<Damaged> damaged_words() {
     };
 }
 
+// A module's FROM list of its own: its one word says how many of /E1 and
+// /E2 it names; 99 claims more words than the selection holds.
+void named_equipment(std::span<const int32_t> selection, std::size_t& index, int32_t area, int32_t& list,
+                     int32_t& count, int32_t& status) {
+    const int32_t n = selection[index];
+    index += n == 99 ? 100 : 1;
+    HCRTEL(area, 0, 0, list);
+    for (const char* name : {"/E1", "/E2"}) {
+        if (count >= n) break;
+        const std::array<int32_t, 2> reference = reference_of(name);
+        const std::array<int32_t, 3> triple{reference[0], reference[1], name_code("EQUI")};
+        HPUTIA(list, 3 * count + 1, triple, 3);
+        ++count;
+    }
+    status = 0;
+}
+
 int damaged_selections() {
     say("--- checks\n");
     for (const Damaged& d : damaged_words()) {
@@ -354,6 +374,13 @@ int damaged_selections() {
         found(std::string(d.what) + " " + std::to_string(status) + " " + std::to_string(test_status) +
               (selected ? " selected" : ""));
     }
+    STPLUG(kSpecialListEvaluatePlug, plug_value(&named_equipment));
+    for (const int32_t n : {2, 99}) {
+        int32_t status = -1;
+        EVAATT(std::vector<int32_t>{5, kSelectionMarker, 1, kItemFrom, n}, false, status);
+        found("FROM " + std::to_string(n) + ": " + std::to_string(status) + " " + std::to_string(EVACNT()));
+    }
+    STPLUG(kSpecialListEvaluatePlug, PlugValue{});
     const std::vector<std::pair<const char*, std::vector<int32_t>>> plain{
         {"plain ALL", {6, kSelectionMarker, 1, kItemClass, 2, kSubAll}},
         {"ALL BOX", {7, kSelectionMarker, 1, kItemClass, 3, kSubType, name_code("BOX")}},
@@ -378,6 +405,8 @@ TEST_F(SelectionsOnAbc, DamagedWordsGiveTheirStatusesFromEveryReader) {
                   std::string::npos)
             << d.what << ": " << shown;
     }
+    EXPECT_NE(shown.find("FOUND FROM 2: 0 2\nFOUND FROM 99: 551 0\n"), std::string::npos)
+        << "the module's plug names the list: " << shown;
     EXPECT_NE(shown.find("FOUND plain ALL yes 0\nFOUND ALL BOX no 0\nFOUND old ALL no 538\n"), std::string::npos)
         << shown;
 }
