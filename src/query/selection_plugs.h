@@ -21,4 +21,11 @@ using SpecialListCompiler = void(std::span<int32_t> buffer, int32_t& status);
 using SpecialListPrinter = void(std::span<const int32_t> selection, std::size_t& index, std::span<char> text,
                                 int32_t& length, int32_t& status);
 
+// Evaluate: reads the list from the word at index (just after the item's
+// code), moving index past the list's words, and appends its elements to
+// the list element (three words an element; a list of 0 gets a new element
+// of the area), raising the count; status 0 or a message.
+using SpecialListEvaluator = void(std::span<const int32_t> selection, std::size_t& index, int32_t area,
+                                  int32_t& list, int32_t& count, int32_t& status);
+
 }  // namespace krv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
@@ -24,10 +25,6 @@ int32_t scratch_element() {
     int32_t handle = 0;
     krv::PCRTEL(0, 0, handle);
     return handle;
-}
-
-bool contains(const std::vector<DB_Element>& list, const DB_Element& element) {
-    return std::find(list.begin(), list.end(), element) != list.end();
 }
 
 // Appends the pairs of `from` that do not occur in `other`.
@@ -151,12 +148,14 @@ std::span<char> DB_Utils::charsFromWords(std::span<char> text, std::span<const i
 
 void DB_Utils::difference(const std::vector<DB_Element>& a, const std::vector<DB_Element>& b,
                           std::vector<DB_Element>& out) {
+    const std::set<DB_Element> in_b(b.begin(), b.end());
     std::copy_if(a.begin(), a.end(), std::back_inserter(out),
-                 [&](const DB_Element& element) { return !contains(b, element); });
+                 [&](const DB_Element& element) { return !in_b.contains(element); });
 }
 
 void DB_Utils::difference(std::vector<DB_Element>& a, const std::vector<DB_Element>& b) {
-    std::erase_if(a, [&](const DB_Element& element) { return contains(b, element); });
+    const std::set<DB_Element> in_b(b.begin(), b.end());
+    std::erase_if(a, [&](const DB_Element& element) { return in_b.contains(element); });
 }
 
 void DB_Utils::difference(const std::vector<DB_Element>& elementsA,
@@ -169,11 +168,11 @@ void DB_Utils::difference(const std::vector<DB_Element>& elementsA,
 }
 
 void DB_Utils::removeDuplicates(const std::vector<DB_Element>& in, std::vector<DB_Element>& out) {
-    std::vector<DB_Element> met;
+    // Selections collect tens of thousands of elements: a set keeps this
+    // from growing with the square of their number.
+    std::set<DB_Element> met;
     for (const DB_Element& element : in) {
-        if (contains(met, element)) continue;
-        met.push_back(element);
-        out.push_back(element);
+        if (met.insert(element).second) out.push_back(element);
     }
 }
 

@@ -76,3 +76,17 @@ namespace krv {
 void GGTBKT() {}
 
 }  // namespace krv
+
+// ---- Claim lists -----------------------------------------------------------------------
+// The databases keep no claim lists of their own yet: every list is empty.
+#include "database/project/bridges/claim_list_bridges.h"
+
+namespace krv {
+
+void MYCLMS(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
+void OTHCLM(int32_t /*database*/, bool /*holders*/, int32_t& /*list*/, int32_t& count) { count = 0; }
+void TOCLMS(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
+void FRMCLM(int32_t /*database*/, bool /*holders*/, int32_t& /*list*/, int32_t& count) { count = 0; }
+void FRECLM(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
+
+}  // namespace krv

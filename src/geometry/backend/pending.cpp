@@ -63,26 +63,15 @@ void MBXCIR(std::span<const float, 12> t, float radius, std::span<float, 6> box,
 
 namespace krv {
 
-void MAPVO2(std::span<const float, 6> /*box*/, std::span<int32_t> /*candidates*/, int32_t& found, int32_t /*code*/,
-            int32_t /*type_count*/, std::span<const int32_t> /*types*/) {
-    found = 0;
+void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const int32_t> /*types*/,
+            int32_t /*count*/, bool /*inside*/) {
+    list = 0;
 }
 
 void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<int32_t, 4> /*elements*/,
             int32_t& status) {
     status = 132;
 }
-
-}  // namespace krv
-
-// ---- Element boxes -----------------------------------------------------------------
-// No element has geometry of its own until the primitives are built, so
-// there is none below any element.
-#include "geometry/backend/element_boxes.h"
-
-namespace krv {
-
-void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> /*box*/, int32_t& status) { status = 1; }
 
 }  // namespace krv
 
@@ -142,6 +131,32 @@ void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> points
     std::fill(points.begin(), points.end(), 0.0F);
     std::fill(directions.begin(), directions.end(), 0.0F);
     status = kShapeUnavailable;
+}
+
+}  // namespace krv
+
+// ---- Clash geometry and boxes below elements ---------------------------------------
+// No element has geometry yet: nothing clashes and nothing below an element
+// has a box.
+#include <algorithm>
+
+#include "geometry/backend/clash_geometry.h"
+#include "geometry/backend/element_boxes.h"
+
+namespace krv {
+
+bool GTCLSH(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, std::span<const float, 6> /*box*/) {
+    return false;
+}
+
+bool GTCLRF(std::span<const int32_t, 2> /*first*/, int32_t /*first_type*/, std::span<const int32_t, 2> /*second*/,
+            int32_t /*second_type*/, float /*clearance*/, bool /*inside*/) {
+    return false;
+}
+
+void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = 1;
 }
 
 }  // namespace krv

@@ -6,10 +6,11 @@
 
 namespace krv {
 
-// The elements of the types (the map's default types when count is 0) whose
-// boxes meet the box (low corner, then high corner), three words each in
-// candidates (reference, type), as many as fit; found is how many met it.
-void MAPVO2(std::span<const float, 6> box, std::span<int32_t> candidates, int32_t& found, int32_t code,
-            int32_t type_count, std::span<const int32_t> types);
+// The elements of the first count types (the map's default types when count
+// is 0) whose map boxes meet the box (low corner, then high corner), or with
+// inside lie within it, as (reference, type) triples in a new memory-area
+// list; list is 0 when the query cannot be made or finds nothing.
+void MAPVO2(std::span<const float, 6> box, int32_t& list, std::span<const int32_t> types, int32_t count,
+            bool inside);
 
 }  // namespace krv

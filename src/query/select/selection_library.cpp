@@ -2,6 +2,7 @@
 // counts around an evaluation nested inside another.
 #include "module/fatal_handler.h"
 #include "query/element_selection.h"
+#include "query/select/decoded_selection.h"
 #include "query/selection_start.h"
 #include "query/stored_selection.h"
 #include "runtime/trace/routine_trace.h"
@@ -25,11 +26,13 @@ void SELINI() {
 void SELSAV() {
     SelectionLibraryRecord& library = selection_library();
     library.saved = library.decoded;
+    keep_decoded_selection();
 }
 
 void SELRES() {
     SelectionLibraryRecord& library = selection_library();
     library.decoded = library.saved;
+    restore_decoded_selection();
 }
 
 }  // namespace krv

@@ -2,6 +2,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
@@ -147,6 +148,14 @@ void DesignDatabase::close_design() {
     ASSERT_TRUE(db_close_db(kDesignDbno)) << kernel_failure();
     FHLOSE(master_, "KEEP");
     master_ = 0;
+}
+
+std::string DesignDatabase::named(const DB_Element& e) const {
+    for (const auto& [name, w] : names_) {
+        if (e == DB_Element(DB_Ref(w[0], w[1]))) return name;
+        if (e == DB_Element(DB_Ref(w[0], w[1], NOUN_TUBI))) return "tube of " + name;
+    }
+    return e.isNull() ? "null" : e->ref().asPrintString();
 }
 
 const ElementWords& DesignDatabase::words(std::string_view name) const {

@@ -62,6 +62,10 @@ protected:
     // (the kernel's current element moves).
     static std::vector<ElementWords> members_of(const ElementWords& owner);
 
+    // The element's name in the tree ("tube of /B1" for an implied tube),
+    // "null", or its reference for an element the tree lacks.
+    std::string named(const DB_Element& e) const;
+
     // Closes the design database; its elements then cannot be reached.
     void close_design();
 

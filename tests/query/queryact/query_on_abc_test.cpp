@@ -264,7 +264,8 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_NE(answer(shown, "Q NOSUCH").find("(47,15)"), std::string::npos) << shown;
     EXPECT_NE(answer(shown, "Q VALUE NOSUCH").find("(2,"), std::string::npos) << shown;
     EXPECT_EQ(answer(shown, "Q"), "") << "a query of nothing writes nothing: " << shown;
-    EXPECT_NE(answer(shown, "Q ALL").find("(2,533)"), std::string::npos) << shown;
+    // The selection compiles; ALL alone is refused by the evaluation.
+    EXPECT_NE(answer(shown, "Q ALL").find("(2,556)"), std::string::npos) << shown;
     const std::string missing = answer(shown, "Q /NOSUCH XLEN");
     EXPECT_NE(missing.find("(2,"), std::string::npos) << shown;
     EXPECT_EQ(missing.find("XLEN 500"), std::string::npos) << "nothing after the failed identification: " << shown;

@@ -18,6 +18,7 @@
 #include "language/values/zodez/identifier_block.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv {
 namespace {
@@ -93,11 +94,16 @@ std::vector<Hit> hits_in_cube(const ClosestParts& parts, const Search& search, f
         box[i] = centre - side / 2;
         box[i + 3] = centre + side / 2;
     }
-    std::vector<int32_t> candidates(3 * kCandidateRoom);
-    int32_t found = 0;
-    MAPVO2(box, candidates, found, 0, static_cast<int32_t>(parts.types.size()), parts.types);
+    int32_t list = 0;
+    MAPVO2(box, list, parts.types, static_cast<int32_t>(parts.types.size()), false);
+    std::vector<int32_t> candidates;
+    if (list != 0) {
+        candidates.resize(static_cast<std::size_t>(std::max(HQLNIR(list), 0)));
+        HGETIA(list, 1, candidates, static_cast<int32_t>(candidates.size()));
+        HDLTEL(list);
+    }
     std::vector<Hit> hits;
-    const std::size_t listed = std::min<std::size_t>(static_cast<std::size_t>(std::max(found, 0)), kCandidateRoom);
+    const std::size_t listed = std::min<std::size_t>(candidates.size() / 3, kCandidateRoom);
     for (std::size_t i = 0; i < listed && hits.size() < 2; ++i) {
         const Hit hit{{candidates[3 * i], candidates[3 * i + 1]}, candidates[3 * i + 2]};
         if (is_null_reference(hit.reference) || hit.reference == std::array<int32_t, 2>{origin[0], origin[1]} ||

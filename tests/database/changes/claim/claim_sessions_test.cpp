@@ -299,7 +299,8 @@ TEST_F(AccessRules, RuleMembersAllowAndTheFirstDenialWins) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("FOUND /Z1 PURP allowed\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("FOUND delete refused 504\nFOUND root active\nFOUND /E1 DESC allowed\n/Z1\n"
+    // The scope selects /Z1 and what lies below it: the site is outside.
+    EXPECT_NE(out.find("FOUND delete refused 503\nFOUND root active\nFOUND /E1 DESC allowed\n/Z1\n"
                        "EQUI 1 of ZONE /Z1\n(2,502)   Access denied: Equipment is frozen\n"
                        " In line 6 of Command/Form Input\nNEW EQUI /E7\nFOUND named no\n"),
               std::string::npos)

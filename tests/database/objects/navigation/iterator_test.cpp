@@ -29,15 +29,6 @@ protected:
         for (const DB_Element& e : elements) out.push_back(named(e));
         return out;
     }
-    std::string named(const DB_Element& e) const {
-        for (const char* name : {"world", "/S1", "/Z1", "/E1", "/E1X", "/E2", "/P1", "/B1", "/B1C1", "/B1C2", "/B1C3",
-                                 "/B2", "/B2C1", "/B2C2"}) {
-            const ElementWords& w = words(name);
-            if (e == element(name)) return name;
-            if (e == DB_Element(DB_Ref(w[0], w[1], NOUN_TUBI))) return std::string("tube of ") + name;
-        }
-        return e.isNull() ? "null" : e->ref().asPrintString();
-    }
     // Every element the walk gives from first to done.
     static std::vector<DB_Element> walk(DB_Iterator& it, void (DB_Iterator::*start)() = &DB_Iterator::first) {
         std::vector<DB_Element> seen;
