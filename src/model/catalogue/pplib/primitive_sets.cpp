@@ -7,6 +7,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/primitive_roles.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
@@ -82,6 +83,8 @@ void GOSSET(int32_t attribute, int32_t /*ignored*/, int32_t& status) {
     std::array<int32_t, 2> set{};
     int32_t read = 0;
     GATRF1(self, type, attribute, set, read);
+    // A design element holds no set of its own: its catalogue component does.
+    if (read != 0) GATCAT(self, type, attribute, set, read);
     status = read == 0 && !is_null_reference(set) && go_to_reference(set) ? 0 : kPrimitiveSetUnreachable;
     db_clear_error();
 }
