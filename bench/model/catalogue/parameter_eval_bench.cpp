@@ -1,19 +1,71 @@
+// Catalogue values at the speed the p-point callers need them.
+//
+// The elbow /EL2 (SR-50, ANGL 45) of a catalogue and a design database made
+// as ABC's: YPARAM of its p-point 1's distance (operation 2 over PARAM 3 and
+// ANGL, the parameter cache warm) against the same R * tan(a / 2) written
+// inline. Goal: YPARAM within 50 times the formula.
+//
 // A parameter value answered from the cache (GATPAR hit) against reading the
-// same value out of an array. The ring holds ten lists; the one asked for is
-// in the last slot, so each lookup scans the whole ring.
-// Goal: the cache hit within 10 times the array index.
+// same value out of an array; the ring holds ten lists. Goal: the cache hit
+// within 10 times the array index.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "fuzz/catalogue_database.h"
+#include "language/expressions/element_operands.h"
+#include "model/catalogue/catalogue_access.h"
+#include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_parameters.h"
+#include "model/catalogue/catalogue_values.h"
 
 namespace {
 
 constexpr int32_t kType = krv::name_code("ELBO");
 constexpr std::array<float, 5> kValues{50.0F, 60.3F, 50.8F, 0.0F, 0.0F};
+
+krv::fuzzing::CatalogueModel& elbow() {
+    static krv::fuzzing::CatalogueModel model;
+    static const bool made = krv::fuzzing::build_catalogue(model);
+    if (!made) model = {};
+    return model;
+}
+
+void BM_YparamDistance(benchmark::State& state) {
+    const krv::fuzzing::CatalogueModel& model = elbow();
+    krv::db_go_to_element(model.elbow);
+    int32_t status = -1;
+    krv::CGOCAT(model.spec, 0, status);
+    krv::GATGOP(kType, 1, status);
+    if (status != 0) {
+        state.SkipWithError("the elbow's p-point 1 cannot be reached");
+        return;
+    }
+    krv::PPIHIB(true);
+    krv::GTPINI();
+    float value = krv::YPARAM(krv::name_code("PDIS"));
+    for (auto _ : state) {
+        value = krv::YPARAM(krv::name_code("PDIS"));
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["distance"] = value;
+}
+BENCHMARK(BM_YparamDistance);
+
+void BM_InlineDistance(benchmark::State& state) {
+    float radius = 50.8F;
+    float angle = 45.0F;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(radius);
+        benchmark::DoNotOptimize(angle);
+        float value = radius * std::tan(angle / 114.59156F);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_InlineDistance);
 
 void fill_ring() {
     krv::GTPINI();

@@ -93,9 +93,10 @@ float YPARAM(int32_t attribute) {
     const RoutineTrace<kLibrariesFlag> trace("pplib/YPARAM");
     float value = 0.0F;
     {
+        // The attribute and design element go into the message only when
+        // one is given (expression_failed): formatting a reference costs more
+        // than the evaluation.
         const CatalogueElementScope scope;
-        MRSHSH(1, attribute);
-        MRSREF(1, catalogue_context().design);
         CompiledForm form;
         value = read_compiled(-attribute, form) ? evaluate(form, attribute) : stored_dimension(attribute);
     }

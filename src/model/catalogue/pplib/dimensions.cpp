@@ -5,6 +5,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_names.h"
+#include "model/catalogue/catalogue_parameters.h"
 #include "model/catalogue/catalogue_values.h"
 
 namespace krv {
@@ -39,13 +40,14 @@ float design_value(int32_t attribute) {
     return 0.0F;
 }
 
+// One value of a parameter list, as the real getter hands it to the
+// catalogue's cache.
 float list_value(int32_t attribute, int32_t index) {
     const CatalogueContextRecord& context = catalogue_context();
-    std::array<float, 1> value{};
-    int32_t count = 0;
+    float value = 0.0F;
     int32_t status = 0;
-    GATREA(context.design, context.type, attribute, index, index, 0, kGetterNoWrt, 0, value, count, status);
-    return status == 0 && count >= 1 ? value[0] : 0.0F;
+    GATPAR(context.design, context.type, attribute, index, value, status);
+    return status == 0 ? value : 0.0F;
 }
 
 float bad_argument() {

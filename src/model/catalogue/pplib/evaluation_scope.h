@@ -37,7 +37,7 @@ private:
 // The compiled form the kernel holds under the code (the attribute's
 // negated code for a value's expression); empty when there is none.
 struct CompiledForm {
-    std::array<int32_t, 1000> words{};
+    std::array<int32_t, 1000> words;  // the first count are read, the rest never
     int32_t count = 0;
     std::span<const int32_t> code() const { return {words.data(), static_cast<std::size_t>(count)}; }
 };

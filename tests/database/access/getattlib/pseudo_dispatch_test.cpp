@@ -109,6 +109,18 @@ TEST_F(PseudoDispatch, FamiliesAreGivenTheGettersRooms) {
     EXPECT_EQ(count, 1);
     EXPECT_EQ(reals[0], 1.5F);
 
+    // A list longer than a cache slot is answered whole but never cached, so
+    // a value beyond the slot's hundred is still read from the list.
+    for (const int32_t index : {120, 150, 120}) {
+        const int32_t reads = parameter_cache().lists_read;
+        GATREA(e1, 0, name_code("LONGPA"), index, index, 0, Ref{0, 0}, 0, reals, count, status);
+        EXPECT_EQ(status, 0) << index;
+        EXPECT_EQ(reals[0], static_cast<float>(index));
+        EXPECT_EQ(parameter_cache().lists_read, reads + 1) << index;
+    }
+    GATREA(e1, 0, name_code("LONGPA"), 151, 151, 0, Ref{0, 0}, 0, reals, count, status);
+    EXPECT_EQ(status, 223);
+
     integer(e1, name_code("TWOFAM"), status);
     EXPECT_EQ(family_rooms().integers, 1500U);
 

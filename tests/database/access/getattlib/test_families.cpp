@@ -64,6 +64,11 @@ void korv_reals(GetterElement /*element*/, int32_t /*type*/, int32_t attribute, 
     found = true;
     status = 0;
     family_rooms().reals = values.size();
+    if (attribute == name_code("LONGPA") && values.size() >= 150) {
+        for (int32_t i = 0; i < 150; ++i) values[static_cast<std::size_t>(i)] = static_cast<float>(i + 1);
+        count = 150;
+        return;
+    }
     if (attribute != name_code("PARAM")) {
         found = false;
         status = 201;

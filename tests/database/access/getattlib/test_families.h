@@ -4,7 +4,8 @@
 //   KORV integers: TWOFAM 201; FIRSTN found false with status 0; BOTH
 //     11; NOTYPE 5; any other 201.
 //   CATA integers: TWOFAM 77; FIRSTN 99.
-//   KORV reals: PARAM 0.5, 1.5, ...; texts: PSTEXT as long as the room it is
+//   KORV reals: PARAM 0.5, 1.5, ...; LONGPA 1, 2, ... 150 (in a room of 150
+//     or more); texts: PSTEXT as long as the room it is
 //     given allows plus one character (so 154); positions: PSPOS (1, 2, 3);
 //     words: PSWORD -FLNM; identified elements: MEMLST the owner's members
 //     from the list given; references: OWNLST the element's owner.

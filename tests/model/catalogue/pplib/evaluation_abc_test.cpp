@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "database/access/family_registration.h"
+#include "database/access/ppoint_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -101,6 +102,13 @@ void show_walks() {
     DGOTO(el2);
     GATGOP(kElbow, 3, status);
     print("GATGOP 3 " + std::to_string(status));
+    const Ref branch = element("/B1");
+    for (const int32_t ppoint : {1, 2, 3}) {
+        float bore = -1.0F;
+        DGOTO(branch);
+        GTPBOR(branch, name_code("BRAN"), ppoint, bore, status);
+        print("branch bore " + std::to_string(ppoint) + ": " + number(bore) + " " + std::to_string(status));
+    }
 }
 
 void show_parameters() {
@@ -207,6 +215,9 @@ TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
               "GATGOC 0 /C-ELBO-50-SR\n"
               "GTGOPS 0 /C-ELBO-PTS\n"
               "GATGOP 3 201\n"
+              "branch bore 1: 50 0\n"
+              "branch bore 2: 80 0\n"
+              "branch bore 3: 0 201\n"
               "--- parameters\n"
               "PARA 3: 50.8 0 read\n"
               "PARA 1: 50 0 cached\n"
