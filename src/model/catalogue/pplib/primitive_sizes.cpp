@@ -11,6 +11,7 @@
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "model/catalogue/pplib/primitive_roles.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
+#include "model/catalogue/pplib/torus_frames.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -273,6 +274,39 @@ void QLPYRA(std::span<float, 9> orientation, std::span<float, 3> position, float
     place_local(position, b1, m, {x_offset / 2.0F, y_offset / 2.0F, (bottom + top) / 2.0F});
 }
 
+TorusFrame torus_through(std::array<float, 3> d1, const std::array<float, 3>& b1, std::array<float, 3> d2,
+                         const std::array<float, 3>& b2) {
+    normalise(d1);
+    normalise(d2);
+    Axis3 z{};
+    VCROSS(z, d1, d2);
+    normalise(z);
+    const Axis3 y{-d2[0], -d2[1], -d2[2]};
+    Axis3 x{};
+    VCROSS(x, y, z);
+    TorusFrame torus;
+    const float c = VDOT(d1, y);
+    if (std::abs(c) > kParallelCosine) {
+        Axis3 across{};
+        VSUB3(across, b2, b1);
+        torus.radius = VLEN(across) / 2.0F;
+        for (std::size_t i = 0; i < 3; ++i) torus.centre[i] = (b1[i] + b2[i]) / 2.0F;
+        x = across;
+        normalise(x);
+        VCROSS(z, x, y);
+        torus.angle = c > 0.0F ? 0.0F : std::numbers::pi_v<float>;
+    } else {
+        const float s = std::sqrt(1.0F - c * c);
+        torus.angle = std::atan2(s, c);
+        Axis3 apart{};
+        VSUB3(apart, b1, b2);
+        torus.radius = std::abs(VDOT(apart, y) / s);
+        for (std::size_t i = 0; i < 3; ++i) torus.centre[i] = b2[i] - torus.radius * x[i];
+    }
+    torus.orientation = {x[0], x[1], x[2], y[0], y[1], y[2], z[0], z[1], z[2]};
+    return torus;
+}
+
 void QTORUS(std::span<float, 9> orientation, std::span<float, 3> centre, float& radius, float& angle,
             int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pplib/QTORUS");
@@ -283,34 +317,11 @@ void QTORUS(std::span<float, 9> orientation, std::span<float, 3> centre, float& 
     if (!evaluate_axis(prim::kFirstAxis, d1, b1, status) || !evaluate_axis(prim::kSecondAxis, d2, b2, status)) {
         return;
     }
-    normalise(d1);
-    normalise(d2);
-    Axis3 z{};
-    VCROSS(z, d1, d2);
-    normalise(z);
-    Axis3 y{-d2[0], -d2[1], -d2[2]};
-    Axis3 x{};
-    VCROSS(x, y, z);
-    const float c = VDOT(d1, y);
-    if (std::abs(c) > kParallelCosine) {
-        Axis3 across{};
-        VSUB3(across, b2, b1);
-        radius = VLEN(across) / 2.0F;
-        for (std::size_t i = 0; i < 3; ++i) centre[i] = (b1[i] + b2[i]) / 2.0F;
-        x = across;
-        normalise(x);
-        VCROSS(z, x, y);
-        angle = c > 0.0F ? 0.0F : std::numbers::pi_v<float>;
-    } else {
-        const float s = std::sqrt(1.0F - c * c);
-        angle = std::atan2(s, c);
-        Axis3 apart{};
-        VSUB3(apart, b1, b2);
-        radius = std::abs(VDOT(apart, y) / s);
-        for (std::size_t i = 0; i < 3; ++i) centre[i] = b2[i] - radius * x[i];
-    }
-    const std::array<float, 9> m{x[0], x[1], x[2], y[0], y[1], y[2], z[0], z[1], z[2]};
-    std::copy(m.begin(), m.end(), orientation.begin());
+    const TorusFrame torus = torus_through(d1, b1, d2, b2);
+    std::copy(torus.orientation.begin(), torus.orientation.end(), orientation.begin());
+    copy3(centre, torus.centre);
+    radius = torus.radius;
+    angle = torus.angle;
 }
 
 void QCTORU(std::span<float, 9> orientation, std::span<float, 3> centre, float& inside, float& outside,

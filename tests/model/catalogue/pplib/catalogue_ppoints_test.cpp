@@ -14,6 +14,7 @@
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
+#include "model/catalogue/pplib/torus_frames.h"
 #include "ppoint_fixture.h"
 #include "system/text/name_codes.h"
 
@@ -189,6 +190,36 @@ TEST_F(PpointCatalogue, ACylinderOfNegativeHeightTurnsItsAxisAndOffset) {
     put_words("/CYL", "PAXI", {9, 9});
     QSCYLI(axis, position, height, diameter, status);
     EXPECT_EQ(status, kAxisInvalid);
+}
+
+TEST(TorusFrames, ATorusTurnsFromOneAxisIntoTheOther) {
+    struct TorusCase {
+        std::string what;
+        PpointTriple d1, b1, d2, b2;
+        PpointTriple centre;
+        float radius;
+        float angle;
+    };
+    const std::vector<TorusCase> cases = {
+        // An elbow: out along +X at (50.8, 0, 0), out along +Y at (0, 50.8, 0).
+        {"quarter", {1, 0, 0}, {50.8F, 0, 0}, {0, 1, 0}, {0, 50.8F, 0}, {50.8F, 50.8F, 0}, 50.8F, kPi / 2.0F},
+        // Both axes the same way, 200 apart: a U-turn about the point midway.
+        {"U-turn", {1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {0, 200, 0}, {0, 100, 0}, 100.0F, kPi},
+        {"straight", {1, 0, 0}, {0, 0, 0}, {-1, 0, 0}, {0, 200, 0}, {0, 100, 0}, 100.0F, 0.0F},
+        {"eighth", {1, 0, 0}, {21.04205F, 0, 0}, {-0.7071068F, 0.7071068F, 0}, {-14.87898F, 14.87898F, 0},
+         {21.04205F, 50.8F, 0}, 50.8F, kPi / 4.0F},
+    };
+    for (const TorusCase& c : cases) {
+        const TorusFrame torus = torus_through(c.d1, c.b1, c.d2, c.b2);
+        expect_triple(torus.centre, c.centre, c.what);
+        EXPECT_NEAR(torus.radius, c.radius, 1e-3F) << c.what;
+        EXPECT_NEAR(torus.angle, c.angle, 1e-5F) << c.what;
+        // A right-handed frame of unit columns.
+        PpointTriple cross{};
+        const auto& m = torus.orientation;
+        cross = {m[1] * m[5] - m[2] * m[4], m[2] * m[3] - m[0] * m[5], m[0] * m[4] - m[1] * m[3]};
+        expect_triple(cross, {m[6], m[7], m[8]}, c.what + " Z = X x Y");
+    }
 }
 
 TEST_F(PpointCatalogue, RevolutionAnglesAreAFullTurnAtMost) {
