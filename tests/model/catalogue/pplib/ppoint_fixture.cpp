@@ -67,6 +67,15 @@ void PpointCatalogue::put_words(std::string_view element, std::string_view attri
         << element << " " << attribute << " " << db_last_error();
 }
 
+void PpointCatalogue::put_reals(std::string_view element, std::string_view attribute,
+                                std::vector<float> values) const {
+    go(element);
+    const auto count = static_cast<int32_t>(values.size());
+    const bool put = count == 1 ? db_put_real(pack_name(attribute), values[0]) != 0
+                                : db_put_real_array(pack_name(attribute), values, count) != 0;
+    ASSERT_TRUE(put) << element << " " << attribute << " " << db_last_error();
+}
+
 void PpointCatalogue::make(std::string_view owner, std::string_view type, std::string_view name) {
     go(owner);
     ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, pack_name(type))) << name << " " << db_last_error();

@@ -12,6 +12,8 @@
 //   /EL (ELBO: spec /CAT, angle 90), /EL2 (ELBO: spec /CAT2, angle 90),
 //   /V (VALV: no spec)
 //
+// Tests make the panels and sloped cylinders they need.
+//
 // Dimensions are four-word dimensions over literal argument words, so they
 // need no parameter list. The current element is the world.
 #include <gtest/gtest.h>
@@ -43,14 +45,16 @@ protected:
     void go(std::string_view name) const;
     // The kernel's current element.
     static PpointWords current();
-    // Replaces integer words of an attribute of the element.
+    // Replaces integer words or reals of an attribute of the element.
     void put_words(std::string_view element, std::string_view attribute, std::vector<int32_t> values) const;
+    void put_reals(std::string_view element, std::string_view attribute, std::vector<float> values) const;
+    // Makes a named element last below the owner.
+    void make(std::string_view owner, std::string_view type, std::string_view name);
 
     TempDir dir;
 
 private:
     void build();
-    void make(std::string_view owner, std::string_view type, std::string_view name);
 
     std::map<std::string, PpointWords, std::less<>> names_;
     int32_t junk_ = 0;

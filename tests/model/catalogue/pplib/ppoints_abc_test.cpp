@@ -126,6 +126,20 @@ void show_ends() {
     int32_t status = -1;
     CGETOD(abc_element("/EL2"), false, diameter, status);
     put_line("CGETOD /EL2 " + std::to_string(status) + " " + rounded(diameter));
+    // The tube after /EL1 ends where /EL2 arrives.
+    DGOTO(abc_element("/EL1"));
+    PLVPOS(name_code("TUBI"), position, found);
+    put_line("tube leave after /EL1 " + triple(position) + (found ? " found" : " not found"));
+    // At its leave p-point an elbow has its own diameter, at its arrive
+    // p-point that of the component before it.
+    DGOTO(abc_element("/EL2"));
+    for (const int32_t at : {2, 1}) {
+        PPOD(at, name_code("ELBO"), 0.0F, diameter);
+        put_line("PPOD /EL2 P" + std::to_string(at) + " " + rounded(diameter));
+    }
+    bool valid = false;
+    PPSPIN(number, valid);
+    put_line("marked " + std::to_string(number) + (valid ? " valid" : " invalid"));
 }
 
 // Goes to the first primitive of the element's geometry set.
@@ -255,6 +269,10 @@ TEST_F(PpointsOnAbc, ComponentsOfTheBranchAnswerTheirPpointsAndPrimitives) {
               "branch arrive (0 0 1) not found\n"
               // PARAM 2 of its tube.
               "CGETOD /EL2 0 60.3\n"
+              "tube leave after /EL1 (1021.042 0 0) found\n"
+              "PPOD /EL2 P2 60.3\n"
+              "PPOD /EL2 P1 60.3\n"
+              "marked -1 valid\n"
               "--- primitives\n"
               // Centre, inside and outside radius, angle.
               "/EL1 SCTO 0 (50.8 50.8 0) 20.65 80.95 1.5708\n"
