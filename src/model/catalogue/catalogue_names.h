@@ -36,6 +36,15 @@ inline constexpr int32_t kHangerTube = name_code("HSRO");
 // The request answered by climbing to the owning specification.
 inline constexpr int32_t kOwningSpecification = name_code("OSPE");
 
+// The insulation and tracing components of an element, chosen from its
+// insulation or tracing specification by its bore and temperature; the
+// tracing component may also be held by the element itself.
+inline constexpr int32_t kInsulationComponent = name_code("ISCO");
+inline constexpr int32_t kTracingComponent = name_code("TSCO");
+inline constexpr int32_t kInsulationSpec = name_code("ISPE");
+inline constexpr int32_t kTracingSpec = name_code("TSPE");
+inline constexpr int32_t kTemperature = name_code("TEMP");
+
 // Component data.
 inline constexpr int32_t kComponentKind = name_code("GTYP");
 inline constexpr int32_t kTubeKind = name_code("TUBE");

@@ -270,6 +270,13 @@ TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
         EXPECT_EQ(krv::db_last_error(), 0) << name;
         return words;
     };
+    // The catalogue element type and the catalogue database's type word are
+    // both CATA: the element answers its own type, in a database of the type.
+    krv::DGOTO(catalogue_element("/CAT-A"));
+    int32_t type = 0;
+    krv::DGETI(krv::name_code("TYPE"), type);
+    EXPECT_EQ(type, krv::name_code("CATA"));
+    EXPECT_EQ(catalogue->type(), 2);
     const std::array<int32_t, 2> specification = catalogue_element("/A1");
     const std::array<int32_t, 2> component = catalogue_element("/A1-ELBO-50-SR");
     go_to("/B1");

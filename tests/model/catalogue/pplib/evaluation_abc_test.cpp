@@ -102,6 +102,13 @@ void show_walks() {
     DGOTO(el2);
     GATGOP(kElbow, 3, status);
     print("GATGOP 3 " + std::to_string(status));
+    // ABC's elements have no insulation or tracing specification.
+    for (const int32_t attribute : {names::kInsulationComponent, names::kTracingComponent}) {
+        Ref chosen{1, 1};
+        DGOTO(el2);
+        G1TSPE(el2, kElbow, attribute, chosen, status);
+        print("G1TSPE " + std::to_string(status) + " " + name_of(chosen) + (current() == el2 ? "" : " moved"));
+    }
     const Ref branch = element("/B1");
     for (const int32_t ppoint : {1, 2, 3}) {
         float bore = -1.0F;
@@ -128,7 +135,11 @@ void show_parameters() {
 
 void show_evaluation() {
     print("--- evaluation");
+    EXPNSV(1, 7);
     to_ppoint(1);
+    int32_t entered = -1;
+    EXPNGT(1, entered);
+    print("nesting on entering the catalogue " + std::to_string(entered));
     const Ref ppoint = current();
     Ref design_before{};
     int32_t type_before = 0;
@@ -151,6 +162,12 @@ void show_evaluation() {
           ", nesting " + std::to_string(nesting));
     SDISUN(distance);
     SBORUN(bore);
+    std::array<float, 3> direction{};
+    DPARAM(name_code("PTCD"), direction);
+    print("P1 direction without an expression " + number(direction[0]) + " " + number(direction[1]) + " " +
+          number(direction[2]));
+    const float radians = APARAM(kDistance);
+    print("P1 distance as an angle " + number(radians));
     print("DECARG 1503 " + number(DECARG(1503)));
     print("DECARG -125 " + number(DECARG(-125)));
     const float none = YPARAM(name_code("PHEI"));
@@ -215,6 +232,8 @@ TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
               "GATGOC 0 /C-ELBO-50-SR\n"
               "GTGOPS 0 /C-ELBO-PTS\n"
               "GATGOP 3 201\n"
+              "G1TSPE 201 =0/0\n"
+              "G1TSPE 201 =0/0\n"
               "branch bore 1: 50 0\n"
               "branch bore 2: 80 0\n"
               "branch bore 3: 0 201\n"
@@ -226,9 +245,14 @@ TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
               // In the branch context the list is the tube's.
               "PARA 2 as tube: 60.3 0 read\n"
               "--- evaluation\n"
+              "nesting on entering the catalogue 0\n"
               // R tan(ANGL / 2) = 50.8 tan(22.5 degrees).
               "P1 distance 21.04205\n"
               "after: same element, inch units, same context, nesting 4\n"
+              "P1 direction without an expression 0 0 1\n"
+              // Without a compiled form an angle is a stored integer of
+              // hundredths of a degree, which a four-word dimension is not.
+              "P1 distance as an angle 0\n"
               "DECARG 1503 -101.6\n"
               "DECARG -125 12.5\n"
               "no value 0 error 0\n"

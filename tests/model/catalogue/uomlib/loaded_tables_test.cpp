@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "model/catalogue/unit_settings.h"
 #include "module/module_plugs.h"
 #include "project_commands_fixture.h"
+#include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -125,6 +128,67 @@ TEST_F(LoadedTablesOnAbc, TheMdbPlugLoadsTheCatalogueTables) {
               "bolt 13 mm: 13\n"
               "bolt 50.8 mm: 50.8\n"
               "bore rows again 6\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+// A bolt-length table whose rows of 0 or below are left out, and a second
+// bore table, whose rows follow the first's.
+int faulty_row_checks() {
+    print("--- checks");
+    NBORIN();
+    int32_t rows = -1;
+    NBRCNT(kBoltLengthTable, rows);
+    print("length rows " + std::to_string(rows));
+    float inches = 0.0F;
+    float millimetres = 0.0F;
+    NBRPAI(kBoltLengthTable, 1, inches, millimetres);
+    print("length row 1: " + number(inches) + " " + number(millimetres));
+    NBRPAI(kBoltLengthTable, 2, inches, millimetres);
+    print("length row 2: " + number(inches) + " " + number(millimetres));
+    NBRCNT(kBoreTable, rows);
+    print("bore rows " + std::to_string(rows));
+    NBRPAI(kBoreTable, rows, inches, millimetres);
+    print("last bore row: " + number(inches) + " " + number(millimetres));
+    print("--- end");
+    return 0;
+}
+
+class LoadedTablesWithFaultyRows : public ProjectCommands {
+protected:
+    void SetUp() override {
+        const std::filesystem::path copy = data_.path() / "ABC";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
+        {
+            std::ofstream catalogue(copy / "abc002.txt", std::ios::app);
+            catalogue << "    NBRWLD /BOLTLEN  PURP \"BLEN\"\n"
+                         "        NOMINB  INCBOR 0  MMBOR 10\n"
+                         "        NOMINB  INCBOR 2  MMBOR -50\n"
+                         "        NOMINB  INCBOR 2.5  MMBOR 65\n"
+                         "        NOMINB  MMBOR 70\n"
+                         "        NOMINB  INCBOR 3  MMBOR 75\n"
+                         "    NBRWLD /MOREBORES  PURP \"BORE\"\n"
+                         "        NOMINB  INCBOR 10  MMBOR 250\n";
+        }  // written out before the project is built
+        sample_data = copy.string();
+        ProjectCommands::SetUp();
+    }
+
+    TempDir data_;
+};
+
+TEST_F(LoadedTablesWithFaultyRows, RowsOfZeroOrBelowAreLeftOut) {
+    const Outcome outcome = check_on_design(faulty_row_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              "length rows 2\n"
+              "length row 1: 2.5 65\n"
+              "length row 2: 3 75\n"
+              "bore rows 7\n"
+              "last bore row: 10 250\n"
               "--- end\n")
         << outcome.err;
 }
