@@ -222,6 +222,69 @@ TEST(TorusFrames, ATorusTurnsFromOneAxisIntoTheOther) {
     }
 }
 
+TEST_F(PpointCatalogue, DegenerateSizesAreTakenWhole) {
+    make("/GEO", "SBOX", "/BOX");
+    put_dimension("/BOX", "PXLE", literal(-30.0F));
+    put_dimension("/BOX", "PYLE", literal(20.0F));
+    put_dimension("/BOX", "PZLE", literal(10.0F));
+    put_dimension("/BOX", "PX", literal(1.0F));
+    put_dimension("/BOX", "PZ", literal(-3.0F));
+    go("/BOX");
+    std::array<float, 9> orientation{};
+    PpointTriple position{};
+    float x = 0, y = 0, z = 0;
+    int32_t extra = -1;
+    QSBOX(orientation, position, x, y, z, extra);
+    EXPECT_EQ(x, 30.0F) << "lengths are magnitudes";
+    EXPECT_EQ(y, 20.0F);
+    EXPECT_EQ(z, 10.0F);
+    EXPECT_EQ(extra, 0);
+    expect_triple(position, {1, 0, -3}, "box centre");
+    EXPECT_EQ(orientation, (std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+
+    // A sphere of no size is drawn a tenth across, on its axis at its offset.
+    make("/GEO", "SSPH", "/BALL");
+    put_words("/BALL", "PAXI", {2, 2});
+    put_dimension("/BALL", "POFF", literal(40.0F));
+    go("/BALL");
+    PpointTriple axis{};
+    float diameter = 0.0F;
+    int32_t status = -1;
+    QSSPHE(axis, position, diameter, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(diameter, 0.1F);
+    expect_triple(position, {0, -40, 0}, "sphere centre");
+
+    // A rectangular torus about two axes through one point has radius 0: its
+    // inside radius stays 0.
+    make("/GEO", "SRTO", "/RING");
+    put_words("/RING", "PAA", {1, 1});
+    put_words("/RING", "PBA", {1, 2});
+    put_dimension("/RING", "PWID", literal(-60.0F));
+    put_dimension("/RING", "PHEI", literal(-25.0F));
+    go("/RING");
+    float inside = -1, outside = -1, height = -1, angle = -1;
+    QRTORU(orientation, position, inside, outside, height, angle, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(inside, 0.0F);
+    EXPECT_FLOAT_EQ(outside, 30.0F);
+    EXPECT_FLOAT_EQ(height, 25.0F);
+    EXPECT_NEAR(angle, kPi / 2.0F, 1e-5F);
+
+    // An extrusion is placed in its own frame: the offsets turn with it.
+    make("/GEO", "SEXT", "/PRISM");
+    put_words("/PRISM", "PAA", {1, 2});
+    put_words("/PRISM", "PBA", {2, 1});
+    put_dimension("/PRISM", "PHEI", literal(-70.0F));
+    put_dimension("/PRISM", "PX", literal(10.0F));
+    go("/PRISM");
+    QSSEXT(orientation, position, height, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(height, 70.0F);
+    expect_triple(position, {0, 10, 0}, "extrusion position");
+    expect_triple(std::span<const float>(orientation).subspan(6, 3), {0, 0, 1}, "extrusion Z");
+}
+
 TEST_F(PpointCatalogue, RevolutionAnglesAreAFullTurnAtMost) {
     const std::vector<std::pair<float, float>> angles = {{0.0F, 360.0F}, {400.0F, 360.0F}, {-400.0F, -360.0F},
                                                          {90.0F, 90.0F}, {0.0006F, 360.0F}};

@@ -47,6 +47,10 @@ protected:
     static PpointWords current();
     // Replaces integer words or reals of an attribute of the element.
     void put_words(std::string_view element, std::string_view attribute, std::vector<int32_t> values) const;
+    void put_dimension(std::string_view element, std::string_view attribute,
+                       const std::array<int32_t, 4>& dimension) const {
+        put_words(element, attribute, std::vector<int32_t>(dimension.begin(), dimension.end()));
+    }
     void put_reals(std::string_view element, std::string_view attribute, std::vector<float> values) const;
     // Makes a named element last below the owner.
     void make(std::string_view owner, std::string_view type, std::string_view name);
