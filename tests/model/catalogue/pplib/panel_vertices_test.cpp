@@ -125,5 +125,30 @@ TEST_F(PanelVertices, SlopedCylindersTiltTheirEndsBySlopesInHundredthsOfADegree)
     EXPECT_EQ(status, 1);
 }
 
+TEST_F(PanelVertices, StoredPpointsAreReadFromTheFirstPpointSetAmongTheMembers) {
+    // The world's first p-point set is /PTS; its p-point 5 is positioned.
+    go("world");
+    PpointTriple direction{};
+    PpointTriple position{9, 9, 9};
+    float bore = 0.0F;
+    int32_t connection = 0;
+    int32_t status = -1;
+    DPOIN1(5, direction, position, bore, connection, true, status);
+    EXPECT_EQ(status, 0);
+    expect_vertex_triple(position, {1, 2, 3}, "positioned");
+    expect_vertex_triple(direction, {0, 0, 1}, "Z of its orientation");
+    EXPECT_EQ(bore, 25.0F);
+    EXPECT_EQ(connection, 77);
+    EXPECT_EQ(current(), words("world"));
+    // A catalogue kind keeps the position the caller gave.
+    position = {4, 5, 6};
+    DPOIN1(3, direction, position, bore, connection, true, status);
+    EXPECT_EQ(status, 0);
+    expect_vertex_triple(position, {4, 5, 6}, "not positioned");
+    DPOIN1(99, direction, position, bore, connection, true, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(current(), words("world"));
+}
+
 }  // namespace
 }  // namespace krv::testing
