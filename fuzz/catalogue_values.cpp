@@ -18,6 +18,7 @@
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_parameters.h"
 #include "model/catalogue/catalogue_values.h"
+#include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "model/catalogue/unit_settings.h"
 
 namespace {
@@ -97,6 +98,9 @@ void evaluate(krv::fuzzing::FuzzInput& input) {
     }
     std::array<float, 3> vector{};
     krv::DPARAM(krv::name_code("PTCD"), vector);
+    require_kept(where, nesting);
+    std::array<float, 3> base{};
+    krv::NAXIS(krv::name_code("PAXI"), vector, base, status);
     require_kept(where, nesting);
     static_cast<void>(krv::APARAM(krv::name_code("PDIS")));
     static_cast<void>(krv::BPARAM(krv::name_code("PDIS")));

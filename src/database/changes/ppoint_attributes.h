@@ -9,6 +9,11 @@
 
 namespace krv::ppoint_attributes {
 
+// The design element's references to its specification component and, for
+// elements that name their catalogue component directly, to that.
+inline constexpr int32_t kSpecReference = name_code("SPRE");
+inline constexpr int32_t kCatalogueReferenceAttribute = name_code("CATR");
+
 inline constexpr int32_t kSetType = name_code("PTSE");
 inline constexpr int32_t kSetReference = name_code("PTRE");
 

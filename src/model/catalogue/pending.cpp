@@ -32,48 +32,6 @@ void DCTINI() {}
 
 }  // namespace krv
 
-// ---- Catalogue p-points ----------------------------------------------------------
-// No component has catalogue p-points until the catalogue is built.
-#include "database/changes/catalogue_ppoints.h"
-
-namespace krv {
-namespace {
-
-void no_point(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection) {
-    std::fill(position.begin(), position.end(), 0.0F);
-    std::fill(direction.begin(), direction.end(), 0.0F);
-    bore = 0.0F;
-    connection = 0;
-}
-
-}  // namespace
-
-void PPOINT(int32_t /*number*/, std::span<float, 3> position, std::span<float, 3> direction, float& bore,
-            int32_t& connection, int32_t /*ignored*/, int32_t& status) {
-    no_point(position, direction, bore, connection);
-    direction[2] = 1.0F;
-    connection = kDefaultConnection;
-    status = kPpointNoReference;
-}
-
-void PLEAVE(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection,
-            int32_t& number, bool& found) {
-    no_point(position, direction, bore, connection);
-    number = 0;
-    found = false;
-}
-
-void PARRIV(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection,
-            int32_t& number, bool& found) {
-    no_point(position, direction, bore, connection);
-    number = 0;
-    found = false;
-}
-
-void QSCPOS(int32_t /*kind*/, std::span<float, 3> /*position*/, int32_t& status) { status = 1; }
-
-}  // namespace krv
-
 // ---- Specification choice ------------------------------------------------------------
 #include "model/catalogue/specification_choice.h"
 #include "runtime/messages/mr_message.h"

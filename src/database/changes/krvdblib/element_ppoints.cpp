@@ -2,7 +2,6 @@
 // p-points kept as members of an element's p-point set.
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -28,8 +27,6 @@ namespace roles = element_ppoint_roles;
 namespace pp = ppoint_attributes;
 
 constexpr int32_t kNoMessage = 0;
-// A members list longer than this is not read for p-points.
-constexpr std::size_t kMostMembers = 1000;
 
 struct Point {
     Vector direction{};
@@ -62,9 +59,13 @@ bool is_own_geometry_user(int32_t type) {
     return IECOMP(type) > 0 || INCOMP(type) > 0 || LPOINT(type) || type == roles::kFlatPanel;
 }
 
+// An unset reference is none.
 bool has_catalogue_reference() {
     std::array<int32_t, 2> reference{};
-    return read_reference(roles::kSpecReference, reference) || read_reference(roles::kCatalogueReference, reference);
+    for (const int32_t attribute : {roles::kSpecReference, roles::kCatalogueReference}) {
+        if (read_reference(attribute, reference) && !is_null_reference(reference)) return true;
+    }
+    return false;
 }
 
 // Places a p-point of a p-line-placed element by the placement its p-lines
@@ -117,29 +118,9 @@ int32_t point_of(int32_t number, int32_t type, const ElementRef& self, bool quie
     return roles::kNoPpointsForType;
 }
 
-// The members of the current element, in list order.
-std::vector<ElementRef> members_of_current() {
-    std::vector<int32_t> words(2 * kMostMembers);
-    int32_t count = static_cast<int32_t>(words.size());
-    DGETFA(kDbMembersAttribute, words, count);
-    std::vector<ElementRef> members;
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return members;
-    }
-    for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < kMostMembers; ++i) {
-        members.push_back({words[2 * static_cast<std::size_t>(i)], words[2 * static_cast<std::size_t>(i) + 1]});
-    }
-    return members;
-}
-
 // The p-point set among the current element's members, made current.
 bool go_to_ppoint_set() {
-    for (const ElementRef& member : members_of_current()) {
-        if (go_to_reference(member) && current_element_type() == pp::kSetType) return true;
-    }
-    db_clear_error();
-    return false;
+    return ppoint_reads::find_member([] { return current_element_type() == pp::kSetType; });
 }
 
 // The stored p-point, the current element, into p.
@@ -205,19 +186,16 @@ void DPOIN1(int32_t number, std::span<float, 3> direction, std::span<float, 3> p
     status = 1;
     const ElementRef self = current_reference();
     MRSREF(1, self);
-    if (go_to_ppoint_set()) {
-        for (const ElementRef& member : members_of_current()) {
-            int32_t member_number = 0;
-            if (!go_to_reference(member) || !read_integer(pp::kNumber, member_number) || member_number != number) {
-                continue;
-            }
-            Point p;
-            std::copy(position.begin(), position.end(), p.position.begin());
-            stored_point(p);
-            copy_out(p, direction, position, bore, connection);
-            status = 0;
-            break;
-        }
+    const auto numbered = [number] {
+        int32_t held = 0;
+        return read_integer(pp::kNumber, held) && held == number;
+    };
+    if (go_to_ppoint_set() && ppoint_reads::find_member(numbered)) {
+        Point p;
+        std::copy(position.begin(), position.end(), p.position.begin());
+        stored_point(p);
+        copy_out(p, direction, position, bore, connection);
+        status = 0;
     }
     db_clear_error();
     if (status != 0 && !quiet) {

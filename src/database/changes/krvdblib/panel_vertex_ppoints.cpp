@@ -73,23 +73,15 @@ Levels levels_of(const PanelShape& shape) {
 bool outline_of(const ElementRef& vertex, int32_t type, std::vector<Vector>& outline, std::size_t& index) {
     const ppoint_reads::StackKeeper keep;
     if (!go_to_reference(current_owner())) return false;
-    std::vector<int32_t> members(2 * 1000);
-    int32_t count = static_cast<int32_t>(members.size());
-    DGETFA(kDbMembersAttribute, members, count);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
-    for (int32_t i = 0; i + 1 < 2 * count; i += 2) {
-        const ElementRef member{members[static_cast<std::size_t>(i)], members[static_cast<std::size_t>(i) + 1]};
-        if (!go_to_reference(member) || current_element_type() != type) continue;
-        if (member == vertex) index = outline.size();
+    ppoint_reads::find_member([&] {
+        if (current_element_type() != type) return false;
+        if (current_reference() == vertex) index = outline.size();
         Vector position{};
         ppoint_reads::three_reals(roles::kPosition, position);
         position[2] = 0.0F;
         outline.push_back(position);
-    }
-    db_clear_error();
+        return false;
+    });
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 
 namespace krv::ppoint_reads {
 
@@ -26,6 +28,22 @@ bool three_reals(int32_t attribute, std::span<float, 3> values) {
     if (count != 3) return false;
     std::copy(read.begin(), read.end(), values.begin());
     return true;
+}
+
+bool find_member(const std::function<bool()>& matches) {
+    DBEFOR();
+    db_clear_error();
+    for (;;) {
+        DFIND(kDbDirectionForward, 1);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            return false;
+        }
+        if (matches()) return true;
+        db_clear_error();
+        DRETUR();
+        db_clear_error();
+    }
 }
 
 StackKeeper::StackKeeper() {

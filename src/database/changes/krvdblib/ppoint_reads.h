@@ -4,6 +4,7 @@
 // Implemented in ppoint_reads.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace krv::ppoint_reads {
@@ -13,6 +14,11 @@ using Vector = std::array<float, 3>;
 bool real(int32_t attribute, float& value);
 // Three reals; values untouched unless all three were read.
 bool three_reals(int32_t attribute, std::span<float, 3> values);
+
+// Makes each member of the current element current in list order until
+// matches answers true, which leaves that member current; false, the owner
+// current again, when none does.
+bool find_member(const std::function<bool()>& matches);
 
 // Keeps the kernel's current-element stack across a scope.
 class StackKeeper {

@@ -1,0 +1,260 @@
+// Rectangles, annuli and profiles placed in a plane by p-line axes, and the
+// data of p-line elements.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/stack_guard.h"
+#include "geometry/backend/pline_frames.h"
+#include "model/catalogue/catalogue_context.h"
+#include "model/catalogue/catalogue_values.h"
+#include "model/catalogue/pplib/primitive_roles.h"
+#include "model/catalogue/pplib/primitive_sizes.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+namespace {
+
+namespace prim = primitive_roles;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kHalfPi = kPi / 2.0F;
+constexpr float kPlaneRadiansPerDegree = kPi / 180.0F;
+constexpr float kHalfCircleDegrees = 180.0F;
+
+// The angle of a direction turned by a from the first axis towards the
+// second, by the two-digit plane code (1 X, 2 Y, 4 -X, 5 -Y).
+bool plane_angle(int32_t code, float a, float& angle) {
+    switch (code) {
+        case 12: angle = a; return true;
+        case 15: angle = -a; return true;
+        case 21: angle = kHalfPi - a; return true;
+        case 24: angle = kHalfPi + a; return true;
+        case 42: angle = kPi - a; return true;
+        case 45: angle = kPi + a; return true;
+        case 51: angle = a - kHalfPi; return true;
+        case 54: angle = -a - kHalfPi; return true;
+        default: return false;
+    }
+}
+
+bool is_pline_plane_code(int32_t code) {
+    float unused = 0.0F;
+    return plane_angle(code, 0.0F, unused);
+}
+
+// The code of a p-line named by the two words, 0 for none.
+int32_t named_pline(std::span<const int32_t, 2> axis) {
+    const int64_t key = static_cast<int64_t>(std::abs(static_cast<int64_t>(axis[0]))) * 1000 + axis[1];
+    if (key > kBlankNameCode && key <= kLastPlainNameCode) return static_cast<int32_t>(key);
+    return 0;
+}
+
+float within_half_turns(float angle) {
+    while (angle > kPi) angle -= 2.0F * kPi;
+    while (angle < -kPi) angle += 2.0F * kPi;
+    if (angle == -kPi) angle = kPi;
+    return angle;
+}
+
+bool axis_words(std::array<int32_t, 2>& axis) {
+    int32_t count = static_cast<int32_t>(axis.size());
+    DGETIA(prim::kPlineAxis, axis, count);
+    if (db_last_error() != 0 || count != 2) {
+        db_clear_error();
+        return false;
+    }
+    return true;
+}
+
+// The origin (x, y) and angle of a p-line of the design element named by
+// the axis words.
+bool named_pline_frame(std::span<const int32_t, 2> axis, float& x, float& y, float& angle, int32_t& status) {
+    std::array<int32_t, 2> element{};
+    int32_t word = 0;
+    CGTCT2(element, word);
+    const DB_StackGuard keep;
+    if (!go_to_reference(element)) {
+        status = kPlineDataUnreadable;
+        return false;
+    }
+    const int32_t key = std::abs(axis[0]) * 1000 + std::abs(axis[1]);
+    int32_t id = 0;
+    PIPLID(key, id, status);
+    if (status != 0) return false;
+    std::array<float, 9> orientation{};
+    std::array<float, 3> origin{};
+    PIPLOR(id, orientation, origin, status);
+    if (status != 0) return false;
+    x = origin[0];
+    y = origin[1];
+    angle = std::atan2(orientation[1], orientation[0]);
+    if (axis[0] < 0) angle += angle < 0.0F ? kPi : -kPi;
+    return true;
+}
+
+// The plane angle of the current section and the shift its named p-line
+// gives; false with the status.
+bool section_angle(std::span<float, 3> position, float& angle, int32_t& status) {
+    std::array<int32_t, 2> axis{};
+    if (!axis_words(axis)) {
+        status = kPlineDataUnreadable;
+        return false;
+    }
+    PIPLAX(axis, angle, status);
+    if (status != kPlineAxisNamed) return status == 0;
+    status = 0;
+    float x = 0.0F;
+    float y = 0.0F;
+    if (!named_pline_frame(axis, x, y, angle, status)) return false;
+    position[0] += x;
+    position[1] += y;
+    return true;
+}
+
+void rotation_about_z(std::span<float, 9> orientation, float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const std::array<float, 9> m{c, s, 0.0F, -s, c, 0.0F, 0.0F, 0.0F, 1.0F};
+    std::copy(m.begin(), m.end(), orientation.begin());
+}
+
+void turn_sizes(float angle, float& x_size, float& y_size) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float x = c * x_size + s * y_size;
+    const float y = c * y_size - s * x_size;
+    x_size = x;
+    y_size = y;
+}
+
+// The placement the rectangle and the annulus share; quarter turns the
+// rectangle's frame from the p-line.
+void place_section(std::span<float, 9> orientation, std::span<float, 3> position, float depth, float& x_size,
+                   float& y_size, bool quarter, int32_t& status) {
+    x_size = YPARAM(prim::kXLength);
+    y_size = YPARAM(prim::kYLength);
+    position[0] = YPARAM(prim::kX) + x_size / 2.0F;
+    position[1] = YPARAM(prim::kY) + y_size / 2.0F;
+    position[2] = depth / 2.0F;
+    float angle = 0.0F;
+    if (!section_angle(position, angle, status)) return;
+    if (quarter) angle -= kHalfPi;
+    rotation_about_z(orientation, angle);
+    turn_sizes(angle, x_size, y_size);
+}
+
+}  // namespace
+
+void PLXVLD(std::span<const int32_t, 2> axis, int32_t& kind, bool& valid) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/PLXVLD");
+    valid = true;
+    if (axis[0] == 1 || axis[0] == 2) {
+        kind = 1;
+    } else if (axis[0] < 0 && is_pline_plane_code(-axis[0])) {
+        kind = 2;
+    } else if (axis[0] > 0 && is_pline_plane_code(axis[0])) {
+        kind = 3;
+    } else {
+        kind = 4;
+        valid = axis[0] != 0 && named_pline(axis) != 0;
+    }
+}
+
+void GTPLAX(std::span<const int32_t, 2> /*element*/, std::span<const int32_t, 2> axis, float& angle,
+            int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/GTPLAX");
+    angle = 0.0F;
+    status = 0;
+    const int32_t first = axis[0];
+    if (first == 1 || first == 2) {
+        if (axis[1] == 1) angle = first == 1 ? 0.0F : kPi;
+        else if (axis[1] == 2) angle = first == 1 ? kHalfPi : -kHalfPi;
+        else status = kPlineAxisInvalid;
+        return;
+    }
+    const int32_t code = std::abs(first);
+    if (first != 0 && is_pline_plane_code(code)) {
+        const float degrees = first > 0 ? DECARG(axis[1]) : static_cast<float>(axis[1]) / 100.0F;
+        plane_angle(code, degrees * kPlaneRadiansPerDegree, angle);
+        angle = within_half_turns(angle);
+        return;
+    }
+    status = first != 0 && named_pline(axis) != 0 ? kPlineAxisNamed : kPlineAxisInvalid;
+}
+
+void PIPLAX(std::span<const int32_t, 2> axis, float& angle, int32_t& status) {
+    GTPLAX(current_reference(), axis, angle, status);
+}
+
+void QSRECT(std::span<float, 9> orientation, std::span<float, 3> position, float& value1, float& value2,
+            float depth, float& x_size, float& y_size, float& value3, float& value4, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/QSRECT");
+    status = 0;
+    value1 = YPARAM(prim::kPlainValues[0]);
+    value2 = YPARAM(prim::kPlainValues[1]);
+    value3 = YPARAM(prim::kPlainValues[2]);
+    value4 = YPARAM(prim::kPlainValues[3]);
+    place_section(orientation, position, depth, x_size, y_size, true, status);
+}
+
+void QSANNU(std::span<float, 9> orientation, std::span<float, 3> position, float& value1, float& value2,
+            float& angle, float depth, float& x_size, float& y_size, float& value3, float& value4,
+            int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/QSANNU");
+    status = 0;
+    value1 = YPARAM(prim::kPlainValues[0]);
+    value2 = YPARAM(prim::kPlainValues[1]);
+    value3 = YPARAM(prim::kPlainValues[2]);
+    value4 = YPARAM(prim::kPlainValues[3]);
+    angle = std::clamp(YPARAM(prim::kAngle), -kHalfCircleDegrees, kHalfCircleDegrees) * kPlaneRadiansPerDegree;
+    place_section(orientation, position, depth, x_size, y_size, false, status);
+}
+
+void QSPROF(std::span<float, 9> orientation, std::span<float, 3> position, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/QSPROF");
+    std::fill(orientation.begin(), orientation.end(), 0.0F);
+    position[0] = YPARAM(prim::kX);
+    position[1] = YPARAM(prim::kY);
+    position[2] = 0.0F;
+    float angle = 0.0F;
+    if (!section_angle(position, angle, status)) return;
+    rotation_about_z(orientation, angle - kHalfPi);
+}
+
+void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle, float& value1, float& value2,
+            int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pplib/GPLDET");
+    x = y = angle = value1 = value2 = 0.0F;
+    const DB_StackGuard keep;
+    if (!go_to_reference(pline)) {
+        status = kPlineDataUnreadable;
+        return;
+    }
+    if (current_element_type() != prim::kPlineType) {
+        status = kPlineNotAPline;
+        return;
+    }
+    x = YPARAM(prim::kX);
+    y = YPARAM(prim::kY);
+    value1 = YPARAM(prim::kPlainValues[0]);
+    value2 = YPARAM(prim::kPlainValues[1]);
+    std::array<int32_t, 2> axis{};
+    if (!axis_words(axis)) {
+        status = kPlineDataUnreadable;
+        return;
+    }
+    GTPLAX(pline, axis, angle, status);
+}
+
+void PIPLDT(std::span<const int32_t, 2> pline, float& x, float& y, float& angle, float& value1, float& value2,
+            int32_t& status) {
+    GPLDET(pline, x, y, angle, value1, value2, status);
+}
+
+}  // namespace krv
