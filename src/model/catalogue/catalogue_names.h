@@ -12,7 +12,6 @@ inline constexpr int32_t kSpecification = name_code("SPEC");
 inline constexpr int32_t kComponent = name_code("SCOM");  // the catalogue component types
 inline constexpr int32_t kProfile = name_code("SPRF");
 inline constexpr int32_t kFitting = name_code("SFIT");
-inline constexpr int32_t kPpointSet = name_code("PTSE");
 inline constexpr int32_t kGeometrySet = name_code("GMSE");
 inline constexpr int32_t kNegativeGeometrySet = name_code("NGMS");
 inline constexpr int32_t kNozzle = name_code("NOZZ");   // holds its catalogue reference itself
@@ -23,7 +22,6 @@ inline constexpr int32_t kImpliedTube = name_code("TUBI");  // the branch-contex
 // Reference attributes.
 inline constexpr int32_t kSpecReference = name_code("SPRE");
 inline constexpr int32_t kCatalogueReference = name_code("CATR");
-inline constexpr int32_t kPpointSetReference = name_code("PTRE");
 inline constexpr int32_t kGeometrySetReference = name_code("GMRE");
 inline constexpr int32_t kNegativeGeometrySetReference = name_code("NGMR");
 inline constexpr int32_t kOwnReference = name_code("REF");
@@ -48,9 +46,6 @@ inline constexpr int32_t kTemperature = name_code("TEMP");
 // Component data.
 inline constexpr int32_t kComponentKind = name_code("GTYP");
 inline constexpr int32_t kTubeKind = name_code("TUBE");
-inline constexpr int32_t kPpointNumber = name_code("NUMB");
-inline constexpr int32_t kPpointPosition = name_code("PTCP");   // compiled position expression
-inline constexpr int32_t kPpointDirection = name_code("PTCD");  // compiled direction expression
 inline constexpr int32_t kStoredVector = name_code("PTDV");     // three reals when there is no expression
 
 // Parameter lists.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/ppoint_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_access.h"
@@ -20,8 +21,8 @@ constexpr int32_t kMaxLinks = 100;
 
 constexpr std::array<int32_t, 3> kComponentTypes{names::kComponent, names::kProfile, names::kFitting};
 constexpr std::array<int32_t, 5> kCatalogueSideTypes{names::kComponent, names::kProfile, names::kFitting,
-                                                     names::kPpointSet, names::kGeometrySet};
-constexpr std::array<int32_t, 4> kSetReferences{names::kCatalogueReference, names::kPpointSetReference,
+                                                     ppoint_attributes::kSetType, names::kGeometrySet};
+constexpr std::array<int32_t, 4> kSetReferences{names::kCatalogueReference, ppoint_attributes::kSetReference,
                                                 names::kGeometrySetReference,
                                                 names::kNegativeGeometrySetReference};
 
@@ -30,7 +31,7 @@ struct SelfPair {
     int32_t attribute;
 };
 // An element of the type is itself what the attribute leads to.
-constexpr std::array<SelfPair, 4> kSelfPairs{{{names::kPpointSet, names::kPpointSetReference},
+constexpr std::array<SelfPair, 4> kSelfPairs{{{ppoint_attributes::kSetType, ppoint_attributes::kSetReference},
                                               {names::kGeometrySet, names::kGeometrySetReference},
                                               {names::kNegativeGeometrySet, names::kNegativeGeometrySetReference},
                                               {names::kSpecification, names::kOwningSpecification}}};

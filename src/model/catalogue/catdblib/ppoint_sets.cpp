@@ -1,6 +1,7 @@
 // The p-point set of a catalogue component and its members by number.
 #include <array>
 
+#include "database/changes/ppoint_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -33,7 +34,7 @@ int32_t find_member(int32_t type) {
 int32_t owned_ppoint_set() {
     CatalogueStack stack;
     int32_t status = find_member(names::kComponent);
-    if (status == 0) status = find_member(names::kPpointSet);
+    if (status == 0) status = find_member(ppoint_attributes::kSetType);
     if (status == 0) stack.keep();
     return status;
 }
@@ -47,7 +48,7 @@ void GTGOPS(int32_t type, int32_t& status) {
         GATGOC(type, status);
         std::array<int32_t, 2> set{};
         if (status == 0) {
-            if (catalogue_reference(names::kPpointSetReference, set) && catalogue_go_to(set)) {
+            if (catalogue_reference(ppoint_attributes::kSetReference, set) && catalogue_go_to(set)) {
                 stack.keep();
                 return;
             }
@@ -72,7 +73,7 @@ void GATGOP(int32_t type, int32_t number, int32_t& status) {
             return;
         }
         int32_t held = 0;
-        DGETI(names::kPpointNumber, held);
+        DGETI(ppoint_attributes::kNumber, held);
         if (db_last_error() == 0 && held == number) return;
         db_clear_error();
         DRETUR();

@@ -1,4 +1,5 @@
 // Catalogue values evaluated for the design element of the context.
+#include "database/changes/ppoint_attributes.h"
 #include "model/catalogue/catalogue_values.h"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void DPARAM(int32_t attribute, std::span<float, 3> vector) {
     }
     if (status != 0) {
         expression_failed(attribute);
-        result = attribute == names::kPpointPosition ? std::array<float, 3>{0.0F, 0.0F, 0.0F}
+        result = attribute == ppoint_attributes::kCompiledPosition ? std::array<float, 3>{0.0F, 0.0F, 0.0F}
                                                      : std::array<float, 3>{0.0F, 1.0F, 0.0F};
     }
     std::copy(result.begin(), result.end(), vector.begin());

@@ -12,6 +12,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/access/ppoint_getters.h"
+#include "database/changes/ppoint_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -80,7 +81,7 @@ void to_ppoint(int32_t number) {
 void show_walks() {
     print("--- walks");
     const Ref el2 = element("/EL2");
-    for (const int32_t attribute : {names::kSpecReference, names::kCatalogueReference, names::kPpointSetReference,
+    for (const int32_t attribute : {names::kSpecReference, names::kCatalogueReference, ppoint_attributes::kSetReference,
                                     names::kOwningSpecification}) {
         Ref result{};
         int32_t status = -1;
