@@ -4,6 +4,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -39,12 +40,11 @@ bool getter_reads_in_place(GetterElement element, int32_t type) {
         db_last_error() != 0) {
         return false;
     }
+    // Asked of the kernel's stack directly: a read of the reference setting
+    // would cost a whole call for every value read, and is never traced here.
+    if (db4_there_is_no_ce()) return false;
     std::array<int32_t, 2> current{};
-    DGETF(kDbSettingReference, current);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
+    db4_get_ce_extref(current);
     return current[0] == element[0] && current[1] == element[1];
 }
 

@@ -254,7 +254,9 @@ bool db4_save_ce_stack(int32_t& number) {
     number = saved->number;
     if (current == nullptr) return true;
     db5_trace_stacks("Saving stack no %d\n", number);
-    std::copy(current->entries.begin(), current->entries.end(), saved->entries.begin());
+    // Only the entries in use: those above the top are empty on every stack
+    // (releasing an entry empties it), and every getter saves a stack.
+    std::copy_n(current->entries.begin(), current->top + 1, saved->entries.begin());
     saved->top = current->top;
     for (Db4StackEntry& entry : saved->used()) {
         db1_lock_page(entry.frame);

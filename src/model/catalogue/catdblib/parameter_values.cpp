@@ -11,6 +11,7 @@
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_parameters.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
+#include "model/catalogue/catdblib/parameter_slots.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -95,21 +96,42 @@ bool plug_value(int32_t type, int32_t attribute, int32_t index, float& value) {
     if (iparam && value != 0.0F) cache.iparam_seen = -1;
 }
 
-}  // namespace
-
-void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
-            int32_t& status) {
+// GATPAR in full: everything but a PARA value found where the last lookup
+// ended.
+[[gnu::noinline]] void answer_parameter(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
+                                        int32_t index, float& value, int32_t& status) {
     ParameterCacheRecord& cache = parameter_cache();
     value = 0.0F;
     status = 0;
     const bool iparam = attribute == names::kIparam;
     if (iparam && (cache.iparam_enable & 1) == 0) return;
-    if (GTGETP(element, type, attribute, index, value, status)) {
-        if (status == catalogue_status::kNullReference) DEMES(attribute, index, status);
-        if (iparam && status == 0 && value != 0.0F) cache.iparam_seen = -1;
+    if (cached_parameter(cache, element, type, attribute, index, value, status)) {
+        // 223 is never an IPARAM answer.
+        if (status == catalogue_status::kNullReference) {
+            DEMES(attribute, index, status);
+        } else if (iparam && value != 0.0F) {
+            cache.iparam_seen = -1;
+        }
         return;
     }
     read_parameter(element, type, attribute, index, value, status);
+}
+
+}  // namespace
+
+void GATPAR(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t index, float& value,
+            int32_t& status) {
+    // The hit the evaluations mostly make, answered with no call; an IPARAM
+    // value has words of its own to set.
+    const ParameterCacheRecord& cache = parameter_cache();
+    const int32_t slot = cache.last_hit;
+    if (attribute != names::kIparam && attribute != 0 && index >= 1 && index <= cache.counts[slot] &&
+        parameter_slot_hinted(cache, element, type, parameter_slot_list(attribute))) [[likely]] {
+        value = cache.values[slot][index - 1];
+        status = 0;
+        return;
+    }
+    answer_parameter(element, type, attribute, index, value, status);
 }
 
 }  // namespace krv

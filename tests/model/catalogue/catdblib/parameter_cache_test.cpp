@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_parameters.h"
 
@@ -17,13 +18,28 @@ namespace names = catalogue_names;
 constexpr int32_t kComponentType = name_code("ELBO");
 constexpr std::array<float, 3> kThree{25.4F, 60.3F, 50.8F};
 
+// A lookup of value index of a list of element n, and its answer.
+struct Lookup {
+    const char* what;
+    int32_t n;
+    int32_t attribute;
+    int32_t index;
+    float value;
+    int32_t status;
+};
+
 class ParameterCache : public ::testing::Test {
 protected:
+    // No evaluation in progress: a list index beyond the list keeps its 223.
     void SetUp() override {
         parameter_cache() = ParameterCacheRecord{};
+        catalogue_context() = CatalogueContextRecord{};
         GTPINI();
     }
-    void TearDown() override { parameter_cache() = ParameterCacheRecord{}; }
+    void TearDown() override {
+        parameter_cache() = ParameterCacheRecord{};
+        catalogue_context() = CatalogueContextRecord{};
+    }
 
     static std::array<int32_t, 2> element(int32_t n) { return {100, n}; }
 
@@ -59,30 +75,40 @@ TEST_F(ParameterCache, AfterAResetNoListMatchesAndTheFirstStoreGoesToSlotOne) {
     EXPECT_TRUE(cached(9, value));
 }
 
-TEST_F(ParameterCache, ALookupAnswersByIndexAndList) {
+// GTGETP and GATPAR alike; in this order each lookup finds its list in
+// another slot than the one before, or in the same one.
+TEST_F(ParameterCache, ALookupAnswersByIndexAndListWhicheverSlotWasHitLast) {
+    GATINS(-1);
     GTSETP(element(1), kComponentType, names::kParam, kThree, 3);
     GTSETP(element(1), kComponentType, names::kIparam, kThree, 3);
-    struct Case {
-        const char* what;
-        int32_t attribute;
-        int32_t index;
-        float value;
-        int32_t status;
+    store(2);
+    GTSETP(element(3), kComponentType, names::kAparam, kThree, 3);
+    const Lookup cases[] = {
+        {"PARAM 3", 1, names::kParam, 3, 50.8F, 0},
+        {"PARAM 2 again", 1, names::kParam, 2, 60.3F, 0},
+        {"element 2 PARAM 1", 2, names::kParam, 1, 2.0F, 0},
+        {"PARAM 1 under the alias", 1, names::kParamAlias, 1, 25.4F, 0},
+        {"element 3 APARAM 2", 3, names::kAparam, 2, 60.3F, 0},
+        {"PARAM 4 of three values", 1, names::kParam, 4, 0.0F, 223},
+        {"PARAM 0", 1, names::kParam, 0, 0.0F, 223},
+        {"IPARAM 4 of three values", 1, names::kIparam, 4, 0.0F, 0},
+        {"element 3 APARAM 1", 3, names::kAparam, 1, 25.4F, 0},
     };
-    const Case cases[] = {
-        {"PARAM 3", names::kParam, 3, 50.8F, 0},
-        {"PARAM 1 under the alias", names::kParamAlias, 1, 25.4F, 0},
-        {"PARAM 4 of three values", names::kParam, 4, 0.0F, 223},
-        {"PARAM 0", names::kParam, 0, 0.0F, 223},
-        {"IPARAM 4 of three values", names::kIparam, 4, 0.0F, 0},
-    };
-    for (const Case& c : cases) {
-        float value = -1.0F;
-        int32_t status = -1;
-        EXPECT_TRUE(GTGETP(element(1), kComponentType, c.attribute, c.index, value, status)) << c.what;
-        EXPECT_FLOAT_EQ(value, c.value) << c.what;
-        EXPECT_EQ(status, c.status) << c.what;
+    const int32_t reads = parameter_cache().lists_read;
+    for (const bool through_gatpar : {false, true}) {
+        for (const Lookup& c : cases) {
+            float value = -1.0F;
+            int32_t status = -1;
+            if (through_gatpar) {
+                GATPAR(element(c.n), kComponentType, c.attribute, c.index, value, status);
+            } else {
+                EXPECT_TRUE(GTGETP(element(c.n), kComponentType, c.attribute, c.index, value, status)) << c.what;
+            }
+            EXPECT_FLOAT_EQ(value, c.value) << c.what << (through_gatpar ? " (GATPAR)" : "");
+            EXPECT_EQ(status, c.status) << c.what << (through_gatpar ? " (GATPAR)" : "");
+        }
     }
+    EXPECT_EQ(parameter_cache().lists_read, reads) << "every answer came from the cache";
 }
 
 TEST_F(ParameterCache, AListIsCachedForItsElementTypeAndListAlone) {

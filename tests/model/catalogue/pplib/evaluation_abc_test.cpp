@@ -194,6 +194,21 @@ void show_failures() {
     value = YPARAM(kDistance);
     print("quiet " + number(value) + " error " + std::to_string(PPQERR()));
     PPIHIB(false);
+    // More user-defined values than the look for a compiled form has room
+    // for: the form is still read, and fails as before.
+    int32_t refused = 0;
+    for (int32_t n = 0; n < 70; ++n) {
+        const std::string uda{'Z', static_cast<char>('A' + n / 26), static_cast<char>('A' + n % 26)};
+        const std::array<int32_t, 1> word{n};
+        DPUTIA(-pack_name(uda), word, 1);
+        if (db_last_error() != 0) ++refused;
+        db_clear_error();
+    }
+    CSTCAT(el2);
+    DGOTO(el2);
+    value = YPARAM(kDistance);
+    print("crowded " + std::to_string(refused) + " refused, " + number(value) + " error " +
+          std::to_string(PPQERR()));
     Ref unreachable{0, 0};
     int32_t status = -1;
     CGOCAT(unreachable, 0, status);
@@ -262,6 +277,8 @@ TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
               "Attribute PDIS of catalogue element ELBO /EL2 cannot be evaluated for ELBO /EL2\n"
               "failed 0 error 3\n"
               "quiet 0 error 3\n"
+              "Attribute PDIS of catalogue element ELBO /EL2 cannot be evaluated for ELBO /EL2\n"
+              "crowded 0 refused, 0 error 3\n"
               "CGOCAT of no element 7\n"
               "--- end\n")
         << outcome.err;
