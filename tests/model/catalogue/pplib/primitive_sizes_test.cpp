@@ -439,6 +439,14 @@ TEST_F(PpointCatalogue, AFaceReachesAlongTheNormalByItsTiltedRadius) {
         expect_near3(result, c.result, c.what);
         EXPECT_EQ(current(), words("/V")) << c.what;
     }
+    // An element that cannot be reached leaves the point in the frame it was
+    // given in.
+    PpointTriple result{9, 9, 9};
+    PPLIMI(PpointWords{0, 0}, 0, words("/EL2"), 0, PpointTriple{1, 2, 3}, PpointTriple{0, 0, 1}, 10,
+           PpointTriple{1, 0, 0}, result);
+    expect_near3(result, {6, 2, 3}, "unreachable");
+    EXPECT_EQ(db_last_error(), 0);
+    EXPECT_EQ(current(), words("/V"));
 }
 
 }  // namespace
