@@ -291,6 +291,9 @@ TEST_F(PrimitiveSizes, AProfileIsTurnedAQuarterBackFromItsPline) {
         {"30 degrees from X towards Y", {-12, 3000}, 0, {0.5F, -kCos30, 0, kCos30, 0.5F, 0, 0, 0, 1}},
         {"no p-line axis", {1}, kPlineDataUnreadable, none},
         {"an invalid axis", {0, 1}, kPlineAxisInvalid, none},
+        // A named p-line is looked up on the design element: with none the
+        // profile stays unplaced.
+        {"a named p-line and no design element", {600, 0}, kPlineDataUnreadable, none},
     };
     for (const ProfileCase& c : cases) {
         ASSERT_NO_FATAL_FAILURE(primitive("SPRO", {{"PX", dim(10)}, {"PY", dim(-20)}, {"PLA", c.pline_axis}}));
