@@ -12,7 +12,8 @@
 //   /EL (ELBO: spec /CAT, angle 90), /EL2 (ELBO: spec /CAT2, angle 90),
 //   /V (VALV: no spec)
 //
-// Tests make the panels and sloped cylinders they need.
+// Tests make the panels, sloped cylinders, further primitives, p-lines,
+// branches and hangers they need.
 //
 // Dimensions are four-word dimensions over literal argument words, so they
 // need no parameter list. The current element is the world.
