@@ -115,6 +115,10 @@ std::string lower(std::string text) {
 class KernelUse {
 public:
     bool start(Errors& errors) {
+        // A caller's message and attribute files would keep tokens that the
+        // fresh file layer hands out again.
+        krv::MRCLOS();
+        krv::ATCLOS();
         krv::fh_configure();
         krv::FITINI();
         int32_t status = -1;
@@ -163,6 +167,7 @@ public:
         if (attributes_) {
             ATADEL();
             ATNDEL();
+            krv::ATCLOS();
         }
         if (messages_) krv::MRCLOS();
     }

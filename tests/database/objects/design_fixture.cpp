@@ -13,6 +13,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/messages/mr_message.h"
 #include "system/files/file_tokens.h"
 #include "system/text/name_codes.h"
 
@@ -61,6 +62,11 @@ std::string kernel_failure() {
 }  // namespace
 
 void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk) {
+    // Starting the file layer afresh frees every token while the message and
+    // attribute files would keep their numbers, and a later close of such a
+    // number would close whatever file took it next: they close first.
+    MR_Message::Close();
+    ATCLOS();
     fh_configure();
     ASSERT_TRUE(FHFIND(folder.file("work.tmp"), "NEW,MODIFY", "DB,BL 512", junk)) << FLSTXT();
     const std::array<int32_t, 2> keys{kDbKeyJunkToken, kDbKeyIncorePages};
