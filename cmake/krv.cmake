@@ -112,6 +112,27 @@ function(krv_test name)
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
+# krv_test_on_sample_project(<name>)
+# The test program runs its checks in a child process on the sample project
+# ABC, built for it and opened by the project commands' fixture, with the
+# build's message texts and main grammar.
+function(krv_test_on_sample_project name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/database/project/mdbact/project_commands_fixture.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/database/project/mdbact)
+  target_link_libraries(${name} PRIVATE krv_command_trace mkproject_builder krv_project_fixture)
+  get_property(sample_exe_dir GLOBAL PROPERTY KRV_SAMPLE_EXE_DIR)
+  get_property(message_file GLOBAL PROPERTY KRV_MESSAGE_FILE)
+  target_compile_definitions(${name} PRIVATE
+    KRV_MESSAGE_FILE="${message_file}"
+    KRV_MAIN_GRAMMAR="${PROJECT_SOURCE_DIR}/data/grammar/main.grm"
+    KRV_SAMPLE_EXE_DIR="${sample_exe_dir}"
+    KRV_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data/sample/ABC")
+  add_dependencies(${name} krv_message_file krv_schema_files krv_sample_project)
+endfunction()
+
 # krv_test_reads_messages(<name>)
 # The test program reads the build's message file, named by KRV_MESSAGE_FILE.
 function(krv_test_reads_messages name)
