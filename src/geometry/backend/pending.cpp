@@ -160,3 +160,57 @@ void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, 
 }
 
 }  // namespace krv
+
+// ---- P-line, member-line and section-frame routines -------------------------
+// Sections, joints and spines have no p-line data yet: each routine answers
+// that its data are missing and leaves its outputs as they were. An attached
+// member's structure is taken to share its frame; joint fittings read
+// nothing.
+#include "geometry/backend/pline_routines.h"
+
+namespace krv {
+
+void GTDIRS(std::span<float, 3> /*start*/, std::span<float, 3> /*end*/, std::span<float, 3> /*reference*/,
+            std::span<float, 3> /*axis*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTMLEX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
+            std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void PIPLST(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void PIPLEN(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GJLORI(std::span<const int32_t, 2> /*element*/, std::span<const float, 9> /*orientation*/,
+            std::span<float, 9> /*turned*/, float& /*x*/, float& /*y*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTPLID(int32_t /*key*/, std::span<int32_t, 2> /*pline*/, std::span<int32_t, 2> /*set*/) {}
+
+void GPDATA(std::span<const int32_t, 2> /*pline*/, std::span<float> /*pline_data*/,
+            std::span<float> /*neutral_axis*/, std::span<float> /*joint_line*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3> /*start*/,
+            std::span<float, 3> /*start_direction*/, std::span<float, 3> /*end*/,
+            std::span<float, 3> /*end_direction*/, std::span<int32_t, 2> /*catalogue*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void SSTRAN(std::span<const int32_t, 2> /*element*/, std::span<float, 12> transform) {
+    std::fill(transform.begin(), transform.end(), 0.0F);
+    transform[0] = transform[4] = transform[8] = 1.0F;
+}
+
+void GSJFDT(int32_t& status) { status = 0; }
+
+}  // namespace krv
