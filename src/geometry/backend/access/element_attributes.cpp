@@ -19,6 +19,8 @@ inline constexpr int32_t kSectionStart = 919690;
 inline constexpr int32_t kSectionEnd = 644128;
 inline constexpr int32_t kRepresentation = 858074;
 inline constexpr int32_t kNameForm = 639374;
+// Room for a full name and the type and owner texts around it.
+inline constexpr int32_t kNameRoom = 1024;
 
 bool is_true(int32_t logical) { return (logical & 1) != 0; }
 
@@ -99,14 +101,16 @@ std::vector<bool> logical_array(int32_t code) {
 
 int32_t name_text(const DB_Ref& reference, std::span<int32_t> text) {
     if (text.empty()) return 1;
-    // The name routine fills at most the room it is given: one word is kept
-    // back for the end.
-    const std::span<int32_t> room = text.first(text.size() - 1);
+    // The name routine is given room for the longest name; the caller's span
+    // takes what fits of it, one word kept back for the end.
+    std::array<int32_t, kNameRoom> name{};
     int32_t length = 0;
     int32_t status = 0;
-    ELNAME(std::span<const int32_t, 2>(reference.asPointer(), 2), 0, kNameForm, room, length, status);
+    ELNAME(std::span<const int32_t, 2>(reference.asPointer(), 2), 0, kNameForm, name, length, status);
     pending_error();
-    text[static_cast<std::size_t>(std::clamp(length, 0, static_cast<int32_t>(room.size())))] = 0;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::clamp(length, 0, kNameRoom)), text.size() - 1);
+    std::copy_n(name.begin(), n, text.begin());
+    text[n] = 0;
     return status == 0 ? 0 : 1;
 }
 
