@@ -9,6 +9,10 @@
 
 namespace krv::element_access {
 
+// The name codes of the element's own reference and type.
+inline constexpr int32_t kOwnReferenceCode = 535968;
+inline constexpr int32_t kElementTypeCode = 642215;
+
 inline std::span<const int32_t, 2> words_of(const DB_Ref& reference) {
     return std::span<const int32_t, 2>(reference.asPointer(), 2);
 }

@@ -56,6 +56,17 @@ int32_t read_place(SectionPlace& place, bool axis) {
     return 0;
 }
 
+// A p-line point that one of the p-line routines gives.
+int32_t pline_point(void (*routine)(std::span<const int32_t, 2>, std::span<float, 3>, int32_t&), const DB_Ref& pline,
+                    D3_Point& out) {
+    std::array<float, 3> p{};
+    int32_t status = 0;
+    routine(words_of(pline), p, status);
+    status = status_after(status);
+    if (status == 0) out = point_of(p);
+    return status;
+}
+
 }  // namespace
 
 int32_t catalogue_parameter(int32_t code, double& value) {
@@ -171,23 +182,9 @@ void pline_id(int32_t key, DB_Ref& pline, DB_Ref& set) {
     set = DB_Ref(s[0], s[1]);
 }
 
-int32_t pline_start(const DB_Ref& pline, D3_Point& out) {
-    std::array<float, 3> p{};
-    int32_t status = 0;
-    PIPLST(words_of(pline), p, status);
-    status = status_after(status);
-    if (status == 0) out = point_of(p);
-    return status;
-}
+int32_t pline_start(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLST, pline, out); }
 
-int32_t pline_end(const DB_Ref& pline, D3_Point& out) {
-    std::array<float, 3> p{};
-    int32_t status = 0;
-    PIPLEN(words_of(pline), p, status);
-    status = status_after(status);
-    if (status == 0) out = point_of(p);
-    return status;
-}
+int32_t pline_end(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLEN, pline, out); }
 
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,
                           std::vector<double>& joint_line) {

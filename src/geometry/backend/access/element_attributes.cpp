@@ -5,6 +5,7 @@
 #include "database/changes/element_names.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/name_codes.h"
@@ -13,8 +14,6 @@ namespace krv::element_access {
 
 namespace {
 
-inline constexpr int32_t kOwnReference = 535968;
-inline constexpr int32_t kElementType = 642215;
 inline constexpr int32_t kSectionStart = 919690;
 inline constexpr int32_t kSectionEnd = 644128;
 inline constexpr int32_t kRepresentation = 858074;
@@ -63,7 +62,7 @@ bool reference_attribute(int32_t code, DB_Ref& out) {
 
 DB_Ref own_reference() {
     DB_Ref out;
-    reference_attribute(kOwnReference, out);
+    reference_attribute(kOwnReferenceCode, out);
     return out;
 }
 
@@ -114,7 +113,7 @@ int32_t name_text(const DB_Ref& reference, std::span<int32_t> text) {
     return status == 0 ? 0 : 1;
 }
 
-int32_t element_type() { return integer_attribute(kElementType); }
+int32_t element_type() { return integer_attribute(kElementTypeCode); }
 
 float section_length() {
     std::array<double, 3> start{};

@@ -17,7 +17,6 @@ inline constexpr int32_t kFirstMember = 11547609;
 inline constexpr int32_t kNextMember = 942746;
 inline constexpr int32_t kLastMember = 938991;
 inline constexpr int32_t kPreviousMember = 968614;
-inline constexpr int32_t kTypeCode = 642215;
 
 // The element the last move reached, when the move worked.
 bool reached(DB_Ref& out) {
@@ -77,7 +76,7 @@ bool step(DB_Ref& out, bool first, bool backwards) {
 }
 
 bool find_by_type(DB_Ref& out, int32_t type) {
-    DFINDI(kFirstMember, kTypeCode, type, type);
+    DFINDI(kFirstMember, kElementTypeCode, type, type);
     return reached(out);
 }
 

@@ -1,4 +1,5 @@
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"
 
 namespace krv::element_access {
@@ -9,7 +10,7 @@ int32_t integer_attribute_of(const DB_Ref& reference, int32_t code) {
     return integer_attribute(code);
 }
 
-int32_t type_of(const DB_Ref& reference) { return integer_attribute_of(reference, 642215); }
+int32_t type_of(const DB_Ref& reference) { return integer_attribute_of(reference, kElementTypeCode); }
 
 bool reference_attribute_of(const DB_Ref& reference, int32_t code, DB_Ref& out) {
     const DB_StackGuard keep;

@@ -6,10 +6,10 @@
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/position_flags.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "geometry/backend/access/element_access.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -19,8 +19,6 @@ namespace krv {
 
 namespace {
 
-inline constexpr int32_t kTypeCode = 642215;
-inline constexpr int32_t kOwnReferenceCode = 535968;
 inline constexpr int32_t kNextMemberCode = 942746;
 inline constexpr int32_t kHeadConnected = 554997;
 inline constexpr int32_t kTailConnected = 709869;
@@ -42,30 +40,22 @@ struct TubeEnd {
 
 bool is_run(int32_t type) { return type == kBranchRunType || type == kHangerRunType; }
 
-int32_t read_type() {
-    int32_t type = 0;
-    DGETI(kTypeCode, type);
-    db_clear_error();
-    return type;
-}
+namespace ea = element_access;
+
+int32_t read_type() { return ea::element_type(); }
 
 std::array<int32_t, 2> read_own_reference() {
-    std::array<int32_t, 2> reference{};
-    DGETF(kOwnReferenceCode, reference);
-    db_clear_error();
-    return reference;
+    const DB_Ref own = ea::own_reference();
+    return {own[0], own[1]};
 }
 
-int32_t read_logical(int32_t code) {
-    int32_t value = 0;
-    DGETL(code, value);
-    db_clear_error();
-    return (value & 1) != 0 ? -1 : 0;
-}
+int32_t read_logical(int32_t code) { return ea::logical_attribute(code) ? -1 : 0; }
 
 void read_reference(int32_t code, std::span<int32_t, 2> reference) {
-    DGETF(code, reference);
-    db_clear_error();
+    DB_Ref read;
+    if (!ea::reference_attribute(code, read)) return;
+    reference[0] = read[0];
+    reference[1] = read[1];
 }
 
 // The head of a run or the leave end of a component, with the reference the
