@@ -14,6 +14,7 @@
 #include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
+#include "runtime/messages/message_routines.h"
 
 namespace krv {
 namespace {
@@ -226,6 +227,7 @@ TEST_F(ElementProfiles, PolyhedronLoopNamingAnUnknownVertexStillValidates) {
     const std::array<int32_t, 2> stranger = words("/S1");
     make_cube(&stranger);
     EXPECT_NE(create_polyh(), 0);
+    EXPECT_EQ(db_last_error(), 0);
 }
 
 TEST_F(ElementProfiles, OpenPolyhedronIsRemoved) {
@@ -234,6 +236,18 @@ TEST_F(ElementProfiles, OpenPolyhedronIsRemoved) {
     make_cube(nullptr, 5);
     EXPECT_EQ(create_polyh(), 0);
     EXPECT_EQ(db_last_error(), 0);
+}
+
+TEST_F(ElementProfiles, PolyhedronMessagesAreInTheMessageFile) {
+    const std::vector<std::pair<int32_t, std::string>> rows{
+        {23, "does not form closed loops"}, {24, "is not valid"}, {25, "is not flat"},
+        {26, "is open"}, {27, "intersects itself"}, {28, "names a vertex that is not in its vertex list"}};
+    for (const auto& [number, words] : rows) {
+        std::array<char, 200> text{};
+        int32_t length = 0;
+        MRMESL(155, number, text, length);
+        EXPECT_NE(std::string(text.data(), static_cast<std::size_t>(length)).find(words), std::string::npos) << number;
+    }
 }
 
 }  // namespace
