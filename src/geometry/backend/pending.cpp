@@ -76,8 +76,11 @@ void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<
 }  // namespace krv
 
 // ---- P-line frames ----------------------------------------------------------------
-// No section or joint has p-lines yet, so no element is served by them.
+// No section or joint has p-lines yet, so no element is served by them; the
+// origin and snap positions that the item classes read answer that their
+// data are missing.
 #include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_routines.h"
 
 namespace krv {
 
@@ -95,20 +98,20 @@ void PIPLDP(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*posit
     status = kPlineUnsuitableElement;
 }
 
-void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
+void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineDataMissing; }
 void PINAPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PINAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PICAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
 
 void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/, int32_t& status) {
-    status = kPlineUnsuitableElement;
+    status = kPlineDataMissing;
 }
 
 }  // namespace krv
 
 // ---- Loops, spines and generic sections ---------------------------------------------
 // Loops, spines and generic sections have no shapes yet: no loop holds a
-// vertex and no spine or section data can be had.
+// vertex, and spine and section data are missing (their outputs untouched).
 #include "geometry/backend/loop_vertices.h"
 #include "geometry/backend/section_shapes.h"
 
@@ -121,16 +124,13 @@ void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
 
 int32_t NLOOPT() { return 0; }
 
-void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> directions, int32_t& status) {
-    std::fill(directions.begin(), directions.end(), 0.0F);
-    status = kShapeUnavailable;
+void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*directions*/, int32_t& status) {
+    status = kPlineDataMissing;
 }
 
-void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> points, std::span<float, 12> directions,
-            int32_t& status) {
-    std::fill(points.begin(), points.end(), 0.0F);
-    std::fill(directions.begin(), directions.end(), 0.0F);
-    status = kShapeUnavailable;
+void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*points*/,
+            std::span<float, 12> /*directions*/, int32_t& status) {
+    status = kPlineDataMissing;
 }
 
 }  // namespace krv
