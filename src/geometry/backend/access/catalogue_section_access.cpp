@@ -26,35 +26,14 @@ int32_t status_after(int32_t status) {
     return status != 0 ? status : (kernel_failed ? 1 : 0);
 }
 
-// Reads the named catalogue values in turn; the first failure ends it.
-int32_t read_parameters(std::initializer_list<std::pair<int32_t, double*>> wanted) {
-    for (const auto& [code, out] : wanted) {
-        double value = 0.0;
-        if (const int32_t status = catalogue_parameter(code, value); status != 0) return status;
-        *out = value;
-    }
-    return 0;
+// The sine and cosine of the section's x axis from a query's orientation
+// (its first column), values within 1e-6 of 0 made 0.
+void axis_of(std::span<const float, 9> orientation, SectionPlace& place) {
+    place.plaxcos = snapped(orientation[0]);
+    place.plaxsin = snapped(orientation[1]);
 }
 
-int32_t read_place(SectionPlace& place, bool axis) {
-    SectionPlace read = place;
-    if (const int32_t status =
-            read_parameters({{name_code("PX"), &read.px}, {name_code("PY"), &read.py}});
-        status != 0)
-        return status;
-    if (axis) {
-        read.plaxsin = 0.0;
-        read.plaxcos = 1.0;
-        if (const int32_t status = read_parameters(
-                {{name_code("PLAXSI"), &read.plaxsin}, {name_code("PLAXCO"), &read.plaxcos}});
-            status != 0)
-            return status;
-        read.plaxsin = snapped(read.plaxsin);
-        read.plaxcos = snapped(read.plaxcos);
-    }
-    place = read;
-    return 0;
-}
+double parameter(int32_t code) { return YPARAM(code); }
 
 // A p-line point that one of the p-line routines gives.
 int32_t pline_point(void (*routine)(std::span<const int32_t, 2>, std::span<float, 3>, int32_t&), const DB_Ref& pline,
@@ -76,33 +55,71 @@ int32_t catalogue_parameter(int32_t code, double& value) {
     return 0;
 }
 
-int32_t section_profile_values(SectionPlace& out) { return read_place(out, true); }
-
-int32_t section_rectangle_values(SectionRectangle& out) {
-    SectionRectangle read = out;
-    if (const int32_t status = read_place(read.place, false); status != 0) return status;
-    if (const int32_t status =
-            read_parameters({{name_code("PXLEN"), &read.pxlen}, {name_code("PYLEN"), &read.pylen},
-                             {name_code("DX"), &read.dx}, {name_code("DY"), &read.dy},
-                             {name_code("DXL"), &read.dxl}, {name_code("DYL"), &read.dyl}});
-        status != 0)
-        return status;
-    out = read;
+int32_t section_profile_values(SectionPlace& out) {
+    std::array<float, 9> orientation{};
+    std::array<float, 3> position{};
+    int32_t status = 0;
+    QSPROF(orientation, position, status);
+    status = status_after(status);
+    if (status != 0) return status;
+    out.px = position[0];
+    out.py = position[1];
+    axis_of(orientation, out);
     return 0;
 }
 
+// The rectangle is built from its corner, unturned: its place and sizes are
+// the catalogue's own values; the query gives the top's offset and growth.
+int32_t section_rectangle_values(SectionRectangle& out) {
+    std::array<float, 9> orientation{};
+    std::array<float, 3> centre{};
+    float dx = 0.0F;
+    float dy = 0.0F;
+    float x_size = 0.0F;
+    float y_size = 0.0F;
+    float dxl = 0.0F;
+    float dyl = 0.0F;
+    int32_t status = 0;
+    QSRECT(orientation, centre, dx, dy, 0.0F, x_size, y_size, dxl, dyl, status);
+    status = status_after(status);
+    if (status != 0) return status;
+    out.place.px = parameter(name_code("PX"));
+    out.place.py = parameter(name_code("PY"));
+    out.pxlen = parameter(name_code("PXLE"));
+    out.pylen = parameter(name_code("PYLE"));
+    out.dx = dx;
+    out.dy = dy;
+    out.dxl = dxl;
+    out.dyl = dyl;
+    status = status_after(0);
+    return status;
+}
+
 int32_t section_annulus_values(SectionAnnulus& out) {
-    SectionAnnulus read = out;
-    if (const int32_t status = read_place(read.place, true); status != 0) return status;
-    if (const int32_t status =
-            read_parameters({{name_code("PRADI"), &read.pradi}, {name_code("PWIDT"), &read.pwidt},
-                             {name_code("PANG"), &read.pang}, {name_code("DX"), &read.dx},
-                             {name_code("DY"), &read.dy}, {name_code("DRAD"), &read.drad},
-                             {name_code("DWID"), &read.dwid}});
-        status != 0)
-        return status;
-    out = read;
-    return 0;
+    std::array<float, 9> orientation{};
+    std::array<float, 3> position{};
+    float dx = 0.0F;
+    float dy = 0.0F;
+    float angle = 0.0F;
+    float x_size = 0.0F;
+    float y_size = 0.0F;
+    float drad = 0.0F;
+    float dwid = 0.0F;
+    int32_t status = 0;
+    QSANNU(orientation, position, dx, dy, angle, 0.0F, x_size, y_size, drad, dwid, status);
+    status = status_after(status);
+    if (status != 0) return status;
+    out.place.px = parameter(name_code("PX"));
+    out.place.py = parameter(name_code("PY"));
+    axis_of(orientation, out.place);
+    out.pradi = parameter(name_code("PRAD"));
+    out.pwidt = parameter(name_code("PWID"));
+    out.pang = angle;
+    out.dx = dx;
+    out.dy = dy;
+    out.drad = drad;
+    out.dwid = dwid;
+    return status_after(0);
 }
 
 int32_t primitive_member(int32_t& type, bool& first) {

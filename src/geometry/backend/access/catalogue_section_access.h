@@ -45,6 +45,11 @@ struct SectionAnnulus {
     double drad = 0.0;
     double dwid = 0.0;
 };
+// The values of the current catalogue section: its place (PX, PY) and the
+// axis of its p-line (PLA) from the section queries; the sizes by the
+// catalogue's names (PXLE, PYLE; PRAD, PWID), the annulus angle in radians,
+// and the top's offset and growth from the query's four plain values
+// (PVALA to PVALD). Status 0 or the query's.
 int32_t section_profile_values(SectionPlace& out);
 int32_t section_rectangle_values(SectionRectangle& out);
 int32_t section_annulus_values(SectionAnnulus& out);
