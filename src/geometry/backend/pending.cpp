@@ -76,8 +76,11 @@ void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<
 }  // namespace krv
 
 // ---- P-line frames ----------------------------------------------------------------
-// No section or joint has p-lines yet, so no element is served by them.
+// No section or joint has p-lines yet, so no element is served by them; the
+// origin and snap positions that the item classes read answer that their
+// data are missing.
 #include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_routines.h"
 
 namespace krv {
 
@@ -95,20 +98,20 @@ void PIPLDP(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*posit
     status = kPlineUnsuitableElement;
 }
 
-void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
+void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineDataMissing; }
 void PINAPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PINAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PICAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
 
 void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/, int32_t& status) {
-    status = kPlineUnsuitableElement;
+    status = kPlineDataMissing;
 }
 
 }  // namespace krv
 
 // ---- Loops, spines and generic sections ---------------------------------------------
 // Loops, spines and generic sections have no shapes yet: no loop holds a
-// vertex and no spine or section data can be had.
+// vertex, and spine and section data are missing (their outputs untouched).
 #include "geometry/backend/loop_vertices.h"
 #include "geometry/backend/section_shapes.h"
 
@@ -121,16 +124,13 @@ void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
 
 int32_t NLOOPT() { return 0; }
 
-void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> directions, int32_t& status) {
-    std::fill(directions.begin(), directions.end(), 0.0F);
-    status = kShapeUnavailable;
+void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*directions*/, int32_t& status) {
+    status = kPlineDataMissing;
 }
 
-void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> points, std::span<float, 12> directions,
-            int32_t& status) {
-    std::fill(points.begin(), points.end(), 0.0F);
-    std::fill(directions.begin(), directions.end(), 0.0F);
-    status = kShapeUnavailable;
+void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*points*/,
+            std::span<float, 12> /*directions*/, int32_t& status) {
+    status = kPlineDataMissing;
 }
 
 }  // namespace krv
@@ -158,5 +158,59 @@ void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, 
     std::fill(box.begin(), box.end(), 0.0F);
     status = 1;
 }
+
+}  // namespace krv
+
+// ---- P-line, member-line and section-frame routines -------------------------
+// Sections, joints and spines have no p-line data yet: each routine answers
+// that its data are missing and leaves its outputs as they were. An attached
+// member's structure is taken to share its frame; joint fittings read
+// nothing.
+#include "geometry/backend/pline_routines.h"
+
+namespace krv {
+
+void GTDIRS(std::span<float, 3> /*start*/, std::span<float, 3> /*end*/, std::span<float, 3> /*reference*/,
+            std::span<float, 3> /*axis*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTMLEX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
+            std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void PIPLST(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void PIPLEN(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GJLORI(std::span<const int32_t, 2> /*element*/, std::span<const float, 9> /*orientation*/,
+            std::span<float, 9> /*turned*/, float& /*x*/, float& /*y*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTPLID(int32_t /*key*/, std::span<int32_t, 2> /*pline*/, std::span<int32_t, 2> /*set*/) {}
+
+void GPDATA(std::span<const int32_t, 2> /*pline*/, std::span<float> /*pline_data*/,
+            std::span<float> /*neutral_axis*/, std::span<float> /*joint_line*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3> /*start*/,
+            std::span<float, 3> /*start_direction*/, std::span<float, 3> /*end*/,
+            std::span<float, 3> /*end_direction*/, std::span<int32_t, 2> /*catalogue*/, int32_t& status) {
+    status = kPlineDataMissing;
+}
+
+void SSTRAN(std::span<const int32_t, 2> /*element*/, std::span<float, 12> transform) {
+    std::fill(transform.begin(), transform.end(), 0.0F);
+    transform[0] = transform[4] = transform[8] = 1.0F;
+}
+
+void GSJFDT(int32_t& status) { status = 0; }
 
 }  // namespace krv

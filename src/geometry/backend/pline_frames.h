@@ -3,7 +3,7 @@
 // elements placed on them: p-line ids and origins, the origins and
 // orientations of sections, joints and fittings, and snap positions.
 // Every routine answers status 0 on success, 210 for an element the p-lines
-// do not serve.
+// do not serve, 211 when the element's data are missing.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>

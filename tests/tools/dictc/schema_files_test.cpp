@@ -113,7 +113,10 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU", "REST", "HANG",
                                  "GPWL", "GROU", "RLWL", "RLST", "BOX",  "CYLI", "CONE", "DISH", "SNOU", "PYRA",
                                  "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
-                                 "REDU", "UNIT", "USEC"};
+                                 "REDU", "UNIT", "USEC", "NCON", "NDIS", "NSNO", "NPYR", "NCTO", "NRTO",
+                                 "SLCY", "NSLC", "EXTR", "NXTR", "REVO", "NREV", "POLYHE", "POHE", "DATU",
+                                 "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",
+                                 "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;

@@ -70,7 +70,8 @@ TEST_F(NounClasses, ANegativePrimitiveBecomesItsPositivePair) {
     } cases[] = {
         {"NCYL", "CYLI"}, {"NBOX", "BOX"},
         {"EQUI", "EQUI"},  // not a negative primitive
-        {"NDIS", "NDIS"},  // in the table, but the dictionary puts it in no class
+        {"NDIS", "DISH"},
+        {"NRUL", "NRUL"},  // in the table, but the dictionary puts it in no class
     };
     for (const auto& c : cases) {
         int32_t type = pack_name(c.type);
