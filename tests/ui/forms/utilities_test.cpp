@@ -13,6 +13,7 @@
 #include "language/macro/varstore/local_variable_store.h"
 #include "platform/kandor/kandor.h"
 #include "support/forms_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/forms/fmutils/forms_utilities.h"
 
 namespace krv::testing {
@@ -86,6 +87,20 @@ TEST_F(FormsUtilities, FileNamesLoseOrGainTheirLeadingSlash) {
     UUCFNM("abcdefghij", out, length);
     EXPECT_EQ(std::string_view(out.data(), 8), "/abcdefg");
     EXPECT_EQ(length, 8);
+}
+
+TEST_F(FormsUtilities, FilesAreSoughtWithoutTheirLeadingSlashFirst) {
+    const TempDir dir;
+    const WorkingFolder here(dir.path());
+    write_whole_file(dir.path() / "plain.txt", "x");
+    std::array<char, 512> path{};
+    int32_t length = -1;
+    EXPECT_TRUE(FCNFSP("/plain.txt", path, length));
+    EXPECT_EQ(std::string_view(path.data(), static_cast<std::size_t>(length)), "plain.txt");
+    EXPECT_TRUE(FCNFSP(dir.file("plain.txt"), path, length)) << "then the name as given";
+    EXPECT_EQ(std::string_view(path.data(), static_cast<std::size_t>(length)), dir.file("plain.txt"));
+    EXPECT_FALSE(FCNFSP("/missing.txt", path, length));
+    EXPECT_EQ(length, 0);
 }
 
 TEST_F(FormsUtilities, ArraysAppendTheirValuesByTheRequestedType) {
