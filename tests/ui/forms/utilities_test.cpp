@@ -106,14 +106,15 @@ TEST_F(FormsUtilities, FilesAreSoughtWithoutTheirLeadingSlashFirst) {
 TEST_F(FormsUtilities, ArraysAppendTheirValuesByTheRequestedType) {
     ZEKLocalVariableStore& store = zek_current_store();
     std::vector<int32_t> held;
-    const auto array_of = [&](const std::vector<ZEKVariable*>& elements, int32_t first_index = 1) {
+    // The elements at indices 1, 1 + step, 1 + 2 step, ...
+    const auto array_of = [&](const std::vector<ZEKVariable*>& elements, int32_t step = 1) {
         ZEKVariable* array = store.CreateVariable("", "ARRAY", true);
         held.push_back(array->token());
-        int32_t index = first_index;
+        int32_t index = 1;
         for (ZEKVariable* element : elements) {
             store.setScopeGlobal(element->token());
             array->insertAt(index, element);
-            index += 2 - (first_index == 1 ? 1 : 0);
+            index += step;
         }
         return array->token();
     };
@@ -145,6 +146,14 @@ TEST_F(FormsUtilities, ArraysAppendTheirValuesByTheRequestedType) {
     FCRTMP(0, 0, element);
     EXPECT_FALSE(FCHARH(array_of({real(1.0), text("x"), real(3.0)}), "REAL", false, element));
     EXPECT_EQ(HQLNIR(element), 1) << "the values before the refused one stay";
+
+    // An array with gaps is refused unless strict; strict takes its set elements.
+    const int32_t gaps = array_of({real(4.0), real(5.0)}, 2);
+    FCRTMP(0, 0, element);
+    EXPECT_FALSE(FCHARH(gaps, "INTEGER", false, element));
+    EXPECT_EQ(HQLNIR(element), 0);
+    EXPECT_TRUE(FCHARH(gaps, "INTEGER", true, element));
+    EXPECT_EQ(words(element), (std::vector<int32_t>{4, 5}));
 
     for (const int32_t token : held) store.releaseToken(token);
 }

@@ -1,7 +1,7 @@
 #include "system/memory/memory_areas.h"
-#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 
 namespace krv {
 

@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "system/memory/memory_areas.h"
-#include "ui/forms/fmlib/forms_tree.h"
 #include "system/text/text_helpers.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 
 namespace krv {
 namespace {
-
-// Tree relations of the store.
-
 
 bool of_kind(int32_t element, int32_t kind) { return kind == 0 || HQTYPE(element) == kind; }
 

@@ -3,10 +3,10 @@
 
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
-#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmdict/name_dictionary.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmuserdat/user_data.h"
 
 namespace krv {

@@ -1,18 +1,18 @@
 #include "system/memory/memory_areas.h"
-#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmutils/forms_walks.h"
 
 namespace krv {
 namespace {
 
-
 // One step down a list of handles held in a root's words, from the last to
 // the first; with skip_empty, words holding 0 are passed by.
 void step_down(int32_t root, bool skip_empty, int32_t& index, bool& flag, int32_t& form) {
     const int32_t count = HQEXST(root) ? HQLNIR(root) : 0;
-    index = flag ? index - 1 : count;
+    // A walk starts with its flag false or its index 0.
+    index = flag && index > 0 ? index - 1 : count;
     if (index > count) index = count;
     while (skip_empty && index > 0 && HGETI1(root, index) == 0) --index;
     if (index <= 0) {

@@ -13,7 +13,8 @@ namespace krv {
 // visited only when toggles (8) are asked for.
 int32_t FZNXGD(int32_t form, int32_t kind, int32_t& current);
 
-// The defined forms, from the last of the sorted list to the first.
+// The defined forms, from the last of the sorted list to the first; a flag
+// of false or an index of 0 starts the walk.
 void FZNXFM(int32_t& index, bool& flag, int32_t& form);
 // The forms on screen, from the highest slot to the lowest, empty slots passed by.
 void FZNXSF(int32_t& index, bool& flag, int32_t& form);

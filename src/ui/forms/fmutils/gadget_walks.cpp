@@ -1,12 +1,11 @@
 #include "system/memory/memory_areas.h"
-#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmutils/forms_walks.h"
 
 namespace krv {
 namespace {
-
 
 constexpr int32_t kContainerWord = 12;
 
