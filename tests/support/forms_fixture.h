@@ -34,6 +34,8 @@ protected:
         int32_t status = -1;
         FMINIT("KRVTEST", &count_store_error, status);
         ASSERT_EQ(status, 0);
+        // The scratch area's errors too fail the test rather than end it.
+        HPLGER(forms_record().scratch_area, &count_store_error);
     }
     void TearDown() override {
         EXPECT_EQ(store_errors(), 0) << "the forms store reported an error";
