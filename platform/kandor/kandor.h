@@ -35,7 +35,8 @@ int32_t CTQNAM(int32_t index, std::span<char> name);
 void CTRSET();
 
 // Widget properties by code (a one-character code is its character's code):
-// integers and texts, 0 and empty until set.
+// integers and texts, 0 and empty until set. Until the toolkit keeps a table
+// of widgets these are stand-ins in src/ui/forms/pending.cpp.
 void UI_set_int(int32_t widget, int32_t property, int32_t value);
 int32_t UI_get_int(int32_t widget, int32_t property);
 void UI_set_char(int32_t widget, int32_t property, std::string_view text);
