@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/kandor/kandor.h"
 
@@ -10,6 +11,7 @@ struct Entry {
     float red = 0.0F;
     float green = 0.0F;
     float blue = 0.0F;
+    std::string name;
 };
 
 std::array<Entry, kColourTableSize>& colour_table() {
@@ -23,7 +25,10 @@ float fraction(float value) { return value >= 0.0F ? std::min(value, 1.0F) : 0.0
 
 bool CTCRGB(int32_t index, float red, float green, float blue) {
     if (index < 1 || index > kColourTableSize) return false;
-    colour_table()[static_cast<std::size_t>(index - 1)] = Entry{fraction(red), fraction(green), fraction(blue)};
+    Entry& entry = colour_table()[static_cast<std::size_t>(index - 1)];
+    entry.red = fraction(red);
+    entry.green = fraction(green);
+    entry.blue = fraction(blue);
     return true;
 }
 
@@ -33,6 +38,21 @@ void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue) {
     red = e.red;
     green = e.green;
     blue = e.blue;
+}
+
+bool CTCNAM(int32_t index, std::string_view name) {
+    if (index < 1 || index > kColourTableSize) return false;
+    colour_table()[static_cast<std::size_t>(index - 1)].name = std::string(name);
+    return true;
+}
+
+int32_t CTQNAM(int32_t index, std::span<char> name) {
+    std::fill(name.begin(), name.end(), ' ');
+    if (index < 1 || index > kColourTableSize) return 0;
+    const std::string& text = colour_table()[static_cast<std::size_t>(index - 1)].name;
+    const std::size_t n = std::min(text.size(), name.size());
+    std::copy_n(text.begin(), n, name.begin());
+    return static_cast<int32_t>(n);
 }
 
 void CTRSET() { colour_table().fill(Entry{}); }

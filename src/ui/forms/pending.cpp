@@ -189,3 +189,193 @@ void FMSTRT(int32_t& done) {
 }
 
 }  // namespace krv
+
+// ---- Form elements and the forms list -----------------------------------------------
+// Until forms are defined through their commands, a form is its bare element:
+// its defaults, its place in the sorted forms list and an empty dictionary.
+#include "support/narrow.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmform/form_elements.h"
+#include "ui/forms/fmlib/bead_stacks.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kFormWords = 27;
+constexpr int32_t kFormStrings = 9;
+
+}  // namespace
+
+void FFCREZ(std::string_view name, int32_t& form) {
+    const FormsRecord& record = forms_record();
+    form = 0;
+    HCRTEL(record.main_area, kFormWords, kFormStrings, form);
+    if (form == 0) return;
+    HTYPEL(form, forms_kind::FORM);
+    HPUTI1(form, 3, 10);
+    HPUTI1(form, 12, 205);
+    HPUTI1(form, 18, 1);
+    HPUTI1(form, 22, 1);
+    HPUTS1(form, 1, name, narrow<int32_t>(name.size()));
+    HINSEL(form, record.forms_root, forms_tree::kLastChild);
+    bool found = false;
+    int32_t index = 0;
+    FZNSCH(record.forms_root, name, 1, found, index);
+    HADDI1(record.forms_root, index, form);
+}
+
+void FZAFDY(int32_t form, int32_t& dictionary) {
+    dictionary = 0;
+    HCRTEL(forms_record().main_area, 0, 0, dictionary);
+    if (dictionary == 0) return;
+    HTYPEL(dictionary, forms_kind::DICTIONARY);
+    HINSEL(dictionary, form, forms_tree::kLastChild);
+    HPUTI1(form, 1, dictionary);
+}
+
+void FZNSCH(int32_t list, std::string_view text, int32_t string_number, bool& found, int32_t& index) {
+    found = false;
+    int32_t low = 0;
+    int32_t high = HQLNIR(list) + 1;
+    while (true) {
+        const int32_t middle = (low + high) / 2;
+        if (middle <= low) {
+            index = high;
+            return;
+        }
+        const std::string stored = forms_string(HGETI1(list, middle), string_number);
+        const int order = stored.size() != text.size() ? (text.size() > stored.size() ? 1 : -1)
+                                                        : std::string_view(text).compare(stored);
+        if (order == 0) {
+            found = true;
+            index = middle;
+            return;
+        }
+        (order > 0 ? low : high) = middle;
+    }
+}
+
+bool VUFRNM(std::string_view name, int32_t& form) {
+    bool found = false;
+    int32_t index = 0;
+    form = 0;
+    const int32_t root = forms_record().forms_root;
+    if (!HQEXST(root)) return false;
+    FZNSCH(root, name, 1, found, index);
+    if (found) form = HGETI1(root, index);
+    return found;
+}
+
+int32_t FZFRNM(std::string_view name) {
+    int32_t form = 0;
+    VUFRNM(name, form);
+    return form;
+}
+
+void FQUCFM(int32_t& form, int32_t& gadget) {
+    std::array<int32_t, 3> bead{};
+    FZSTOP(forms_record().context_stack, 3, bead);
+    form = bead[0] == 3 ? bead[1] : 0;
+    gadget = bead[0] == 3 ? bead[2] : 0;
+}
+
+}  // namespace krv
+
+// ---- Forms initialisation -------------------------------------------------------------
+// Until the interaction manager starts the forms layer, its initialisation
+// makes the store only: areas, roots, the forms record, the event packet and
+// the information texts; no system forms, objects or picture.
+#include "ui/forms/fminit/forms_init.h"
+
+namespace krv {
+
+void FMINIT(std::string_view application, KestroHandler handler, int32_t& status) {
+    FormsRecord& record = forms_record();
+    if (record.guard != kFormsGuardArmed) {
+        status = 1;
+        CONOUT(" ***System Error - attempt to re-initialise F&M");
+        return;
+    }
+    status = 0;
+    record.guard = 0;
+    HCRTAR("TREE", record.main_area);
+    HTAGAR(record.main_area, kMainFormsAreaTag);
+    HPLGER(record.main_area, handler);
+    FSCRAR();
+    VUINIT();
+    record.information[0] = std::string(application);
+}
+
+void VUINIT() {
+    FormsRecord& record = forms_record();
+    FormsRecord fresh;
+    fresh.guard = record.guard;
+    fresh.main_area = record.main_area;
+    fresh.scratch_area = record.scratch_area;
+    fresh.information = record.information;
+    record = fresh;
+    const auto make_root = [&record](int32_t kind) {
+        int32_t root = 0;
+        HCRTEL(record.main_area, 0, 0, root);
+        if (root != 0) HTYPEL(root, kind);
+        return root;
+    };
+    record.forms_root = make_root(forms_kind::FORMLIST);
+    record.context_stack = make_root(forms_kind::FORMSTACK);
+    record.selectors_root = make_root(forms_kind::AUTOSELECTORS);
+    record.updates_root = make_root(forms_kind::FORMUPDATES);
+    record.shown_forms = make_root(forms_kind::VIEWLIST);
+    record.event_packet = make_root(forms_kind::EVENTPACKET);
+    constexpr std::string_view kStackName = "current forms";
+    FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
+    reset_information_texts(record);
+}
+
+}  // namespace krv
+
+// ---- Toolkit widget properties --------------------------------------------------------
+// Until the toolkit keeps its widgets, a widget is only its properties.
+#include <map>
+#include <utility>
+
+#include "platform/kandor/kandor.h"
+
+namespace kandor {
+namespace {
+
+struct WidgetProperties {
+    std::map<std::pair<int32_t, int32_t>, int32_t> integers;
+    std::map<std::pair<int32_t, int32_t>, std::string> texts;
+};
+
+WidgetProperties& widget_properties() {
+    static WidgetProperties record;
+    return record;
+}
+
+}  // namespace
+
+void UI_set_int(int32_t widget, int32_t property, int32_t value) {
+    widget_properties().integers[{widget, property}] = value;
+}
+
+int32_t UI_get_int(int32_t widget, int32_t property) {
+    const auto& integers = widget_properties().integers;
+    const auto found = integers.find({widget, property});
+    return found != integers.end() ? found->second : 0;
+}
+
+void UI_set_char(int32_t widget, int32_t property, std::string_view text) {
+    widget_properties().texts[{widget, property}] = std::string(text);
+}
+
+std::string UI_get_char(int32_t widget, int32_t property) {
+    const auto& texts = widget_properties().texts;
+    const auto found = texts.find({widget, property});
+    return found != texts.end() ? found->second : std::string();
+}
+
+}  // namespace kandor

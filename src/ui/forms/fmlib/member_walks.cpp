@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "system/memory/memory_areas.h"
+#include "system/text/text_helpers.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
+
+namespace krv {
+namespace {
+
+bool of_kind(int32_t element, int32_t kind) { return kind == 0 || HQTYPE(element) == kind; }
+
+// One step of a member walk: the first member of the kind after the last
+// one returned (or the first of all when the walk starts), whatever else
+// the caller asks of it.
+template <typename Accept>
+void next_member(int32_t parent, bool& flag, int32_t& member, Accept accept) {
+    int32_t candidate = 0;
+    bool found = false;
+    if (!flag) {
+        found = HQEXST(parent) && HQTREE(parent, forms_tree::kFirstChild, candidate);
+    } else if (member != 0 && HQEXST(member)) {
+        found = HQTREE(member, forms_tree::kNextSibling, candidate);
+    }
+    while (found && !accept(candidate)) found = HQTREE(candidate, forms_tree::kNextSibling, candidate);
+    member = found ? candidate : 0;
+    flag = found;
+}
+
+}  // namespace
+
+void FZNXMB(int32_t parent, int32_t kind, bool& flag, int32_t& member) {
+    next_member(parent, flag, member, [kind](int32_t e) { return of_kind(e, kind); });
+}
+
+void FZNXMA(int32_t parent, int32_t kind, int32_t value, int32_t word, bool& flag, int32_t& member) {
+    next_member(parent, flag, member, [&](int32_t e) {
+        return of_kind(e, kind) && forms_has_word(e, word) && HGETI1(e, word) == value;
+    });
+}
+
+int32_t FZMFSR(int32_t parent, int32_t kind, int32_t count, std::string_view text, int32_t string,
+               bool& flag, int32_t& member) {
+    const int64_t characters = count < 0 ? -static_cast<int64_t>(count) : count;
+    const std::string_view wanted = text.substr(0, static_cast<std::size_t>(std::min<int64_t>(characters, static_cast<int64_t>(text.size()))));
+    int32_t position = 0;
+    next_member(parent, flag, member, [&](int32_t e) {
+        if (!of_kind(e, kind) || HQLNSA(e) < string || string < 1) return false;
+        const std::string stored = forms_string(e, string);
+        if (count >= 0) return TXTEQU(stored, wanted) != 0;
+        const std::size_t at = stored.find(wanted);
+        if (at == std::string::npos) return false;
+        position = static_cast<int32_t>(at) + 1;
+        return true;
+    });
+    return count < 0 && flag ? position : 0;
+}
+
+void FDLELT(int32_t element, int32_t kind) {
+    // Collected first: deleting while walking would cut the sibling chain
+    // the walk stands on.
+    std::vector<int32_t> members;
+    bool flag = false;
+    int32_t member = 0;
+    for (FZNXMB(element, kind, flag, member); flag; FZNXMB(element, kind, flag, member)) {
+        members.push_back(member);
+    }
+    for (const int32_t m : members) FZDLEL(m);
+}
+
+}  // namespace krv
