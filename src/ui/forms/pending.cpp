@@ -81,8 +81,6 @@ void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*m
     status = 0;
 }
 
-void FSEVAP(int32_t /*number*/, std::string_view /*name*/) {}
-
 void mf_install_request_drivers() {}
 
 void CLINI() {}
@@ -106,15 +104,12 @@ void FZXUPD() {}
 }  // namespace krv
 
 // ---- Forms start-up ----------------------------------------------------------------
-// No grid, colour table or window exists before the forms layer starts
-// graphics.
+// No grid exists before the forms layer starts graphics.
 #include "ui/forms/forms_start.h"
 
 namespace krv {
 
 void ATSINI() {}
-void FWSCUP() {}
-int32_t FGTWID() { return 0; }
 
 }  // namespace krv
 
@@ -335,47 +330,3 @@ void VUINIT() {
 }
 
 }  // namespace krv
-
-// ---- Toolkit widget properties --------------------------------------------------------
-// Until the toolkit keeps its widgets, a widget is only its properties.
-#include <map>
-#include <utility>
-
-#include "platform/kandor/kandor.h"
-
-namespace kandor {
-namespace {
-
-struct WidgetProperties {
-    std::map<std::pair<int32_t, int32_t>, int32_t> integers;
-    std::map<std::pair<int32_t, int32_t>, std::string> texts;
-};
-
-WidgetProperties& widget_properties() {
-    static WidgetProperties record;
-    return record;
-}
-
-}  // namespace
-
-void UI_set_int(int32_t widget, int32_t property, int32_t value) {
-    widget_properties().integers[{widget, property}] = value;
-}
-
-int32_t UI_get_int(int32_t widget, int32_t property) {
-    const auto& integers = widget_properties().integers;
-    const auto found = integers.find({widget, property});
-    return found != integers.end() ? found->second : 0;
-}
-
-void UI_set_char(int32_t widget, int32_t property, std::string_view text) {
-    widget_properties().texts[{widget, property}] = std::string(text);
-}
-
-std::string UI_get_char(int32_t widget, int32_t property) {
-    const auto& texts = widget_properties().texts;
-    const auto found = texts.find({widget, property});
-    return found != texts.end() ? found->second : std::string();
-}
-
-}  // namespace kandor

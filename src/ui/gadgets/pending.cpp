@@ -40,20 +40,13 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 
 }  // namespace krv
 
-// ---- Forms object kinds and the toolkit's version -------------------------------
-// No forms gadgets or toolkit exist here: macros get no forms object kinds and
-// the toolkit has no version to tell.
-#include "system/text/fixed_text.h"
+// ---- Forms object kinds -----------------------------------------------------------
+// No forms gadgets exist here: macros get no forms object kinds.
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
 
 void FVSINI() {}
-
-void UIVRSN(std::span<char> text, int32_t& status) {
-    put_padded(text, "");
-    status = 0;
-}
 
 }  // namespace krv
 
