@@ -283,6 +283,7 @@ void FQUCFM(int32_t& form, int32_t& gadget) {
 // Until the interaction manager starts the forms layer, its initialisation
 // makes the store only: areas, roots, the forms record, the event packet and
 // the information texts; no system forms, objects or picture.
+#include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fminit/forms_init.h"
 
 namespace krv {
@@ -323,7 +324,7 @@ void VUINIT() {
     record.selectors_root = make_root(forms_kind::AUTOSELECTORS);
     record.updates_root = make_root(forms_kind::FORMUPDATES);
     record.shown_forms = make_root(forms_kind::VIEWLIST);
-    record.event_packet = make_root(forms_kind::EVENTPACKET);
+    FZEVCR();
     constexpr std::string_view kStackName = "current forms";
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
     reset_information_texts(record);
