@@ -74,6 +74,7 @@ struct FormsRecord {
     int32_t greying_state = -1;
     int32_t bell = -1;
     int32_t prompt_state = -1;
+    bool cancel_state = false;  // the last choose or alert form was cancelled
     std::array<std::string, kInformationTextCount> information{};
 };
 
