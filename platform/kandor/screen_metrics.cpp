@@ -1,6 +1,7 @@
 // The screen, the character cell and the natural sizes of widgets, from
 // which the workstation measures its adjustments.
 #include <algorithm>
+#include <tuple>
 
 #include "platform/kandor/toolkit_state.h"
 
@@ -46,8 +47,16 @@ void UI_get_general_2_int(int32_t code, int32_t& first, int32_t& second) {
     } else if (code == kCharacterCell) {
         first = kCharacterWidth;
         second = kCharacterHeight;
+    } else if (const auto found = state.general_pairs.find(code); found != state.general_pairs.end()) {
+        std::tie(first, second) = found->second;
     }
 }
+
+void UI_set_general_2_int(int32_t code, int32_t first, int32_t second) {
+    if (code != kScreenSize && code != kCharacterCell) toolkit_state().general_pairs[code] = {first, second};
+}
+
+int32_t kandor_created_count() { return toolkit_state().created; }
 
 WidgetRect kandor_sample_size(WidgetKind kind, int32_t characters, int32_t lines) {
     const int32_t n = text_width(characters);

@@ -40,6 +40,8 @@ struct ToolkitState {
     std::map<int32_t, Widget> widgets;
     std::vector<int32_t> windows;  // top-level widgets in creation order
     std::map<int32_t, int32_t> general;
+    std::map<int32_t, std::pair<int32_t, int32_t>> general_pairs;
+    int32_t created = 0;  // widgets made since the start of the process or the last reset
     int32_t screen_width = kDefaultScreenWidth;
     int32_t screen_height = kDefaultScreenHeight;
     ErrorHandler error_handler = nullptr;

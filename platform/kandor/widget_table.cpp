@@ -1,6 +1,7 @@
 // The widget table. Widget numbers are tokens of table 0, which the canvas
 // windows share, so that a number names one or the other, never both.
 #include <algorithm>
+#include <tuple>
 
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_state.h"
@@ -85,6 +86,7 @@ int32_t UI_create_widget(WidgetKind kind, int32_t parent, int32_t client_data, s
     // The record of a widget's token is the table itself: only the canvas
     // windows' records are windows.
     if (token_manager::TM_create_token(0, 0, &state, widget) == 0) return 0;
+    ++state.created;
     Widget& made = state.widgets[widget];
     made.kind = kind;
     made.name = std::string(name);

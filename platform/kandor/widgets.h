@@ -102,6 +102,10 @@ std::vector<std::string> UI_get_items(int32_t widget);
 void UI_set_general_int(int32_t code, int32_t value);
 int32_t UI_get_general_int(int32_t code);
 void UI_get_general_2_int(int32_t code, int32_t& first, int32_t& second);
+// Sets a pair (the pointer, for tests); the screen and cell pairs stay.
+void UI_set_general_2_int(int32_t code, int32_t first, int32_t second);
+// How many widgets were made since the last reset.
+int32_t kandor_created_count();
 
 // The error handler: (widget, type, call, text, severity) -> 1.
 using ErrorHandler = int (*)(int32_t widget, const char* type, const char* call, const char* text, int severity);

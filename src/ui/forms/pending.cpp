@@ -191,6 +191,7 @@ void FMSTRT(int32_t& done) {
 // the information texts; no system forms, objects or picture.
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -234,7 +235,7 @@ void VUINIT() {
     record.selectors_root = make_root(forms_kind::AUTOSELECTORS);
     record.updates_root = make_root(forms_kind::FORMUPDATES);
     record.shown_forms = make_root(forms_kind::VIEWLIST);
-    record.event_packet = make_root(forms_kind::EVENTPACKET);
+    FZEVCR();
     constexpr std::string_view kStackName = "current forms";
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
     reset_information_texts(record);
