@@ -93,7 +93,11 @@ int32_t UICRPN(int32_t client, std::string_view name, int32_t x, int32_t y, int3
 int32_t UICRMP(int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width, int32_t height,
                std::string_view title, int32_t maximised) {
     const int32_t window = UI_create_widget(WidgetKind::main_window, 0, client, name, title, {x, y, width, height});
-    if (window != 0) UI_set_int(window, property::kMaximised, maximised);
+    if (window != 0) {
+        // The main window is shown as it is made.
+        UI_set_int(window, property::kMapped, 1);
+        UI_set_int(window, property::kMaximised, maximised);
+    }
     return window;
 }
 

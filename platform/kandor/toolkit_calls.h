@@ -57,7 +57,7 @@ void UICLCH(int32_t entry);
 // A form's window (a panel, unmapped until mapped).
 int32_t UICRPN(int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width, int32_t height,
                std::string_view title, int32_t resizable);
-// The application's main window and its bars: the menu bar along the top,
+// The application's main window (shown at once) and its bars: the menu bar along the top,
 // the status bar along the bottom, the dialog bar between them.
 int32_t UICRMP(int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width, int32_t height,
                std::string_view title, int32_t maximised);

@@ -71,6 +71,10 @@ void FZUPRG(int32_t group);
 void FSGBTV(int32_t button, bool state);
 // Re-applies the greyed state of every menu of a menu bar.
 void FZRBAS(int32_t bar);
+// Deletes the main form's menu bar.
+void FZDBAR();
+// Deletes the 3D view popup.
+void V3DLPU();
 // Binds an alpha window to its output channel; arranges it to its size.
 void VUSTIO(int32_t window, std::string_view channel);
 void VAARNG(int32_t window);

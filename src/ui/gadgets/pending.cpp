@@ -266,6 +266,8 @@ void FZUTPI(int32_t /*pane*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FSGBTV(int32_t /*button*/, bool /*state*/) {}
 void FZRBAS(int32_t /*bar*/) {}
+void FZDBAR() {}
+void V3DLPU() {}
 void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
 void VAARNG(int32_t /*window*/) {}
 void FUP2VW(int32_t /*view*/, int32_t /*mode*/) {}

@@ -5,9 +5,11 @@
 #include "language/macro/macro_variables.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
+#include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmscreen/workstation.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
 namespace {
@@ -96,6 +98,8 @@ void FWSDEF(int32_t character_mode, int32_t character_set) {
 void FWSEND() {
     WorkstationRecord& record = workstation_record();
     if (!record.started && !FMXIST()) return;
+    FZKILL(true);
+    if ((record.mode_word & kSegmentGraphicsBit) != 0) V3DLPU();
     FormsRecord& forms = forms_record();
     release_object(forms.alert_object);
     release_object(forms.system_object);
