@@ -22,6 +22,7 @@
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmlib/bead_stacks.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
@@ -197,6 +198,15 @@ TEST_F(FormDefinition, CallbacksAndTextsGoToTheirStrings) {
     EXPECT_EQ(FQFITT(form), "Icon");
     EXPECT_EQ(FQFREV(form), "rev 2");
     EXPECT_EQ(FQFNAM(form), "F");
+
+    // The main form's title goes to the application window, once there is one.
+    int32_t status = -1;
+    FDFWIN("Plant", 0.0F, 0.0F, 0.5F, 0.5F, 0, status);
+    ASSERT_EQ(status, 0);
+    forms_record().main_form = form;
+    FSFTTL(form, "Main");
+    EXPECT_EQ(string_of(forms_record().application_window, 1), "Main");
+    EXPECT_EQ(FQFTTL(form), "Main");
 }
 
 TEST_F(FormDefinition, KindClassesSubtypesAndVisibility) {

@@ -128,6 +128,11 @@ TEST_F(FormsLayout, SizesByKindAndTag) {
         {forms_kind::FRAME, "", {{16, 2}}, {}, 1.0F, 0.5F},
         {forms_kind::FRAME, "Tab", {{16, 3}}, {}, 6.0F, 0.5F},
         {forms_kind::FRAME, "Box", {{16, 4}}, {{16, 10.0F}}, 10.0F, 1.5F},
+        // Radio groups: a framed group's tag widens it; without a tag it
+        // loses the tag's space.
+        {forms_kind::RGROUP, "Size", {}, {{4, 3.0F}, {5, 2.0F}}, 8.0F, 3.5F},
+        {forms_kind::RGROUP, "", {}, {{4, 3.0F}, {5, 2.0F}}, 7.0F, 2.5F},
+        {forms_kind::RADIO, "", {}, {{4, 3.0F}, {5, 2.0F}}, 7.0F, 2.5F},
     };
     int32_t n = 0;
     for (const SizeCase& c : cases) {

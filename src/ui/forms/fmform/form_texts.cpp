@@ -8,6 +8,7 @@
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmposition/application_window.h"
 
 namespace krv {
 namespace {
@@ -61,6 +62,12 @@ std::string FQFREV(int32_t form) { return forms_string(form, form_string::REVISI
 void FSFTTL(int32_t form, std::string_view text) {
     if (!is_form_element(form)) return;
     put_string(form, form_string::TITLE, text);
+    const FormsRecord& record = forms_record();
+    // The main form inside the application window shows its title there.
+    if (record.application_window != 0 && form == record.main_form) {
+        FAPTTL(text);
+        return;
+    }
     const int32_t window = forms_word(form, form_word::WINDOW);
     if (window != 0) static_cast<void>(kandor::UISTCH(window, widget_text::LABEL, text));
 }

@@ -1,11 +1,14 @@
 #include "ui/forms/fmgadget/gadget_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmgadget/gadget_sizing.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmgadget/layout_metrics.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -37,6 +40,16 @@ float aligned(int32_t alignment, float start, float end, float size) {
 
 int32_t pixels(float value) { return static_cast<int32_t>(std::lround(value)); }
 
+LayoutBox box_of(int32_t gadget) {
+    const GadgetWords g(gadget);
+    const float x = g.real(gadget_word::X);
+    const float y = g.real(gadget_word::Y);
+    return {x, y, x + g.real(gadget_word::WIDTH), y + g.real(gadget_word::HEIGHT)};
+}
+
+// FZGPOS with its gap known: 1 after a gadget that places others, else 0.
+int32_t position_after(float width, float height, const LayoutBox& last, float gap, float& x, float& y);
+
 }  // namespace
 
 void VFPATH(int32_t path) { definition_layout().path = path; }
@@ -57,10 +70,7 @@ void FMGFSN(float factor, int32_t which) {
 
 LayoutBox VFXGLM() {
     const int32_t last = definition_layout().last_gadget;
-    if (!places_after(last)) return {0.0F, 0.0F, 0.0F, 0.0F};
-    const float x = HGETRF(last, gadget_word::X);
-    const float y = HGETRF(last, gadget_word::Y);
-    return {x, y, x + HGETRF(last, gadget_word::WIDTH), y + HGETRF(last, gadget_word::HEIGHT)};
+    return places_after(last) ? box_of(last) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
 }
 
 float VFXGCO(int32_t gadget, int32_t axis, int32_t edge) {
@@ -72,12 +82,17 @@ float VFXGCO(int32_t gadget, int32_t axis, int32_t edge) {
 }
 
 int32_t FZGPOS(float width, float height, const LayoutBox& last, float& x, float& y) {
+    return position_after(width, height, last, places_after(definition_layout().last_gadget) ? 1.0F : 0.0F, x, y);
+}
+
+namespace {
+
+int32_t position_after(float width, float height, const LayoutBox& last, float gap, float& x, float& y) {
     const DefinitionLayout& layout = definition_layout();
     const bool auto_x = is_automatic(x);
     const bool auto_y = is_automatic(y);
     if (!auto_x) x += layout.factor_x * width;
     if (!auto_y) y += layout.factor_y * height;
-    const float gap = places_after(layout.last_gadget) ? 1.0F : 0.0F;
     const auto [x0, y0, x1, y1] = last;
     switch (layout.path) {
         case layout_path::RIGHT:
@@ -113,34 +128,38 @@ int32_t FZGPOS(float width, float height, const LayoutBox& last, float& x, float
     return status;
 }
 
+}  // namespace
+
 int32_t FFIGDT(int32_t gadget) {
     DefinitionLayout& layout = definition_layout();
     if (!HQEXST(gadget)) return 0;
+    // One read of the gadget's words and one write of its box: a form's
+    // definition finishes every gadget through here.
+    const GadgetWords words(gadget);
     float width = 0.0F;
     float height = 0.0F;
-    FZGSZE(gadget, width, height);
-    HPUTR1(gadget, gadget_word::WIDTH, width);
-    HPUTR1(gadget, gadget_word::HEIGHT, height);
-    float x = HGETRF(gadget, gadget_word::X);
-    float y = HGETRF(gadget, gadget_word::Y);
+    gadget_size(gadget, HQTYPE(gadget), words, width, height);
+    float x = words.real(gadget_word::X);
+    float y = words.real(gadget_word::Y);
     if (layout.defining_radio && layout.radio_group != 0) {
         int32_t first = 0;
         if (HQTREE(layout.radio_group, forms_tree::kFirstChild, first) && first == gadget) {
-            HPUTR1(layout.radio_group, gadget_word::X, x);
-            HPUTR1(layout.radio_group, gadget_word::Y, y);
+            const std::array<float, 2> declared{x, y};
+            HPUTRA(layout.radio_group, gadget_word::X, declared, 2);
         }
     }
-    const LayoutBox last = VFXGLM();
+    const bool after = places_after(layout.last_gadget);
+    const LayoutBox last = after ? box_of(layout.last_gadget) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
     int32_t status = 0;
     if (FZQNWF()) {
         const LayoutMetrics m = layout_metrics();
         if (is_automatic(x)) x = layout.horizontal_margin + last[0] + layout.horizontal_distance / 2.0F;
         if (is_automatic(y)) y = m.label.vertical / m.line_height + last[1] + layout.vertical_distance / 2.0F;
     } else {
-        status = FZGPOS(width, height, last, x, y);
+        status = position_after(width, height, last, after ? 1.0F : 0.0F, x, y);
     }
-    HPUTR1(gadget, gadget_word::X, x);
-    HPUTR1(gadget, gadget_word::Y, y);
+    const std::array<float, 4> placed{x, y, width, height};
+    HPUTRA(gadget, gadget_word::X, placed, 4);
     const float corner_x = x + width;
     const float corner_y = y + height;
     bool frame_open = false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,10 +8,11 @@
 #include "system/text/charset/escape_strings.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
+#include "ui/forms/fmgadget/gadget_sizing.h"
 #include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmgadget/layout_metrics.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmscreen/workstation.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
@@ -27,87 +29,97 @@ constexpr int32_t kPlainFrame = 1;
 constexpr int32_t kTabsetFrame = 2;
 constexpr int32_t kTabFrame = 3;
 
-// Sizes in characters and lines from the tweaks' pixels.
+// Sizes in characters and lines from the measured adjustments' pixels,
+// read from the workstation's record in place: every gadget of a form is
+// sized through here.
 struct Units {
-    LayoutMetrics m;
-    float h(const WidgetTweak& tweak) const { return tweak.horizontal / m.character_width; }
-    float v(const WidgetTweak& tweak) const { return tweak.vertical / m.line_height; }
-    float label_lines(int32_t tag) const { return tag > 0 ? v(m.label) : 0.0F; }
+    const WorkstationRecord& m;
+    float pixels_h(MeasuredWidget which) const { return adjustment(m, which).horizontal; }
+    float pixels_v(MeasuredWidget which) const { return adjustment(m, which).vertical; }
+    float h(MeasuredWidget which) const { return pixels_h(which) / m.character_width; }
+    float v(MeasuredWidget which) const { return pixels_v(which) / m.line_height; }
+    float label_lines(int32_t tag) const { return tag > 0 ? v(MeasuredWidget::label) : 0.0F; }
 };
 
-float word_of(int32_t gadget, int32_t word) { return static_cast<float>(forms_word(gadget, word)); }
+// The displayed characters of the tag.
+int32_t tag_length(int32_t gadget) {
+    std::array<char, 1024> text;  // NOLINT: filled by the store up to its count
+    int32_t count = 0;
+    HGETS1(gadget, gadget_string::TAG, text, count);
+    return count > 0 ? CHMBCL(std::string_view(text.data(), static_cast<std::size_t>(count))) : 0;
+}
 
-void list_size(const Units& u, int32_t gadget, int32_t tag, float& width, float& height) {
-    const int32_t lines = forms_word(gadget, kWord19);
-    const bool option = forms_word(gadget, kWord16) == 1 && (lines == 1 || forms_word(gadget, kWord17) == 1);
+void list_size(const Units& u, const GadgetWords& g, int32_t tag, float& width, float& height) {
+    const int32_t lines = g.word(kWord19);
+    const bool option = g.word(kWord16) == 1 && (lines == 1 || g.word(kWord17) == 1);
+    const auto entry_width = static_cast<float>(g.word(kWord18));
     if (option) {
-        width = word_of(gadget, kWord18) + static_cast<float>(tag) + u.h(u.m.option);
+        width = entry_width + static_cast<float>(tag) + u.h(MeasuredWidget::option);
         height = static_cast<float>(lines);
         return;
     }
-    width = std::max(static_cast<float>(tag), word_of(gadget, kWord18) + u.h(u.m.list));
-    height = (static_cast<float>(lines) * (u.m.list_spacing + u.m.character_height) + u.m.list.vertical) / u.m.line_height +
+    width = std::max(static_cast<float>(tag), entry_width + u.h(MeasuredWidget::list));
+    height = (static_cast<float>(lines) * (u.m.list_line_spacing + u.m.character_height) + u.pixels_v(MeasuredWidget::list)) / u.m.line_height +
              u.label_lines(tag);
 }
 
-void frame_size(const Units& u, int32_t gadget, int32_t tag, float& width, float& height) {
+void frame_size(const Units& u, int32_t gadget, const GadgetWords& g, int32_t tag, float& width, float& height) {
     const int32_t type = FQGFRT(gadget);
     if (type == kPlainFrame) return;
     const DefinitionLayout& layout = definition_layout();
     float w = 2.0F * layout.horizontal_margin;
     float h = 2.0F * layout.vertical_margin;
     if (type == kTabFrame) {
-        w += u.h(u.m.button) + static_cast<float>(tag);
+        w += u.h(MeasuredWidget::text_button) + static_cast<float>(tag);
     } else if (type != kTabsetFrame && tag > 0) {
-        w += static_cast<float>(tag) + u.h(u.m.label);
-        h += u.v(u.m.label);
+        w += static_cast<float>(tag) + u.h(MeasuredWidget::label);
+        h += u.v(MeasuredWidget::label);
     }
-    width = std::max(w, HGETRF(gadget, kWord16));
-    height = std::max(h, HGETRF(gadget, kWord17));
+    width = std::max(w, g.real(kWord16));
+    height = std::max(h, g.real(kWord17));
 }
 
 }  // namespace
 
-void FZGSZE(int32_t gadget, float& width, float& height) {
-    width = HGETRF(gadget, gadget_word::WIDTH);
-    height = HGETRF(gadget, gadget_word::HEIGHT);
-    const Units u{layout_metrics()};
+void gadget_size(int32_t gadget, int32_t kind, const GadgetWords& g, float& width, float& height) {
+    width = g.real(gadget_word::WIDTH);
+    height = g.real(gadget_word::HEIGHT);
+    const Units u{workstation_record()};
     if (u.m.character_width <= 0.0F || u.m.line_height <= 0.0F) return;
-    const std::string tag_text = forms_string(gadget, gadget_string::TAG);
-    const int32_t tag = tag_text.empty() ? 0 : CHMBCL(tag_text);
+    const int32_t tag = tag_length(gadget);
     const auto tag_width = static_cast<float>(tag);
-    switch (HQTYPE(gadget)) {
+    switch (kind) {
         case forms_kind::BUTTON:
-            if (forms_word(gadget, kWord17) == 1) {
-                width += u.h(u.m.pixmap_button);
-                height += u.v(u.m.pixmap_button);
+            if (g.word(kWord17) == 1) {
+                width += u.h(MeasuredWidget::pixmap_button);
+                height += u.v(MeasuredWidget::pixmap_button);
             } else {
-                width = tag_width + u.h(u.m.button);
-                height = u.v(u.m.button);
+                width = tag_width + u.h(MeasuredWidget::text_button);
+                height = u.v(MeasuredWidget::text_button);
             }
             break;
         case forms_kind::TOGGLE:
-            if (forms_word(gadget, kWord16) == 1) {
-                width += u.h(u.m.toggle);
-                height += (u.m.toggle.vertical - u.m.character_height) / u.m.line_height;
+            if (g.word(kWord16) == 1) {
+                width += u.h(MeasuredWidget::toggle);
+                height += (u.pixels_v(MeasuredWidget::toggle) - u.m.character_height) / u.m.line_height;
             } else {
-                width = tag_width + u.h(u.m.toggle);
-                height = u.v(u.m.toggle);
+                width = tag_width + u.h(MeasuredWidget::toggle);
+                height = u.v(MeasuredWidget::toggle);
             }
             break;
         case forms_kind::RADIO:
             FZFRGR(gadget, width, height);
-            width += u.h(u.m.radio_group);
-            height += u.v(u.m.radio_group);
+            width += u.h(MeasuredWidget::radio_group);
+            height += u.v(MeasuredWidget::radio_group);
             break;
         case forms_kind::ALPHA:
-            width = std::max(word_of(gadget, gadget_word::ALPHA_COLUMNS), tag_width) + u.h(u.m.tty);
-            height = (word_of(gadget, gadget_word::ALPHA_LINES) * (u.m.list_spacing + u.m.character_height) - u.m.list_spacing +
-                      u.m.tty.vertical) / u.m.line_height + u.label_lines(tag);
+            width = std::max(static_cast<float>(g.word(gadget_word::ALPHA_COLUMNS)), tag_width) + u.h(MeasuredWidget::tty);
+            height = (static_cast<float>(g.word(gadget_word::ALPHA_LINES)) * (u.m.list_line_spacing + u.m.character_height) -
+                      u.m.list_line_spacing + u.pixels_v(MeasuredWidget::tty)) / u.m.line_height + u.label_lines(tag);
             break;
         case forms_kind::TEXT:
-            width = word_of(gadget, kWord16) + tag_width + u.h(u.m.text);
-            height = u.v(u.m.text);
+            width = static_cast<float>(g.word(kWord16)) + tag_width + u.h(MeasuredWidget::text);
+            height = u.v(MeasuredWidget::text);
             break;
         case forms_kind::BAR: {
             int32_t menus = 0;
@@ -115,38 +127,45 @@ void FZGSZE(int32_t gadget, float& width, float& height) {
             FQBSIZ(gadget, menus, characters);
             width = 0.75F * static_cast<float>(characters) +
                     static_cast<float>(menus) * u.m.menu_title_padding / u.m.character_width +
-                    2.0F * u.m.menu_first_offset / u.m.character_width;
+                    2.0F * u.m.menu_first_title_offset / u.m.character_width;
             height = 0.0F;
             break;
         }
         case forms_kind::PARAGRAPH:
-            if (forms_word(gadget, kWord16) == 0) {
-                width = word_of(gadget, kWord17) + u.h(u.m.label);
-                height = std::trunc(u.m.label.vertical * word_of(gadget, kWord18) / u.m.line_height + 0.99F);
+            if (g.word(kWord16) == 0) {
+                width = static_cast<float>(g.word(kWord17)) + u.h(MeasuredWidget::label);
+                height = std::trunc(u.pixels_v(MeasuredWidget::label) * static_cast<float>(g.word(kWord18)) / u.m.line_height + 0.99F);
             }
             break;
         case forms_kind::LIST:
-        case forms_kind::SELECTOR: list_size(u, gadget, tag, width, height); break;
+        case forms_kind::SELECTOR: list_size(u, g, tag, width, height); break;
         case forms_kind::G2D:
         case forms_kind::G3D:
         case forms_kind::GM3D: break;
         case forms_kind::TEXTPANE:
-            width = std::max(tag_width, u.h(u.m.text_pane) + HGETRF(gadget, kWord16));
-            height = ((u.m.text_pane_spacing + u.m.character_height) * HGETRF(gadget, kWord17) - u.m.text_pane_spacing +
-                      u.m.text_pane.vertical) / u.m.line_height + u.label_lines(tag);
+            width = std::max(tag_width, u.h(MeasuredWidget::text_pane) + g.real(kWord16));
+            height = ((u.m.text_pane_line_spacing + u.m.character_height) * g.real(kWord17) - u.m.text_pane_line_spacing +
+                      u.pixels_v(MeasuredWidget::text_pane)) / u.m.line_height + u.label_lines(tag);
             break;
-        case forms_kind::FRAME: frame_size(u, gadget, tag, width, height); break;
+        case forms_kind::FRAME: frame_size(u, gadget, g, tag, width, height); break;
         case forms_kind::RGROUP:
             if (tag > 0) {
-                width = std::max(tag_width + u.h(u.m.label), width);
+                width = std::max(tag_width + u.h(MeasuredWidget::label), width);
             } else {
                 height -= u.m.framed_tag_space / u.m.line_height;
             }
-            width += u.h(u.m.framed_radio_group);
-            height += u.v(u.m.framed_radio_group);
+            width += u.h(MeasuredWidget::framed_radio_group);
+            height += u.v(MeasuredWidget::framed_radio_group);
             break;
         default: CONOUT(" FZGSZE - unknown gadget type"); break;
     }
+}
+
+void FZGSZE(int32_t gadget, float& width, float& height) {
+    width = 0.0F;
+    height = 0.0F;
+    if (!HQEXST(gadget)) return;
+    gadget_size(gadget, HQTYPE(gadget), GadgetWords(gadget), width, height);
 }
 
 }  // namespace krv

@@ -1,6 +1,10 @@
 #pragma once
 // The common words and strings of a gadget element.
+#include <bit>
 #include <cstdint>
+#include <span>
+
+#include "system/memory/memory_areas.h"
 
 namespace krv {
 
@@ -46,5 +50,20 @@ enum : int32_t {
 namespace widget_text {
 enum : int32_t { VALUE = 10, ICON_TITLE = 55, LABEL = 56, PIXMAP = 88, PIXMAP_INSENSITIVE = 89, PIXMAP_SELECTED = 92, TOOLTIP = 97 };
 }
+
+// A gadget's words read in place, for the routines that read many of them:
+// word n, or a real in word n; 0 past the element's words.
+class GadgetWords {
+public:
+    // The element must be live.
+    explicit GadgetWords(int32_t gadget) : words_(HQIXIR(gadget)) {}
+    int32_t word(int32_t n) const {
+        return n >= 1 && static_cast<std::size_t>(n) <= words_.size() ? words_[static_cast<std::size_t>(n) - 1] : 0;
+    }
+    float real(int32_t n) const { return std::bit_cast<float>(word(n)); }
+
+private:
+    std::span<const int32_t> words_;
+};
 
 }  // namespace krv
