@@ -1,0 +1,149 @@
+// The catalogue primitives of ABC's components built by CRCATI, on the sample
+// project opened as the host opens it: the elbow /P100/EL1, the nozzle /N1,
+// and the test components of tests/geometry/backend/data/primitives (a box,
+// a cone with its negative, a dish of no height), whose
+// lines are appended to ABC's own. Each check prints a line of the item's
+// kind, its parameters and its placement; the test compares them with the
+// figures worked out by hand from the catalogue's dimensions.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/access/family_registration.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "geometry/backend/builders/primitive_builders.h"
+#include "geometry/backend/geometry_callbacks.h"
+#include "geometry/modeller/gm_cc_item_queries.h"
+#include "model/catalogue/catalogue_context.h"
+#include "model/catalogue/pplib/primitive_sizes.h"
+#include "project_commands_fixture.h"
+#include "support/temp_dir.h"
+
+namespace krv::testing {
+namespace {
+
+void put_line(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// To 1e-3, with no negative zero.
+std::string rounded(double value) {
+    const double r = std::round(value * 1000.0) / 1000.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", r + 0.0);
+    return text;
+}
+
+bool take_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::span<int32_t, 2>,
+              int32_t&, int32_t&, int32_t& label) {
+    label = 0;
+    return true;
+}
+
+// The first primitive of the element's positive (or negative) set, built.
+void show(std::string_view name, const std::array<int32_t, 2>& reference, bool negative) {
+    DGOTO(reference);
+    int32_t status = -1;
+    (negative ? GONVGM : GOGEOM)(0, status);
+    std::string line(name);
+    if (negative) line += " negative";
+    if (status != 0) {
+        put_line(line + " set " + std::to_string(status));
+        db_clear_error();
+        return;
+    }
+    bool first = true;
+    int32_t type = 0;
+    GTPRIM(type, first, status);
+    std::array<float, 12> t{};
+    t.fill(99.0F);
+    int32_t id = -1;
+    CRCATI(t, id);
+    int32_t kind = 0;
+    std::vector<double> values;
+    gm_QueryItem(id, kind, values);
+    line += ": " + std::to_string(kind);
+    for (const double v : values) line += " " + rounded(v);
+    line += " at (" + rounded(t[9]) + " " + rounded(t[10]) + " " + rounded(t[11]) + ") z (" + rounded(t[6]) + " " +
+            rounded(t[7]) + " " + rounded(t[8]) + ")";
+    if (db_last_error() != 0) line += " error " + std::to_string(db_last_error());
+    put_line(line);
+}
+
+int catalogue_checks() {
+    KRVPPG();
+    CATPPG();
+    ovx_push_geometry_callback(take_all);
+    put_line("--- checks");
+    // The names are looked up first, from the design database.
+    const std::vector<std::pair<std::string_view, bool>> checks{{"/P100/EL1", false}, {"/N1", false},
+                                                                {"/C-BOX", false},    {"/C-CONE", false},
+                                                                {"/C-CONE", true},    {"/C-DISH", false}};
+    std::vector<std::array<int32_t, 2>> references;
+    for (const auto& [name, negative] : checks) {
+        references.emplace_back();
+        MDENCO(name, references.back());
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) show(checks[i].first, references[i], checks[i].second);
+    put_line("--- end");
+    return 0;
+}
+
+// ABC with the test components' lines appended to its own files.
+class CatalogueOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override {
+        const std::filesystem::path merged = data_.path() / "ABC";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, merged);
+        const std::filesystem::path extra = std::filesystem::path(KRV_BACKEND_DATA_DIR) / "primitives";
+        for (const auto& entry : std::filesystem::directory_iterator(extra)) {
+            std::ifstream in(entry.path());
+            std::ostringstream text;
+            text << in.rdbuf();
+            std::ofstream out(merged / entry.path().filename(), std::ios::app);
+            out << "\n" << text.str();
+        }
+        sample_data = merged.string();
+        ProjectCommands::SetUp();
+    }
+
+    TempDir data_;
+};
+
+TEST_F(CatalogueOnAbc, EachPrimitiveIsBuiltFromItsSizesInItsPlace) {
+    const Outcome outcome = check_on_design(catalogue_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              // Kind, the library's parameters, the shift and the third axis.
+              // The elbow's torus: bend radius, half the tube's diameter and
+              // the angle, centred on the crossing of its end axes.
+              "/P100/EL1: 22 152.4 57.15 90 0 at (152.4 152.4 0) z (0 0 1)\n"
+              // The nozzle: half of 114.3, from 0 to 200 along +Z.
+              "/N1: 29 57.15 200 at (0 0 100) z (0 0 1)\n"
+              "/C-BOX: 30 100 200 300 at (10 0 -5) z (0 0 1)\n"
+              // A cone is a snout of top 0 (top first); its negative reaches
+              // 0.01 further.
+              "/C-CONE: 28 0 40 50 0 0 at (0 0 25) z (0 0 1)\n"
+              "/C-CONE negative: 28 0 20 50.01 0 0 at (0 0 25) z (0 0 1)\n"
+              // No height: a disc 1 thick, its axis turned over.
+              "/C-DISH: 29 40 1 at (0 0 0) z (0 0 -1)\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
