@@ -12,6 +12,7 @@ void ItemTree::SetUp() {
     DesignDatabase::SetUp();
     ASSERT_NE(db_go_to_element(words("/E1")), 0);
     add("CYLI", "/CYL");
+    put_reals("POS", {0.0F, 0.0F, 100.0F});
     add("NCYL", "/HOLE");
     db_return();
     db_return();

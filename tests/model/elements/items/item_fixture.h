@@ -2,7 +2,7 @@
 // The design tree of design_fixture.h with the item types added below /E1
 // and a structure in /Z1; each element named as here:
 //
-//   /E1 > /E1X (BOX), /CYL (CYLI) > /HOLE (NCYL), /NOZ (NOZZ),
+//   /E1 > /E1X (BOX), /CYL (CYLI, POS 0 0 100) > /HOLE (NCYL), /NOZ (NOZZ),
 //         /TMP (TMPL) > /TBOX (BOX), /TCYL (CYLI),
 //         /SPI (SPINE) > /PT1 (POINSP, POS 1 2 3), /CRV (CURVE), /PT2 (POINSP),
 //         /PL (PLIN)

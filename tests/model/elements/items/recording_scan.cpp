@@ -60,7 +60,9 @@ int32_t RecordingScan::newStraight(const D3_Point& /*start*/, const D3_Point& /*
 int32_t RecordingScan::wrapItem(int32_t item) { return add(make("cut"), item, false); }
 
 int32_t RecordingScan::primitive(std::string_view source, const DB_Ref& element, int32_t flag,
-                                 D3_Transform& transform, int32_t representation_case, int32_t combine) {
+                                 const D3_Transform& outer, D3_Transform& transform, int32_t representation_case,
+                                 int32_t combine) {
+    last_outer = outer;
     last_case = representation_case;
     last_combine = combine;
     last_flag = flag;
@@ -69,19 +71,19 @@ int32_t RecordingScan::primitive(std::string_view source, const DB_Ref& element,
 }
 
 int32_t RecordingScan::catalogueComponent(const DB_Ref& element, int32_t representation_flag,
-                                          const D3_Transform& /*outer*/, D3_Transform& transform,
+                                          const D3_Transform& outer, D3_Transform& transform,
                                           int32_t representation_case, int32_t combine) {
-    return primitive("catalogue", element, representation_flag, transform, representation_case, combine);
+    return primitive("catalogue", element, representation_flag, outer, transform, representation_case, combine);
 }
 
 int32_t RecordingScan::elementPrimitive(const DB_Ref& element, int32_t representation_flag,
-                                        const D3_Transform& /*outer*/, D3_Transform& transform,
+                                        const D3_Transform& outer, D3_Transform& transform,
                                         int32_t representation_case, int32_t combine) {
-    return primitive("element", element, representation_flag, transform, representation_case, combine);
+    return primitive("element", element, representation_flag, outer, transform, representation_case, combine);
 }
 
 int32_t RecordingScan::elementPrimitiveAny(const DB_Ref& element, D3_Transform& transform) {
-    return primitive("any", element, 0, transform, 0, 0);
+    return primitive("any", element, 0, D3_Transform(), transform, 0, 0);
 }
 
 int32_t RecordingScan::cutByPlane(const D3_Point& /*point*/, const D3_Vector& /*normal*/, int32_t item,

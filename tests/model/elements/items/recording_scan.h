@@ -84,12 +84,13 @@ public:
     int32_t last_case = -1;
     int32_t last_combine = -1;
     int32_t last_flag = -1;
+    D3_Transform last_outer;
 
 private:
     int32_t make(std::string label);
     int32_t add(int32_t owner, int32_t member, bool transformed);
-    int32_t primitive(std::string_view source, const DB_Ref& element, int32_t flag, D3_Transform& transform,
-                      int32_t representation_case, int32_t combine);
+    int32_t primitive(std::string_view source, const DB_Ref& element, int32_t flag, const D3_Transform& outer,
+                      D3_Transform& transform, int32_t representation_case, int32_t combine);
 
     std::map<int32_t, Report> reports_;
 };
