@@ -114,6 +114,8 @@ private:
     void appendChild(std::unique_ptr<DB_Item> child);
     void unlinkFromParent();
     void findTemplateParent();
+    // The attached item prepared for this host and built negative.
+    int32_t buildAttached(DB_Item& attached, int32_t mode) const;
 
     // The tree of the owner's owner that a template member built to find its
     // parent in; nobody else holds it.

@@ -15,17 +15,21 @@ int32_t negative_flag(int32_t mode) { return mode != 0 ? 1 : 2; }
 
 }  // namespace
 
-void DB_Item::buildAttachedCut(DB_Item& attached, const D3_Transform& transform, int32_t mode, int32_t target,
-                               int32_t& cut_group) const {
-    if (m_scan == nullptr) return;
+int32_t DB_Item::buildAttached(DB_Item& attached, int32_t mode) const {
     attached.m_scan = m_scan;
     m_scan->setCurrentItem(&attached);
     attached.m_hostRef = m_ref;
-    attached.m_transform = transform;
     attached.m_mode = mode;
     attached.m_attached = 1;
     D3_Transform fresh;
-    const int32_t negative = attached.buildGeometry(fresh, negative_flag(mode));
+    return attached.buildGeometry(fresh, negative_flag(mode));
+}
+
+void DB_Item::buildAttachedCut(DB_Item& attached, const D3_Transform& transform, int32_t mode, int32_t target,
+                               int32_t& cut_group) const {
+    if (m_scan == nullptr) return;
+    attached.m_transform = transform;
+    const int32_t negative = buildAttached(attached, mode);
     if (negative == 0) return;
     if (cut_group == 0) cut_group = m_scan->wrapItem(target);
     cut_group = m_scan->addNegative(cut_group, negative);
@@ -34,13 +38,7 @@ void DB_Item::buildAttachedCut(DB_Item& attached, const D3_Transform& transform,
 void DB_Item::buildAttachedMember(DB_Item& attached, const D3_Transform& transform, int32_t mode,
                                   int32_t& group) const {
     if (m_scan == nullptr) return;
-    attached.m_scan = m_scan;
-    m_scan->setCurrentItem(&attached);
-    attached.m_hostRef = m_ref;
-    attached.m_mode = mode;
-    attached.m_attached = 1;
-    D3_Transform fresh;
-    const int32_t result = attached.buildGeometry(fresh, negative_flag(mode));
+    const int32_t result = buildAttached(attached, mode);
     if (result == 0) return;
     if (group == 0) group = m_scan->newCombination3();
     group = m_scan->addMemberWithTransformUnlessFull(group, result, transform);

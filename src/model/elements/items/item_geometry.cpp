@@ -152,7 +152,8 @@ int32_t DB_Item::buildPrimitive(const DB_Ref& primitive, int32_t negative, const
 int32_t DB_Item::buildMemberLines(const DB_Ref& source) {
     if (!hasMemberLines() || m_scan == nullptr) return 0;
     const DB_StackGuard guard;
-    if (!ea::go_to(source)) return 0;
+    // Without a source the set is the current element's own.
+    if (!source.isNull() && !ea::go_to(source)) return 0;
     int32_t status = 0;
     krv::GOSSET(codes::kMemberLineSet, 0, status);
     if (!entered(status)) return 0;
