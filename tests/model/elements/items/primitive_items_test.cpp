@@ -104,6 +104,27 @@ TEST_F(PrimitiveItems, APrimitiveOfATemplateIsOfferedToItAndPlacedForTheCaller) 
     EXPECT_EQ(transform, scan.placement);
 }
 
+TEST_F(PrimitiveItems, CatalogueGeometryIsBuiltOnceAndANegativeInItsOwnersFrame) {
+    // The fixture's database is in no multiple database: its primitives
+    // take the scan's catalogue road, as catalogue primitives do.
+    DB_CPrim positive(item_ref("/CYL"), nullptr, 0);
+    positive.setScan(&scan);
+    D3_Transform transform;
+    EXPECT_EQ(scan.render(positive.DB_makeCSG(transform)), "difference(catalogue CYLI, catalogue NCYL)");
+    EXPECT_EQ(positive.DB_makeCSG(transform), 0);
+
+    DB_NegCPrim negative(item_ref("/HOLE"), nullptr, 0);
+    negative.setScan(&scan);
+    const KernelPlace before = kernel_place();
+    D3_Transform placed;
+    EXPECT_EQ(scan.render(negative.DB_makeCSG(placed)), "difference-with-null(catalogue NCYL)");
+    EXPECT_EQ(kernel_place(), before);
+    EXPECT_EQ(placed.shift(), D3_Vector(0, 0, 100));
+    // The primitive is asked for in the owner's frame.
+    EXPECT_EQ(scan.last_outer.shift(), D3_Vector(0, 0, 100));
+    EXPECT_EQ(negative.DB_makeCSG(placed), 0);
+}
+
 TEST_F(PrimitiveItems, RepresentationDataWithTheClassesOfTheFacePieces) {
     struct Row {
         std::string type;
