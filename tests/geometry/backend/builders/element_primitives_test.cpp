@@ -175,6 +175,50 @@ TEST_F(ElementPrimitives, EachTypeBuildsItsSolidFromItsOwnAttributes) {
     }
 }
 
+TEST_F(ElementPrimitives, NegativesAreBuiltByTheRowsOfTheirPositives) {
+    struct Row {
+        std::string owner;
+        std::string type;
+        Attributes attributes;
+        int32_t gm_type;
+    };
+    const std::vector<Row> rows{
+        {"CYLI", "NCYL", {{"DIAM", {10}}, {"HEIG", {20}}}, 29},
+        {"BOX", "NBOX", {{"XLEN", {1}}, {"YLEN", {2}}, {"ZLEN", {3}}}, 30},
+        {"CONE", "NCON", {{"DBOT", {10}}, {"HEIG", {20}}}, 28},
+        {"DISH", "NDIS", {{"DIAM", {10}}, {"HEIG", {2}}}, 23},
+        {"SNOU", "NSNO", {{"DBOT", {10}}, {"DTOP", {5}}, {"HEIG", {20}}}, 28},
+        {"PYRA", "NPYR", {{"XBOT", {10}}, {"YBOT", {10}}, {"HEIG", {20}}}, 27},
+        {"CTOR", "NCTO", {{"RINS", {5}}, {"ROUT", {10}}, {"ANGL", {90}}}, 22},
+        {"RTOR", "NRTO", {{"RINS", {5}}, {"ROUT", {10}}, {"HEIG", {2}}, {"ANGL", {90}}}, 21},
+        {"SLCY", "NSLC", {{"DIAM", {10}}, {"HEIG", {20}}}, 31},
+    };
+    for (const Row& row : rows) {
+        go("/E1");
+        testing::make_member(row.owner);
+        make(row.type, row.attributes);
+        const Built b = build();
+        EXPECT_EQ(b.code, 1) << row.type;
+        EXPECT_EQ(gm_QueryType(b.id), row.gm_type) << row.type;
+    }
+}
+
+TEST_F(ElementPrimitives, TheVertexOfAFaceIsAMarkPlacedByItsOwner) {
+    go("/E1");
+    testing::make_member("POHE");
+    testing::make_member("POGO");
+    testing::make_member("POIN");
+    testing::put_reals("POS", {1, 2, 3});
+    const Built b = build();
+    EXPECT_EQ(b.code, 2);
+    EXPECT_EQ(gm_QueryType(b.id), 42);
+    int32_t type = 0;
+    EXPECT_EQ(parameters(b.id, type), (std::vector<double>{1, 2, 3}));
+    // The face has no frame of its own: its owner's is the identity.
+    EXPECT_EQ(b.transform, (std::array<float, 12>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(asked().back().levels, (std::array<int32_t, 2>{0, 10}));
+}
+
 TEST_F(ElementPrimitives, TheCallbackIsAskedWithTheElementsLevelsAndClass) {
     go("/E1");
     const auto cylinder = testing::make_member("CYLI");
