@@ -1,8 +1,9 @@
 // The catalogue primitives of ABC's components built by CRCATI, on the sample
 // project opened as the host opens it: the elbow /P100/EL1, the nozzle /N1,
 // and the test components of tests/geometry/backend/data/primitives (a box,
-// a cone with its negative, a dish of no height, two centre lines), whose
-// lines are appended to ABC's own. Each check prints a line of the item's
+// a cone and a cylinder with their negatives, a dish of no height, a tube, a
+// sphere, a box intersection, two centre lines), whose lines are appended
+// to ABC's own. Each check prints a line of the item's
 // kind, its parameters and its placement; the test compares them with the
 // figures worked out by hand from the catalogue's dimensions.
 #include <gtest/gtest.h>
@@ -98,7 +99,10 @@ int catalogue_checks() {
     // The names are looked up first, from the design database.
     const std::vector<std::pair<std::string_view, bool>> checks{{"/P100/EL1", false}, {"/N1", false},
                                                                 {"/C-BOX", false},    {"/C-CONE", false},
-                                                                {"/C-CONE", true},    {"/C-DISH", false}};
+                                                                {"/C-CONE", true},    {"/C-DISH", false},
+                                                                {"/C-TUBE", false},   {"/C-SPHE", false},
+                                                                {"/C-SCYL", false},   {"/C-SCYL", true},
+                                                                {"/C-BOXI", false}};
     std::vector<std::array<int32_t, 2>> references;
     for (const auto& [name, negative] : checks) {
         references.emplace_back();
@@ -157,6 +161,15 @@ TEST_F(CatalogueOnAbc, EachPrimitiveIsBuiltFromItsSizesInItsPlace) {
               "/C-CONE negative: 28 0 20 50.01 0 0 at (0 0 25) z (0 0 1)\n"
               // No height: a disc 1 thick, its axis turned over.
               "/C-DISH: 29 40 1 at (0 0 0) z (0 0 -1)\n"
+              // A tube piece is a unit cylinder along Y, stretched by its user.
+              "/C-TUBE: 29 57.15 1 at (0 0 0) z (0 1 0)\n"
+              "/C-SPHE: 25 50 at (0 0 20) z (0 0 1)\n"
+              // Along +X from the origin, centred half way; the negative 0.01
+              // longer.
+              "/C-SCYL: 29 25 100 at (50 0 0) z (1 0 0)\n"
+              "/C-SCYL negative: 29 15 100.01 at (50 0 0) z (1 0 0)\n"
+              // The box of a box intersection is 1 deep along its axis.
+              "/C-BOXI: 30 10 1 20 at (0 0 0) z (1 0 0)\n"
               // Centre lines through the nozzle's p-points 1 (50 along -X)
               // and 2 (50 along +Y): a curve about p-point 3 (the origin) of
               // weight chord / legs, and a plain straight.
