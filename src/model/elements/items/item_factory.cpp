@@ -1,0 +1,60 @@
+// The one place that decides an element's item class: by the item kind of
+// its type. The classes of structures, sections, joints, fittings, panels,
+// generic sections and datums are not built yet: their kinds make no item,
+// so those elements give no geometry rather than a wrong one.
+#include <memory>
+
+#include "geometry/backend/access/element_access.h"
+#include "geometry/backend/access/element_kinds.h"
+#include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_item.h"
+#include "model/elements/items/db_member_line.h"
+#include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_spine.h"
+
+namespace {
+
+template <typename Item>
+std::unique_ptr<DB_Item> make(const DB_Ref& reference, DB_Item* parent, int32_t depth) {
+    return std::make_unique<Item>(reference, parent, depth);
+}
+
+}  // namespace
+
+std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, int32_t depth) {
+    const int32_t kind = krv::ovxKindOfType(krv::element_access::type_of(reference));
+    switch (kind) {
+        case 22:
+            return make<DB_DPrim>(reference, parent, depth);
+        case 23:
+            return make<DB_NegDPrim>(reference, parent, depth);
+        case 26:
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 46:
+            return make<DB_Item>(reference, parent, depth);
+        case 31:
+            return make<DB_MemberLine>(reference, parent, depth);
+        case 36:
+        case 37:
+            return make<DB_CPrim>(reference, parent, depth);
+        case 38:
+            return make<DB_NegCPrim>(reference, parent, depth);
+        case 40:
+            return make<DB_Spine>(reference, parent, depth);
+        case 41:
+            return make<DB_Curve>(reference, parent, depth);
+        case 42:
+            return make<DB_Poinsp>(reference, parent, depth);
+        default:
+            // 0 and above 46, 24 and 25, and the kinds of the classes not
+            // built (1 to 21, 39, 43 to 45).
+            return nullptr;
+    }
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "item_fixture.h"
+#include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_item.h"
+#include "model/elements/items/db_member_line.h"
+#include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_spine.h"
+#include "runtime/console/console.h"
+
+namespace krv::testing {
+namespace {
+
+class ItemFactory : public ItemTree {};
+
+TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
+    struct Row {
+        std::string_view element;
+        const std::type_info& made;  // typeid(void) for no item
+    };
+    const std::vector<Row> rows{
+        {"/CYL", typeid(DB_DPrim)},    {"/HOLE", typeid(DB_NegDPrim)}, {"/NOZ", typeid(DB_Item)},
+        {"/B1C1", typeid(DB_Item)},    {"/E1", typeid(DB_Item)},       {"/PL", typeid(DB_MemberLine)},
+        {"/SPI", typeid(DB_Spine)},    {"/CRV", typeid(DB_Curve)},     {"/PT1", typeid(DB_Poinsp)},
+        {"/TMP", typeid(DB_Item)},     {"/ST", typeid(void)},          // a structure: its class is not built
+    };
+    for (const Row& row : rows) {
+        const std::unique_ptr<DB_Item> item = DB_Item::makeItem(item_ref(row.element), nullptr, 0);
+        if (row.made == typeid(void)) {
+            EXPECT_EQ(item, nullptr) << row.element;
+            continue;
+        }
+        ASSERT_NE(item, nullptr) << row.element;
+        EXPECT_EQ(typeid(*item), row.made) << row.element;
+        EXPECT_EQ(item->reference(), item_ref(row.element));
+    }
+    EXPECT_EQ(DB_Item::makeItem(DB_Ref(), nullptr, 0), nullptr);
+    // An element the kernel cannot reach.
+    const DB_Ref cylinder = item_ref("/CYL");
+    EXPECT_EQ(DB_Item::makeItem(DB_Ref(cylinder[0], cylinder[1] + 9999), nullptr, 0), nullptr);
+}
+
+TEST_F(ItemFactory, MembersBecomeChildrenOneLevelDeeperInListOrder) {
+    const std::unique_ptr<DB_Item> equipment = DB_Item::makeItem(item_ref("/E1"), nullptr, 0);
+    ASSERT_NE(equipment, nullptr);
+    std::vector<DB_Ref> children;
+    for (DB_Item* child = equipment->firstChild(); child != nullptr; child = child->nextSibling()) {
+        children.push_back(child->reference());
+        EXPECT_EQ(child->parent(), equipment.get());
+        EXPECT_EQ(child->depth(), 1);
+    }
+    EXPECT_EQ(children, (std::vector<DB_Ref>{item_ref("/E1X"), item_ref("/CYL"), item_ref("/NOZ"), item_ref("/TMP"),
+                                             item_ref("/SPI"), item_ref("/PL")}));
+    // A template gets no member items.
+    EXPECT_EQ(equipment->findChild(item_ref("/TMP"))->firstChild(), nullptr);
+    const DB_Item* cylinder = equipment->findChild(item_ref("/CYL"));
+    ASSERT_NE(cylinder->firstChild(), nullptr);
+    EXPECT_EQ(cylinder->firstChild()->depth(), 2);
+    EXPECT_EQ(equipment->findChild(item_ref("/HOLE")), nullptr);
+    // A structure gives no item, so the zone's tree leaves it out.
+    const std::unique_ptr<DB_Item> zone = DB_Item::makeItem(ref("/Z1"), nullptr, 0);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->findChild(item_ref("/ST")), nullptr);
+    EXPECT_NE(zone->findChild(ref("/E1")), nullptr);
+}
+
+TEST_F(ItemFactory, FindItemForRefTakesTheLastInPreOrderAndStaysBelowItsRoot) {
+    const std::unique_ptr<DB_Item> equipment = DB_Item::makeItem(item_ref("/E1"), nullptr, 0);
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_EQ(DB_Item::findItemForRef(equipment.get(), item_ref("/HOLE")),
+              equipment->findChild(item_ref("/CYL"))->firstChild());
+    EXPECT_EQ(DB_Item::findItemForRef(equipment.get(), item_ref("/E1")), equipment.get());
+    EXPECT_EQ(DB_Item::findItemForRef(nullptr, item_ref("/E1")), nullptr);
+    // The walk of a subtree ends at its root: the cylinder's siblings are
+    // not below it.
+    DB_Item* cylinder = equipment->findChild(item_ref("/CYL"));
+    EXPECT_EQ(DB_Item::findItemForRef(cylinder, item_ref("/NOZ")), nullptr);
+    EXPECT_EQ(DB_Item::findItemForRef(cylinder, item_ref("/E1")), nullptr);
+    EXPECT_EQ(DB_Item::findItemForRef(cylinder, item_ref("/HOLE")), cylinder->firstChild());
+}
+
+TEST_F(ItemFactory, PrintIndentsTwoSpacesALevel) {
+    const std::unique_ptr<DB_Item> equipment = DB_Item::makeItem(item_ref("/E1"), nullptr, 0);
+    ASSERT_NE(equipment, nullptr);
+    const DB_Item* hole = DB_Item::findItemForRef(equipment.get(), item_ref("/HOLE"));
+    ASSERT_NE(hole, nullptr);
+    auto printed = [](const DB_Item& item) {
+        item.print();
+        const DB_Ref reference = item.reference();
+        return std::to_string(reference[0]) + "/" + std::to_string(reference[1]);
+    };
+    auto ends_with = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const std::string hole_words = printed(*hole);
+    const std::string hole_line = "    Object of type NCYL Reference ==" + hole_words;
+    const std::string output = last_standard_output();
+    ASSERT_TRUE(ends_with(output, hole_line)) << output;
+    // Exactly four: whatever came before is not a blank.
+    EXPECT_TRUE(output.size() == hole_line.size() || output[output.size() - hole_line.size() - 1] != ' ');
+    // No line end: the root's line follows on the same line, unindented.
+    const std::string equipment_words = printed(*equipment);
+    EXPECT_TRUE(ends_with(last_standard_output(), "Reference ==" + hole_words + "Object of type EQUI Reference ==" +
+                                                       equipment_words));
+}
+
+TEST_F(ItemFactory, TemplateMemberFindsItsParentInTheOwnersTreeAndFreesIt) {
+    // Made without a parent, the template's box takes as parent the
+    // template's item in a tree of the equipment that only it holds; the
+    // sanitizer's leak check sees that tree go with the box.
+    for (std::string_view member : {"/TBOX", "/TCYL"}) {
+        std::unique_ptr<DB_Item> box = DB_Item::makeItem(item_ref(member), nullptr, 0);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->parent(), nullptr) << member;
+        EXPECT_EQ(box->parent()->reference(), item_ref("/TMP"));
+        ASSERT_NE(box->parent()->parent(), nullptr);
+        EXPECT_EQ(box->parent()->parent()->reference(), item_ref("/E1"));
+        EXPECT_EQ(box->parent()->parent()->parent(), nullptr);
+        // The template's item does not list the box.
+        EXPECT_EQ(box->parent()->firstChild(), nullptr);
+    }
+    // Made with a parent, it looks for none.
+    const std::unique_ptr<DB_Item> equipment = DB_Item::makeItem(item_ref("/E1"), nullptr, 0);
+    const std::unique_ptr<DB_Item> box = DB_Item::makeItem(item_ref("/TBOX"), equipment.get(), 1);
+    EXPECT_EQ(box->parent(), equipment.get());
+}
+
+TEST_F(ItemFactory, DeletingAChildUnlinksItFirstOrLater) {
+    std::unique_ptr<DB_Item> equipment = DB_Item::makeItem(item_ref("/E1"), nullptr, 0);
+    ASSERT_NE(equipment, nullptr);
+    auto names = [&] {
+        std::vector<DB_Ref> refs;
+        for (DB_Item* child = equipment->firstChild(); child != nullptr; child = child->nextSibling())
+            refs.push_back(child->reference());
+        return refs;
+    };
+    // Whoever deletes a child takes it from the list it stands in.
+    std::unique_ptr<DB_Item>(equipment->findChild(item_ref("/NOZ"))).reset();
+    std::unique_ptr<DB_Item>(equipment->firstChild()).reset();
+    std::unique_ptr<DB_Item>(equipment->findChild(item_ref("/PL"))).reset();
+    EXPECT_EQ(names(), (std::vector<DB_Ref>{item_ref("/CYL"), item_ref("/TMP"), item_ref("/SPI")}));
+    // The rest, with the cylinder's hole, goes with the root.
+    equipment.reset();
+}
+
+}  // namespace
+}  // namespace krv::testing
