@@ -8,6 +8,7 @@
 
 #include "forms_layout_fixture.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_building.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
@@ -170,6 +171,40 @@ TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
     EXPECT_EQ(HQLNIR(multiple), length);
     HGETIA(multiple, kind_word::LIST_SELECTION, blocks, 6);
     EXPECT_EQ(blocks, (std::vector<int32_t>{2, 2, 3, 2, 2, 3}));
+}
+
+TEST_F(FormUpdates, AShownAgainFormKeepsItsWindowAndItsSavedSize) {
+    const int32_t form = shown_form("F", {{forms_kind::TOGGLE, "A"}});
+    const int32_t window = forms_word(form, form_word::WINDOW);
+    const int32_t toggle = gadget_of(form, "A");
+    const int32_t widget = widget_of(toggle);
+    FHDFRM(form, false);
+    EXPECT_EQ(kandor::UIGTIN(window, widget_property::MAPPED), 0);
+    EXPECT_EQ(forms_word(form, form_word::SLOT), 0);
+
+    // Shown again: the same window and widgets, refreshed, mapped, moved,
+    // and resized to the size it was given while hidden.
+    HPUTS1(toggle, gadget_string::ON_VALUE, "on", 2);
+    HPUTS1(toggle, gadget_string::VALUE, "on", 2);
+    FSFRSZ(form);
+    HPUTI1(form, form_word::SAVED_WIDTH, 300);
+    HPUTI1(form, form_word::SAVED_HEIGHT, 200);
+    HPUTI1(form, form_word::SIZE_SAVED, 1);
+    FSFPSN(form, 0.25F, 0.5F);
+    ASSERT_EQ(FCHFDS(form, 0, 0, 0), 0);
+    FZSHOW();
+    EXPECT_EQ(forms_word(form, form_word::WINDOW), window);
+    EXPECT_EQ(widget_of(toggle), widget);
+    EXPECT_EQ(kandor::UIGTIN(window, widget_property::MAPPED), 1);
+    EXPECT_EQ(kandor::UIGTIN(widget, widget_property::VALUE), 1);
+    int32_t x = 0;
+    int32_t y = 0;
+    kandor::UIGT2I(window, widget_property::POSITION, x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 512);
+    kandor::UIGT2I(window, widget_property::SIZE, x, y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
 }
 
 TEST_F(FormUpdates, GreyingAllFormsIgnoresARepeatedRequest) {

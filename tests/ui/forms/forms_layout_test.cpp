@@ -226,6 +226,29 @@ TEST_F(FormsLayout, TheFirstGadgetAndMenuBarsPlaceWithoutAGap) {
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(FormsLayout, InsideAFramePixelsCountFromTheFrameRoundedAwayFromZero) {
+    const int32_t form = define_form("G");
+    const int32_t frame = add_gadget(form, forms_kind::FRAME, "FR");
+    FSGPSN(frame, 2.0F, 1.0F);
+    HPUTI1(frame, gadget_word::WIDGET, 4321);
+    struct PixelCase {
+        float x;
+        float y;
+        std::array<int32_t, 2> pixels;
+    };
+    int32_t n = 0;
+    for (const PixelCase& c : {PixelCase{3.5F, 2.25F, {12, 20}}, PixelCase{2.3125F, 1.03125F, {3, 1}},
+                               PixelCase{1.6875F, 0.96875F, {-3, -1}}}) {
+        const int32_t gadget = add_gadget(form, forms_kind::BUTTON, "B" + std::to_string(++n), 0, frame);
+        FSGPSN(gadget, c.x, c.y);
+        int32_t parent = 0;
+        std::array<int32_t, 2> at{};
+        FZGPIX(gadget, parent, at[0], at[1]);
+        EXPECT_EQ(parent, 4321);
+        EXPECT_EQ(at, c.pixels) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(FormsLayout, UnitConversions) {
     EXPECT_EQ(FTRWCH(20.0F), 2.5F);
     EXPECT_EQ(FTRHCH(20.0F), 1.25F);

@@ -111,6 +111,8 @@ void VFBUIL(int32_t form) {
             kandor::UISTIN(window, widget_property::MAPPED, 1);
             if (HGETI1(form, form_word::TYPE) == form_type::BLOCKING) kandor::UISTIN(window, widget_property::MODAL, 1);
         }
+        // Raised, unless it lives in the application window or docks.
+        if (!VUXDOC(form) && !FQFBAT(form, form_bit::DOCKING)) kandor::UISTIN(window, widget_property::RAISED, 1);
     } else {
         window = create_window(form, extent);
         if (window != 0) kandor::UISTIN(window, widget_property::MAPPED, 1);
