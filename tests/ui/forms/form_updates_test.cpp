@@ -13,6 +13,7 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmplug/forms_plugs.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 
 namespace krv::testing {
@@ -217,6 +218,22 @@ TEST_F(FormUpdates, GreyingAllFormsIgnoresARepeatedRequest) {
     FGREYG(true);
     EXPECT_EQ(kandor::UIGTIN(forms_word(first, form_word::WINDOW), widget_property::SENSITIVE), 1);
     EXPECT_EQ(forms_record().greying_state, -1);
+
+    // The main form greys the application window's menu bar with it; the
+    // prompt form is never greyed.
+    int32_t status = -1;
+    FDFWIN("Plant", 0.0F, 0.0F, 0.5F, 0.5F, 0, status);
+    FZBWIN();
+    const int32_t menu_bar = forms_word(forms_record().application_window, appwin_word::MENU_BAR);
+    ASSERT_NE(menu_bar, 0);
+    forms_record().main_form = first;
+    forms_record().prompt_form = second;
+    FGREYG(false);
+    EXPECT_EQ(kandor::UIGTIN(menu_bar, widget_property::SENSITIVE), 0);
+    EXPECT_EQ(kandor::UIGTIN(forms_word(first, form_word::WINDOW), widget_property::SENSITIVE), 0);
+    EXPECT_EQ(kandor::UIGTIN(forms_word(second, form_word::WINDOW), widget_property::SENSITIVE), 1);
+    forms_record().main_form = 0;
+    forms_record().prompt_form = 0;
 }
 
 TEST_F(FormUpdates, UngreyingLeavesAGadgetGreyedOnItsOwnGrey) {
