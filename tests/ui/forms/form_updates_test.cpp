@@ -131,6 +131,16 @@ TEST_F(FormUpdates, APassTakesTheQueueAsItStandsAndDropsFormsWithoutWindows) {
     EXPECT_EQ(refills(), 2);
     FUPFAM();
     EXPECT_EQ(refills(), 3);
+    FUPALL();
+    EXPECT_EQ(refills(), 4);
+
+    // One form's queue alone: the other form's record stays.
+    const int32_t other = shown_form("H", {{forms_kind::TOGGLE, "C"}});
+    VFGMOD(gadget_of(other, "C"));
+    EXPECT_EQ(record_count(), 2);
+    VFUPDF(form);
+    EXPECT_EQ(refills(), 5);
+    EXPECT_TRUE(FQGMOD(gadget_of(other, "C")));
 }
 
 TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
