@@ -15,6 +15,7 @@
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
 namespace {
@@ -157,10 +158,19 @@ TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
     HPUTI1(multiple, kind_word::LIST_SELECTION, 2);
     HPUTIA(multiple, kind_word::LIST_SELECTION + 1, picked, 2);
     HPUTS1(toggle, gadget_string::VALUE, "on", 2);
+    const int32_t group = FDFGAD(form, "R", forms_kind::RADIO);
+    int32_t button = 0;
+    FDFTGL(form, "RB", button);
+    HRMVEL(button);
+    HINSEL(button, group, forms_tree::kLastChild);
+    HPUTS1(button, gadget_string::VALUE, "picked", 6);
+    HPUTI1(group, kind_word::GROUP_SELECTION, 1);
     int32_t result = 0;
     FFIFRM(form, result);
 
     VFINRS(form, kSaveValues);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SAVED), 1);
+    EXPECT_EQ(string_of(button, gadget_string::SAVED_VALUE), "picked");
     // A single-choice list that must have a selection shows its first entry.
     EXPECT_EQ(HGETI1(single, kind_word::LIST_SELECTION), 1);
     EXPECT_EQ(string_of(single, gadget_string::VALUE), "first");
@@ -176,7 +186,11 @@ TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
     const std::vector<int32_t> changed = {3, 1, 4, 6};
     HADDIA(multiple, kind_word::LIST_SELECTION, changed, 4);
     HPUTS1(toggle, gadget_string::VALUE, "off", 3);
+    HPUTI1(group, kind_word::GROUP_SELECTION, 0);
+    HPUTS1(button, gadget_string::VALUE, "", 0);
     VFINRS(form, kRestoreValues);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 1);
+    EXPECT_EQ(string_of(button, gadget_string::VALUE), "picked");
     EXPECT_EQ(HGETI1(single, kind_word::LIST_SELECTION), 1);
     EXPECT_EQ(string_of(toggle, gadget_string::VALUE), "on");
     EXPECT_EQ(HQLNIR(multiple), length);

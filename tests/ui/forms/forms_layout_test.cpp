@@ -84,6 +84,19 @@ TEST_F(FormsLayout, FittingPullsDialogsInsideTheScreenButNotMainForms) {
         EXPECT_EQ(result, main ? 0 : kFormTooWide);
         EXPECT_FLOAT_EQ(HGETRF(form, form_word::X), main ? 0.5F : 1.0F - width);
     }
+    // A view names the gadget it goes with; the fitting ties them.
+    int32_t tied = 0;
+    FDFFRM("T", tied);
+    const int32_t view = FDFGAD(tied, "V", forms_kind::G3D);
+    const int32_t partner = FDFGAD(tied, "PARTNER", forms_kind::BUTTON);
+    const int32_t lonely = FDFGAD(tied, "W", forms_kind::G2D);
+    HPUTS1(view, 7, "PARTNER", 7);
+    HPUTS1(lonely, 7, "NOSUCH", 6);
+    int32_t fitted = -1;
+    FFIFRM(tied, fitted);
+    EXPECT_EQ(HGETI1(view, 23), partner);
+    EXPECT_EQ(HGETI1(lonely, 23), 0);
+
     // An explicit size smaller than the content does not win; a larger one does.
     int32_t form = 0;
     FDFFRM("S", form);
