@@ -39,8 +39,9 @@ int32_t CTQNAM(int32_t index, std::span<char> name);
 void CTRSET();
 
 // Writes a canvas's raster, or a widget window's client area as drawn (see
-// widget_drawing.cpp), as an 8-bit RGB PNG; false when the token names
-// neither or the file cannot be written.
+// widget_drawing.h), as an 8-bit RGB PNG; false when the token names
+// neither, the window is empty or over 16,384 pixels a side, or the file
+// cannot be written.
 bool kandor_write_png(int32_t token, const std::string& path);
 // Reads a PNG of any colour type into an RGB raster; false for a file that is
 // missing, malformed, cut short or larger than 4,096 x 4,096.

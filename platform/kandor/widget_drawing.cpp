@@ -116,7 +116,12 @@ bool ancestors_sensitive(const Widget& w) {
 
 gdi::Raster draw_window(int32_t window) {
     const Widget* w = find_widget(window);
-    if (w == nullptr || w->rect.width < 1 || w->rect.height < 1) return {};
+    // A window sized from outside input may be absurdly large: it is not drawn
+    // rather than asking for gigabytes.
+    if (w == nullptr || w->rect.width < 1 || w->rect.height < 1 || w->rect.width > kLargestDrawnSide ||
+        w->rect.height > kLargestDrawnSide) {
+        return {};
+    }
     Canvas canvas{gdi::Raster(w->rect.width, w->rect.height)};
     canvas.fill({0, 0, w->rect.width, w->rect.height}, kWhite);
     draw(*w, 0, 0, ancestors_sensitive(*w), canvas);

@@ -12,7 +12,9 @@
 
 namespace kandor {
 
-// The window's client area as drawn; an empty raster for an unknown widget.
+// The window's client area as drawn; an empty raster for an unknown widget
+// or one without an inside or wider or higher than the largest drawn side.
+inline constexpr int32_t kLargestDrawnSide = 16384;
 gdi::Raster draw_window(int32_t window);
 
 // The 8 x 16 glyph of a printable ASCII character: 16 rows, bit 7 leftmost;

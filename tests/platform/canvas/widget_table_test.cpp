@@ -188,6 +188,13 @@ TEST_F(WidgetTable, WindowsAreDrawnByFixedRules) {
     EXPECT_EQ(picture.pixel(4, 32), 0xD0E040U) << "an unmapped widget is not drawn";
     UISTIN(panel, property::kSensitive, 0);
     EXPECT_EQ(drawn(panel).pixel(4 + 4 + 3, 4 + 4 + 6), 0x808080U) << "inside an insensitive window";
+    // Windows without an inside, or absurdly large, are not written.
+    const std::string path = scratch("krv_not_drawn");
+    for (const WidgetRect& r : {WidgetRect{0, 0, 0, 10}, WidgetRect{0, 0, 100000, 100000}}) {
+        UI_set_rect(panel, r);
+        EXPECT_FALSE(kandor_write_png(panel, path)) << r.width;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
     CTRSET();
 }
 

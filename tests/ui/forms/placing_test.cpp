@@ -171,6 +171,15 @@ TEST_F(Placing, AHiddenFormComesBackWhereItWasAndKeepsItsSize) {
     EXPECT_EQ(kandor::UI_get_rect(forms_word(form, form_word::WINDOW)).width, 400) << "the saved size is restored";
 }
 
+TEST_F(Placing, SizesInCharactersBecomeFractionsOfTheScreen) {
+    screen(1000, 800);
+    int32_t form = 0;
+    FDFFRM("F", form);
+    FSFSZE(form, 10.0F, 5.0F);
+    EXPECT_FLOAT_EQ(HGETRF(form, form_word::WIDTH), 0.08F) << "80 of 1,000 pixels";
+    finish(form);
+}
+
 TEST_F(Placing, ThePointerIsAFractionOfTheScreen) {
     kandor::UI_set_general_2_int(42, 320, 512);
     float x = 0.0F;

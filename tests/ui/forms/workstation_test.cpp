@@ -205,6 +205,26 @@ TEST_F(Workstation, ARefusedColourIsReportedAndTheStartGoesOn) {
     EXPECT_EQ(entry_name(219), "deeppink");
 }
 
+TEST_F(Workstation, ProbesFindColoursInADrawnWindow) {
+    const int32_t panel = kandor::UICRPN(0, "!!P", 0, 0, 120, 40, "P", 0);
+    kandor::UISTIN(panel, 14, 204);
+    const int32_t frame = kandor::UIAFRM(panel, 0, "!!P.F", 10, 6, 60, 28, "Lock", 0);
+    kandor::UISTIN(frame, 11, 0);
+    const gdi::Raster picture = window_picture(panel);
+    EXPECT_EQ(picture.pixel(1, 1), entry_colour(204)) << "the panel in gold";
+    const gdi::Rect outline = box_of_colour(picture, kBlackPixel);
+    EXPECT_EQ(outline.left, 10);
+    EXPECT_EQ(outline.top, 6);
+    EXPECT_EQ(outline.right, 70);
+    EXPECT_EQ(outline.bottom, 34);
+    // The insensitive frame's tag is grey, inside the frame from its text inset.
+    const gdi::Rect tag = box_of_colour(picture, kGreyPixel);
+    EXPECT_GE(tag.left, 14);
+    EXPECT_LE(tag.right, 14 + 4 * 8);
+    EXPECT_GT(tag.bottom, tag.top);
+    EXPECT_EQ(box_of_colour(picture, kWhitePixel).right, 0) << "nothing is left white";
+}
+
 TEST_F(Workstation, TheBellRingsOnlyWhenAllowed) {
     const int32_t rung = kandor::kandor_bell_count();
     FWSBEL();

@@ -119,6 +119,8 @@ void FWSEND() {
 
 void FWSCUP() {
     const WorkstationRecord& record = workstation_record();
+    // Before the start there is no table or kernel workstation to push to.
+    if (!record.started) return;
     for (int32_t entry = 1; entry <= kColourEntries; ++entry) {
         kandor::UICLCH(entry);
         if ((record.mode_word & kSegmentGraphicsBit) != 0) pelvane::GLCHCL(entry);
