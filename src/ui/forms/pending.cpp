@@ -264,6 +264,7 @@ void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmposition/application_window.h"
 
 namespace krv {
 namespace {
@@ -278,11 +279,9 @@ ShowRequest& show_request() {
     return request;
 }
 
-constexpr int32_t kApplicationClientWord = 8;
-
 bool is_application_client(int32_t window) {
     const int32_t application = forms_record().application_window;
-    return window != 0 && application != 0 && forms_word(application, kApplicationClientWord) == window;
+    return window != 0 && application != 0 && forms_word(application, appwin_word::DIALOG_BAR) == window;
 }
 
 void hide(int32_t form, bool restore) {

@@ -8,11 +8,14 @@
 
 #include "forms_layout_fixture.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_building.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmplug/forms_plugs.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
 namespace {
@@ -129,6 +132,16 @@ TEST_F(FormUpdates, APassTakesTheQueueAsItStandsAndDropsFormsWithoutWindows) {
     EXPECT_EQ(refills(), 2);
     FUPFAM();
     EXPECT_EQ(refills(), 3);
+    FUPALL();
+    EXPECT_EQ(refills(), 4);
+
+    // One form's queue alone: the other form's record stays.
+    const int32_t other = shown_form("H", {{forms_kind::TOGGLE, "C"}});
+    VFGMOD(gadget_of(other, "C"));
+    EXPECT_EQ(record_count(), 2);
+    VFUPDF(form);
+    EXPECT_EQ(refills(), 5);
+    EXPECT_TRUE(FQGMOD(gadget_of(other, "C")));
 }
 
 TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
@@ -145,10 +158,19 @@ TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
     HPUTI1(multiple, kind_word::LIST_SELECTION, 2);
     HPUTIA(multiple, kind_word::LIST_SELECTION + 1, picked, 2);
     HPUTS1(toggle, gadget_string::VALUE, "on", 2);
+    const int32_t group = FDFGAD(form, "R", forms_kind::RADIO);
+    int32_t button = 0;
+    FDFTGL(form, "RB", button);
+    HRMVEL(button);
+    HINSEL(button, group, forms_tree::kLastChild);
+    HPUTS1(button, gadget_string::VALUE, "picked", 6);
+    HPUTI1(group, kind_word::GROUP_SELECTION, 1);
     int32_t result = 0;
     FFIFRM(form, result);
 
     VFINRS(form, kSaveValues);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SAVED), 1);
+    EXPECT_EQ(string_of(button, gadget_string::SAVED_VALUE), "picked");
     // A single-choice list that must have a selection shows its first entry.
     EXPECT_EQ(HGETI1(single, kind_word::LIST_SELECTION), 1);
     EXPECT_EQ(string_of(single, gadget_string::VALUE), "first");
@@ -164,12 +186,50 @@ TEST_F(FormUpdates, ValuesAreSavedAtShowAndRestoredOnRequest) {
     const std::vector<int32_t> changed = {3, 1, 4, 6};
     HADDIA(multiple, kind_word::LIST_SELECTION, changed, 4);
     HPUTS1(toggle, gadget_string::VALUE, "off", 3);
+    HPUTI1(group, kind_word::GROUP_SELECTION, 0);
+    HPUTS1(button, gadget_string::VALUE, "", 0);
     VFINRS(form, kRestoreValues);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 1);
+    EXPECT_EQ(string_of(button, gadget_string::VALUE), "picked");
     EXPECT_EQ(HGETI1(single, kind_word::LIST_SELECTION), 1);
     EXPECT_EQ(string_of(toggle, gadget_string::VALUE), "on");
     EXPECT_EQ(HQLNIR(multiple), length);
     HGETIA(multiple, kind_word::LIST_SELECTION, blocks, 6);
     EXPECT_EQ(blocks, (std::vector<int32_t>{2, 2, 3, 2, 2, 3}));
+}
+
+TEST_F(FormUpdates, AShownAgainFormKeepsItsWindowAndItsSavedSize) {
+    const int32_t form = shown_form("F", {{forms_kind::TOGGLE, "A"}});
+    const int32_t window = forms_word(form, form_word::WINDOW);
+    const int32_t toggle = gadget_of(form, "A");
+    const int32_t widget = widget_of(toggle);
+    FHDFRM(form, false);
+    EXPECT_EQ(kandor::UIGTIN(window, widget_property::MAPPED), 0);
+    EXPECT_EQ(forms_word(form, form_word::SLOT), 0);
+
+    // Shown again: the same window and widgets, refreshed, mapped, moved,
+    // and resized to the size it was given while hidden.
+    HPUTS1(toggle, gadget_string::ON_VALUE, "on", 2);
+    HPUTS1(toggle, gadget_string::VALUE, "on", 2);
+    FSFRSZ(form);
+    HPUTI1(form, form_word::SAVED_WIDTH, 300);
+    HPUTI1(form, form_word::SAVED_HEIGHT, 200);
+    HPUTI1(form, form_word::SIZE_SAVED, 1);
+    FSFPSN(form, 0.25F, 0.5F);
+    ASSERT_EQ(FCHFDS(form, 0, 0, 0), 0);
+    FZSHOW();
+    EXPECT_EQ(forms_word(form, form_word::WINDOW), window);
+    EXPECT_EQ(widget_of(toggle), widget);
+    EXPECT_EQ(kandor::UIGTIN(window, widget_property::MAPPED), 1);
+    EXPECT_EQ(kandor::UIGTIN(widget, widget_property::VALUE), 1);
+    int32_t x = 0;
+    int32_t y = 0;
+    kandor::UIGT2I(window, widget_property::POSITION, x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 512);
+    kandor::UIGT2I(window, widget_property::SIZE, x, y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
 }
 
 TEST_F(FormUpdates, GreyingAllFormsIgnoresARepeatedRequest) {
@@ -182,6 +242,22 @@ TEST_F(FormUpdates, GreyingAllFormsIgnoresARepeatedRequest) {
     FGREYG(true);
     EXPECT_EQ(kandor::UIGTIN(forms_word(first, form_word::WINDOW), widget_property::SENSITIVE), 1);
     EXPECT_EQ(forms_record().greying_state, -1);
+
+    // The main form greys the application window's menu bar with it; the
+    // prompt form is never greyed.
+    int32_t status = -1;
+    FDFWIN("Plant", 0.0F, 0.0F, 0.5F, 0.5F, 0, status);
+    FZBWIN();
+    const int32_t menu_bar = forms_word(forms_record().application_window, appwin_word::MENU_BAR);
+    ASSERT_NE(menu_bar, 0);
+    forms_record().main_form = first;
+    forms_record().prompt_form = second;
+    FGREYG(false);
+    EXPECT_EQ(kandor::UIGTIN(menu_bar, widget_property::SENSITIVE), 0);
+    EXPECT_EQ(kandor::UIGTIN(forms_word(first, form_word::WINDOW), widget_property::SENSITIVE), 0);
+    EXPECT_EQ(kandor::UIGTIN(forms_word(second, form_word::WINDOW), widget_property::SENSITIVE), 1);
+    forms_record().main_form = 0;
+    forms_record().prompt_form = 0;
 }
 
 TEST_F(FormUpdates, UngreyingLeavesAGadgetGreyedOnItsOwnGrey) {

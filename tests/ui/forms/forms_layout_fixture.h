@@ -32,7 +32,6 @@ protected:
         ASSERT_EQ(status, 0);
     }
     void TearDown() override {
-        FZKILL(true);
         FWSEND();
         kandor::kandor_reset();
         FormsStoreTest::TearDown();

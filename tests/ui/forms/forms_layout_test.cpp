@@ -84,6 +84,19 @@ TEST_F(FormsLayout, FittingPullsDialogsInsideTheScreenButNotMainForms) {
         EXPECT_EQ(result, main ? 0 : kFormTooWide);
         EXPECT_FLOAT_EQ(HGETRF(form, form_word::X), main ? 0.5F : 1.0F - width);
     }
+    // A view names the gadget it goes with; the fitting ties them.
+    int32_t tied = 0;
+    FDFFRM("T", tied);
+    const int32_t view = FDFGAD(tied, "V", forms_kind::G3D);
+    const int32_t partner = FDFGAD(tied, "PARTNER", forms_kind::BUTTON);
+    const int32_t lonely = FDFGAD(tied, "W", forms_kind::G2D);
+    HPUTS1(view, 7, "PARTNER", 7);
+    HPUTS1(lonely, 7, "NOSUCH", 6);
+    int32_t fitted = -1;
+    FFIFRM(tied, fitted);
+    EXPECT_EQ(HGETI1(view, 23), partner);
+    EXPECT_EQ(HGETI1(lonely, 23), 0);
+
     // An explicit size smaller than the content does not win; a larger one does.
     int32_t form = 0;
     FDFFRM("S", form);
@@ -224,6 +237,29 @@ TEST_F(FormsLayout, TheFirstGadgetAndMenuBarsPlaceWithoutAGap) {
     int32_t other = 0;
     FDFFRM("R", other);
     EXPECT_EQ(other, 0);
+}
+
+TEST_F(FormsLayout, InsideAFramePixelsCountFromTheFrameRoundedAwayFromZero) {
+    const int32_t form = define_form("G");
+    const int32_t frame = add_gadget(form, forms_kind::FRAME, "FR");
+    FSGPSN(frame, 2.0F, 1.0F);
+    HPUTI1(frame, gadget_word::WIDGET, 4321);
+    struct PixelCase {
+        float x;
+        float y;
+        std::array<int32_t, 2> pixels;
+    };
+    int32_t n = 0;
+    for (const PixelCase& c : {PixelCase{3.5F, 2.25F, {12, 20}}, PixelCase{2.3125F, 1.03125F, {3, 1}},
+                               PixelCase{1.6875F, 0.96875F, {-3, -1}}}) {
+        const int32_t gadget = add_gadget(form, forms_kind::BUTTON, "B" + std::to_string(++n), 0, frame);
+        FSGPSN(gadget, c.x, c.y);
+        int32_t parent = 0;
+        std::array<int32_t, 2> at{};
+        FZGPIX(gadget, parent, at[0], at[1]);
+        EXPECT_EQ(parent, 4321);
+        EXPECT_EQ(at, c.pixels) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(FormsLayout, UnitConversions) {

@@ -202,6 +202,7 @@ TEST_F(GadgetDefinition, PixmapsAreRefusedWhereTheGadgetTakesNoneAndFilesAreChec
     FSGPXM(paragraph, 2.0F, 3.0F, "p.png", "", "");
     EXPECT_EQ(HGETI1(paragraph, 16), 5);
     EXPECT_EQ(error_pair(FAGPXM(paragraph, true, 1, "q.png")), std::pair(61, 106));
+    EXPECT_EQ(error_pair(FAGPXM(paragraph, false, 7, "q.png")), std::pair(61, 106));
     EXPECT_EQ(string_of(paragraph, gadget_string::VALUE), "p.png");
     reported_lines();
 

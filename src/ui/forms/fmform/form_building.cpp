@@ -11,6 +11,7 @@
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/fmutils/forms_walks.h"
@@ -20,9 +21,6 @@
 namespace krv {
 namespace {
 
-// The application window element keeps its dialog bar, the main form's
-// client window, in word 8.
-constexpr int32_t kApplicationClientWord = 8;
 // Toolkit-wide settings for the next window: a docking dialog's docking
 // position, and whether a dialog starts hidden.
 constexpr int32_t kDockingSetting = 109;
@@ -69,7 +67,7 @@ int32_t create_window(int32_t form, const Extent& extent) {
     const FormsRecord& record = forms_record();
     const int32_t type = HGETI1(form, form_word::TYPE);
     if (form == record.main_form && record.application_window != 0 && type == form_type::MAIN) {
-        const int32_t client = forms_word(record.application_window, kApplicationClientWord);
+        const int32_t client = forms_word(record.application_window, appwin_word::DIALOG_BAR);
         HPUTI1(form, form_word::WINDOW, client);
         kandor::UISTIN(client, widget_property::MAPPED, 0);
         kandor::UISTIN(client, widget_property::MAPPED_HEIGHT, extent.height);
@@ -111,6 +109,8 @@ void VFBUIL(int32_t form) {
             kandor::UISTIN(window, widget_property::MAPPED, 1);
             if (HGETI1(form, form_word::TYPE) == form_type::BLOCKING) kandor::UISTIN(window, widget_property::MODAL, 1);
         }
+        // Raised, unless it lives in the application window or docks.
+        if (!VUXDOC(form) && !FQFBAT(form, form_bit::DOCKING)) kandor::UISTIN(window, widget_property::RAISED, 1);
     } else {
         window = create_window(form, extent);
         if (window != 0) kandor::UISTIN(window, widget_property::MAPPED, 1);

@@ -50,6 +50,7 @@ void tie_views(int32_t form) {
         for (FZNXMB(form, kind, flag, view); view != 0; FZNXMB(form, kind, flag, view)) {
             const std::string partner = forms_string(view, kViewPartnerString);
             if (partner.empty()) continue;
+            if (HQLNIR(view) < kViewPartnerWord) HLENIR(view, kViewPartnerWord);
             HPUTI1(view, kViewPartnerWord, VFGNAM(form, partner));
         }
     }

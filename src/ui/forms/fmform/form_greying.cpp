@@ -8,13 +8,12 @@
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_walks.h"
 
 namespace krv {
 namespace {
 
-// The application window element keeps its menu bar's widget in word 9.
-constexpr int32_t kApplicationMenuBarWord = 9;
 constexpr int32_t kLastGreyedKind = 32;
 
 bool greys(int32_t kind) {
@@ -64,7 +63,7 @@ void FGREYG(bool active) {
         if (form == record.prompt_form) continue;
         if (form == record.main_form) {
             set_sensitive(forms_word(form, form_word::WINDOW), active);
-            set_sensitive(forms_word(record.application_window, kApplicationMenuBarWord), active);
+            set_sensitive(forms_word(record.application_window, appwin_word::MENU_BAR), active);
         } else if (has_view(form)) {
             FGREYF(form, active, false);
         } else {

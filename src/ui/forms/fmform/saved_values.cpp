@@ -81,16 +81,17 @@ void VFINRS(int32_t form, int32_t mode) {
     const int32_t to = mode == kSaveValues ? gadget_string::SAVED_VALUE : gadget_string::VALUE;
     int32_t gadget = 0;
     for (int32_t kind = FZNXGD(form, 0, gadget); gadget != 0; kind = FZNXGD(form, 0, gadget)) {
-        if (kind == forms_kind::RADIO) {
-            bool flag = false;
-            int32_t button = 0;
-            FZNXMB(gadget, forms_kind::TOGGLE, flag, button);
-            if (button == 0) continue;
+        bool flag = false;
+        int32_t button = 0;
+        if (kind == forms_kind::RADIO) FZNXMB(gadget, forms_kind::TOGGLE, flag, button);
+        if (button != 0) {
             for (; button != 0; FZNXMB(gadget, forms_kind::TOGGLE, flag, button)) copy_string(button, from, to);
             if (mode == kSaveValues) {
+                // The saved selection may lie past the group's own words.
+                if (HQLNIR(gadget) < kind_word::GROUP_SAVED) HLENIR(gadget, kind_word::GROUP_SAVED);
                 HPUTI1(gadget, kind_word::GROUP_SAVED, HGETI1(gadget, kind_word::GROUP_SELECTION));
             } else {
-                HPUTI1(gadget, kind_word::GROUP_SELECTION, HGETI1(gadget, kind_word::GROUP_SAVED));
+                HPUTI1(gadget, kind_word::GROUP_SELECTION, forms_word(gadget, kind_word::GROUP_SAVED));
             }
             continue;
         }

@@ -64,9 +64,11 @@ void FSGPXM(int32_t gadget, float width, float height, std::string_view first, s
 }
 
 int32_t FAGPXM(int32_t gadget, bool check, int32_t index, std::string_view file) {
-    if (!HQEXST(gadget) || index < 0 || index > 2) return 0;
+    if (!HQEXST(gadget)) return 0;
     const int32_t kind = HQTYPE(gadget);
     if (kind == forms_kind::BUTTON || kind == forms_kind::TOGGLE) {
+        // A button or toggle keeps three pictures.
+        if (index < 0 || index > 2) return 0;
         const bool button = kind == forms_kind::BUTTON;
         const int32_t flag_word = button ? kButtonPixmapWord : kTogglePixmapWord;
         if (forms_word(gadget, flag_word) == 0 && check) return refuse(gadget, kNoPixmaps);
