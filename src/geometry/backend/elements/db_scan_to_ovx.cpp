@@ -2,6 +2,7 @@
 
 #include "geometry/backend/access/callback_arguments.h"
 #include "geometry/backend/elements/entry_codes.h"
+#include "geometry/backend/elements/entry_support.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/backend/shared_items.h"
 #include "geometry/modeller/gm_cc_composite.h"
@@ -26,17 +27,6 @@ bool hole_mode_2() { return !ovx_scan_options().hole_mode_is_not_2; }
 
 // A group of the type, or an assembly in hole mode 1.
 int32_t new_group(int32_t type) { return gm_CreateCombination(hole_mode_1() ? kAssembly : type); }
-
-int32_t new_transform(const D3_Transform& value) {
-    const int32_t transform = gm_CreateTransform();
-    gm_SetTransform(transform, value);
-    return transform;
-}
-
-// A member left out of its owner would be held by nothing: it goes.
-void drop_unheld(int32_t member) {
-    if (member != 0 && gm_QueryNumberOfOwners(member) == 0) gm_RemoveTree(member);
-}
 
 }  // namespace
 
@@ -74,12 +64,12 @@ int32_t DB_Scan_to_OVX::scanItemList(DB_Item* item) {
     D3_Transform transform;
     const int32_t own = item->DB_makeCSG(transform);
     addMemberWithTransform(m_result, own, transform);
-    drop_unheld(own);
+    ovx_remove_unheld(own);
     for (DB_Item* child = item->firstChild(); child != nullptr; child = child->nextSibling()) {
         const int32_t built = scanItemList(child);
         if (built != m_result) {
             addMemberWithTransform(m_result, built, transform);
-            drop_unheld(built);
+            ovx_remove_unheld(built);
         }
     }
     return m_result;
@@ -131,7 +121,7 @@ int32_t DB_Scan_to_OVX::addMember(int32_t owner, int32_t member) {
 int32_t DB_Scan_to_OVX::addMemberWithTransform(int32_t owner, int32_t member, D3_Transform transform) {
     if (owner == 0) return 0;
     if (member == 0) return owner;
-    const int32_t placed = new_transform(transform);
+    const int32_t placed = ovx_new_transform(transform);
     if (gm_AddMember(member, placed, owner) == 0) gm_RemoveObject(placed);
     return owner;
 }
@@ -147,7 +137,7 @@ int32_t DB_Scan_to_OVX::addMemberWithTransform3(int32_t owner, int32_t member, D
 
 int32_t DB_Scan_to_OVX::addMemberUnlessFull(int32_t owner, int32_t member) {
     if (hole_mode_2() && owner != 0 && gm_QueryNumberOfMembers(owner) > 0) {
-        drop_unheld(member);
+        ovx_remove_unheld(member);
         return owner;
     }
     return addMember(owner, member);
@@ -155,7 +145,7 @@ int32_t DB_Scan_to_OVX::addMemberUnlessFull(int32_t owner, int32_t member) {
 
 int32_t DB_Scan_to_OVX::addMemberWithTransformUnlessFull(int32_t owner, int32_t member, D3_Transform transform) {
     if (hole_mode_2() && owner != 0 && gm_QueryNumberOfMembers(owner) > 0) {
-        drop_unheld(member);
+        ovx_remove_unheld(member);
         return owner;
     }
     return addMemberWithTransform(owner, member, transform);
@@ -163,7 +153,7 @@ int32_t DB_Scan_to_OVX::addMemberWithTransformUnlessFull(int32_t owner, int32_t 
 
 int32_t DB_Scan_to_OVX::addNegative(int32_t owner, int32_t member) {
     if (hole_mode_2()) {
-        drop_unheld(member);
+        ovx_remove_unheld(member);
         return owner;
     }
     return addMember(owner, member);
@@ -171,7 +161,7 @@ int32_t DB_Scan_to_OVX::addNegative(int32_t owner, int32_t member) {
 
 int32_t DB_Scan_to_OVX::addNegativeWithTransform(int32_t owner, int32_t member, D3_Transform transform) {
     if (hole_mode_2() || (hole_mode_1() && member != 0 && gm_QueryType(member) == kCutSurfaceItem)) {
-        drop_unheld(member);
+        ovx_remove_unheld(member);
         return owner;
     }
     return addMemberWithTransform(owner, member, transform);

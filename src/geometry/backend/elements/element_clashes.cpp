@@ -106,12 +106,6 @@ void walk_pieces(std::span<const int32_t, 2> reference, int32_t type, Visit&& vi
     } while (step_on(current));
 }
 
-int32_t new_transform(const D3_Transform& value) {
-    const int32_t transform = gm_CreateTransform();
-    gm_SetTransform(transform, value);
-    return transform;
-}
-
 // Adds the item to the combination under the placement; a complex
 // combination gives its members instead, each under its own placement, and
 // lines give nothing.
@@ -119,7 +113,7 @@ void add_placed_members(int32_t item, const D3_Transform& placement, int32_t com
     const int32_t type = gm_QueryType(item);
     if (type == kStraightItem || type == kBezierItem) return;
     if (type != kComplexItem) {
-        const int32_t transform = new_transform(placement);
+        const int32_t transform = ovx_new_transform(placement);
         if (gm_AddMember(item, transform, combination) == 0) {
             GMOITM(item);
             gm_RemoveObject(transform);
@@ -135,11 +129,6 @@ void add_placed_members(int32_t item, const D3_Transform& placement, int32_t com
         add_placed_members(member, placement * gm_IteratorGetRelativeTransform(iterator), combination);
     }
     gm_RemoveObject(iterator);
-}
-
-// Whatever of the tree the combination did not take goes.
-void drop_unheld(int32_t tree) {
-    if (tree != 0 && gm_QueryNumberOfOwners(tree) == 0) gm_RemoveTree(tree);
 }
 
 }  // namespace
@@ -176,7 +165,7 @@ int32_t GTBDTR(std::span<const int32_t, 2> reference, int32_t type) {
         const PlacedPiece piece = build_piece(current);
         if (piece.placed && piece.id != 0) {
             add_placed_members(piece.id, element_access::transform_from_reals(piece.world), result);
-            drop_unheld(piece.id);
+            ovx_remove_unheld(piece.id);
             return true;
         }
         remove_piece(piece);

@@ -5,6 +5,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/builders/builder_bridge.h"
 #include "geometry/backend/elements/entry_codes.h"
+#include "geometry/backend/elements/entry_support.h"
 #include "geometry/backend/elements/db_scan_to_ovx.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/modeller/gm_cc_composite.h"
@@ -149,8 +150,7 @@ int32_t DB_Scan_to_OVX::cutItem(const D3_Point& point, const D3_Vector& normal, 
             gm_AddCutProfilePoint(p, cut);
         }
     }
-    const int32_t placed = gm_CreateTransform();
-    gm_SetTransform(placed, frame);
+    const int32_t placed = ovx_new_transform(frame);
     if (gm_AddMember(cut, placed, item) == 0) {
         gm_RemoveObject(cut);
         gm_RemoveObject(placed);

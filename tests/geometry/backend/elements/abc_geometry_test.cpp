@@ -25,6 +25,7 @@
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/backend/shared_items.h"
+#include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_cc_item_queries.h"
 #include "geometry/modeller/gm_cc_iterators.h"
 #include "geometry/modeller/gm_cc_queries.h"
@@ -175,6 +176,13 @@ void show_geometry() {
     gm_RemoveTree(elbow.id);
     const Built refused = geometry("/SHELL", 0);
     put_line("refused " + std::to_string(refused.code) + " " + std::to_string(refused.id));
+    // Each build through the element scan is timed under its own name.
+    timing_switches().timing_on = true;
+    gm_RemoveTree(geometry("/SADDLE1").id);
+    timing_switches().timing_on = false;
+    for (const TimingNode* node = timing_oldest_node(); node != nullptr; node = node->newer) {
+        if (node->name == "cachelayer::CRGMID") put_line("timed " + node->name + " " + std::to_string(node->calls));
+    }
 }
 
 void show_tubes() {
@@ -367,6 +375,7 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "/VESSEL -1 0\n"
               "/N1 4 10{10{29[57.15 200]}} (4942.85 1942.85 2000)-(5057.15 2057.15 2200)\n"
               "refused 0 0\n"
+              "timed cachelayer::CRGMID 1\n"
               "--- tubes\n"
               // The run's head piece from the nozzle to the elbow, with no
               // catalogue set of its own: the default cylinder and centre
