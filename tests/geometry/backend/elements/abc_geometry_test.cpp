@@ -210,6 +210,17 @@ void show_tubes() {
         gm_RemoveObject(iterator);
         if (id != 0) gm_RemoveTree(id);
     }
+    // Every piece refused: no tube, and no empty combination left behind.
+    answer = 0;
+    DGOTO(element("/P100/EL1"));
+    const int32_t objects = GM_ObjectRegistry::instance().size();
+    ovx_push_geometry_callback(by_answer);
+    int32_t id = -1;
+    Twelve t{};
+    const int32_t code = GTTUBG(id, t);
+    ovx_pop_geometry_callback();
+    put_line("refused tube " + std::to_string(code) + " " + std::to_string(id) +
+             (GM_ObjectRegistry::instance().size() == objects ? "" : " objects left"));
 }
 
 void show_clashes() {
@@ -390,6 +401,7 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "  offered (0 10) 2 00001 631901 5\n"
               "  offered (0 10) 2 00010 813891 5\n"
               "  cylinder at [0 576.2 0] along [0 -1 0]\n"
+              "refused tube 0 0\n"
               "--- clashes\n"
               "GTCLSH near T\n"
               "GTCLSH far F\n"
