@@ -46,7 +46,7 @@ void set_axis_frame(Frame t, std::span<const float, 3> direction, std::span<cons
     set_shift(t, position);
 }
 
-float reach(int32_t type, int32_t negative) { return type == negative ? kNegativeReach : 0.0F; }
+float negative_reach(int32_t type, int32_t negative) { return type == negative ? kNegativeReach : 0.0F; }
 
 // A slope brought into -90 to 90 degrees.
 float slope_degrees(float radians) {
@@ -140,7 +140,7 @@ void CRCATI(std::span<float, 12> t, int32_t& id) {
         QSCONE(axis, position, height, top, bottom, status);
         if (status != 0) return;
         set_axis_frame(t, axis, position);
-        id = GMCSNT(bottom / 2.0F, top / 2.0F, height + reach(type, name_code("NSCO")), 0.0F, 0.0F);
+        id = GMCSNT(bottom / 2.0F, top / 2.0F, height + negative_reach(type, name_code("NSCO")), 0.0F, 0.0F);
     } else if (is(name_code("SSPH"), name_code("NSSP"))) {
         float diameter = 0.0F;
         QSSPHE(axis, position, diameter, status);
@@ -159,7 +159,8 @@ void CRCATI(std::span<float, 12> t, int32_t& id) {
         (by_distances ? QLCYLI : QSCYLI)(axis, position, height, diameter, status);
         if (status != 0) return;
         set_axis_frame(t, axis, position);
-        const float extra = by_distances ? reach(type, name_code("NLCY")) : reach(type, name_code("NSCY"));
+        const float extra =
+            by_distances ? negative_reach(type, name_code("NLCY")) : negative_reach(type, name_code("NSCY"));
         id = GMCCYL(diameter / 2.0F, height + extra);
     } else if (is(name_code("LSNO"), name_code("NLSN"))) {
         float height = 0.0F, first = 0.0F, second = 0.0F, offset = 0.0F;
@@ -167,7 +168,7 @@ void CRCATI(std::span<float, 12> t, int32_t& id) {
         QLSNOU(orientation, position, height, first, second, offset, extra, status);
         if (status != 0) return;
         set_frame(t, orientation, position);
-        id = GMCSNT(second / 2.0F, first / 2.0F, height + reach(type, name_code("NLSN")), offset, 0.0F);
+        id = GMCSNT(second / 2.0F, first / 2.0F, height + negative_reach(type, name_code("NLSN")), offset, 0.0F);
     } else if (is(name_code("LINE"))) {
         CRCURV(1, id);
     } else if (is(name_code("SLINE"))) {

@@ -25,6 +25,7 @@ namespace ea = element_access;
 using Point = std::array<float, 3>;
 
 inline constexpr int32_t kFirstMember = 11547609;
+inline constexpr int32_t kNextMember = 942746;
 inline constexpr int32_t kPointsCode = 545848;
 inline constexpr int32_t kVertexPositionCode = 545713;
 inline constexpr int32_t kTextType = 942752;
@@ -44,7 +45,9 @@ bool member_vertex(std::span<float, 3> position, int32_t& kind, bool& end, int32
     if (counter == kNoMoreVertices) return false;
     bool wrapped = false;
     for (;;) {
-        DFIND(kFirstMember, counter);
+        // The list position stays on the member last read: the next is one
+        // step on, however long the list.
+        DFIND(counter == 1 ? kFirstMember : kNextMember, 1);
         if (ea::pending_error()) {
             // The list ended: once round to the first member.
             if (wrapped || counter == 1) break;

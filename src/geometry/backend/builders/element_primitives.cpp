@@ -14,9 +14,10 @@
 #include "geometry/backend/builders/face_solids.h"
 #include "geometry/backend/builders/primitive_builders.h"
 #include "geometry/backend/builders/profile_shapes.h"
+#include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/pline_frames.h"
 #include "geometry/modeller/gm_cc_composite.h"
-#include "geometry/modeller/gm_cc_removal.h"
+#include "geometry/modeller/gm_cc_settings.h"
 #include "geometry/modeller/gm_cc_transforms.h"
 #include "geometry/modeller/gm_forms_items.h"
 #include "runtime/messages/message_routines.h"
@@ -74,6 +75,25 @@ void read_levels(OVX_PieceArguments& arguments, int32_t type) {
     }
 }
 
+// Asks the callback about the element; the label it gives becomes the
+// default of what is built, when it is wanted.
+bool wanted(const OVX_PieceArguments& arguments, const DB_Ref& reference, int32_t type) {
+    std::array<int32_t, 2> levels = arguments.levels;
+    int32_t clash_class = arguments.clash_class;
+    std::array<int32_t, 5> logicals{};
+    for (std::size_t i = 0; i < logicals.size(); ++i) logicals[i] = arguments.flags[i] ? -1 : 0;
+    std::array<int32_t, 2> words{reference[0], reference[1]};
+    int32_t piece_type = type;
+    int32_t kind = 1;
+    int32_t label = 0;
+    if (!ovx_call_geometry_callback(levels, clash_class, logicals[0], logicals[1], logicals[2], logicals[3],
+                                    logicals[4], words, piece_type, kind, label)) {
+        return false;
+    }
+    gm_SetDefaultLabel(label);
+    return true;
+}
+
 // What the callback is asked with, and for which reference.
 OVX_PieceArguments piece_arguments(int32_t type, DB_Ref& reference) {
     OVX_PieceArguments arguments;
@@ -105,7 +125,7 @@ int32_t face_set() {
         db_clear_error();
         arguments.clash_class = 2;
         arguments.flags = {false, true, true, true, true};
-        if (ovx_want_piece(arguments, member, name_code("POGO"), 1)) ovx_add_face_slab(id);
+        if (wanted(arguments, member, name_code("POGO"))) ovx_add_face_slab(id);
         return true;
     });
     return id;
@@ -173,7 +193,7 @@ int32_t CRKORV(int32_t& code, std::span<float, 12> transform) {
     const int32_t type = ea::element_type();
     DB_Ref reference;
     const OVX_PieceArguments arguments = piece_arguments(type, reference);
-    if (!ovx_want_piece(arguments, reference, type, 1)) return 0;
+    if (!wanted(arguments, reference, type)) return 0;
     code = 1;
     GETRAM(transform);
     ea::pending_error();
