@@ -6,7 +6,6 @@
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"
-#include "geometry/modeller/gm_cc_removal.h"
 #include "model/elements/items/item_codes.h"
 #include "system/text/name_codes.h"
 
@@ -30,6 +29,7 @@ bool logical_or_true(int32_t code) {
     return (value & 1) != 0;
 }
 
+// A range is two values; anything else cannot be read as one.
 bool read_levels(std::array<int32_t, 2>& levels) {
     std::array<int32_t, 2> read{};
     int32_t count = 2;
@@ -38,7 +38,8 @@ bool read_levels(std::array<int32_t, 2>& levels) {
         krv::db_clear_error();
         return false;
     }
-    if (count == 2) levels = read;
+    if (count != 2) return false;
+    levels = read;
     return true;
 }
 
@@ -148,12 +149,14 @@ void combine_owner_frame(DB_Scan& scan, const DB_Ref& element, D3_Transform& tra
     scan.composeTransform(transform, owner_frame);
 }
 
-// The negative inside the difference that stands for removed volume; a
-// difference with nothing to remove is not kept.
-int32_t negative_group(DB_Scan& scan, int32_t difference, int32_t negative, const D3_Transform& placement) {
-    if (negative != 0 && difference != 0) return scan.addMemberWithTransform(difference, negative, placement);
-    if (difference != 0) gm_RemoveObject(difference);
-    return negative;
+// The negative inside a difference led by the scan's null item, so that it
+// stands for removed volume. The group is asked for once there is something
+// to put in it: a negative that builds nothing leaves no empty group behind.
+int32_t negative_group(DB_Scan& scan, int32_t negative, const D3_Transform& placement) {
+    if (negative == 0) return 0;
+    const int32_t difference = scan.newCombination3WithNull();
+    if (difference == 0) return negative;
+    return scan.addMemberWithTransform(difference, negative, placement);
 }
 
 }  // namespace
@@ -162,11 +165,10 @@ int32_t DB_NegDPrim::DB_makeCSG(D3_Transform& transform) {
     if (m_built != 0 || m_scan == nullptr) return 0;
     m_built = 1;
     combine_owner_frame(*m_scan, m_ref, transform);
-    const int32_t difference = m_scan->newCombination3WithNull();
     m_scan->setCurrentItem(this);
     D3_Transform placement;
     const int32_t negative = primitiveModel(placement);
-    return negative_group(*m_scan, difference, negative, placement);
+    return negative_group(*m_scan, negative, placement);
 }
 
 int32_t DB_CPrim::DB_makeCSG(D3_Transform& transform) {
@@ -181,9 +183,8 @@ int32_t DB_NegCPrim::DB_makeCSG(D3_Transform& transform) {
     if (m_built != 0 || m_scan == nullptr) return 0;
     m_built = 1;
     combine_owner_frame(*m_scan, m_ref, transform);
-    const int32_t difference = m_scan->newCombination3WithNull();
     m_scan->setCurrentItem(this);
     D3_Transform placement;
     const int32_t negative = buildPrimitive(m_ref, 0, transform, placement);
-    return negative_group(*m_scan, difference, negative, placement);
+    return negative_group(*m_scan, negative, placement);
 }

@@ -100,12 +100,13 @@ TEST_F(ItemModel, GeometryWithoutSourceIsNothingButGivesThePlacement) {
     const std::unique_ptr<DB_Item> box = item("/E1X");
     ASSERT_NE(box, nullptr);
     D3_Transform transform = shifted(7, 7, 7);
-    EXPECT_EQ(box->buildGeometry(transform, 0), 0);
-    EXPECT_EQ(box->buildGeometry(transform, 1), 0);
+    // The base operation: a primitive item's own builds nothing at all.
+    EXPECT_EQ(box->DB_Item::buildGeometry(transform, 0), 0);
+    EXPECT_EQ(box->DB_Item::buildGeometry(transform, 1), 0);
     // The box stands at the origin of its equipment.
     EXPECT_TRUE(transform.isIdentity());
     D3_Transform cylinder_placement;
-    EXPECT_EQ(item("/CYL")->buildGeometry(cylinder_placement, 0), 0);
+    EXPECT_EQ(item("/CYL")->DB_Item::buildGeometry(cylinder_placement, 0), 0);
     EXPECT_EQ(cylinder_placement.shift(), D3_Vector(0, 0, 100));
     // With no scan nothing is built at all.
     const std::unique_ptr<DB_Item> lone = DB_Item::makeItem(item_ref("/TMP"), nullptr, 0);
