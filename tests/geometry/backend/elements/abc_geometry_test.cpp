@@ -235,6 +235,9 @@ void show_clashes() {
     const std::array<float, 6> far{3000, 0, 0, 3100, 100, 100};
     put_line(std::string("GTCLSH near ") + (GTCLSH(vessel, equi, near) ? "T" : "F") + count());
     put_line(std::string("GTCLSH far ") + (GTCLSH(vessel, equi, far) ? "T" : "F") + count());
+    const float nan = std::nanf("");
+    const std::array<float, 6> unplaced{nan, 900, 900, 5500, 1000, 1100};
+    put_line(std::string("GTCLSH not finite ") + (GTCLSH(vessel, equi, unplaced) ? "T" : "F") + count());
     for (const float clearance : {250.0F, 150.0F}) {
         put_line("GTCLRF " + rounded(clearance) + " " + (GTCLRF(vessel, equi, pump, equi, clearance, false) ? "T" : "F") +
                  count());
@@ -250,8 +253,17 @@ void show_clashes() {
     put_line(std::string("after GTBDTR") + count());
 }
 
-// The kernel's current element, list position and stack count.
+Ref element_here() {
+    Ref here{};
+    DGETF(name_code("REF"), here);
+    db_clear_error();
+    return here;
+}
+
+// The kernel's pending error, current element, list position and stack
+// count.
 std::string kernel_state() {
+    const int32_t pending = db_last_error();
     Ref here{};
     DGETF(name_code("REF"), here);
     int32_t state = 0;
@@ -260,7 +272,8 @@ std::string kernel_state() {
     int32_t stacks = 0;
     DQNSTK(stacks);
     db_clear_error();
-    return std::to_string(here[0]) + "/" + std::to_string(here[1]) + " " + std::to_string(state) + ":" +
+    return std::to_string(pending) + " " + std::to_string(here[0]) + "/" + std::to_string(here[1]) + " " +
+           std::to_string(state) + ":" +
            std::to_string(number) + " " + std::to_string(stacks);
 }
 
@@ -301,17 +314,19 @@ void show_stack_discipline() {
         {"JSPCL", [](const Ref&) { JSPCL(name_code("RPLA")); }},
         {"GTBDTR", [](const Ref& r) { gm_RemoveTree(GTBDTR(r, name_code("EQUI"))); }},
     };
-    for (const Ref& start : {element("/SHELL"), element("/P100/EL1")}) {
+    // Each routine runs on the first member of an owner reached by a step
+    // down: two stack entries and a list position to keep.
+    for (const Ref& owner : {element("/VESSEL"), element("/P100/B1")}) {
+        DGOTO(owner);
+        DFIND(name_code("FIRST"), 1);
+        const Ref start = element_here();
         for (const Ref& reference : {start, missing}) {
             for (const int32_t wanted : {1, 0}) {
                 answer = wanted;
                 for (const Entry& entry : entries) {
-                    // Stand two levels down, part way along a member list.
-                    DGOTO(element("/VESSEL"));
-                    DFIND(name_code("NEXT"), 1);
-                    DFIND(name_code("NEXT"), 1);
+                    DGOTO(owner);
+                    DFIND(name_code("FIRST"), 1);
                     db_clear_error();
-                    DGOTO(start);
                     const std::string before = kernel_state();
                     entry.run(reference);
                     const std::string after = kernel_state();
@@ -405,6 +420,7 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "--- clashes\n"
               "GTCLSH near T\n"
               "GTCLSH far F\n"
+              "GTCLSH not finite F\n"
               // The shell's end at y 3500 and the casing at y 3700.
               "GTCLRF 250 T\n"
               "GTCLRF 150 F\n"
