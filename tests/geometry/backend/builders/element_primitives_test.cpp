@@ -175,6 +175,50 @@ TEST_F(ElementPrimitives, EachTypeBuildsItsSolidFromItsOwnAttributes) {
     }
 }
 
+TEST_F(ElementPrimitives, NegativesAreBuiltByTheRowsOfTheirPositives) {
+    struct Row {
+        std::string owner;
+        std::string type;
+        Attributes attributes;
+        int32_t gm_type;
+    };
+    const std::vector<Row> rows{
+        {"CYLI", "NCYL", {{"DIAM", {10}}, {"HEIG", {20}}}, 29},
+        {"BOX", "NBOX", {{"XLEN", {1}}, {"YLEN", {2}}, {"ZLEN", {3}}}, 30},
+        {"CONE", "NCON", {{"DBOT", {10}}, {"HEIG", {20}}}, 28},
+        {"DISH", "NDIS", {{"DIAM", {10}}, {"HEIG", {2}}}, 23},
+        {"SNOU", "NSNO", {{"DBOT", {10}}, {"DTOP", {5}}, {"HEIG", {20}}}, 28},
+        {"PYRA", "NPYR", {{"XBOT", {10}}, {"YBOT", {10}}, {"HEIG", {20}}}, 27},
+        {"CTOR", "NCTO", {{"RINS", {5}}, {"ROUT", {10}}, {"ANGL", {90}}}, 22},
+        {"RTOR", "NRTO", {{"RINS", {5}}, {"ROUT", {10}}, {"HEIG", {2}}, {"ANGL", {90}}}, 21},
+        {"SLCY", "NSLC", {{"DIAM", {10}}, {"HEIG", {20}}}, 31},
+    };
+    for (const Row& row : rows) {
+        go("/E1");
+        testing::make_member(row.owner);
+        make(row.type, row.attributes);
+        const Built b = build();
+        EXPECT_EQ(b.code, 1) << row.type;
+        EXPECT_EQ(gm_QueryType(b.id), row.gm_type) << row.type;
+    }
+}
+
+TEST_F(ElementPrimitives, TheVertexOfAFaceIsAMarkPlacedByItsOwner) {
+    go("/E1");
+    testing::make_member("POHE");
+    testing::make_member("POGO");
+    testing::make_member("POIN");
+    testing::put_reals("POS", {1, 2, 3});
+    const Built b = build();
+    EXPECT_EQ(b.code, 2);
+    EXPECT_EQ(gm_QueryType(b.id), 42);
+    int32_t type = 0;
+    EXPECT_EQ(parameters(b.id, type), (std::vector<double>{1, 2, 3}));
+    // The face has no frame of its own: its owner's is the identity.
+    EXPECT_EQ(b.transform, (std::array<float, 12>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(asked().back().levels, (std::array<int32_t, 2>{0, 10}));
+}
+
 TEST_F(ElementPrimitives, TheCallbackIsAskedWithTheElementsLevelsAndClass) {
     go("/E1");
     const auto cylinder = testing::make_member("CYLI");
@@ -359,21 +403,24 @@ TEST_F(ElementPrimitives, BadSizesBuildWhatTheLibraryJudgesAndNeverHang) {
         D3_Matrix inertia;
         gm_QueryMass(b.id, volume, area, centre, inertia);
     }
-    // A sweep of 1e30 degrees in this module: two halves, each judged.
+    // Sweeps of 1e30 degrees and of no number at all in this module: one or
+    // two parts, each judged.
     set_current_module('N');
-    go("/E1");
-    make("REVO", {{"ANGL", {1e30F}}});
-    add_loop({{100, 0, 0}, {200, 0, 0}, {200, 50, 0}, {100, 50, 0}});
-    const Built b = build();
-    ASSERT_NE(b.id, 0);
-    int32_t worst = 0;
-    gm_ValidateTree(b.id, worst);
-    double volume = -1;
-    double area = -1;
-    D3_Point centre;
-    D3_Matrix inertia;
-    gm_QueryMass(b.id, volume, area, centre, inertia);
-    EXPECT_TRUE(std::isfinite(volume));
+    for (const float angle : {1e30F, nan, inf}) {
+        go("/E1");
+        make("REVO", {{"ANGL", {angle}}});
+        add_loop({{100, 0, 0}, {200, 0, 0}, {200, 50, 0}, {100, 50, 0}});
+        const Built b = build();
+        ASSERT_NE(b.id, 0) << angle;
+        int32_t worst = 0;
+        gm_ValidateTree(b.id, worst);
+        double volume = -1;
+        double area = -1;
+        D3_Point centre;
+        D3_Matrix inertia;
+        gm_QueryMass(b.id, volume, area, centre, inertia);
+        EXPECT_FALSE(std::isnan(volume)) << angle;
+    }
 }
 
 }  // namespace

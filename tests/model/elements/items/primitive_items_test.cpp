@@ -130,9 +130,12 @@ TEST_F(PrimitiveItems, RepresentationDataWithTheClassesOfTheFacePieces) {
         std::string type;
         bool set_class;
         int32_t clash_class;
+        bool centre_line = false;  // a face carries no flag, which reads as on
     };
-    for (const Row& row : {Row{"BOX", true, 4}, Row{"RPLA", true, 1}, Row{"PVOL", true, 2}, Row{"PVOL", false, 2}}) {
+    for (const Row& row : {Row{"BOX", true, 4}, Row{"RPLA", true, 1}, Row{"PVOL", true, 2}, Row{"PVOL", false, 2},
+                           Row{"POGO", true, 2, true}}) {
         go("/E1");
+        if (row.type == "POGO") make_member("POHE");
         const ElementWords made = make_member(row.type);
         put_integers("LEVE", {2, 6});
         if (row.set_class) {
@@ -145,7 +148,7 @@ TEST_F(PrimitiveItems, RepresentationDataWithTheClassesOfTheFacePieces) {
         EXPECT_EQ(arguments.levels, (std::array<int32_t, 2>{2, 6})) << row.type;
         EXPECT_EQ(arguments.clash_class, row.clash_class) << row.type;
         // The centre-line flag is off by default, the tube flag on.
-        EXPECT_EQ(arguments.flags, (std::array<bool, 5>{false, true, true, false, true})) << row.type;
+        EXPECT_EQ(arguments.flags, (std::array<bool, 5>{false, true, true, row.centre_line, true})) << row.type;
     }
     // Where nothing can be read: levels 0 to 10, class 0, both flags on.
     go("/Z1");
