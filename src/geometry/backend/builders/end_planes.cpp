@@ -84,7 +84,14 @@ bool apply(std::span<float, 12> transform, float& length, double start, double e
     return true;
 }
 
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+// A size at both ends taken to the new ends along the solid's taper
+// (t0 and t1: the new ends as fractions of the old length).
+void stretch(float& at_start, float& at_end, double t0, double t1) {
+    const double a = at_start;
+    const double b = at_end;
+    at_start = static_cast<float>(a + (b - a) * t0);
+    at_end = static_cast<float>(a + (b - a) * t1);
+}
 
 }  // namespace
 
@@ -120,16 +127,13 @@ void XSPYR(OVX_TaperedSection& s, std::span<float, 12> transform, float& length,
     if (apply(transform, length, start, end) && old_length > 0.0F) {
         const double t0 = start / old_length;
         const double t1 = end / old_length;
-        const OVX_TaperedSection was = s;
-        s.x_bottom = lerp(was.x_bottom, was.x_top, t0);
-        s.y_bottom = lerp(was.y_bottom, was.y_top, t0);
-        s.x_top = lerp(was.x_bottom, was.x_top, t1);
-        s.y_top = lerp(was.y_bottom, was.y_top, t1);
-        s.x_offset = static_cast<float>(was.x_offset * (t1 - t0));
-        s.y_offset = static_cast<float>(was.y_offset * (t1 - t0));
-        // The centre of the bottom moved with the start along the offset.
-        const double aside_x = was.x_offset * (t0 + t1 - 1.0) / 2.0;
-        const double aside_y = was.y_offset * (t0 + t1 - 1.0) / 2.0;
+        // The centre moves aside with the ends along the top's offset.
+        const double aside_x = s.x_offset * (t0 + t1 - 1.0) / 2.0;
+        const double aside_y = s.y_offset * (t0 + t1 - 1.0) / 2.0;
+        stretch(s.x_bottom, s.x_top, t0, t1);
+        stretch(s.y_bottom, s.y_top, t0, t1);
+        s.x_offset = static_cast<float>(s.x_offset * (t1 - t0));
+        s.y_offset = static_cast<float>(s.y_offset * (t1 - t0));
         for (std::size_t i = 0; i < 3; ++i) {
             transform[9 + i] += static_cast<float>(aside_x * transform[i] + aside_y * transform[3 + i]);
         }
@@ -155,17 +159,14 @@ void XSRSLD(OVX_AnnularSection& s, std::span<float, 12> transform, float& length
     if (apply(transform, length, start, end) && old_length > 0.0F) {
         const double t0 = start / old_length;
         const double t1 = end / old_length;
-        const OVX_AnnularSection was = s;
-        s.radius = lerp(was.radius, was.end_radius, t0);
-        s.width = lerp(was.width, was.end_width, t0);
-        s.end_radius = lerp(was.radius, was.end_radius, t1);
-        s.end_width = lerp(was.width, was.end_width, t1);
-        s.x_offset = static_cast<float>(was.x_offset * (t1 - t0));
-        s.y_offset = static_cast<float>(was.y_offset * (t1 - t0));
+        // The new start lies aside along the end's offset.
         for (std::size_t i = 0; i < 3; ++i) {
-            transform[9 + i] +=
-                static_cast<float>(was.x_offset * t0 * transform[i] + was.y_offset * t0 * transform[3 + i]);
+            transform[9 + i] += static_cast<float>(s.x_offset * t0 * transform[i] + s.y_offset * t0 * transform[3 + i]);
         }
+        stretch(s.radius, s.end_radius, t0, t1);
+        stretch(s.width, s.end_width, t0, t1);
+        s.x_offset = static_cast<float>(s.x_offset * (t1 - t0));
+        s.y_offset = static_cast<float>(s.y_offset * (t1 - t0));
     }
 }
 

@@ -50,14 +50,34 @@ int32_t DB_Curve::buildGeometrySet(const DB_Ref& /*source*/, int32_t /*negative*
 int32_t DB_Curve::readSegmentDirections(const DB_Ref& point, bool tangents) {
     std::array<D3_Vector, 4> directions{};
     const int32_t error = ea::spine_directions(point, directions);
-    if (error != 0) return error;
-    m_startYdir = directions[0];
-    m_endYdir = directions[1];
-    if (tangents) {
-        m_startTangent = directions[2];
-        m_endTangent = directions[3];
+    if (error == 0) {
+        m_startYdir = directions[0];
+        m_endYdir = directions[1];
+        if (tangents) {
+            m_startTangent = directions[2];
+            m_endTangent = directions[3];
+        }
     }
-    return 0;
+    if (s_traceLevel != 0) {
+        trace(" m_startYdir ", m_startYdir);
+        trace(" m_endYdir ", m_endYdir);
+        trace(" m_startTangent ", m_startTangent);
+        trace(" m_endTangent ", m_endTangent);
+        trace(" getSpineSegmentDirs ierr ", error);
+    } else if (error != 0) {
+        // The trace shows the error word instead.
+        ea::message(kSpineModule, kDirectionsUnreadable);
+    }
+    return error;
+}
+
+void DB_Curve::tracePoints() const {
+    trace(" subtype ", m_subtype);
+    trace(" posCentre ", m_posCentre);
+    trace(" posStart ", m_posStart);
+    trace(" posThru ", m_posThru);
+    trace(" posEnd ", m_posEnd);
+    trace(" bulge ", m_bulge);
 }
 
 int32_t DB_Curve::download(DB_Poinsp* start, DB_Poinsp* end) {
@@ -81,27 +101,11 @@ int32_t DB_Curve::download(DB_Poinsp* start, DB_Poinsp* end) {
         m_posEnd = position_of(end);
     }
     if (tracing) {
-        trace(" subtype ", m_subtype);
-        trace(" posCentre ", m_posCentre);
-        trace(" posStart ", m_posStart);
-        trace(" posThru ", m_posThru);
-        trace(" posEnd ", m_posEnd);
-        trace(" bulge ", m_bulge);
+        tracePoints();
         trace(" radius ", m_radius);
         trace(" getSpineSegmentGeometry ierr ", geometry_error);
     }
-    const int32_t error = readSegmentDirections(point, true);
-    if (tracing) {
-        trace(" m_startYdir ", m_startYdir);
-        trace(" m_endYdir ", m_endYdir);
-        trace(" m_startTangent ", m_startTangent);
-        trace(" m_endTangent ", m_endTangent);
-        trace(" getSpineSegmentDirs ierr ", error);
-    }
-    if (error != 0) {
-        if (!tracing) ea::message(kSpineModule, kDirectionsUnreadable);
-        return 1;
-    }
+    if (readSegmentDirections(point, true) != 0) return 1;
     m_startPoinsp = start;
     m_endPoinsp = end;
     m_downloaded = 1;
@@ -122,20 +126,7 @@ int32_t DB_Curve::synthesize(DB_Poinsp* start, DB_Poinsp* end) {
     m_endTangent = m_startTangent;
     const DB_Ref point = reference_of(start);
     if (tracing && s_traceLevel >= kCurveTraceDetail) trace(" poinsp_ref ", point);
-    if (!point.isNull()) {
-        const int32_t error = readSegmentDirections(point, false);
-        if (tracing) {
-            trace(" m_startYdir ", m_startYdir);
-            trace(" m_endYdir ", m_endYdir);
-            trace(" m_startTangent ", m_startTangent);
-            trace(" m_endTangent ", m_endTangent);
-            trace(" getSpineSegmentDirs ierr ", error);
-        }
-        if (error != 0) {
-            if (!tracing) ea::message(kSpineModule, kDirectionsUnreadable);
-            return 1;
-        }
-    }
+    if (!point.isNull() && readSegmentDirections(point, false) != 0) return 1;
     m_subtype = kStraight;
     m_synthetic = 1;
     m_downloaded = 1;
@@ -158,12 +149,7 @@ int32_t DB_Curve::synthesize(DB_Poinsp* start, DB_Poinsp* end, int32_t subtype, 
     m_downloaded = 1;
     if (s_traceLevel != 0) {
         krv::console_output_line("DB_Curve::synthesize (curve) [");
-        trace(" subtype ", m_subtype);
-        trace(" posCentre ", m_posCentre);
-        trace(" posStart ", m_posStart);
-        trace(" posThru ", m_posThru);
-        trace(" posEnd ", m_posEnd);
-        trace(" bulge ", m_bulge);
+        tracePoints();
         krv::console_output_line("]");
     }
     return 0;
@@ -232,59 +218,17 @@ void DB_Curve::warnUnlessDownloaded() const {
     if (m_downloaded == 0) krv::console_output_line("!!! DB_Curve: info not downloaded from DB yet");
 }
 
-int32_t DB_Curve::subtype() const {
-    warnUnlessDownloaded();
-    return m_subtype;
-}
-bool DB_Curve::isSynthetic() const {
-    warnUnlessDownloaded();
-    return m_synthetic != 0;
-}
-double DB_Curve::radius() const {
-    warnUnlessDownloaded();
-    return m_radius;
-}
-D3_Point DB_Curve::centre() const {
-    warnUnlessDownloaded();
-    return m_posCentre;
-}
-D3_Point DB_Curve::startPoint() const {
-    warnUnlessDownloaded();
-    return m_posStart;
-}
-D3_Point DB_Curve::endPoint() const {
-    warnUnlessDownloaded();
-    return m_posEnd;
-}
-D3_Point DB_Curve::throughPoint() const {
-    warnUnlessDownloaded();
-    return m_posThru;
-}
-double DB_Curve::sweepAngle() const {
-    warnUnlessDownloaded();
-    return 4.0 * std::atan(m_bulge);
-}
-D3_Vector DB_Curve::startTangent() const {
-    warnUnlessDownloaded();
-    return m_startTangent;
-}
-D3_Vector DB_Curve::endTangent() const {
-    warnUnlessDownloaded();
-    return m_endTangent;
-}
-D3_Vector DB_Curve::startYdir() const {
-    warnUnlessDownloaded();
-    return m_startYdir;
-}
-D3_Vector DB_Curve::endYdir() const {
-    warnUnlessDownloaded();
-    return m_endYdir;
-}
-DB_Poinsp* DB_Curve::startPoinsp() const {
-    warnUnlessDownloaded();
-    return m_startPoinsp;
-}
-DB_Poinsp* DB_Curve::endPoinsp() const {
-    warnUnlessDownloaded();
-    return m_endPoinsp;
-}
+int32_t DB_Curve::subtype() const { return reported(m_subtype); }
+bool DB_Curve::isSynthetic() const { return reported(m_synthetic != 0); }
+double DB_Curve::radius() const { return reported(m_radius); }
+D3_Point DB_Curve::centre() const { return reported(m_posCentre); }
+D3_Point DB_Curve::startPoint() const { return reported(m_posStart); }
+D3_Point DB_Curve::endPoint() const { return reported(m_posEnd); }
+D3_Point DB_Curve::throughPoint() const { return reported(m_posThru); }
+double DB_Curve::sweepAngle() const { return reported(4.0 * std::atan(m_bulge)); }
+D3_Vector DB_Curve::startTangent() const { return reported(m_startTangent); }
+D3_Vector DB_Curve::endTangent() const { return reported(m_endTangent); }
+D3_Vector DB_Curve::startYdir() const { return reported(m_startYdir); }
+D3_Vector DB_Curve::endYdir() const { return reported(m_endYdir); }
+DB_Poinsp* DB_Curve::startPoinsp() const { return reported(m_startPoinsp); }
+DB_Poinsp* DB_Curve::endPoinsp() const { return reported(m_endPoinsp); }

@@ -65,9 +65,16 @@ public:
 
 private:
     void warnUnlessDownloaded() const;
+    template <typename Value>
+    Value reported(Value value) const {
+        warnUnlessDownloaded();
+        return value;
+    }
     // The Y directions (and, when asked, the tangents) of the segment that
-    // starts at the spine point; its error word.
+    // starts at the spine point, traced, or reported when they cannot be
+    // read; its error word.
     int32_t readSegmentDirections(const DB_Ref& point, bool tangents);
+    void tracePoints() const;
 
     // The trace level of every curve item: trace flag 31 as the last one
     // made found it.

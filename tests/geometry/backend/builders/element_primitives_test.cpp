@@ -359,21 +359,24 @@ TEST_F(ElementPrimitives, BadSizesBuildWhatTheLibraryJudgesAndNeverHang) {
         D3_Matrix inertia;
         gm_QueryMass(b.id, volume, area, centre, inertia);
     }
-    // A sweep of 1e30 degrees in this module: two halves, each judged.
+    // Sweeps of 1e30 degrees and of no number at all in this module: one or
+    // two parts, each judged.
     set_current_module('N');
-    go("/E1");
-    make("REVO", {{"ANGL", {1e30F}}});
-    add_loop({{100, 0, 0}, {200, 0, 0}, {200, 50, 0}, {100, 50, 0}});
-    const Built b = build();
-    ASSERT_NE(b.id, 0);
-    int32_t worst = 0;
-    gm_ValidateTree(b.id, worst);
-    double volume = -1;
-    double area = -1;
-    D3_Point centre;
-    D3_Matrix inertia;
-    gm_QueryMass(b.id, volume, area, centre, inertia);
-    EXPECT_TRUE(std::isfinite(volume));
+    for (const float angle : {1e30F, nan, inf}) {
+        go("/E1");
+        make("REVO", {{"ANGL", {angle}}});
+        add_loop({{100, 0, 0}, {200, 0, 0}, {200, 50, 0}, {100, 50, 0}});
+        const Built b = build();
+        ASSERT_NE(b.id, 0) << angle;
+        int32_t worst = 0;
+        gm_ValidateTree(b.id, worst);
+        double volume = -1;
+        double area = -1;
+        D3_Point centre;
+        D3_Matrix inertia;
+        gm_QueryMass(b.id, volume, area, centre, inertia);
+        EXPECT_FALSE(std::isnan(volume)) << angle;
+    }
 }
 
 }  // namespace

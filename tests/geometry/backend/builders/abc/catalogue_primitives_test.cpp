@@ -1,7 +1,7 @@
 // The catalogue primitives of ABC's components built by CRCATI, on the sample
 // project opened as the host opens it: the elbow /P100/EL1, the nozzle /N1,
 // and the test components of tests/geometry/backend/data/primitives (a box,
-// a cone with its negative, a dish of no height), whose
+// a cone with its negative, a dish of no height, two centre lines), whose
 // lines are appended to ABC's own. Each check prints a line of the item's
 // kind, its parameters and its placement; the test compares them with the
 // figures worked out by hand from the catalogue's dimensions.
@@ -21,13 +21,16 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "geometry/backend/builders/piping_context.h"
 #include "geometry/backend/builders/primitive_builders.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_cc_item_queries.h"
+#include "geometry/modeller/gm_cc_queries.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
 #include "project_commands_fixture.h"
 #include "support/temp_dir.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
@@ -73,6 +76,12 @@ void show(std::string_view name, const std::array<int32_t, 2>& reference, bool n
     int32_t kind = 0;
     std::vector<double> values;
     gm_QueryItem(id, kind, values);
+    // A curve is shown by its pieces.
+    for (int32_t i = 1; kind == 10 && i <= gm_QueryNumberOfMembers(id); ++i) {
+        int32_t piece = 0;
+        gm_QueryItem(gm_QueryMember(id, static_cast<uint32_t>(i)), piece, values);
+        line += " [" + std::to_string(piece) + "]";
+    }
     line += ": " + std::to_string(kind);
     for (const double v : values) line += " " + rounded(v);
     line += " at (" + rounded(t[9]) + " " + rounded(t[10]) + " " + rounded(t[11]) + ") z (" + rounded(t[6]) + " " +
@@ -96,6 +105,13 @@ int catalogue_checks() {
         MDENCO(name, references.back());
     }
     for (std::size_t i = 0; i < checks.size(); ++i) show(checks[i].first, references[i], checks[i].second);
+    // A centre line takes its points from the piping element being built.
+    for (const std::string_view name : {"/C-LINE", "/C-LINE2"}) {
+        std::array<int32_t, 2> reference{};
+        MDENCO(name, reference);
+        ovx_piping_context() = {reference, name_code("NOZZ")};
+        show(name, reference, false);
+    }
     put_line("--- end");
     return 0;
 }
@@ -141,6 +157,11 @@ TEST_F(CatalogueOnAbc, EachPrimitiveIsBuiltFromItsSizesInItsPlace) {
               "/C-CONE negative: 28 0 20 50.01 0 0 at (0 0 25) z (0 0 1)\n"
               // No height: a disc 1 thick, its axis turned over.
               "/C-DISH: 29 40 1 at (0 0 0) z (0 0 -1)\n"
+              // Centre lines through the nozzle's p-points 1 (50 along -X)
+              // and 2 (50 along +Y): a curve about p-point 3 (the origin) of
+              // weight chord / legs, and a plain straight.
+              "/C-LINE [40]: 10 -50 0 0 0 50 0 0 0 0 0.707 at (0 0 0) z (0 0 1)\n"
+              "/C-LINE2 [39]: 10 -50 0 0 0 50 0 at (0 0 0) z (0 0 1)\n"
               "--- end\n")
         << outcome.err;
 }
