@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,9 @@
 #include "geometry/modeller/gm_forms_item_queries.h"
 #include "geometry/modeller/gm_forms_trees.h"
 #include "geometry/modeller/gm_object_registry.h"
+#include "geometry/modeller/gm_output_streams.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -176,6 +179,17 @@ void show_geometry() {
     gm_RemoveTree(elbow.id);
     const Built refused = geometry("/SHELL", 0);
     put_line("refused " + std::to_string(refused.code) + " " + std::to_string(refused.id));
+    // With trace flag 29 up each tree built is listed, and only then.
+    std::ostringstream listing;
+    gm_output_streams().listing = &listing;
+    for (const int32_t flag : {0, 1}) {
+        MTRSFL(kModelSelectorFlag, flag);
+        gm_RemoveTree(geometry("/SADDLE1").id);
+        put_line("listed at " + std::to_string(flag) + " " +
+                 (listing.str().find("member objects") != std::string::npos ? "T" : "F"));
+    }
+    MTRSFL(kModelSelectorFlag, 0);
+    gm_output_streams().listing = nullptr;
     // Each build through the element scan is timed under its own name.
     timing_switches().timing_on = true;
     gm_RemoveTree(geometry("/SADDLE1").id);
@@ -401,6 +415,8 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "/VESSEL -1 0\n"
               "/N1 4 10{10{29[57.15 200]}} (4942.85 1942.85 2000)-(5057.15 2057.15 2200)\n"
               "refused 0 0\n"
+              "listed at 0 F\n"
+              "listed at 1 T\n"
               "timed cachelayer::CRGMID 1\n"
               "--- tubes\n"
               // The run's head piece from the nozzle to the elbow, with no
