@@ -4,13 +4,13 @@
 // twelve reals that place it, and the questions asked of whole elements and
 // everything below them. Each routine leaves the caller's current element
 // and stacks as it found them. Logicals are -1 (true) and 0.
-// Implemented in element_geometry.cpp and implied_tube.cpp.
+// Implemented in element_geometry.cpp, implied_tube.cpp, element_clashes.cpp
+// (GTBDTR) and element_item_builder.cpp.
 #include <cstdint>
 #include <span>
 
 #include "database/objects/db_ref.h"
 #include "geometry/values/d3_transform.h"
-#include "system/text/name_codes.h"
 
 namespace krv {
 
