@@ -16,6 +16,8 @@ void kandor_create_canvas(int32_t width, int32_t height, int32_t& token) {
 }
 
 gdi::HWND kandor_canvas_window(int32_t token) {
+    // Widgets share the token table; theirs are not windows.
+    if (UI_widget_exists(token)) return nullptr;
     void* record = nullptr;
     if (token_manager::TM_get_pointer(0, 0, token, record) == 0) return nullptr;
     return static_cast<gdi::HWND>(record);

@@ -2,7 +2,10 @@
 #include <array>
 #include <string>
 
+#include "platform/kandor/colour_names.h"
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
 namespace {
@@ -42,7 +45,13 @@ void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue) {
 
 bool CTCNAM(int32_t index, std::string_view name) {
     if (index < 1 || index > kColourTableSize) return false;
-    colour_table()[static_cast<std::size_t>(index - 1)].name = std::string(name);
+    const NamedColour* colour = find_colour_name(name);
+    if (colour == nullptr || toolkit_state().refused_colour_names.contains(std::string(name))) return false;
+    Entry& entry = colour_table()[static_cast<std::size_t>(index - 1)];
+    entry.red = static_cast<float>(colour->red) / 255.0F;
+    entry.green = static_cast<float>(colour->green) / 255.0F;
+    entry.blue = static_cast<float>(colour->blue) / 255.0F;
+    entry.name = std::string(name);
     return true;
 }
 
@@ -56,5 +65,17 @@ int32_t CTQNAM(int32_t index, std::span<char> name) {
 }
 
 void CTRSET() { colour_table().fill(Entry{}); }
+
+bool CTINIT(int32_t display, int32_t size, std::string_view /*policy*/) {
+    ToolkitState& state = toolkit_state();
+    if (state.refuse_colour_table || display == 0 || size < 1 || size > kColourTableSize) return false;
+    CTRSET();
+    state.colours_started = true;
+    return true;
+}
+
+void CTSTOP() { toolkit_state().colours_started = false; }
+
+int32_t CTQSIZ() { return toolkit_state().colours_started ? kColourTableSize : 0; }
 
 }  // namespace kandor

@@ -1,13 +1,15 @@
 #pragma once
-// Our stand-in for the parts of the user-interface toolkit that the canvas
-// driver reaches: canvas windows registered under a toolkit token in token
-// table 0, the colour table, and PNG files of a window's raster.
+// Our stand-in for the user-interface toolkit: canvas windows registered
+// under a toolkit token in token table 0, the colour table, and PNG files of
+// a canvas's raster or a widget window. The widget table is widgets.h, the
+// toolkit calls of the forms layer toolkit_calls.h.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/widgets.h"
 
 namespace kandor {
 
@@ -26,7 +28,9 @@ gdi::HWND kandor_canvas_window(int32_t token);
 // outside the table).
 bool CTCRGB(int32_t index, float red, float green, float blue);
 void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue);
-// Entries' names: CTCNAM names an entry (false outside the table); CTQNAM
+// Entries' names: CTCNAM gives an entry the colour of a known name (letter
+// case ignored) and the name as given, and answers false outside the table,
+// for a name it does not know or one the test hook refuses; CTQNAM
 // copies the name into the field, blank-padded, and answers its length (0
 // for an entry without a name or outside the table).
 bool CTCNAM(int32_t index, std::string_view name);
@@ -34,19 +38,16 @@ int32_t CTQNAM(int32_t index, std::span<char> name);
 // Every entry black and without a name again.
 void CTRSET();
 
-// Widget properties by code (a one-character code is its character's code):
-// integers and texts, 0 and empty until set. Until the toolkit keeps a table
-// of widgets these are stand-ins in src/ui/forms/pending.cpp.
-void UI_set_int(int32_t widget, int32_t property, int32_t value);
-int32_t UI_get_int(int32_t widget, int32_t property);
-void UI_set_char(int32_t widget, int32_t property, std::string_view text);
-std::string UI_get_char(int32_t widget, int32_t property);
-
-// Writes the window raster of a canvas as an 8-bit RGB PNG; false when the
-// canvas is unknown or the file cannot be written.
+// Writes a canvas's raster, or a widget window's client area as drawn (see
+// widget_drawing.h), as an 8-bit RGB PNG; false when the token names
+// neither, the window is empty or over 16,384 pixels a side, or the file
+// cannot be written.
 bool kandor_write_png(int32_t token, const std::string& path);
-// Reads an 8-bit RGB PNG (as written above) into a raster; false for a file
-// that is missing or not such a PNG.
+// Reads a PNG of any colour type into an RGB raster; false for a file that is
+// missing, malformed, cut short or larger than 4,096 x 4,096.
 bool kandor_read_png(const std::string& path, gdi::Raster& raster);
+// The same from memory.
+bool kandor_read_png_memory(const uint8_t* data, std::size_t size, gdi::Raster& raster);
+inline constexpr int32_t kLargestPixmapSide = 4096;
 
 }  // namespace kandor

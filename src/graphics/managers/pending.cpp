@@ -7,3 +7,19 @@ namespace krv {
 void gfx_module_start() {}
 
 }  // namespace krv
+
+// ---- Forms and views of the graphics object layer -------------------------------------
+// No graphics object layer is built: nothing registers, and it has no views.
+#include "graphics/managers/graphics_objects.h"
+
+namespace krv {
+
+void gfx_register_form(int32_t /*form*/, int32_t /*widget*/, int32_t /*form_type*/, std::string_view /*toolkit_name*/) {}
+void gfx_register_gadget(int32_t /*gadget*/, int32_t /*widget*/, int32_t /*kind*/, std::string_view /*toolkit_name*/) {}
+void gfx_main_form_hidden(int32_t /*main_form*/) {}
+void gfx_main_form_set(int32_t /*main_form*/) {}
+void gfx_view_event(int32_t /*view*/, int32_t /*code*/) {}
+void gfx_view_kill(int32_t /*view*/) {}
+void gfx_views_kill_all() {}
+
+}  // namespace krv

@@ -14,6 +14,7 @@
 #include "module/scmechanism/plug_table.h"
 #include "module/sp/input_processor.h"
 #include "module/version_plugs.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
@@ -86,7 +87,7 @@ void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manag
     OCSEL("RQUEST");
     store_version_plug(kFormsVersionPlug, forms_library_version);
     store_version_plug(kPlotVersionPlug, plot_library_version);
-    store_version_plug(kToolkitVersionPlug, UIVRSN);
+    store_version_plug(kToolkitVersionPlug, kandor::UIVRSN);
 }
 
 }  // namespace krv

@@ -1,11 +1,13 @@
 #pragma once
 // The interaction manager's start and the forms layer's pieces that the
-// module's registration sets up before it: the event-packet name, the request
-// drivers, the colour table and the forms library's version.
-// Implemented in pending.cpp.
+// module's registration sets up before it: the request drivers, the colour
+// definitions and the forms library's version (stand-ins in pending.cpp), and
+// the workstation's FSEVAP.
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "ui/forms/fmscreen/workstation.h"
 
 namespace krv {
 
@@ -20,8 +22,6 @@ inline constexpr int32_t kManagerWorkstationFailed = 2;
 void UNINIT(std::string_view product_name, int32_t graphics, int32_t manager_logical, int32_t start_screen,
             std::string_view directory, int32_t& status);
 
-// The application number and name carried by event packets.
-void FSEVAP(int32_t number, std::string_view name);
 // Installs the request-output drivers.
 void mf_install_request_drivers();
 // Clears the 128 entries of the colour-definition table.

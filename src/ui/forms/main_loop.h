@@ -1,5 +1,5 @@
 #pragma once
-// The module's main loop.
+// The module's main loop, and the re-arrangement of a form after a resize.
 // Implemented in pending.cpp.
 #include <cstdint>
 
@@ -12,5 +12,8 @@ namespace krv {
 // whole (47, 14) and nothing of it runs. done is 1 when the loop has ended
 // because the input ended.
 void FMSTRT(int32_t& done);
+// Re-arranges a form's contents after its window changed (reason 10: a
+// resize).
+void FZRSFM(int32_t form, int32_t reason);
 
 }  // namespace krv

@@ -81,8 +81,6 @@ void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*m
     status = 0;
 }
 
-void FSEVAP(int32_t /*number*/, std::string_view /*name*/) {}
-
 void mf_install_request_drivers() {}
 
 void CLINI() {}
@@ -106,15 +104,12 @@ void FZXUPD() {}
 }  // namespace krv
 
 // ---- Forms start-up ----------------------------------------------------------------
-// No grid, colour table or window exists before the forms layer starts
-// graphics.
+// No grid exists before the forms layer starts graphics.
 #include "ui/forms/forms_start.h"
 
 namespace krv {
 
 void ATSINI() {}
-void FWSCUP() {}
-int32_t FGTWID() { return 0; }
 
 }  // namespace krv
 
@@ -190,105 +185,17 @@ void FMSTRT(int32_t& done) {
 
 }  // namespace krv
 
-// ---- Form elements and the forms list -----------------------------------------------
-// Until forms are defined through their commands, a form is its bare element:
-// its defaults, its place in the sorted forms list and an empty dictionary.
-#include "support/narrow.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmform/form_elements.h"
-#include "ui/forms/fmlib/bead_stacks.h"
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmlib/forms_store.h"
-#include "ui/forms/fmlib/forms_tree.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kFormWords = 27;
-constexpr int32_t kFormStrings = 9;
-
-}  // namespace
-
-void FFCREZ(std::string_view name, int32_t& form) {
-    const FormsRecord& record = forms_record();
-    form = 0;
-    HCRTEL(record.main_area, kFormWords, kFormStrings, form);
-    if (form == 0) return;
-    HTYPEL(form, forms_kind::FORM);
-    HPUTI1(form, 3, 10);
-    HPUTI1(form, 12, 205);
-    HPUTI1(form, 18, 1);
-    HPUTI1(form, 22, 1);
-    HPUTS1(form, 1, name, narrow<int32_t>(name.size()));
-    HINSEL(form, record.forms_root, forms_tree::kLastChild);
-    bool found = false;
-    int32_t index = 0;
-    FZNSCH(record.forms_root, name, 1, found, index);
-    HADDI1(record.forms_root, index, form);
-}
-
-void FZAFDY(int32_t form, int32_t& dictionary) {
-    dictionary = 0;
-    HCRTEL(forms_record().main_area, 0, 0, dictionary);
-    if (dictionary == 0) return;
-    HTYPEL(dictionary, forms_kind::DICTIONARY);
-    HINSEL(dictionary, form, forms_tree::kLastChild);
-    HPUTI1(form, 1, dictionary);
-}
-
-void FZNSCH(int32_t list, std::string_view text, int32_t string_number, bool& found, int32_t& index) {
-    found = false;
-    int32_t low = 0;
-    int32_t high = HQLNIR(list) + 1;
-    while (true) {
-        const int32_t middle = (low + high) / 2;
-        if (middle <= low) {
-            index = high;
-            return;
-        }
-        const std::string stored = forms_string(HGETI1(list, middle), string_number);
-        const int order = stored.size() != text.size() ? (text.size() > stored.size() ? 1 : -1)
-                                                        : std::string_view(text).compare(stored);
-        if (order == 0) {
-            found = true;
-            index = middle;
-            return;
-        }
-        (order > 0 ? low : high) = middle;
-    }
-}
-
-bool VUFRNM(std::string_view name, int32_t& form) {
-    bool found = false;
-    int32_t index = 0;
-    form = 0;
-    const int32_t root = forms_record().forms_root;
-    if (!HQEXST(root)) return false;
-    FZNSCH(root, name, 1, found, index);
-    if (found) form = HGETI1(root, index);
-    return found;
-}
-
-int32_t FZFRNM(std::string_view name) {
-    int32_t form = 0;
-    VUFRNM(name, form);
-    return form;
-}
-
-void FQUCFM(int32_t& form, int32_t& gadget) {
-    std::array<int32_t, 3> bead{};
-    FZSTOP(forms_record().context_stack, 3, bead);
-    form = bead[0] == 3 ? bead[1] : 0;
-    gadget = bead[0] == 3 ? bead[2] : 0;
-}
-
-}  // namespace krv
-
 // ---- Forms initialisation -------------------------------------------------------------
 // Until the interaction manager starts the forms layer, its initialisation
 // makes the store only: areas, roots, the forms record, the event packet and
 // the information texts; no system forms, objects or picture.
+#include "support/narrow.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fminit/forms_init.h"
+#include "ui/forms/fmlib/bead_stacks.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/fmlib/forms_store.h"
 
 namespace krv {
 
@@ -328,7 +235,7 @@ void VUINIT() {
     record.selectors_root = make_root(forms_kind::AUTOSELECTORS);
     record.updates_root = make_root(forms_kind::FORMUPDATES);
     record.shown_forms = make_root(forms_kind::VIEWLIST);
-    record.event_packet = make_root(forms_kind::EVENTPACKET);
+    FZEVCR();
     constexpr std::string_view kStackName = "current forms";
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
     reset_information_texts(record);
@@ -336,46 +243,119 @@ void VUINIT() {
 
 }  // namespace krv
 
-// ---- Toolkit widget properties --------------------------------------------------------
-// Until the toolkit keeps its widgets, a widget is only its properties.
-#include <map>
+// ---- Re-arranging a resized form -----------------------------------------------------
+// Until the main loop handles window events, no form's contents move.
+namespace krv {
+
+void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
+
+}  // namespace krv
+
+// ---- Showing, hiding and killing forms ---------------------------------------------------
+// Until form display is built, a show is its build: the request is recorded
+// and completed without the INIT callback, parents or blocking; a hide
+// unmaps the window and frees the slot; a kill destroys every form's window,
+// element and object.
 #include <utility>
 
-#include "platform/kandor/kandor.h"
+#include "language/macro/macro_variables.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "ui/forms/fmform/form_building.h"
+#include "ui/forms/fmform/form_display.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
 
-namespace kandor {
+namespace krv {
 namespace {
 
-struct WidgetProperties {
-    std::map<std::pair<int32_t, int32_t>, int32_t> integers;
-    std::map<std::pair<int32_t, int32_t>, std::string> texts;
+struct ShowRequest {
+    int32_t form = 0;
+    int32_t parent = 0;
 };
 
-WidgetProperties& widget_properties() {
-    static WidgetProperties record;
-    return record;
+ShowRequest& show_request() {
+    static ShowRequest request;
+    return request;
+}
+
+constexpr int32_t kApplicationClientWord = 8;
+
+bool is_application_client(int32_t window) {
+    const int32_t application = forms_record().application_window;
+    return window != 0 && application != 0 && forms_word(application, kApplicationClientWord) == window;
+}
+
+void hide(int32_t form, bool restore) {
+    if (!is_form_element(form) || HGETI1(form, form_word::SLOT) == 0) return;
+    const int32_t window = HGETI1(form, form_word::WINDOW);
+    if (window != 0 && !is_application_client(window)) kandor::UISTIN(window, widget_property::MAPPED, 0);
+    if (restore) VFINRS(form, kRestoreValues);
+    VUFDEL(form, 0);
+    HPUTI1(form, form_word::PARENT, 0);
 }
 
 }  // namespace
 
-void UI_set_int(int32_t widget, int32_t property, int32_t value) {
-    widget_properties().integers[{widget, property}] = value;
+int32_t FCHFDS(int32_t form, int32_t /*mode*/, int32_t parent, int32_t /*gadget*/) {
+    if (forms_word(form, form_word::SLOT) != 0) return -1;
+    show_request() = {form, parent};
+    forms_record().definition_state = kDefinitionShowPending;
+    return 0;
 }
 
-int32_t UI_get_int(int32_t widget, int32_t property) {
-    const auto& integers = widget_properties().integers;
-    const auto found = integers.find({widget, property});
-    return found != integers.end() ? found->second : 0;
+int32_t FZSHOW() {
+    const ShowRequest request = std::exchange(show_request(), ShowRequest{});
+    forms_record().definition_state = kDefinitionIdle;
+    if (!is_form_element(request.form)) return 0;
+    HPUTI1(request.form, form_word::PARENT, request.parent);
+    VFINRS(request.form, kSaveValues);
+    VFBUIL(request.form);
+    VUFREE(request.form);
+    return 0;
 }
 
-void UI_set_char(int32_t widget, int32_t property, std::string_view text) {
-    widget_properties().texts[{widget, property}] = std::string(text);
+void FHDFRM(int32_t form, bool restore) { hide(form, restore); }
+
+void FCNFRM(int32_t form, bool restore) { hide(form, restore); }
+
+void FZKILL(bool /*all*/) {
+    FormsRecord& record = forms_record();
+    const int32_t root = record.forms_root;
+    if (!HQEXST(root)) return;
+    while (HQLNIR(root) > 0) {
+        const int32_t form = HGETI1(root, HQLNIR(root));
+        HEXTIR(root, HQLNIR(root), -1);
+        if (!is_form_element(form)) continue;
+        VUFDEL(form, 0);
+        const int32_t window = HGETI1(form, form_word::WINDOW);
+        if (window != 0 && !is_application_client(window)) kandor::UIDEST(window);
+        const int32_t token = HGETI1(form, form_word::TOKEN);
+        if (token != 0) {
+            ZEKRLS(token);
+            ZEKDVT(token);
+        }
+        if (record.main_form == form) record.main_form = 0;
+        FZDLEL(form);
+    }
 }
 
-std::string UI_get_char(int32_t widget, int32_t property) {
-    const auto& texts = widget_properties().texts;
-    const auto found = texts.find({widget, property});
-    return found != texts.end() ? found->second : std::string();
+int32_t VUFREE(int32_t form) {
+    const int32_t table = forms_record().shown_forms;
+    if (!is_form_element(form) || !HQEXST(table)) return 0;
+    const int32_t slots = HQLNIR(table);
+    int32_t slot = 1;
+    while (slot <= slots && HGETI1(table, slot) != 0) ++slot;
+    HPUTI1(table, slot, form);
+    HPUTI1(form, form_word::SLOT, slot);
+    return slot;
 }
 
-}  // namespace kandor
+void VUFDEL(int32_t form, int32_t slot) {
+    const int32_t table = forms_record().shown_forms;
+    if (!HQEXST(table)) return;
+    if (slot == 0) slot = forms_word(form, form_word::SLOT);
+    if (slot >= 1 && slot <= HQLNIR(table)) HPUTI1(table, slot, 0);
+    if (is_form_element(form)) HPUTI1(form, form_word::SLOT, 0);
+}
+
+}  // namespace krv

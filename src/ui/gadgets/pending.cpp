@@ -40,19 +40,41 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 
 }  // namespace krv
 
-// ---- Forms object kinds and the toolkit's version -------------------------------
-// No forms gadgets or toolkit exist here: macros get no forms object kinds and
-// the toolkit has no version to tell.
-#include "system/text/fixed_text.h"
+// ---- Forms object kinds -------------------------------
+// Until the forms objects' methods are built, macros get the seven forms
+// object kinds with their members and no methods, so that a form defined
+// through the API has its FORM object.
+#include <array>
+
+#include "language/macro/macro_objects.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
+namespace {
 
-void FVSINI() {}
+struct ObjectMember {
+    std::string_view name;
+    std::string_view type;
+};
 
-void UIVRSN(std::span<char> text, int32_t& status) {
-    put_padded(text, "");
-    status = 0;
+void define_kind(std::string_view kind, std::span<const ObjectMember> members) {
+    ZEKDFO(kind);
+    for (const ObjectMember& member : members) ZEKDMB(member.name, member.type);
+    ZEKEDO();
+}
+
+}  // namespace
+
+void FVSINI() {
+    // A second registration keeps the kinds, and the objects made of them.
+    if (ZEKSDX("FORM")) return;
+    constexpr std::array<ObjectMember, 3> kElementMembers{{{"ELT", "REAL"}, {"REFER", "BOOLEAN"}, {"FTKN", "REAL"}}};
+    constexpr std::array<ObjectMember, 2> kPropertyMembers{{{"ELT", "REAL"}, {"NAME", "STRING"}}};
+    constexpr std::array<ObjectMember, 1> kSystemMembers{{{"ELT", "REAL"}}};
+    for (const std::string_view kind : {"FORM", "GADGET", "MENU", "INMODE"}) define_kind(kind, kElementMembers);
+    define_kind("FMPROP", kPropertyMembers);
+    define_kind("FMSYS", kSystemMembers);
+    define_kind("ALERT", kSystemMembers);
 }
 
 }  // namespace krv
@@ -75,5 +97,196 @@ void FRTGNM(std::span<char> name, int32_t& length) {
 }
 
 int32_t FSHCFD(std::string_view /*name*/) { return 0; }
+
+}  // namespace krv
+
+// ---- Gadget kinds ----------------------------------------------------------------------
+// Until each gadget kind is built, a gadget is its element: the word and
+// string counts of its kind, the common words and the common members. Frames
+// take no contents, old-style radio groups keep the size they were given,
+// and refreshing a widget or reading a value back does nothing beyond the
+// element's value text.
+#include <array>
+#include <cmath>
+
+#include "graphics/managers/graphics_objects.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "support/narrow.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmgadget/gadget_layout.h"
+#include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmgadget/layout_metrics.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
+#include "ui/gadgets/gadget_kinds.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kPlainWords = 16;
+constexpr int32_t kPlainStrings = 7;
+
+void make_gadget(int32_t form, std::string_view name, int32_t kind, int32_t words, int32_t strings, int32_t& gadget) {
+    gadget = 0;
+    if (!HQEXST(form)) return;
+    HCRTEL(forms_record().main_area, words, strings, gadget);
+    if (gadget == 0) return;
+    HTYPEL(gadget, kind);
+    HPUTS1(gadget, gadget_string::NAME, name, narrow<int32_t>(name.size()));
+    HINSEL(gadget, form, forms_tree::kLastChild);
+    FZGDIN(gadget, 0);
+    FZAGDY(gadget);
+}
+
+// The gadget's widget: a frame of its laid-out size where the layout puts
+// it, showing its tag, with the common words applied.
+void build_frame(int32_t gadget, int32_t& status) {
+    status = 0;
+    if (!HQEXST(gadget)) return;
+    const LayoutMetrics m = layout_metrics();
+    int32_t parent = 0;
+    kandor::WidgetRect rect;
+    FZGPIX(gadget, parent, rect.x, rect.y);
+    rect.width = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::WIDTH) * m.character_width));
+    rect.height = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::HEIGHT) * m.line_height));
+    std::array<char, 256> name{};
+    const int32_t length = FZMKNM(gadget, name);
+    const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::frame, parent, gadget,
+                                                    std::string_view(name.data(), static_cast<std::size_t>(length)),
+                                                    forms_string(gadget, gadget_string::TAG), rect);
+    HPUTI1(gadget, gadget_word::WIDGET, widget);
+    if (widget == 0) return;
+    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
+        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
+    }
+    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
+        kandor::UISTIN(widget, widget_property::DOCKING, dock);
+    }
+    if (const int32_t colour = HGETI1(gadget, gadget_word::COLOUR); colour > 0) {
+        kandor::UISTIN(widget, widget_property::COLOUR, colour);
+    }
+    if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
+    if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
+    const std::string tooltip = forms_string(gadget, gadget_string::TOOLTIP);
+    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(widget, widget_text::TOOLTIP, tooltip));
+    if (HGETI1(gadget, gadget_word::CONTROLLED) == 1) FZGCOR(gadget);
+}
+
+}  // namespace
+
+void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBFRA(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBBTN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBTPN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
+
+void FDFBTN(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::BUTTON, 18, 10, gadget); }
+void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, kPlainStrings, gadget);
+}
+void FDFALP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::ALPHA, 27, 9, gadget); }
+void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::G2D, kPlainWords, kPlainStrings, gadget);
+}
+void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
+    make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
+}
+void FDFTXT(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXT, 23, 9, gadget); }
+void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
+}
+void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
+}
+void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
+void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
+void FDFFRA(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::FRAME, 22, 6, gadget); }
+void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::RGROUP, kPlainWords, kPlainStrings, gadget);
+}
+void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
+    make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
+}
+
+void FZQFRD(bool& open, int32_t& frame) {
+    open = false;
+    frame = 0;
+}
+bool FZQNWF() { return false; }
+void FADFRG(int32_t /*frame*/, int32_t /*gadget*/) {}
+void FZUPFR(int32_t /*frame*/, float /*x*/, float /*y*/) {}
+int32_t FQGFRT(int32_t frame) { return forms_word(frame, gadget_word::TYPE); }
+void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
+    menus = 0;
+    characters = 0;
+}
+
+void FZFRGR(int32_t group, float& width, float& height) {
+    width = HQEXST(group) ? HGETRF(group, gadget_word::WIDTH) : 0.0F;
+    height = HQEXST(group) ? HGETRF(group, gadget_word::HEIGHT) : 0.0F;
+}
+
+void FRTTGP(int32_t group, int32_t& index, int32_t& button) {
+    bool flag = false;
+    int32_t member = 0;
+    int32_t n = 0;
+    const int32_t wanted = index;
+    if (wanted == -1) index = 0;
+    for (FZNXMB(group, forms_kind::TOGGLE, flag, member); member != 0; FZNXMB(group, forms_kind::TOGGLE, flag, member)) {
+        ++n;
+        if (wanted == -1 && member == button) {
+            index = n;
+            return;
+        }
+        if (wanted != -1 && n == wanted) {
+            button = member;
+            return;
+        }
+    }
+    if (wanted != -1) button = 0;
+}
+
+void FZEPGR(int32_t /*paragraph*/) {}
+void FZPLIS(int32_t /*list*/) {}
+void FZUPLS(int32_t /*list*/) {}
+void FZPSEL(int32_t /*selector*/) {}
+void FZUTPI(int32_t /*pane*/) {}
+void FZUPRG(int32_t /*group*/) {}
+void FSGBTV(int32_t /*button*/, bool /*state*/) {}
+void FZRBAS(int32_t /*bar*/) {}
+void FZDBAR() {}
+void V3DLPU() {}
+void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
+void VAARNG(int32_t /*window*/) {}
+void FUP2VW(int32_t /*view*/, int32_t /*mode*/) {}
+
+void FQGFTX(int32_t field, std::string& text, int32_t& status) {
+    text = forms_string(field, gadget_string::VALUE);
+    status = 0;
+}
+void FRTTPV(int32_t /*pane*/) {}
+int32_t FZFITX(int32_t field, std::string_view text, bool /*check*/) {
+    HPUTS1(field, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+    return 0;
+}
+void FZSBTV(int32_t button, std::string_view text) {
+    HPUTS1(button, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+void FZSRGD(int32_t group, std::string_view text) {
+    HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+bool FQGLZS(int32_t /*list*/) { return false; }
 
 }  // namespace krv

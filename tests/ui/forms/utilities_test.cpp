@@ -308,7 +308,7 @@ TEST_F(FormsUtilities, ColourIndicesAreFoundByNameWithinTheirRange) {
 }
 
 TEST_F(FormsUtilities, TextPaneInsertionPointsAsLinesAndColumns) {
-    constexpr int32_t kPane = 7001;
+    const int32_t kPane = kandor::UI_create_widget(kandor::WidgetKind::text_pane, 0, 0, "pane", {}, {});
     kandor::UI_set_char(kPane, 10, "ab\ncd");
     struct Case {
         int32_t offset;
@@ -349,6 +349,7 @@ TEST_F(FormsUtilities, TextPaneInsertionPointsAsLinesAndColumns) {
     EXPECT_EQ(line, 1);
     EXPECT_EQ(column, 1);
     EXPECT_EQ(position, -1) << "an empty text leaves the position alone";
+    kandor::UI_destroy_widget(kPane);
 }
 
 }  // namespace

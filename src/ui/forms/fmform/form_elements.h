@@ -2,8 +2,7 @@
 // Form elements: creating a form's element and its member dictionary, the
 // sorted list of defined forms and lookup by name, and the current form of
 // the forms context stack.
-// Until the forms definitions are built these are stand-ins in
-// ui/forms/pending.cpp.
+// Implemented in form_elements.cpp.
 #include <cstdint>
 #include <string_view>
 

@@ -68,15 +68,13 @@ struct FormsRecord {
     int32_t picture = 0;
     int32_t alert_object = 0;
     int32_t system_object = 0;
-    int32_t mode = 0;  // bit 0: segment graphics started, 3D views available
-    int32_t application_number = 0;
-    std::string application_name;
     int32_t definition_state = kDefinitionIdle;
     int32_t blocking_state = kNoBlockingForm;
     bool deferred_update = false;
     int32_t greying_state = -1;
     int32_t bell = -1;
     int32_t prompt_state = -1;
+    bool cancel_state = false;  // the last choose or alert form was cancelled
     std::array<std::string, kInformationTextCount> information{};
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// The toolkit's one record: its widgets, its settings, the screen, the
+// started flags and the test hooks. Internal to platform/kandor/.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/widgets.h"
+
+namespace kandor {
+
+// A pixmap button is its picture and this much more each way.
+inline constexpr int32_t kPixmapExtra = 8;
+// The height of a main window's menu, status and dialog bar rows.
+inline constexpr int32_t kBarHeight = 24;
+
+struct Widget {
+    WidgetKind kind = WidgetKind::panel;
+    std::string name;
+    int32_t parent = 0;
+    int32_t client_data = 0;
+    WidgetRect rect;
+    bool mapped = true;
+    bool sensitive = true;
+    std::string text;
+    std::map<int32_t, int32_t> integers;
+    std::map<int32_t, std::pair<int32_t, int32_t>> pairs;
+    std::map<int32_t, double> reals;
+    std::map<int32_t, std::string> texts;
+    std::vector<std::string> items;
+    std::vector<int32_t> children;
+    std::optional<gdi::Raster> pixmap;
+};
+
+struct ToolkitState {
+    std::map<int32_t, Widget> widgets;
+    std::vector<int32_t> windows;  // top-level widgets in creation order
+    std::map<int32_t, int32_t> general;
+    std::map<int32_t, std::pair<int32_t, int32_t>> general_pairs;
+    int32_t created = 0;  // widgets made since the start of the process or the last reset
+    int32_t screen_width = kDefaultScreenWidth;
+    int32_t screen_height = kDefaultScreenHeight;
+    ErrorHandler error_handler = nullptr;
+    bool started = false;
+    bool colours_started = false;
+    int32_t bells = 0;
+    // Test hooks.
+    bool refuse_start = false;
+    bool refuse_colour_table = false;
+    std::set<std::string> refused_colour_names;
+};
+
+ToolkitState& toolkit_state();
+
+// The widget of a number, null when there is none.
+Widget* find_widget(int32_t widget);
+
+}  // namespace kandor

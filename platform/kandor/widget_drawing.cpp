@@ -1,0 +1,131 @@
+#include "platform/kandor/widget_drawing.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_state.h"
+
+namespace kandor {
+namespace {
+
+constexpr gdi::Colour kBlack = 0x000000;
+constexpr gdi::Colour kWhite = 0xFFFFFF;
+constexpr gdi::Colour kGrey = 0x808080;
+constexpr int32_t kPictureInset = 4;
+constexpr int32_t kTextInset = 4;
+
+struct Canvas {
+    gdi::Raster raster;
+
+    void put(int32_t x, int32_t y, gdi::Colour colour) {
+        if (x < 0 || y < 0 || x >= raster.width || y >= raster.height) return;
+        const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.width) +
+                         static_cast<std::size_t>(x)) * 3;
+        raster.rgb[at] = static_cast<uint8_t>(colour & 0xFF);
+        raster.rgb[at + 1] = static_cast<uint8_t>((colour >> 8) & 0xFF);
+        raster.rgb[at + 2] = static_cast<uint8_t>((colour >> 16) & 0xFF);
+    }
+
+    void fill(const WidgetRect& r, gdi::Colour colour) {
+        for (int32_t y = r.y; y < r.y + r.height; ++y) {
+            for (int32_t x = r.x; x < r.x + r.width; ++x) put(x, y, colour);
+        }
+    }
+
+    void outline(const WidgetRect& r) {
+        if (r.width < 1 || r.height < 1) return;
+        const int32_t right = r.x + r.width - 1;
+        const int32_t bottom = r.y + r.height - 1;
+        for (int32_t x = r.x; x <= right; ++x) {
+            put(x, r.y, kBlack);
+            put(x, bottom, kBlack);
+        }
+        for (int32_t y = r.y; y <= bottom; ++y) {
+            put(r.x, y, kBlack);
+            put(right, y, kBlack);
+        }
+    }
+
+    void text(int32_t x, int32_t y, std::string_view characters, gdi::Colour colour) {
+        for (const char c : characters) {
+            const uint8_t* glyph = font_glyph(c);
+            if (glyph != nullptr) {
+                for (int32_t row = 0; row < kCharacterHeight; ++row) {
+                    for (int32_t column = 0; column < kCharacterWidth; ++column) {
+                        if ((glyph[row] & (0x80U >> static_cast<uint32_t>(column))) != 0) {
+                            put(x + column, y + row, colour);
+                        }
+                    }
+                }
+            }
+            x += kCharacterWidth;
+        }
+    }
+
+    void picture(int32_t x, int32_t y, const gdi::Raster& picture) {
+        for (int32_t row = 0; row < picture.height; ++row) {
+            for (int32_t column = 0; column < picture.width; ++column) {
+                put(x + column, y + row, picture.pixel(column, row));
+            }
+        }
+    }
+};
+
+uint8_t channel(float fraction) { return static_cast<uint8_t>(std::lround(255.0F * fraction)); }
+
+gdi::Colour table_colour(int32_t index) {
+    float red = 0.0F;
+    float green = 0.0F;
+    float blue = 0.0F;
+    CT_get_actual_rgb(index, red, green, blue);
+    return static_cast<gdi::Colour>(channel(red)) | static_cast<gdi::Colour>(channel(green)) << 8 |
+           static_cast<gdi::Colour>(channel(blue)) << 16;
+}
+
+// Draws a widget whose rectangle's corner lies at (x, y) of the canvas.
+void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
+    const WidgetRect at{x, y, w.rect.width, w.rect.height};
+    sensitive = sensitive && w.sensitive;
+    if (w.kind == WidgetKind::panel) {
+        const auto colour = w.integers.find(property::kColour);
+        canvas.fill(at, colour != w.integers.end() && colour->second > 0 ? table_colour(colour->second) : kWhite);
+    } else {
+        canvas.outline(at);
+    }
+    if (w.pixmap) canvas.picture(x + kPictureInset, y + kPictureInset, *w.pixmap);
+    if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !w.text.empty()) {
+        const int32_t inset = w.kind == WidgetKind::label ? 0 : kTextInset;
+        const int32_t top = w.rect.height > kCharacterHeight ? (w.rect.height - kCharacterHeight) / 2 : 0;
+        canvas.text(x + inset, y + top, w.text, sensitive ? kBlack : kGrey);
+    }
+    for (const int32_t child : w.children) {
+        const Widget* inside = find_widget(child);
+        if (inside != nullptr && inside->mapped) draw(*inside, x + inside->rect.x, y + inside->rect.y, sensitive, canvas);
+    }
+}
+
+bool ancestors_sensitive(const Widget& w) {
+    for (const Widget* up = find_widget(w.parent); up != nullptr; up = find_widget(up->parent)) {
+        if (!up->sensitive) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+gdi::Raster draw_window(int32_t window) {
+    const Widget* w = find_widget(window);
+    // A window sized from outside input may be absurdly large: it is not drawn
+    // rather than asking for gigabytes.
+    if (w == nullptr || w->rect.width < 1 || w->rect.height < 1 || w->rect.width > kLargestDrawnSide ||
+        w->rect.height > kLargestDrawnSide) {
+        return {};
+    }
+    Canvas canvas{gdi::Raster(w->rect.width, w->rect.height)};
+    canvas.fill({0, 0, w->rect.width, w->rect.height}, kWhite);
+    draw(*w, 0, 0, ancestors_sensitive(*w), canvas);
+    return canvas.raster;
+}
+
+}  // namespace kandor

@@ -1,0 +1,24 @@
+#pragma once
+// The drawing of a widget window into a raster, by fixed rules that tests
+// probe: a panel is filled with its colour property 14 (white without one),
+// every other widget gets a one-pixel black outline on its rectangle, a
+// picture is drawn at its widget's top left corner + 4, text is drawn black
+// in the 8 x 16 font (grey 128,128,128 for an insensitive widget or one
+// inside an insensitive widget), and unmapped widgets are not drawn with
+// anything inside them. Internal to platform/kandor/.
+#include <cstdint>
+
+#include "platform/gdi/gdi.h"
+
+namespace kandor {
+
+// The window's client area as drawn; an empty raster for an unknown widget
+// or one without an inside or wider or higher than the largest drawn side.
+inline constexpr int32_t kLargestDrawnSide = 16384;
+gdi::Raster draw_window(int32_t window);
+
+// The 8 x 16 glyph of a printable ASCII character: 16 rows, bit 7 leftmost;
+// null for any other character.
+const uint8_t* font_glyph(char c);
+
+}  // namespace kandor

@@ -1,0 +1,35 @@
+// The widget tree as text, for tests and the debug command.
+#include <string>
+
+#include "platform/kandor/toolkit_state.h"
+
+namespace kandor {
+namespace {
+
+void dump_widget(int32_t widget, int32_t depth, std::string& text) {
+    const Widget* w = find_widget(widget);
+    if (w == nullptr) return;
+    text.append(static_cast<std::size_t>(2 * depth), ' ');
+    text += widget_kind_name(w->kind);
+    text += " \"" + w->name + "\" client=" + std::to_string(w->client_data);
+    text += " x=" + std::to_string(w->rect.x) + " y=" + std::to_string(w->rect.y);
+    text += " w=" + std::to_string(w->rect.width) + " h=" + std::to_string(w->rect.height);
+    text += w->mapped ? " mapped=1" : " mapped=0";
+    text += w->sensitive ? " sensitive=1" : " sensitive=0";
+    text += " text=\"" + w->text + "\"\n";
+    for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
+}
+
+}  // namespace
+
+std::string kandor_dump(int32_t widget) {
+    std::string text;
+    if (widget != 0) {
+        dump_widget(widget, 0, text);
+        return text;
+    }
+    for (const int32_t window : toolkit_state().windows) dump_widget(window, 0, text);
+    return text;
+}
+
+}  // namespace kandor

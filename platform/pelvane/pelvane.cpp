@@ -1,0 +1,11 @@
+#include "platform/pelvane/pelvane.h"
+
+namespace pelvane {
+
+void GLINIT(int32_t /*zero*/, int32_t /*display*/) {}
+void GLDFSG(int32_t /*segments*/, const std::array<int32_t, 2>& /*range*/) {}
+void GLCHCL(int32_t /*entry*/) {}
+void GLUPDA(int32_t /*view*/) {}
+void GLSTOP() {}
+
+}  // namespace pelvane

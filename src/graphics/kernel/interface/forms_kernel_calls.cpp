@@ -1,0 +1,29 @@
+#include "graphics/kernel/interface/forms_kernel_calls.h"
+
+#include "graphics/kernel/interface/kernel_bundles.h"
+#include "graphics/kernel/interface/kernel_interface.h"
+#include "graphics/kernel/interface/kernel_views.h"
+#include "graphics/kernel/interface/workstation_manager.h"
+
+namespace krv {
+
+bool GKOPEN(int32_t display, std::string_view type, int32_t& workstation) {
+    workstation = 0;
+    int32_t slot = 0;
+    if (!GSTWKS(display, type, slot)) return false;
+    workstation = slot;
+    return true;
+}
+
+void GKDFBN(int32_t workstation, std::string_view kind, int32_t number, std::string_view text) {
+    GDFPRN(workstation, kind, number, text);
+}
+
+void GKSTCL(int32_t entry) { GCHCOL(entry); }
+
+void GKEND() {
+    GFIWKS("");
+    GFINIS();
+}
+
+}  // namespace krv

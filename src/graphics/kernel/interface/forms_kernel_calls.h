@@ -1,0 +1,20 @@
+#pragma once
+// The kernel calls of the forms layer, over the workstation, bundle and
+// view routines: its workstation opened on the toolkit's display (the
+// callback slot), line bundles defined from keyword texts, colour entries
+// sent to every workstation, and the kernel ended.
+// Implemented in forms_kernel_calls.cpp.
+#include <cstdint>
+#include <string_view>
+
+namespace krv {
+
+// Opens the workstation on the display with the (blank) driver name;
+// workstation is its number, 0 when it did not open.
+bool GKOPEN(int32_t display, std::string_view type, int32_t& workstation);
+void GKDFBN(int32_t workstation, std::string_view kind, int32_t number, std::string_view text);
+void GKSTCL(int32_t entry);
+// Removes the workstation's driver, then closes the kernel.
+void GKEND();
+
+}  // namespace krv

@@ -1,0 +1,18 @@
+#pragma once
+// What the forms layer tells the graphics object layer: the forms and
+// gadgets it controls, its 3D views' events, and the main form's swaps.
+// Implemented in pending.cpp.
+#include <cstdint>
+#include <string_view>
+
+namespace krv {
+
+void gfx_register_form(int32_t form, int32_t widget, int32_t form_type, std::string_view toolkit_name);
+void gfx_register_gadget(int32_t gadget, int32_t widget, int32_t kind, std::string_view toolkit_name);
+void gfx_main_form_hidden(int32_t main_form);
+void gfx_main_form_set(int32_t main_form);
+void gfx_view_event(int32_t view, int32_t code);
+void gfx_view_kill(int32_t view);
+void gfx_views_kill_all();
+
+}  // namespace krv

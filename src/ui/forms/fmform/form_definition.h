@@ -1,0 +1,28 @@
+#pragma once
+// Defining a form: the definition opened by FDFFRM (the form's element, its
+// macro-language object, dictionary and user data) and finished by FFIFRM
+// (the form fitted around its gadgets), and a form loaded on demand from
+// its definition file.
+// Implemented in form_definition.cpp and form_loading.cpp.
+#include <cstdint>
+#include <string_view>
+
+namespace krv {
+
+// FFIFRM results: bit values of a form wider or taller than the screen.
+inline constexpr int32_t kFormTooWide = 1;
+inline constexpr int32_t kFormTooTall = 2;
+
+// Opens the definition of a form of that name; form 0 and nothing changed
+// while another definition is open.
+void FDFFRM(std::string_view name, int32_t& form);
+// Finishes it: the size fitted around the content, a dialog pulled inside
+// the screen, views tied to their gadgets; result 0, or kFormTooWide and
+// kFormTooTall added.
+void FFIFRM(int32_t form, int32_t& result);
+// Runs the definition file of the form and answers the form, 0 when the
+// name is refused (nothing is opened), the file cannot be run or does not
+// define it.
+int32_t FLDFRM(std::string_view name);
+
+}  // namespace krv

@@ -1,0 +1,17 @@
+// A form named in a command may not be defined yet: its definition file is
+// run to define it. The name becomes a file name, so it is checked first: a
+// name such as "../x" or "a/b" would run a file outside the macro library.
+#include "language/macro/calls/code_starts.h"
+#include "ui/forms/fmform/form_definition.h"
+#include "ui/forms/fmform/form_elements.h"
+#include "ui/forms/fmutils/forms_utilities.h"
+
+namespace krv {
+
+int32_t FLDFRM(std::string_view name) {
+    if (forms_name_error(name) != 0) return 0;
+    if (zek_load_form_file(name) != 0) return 0;
+    return FZFRNM(name);
+}
+
+}  // namespace krv
