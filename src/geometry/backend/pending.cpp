@@ -135,24 +135,13 @@ void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*poin
 
 }  // namespace krv
 
-// ---- Clash geometry and boxes below elements ---------------------------------------
-// No element has geometry yet: nothing clashes and nothing below an element
-// has a box.
+// ---- Boxes below elements ------------------------------------------------------
+// Nothing below an element has a box yet.
 #include <algorithm>
 
-#include "geometry/backend/clash_geometry.h"
 #include "geometry/backend/element_boxes.h"
 
 namespace krv {
-
-bool GTCLSH(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, std::span<const float, 6> /*box*/) {
-    return false;
-}
-
-bool GTCLRF(std::span<const int32_t, 2> /*first*/, int32_t /*first_type*/, std::span<const int32_t, 2> /*second*/,
-            int32_t /*second_type*/, float /*clearance*/, bool /*inside*/) {
-    return false;
-}
 
 void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, int32_t& status) {
     std::fill(box.begin(), box.end(), 0.0F);

@@ -8,6 +8,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/access/element_kinds.h"
 #include "model/elements/items/item_codes.h"
+#include "model/elements/items/item_reads.h"
 #include "model/elements/items/item_walk.h"
 #include "runtime/console/console.h"
 
@@ -16,12 +17,12 @@ namespace codes = krv::item_codes;
 
 DB_Item::DB_Item(const DB_Ref& reference, DB_Item* parent, int32_t depth)
     : m_parent(parent), m_depth(depth), m_ref(reference) {
-    m_type = ea::type_of(m_ref);
+    m_type = krv::item_reads::type_of(m_ref);
     m_ovxKind = krv::ovxKindOfType(m_type);
     if (m_parent == nullptr) findTemplateParent();
     if (m_type == codes::kTemplate) return;
     const DB_StackGuard guard;
-    if (!ea::go_to(m_ref)) return;
+    if (!krv::item_reads::make_current(m_ref)) return;
     ea::for_each_member([&](const DB_Ref& member) {
         appendChild(makeItem(member, this, m_depth + 1));
         return true;
@@ -32,7 +33,9 @@ DB_Item::DB_Item(const DB_Ref& reference, DB_Item* parent, int32_t depth)
 // owner: the item there that stands for the template.
 void DB_Item::findTemplateParent() {
     DB_Ref owner;
-    if (!ea::reference_attribute_of(m_ref, codes::kOwner, owner)) return;
+    if (krv::item_reads::is_current(m_ref) ? !ea::reference_attribute(codes::kOwner, owner)
+                                           : !ea::reference_attribute_of(m_ref, codes::kOwner, owner))
+        return;
     if (ea::type_of(owner) != codes::kTemplate) return;
     DB_Ref owner_of_owner;
     if (!ea::reference_attribute_of(owner, codes::kOwner, owner_of_owner)) return;

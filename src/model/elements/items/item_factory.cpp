@@ -11,6 +11,7 @@
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_spine.h"
+#include "model/elements/items/item_reads.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::unique_ptr<DB_Item> make(const DB_Ref& reference, DB_Item* parent, int32_t 
 }  // namespace
 
 std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, int32_t depth) {
-    const int32_t kind = krv::ovxKindOfType(krv::element_access::type_of(reference));
+    const int32_t kind = krv::ovxKindOfType(krv::item_reads::type_of(reference));
     switch (kind) {
         case 22:
             return make<DB_DPrim>(reference, parent, depth);

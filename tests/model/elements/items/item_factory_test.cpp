@@ -22,12 +22,15 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
     struct Row {
         std::string_view element;
         const std::type_info& made;  // typeid(void) for no item
+        int32_t kind;
     };
     const std::vector<Row> rows{
-        {"/CYL", typeid(DB_DPrim)},    {"/HOLE", typeid(DB_NegDPrim)}, {"/NOZ", typeid(DB_Item)},
-        {"/B1C1", typeid(DB_Item)},    {"/E1", typeid(DB_Item)},       {"/PL", typeid(DB_MemberLine)},
-        {"/SPI", typeid(DB_Spine)},    {"/CRV", typeid(DB_Curve)},     {"/PT1", typeid(DB_Poinsp)},
-        {"/TMP", typeid(DB_Item)},     {"/ST", typeid(void)},          // a structure: its class is not built
+        {"/CYL", typeid(DB_DPrim), 22},       {"/HOLE", typeid(DB_NegDPrim), 23},
+        {"/NOZ", typeid(DB_Item), 28},        // before the equipment class it is in
+        {"/B1C1", typeid(DB_Item), 29},       {"/E1", typeid(DB_Item), 46},
+        {"/PL", typeid(DB_MemberLine), 31},   {"/SPI", typeid(DB_Spine), 40},
+        {"/CRV", typeid(DB_Curve), 41},       {"/PT1", typeid(DB_Poinsp), 42},
+        {"/TMP", typeid(DB_Item), 46},        {"/ST", typeid(void), 1},  // a structure: its class is not built
     };
     for (const Row& row : rows) {
         const std::unique_ptr<DB_Item> item = DB_Item::makeItem(item_ref(row.element), nullptr, 0);
@@ -38,7 +41,10 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
         ASSERT_NE(item, nullptr) << row.element;
         EXPECT_EQ(typeid(*item), row.made) << row.element;
         EXPECT_EQ(item->reference(), item_ref(row.element));
+        EXPECT_EQ(item->ovxKind(), row.kind) << row.element;
     }
+    // The template is the type the items treat as one.
+    EXPECT_EQ(DB_Item::makeItem(item_ref("/TMP"), nullptr, 0)->type(), 779672);
     EXPECT_EQ(DB_Item::makeItem(DB_Ref(), nullptr, 0), nullptr);
     // An element the kernel cannot reach.
     const DB_Ref cylinder = item_ref("/CYL");

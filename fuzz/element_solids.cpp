@@ -1,0 +1,263 @@
+// Element primitives come from database files and commands, so the solids
+// built from them see sizes nobody checked: the input makes one EQUI of a
+// scratch design database with up to sixteen primitives and negatives of
+// the primitive builder's types, their sizes from the input's bytes (NaN,
+// infinities, huge, negative and zero values among them), loops of random
+// vertices below extrusions and revolutions and polyhedra of random points
+// and faces; then asks GTGEOM for each element and GTBDTR for the EQUI.
+// Nothing may crash or hang, every tree comes back or 0, and the caller's
+// current element and stacks are kept.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "database/kernel/interface/current_element_calls.h"
+#include "fuzz/design_database.h"
+#include "fuzz/fuzz_input.h"
+#include "geometry/backend/elements/element_geometry.h"
+#include "geometry/backend/geometry_callbacks.h"
+#include "geometry/backend/scan_options.h"
+#include "geometry/modeller/gm_cc_removal.h"
+
+using krv::fuzzing::FuzzInput;
+using krv::fuzzing::require;
+
+namespace {
+
+constexpr int32_t kDbno = 12;
+using Ref = std::array<int32_t, 2>;
+
+Ref current() {
+    Ref reference{};
+    krv::DGETF(krv::name_code("REF"), reference);
+    krv::fuzzing::forget_error();
+    return reference;
+}
+
+struct Zone {
+    Ref zone{};
+    bool ready = false;
+};
+
+const Zone& zone() {
+    static const Zone made = [] {
+        Zone z;
+        int32_t master = 0;
+        if (!krv::fuzzing::new_design_database(kDbno, master)) return z;
+        if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return z;
+        krv::fuzzing::make_named(krv::name_code("SITE"), "/S1");
+        krv::fuzzing::make_named(krv::name_code("ZONE"), "/Z1");
+        z.zone = current();
+        z.ready = true;
+        return z;
+    }();
+    return made;
+}
+
+// The primitive types with the real attributes each reads.
+struct Kind {
+    const char* type;
+    const char* negative;
+    std::vector<const char*> reals;
+};
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> table{
+        {"BOX", "NBOX", {"XLEN", "YLEN", "ZLEN"}},
+        {"CYLI", "NCYL", {"DIAM", "HEIG"}},
+        {"CONE", "NCON", {"DTOP", "DBOT", "HEIG"}},
+        {"SNOU", "NSNO", {"DTOP", "DBOT", "HEIG", "XOFF", "YOFF"}},
+        {"DISH", "NDIS", {"DIAM", "HEIG", "RADI"}},
+        {"CTOR", "NCTO", {"RINS", "ROUT", "ANGL"}},
+        {"RTOR", "NRTO", {"RINS", "ROUT", "HEIG", "ANGL"}},
+        {"PYRA", "NPYR", {"XBOT", "YBOT", "XTOP", "YTOP", "HEIG", "XOFF", "YOFF"}},
+        {"SLCY", "NSLC", {"DIAM", "HEIG", "XBSH", "YBSH", "XTSH", "YTSH"}},
+        {"EXTR", "NXTR", {"HEIG"}},
+        {"REVO", "NREV", {"ANGL"}},
+        {"POHE", "", {}},
+        {"DATU", "", {"HEIG"}},
+        {"POIN", "", {}},
+    };
+    return table;
+}
+
+// Mostly ordinary sizes, now and then one that no check would let through.
+float value(FuzzInput& input) {
+    const uint8_t kind = input.byte();
+    if (kind < 200) return static_cast<float>(kind) * 10.0F - 200.0F;
+    switch (kind % 8) {
+        case 0: return std::numeric_limits<float>::quiet_NaN();
+        case 1: return std::numeric_limits<float>::infinity();
+        case 2: return -std::numeric_limits<float>::infinity();
+        case 3: return 1e30F;
+        case 4: return -1e30F;
+        case 5: return 0.0F;
+        case 6: return 1e-7F;
+        default: {
+            const int32_t word = input.word();
+            float raw = 0.0F;
+            std::memcpy(&raw, &word, sizeof raw);
+            return raw;
+        }
+    }
+}
+
+void put_reals(FuzzInput& input, const char* attribute, int32_t count) {
+    std::vector<float> values;
+    for (int32_t i = 0; i < count; ++i) values.push_back(value(input));
+    if (count == 1) {
+        krv::db_put_real(krv::pack_name(attribute), values[0]);
+    } else {
+        krv::db_put_real_array(krv::pack_name(attribute), values, count);
+    }
+    krv::fuzzing::forget_error();
+}
+
+// A member of the type made in the current element's list and current;
+// false when the kernel refused it.
+bool member(const char* type) {
+    if (!krv::db_create_element(krv::kDbDirectionFromEnd, krv::pack_name(type))) {
+        krv::fuzzing::forget_error();
+        return false;
+    }
+    return true;
+}
+
+void back() {
+    krv::db_return();
+    krv::fuzzing::forget_error();
+}
+
+// A loop of up to eight vertices with their fillet radii.
+void loop(FuzzInput& input) {
+    if (!member("LOOP")) return;
+    const int32_t vertices = input.small(0, 8);
+    for (int32_t v = 0; v < vertices; ++v) {
+        if (!member("VERT")) break;
+        put_reals(input, "POS", 3);
+        put_reals(input, "FRAD", 1);
+        back();
+    }
+    back();
+}
+
+// Points and faces of a polyhedron; a face's edges name vertices by number,
+// some of them missing.
+void polyhedron(FuzzInput& input) {
+    if (!member("POLYHE")) return;
+    if (member("POLPTL")) {
+        const int32_t points = input.small(0, 8);
+        for (int32_t p = 0; p < points && member("POLPNT"); ++p) {
+            put_reals(input, "POS", 3);
+            back();
+        }
+        back();
+    }
+    const int32_t faces = input.small(0, 4);
+    for (int32_t f = 0; f < faces && member("POLFAC"); ++f) {
+        if (member("POLOOP")) {
+            const int32_t edges = input.small(0, 5);
+            for (int32_t e = 0; e < edges && member("POLEDG"); ++e) {
+                krv::db_put_integer(krv::pack_name("VXREF"), input.small(-1, 9));
+                krv::fuzzing::forget_error();
+                back();
+            }
+            back();
+        }
+        back();
+    }
+    back();
+}
+
+void primitive(FuzzInput& input, const Kind& kind, bool negative) {
+    if (!member(negative ? kind.negative : kind.type)) return;
+    put_reals(input, "POS", 3);
+    if (input.byte() > 200) put_reals(input, "ORI", 3);
+    for (const char* attribute : kind.reals) put_reals(input, attribute, 1);
+    const std::string_view type = kind.type;
+    if (type == "EXTR" || type == "REVO") {
+        const int32_t loops = input.small(0, 2);
+        for (int32_t l = 0; l < loops; ++l) loop(input);
+    }
+    if (type == "POHE") polyhedron(input);
+    // A negative below the positive, now and then one below that too.
+    if (!negative && kind.negative[0] != '\0' && input.byte() > 150) {
+        primitive(input, kind, true);
+        if (input.byte() > 230) primitive(input, kind, true);
+    }
+    back();
+}
+
+int32_t answer_bits = 0;
+bool by_input(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::span<int32_t, 2>,
+              int32_t&, int32_t&, int32_t& label) {
+    label = answer_bits & 0xff;
+    answer_bits = (answer_bits >> 1) | ((answer_bits & 1) << 30);
+    return (answer_bits & 1) != 0 || (answer_bits & 2) != 0;
+}
+
+// GTGEOM of the current element and of each element below it.
+void build_each(int32_t& calls) {
+    int32_t id = 0;
+    std::array<float, 12> transform{};
+    const int32_t code = krv::GTGEOM(id, transform);
+    require(code >= -1 && code <= 6, "a result code of the table");
+    require(id == 0 || code > 0, "an item only with a positive code");
+    if (id != 0) gm_RemoveTree(id);
+    if (++calls > 200) return;
+    for (bool first = true;; first = false) {
+        krv::DFIND(first ? krv::kDbDirectionFromStart : krv::kDbDirectionForward, 1);
+        if (krv::db_last_error() != 0) {
+            krv::fuzzing::forget_error();
+            return;
+        }
+        build_each(calls);
+        back();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const Zone& z = zone();
+    if (!z.ready) return 0;
+    FuzzInput input(data, size);
+    krv::DGOTO(z.zone);
+    krv::fuzzing::forget_error();
+    if (!member("EQUI")) return 0;
+    const Ref equipment = current();
+    const int32_t primitives = input.small(0, 16);
+    for (int32_t p = 0; p < primitives; ++p) {
+        primitive(input, kinds()[static_cast<std::size_t>(input.small(0, static_cast<int32_t>(kinds().size()) - 1))],
+                  false);
+    }
+    krv::ovx_set_scan_options(input.small(0, 1), input.small(0, 2), input.small(0, 1), input.small(0, 1), 0, 0);
+    answer_bits = input.word() | 1;
+
+    krv::DGOTO(equipment);
+    krv::fuzzing::forget_error();
+    int32_t stacks_before = 0;
+    krv::DQNSTK(stacks_before);
+    krv::ovx_push_geometry_callback(by_input);
+    int32_t calls = 0;
+    build_each(calls);
+    krv::ovx_pop_geometry_callback();
+    krv::DGOTO(equipment);
+    krv::fuzzing::forget_error();
+    const int32_t tree = krv::GTBDTR(equipment, krv::name_code("EQUI"));
+    if (tree != 0) gm_RemoveTree(tree);
+
+    int32_t stacks_after = 0;
+    krv::DQNSTK(stacks_after);
+    require(stacks_after == stacks_before, "no navigation stack is left behind");
+    require(current() == equipment, "the current element comes back");
+
+    krv::DGOTO(equipment);
+    krv::db_delete_element();
+    krv::fuzzing::forget_error();
+    return 0;
+}
