@@ -111,7 +111,9 @@ int32_t DB_DPrim::childModel(D3_Transform& transform) {
         const int32_t negative = child->primitiveModel(placement);
         if (negative == 0) continue;
         open_difference();
-        difference = m_scan->addMemberWithTransform(difference, negative, placement);
+        // Through the difference form: with holes off the scan keeps only
+        // the positive, so the bore vanishes rather than being cut.
+        difference = m_scan->addMemberWithTransformUnlessFull(difference, negative, placement);
     }
     int32_t result = 0;
     if (is_template(m_parent)) {

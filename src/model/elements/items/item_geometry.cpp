@@ -41,17 +41,23 @@ D3_Transform element_transform(const DB_Ref& element) {
 }  // namespace
 
 bool DB_Item::enterGeometrySet(const DB_Ref& source, int32_t negative) {
+    // The catalogue evaluates a set's parameters for the element that is
+    // current when the set is entered, and reaches the set along that
+    // element's catalogue chain. A component found from the item's element
+    // is therefore entered from the item's element: entered from the
+    // component itself, the design parameters (an elbow's angle) are missing.
+    const DB_Ref& from = source == m_ref || ea::type_of(source) == codes::kTemplate ? source : m_ref;
     int32_t status = 0;
     if (m_type == codes::kSection || m_type == codes::kGenericSection) {
-        if (!ea::go_to(source)) return false;
+        if (!ea::go_to(from)) return false;
         krv::GOSSET(codes::kComponentSet, 0, status);
     } else if (negative != 0) {
         if (m_type != codes::kOwnNegativeGeometry) {
-            if (!ea::go_to(source)) return false;
+            if (!ea::go_to(from)) return false;
             krv::GONVGM(0, status);
         }
     } else if (m_type != codes::kOwnPositiveGeometry && m_type != codes::kOwnPositiveGeometry2) {
-        if (!ea::go_to(source)) return false;
+        if (!ea::go_to(from)) return false;
         krv::GOGEOM(0, status);
     }
     if (!entered(status)) return false;

@@ -160,9 +160,15 @@ void show_geometry() {
     put_line("  limits " + world_limits(shell.id, "/SHELL"));
     put_line("  volume " + rounded(volume(shell.id) / 948601987.0 - 1.0, 1e-6));
     gm_RemoveTree(shell.id);
+    // Holes as aggregates keep the bore beside the shell; without holes it
+    // vanishes and the volume is the full cylinder's (relative error).
+    set_options(1);
+    const Built aggregate = geometry("/SHELL");
+    put_line("  hole mode 1 " + tree(aggregate.id));
+    gm_RemoveTree(aggregate.id);
     set_options(2);
     const Built solid = geometry("/SHELL");
-    put_line("  no holes " + tree(solid.id) + " " + rounded(volume(solid.id) / 2355588946.0 - 1.0, 1e-6));
+    put_line("  hole mode 2 " + tree(solid.id) + " " + rounded(volume(solid.id) / 2355588946.0 - 1.0, 1e-6));
     gm_RemoveTree(solid.id);
     set_options(0);
     const Built saddle = geometry("/SADDLE1");
@@ -373,9 +379,9 @@ int geometry_checks() {
 
 class ElementGeometryOnAbc : public ProjectCommands {
 protected:
-    // The child's lines from "--- checks" on, without the kernel's notes on
-    // catalogue parameters; the lines that start with one of the prefixes
-    // go to set_aside.
+    // The child's lines from "--- checks" on, a note of a catalogue
+    // parameter missing included; the lines that start with one of the
+    // prefixes go to set_aside.
     std::string checked_lines(std::vector<std::string>* set_aside = nullptr) {
         const Outcome outcome = check_on_design(geometry_checks);
         EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -390,8 +396,7 @@ protected:
             const std::size_t end = outcome.out.find('\n', from);
             const std::string line = outcome.out.substr(from, end - from);
             from = end == std::string::npos ? outcome.out.size() : end + 1;
-            if (line.find(" is missing for ") != std::string::npos) continue;
-            if (line.rfind("  no holes", 0) == 0 || line.rfind("/P100/EL1 4 ", 0) == 0) {
+            if (line.rfind("  hole mode ", 0) == 0 || line.rfind("/P100/EL1 4 ", 0) == 0) {
                 if (set_aside != nullptr) set_aside->push_back(line);
                 continue;
             }
@@ -444,20 +449,21 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "GTCLRF saddle inside T\n"
               // The run's head piece and the elbow; the elbow's own tree was
               // taken, so its tube is not offered.
-              "GTBDTR /P100 33{29[57.15 647.6] 22[28.575 28.575 0 0]}\n"
+              "GTBDTR /P100 33{29[57.15 647.6] 22[152.4 57.15 90 0]}\n"
               "after GTBDTR\n"
               "--- stacks\n"
               "stacks kept\n"
               "--- end\n");
 }
 
-// The bore left out without holes, and the elbow's torus from its catalogue
-// figures: these rest on the primitive item classes and the catalogue
-// evaluation context of a component's geometry set.
-TEST_F(ElementGeometryOnAbc, DISABLED_HolesOffAndTheElbowsTorus) {
+// The bore under the hole modes, and the elbow's torus from its catalogue
+// figures evaluated for the elbow itself: its bend radius, bore and angle.
+TEST_F(ElementGeometryOnAbc, HoleModesAndTheElbowsTorus) {
     std::vector<std::string> lines;
     checked_lines(&lines);
-    EXPECT_EQ(lines, (std::vector<std::string>{"  no holes 33{29[500 3000]} 0", "/P100/EL1 4 10{10{22[152.4 57.15 90 0]}}"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"  hole mode 1 5{29[500 3000] 29[400 2800]}",
+                                               "  hole mode 2 33{29[500 3000]} 0",
+                                               "/P100/EL1 4 10{10{22[152.4 57.15 90 0]}}"}));
 }
 
 }  // namespace
