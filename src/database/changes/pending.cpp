@@ -73,3 +73,42 @@ namespace krv {
 void DPUTTF(int32_t attribute, std::span<const int32_t, 2> reference) { DPUTF(attribute, reference); }
 
 }  // namespace krv
+
+// ---- Last modification and connections ----------------------------------------------
+// Until the session history of elements can be walked, the last modification
+// cannot be told (status 1); no element lists connections and a connection
+// check finds nothing to report.
+#include "database/changes/element_connections.h"
+#include "database/changes/model_sessions.h"
+
+namespace krv {
+
+void MODSES(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t& session, int32_t& status) {
+    session = 0;
+    status = 1;
+}
+
+void MODDAT(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = 1;
+}
+
+void MODUSR(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = 1;
+}
+
+void CONNEC(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = 0;
+}
+
+void CKCONN(std::span<const int32_t, 2> /*element*/, bool /*members_below*/, bool /*corrections*/,
+            int32_t /*messages*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = 0;
+}
+
+}  // namespace krv

@@ -191,3 +191,82 @@ void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
 }
 
 }  // namespace krv
+
+// ---- Changes since a session --------------------------------------------------------
+// Until the session history of elements can be walked, a question about what
+// changed since a session is refused (status 1), so that no caller answers
+// "unchanged" for data it never read; since the comparison session, which
+// cannot be set yet, nothing changed.
+#include "database/objects/changed_connections.h"
+#include "database/objects/session_changes.h"
+#include "database/objects/element_membership.h"
+
+namespace krv {
+
+namespace {
+
+constexpr int32_t kChangeUnknown = 1;
+
+bool change_unknown(int32_t& status) {
+    status = kChangeUnknown;
+    return false;
+}
+
+}  // namespace
+
+bool ELECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
+    return change_unknown(status);
+}
+bool ELEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
+    return change_unknown(status);
+}
+bool ATTCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
+            int32_t& status) {
+    return change_unknown(status);
+}
+bool RULCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
+            int32_t& status) {
+    return change_unknown(status);
+}
+void ATCHNG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/,
+            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    change_unknown(status);
+}
+void ATRCHG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/,
+            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    change_unknown(status);
+}
+int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return 0; }
+void CSEATL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count) {
+    count = 0;
+}
+void CSERLL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count) {
+    count = 0;
+}
+bool CSERUL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            int32_t /*qualifier*/) {
+    return false;
+}
+void CSEMDS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*mode*/, int32_t& count,
+            std::span<int32_t> /*databases*/, std::span<int32_t> /*sessions*/) {
+    count = 0;
+}
+
+// Every member list is its owner's own until shared lists are kept.
+bool PRMMBR(std::span<const int32_t, 2> /*element*/) { return true; }
+
+void DB_ChangedConnections::extractChangedConnectionsRecursive(std::span<const int32_t, 2> /*element*/,
+                                                               ConnectionKind /*kind*/, bool /*recursive*/,
+                                                               int32_t /*list*/, int32_t& count) {
+    count = 0;
+}
+
+void DB_Utils::extractModified(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count) {
+    count = 0;
+}
+
+}  // namespace krv
