@@ -18,13 +18,12 @@ void SARVER(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 // The sub-rules of a rule set's record (its first length words): their
 // number, the position (from 1) of each one's key word, each key, and the
 // sub-rules' numbers (from 1) in ascending key order.
-// The consistency check of the element's rules (with hierarchy, of every
-// element below it too): errors is the number of inconsistencies found; with
-// collect each one's message text is added as a string of the scratch
-// element messages.
-void SARCHK(std::span<const int32_t, 2> element, bool hierarchy, bool print, bool repair, bool collect,
-            bool execute, int32_t& errors, int32_t messages, int32_t& status);
 void QPTSRD(std::span<const int32_t> record, int32_t length, int32_t& count, std::span<int32_t> starts,
             std::span<int32_t> keys, std::span<int32_t> order);
+// The consistency check of the element's rules (with hierarchy, of every
+// element below it too): the number of inconsistencies found, their message
+// texts appended to the list element when collecting.
+void SARCHK(std::span<const int32_t, 2> element, bool hierarchy, bool print, bool repair, bool collect, bool execute,
+            int32_t& errors, int32_t list, int32_t& status);
 
 }  // namespace krv

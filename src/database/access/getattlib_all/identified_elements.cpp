@@ -3,18 +3,20 @@
 // elements. Entries (reference, type) are appended to the list handed in;
 // the count is what this routine appended.
 #include <array>
+#include <vector>
 
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_all/all_type_answers.h"
 #include "database/access/getattlib_all/all_types_family.h"
 #include "database/changes/claims.h"
-#include "database/changes/element_connections.h"
+#include "database/changes/element_history.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/changed_connections.h"
+#include "database/objects/db_changed_connections.h"
+#include "database/objects/db_utils.h"
 #include "system/memory/memory_areas.h"
-#include "system/memory/scratch_area.h"
 
 namespace krv {
 namespace {
@@ -49,37 +51,37 @@ constexpr int32_t kConnected = name_code("CONNEC");
 struct ChangedConnections {
     int32_t code;
     bool hierarchy;
-    ConnectionKind kind;
+    DB_ChangedConnections::Kind kind;
     bool flagged;
 };
 constexpr std::array kChangedConnections{
-    ChangedConnections{name_code("EXTCON"), false, ConnectionKind::all, false},
-    ChangedConnections{name_code("EXTCNN"), false, ConnectionKind::no_claim, false},
-    ChangedConnections{name_code("EXTCNC"), false, ConnectionKind::claim, false},
-    ChangedConnections{name_code("EXTRCO"), false, ConnectionKind::all, true},
-    ChangedConnections{name_code("EXTRCN"), false, ConnectionKind::no_claim, true},
-    ChangedConnections{name_code("EXHCON"), true, ConnectionKind::all, false},
-    ChangedConnections{name_code("EXHCNN"), true, ConnectionKind::no_claim, false},
-    ChangedConnections{name_code("EXHCNC"), true, ConnectionKind::claim, false},
-    ChangedConnections{name_code("EXHRCO"), true, ConnectionKind::all, true},
-    ChangedConnections{name_code("EXHRCN"), true, ConnectionKind::no_claim, true}};
+    ChangedConnections{name_code("EXTCON"), false, DB_ChangedConnections::Kind::all, false},
+    ChangedConnections{name_code("EXTCNN"), false, DB_ChangedConnections::Kind::noclaim, false},
+    ChangedConnections{name_code("EXTCNC"), false, DB_ChangedConnections::Kind::claim, false},
+    ChangedConnections{name_code("EXTRCO"), false, DB_ChangedConnections::Kind::all, true},
+    ChangedConnections{name_code("EXTRCN"), false, DB_ChangedConnections::Kind::noclaim, true},
+    ChangedConnections{name_code("EXHCON"), true, DB_ChangedConnections::Kind::all, false},
+    ChangedConnections{name_code("EXHCNN"), true, DB_ChangedConnections::Kind::noclaim, false},
+    ChangedConnections{name_code("EXHCNC"), true, DB_ChangedConnections::Kind::claim, false},
+    ChangedConnections{name_code("EXHRCO"), true, DB_ChangedConnections::Kind::all, true},
+    ChangedConnections{name_code("EXHRCN"), true, DB_ChangedConnections::Kind::noclaim, true}};
 
-void changed_connections(GetterElement element, bool hierarchy, ConnectionKind kind, bool flagged, int32_t list,
-                         int32_t& count) {
-    if (!hierarchy) {
-        DB_ChangedConnections::extractChangedConnectionsRecursive(element, kind, !flagged, list, count);
-        return;
+void changed_connections(GetterElement element, bool hierarchy, DB_ChangedConnections::Kind kind, bool flagged,
+                         int32_t list, int32_t& count) {
+    const DB_Element own(DB_Ref(element[0], element[1]));
+    std::vector<DB_Element> elements;
+    if (hierarchy) {
+        DB_Utils::extractModified(own, elements);
+    } else {
+        elements.push_back(own);
     }
-    const ScratchElement modified(0, 0);
-    if (modified.element() == 0) return;
-    int32_t elements = 0;
-    DB_Utils::extractModified(element, modified.element(), elements);
-    for (int32_t entry = 1; entry <= elements; ++entry) {
-        std::array<int32_t, 2> reference{};
-        HGETIA(modified.element(), 3 * entry - 2, reference, 2);
-        int32_t added = 0;
-        DB_ChangedConnections::extractChangedConnectionsRecursive(reference, kind, !flagged, list, added);
-        count += added;
+    std::vector<DB_Element> connected;
+    DB_ChangedConnections::extractChangedConnectionsRecursive(elements, kind, !flagged, connected);
+    for (const DB_Element& c : connected) {
+        const std::array<int32_t, 2> reference{c->asPointer()[0], c->asPointer()[1]};
+        const std::array<int32_t, 3> entry{reference[0], reference[1], CGETTY(reference)};
+        HADDIA(list, 0, entry, 3);
+        ++count;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "database/access/attribute_rules.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/member_positions.h"
-#include "database/changes/model_sessions.h"
+#include "database/changes/element_history.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -17,7 +17,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_comparison_session.h"
-#include "database/objects/session_changes.h"
+#include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_search.h"
 #include "runtime/messages/message_routines.h"
@@ -150,6 +150,7 @@ int32_t answer(GetterElement element, int32_t type, int32_t attribute, int32_t q
     } else if (attribute == kClaimedSession) {
         value = CLMSES(element);
         if (value == 0) status = kNoValue;
+        if (value < 0) status = kNotServed;
     } else if (attribute == kRuleCount) {
         std::array<int32_t, kRuleListRoom> rules{};
         QATTR2(rules, value, status);

@@ -20,7 +20,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_comparison_session.h"
-#include "database/objects/session_changes.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/objects/element_membership.h"
 #include "database/project/bridges/database_bridges.h"

@@ -16,7 +16,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/dbscroutines/module_queries.h"
 #include "database/changes/element_names.h"
-#include "database/changes/model_sessions.h"
+#include "database/changes/element_history.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"

@@ -17,7 +17,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_comparison_session.h"
-#include "database/objects/session_changes.h"
+#include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/messages/message_routines.h"
 
@@ -163,11 +163,7 @@ int32_t changed_attributes(GetterElement element, int32_t type, bool rules, Word
     words.assign(kChangeRoom, 0);
     int32_t count = kChangeRoom;
     int32_t status = 0;
-    if (rules) {
-        ATRCHG(element, type, session, words, count, status);
-    } else {
-        ATCHNG(element, type, session, words, count, status);
-    }
+    ATCHNG(element, type, session, rules, words, count, status);
     if (status != 0) return kNoSession;
     words.resize(static_cast<std::size_t>(std::clamp(count, 0, kChangeRoom)));
     return 0;
