@@ -1,7 +1,7 @@
-// The pseudo-attribute families until they are built: only the modelling and
-// catalogue families register, each with the two routines the catalogue
-// relies on (below), and the family of every database type answers only what
-// the module relied on before it: an element's place among its owner's
+// The pseudo-attribute families until they are built: the isometric,
+// comparator, system, multi-location and transaction families register
+// nothing, and the family of every database type answers only what the
+// module relied on before it: an element's place among its owner's
 // members (SEQU) and its names in the forms FLNM, FLNN, NAMN and NAMTYP.
 // Every other attribute is 201.
 #include <algorithm>
@@ -141,128 +141,14 @@ void GALPOR(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 
 }  // namespace krv
 
-// ---- Catalogue pseudo attributes of the modelling and catalogue families ------------
-// The parameter lists of an element (stored on it, else on its catalogue
-// component) and the reference of its p-point by number (PPREF, the number
-// the qualifier); every other attribute of theirs is 201 until the families
-// are built.
-#include "database/changes/dbswilib/pseudo_routines.h"
-#include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "model/catalogue/bore_tables.h"
-#include "model/catalogue/catalogue_access.h"
-#include "model/catalogue/catalogue_context.h"
-#include "model/catalogue/catalogue_parameters.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kCatalogueListRoom = 100;
-constexpr int32_t kCatalogueNotServed = 201;
-constexpr int32_t kCatalogueTooSmall = 154;
-constexpr int32_t kCatalogueOwnReference = name_code("REF");
-constexpr int32_t kPpointReference = name_code("PPREF");
-constexpr std::array<int32_t, 3> kListsOfComponents{name_code("PARA"), name_code("APARA"), name_code("OPARA")};
-constexpr std::array<int32_t, 2> kListsOfElements{name_code("DAPARA"), name_code("DOPARA")};
-
-bool stored_list(int32_t attribute, std::array<float, kCatalogueListRoom>& list, int32_t& count) {
-    count = kCatalogueListRoom;
-    DGETRA(attribute, list, count);
-    const bool read = db_last_error() == 0 && count > 0;
-    db_clear_error();
-    return read;
-}
-
-void catalogue_list_reals(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t /*qualifier*/,
-                          GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> values, int32_t& count,
-                          bool& found, int32_t& status) {
-    count = 0;
-    const bool component_list =
-        std::find(kListsOfComponents.begin(), kListsOfComponents.end(), attribute) != kListsOfComponents.end();
-    const bool element_list =
-        std::find(kListsOfElements.begin(), kListsOfElements.end(), attribute) != kListsOfElements.end();
-    if (!component_list && !element_list) {
-        not_served(found, status);
-        return;
-    }
-    std::array<float, kCatalogueListRoom> list{};
-    int32_t held = 0;
-    if (!stored_list(attribute, list, held) && component_list) {
-        int32_t reached = 0;
-        GATGOC(type, reached);
-        if (reached == 0) stored_list(attribute, list, held);
-    }
-    held = std::clamp(held, 0, kCatalogueListRoom);
-    if (held == 0) {
-        found = false;
-        return;
-    }
-    if (static_cast<std::size_t>(held) > values.size()) {
-        found = false;
-        status = kCatalogueTooSmall;
-        return;
-    }
-    std::copy_n(list.begin(), held, values.begin());
-    count = held;
-}
-
-void catalogue_ppoint_reference(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t qualifier,
-                                std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    if (attribute != kPpointReference) {
-        not_served(found, status);
-        return;
-    }
-    if (values.size() < 2) {
-        found = false;
-        status = kCatalogueTooSmall;
-        return;
-    }
-    int32_t reached = 0;
-    GATGOP(type, qualifier, reached);
-    count = 1;
-    std::array<int32_t, 2> own{};
-    if (reached == 0) {
-        DGETF(kCatalogueOwnReference, own);
-        if (db_last_error() != 0) reached = kCatalogueNotServed;
-        db_clear_error();
-    }
-    if (reached != 0) {
-        found = false;
-        status = reached;
-        return;
-    }
-    values[0] = own[0];
-    values[1] = own[1];
-}
-
-void register_catalogue_routines(int32_t database_type) {
-    int32_t status = 0;
-    STDPLU(kPseudoRealSlot, database_type, plug_value(&catalogue_list_reals), status);
-    STDPLU(kPseudoReferenceSlot, database_type, plug_value(&catalogue_ppoint_reference), status);
-}
-
-}  // namespace
-
-void KRVPPG() {
-    PPINI();
-    PPIHIB(false);
-    GTPINI();
-    GATINS(-1);
-    NBORIN();
-    register_catalogue_routines(1);
-}
-
-void CATPPG() { register_catalogue_routines(2); }
-
-}  // namespace krv
-
 // ---- P-point bores ------------------------------------------------------------------
 // Components through their catalogue p-points, branches by their head (1)
 // and tail (2); every other element has none (201) until the p-point getters
 // are built.
 #include "database/access/getattlib/getter_checks.h"
 #include "database/access/ppoint_getters.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/changes/catalogue_ppoints.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 

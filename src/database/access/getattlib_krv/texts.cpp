@@ -1,0 +1,13 @@
+// The texts of modelling elements: none answered yet.
+#include "database/access/getattlib/family_outcome.h"
+#include "database/access/getattlib_krv/modelling_family.h"
+
+namespace krv {
+
+void KRVPTX(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/, std::span<int32_t> /*text*/,
+            int32_t& length, bool& found, int32_t& status) {
+    length = 0;
+    pseudo_not_served(found, status);
+}
+
+}  // namespace krv
