@@ -165,3 +165,370 @@ void QPTSRD(std::span<const int32_t> /*record*/, int32_t /*length*/, int32_t& co
 }
 
 }  // namespace krv
+
+// ---- The rules' consistency check ---------------------------------------------------
+// No element carries a rule yet: the check finds nothing.
+namespace krv {
+
+void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*print*/, bool /*repair*/,
+            bool /*collect*/, bool /*execute*/, int32_t& errors, int32_t /*list*/, int32_t& status) {
+    errors = 0;
+    status = 0;
+}
+
+}  // namespace krv
+
+// ---- Services the computed attributes delegate to -----------------------------------
+// Implied tubes, end matching, connected elements, keyed properties, high
+// points, branch lists, routing rules, p-line values, intersection lists,
+// spools and welds, mass properties and section lengths are not built yet:
+// every one answers 201 with nothing written, the mass properties 220.
+#include <algorithm>
+
+#include "database/access/branch_lists.h"
+#include "database/access/connected_elements.h"
+#include "database/access/end_matching.h"
+#include "database/access/intersection_lists.h"
+#include "database/access/keyed_properties.h"
+#include "database/access/mass_properties.h"
+#include "database/access/pline_values.h"
+#include "database/access/routing_rules.h"
+#include "database/access/run_high_points.h"
+#include "database/access/section_lengths.h"
+#include "database/access/spool_getters.h"
+#include "database/access/tube_runs.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kNotBuilt = 201;
+constexpr int32_t kNoMassProperties = 220;
+
+}  // namespace
+
+void G1TITB(int32_t /*selector*/, float& value, int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void G3TITB(std::span<float, 3> point, int32_t& status) {
+    std::fill(point.begin(), point.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+void GTTUBP(std::span<const int32_t, 2> /*element*/, int32_t /*end*/, std::span<const int32_t, 2> /*frame*/,
+            int32_t /*companion*/, std::span<float, 3> point, int32_t& status) {
+    std::fill(point.begin(), point.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+bool GATTUB(int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+void G1TTBL(int32_t /*selector*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TMTB(int32_t /*selector*/, float& length, std::span<int32_t, 2> start, std::span<int32_t, 2> end,
+            int32_t& status) {
+    length = 0.0F;
+    std::fill(start.begin(), start.end(), 0);
+    std::fill(end.begin(), end.end(), 0);
+    status = kNotBuilt;
+}
+
+void G1TSTB(int32_t /*type*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TSTA(int32_t /*type*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TCCL(std::span<const float, 3> /*arrive*/, std::span<const float, 3> /*leave*/,
+            std::span<const float, 3> /*arrive_direction*/, std::span<const float, 3> /*leave_direction*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+bool GTQCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTLQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTPQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTQBOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTPQBO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+void GTQANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, float& angle,
+            float& offset, int32_t& status) {
+    angle = offset = 0.0F;
+    status = kNotBuilt;
+}
+
+void GTPQAN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, float& angle,
+            float& offset, int32_t& status) {
+    angle = offset = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
+            std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATDDO(std::span<int32_t, 2> owner, int32_t& status) {
+    std::fill(owner.begin(), owner.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDDT(int32_t /*kind*/, int32_t /*key*/, std::span<const int32_t, 2> /*element*/,
+            std::span<int32_t, 2> context, std::span<int32_t, 2> property, int32_t& status) {
+    std::fill(context.begin(), context.end(), 0);
+    std::fill(property.begin(), property.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDPR(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/, float& value,
+            int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATDPF(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/,
+            std::span<int32_t, 2> reference, int32_t& status) {
+    std::fill(reference.begin(), reference.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDTS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t& status) {
+    status = kNotBuilt;
+}
+
+void GATCPR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, float& value,
+            int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATDPL(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*keys*/, int32_t& count) { count = 0; }
+
+void GATXRF(std::span<const int32_t, 2> /*element*/, int32_t /*database_type*/, int32_t /*table*/,
+            std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATLNM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATLNS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATRSN(std::span<const int32_t, 2> /*element*/, int32_t& value, int32_t& count, int32_t& status) {
+    value = 0;
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATRSQ(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPOC(int32_t /*type*/, std::span<const int32_t, 2> /*element*/, int32_t& word, int32_t& status) {
+    word = 0;
+    status = kNotBuilt;
+}
+
+void GATCON(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void BRCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
+           int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void BRLEG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
+           int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void QROSRU(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*rules*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 8> /*arguments*/,
+            std::span<const int32_t, 2> /*wrt*/, int32_t /*companion*/, std::span<float, 3> position,
+            int32_t& status) {
+    std::fill(position.begin(), position.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+void GATCTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, bool& found) {
+    length = 0;
+    found = false;
+}
+
+void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
+            std::span<float> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void QROFCN(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATSFR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*reference*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPTN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*value*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATWJF(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
+            std::span<int32_t> /*reference*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATABP(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
+            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATAWR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATAWP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void MASDEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& density, int32_t& status) {
+    density = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASWGT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,
+            int32_t& status) {
+    weight = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASARE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& area,
+            int32_t& status) {
+    area = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASVOL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& volume,
+            int32_t& status) {
+    volume = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASCVO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& volume, int32_t& status) {
+    volume = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASCOG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            std::span<float, 3> centre, int32_t& status) {
+    std::fill(centre.begin(), centre.end(), 0.0F);
+    status = kNoMassProperties;
+}
+
+void MASINE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            std::span<float, 9> inertia, int32_t& status) {
+    std::fill(inertia.begin(), inertia.end(), 0.0F);
+    status = kNoMassProperties;
+}
+
+void QPLTSZ(std::span<const int32_t, 2> /*element*/, std::span<float, 2> extents, float& angle, int32_t& status) {
+    std::fill(extents.begin(), extents.end(), 0.0F);
+    angle = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATCTL(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& length,
+            int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 2> /*pline*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void GLJLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*span*/, float& length,
+            int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+}  // namespace krv
