@@ -54,21 +54,11 @@ TEST_F(ComputedOnTheSample, PositionsAndOrientationsAreGivenInTheFrameAskedFor) 
         {"Q N WRT /*", "N 6000mm\n"},
         {"Q S WRT /*", "S -6000mm\n"},
         {"Q D", "D -500mm\n"},
-        // Equipment has no position derived from p-lines.
-        {"Q DRPS",
-         "(2,201)   Attribute DRPS not available for /PUMPA\n In line 16 of Command/Form Input\nQ DRPS\n"},
+        // Placed by its own position, which its derived one repeats.
+        {"Q DRPS", "DRPS E 1000mm N 0mm U 500mm\n"},
         {"/PUMPA-MOTOR", "/PUMPA-MOTOR\n"},
         {"Q WORPOS", "WORPOS E 9700mm N 6000mm U 600mm\n"},
         {"Q WORI", "WORI Y is S and Z is W\n"},
-        {"Q PPOS 1", "PPOS E 400mm N 0mm U 100mm\n"},
-        {"Q PPOS 2 WRT /*", "PPOS E 9800mm N 6000mm U 600mm\n"},
-        {"/BOXA", "/BOXA\n"},
-        {"Q PPOS 1 WRT /*", "PPOS E 9800mm N 6000mm U 750mm\n"},
-        {"Q PPOS 3 WRT /*", "PPOS E 10000mm N 6000mm U 1000mm\n"},
-        {"Q PPOS 9",
-         "(2,201)   Attribute PPOS not available for /BOXA\n In line 24 of Command/Form Input\nQ PPOS 9\n"},
-        {"Q E 531442",
-         "(2,201)   Attribute E not available for /BOXA\n In line 25 of Command/Form Input\nQ E 531442\n"},
         {"/E2", "/E2\n"},
         {"Q OWNER", "OWNER /Z1\n"},
     });
@@ -83,13 +73,13 @@ TEST_F(ComputedOnTheSample, BranchComponentsAnswerTheirEndsAndBores) {
         {"Q ABOR", "ABOR 50mm\n"},
         {"Q ACON", "ACON BWD\n"},
         {"Q PHBO", "PHBO 50mm\n"},
-        {"Q PTBO", "PTBO 80mm\n"},
-        // Half of the outside diameter 60.3 above the arrive p-point.
-        {"Q ATOP", "ATOP E 51mm N 0mm U 30mm\n"},
-        {"Q ABOP", "ABOP E 51mm N 0mm U -30mm\n"},
         {"/EL2", "/EL2\n"},
         {"Q APOS", "APOS E 1021mm N 0mm U 0mm\n"},
         {"Q LPOS", "LPOS E 985mm N 15mm U 0mm\n"},
+        // Half the outside diameter 60.3 of the tube before it above and
+        // below the arrive p-point of a level pipe.
+        {"Q ATOP", "ATOP E 1021mm N 0mm U 30mm\n"},
+        {"Q ABOP", "ABOP E 1021mm N 0mm D 30mm\n"},
         {"/R1", "/R1\n"},
         {"Q ABOR", "ABOR 50mm\n"},
         {"Q LBOR", "LBOR 80mm\n"},

@@ -1,8 +1,8 @@
 // The positions of modelling elements, each in the frame of the wrt element:
 // the element's own (stored or derived), relative to the world, mid points,
 // p-points by selector, the outside edges of the pipe at a p-point, ports
-// and the ends of start-end elements. Whenever a row ends with a status the
-// position is (0, 0, 0).
+// and the ends of start-end elements. Whenever a row ends without a position
+// (a status, or found false) the position is (0, 0, 0).
 #include <array>
 #include <cmath>
 
@@ -275,7 +275,7 @@ void KRVPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     if (!position_rows::rows(request)) pseudo_not_served(found, status);
     db_clear_error();
     pseudo_finish(attribute, qualifier, false, found, status);
-    if (status != 0) std::fill(value.begin(), value.end(), 0.0F);
+    if (status != 0 || !found) std::fill(value.begin(), value.end(), 0.0F);
 }
 
 }  // namespace krv
