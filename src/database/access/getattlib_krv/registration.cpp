@@ -1,8 +1,10 @@
 // The modelling family's registration: the caches its rows read are reset,
 // then its ten routines are registered for database type 1 in slot order.
+#include "checks/clash/spatial_map_keys.h"
 #include "database/access/family_registration.h"
 #include "database/access/getattlib_krv/modelling_family.h"
 #include "database/changes/dbswilib/pseudo_routines.h"
+#include "geometry/backend/computed_values.h"
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_parameters.h"
@@ -13,6 +15,8 @@ void KRVPPG() {
     constexpr int32_t kModelling = 1;
     PPINI();
     PPIHIB(false);
+    PLLINI();
+    MAPINI();
     GTPINI();
     GATINS(-1);
     NBORIN();
