@@ -21,15 +21,13 @@ constexpr int32_t kArriveDirection = name_code("ADIR");
 constexpr int32_t kLeaveDirection = name_code("LDIR");
 constexpr std::array<int32_t, 4> kEndDirections{name_code("PHDR"), name_code("PTDR"), name_code("HHDR"),
                                                 name_code("HTDR")};
-constexpr std::array<PpointSelector, 4> kEndSelectors{PpointSelector::H1, PpointSelector::T1, PpointSelector::H2,
-                                                      PpointSelector::T2};
 constexpr int32_t kElementPpointDirection = name_code("DPDI");
 constexpr int32_t kPortDirection = name_code("PODI");
 // Stored on sections; the start-end types compute them along the spine.
 constexpr std::array<int32_t, 4> kStoredDirections{name_code("DRNS"), name_code("DRNE"), name_code("SDIR"),
                                                    name_code("EDIR")};
 
-struct Request {
+struct DirectionRequest {
     GetterElement element;
     int32_t type;
     int32_t attribute;
@@ -41,11 +39,11 @@ struct Request {
     int32_t& status;
 };
 
-void set(Request& request, std::span<const float, 3> direction) {
+void set_direction(DirectionRequest& request, std::span<const float, 3> direction) {
     std::copy(direction.begin(), direction.end(), request.value.begin());
 }
 
-void numbered_direction_row(Request& request, int32_t number_attribute) {
+void numbered_direction_row(DirectionRequest& request, int32_t number_attribute) {
     int32_t number = 0;
     if (!stored_integer(number_attribute, number)) {
         pseudo_not_served(request.found, request.status);
@@ -60,20 +58,20 @@ void numbered_direction_row(Request& request, int32_t number_attribute) {
         return;
     }
     carry_direction(transform, direction);
-    set(request, direction);
+    set_direction(request, direction);
 }
 
-void selected_direction_row(Request& request, PpointSelector selector) {
+void selected_direction_row(DirectionRequest& request, PpointSelector selector) {
     SelectedPpoint ppoint;
     if (!read_ppoint_in_frame(request.element, request.type, selector, request.qualifier, kPpointDirection,
                               request.wrt, request.wrt_type, ppoint, request.status)) {
         request.found = false;
         return;
     }
-    set(request, ppoint.direction);
+    set_direction(request, ppoint.direction);
 }
 
-void port_direction_row(Request& request) {
+void port_direction_row(DirectionRequest& request) {
     PortData port{};
     const GetterFrame frame;
     read_port(request.qualifier, port, request.status);
@@ -84,10 +82,10 @@ void port_direction_row(Request& request) {
         return;
     }
     carry_direction(transform, port.direction);
-    set(request, port.direction);
+    set_direction(request, port.direction);
 }
 
-void stored_direction_row(Request& request) {
+void stored_direction_row(DirectionRequest& request) {
     std::array<float, 3> direction{};
     int32_t count = 3;
     DGETRA(request.attribute, direction, count);
@@ -105,10 +103,10 @@ void stored_direction_row(Request& request) {
     std::array<float, 12> transform{};
     if (!owner_transform(request.wrt, request.wrt_type, transform, request.found, request.status)) return;
     carry_direction(transform, direction);
-    set(request, direction);
+    set_direction(request, direction);
 }
 
-bool rows(Request& request) {
+bool answer_direction(DirectionRequest& request) {
     const int32_t a = request.attribute;
     if (a == kArriveDirection || a == kLeaveDirection) {
         numbered_direction_row(request, a == kArriveDirection ? kArriveNumber : kLeaveNumber);
@@ -133,8 +131,8 @@ void KRVPDI(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_krv/KRVPDI");
     found = true;
     status = 0;
-    direction_rows::Request request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
-    if (!direction_rows::rows(request)) pseudo_not_served(found, status);
+    direction_rows::DirectionRequest request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
+    if (!direction_rows::answer_direction(request)) pseudo_not_served(found, status);
     db_clear_error();
     pseudo_finish(attribute, qualifier, false, found, status);
 }

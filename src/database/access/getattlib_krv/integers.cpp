@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "checks/clash/spatial_map_keys.h"
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_krv/delegated_rows.h"
 #include "database/access/getattlib_krv/modelling_family.h"
@@ -28,7 +29,6 @@ constexpr std::array<int32_t, 4> kPpointLists{kElementRoles.catalogue_list, kEle
 constexpr std::array<int32_t, 2> kPpointCounts{name_code("NPPL"), name_code("NDPPL")};
 constexpr std::array<int32_t, 2> kCountedLists{kElementRoles.catalogue_list, kElementRoles.own_list};
 constexpr int32_t kMemberNumber = name_code("GMNUM");
-constexpr int32_t kNumberAttribute = name_code("NUMB");
 constexpr std::array<int32_t, 2> kMapRows{name_code("MAPRA"), name_code("MAPRB")};
 constexpr std::array<int32_t, 2> kMapKeys{name_code("MAPKA"), name_code("MAPKB")};
 constexpr int32_t kMapTable = name_code("SMAP");
@@ -38,7 +38,7 @@ constexpr int32_t kUnsetKernelCode = 18;
 constexpr int32_t kMapDataWords = 7;
 constexpr int32_t kMapRowValues = 11;
 
-struct Request {
+struct IntegerRequest {
     GetterElement element;
     int32_t type;
     int32_t attribute;
@@ -49,19 +49,19 @@ struct Request {
     int32_t& status;
 };
 
-bool room_for(Request& request, int32_t count) {
+bool integer_room(IntegerRequest& request, int32_t count) {
     if (static_cast<std::size_t>(count) <= request.values.size()) return true;
     pseudo_fail(getter_status::too_small, request.found, request.status);
     return false;
 }
 
-void ppoint_list_row(Request& request, int32_t list_code) {
+void ppoint_list_row(IntegerRequest& request, int32_t list_code) {
     GTPPLS(request.type, list_code, request.values, request.count, request.status);
     if (request.status != 0) request.found = false;
 }
 
-void ppoint_count_row(Request& request, int32_t list_code) {
-    if (!room_for(request, 1)) return;
+void ppoint_count_row(IntegerRequest& request, int32_t list_code) {
+    if (!integer_room(request, 1)) return;
     std::array<int32_t, kGetterIntegerRoom> list{};
     int32_t listed = 0;
     GTPPLS(request.type, list_code, list, listed, request.status);
@@ -73,8 +73,8 @@ void ppoint_count_row(Request& request, int32_t list_code) {
     request.count = 1;
 }
 
-void member_number_row(Request& request) {
-    if (!room_for(request, 1)) return;
+void member_number_row(IntegerRequest& request) {
+    if (!integer_room(request, 1)) return;
     const GetterFrame frame;
     CSTCT2(request.element, request.type);
     int32_t reached = 0;
@@ -90,17 +90,6 @@ void member_number_row(Request& request) {
     }
     request.values[0] = number;
     request.count = 1;
-}
-
-// The key a x 100000000 + value of a spatial-map row, with the level
-// (a - 1) / 6 + 1 and the axis slot (a - 1) mod 6 that a packs.
-void split_map_key(int32_t key, int32_t& level, int32_t& axis, int32_t& value) {
-    constexpr int32_t kKeyUnit = 100000000;
-    constexpr int32_t kAxisSlots = 6;
-    const int32_t a = key / kKeyUnit;
-    value = key - a * kKeyUnit;
-    level = (a - 1) / kAxisSlots + 1;
-    axis = (a - 1) % kAxisSlots;
 }
 
 // Row 1 or 2 of the spatial-map table: seven data words and the key.
@@ -119,8 +108,8 @@ bool map_row(int32_t row, std::array<int32_t, kMapDataWords + 1>& words) {
     return true;
 }
 
-void map_row_row(Request& request, int32_t row) {
-    if (!room_for(request, kMapRowValues)) return;
+void map_row_row(IntegerRequest& request, int32_t row) {
+    if (!integer_room(request, kMapRowValues)) return;
     std::fill_n(request.values.begin(), kMapRowValues, 0);
     request.count = kMapRowValues;
     std::array<int32_t, kMapDataWords + 1> words{};
@@ -132,14 +121,14 @@ void map_row_row(Request& request, int32_t row) {
     int32_t level = 0;
     int32_t axis = 0;
     int32_t value = 0;
-    split_map_key(words[kMapDataWords], level, axis, value);
+    MAPKY3(words[kMapDataWords], level, axis, value);
     request.values[kMapDataWords + 1] = level;
     request.values[kMapDataWords + 2] = axis;
     request.values[kMapDataWords + 3] = value;
 }
 
-void map_key_row(Request& request, int32_t row) {
-    if (!room_for(request, 1)) return;
+void map_key_row(IntegerRequest& request, int32_t row) {
+    if (!integer_room(request, 1)) return;
     std::array<int32_t, kMapDataWords + 1> words{};
     if (!map_row(row, words)) {
         pseudo_fail(getter_status::no_value, request.found, request.status);
@@ -149,8 +138,8 @@ void map_key_row(Request& request, int32_t row) {
     request.count = 1;
 }
 
-void unset_answer_row(Request& request) {
-    if (!room_for(request, 1)) return;
+void unset_answer_row(IntegerRequest& request) {
+    if (!integer_room(request, 1)) return;
     int32_t value = 0;
     DGETI(request.attribute, value);
     const int32_t error = db_last_error();
@@ -165,7 +154,7 @@ void unset_answer_row(Request& request) {
     request.count = 1;
 }
 
-bool rows(Request& request) {
+bool answer_integer(IntegerRequest& request) {
     const int32_t a = request.attribute;
     if (serves(kPpointLists, a)) {
         ppoint_list_row(request, a);
@@ -193,8 +182,8 @@ void KRVPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    integer_rows::Request request{element, type, attribute, qualifier, values, count, found, status};
-    if (!integer_rows::rows(request) &&
+    integer_rows::IntegerRequest request{element, type, attribute, qualifier, values, count, found, status};
+    if (!integer_rows::answer_integer(request) &&
         !modelling_rows::delegated_integer_rows(element, type, attribute, qualifier, values, count, status)) {
         pseudo_not_served(found, status);
     }

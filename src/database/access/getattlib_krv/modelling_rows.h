@@ -9,6 +9,7 @@
 #include <span>
 
 #include "database/access/getattlib/getter_checks.h"
+#include "database/access/getattlib_krv/ppoint_selectors.h"
 #include "database/access/krvgetattlib/element_roles.h"
 #include "system/text/name_codes.h"
 
@@ -42,6 +43,15 @@ inline constexpr int32_t kPositionAttribute = kElementRoles.position;
 inline constexpr int32_t kOrientationAttribute = kElementRoles.orientation;
 inline constexpr int32_t kArriveNumber = name_code("ARRI");
 inline constexpr int32_t kLeaveNumber = name_code("LEAV");
+// The number of catalogue and p-point elements, the design parameters and
+// the code of selector Q's position.
+inline constexpr int32_t kNumberAttribute = kElementRoles.ppoint_number;
+inline constexpr int32_t kDesignParameters = name_code("DESP");
+inline constexpr int32_t kQPosition = name_code("PPOS");
+
+// The selectors of the heads and tails, in the order their rows list them.
+inline constexpr std::array<PpointSelector, 4> kEndSelectors{PpointSelector::H1, PpointSelector::T1,
+                                                             PpointSelector::H2, PpointSelector::T2};
 
 // The world element "/*" of the kernel's name table; false when there is
 // none.

@@ -26,7 +26,7 @@ constexpr int32_t kWorldOrientation = name_code("WORI");
 constexpr int32_t kPlineOrientation = name_code("PLOR");
 constexpr int32_t kPortOrientation = name_code("POOR");
 
-struct Request {
+struct OrientationRequest {
     GetterElement element;
     int32_t type;
     int32_t attribute;
@@ -39,23 +39,23 @@ struct Request {
 };
 
 // A matrix in the frame the transform leaves, as three angles.
-void turned_angles(Request& request, std::span<const float, 12> transform, std::span<const float, 9> matrix) {
+void turned_angles(OrientationRequest& request, std::span<const float, 12> transform, std::span<const float, 9> matrix) {
     std::array<float, 9> turned{};
     MMUL33(turned, transform.first<9>(), matrix);
     PTORI1(turned, request.value);
 }
 
-void from_owner_frame(Request& request, std::span<const float, 9> matrix) {
+void angles_from_owner(OrientationRequest& request, std::span<const float, 9> matrix) {
     std::array<float, 12> transform{};
     if (!owner_transform(request.wrt, request.wrt_type, transform, request.found, request.status)) return;
     turned_angles(request, transform, matrix);
 }
 
-void own_orientation_row(Request& request) {
+void own_orientation_row(OrientationRequest& request) {
     std::array<float, 9> matrix{};
     if (request.type == kWorldRole) {
         MUNIT(matrix);
-        from_owner_frame(request, matrix);
+        angles_from_owner(request, matrix);
         return;
     }
     if (request.type == kTubeRole) {
@@ -79,10 +79,10 @@ void own_orientation_row(Request& request) {
         return;
     }
     request.found = true;
-    from_owner_frame(request, matrix);
+    angles_from_owner(request, matrix);
 }
 
-void world_orientation_row(Request& request) {
+void world_orientation_row(OrientationRequest& request) {
     std::array<int32_t, 2> world{};
     if (!world_element(world)) {
         pseudo_fail(getter_status::no_world, request.found, request.status);
@@ -93,7 +93,7 @@ void world_orientation_row(Request& request) {
     if (request.status != 0) request.found = false;
 }
 
-void pline_orientation_row(Request& request) {
+void pline_orientation_row(OrientationRequest& request) {
     int32_t pline = 0;
     int32_t status = 0;
     PIPLID(request.qualifier, pline, status);
@@ -108,10 +108,10 @@ void pline_orientation_row(Request& request) {
         pseudo_fail(getter_status::no_value, request.found, request.status);
         return;
     }
-    from_owner_frame(request, matrix);
+    angles_from_owner(request, matrix);
 }
 
-void port_orientation_row(Request& request) {
+void port_orientation_row(OrientationRequest& request) {
     PortData port{};
     const GetterFrame frame;
     read_port(request.qualifier, port, request.status);
@@ -119,7 +119,7 @@ void port_orientation_row(Request& request) {
         request.found = false;
         return;
     }
-    from_owner_frame(request, port.orientation);
+    angles_from_owner(request, port.orientation);
 }
 
 }  // namespace orientation_rows
@@ -129,7 +129,7 @@ void KRVPOR(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_krv/KRVPOR");
     found = true;
     status = 0;
-    orientation_rows::Request request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
+    orientation_rows::OrientationRequest request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
     if (attribute == orientation_rows::kOrientationAttribute) {
         orientation_rows::own_orientation_row(request);
     } else if (attribute == orientation_rows::kWorldOrientation) {

@@ -31,13 +31,10 @@ using namespace modelling_rows;
 constexpr int32_t kDerivedPosition = name_code("DRPS");
 constexpr int32_t kWorldPosition = name_code("WORPOS");
 constexpr int32_t kMidPoint = name_code("MIDP");
-constexpr int32_t kQPosition = name_code("PPOS");
 constexpr int32_t kArrivePosition = name_code("APOS");
 constexpr int32_t kLeavePosition = name_code("LPOS");
 constexpr std::array<int32_t, 4> kEndPositions{name_code("PHPO"), name_code("PTPO"), name_code("HHPO"),
                                                name_code("HTPO")};
-constexpr std::array<PpointSelector, 4> kEndSelectors{PpointSelector::H1, PpointSelector::T1, PpointSelector::H2,
-                                                      PpointSelector::T2};
 // Pairs of top and bottom of the pipe's outside, one pair per selector: D,
 // A, L, H1, T1, H2, T2.
 constexpr std::array<int32_t, 14> kOutsideEdges{
@@ -53,7 +50,7 @@ constexpr std::array<int32_t, 2> kEnds{name_code("POSS"), name_code("POSE")};
 // The database type whose elements have no derived position.
 constexpr int32_t kUnderivedDatabaseType = 7;
 
-struct Request {
+struct PositionRequest {
     GetterElement element;
     int32_t type;
     int32_t attribute;
@@ -65,30 +62,30 @@ struct Request {
     int32_t& status;
 };
 
-void set(Request& request, std::span<const float, 3> position) {
+void set_position(PositionRequest& request, std::span<const float, 3> position) {
     std::copy(position.begin(), position.end(), request.value.begin());
 }
 
 // A position in the owner's frame carried into the wrt frame.
-void from_owner_frame(Request& request, std::array<float, 3> position) {
+void position_from_owner(PositionRequest& request, std::array<float, 3> position) {
     std::array<float, 12> transform{};
     if (!owner_transform(request.wrt, request.wrt_type, transform, request.found, request.status)) return;
     carry_position(transform, position);
-    set(request, position);
+    set_position(request, position);
 }
 
 // A position in the element's own frame carried into the wrt frame.
-void from_own_frame(Request& request, std::array<float, 3> position) {
+void position_from_own(PositionRequest& request, std::array<float, 3> position) {
     std::array<float, 12> transform{};
     if (!own_transform(request.element, request.type, request.wrt, transform, request.found, request.status)) return;
     carry_position(transform, position);
-    set(request, position);
+    set_position(request, position);
 }
 
-void own_position_row(Request& request) {
+void own_position_row(PositionRequest& request) {
     std::array<float, 3> position{};
     if (request.type == kWorldRole) {
-        from_owner_frame(request, position);
+        position_from_owner(request, position);
         return;
     }
     if (request.attribute == kPositionAttribute) {
@@ -108,10 +105,10 @@ void own_position_row(Request& request) {
         pseudo_not_served(request.found, request.status);
         return;
     }
-    from_owner_frame(request, position);
+    position_from_owner(request, position);
 }
 
-void world_position_row(Request& request) {
+void world_position_row(PositionRequest& request) {
     std::array<int32_t, 2> world{};
     if (!world_element(world)) {
         pseudo_fail(getter_status::no_world, request.found, request.status);
@@ -122,7 +119,7 @@ void world_position_row(Request& request) {
     if (request.status != 0) request.found = false;
 }
 
-void mid_point_row(Request& request) {
+void mid_point_row(PositionRequest& request) {
     if (request.type != kStartEndRole) {
         request.found = false;
         return;
@@ -138,21 +135,21 @@ void mid_point_row(Request& request) {
         request.found = false;
         return;
     }
-    from_owner_frame(request, {0.5F * (start[0] + end[0]), 0.5F * (start[1] + end[1]), 0.5F * (start[2] + end[2])});
+    position_from_owner(request, {0.5F * (start[0] + end[0]), 0.5F * (start[1] + end[1]), 0.5F * (start[2] + end[2])});
 }
 
-void selected_position_row(Request& request, PpointSelector selector) {
+void selected_position_row(PositionRequest& request, PpointSelector selector) {
     SelectedPpoint ppoint;
     if (!read_ppoint_in_frame(request.element, request.type, selector, request.qualifier, kPpointPosition,
                               request.wrt, request.wrt_type, ppoint, request.status)) {
         request.found = false;
         return;
     }
-    set(request, ppoint.position);
+    set_position(request, ppoint.position);
 }
 
 // The implied tube's p-points come from its own routine.
-void tube_position_row(Request& request, int32_t number) {
+void tube_position_row(PositionRequest& request, int32_t number) {
     // The tube pieces are not built: no tube has p-points to give.
     (void)number;
     pseudo_not_served(request.found, request.status);
@@ -160,7 +157,7 @@ void tube_position_row(Request& request, int32_t number) {
 
 // The point half the outside diameter above (up) or below the centre line at
 // the p-point, scaled by how far the pipe runs across the vertical.
-void outside_edge_row(Request& request, int pair) {
+void outside_edge_row(PositionRequest& request, int pair) {
     const bool up = pair % 2 == 0;
     const PpointSelector selector = kEdgeSelectors[static_cast<std::size_t>(pair / 2)];
     SelectedPpoint ppoint;
@@ -199,10 +196,10 @@ void outside_edge_row(Request& request, int pair) {
     const float wx = -c * ppoint.direction[1];
     const float wy = c * ppoint.direction[0];
     const float lift = c * std::sqrt(wx * wx + wy * wy) * diameter * 0.5F;
-    set(request, std::array<float, 3>{ppoint.position[0], ppoint.position[1], ppoint.position[2] + lift});
+    set_position(request, std::array<float, 3>{ppoint.position[0], ppoint.position[1], ppoint.position[2] + lift});
 }
 
-void port_position_row(Request& request) {
+void port_position_row(PositionRequest& request) {
     PortData port{};
     const GetterFrame frame;
     read_port(request.qualifier, port, request.status);
@@ -211,10 +208,10 @@ void port_position_row(Request& request) {
         return;
     }
     // The port's element is current: its owner's frame.
-    from_owner_frame(request, port.position);
+    position_from_owner(request, port.position);
 }
 
-void end_position_row(Request& request, int end) {
+void end_position_row(PositionRequest& request, int end) {
     std::array<float, 3> position{};
     int32_t count = 3;
     DGETRA(kEnds[static_cast<std::size_t>(end)], position, count);
@@ -223,10 +220,10 @@ void end_position_row(Request& request, int end) {
         pseudo_not_served(request.found, request.status);
         return;
     }
-    from_owner_frame(request, position);
+    position_from_owner(request, position);
 }
 
-bool rows(Request& request) {
+bool answer_position(PositionRequest& request) {
     const int32_t a = request.attribute;
     const bool tube = request.type == kTubeRole;
     if ((a == kPositionAttribute || a == kDerivedPosition) && !tube) {
@@ -271,8 +268,8 @@ void KRVPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_krv/KRVPPO");
     found = true;
     status = 0;
-    position_rows::Request request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
-    if (!position_rows::rows(request)) pseudo_not_served(found, status);
+    position_rows::PositionRequest request{element, type, attribute, qualifier, wrt, wrt_type, value, found, status};
+    if (!position_rows::answer_position(request)) pseudo_not_served(found, status);
     db_clear_error();
     pseudo_finish(attribute, qualifier, false, found, status);
     if (status != 0 || !found) std::fill(value.begin(), value.end(), 0.0F);

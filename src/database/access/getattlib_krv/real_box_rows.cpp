@@ -11,7 +11,9 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "geometry/backend/computed_values.h"
 
 namespace krv::modelling_rows {
 namespace {
@@ -20,21 +22,11 @@ constexpr int32_t kWorldBox = name_code("WVOL");
 constexpr int32_t kMembersBox = name_code("LVOL");
 constexpr int32_t kElementBox = name_code("EVOL");
 constexpr int32_t kBoxValues = 6;
-// The box routine's answer for an element without geometry.
-constexpr int32_t kEndOfData = 1;
+// The answers of the box routines for no box: the world box's end of the
+// data, the others' element without geometry.
+constexpr int32_t kEndOfData = -1;
+constexpr int32_t kNoGeometry = 1;
 constexpr int32_t kCatalogueReference = name_code("SPRE");
-
-// The box routines of the geometry back end are not reached yet: every
-// element answers that it has no geometry.
-void BOXWOR(GetterElement /*element*/, std::span<float, 6> /*box*/, int32_t& status) { status = kEndOfData; }
-void BOXAL2(GetterElement /*element*/, int32_t /*type*/, std::span<const float, 12> /*transform*/, int32_t /*level*/,
-            std::span<float, 6> /*box*/, int32_t& status) {
-    status = kEndOfData;
-}
-void BOXELE(GetterElement /*element*/, int32_t /*type*/, std::span<const float, 12> /*transform*/,
-            std::span<float, 6> /*box*/, int32_t& status) {
-    status = kEndOfData;
-}
 
 // The transform of the box rows: a structural component's plate's, or
 // failing that its structure's, else the element's own.
@@ -72,7 +64,7 @@ void answer_box(RealRequest& request, std::span<const float, 6> box) {
 void world_box_row(RealRequest& request) {
     std::array<float, 6> box{};
     int32_t status = 0;
-    BOXWOR(request.element, box, status);
+    BOXWOR(request.element, request.type, box, status);
     db_clear_error();
     if (status != 0) {
         request.found = false;
@@ -87,11 +79,15 @@ void members_box_row(RealRequest& request) {
     if (!box_transform(request, transform)) return;
     std::array<float, 6> box{};
     int32_t status = 0;
-    BOXAL2(request.element, request.type, transform, -1, box, status);
+    {
+        const GetterFrame frame;
+        DGOTO(request.element);
+        BOXAL2(request.type, transform, -1, box, status);
+    }
     db_clear_error();
     if (status != 0) {
         request.found = false;
-        request.status = status == kEndOfData ? getter_status::not_answered : getter_status::no_value;
+        request.status = status == kNoGeometry ? getter_status::not_answered : getter_status::no_value;
         return;
     }
     answer_box(request, box);
@@ -117,12 +113,18 @@ void element_box_row(RealRequest& request) {
     }
     std::array<float, 6> box{};
     int32_t status = 0;
-    if (request.type == member_type) {
-        BOXAL2(request.element, request.type, transform, -1, box, status);
-    } else if (has_catalogue && has_member) {
-        BOXAL2(member, member_type, transform, -1, box, status);
-    } else {
-        BOXELE(request.element, request.type, transform, box, status);
+    {
+        const GetterFrame frame;
+        if (request.type == member_type) {
+            DGOTO(request.element);
+            BOXAL2(request.type, transform, -1, box, status);
+        } else if (has_catalogue && has_member) {
+            DGOTO(member);
+            BOXAL2(member_type, transform, -1, box, status);
+        } else {
+            DGOTO(request.element);
+            BOXELE(request.type, transform, box, 0, status);
+        }
     }
     db_clear_error();
     if (status != 0) {

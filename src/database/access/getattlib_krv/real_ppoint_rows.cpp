@@ -19,7 +19,6 @@ namespace {
 // the codes of position attributes.
 constexpr int32_t kFirstAttributeQualifier = 531442;
 constexpr int32_t kStoredPosition = name_code("POS");
-constexpr int32_t kQPosition = name_code("PPOS");
 
 constexpr std::array<int32_t, 6> kCoordinates{name_code("E"), name_code("W"), name_code("N"),
                                               name_code("S"), name_code("U"), name_code("D")};
@@ -45,11 +44,6 @@ constexpr std::array<int32_t, 7> kOutsideDiameters{name_code("POD"),  name_code(
 
 constexpr float kFlat = 1.0e-6F;
 constexpr float kVertical = 1.0e6F;
-
-void one_value(RealRequest& request, float value) {
-    request.values[0] = value;
-    request.count = 1;
-}
 
 // The bore of the selector's p-point; found false when there is none.
 void selected_bore(RealRequest& request, PpointSelector selector, int32_t number) {
@@ -78,6 +72,11 @@ bool numbered_bore(RealRequest& request, int32_t number_attribute, float& bore) 
 }
 
 }  // namespace
+
+void one_value(RealRequest& request, float value) {
+    request.values[0] = value;
+    request.count = 1;
+}
 
 bool room_for(RealRequest& request, int32_t count) {
     if (static_cast<std::size_t>(count) <= request.values.size()) return true;
@@ -148,9 +147,7 @@ bool bore_rows(RealRequest& request) {
         return true;
     }
     if (end >= 0) {
-        constexpr std::array<PpointSelector, 4> kEnds{PpointSelector::H1, PpointSelector::T1, PpointSelector::H2,
-                                                      PpointSelector::T2};
-        selected_bore(request, kEnds[static_cast<std::size_t>(end)], request.qualifier);
+        selected_bore(request, kEndSelectors[static_cast<std::size_t>(end)], request.qualifier);
         return true;
     }
     selected_bore(request, PpointSelector::D, request.qualifier);

@@ -44,6 +44,8 @@ bool box_rows(RealRequest& request);
 // the level below the owner whose number is the qualifier.
 bool chain_rows(RealRequest& request);
 
+// One value answered.
+void one_value(RealRequest& request, float value);
 // The values fit the getter's buffer; 154 otherwise.
 bool room_for(RealRequest& request, int32_t count);
 

@@ -34,7 +34,6 @@ constexpr int32_t kTransform = name_code("TRANS");
 constexpr int32_t kWorldTransform = name_code("WTRANS");
 constexpr std::array<int32_t, 3> kStoredOrSupplied{name_code("DPRES"), name_code("DTEMP"), name_code("DWALL")};
 constexpr int32_t kParameters = name_code("PARA");
-constexpr int32_t kDesignParameters = name_code("DESP");
 // Through the connection reference: the parameters of its catalogue
 // component, the design parameters it holds; through the owner of the level
 // GTOREF gives: the same.
@@ -65,13 +64,6 @@ constexpr int32_t kTransformCount = 12;
 constexpr float kLowestNameCode = 531442.0F;
 constexpr float kHighestNameCode = 387951936.0F;
 
-using Request = RealRequest;
-
-void one_value(Request& request, float value) {
-    request.values[0] = value;
-    request.count = 1;
-}
-
 // Up to room values of the current element's real array.
 bool stored_reals(int32_t attribute, std::span<float> list, int32_t& count) {
     count = static_cast<int32_t>(list.size());
@@ -84,7 +76,7 @@ bool stored_reals(int32_t attribute, std::span<float> list, int32_t& count) {
 
 // The values of the list into the getter's buffer (154 when they do not
 // fit); found false for none.
-void answer_list(Request& request, std::span<const float> list, int32_t held) {
+void answer_list(RealRequest& request, std::span<const float> list, int32_t held) {
     if (held <= 0) {
         request.found = false;
         return;
@@ -103,7 +95,7 @@ void component_parameters(int32_t type, std::span<float> list, int32_t& held) {
     if (reached == 0) stored_reals(kParameters, list, held);
 }
 
-void transform_row(Request& request) {
+void transform_row(RealRequest& request) {
     if (!room_for(request, kTransformCount)) return;
     std::array<float, 12> transform{};
     if (!own_transform(request.element, request.type, request.wrt, transform, request.found, request.status)) return;
@@ -111,7 +103,7 @@ void transform_row(Request& request) {
     request.count = kTransformCount;
 }
 
-void world_transform_row(Request& request) {
+void world_transform_row(RealRequest& request) {
     if (!room_for(request, kTransformCount)) return;
     std::array<float, 12> transform{};
     int32_t status = 0;
@@ -125,7 +117,7 @@ void world_transform_row(Request& request) {
     request.count = kTransformCount;
 }
 
-void stored_or_supplied_row(Request& request) {
+void stored_or_supplied_row(RealRequest& request) {
     std::array<float, kListRoom> list{};
     int32_t count = 0;
     bool found = false;
@@ -152,7 +144,7 @@ void stored_or_supplied_row(Request& request) {
     }
 }
 
-void parameters_row(Request& request) {
+void parameters_row(RealRequest& request) {
     std::array<float, kListRoom> list{};
     int32_t held = 0;
     if (!stored_reals(kParameters, list, held)) {
@@ -162,7 +154,7 @@ void parameters_row(Request& request) {
     answer_list(request, list, held);
 }
 
-void related_parameters_row(Request& request) {
+void related_parameters_row(RealRequest& request) {
     const int32_t a = request.attribute;
     const GetterFrame frame;
     std::array<int32_t, 2> related{};
@@ -195,7 +187,7 @@ void related_parameters_row(Request& request) {
     answer_list(request, list, held);
 }
 
-void tracing_row(Request& request) {
+void tracing_row(RealRequest& request) {
     const bool half = request.attribute == kTracingHalf;
     if (half && !room_for(request, 1)) return;
     std::array<int32_t, 2> component{};
@@ -229,7 +221,7 @@ void tracing_row(Request& request) {
     answer_list(request, list, held);
 }
 
-void orientation_row(Request& request) {
+void orientation_row(RealRequest& request) {
     if (!room_for(request, 3)) return;
     std::array<float, 3> angles{};
     int32_t count = 0;
@@ -247,7 +239,7 @@ void orientation_row(Request& request) {
     request.count = 3;
 }
 
-void hundredths_row(Request& request) {
+void hundredths_row(RealRequest& request) {
     if (!room_for(request, 1)) return;
     float value = 0.0F;
     DGETR(request.attribute, value);
@@ -264,7 +256,7 @@ void hundredths_row(Request& request) {
     pseudo_not_served(request.found, request.status);
 }
 
-void design_cleared_row(Request& request) {
+void design_cleared_row(RealRequest& request) {
     std::array<float, kListRoom> list{};
     int32_t count = 0;
     bool found = false;
@@ -282,7 +274,7 @@ void design_cleared_row(Request& request) {
     answer_list(request, list, held);
 }
 
-void plate_thickness_row(Request& request) {
+void plate_thickness_row(RealRequest& request) {
     if (!room_for(request, 1)) return;
     const GetterFrame frame;
     int32_t status = 0;
@@ -298,7 +290,7 @@ void plate_thickness_row(Request& request) {
     one_value(request, value);
 }
 
-void port_bore_row(Request& request) {
+void port_bore_row(RealRequest& request) {
     if (!room_for(request, 1)) return;
     PortData port{};
     read_port(request.qualifier, port, request.status);
@@ -309,7 +301,7 @@ void port_bore_row(Request& request) {
     one_value(request, port.bore);
 }
 
-void insulation_row(Request& request) {
+void insulation_row(RealRequest& request) {
     std::array<int32_t, 2> component{};
     int32_t status = 0;
     G1TSPE(request.element, request.type, name_code("ISCO"), component, status);
@@ -332,7 +324,7 @@ void insulation_row(Request& request) {
     answer_list(request, list, std::min(held, kInsulationRoom));
 }
 
-void mean_row(Request& request) {
+void mean_row(RealRequest& request) {
     if (!room_for(request, 1)) return;
     float top = 0.0F;
     float bottom = 0.0F;
@@ -347,7 +339,7 @@ void mean_row(Request& request) {
 }
 
 // The rows of the attributes this file answers, in the order tried.
-bool own_rows(Request& request) {
+bool own_rows(RealRequest& request) {
     const int32_t a = request.attribute;
     if (a == kTransform) {
         transform_row(request);
@@ -377,7 +369,7 @@ bool own_rows(Request& request) {
     return true;
 }
 
-bool later_rows(Request& request) {
+bool later_rows(RealRequest& request) {
     const int32_t a = request.attribute;
     if (a == kInsulationParameters) {
         insulation_row(request);
@@ -397,7 +389,7 @@ void KRVPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    real_rows::Request request{element, type, attribute, qualifier, wrt, wrt_type, values, count, found, status};
+    real_rows::RealRequest request{element, type, attribute, qualifier, wrt, wrt_type, values, count, found, status};
     const bool served = real_rows::own_rows(request) || coordinate_rows(request) || bore_rows(request) ||
                         slope_rows(request) || outside_diameter_rows(request) || real_rows::later_rows(request) ||
                         delegated_real_rows(request) || box_rows(request) || chain_rows(request);

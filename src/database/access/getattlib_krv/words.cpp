@@ -28,7 +28,6 @@ namespace word_rows {
 using namespace modelling_rows;
 
 constexpr int32_t kDesignWords = name_code("WDES");
-constexpr int32_t kDesignParameters = name_code("DESP");
 constexpr int32_t kGeometryTypes = name_code("GMTYPS");
 constexpr int32_t kGeometryKind = name_code("GMRE");
 constexpr int32_t kPpointConnections = name_code("PTCONS");
@@ -37,19 +36,16 @@ constexpr int32_t kConnectionAttribute = name_code("PCON");
 constexpr int32_t kCataloguePpointConnection = name_code("CPCON");
 constexpr int32_t kMemberPurpose = name_code("CMPURP");
 constexpr int32_t kPurpose = name_code("PURP");
-constexpr int32_t kNumberAttribute = name_code("NUMB");
 constexpr int32_t kPortConnection = name_code("POCO");
 constexpr int32_t kQConnection = name_code("PPCO");
 constexpr int32_t kArriveConnection = name_code("ACON");
 constexpr int32_t kLeaveConnection = name_code("LCON");
 constexpr std::array<int32_t, 4> kEndConnections{name_code("PHCO"), name_code("PTCO"), name_code("HHCO"),
                                                  name_code("HTCO")};
-constexpr std::array<PpointSelector, 4> kEndSelectors{PpointSelector::H1, PpointSelector::T1, PpointSelector::H2,
-                                                      PpointSelector::T2};
 constexpr int32_t kElementPpointConnection = name_code("DPCO");
 constexpr int32_t kStoppedSearch = 1;
 
-struct Request {
+struct WordRequest {
     GetterElement element;
     int32_t type;
     int32_t attribute;
@@ -60,13 +56,13 @@ struct Request {
     int32_t& status;
 };
 
-bool room_for(Request& request, int32_t count) {
+bool word_room(WordRequest& request, int32_t count) {
     if (static_cast<std::size_t>(count) <= request.values.size()) return true;
     pseudo_fail(getter_status::too_small, request.found, request.status);
     return false;
 }
 
-void design_words_row(Request& request) {
+void design_words_row(WordRequest& request) {
     std::array<float, kGetterCodeRoom> reals{};
     int32_t held = 0;
     bool found = false;
@@ -76,14 +72,14 @@ void design_words_row(Request& request) {
         return;
     }
     held = std::clamp(held, 0, kGetterCodeRoom);
-    if (!room_for(request, held)) return;
+    if (!word_room(request, held)) return;
     std::transform(reals.begin(), reals.begin() + held, request.values.begin(), whole_word);
     request.count = held;
 }
 
 // The words of the integer attribute of every member of the catalogue
 // element the kind leads to, the zeros left out when asked.
-void member_words_row(Request& request, int32_t kind, int32_t attribute, bool skip_zeros) {
+void member_words_row(WordRequest& request, int32_t kind, int32_t attribute, bool skip_zeros) {
     std::array<int32_t, 2> component{};
     int32_t status = 0;
     GATCAT(request.element, request.type, kind, component, status);
@@ -113,15 +109,15 @@ void member_words_row(Request& request, int32_t kind, int32_t attribute, bool sk
         const bool read = stored_integer(attribute, word);
         DRETUR();
         if (!read || (skip_zeros && word == 0)) continue;
-        if (!room_for(request, written + 1)) return;
+        if (!word_room(request, written + 1)) return;
         request.values[static_cast<std::size_t>(written++)] = word;
     }
     db_clear_error();
     request.count = written;
 }
 
-void catalogue_connection_row(Request& request) {
-    if (!room_for(request, 1)) return;
+void catalogue_connection_row(WordRequest& request) {
+    if (!word_room(request, 1)) return;
     const GetterFrame frame;
     std::array<float, 3> position{};
     std::array<float, 3> direction{};
@@ -142,8 +138,8 @@ void catalogue_connection_row(Request& request) {
     request.count = 1;
 }
 
-void member_purpose_row(Request& request) {
-    if (!room_for(request, 1)) return;
+void member_purpose_row(WordRequest& request) {
+    if (!word_room(request, 1)) return;
     std::array<int32_t, 2> component{};
     int32_t status = 0;
     GATCAT(request.element, request.type, kGeometryKind, component, status);
@@ -162,8 +158,8 @@ void member_purpose_row(Request& request) {
     request.count = 1;
 }
 
-void port_connection_row(Request& request) {
-    if (!room_for(request, 1)) return;
+void port_connection_row(WordRequest& request) {
+    if (!word_room(request, 1)) return;
     PortData port{};
     const GetterFrame frame;
     read_port(request.qualifier, port, request.status);
@@ -177,8 +173,8 @@ void port_connection_row(Request& request) {
 
 // The connection type at the selector; the heads and tails pass their
 // statuses, the others answer found false without a p-point.
-void selected_connection_row(Request& request, PpointSelector selector) {
-    if (!room_for(request, 1)) return;
+void selected_connection_row(WordRequest& request, PpointSelector selector) {
+    if (!word_room(request, 1)) return;
     SelectedPpoint ppoint;
     if (!read_selected_ppoint(request.element, request.type, selector, request.qualifier, kPpointConnection,
                               ppoint, request.status)) {
@@ -189,7 +185,7 @@ void selected_connection_row(Request& request, PpointSelector selector) {
     request.count = 1;
 }
 
-bool rows(Request& request) {
+bool answer_word(WordRequest& request) {
     const int32_t a = request.attribute;
     if (a == kDesignWords) {
         design_words_row(request);
@@ -227,8 +223,8 @@ void KRVPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    word_rows::Request request{element, type, attribute, qualifier, values, count, found, status};
-    if (!word_rows::rows(request) && !modelling_rows::delegated_word_rows(element, type, attribute, qualifier, values, count, status)) {
+    word_rows::WordRequest request{element, type, attribute, qualifier, values, count, found, status};
+    if (!word_rows::answer_word(request) && !modelling_rows::delegated_word_rows(element, type, attribute, qualifier, values, count, status)) {
         pseudo_not_served(found, status);
     }
     db_clear_error();
