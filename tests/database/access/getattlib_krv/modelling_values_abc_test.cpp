@@ -151,8 +151,37 @@ void show_slopes() {
     put_line("unturned P3 " + slope(plain, 3, kNoWrt) + " P6 " + slope(plain, 6, kNoWrt));
 }
 
+std::string integers(std::string_view name, int32_t attribute, int32_t qualifier) {
+    const Ref at = element(name);
+    std::array<int32_t, 1500> values{};
+    int32_t count = 0;
+    int32_t status = -1;
+    GATINT(at, type_of(at), attribute, 0, 0, qualifier, values, count, status);
+    std::string text = std::to_string(status) + " (";
+    for (int32_t i = 0; i < std::clamp(count, 0, 1500); ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(values[static_cast<std::size_t>(i)]);
+    }
+    return text + ")";
+}
+
+std::string logical(std::string_view name, int32_t attribute, int32_t qualifier) {
+    const Ref at = element(name);
+    int32_t value = 1;
+    int32_t status = -1;
+    GATLGQ(at, type_of(at), attribute, qualifier, value, status);
+    return std::to_string(status) + " " + std::to_string(value);
+}
+
 void show_fixed_answers() {
     put_line("--- fixed answers");
+    put_line("PPLS " + integers("/EL1", name_code("PPLS"), 0));
+    put_line("NPPL " + integers("/EL1", name_code("NPPL"), 0));
+    put_line("HASPP 0 " + logical("/EL1", name_code("HASPP"), 0));
+    put_line("HASPP 2 " + logical("/EL1", name_code("HASPP"), 2));
+    put_line("HASPP 9 " + logical("/EL1", name_code("HASPP"), 9));
+    // The catalogue component holds no height: the chain ends at once.
+    put_line("CHHEI 5 " + reals("/EL1", name_code("CHHEI"), 5, kNoWrt));
+    put_line("MAPRA " + integers("/EL1", name_code("MAPRA"), 0));
     // No tracing specification: the halving code answers 0.
     put_line("TTHK " + reals("/EL1", name_code("TTHK"), 0, kNoWrt));
     put_line("TPARA " + reals("/EL1", name_code("TPARA"), 0, kNoWrt));
@@ -203,6 +232,15 @@ TEST_F(ModellingValuesOnAbc, TransformsSlopesAndFixedAnswers) {
               "P2 0 0 wrt /* 0 0\n"
               "unturned P3 0 1000000 P6 0 -1000000\n"
               "--- fixed answers\n"
+              // The elbow's catalogue p-points, and whether it has some.
+              "PPLS 0 (1 2)\n"
+              "NPPL 0 (2)\n"
+              "HASPP 0 0 -1\n"
+              "HASPP 2 0 -1\n"
+              "HASPP 9 201 1\n"
+              "CHHEI 5 237 ()\n"
+              // No spatial-map table on the element.
+              "MAPRA 223 ()\n"
               "TTHK 0 (0)\n"
               "TPARA 201 ()\n"
               "--- end\n")
