@@ -148,7 +148,7 @@ bool since_session(int32_t qualifier, int32_t& status, auto&& test) {
     return answer;
 }
 
-bool answer(GetterElement element, int32_t type, Logical row, int32_t attribute, int32_t qualifier,
+bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t attribute, int32_t qualifier,
             int32_t& status) {
     switch (row) {
         case Logical::release: return UNCLPS(element);
@@ -232,7 +232,7 @@ void GALPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         pseudo_not_served(found, status);
         return;
     }
-    const bool value = answer(element, type, row, attribute, qualifier, status);
+    const bool value = logicals_answer(element, type, row, attribute, qualifier, status);
     db_clear_error();
     if (status == 0) {
         const std::array<int32_t, 1> word{value ? kLogicalTrue : 0};
