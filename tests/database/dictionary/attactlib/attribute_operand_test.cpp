@@ -150,7 +150,7 @@ TEST_F(OperandActions, StepsTheActionsDoNotTakeAbandonTheCommand) {
     };
     const std::vector<Case> cases{
         {&ATCNUM, 3, "does not know this step"}, {&ATCNUM, 5, "does not know this step"},
-        {&ATCNUM, 13, "does not know this step"}, {&ATCNUM, 0, "does not know this step"},
+        {&ATCNUM, 15, "does not know this step"}, {&ATCNUM, 0, "does not know this step"},
         {&ATCNUM, 9, "for debugging only"},        {&ATCSA, 5, "does not know this step"},
         {&ATCSA, 47, "does not know this step"},  {&ATCSA, 176, "does not know this step"},
         {&ATCSA, 20, "does not know this step"},
