@@ -12,6 +12,7 @@
 #include "database/access/getattlib/getter_checks.h"
 #include "database/access/getattlib/rule_source_texts.h"
 #include "database/access/getattlib_krv/modelling_family.h"
+#include "database/access/getattlib_krv/reference_names.h"
 #include "database/access/getattlib_krv/text_rows.h"
 #include "database/access/intersection_lists.h"
 #include "database/access/krvgetattlib/element_roles.h"
@@ -59,7 +60,7 @@ constexpr int32_t kLineName = name_code("LNAME");
 constexpr int32_t kLineSetNames = name_code("LNLST");
 constexpr int32_t kSpoolName = name_code("SPLN");
 constexpr int32_t kRouterText = name_code("RLIN");
-constexpr int32_t kRoutingRuleText = name_code("RLST");
+constexpr int32_t kRoutingRuleText = name_code("RLSE");
 constexpr int32_t kConnectionMessage = name_code("CKMESS");
 constexpr int32_t kExpressionText = name_code("EXPTXT");
 constexpr int32_t kNameTableText = name_code("NTEXT");
@@ -72,12 +73,12 @@ constexpr int32_t kCompositeText = name_code("CTXT");
 constexpr int32_t kDescription = name_code("DESC");
 constexpr int32_t kTextLevelNumber = name_code("NUMB");
 constexpr int32_t kComponentKind = name_code("CATR");
-constexpr int32_t kDetailKind = name_code("DETR");
-constexpr int32_t kMaterialKind = name_code("MATR");
+constexpr int32_t kDetailKind = reference_names::kFirstKind;
+constexpr int32_t kMaterialKind = reference_names::kSecondKind;
 constexpr std::array<int32_t, 3> kDetailTexts{name_code("DTXR"), name_code("DTXS"), name_code("DTXT")};
 constexpr std::array<int32_t, 3> kMaterialTexts{name_code("MTXX"), name_code("MTXY"), name_code("MTXZ")};
-constexpr int32_t kFirstSelection = name_code("TSCO");
-constexpr int32_t kSecondSelection = name_code("ISCO");
+constexpr int32_t kFirstSelection = reference_names::kFirstSelector;
+constexpr int32_t kSecondSelection = reference_names::kSecondSelector;
 constexpr int32_t kDetailContextType = name_code("SDTE");
 constexpr int32_t kMaterialContextType = name_code("SMTE");
 // The ends a neighbour names the element by.
