@@ -9,6 +9,7 @@
 #include "database/access/getattlib_all/all_type_answers.h"
 #include "database/access/getattlib_all/all_types_family.h"
 #include "database/changes/access_control.h"
+#include "database/changes/claim/claim_database.h"
 #include "database/changes/claims.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -165,8 +166,8 @@ bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t a
         case Logical::controlled: return query_is(kControlledQuery, 1);
         case Logical::variant: return query_is(kVariantQuery, 1);
         case Logical::named: return named(type);
-        case Logical::claimed: return CLMTES(false);
-        case Logical::claimed_hierarchy: return CLMTSH(element);
+        case Logical::claimed: return !database_needs_claims() || CLMTES(false);
+        case Logical::claimed_hierarchy: return !database_needs_claims() || CLMTSH(element);
         case Logical::claimed_to: return EXCLTF(element, false);
         case Logical::claimed_to_at_all: return EXCLTF(element, true);
         case Logical::modified: return EXMOD(false, element, status);
