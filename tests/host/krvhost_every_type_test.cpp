@@ -30,7 +30,7 @@ TEST_F(EveryTypeOnTheSample, DepthsParentsNamesAndCatalogueDirections) {
         {"Q SEQU", "SEQU 2\n"},
         {"Q CUTNAM 8", "CUTNAM ...MOTOR\n"},
         {"Q PDIR 2 WRT /*", "PDIR E\n"},
-        {"Q CUTNAM SITE", "(47,15)   Command not recognised here\n In line 11 of Command/Form Input\nQ CUTNAM SITE\n"},
+        {"Q CUTNAM SITE", "(47,15)   Command not recognised here\n In line 12 of Command/Form Input\nQ CUTNAM SITE\n"},
     };
     std::string lines;
     for (const auto& [line, answer] : exchange) lines += line + "\n";
