@@ -85,7 +85,7 @@ void changed_connections(GetterElement element, bool hierarchy, DB_ChangedConnec
     }
 }
 
-int32_t answer(GetterElement element, int32_t attribute, int32_t qualifier, int32_t list, int32_t& count) {
+int32_t identified_elements_answer(GetterElement element, int32_t attribute, int32_t qualifier, int32_t list, int32_t& count) {
     int32_t status = 0;
     for (const MemberWalk& w : kMemberWalks) {
         if (w.code != attribute) continue;
@@ -129,7 +129,7 @@ void GALPID(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t 
             int32_t& count, bool& found, int32_t& status) {
     found = true;
     count = 0;
-    status = answer(element, attribute, qualifier, list, count);
+    status = identified_elements_answer(element, attribute, qualifier, list, count);
     db_clear_error();
     pseudo_finish(attribute, qualifier, false, found, status);
 }

@@ -119,7 +119,7 @@ int32_t rule_inconsistencies(GetterElement element) {
     return status == 0 ? errors : 0;
 }
 
-int32_t answer(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t& value,
+int32_t integers_answer(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t& value,
                std::span<int32_t> values, int32_t& count, bool& many) {
     int32_t status = 0;
     if (attribute == kSequence) {
@@ -193,7 +193,7 @@ void GALPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     count = 0;
     int32_t value = 0;
     bool many = false;
-    status = answer(element, type, attribute, qualifier, value, values, count, many);
+    status = integers_answer(element, type, attribute, qualifier, value, values, count, many);
     if (status == 0 && !many) {
         const std::array<int32_t, 1> one{value};
         status = put_values(one, values, count);

@@ -9,6 +9,7 @@
 #include "database/access/getattlib_all/all_type_answers.h"
 #include "database/access/getattlib_all/all_types_family.h"
 #include "database/changes/access_control.h"
+#include "database/changes/claim/claim_database.h"
 #include "database/changes/claims.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -148,7 +149,7 @@ bool since_session(int32_t qualifier, int32_t& status, auto&& test) {
     return answer;
 }
 
-bool answer(GetterElement element, int32_t type, Logical row, int32_t attribute, int32_t qualifier,
+bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t attribute, int32_t qualifier,
             int32_t& status) {
     switch (row) {
         case Logical::release: return UNCLPS(element);
@@ -165,8 +166,8 @@ bool answer(GetterElement element, int32_t type, Logical row, int32_t attribute,
         case Logical::controlled: return query_is(kControlledQuery, 1);
         case Logical::variant: return query_is(kVariantQuery, 1);
         case Logical::named: return named(type);
-        case Logical::claimed: return CLMTES(false);
-        case Logical::claimed_hierarchy: return CLMTSH(element);
+        case Logical::claimed: return !database_needs_claims() || CLMTES(false);
+        case Logical::claimed_hierarchy: return !database_needs_claims() || CLMTSH(element);
         case Logical::claimed_to: return EXCLTF(element, false);
         case Logical::claimed_to_at_all: return EXCLTF(element, true);
         case Logical::modified: return EXMOD(false, element, status);
@@ -232,7 +233,7 @@ void GALPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         pseudo_not_served(found, status);
         return;
     }
-    const bool value = answer(element, type, row, attribute, qualifier, status);
+    const bool value = logicals_answer(element, type, row, attribute, qualifier, status);
     db_clear_error();
     if (status == 0) {
         const std::array<int32_t, 1> word{value ? kLogicalTrue : 0};

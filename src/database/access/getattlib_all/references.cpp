@@ -34,8 +34,11 @@ constexpr int32_t kPrimaryOwner = name_code("PRMOWN");
 constexpr int32_t kOwnerReference = name_code("OWNER");
 constexpr int32_t kMaxOwners = 100;
 
+// count counts references, of two words each.
 int32_t one_reference(std::span<const int32_t, 2> reference, std::span<int32_t> values, int32_t& count) {
-    return put_values(reference, values, count);
+    const int32_t status = put_values(reference, values, count);
+    count /= 2;
+    return status;
 }
 
 // The stored reference, as the database holds it.

@@ -252,7 +252,7 @@ int32_t refusal_text(GetterElement element, int32_t qualifier, Text& text) {
     return 0;
 }
 
-int32_t answer(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, Text& text) {
+int32_t texts_answer(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, Text& text) {
     if (listed(kOwnNameForms, attribute)) return element_name(element, type, attribute, text);
     for (const NameForm& f : kOtherNameForms)
         if (f.code == attribute) return element_name(element, type, f.form, text);
@@ -323,7 +323,7 @@ void GALPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     length = 0;
     Text answered;
-    status = answer(element, type, attribute, qualifier, answered);
+    status = texts_answer(element, type, attribute, qualifier, answered);
     db_clear_error();
     if (status == 0) status = put_text(answered, text, length);
     pseudo_finish(attribute, qualifier, false, found, status);

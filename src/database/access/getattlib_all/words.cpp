@@ -181,7 +181,7 @@ int32_t compared_attributes(GetterElement element, int32_t type, bool rules, Wor
     return 0;
 }
 
-int32_t answer(GetterElement element, int32_t type, int32_t attribute, std::span<int32_t> values,
+int32_t words_answer(GetterElement element, int32_t type, int32_t attribute, std::span<int32_t> values,
                int32_t& count) {
     const bool tube = type == kTubeType;
     Words words;
@@ -256,7 +256,7 @@ void GALPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qual
             int32_t& count, bool& found, int32_t& status) {
     found = true;
     count = 0;
-    status = answer(element, type, attribute, values, count);
+    status = words_answer(element, type, attribute, values, count);
     pseudo_finish(attribute, qualifier, false, found, status);
 }
 

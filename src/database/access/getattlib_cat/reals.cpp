@@ -1,6 +1,6 @@
-// The reals of catalogue elements. For now only the attribute's own real
-// array: held by the element, else read on its catalogue component; every
-// other real is 201.
+// The reals of catalogue elements: the parameter array (held by the element,
+// else read on its catalogue component), a catalogue property by key and a
+// catalogue parameter expression, each evaluated for the element.
 #include <algorithm>
 #include <array>
 
@@ -8,13 +8,19 @@
 #include "database/access/getattlib_cat/catalogue_family.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/access/keyed_properties.h"
 #include "model/catalogue/catalogue_access.h"
+#include "model/catalogue/catalogue_values.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
 constexpr int32_t kListRoom = 100;
+constexpr int32_t kParameters = name_code("PARA");
+constexpr int32_t kCatalogueProperty = name_code("CPRO");
+constexpr int32_t kParameterExpression = name_code("RPRO");
+constexpr int32_t kUnsetAttribute = 18;
 
 // The array as the current element holds it: false (the kernel error
 // cleared) when it holds none.
@@ -27,15 +33,10 @@ bool held_array(int32_t attribute, std::array<float, kListRoom>& list, int32_t& 
     return read;
 }
 
-}  // namespace
-
-void CATPRE(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t /*qualifier*/, GetterElement /*wrt*/,
-            int32_t /*wrt_type*/, std::span<float> values, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    if (attribute != name_code("PARA")) {
-        pseudo_not_served(found, status);
-        return;
-    }
+// The parameter array as the element holds it, else as its catalogue
+// component does.
+void parameter_array(int32_t type, int32_t attribute, std::span<float> values, int32_t& count, bool& found,
+                     int32_t& status) {
     std::array<float, kListRoom> list{};
     int32_t held = 0;
     if (!held_array(attribute, list, held)) {
@@ -53,6 +54,60 @@ void CATPRE(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t 
     }
     std::copy_n(list.begin(), held, values.begin());
     count = held;
+}
+
+// A catalogue property of the key, evaluated for the element: no property
+// of the key is 207; a refused key or limits keep their statuses; any other
+// failure is missing catalogue data.
+void catalogue_property(GetterElement element, int32_t type, int32_t key, float& value, int32_t& status) {
+    GATCPR(element, type, key, value, status);
+    if (status == getter_status::not_answered) status = getter_status::no_property;
+    if (status != 0 && status != getter_status::no_property && status != getter_status::family_qualifier)
+        status = getter_status::no_value;
+}
+
+// The catalogue parameter expression that the element's integer attribute
+// of the qualifier's code names, evaluated for the element.
+void parameter_expression(int32_t qualifier, float& value, int32_t& status) {
+    int32_t named = 0;
+    DGETI(qualifier, named);
+    const int32_t error = db_last_error();
+    db_clear_error();
+    if (error == kUnsetAttribute) {
+        status = getter_status::not_answered;
+        return;
+    }
+    value = YPARAM(qualifier);
+    db_clear_error();
+}
+
+}  // namespace
+
+void CATPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement /*wrt*/,
+            int32_t /*wrt_type*/, std::span<float> values, int32_t& count, bool& found, int32_t& status) {
+    found = true;
+    status = 0;
+    count = 0;
+    if (attribute == kParameters) {
+        parameter_array(type, attribute, values, count, found, status);
+        return;
+    }
+    float value = 0.0F;
+    if (attribute == kCatalogueProperty) {
+        catalogue_property(element, type, qualifier, value, status);
+    } else if (attribute == kParameterExpression) {
+        parameter_expression(qualifier, value, status);
+    } else {
+        pseudo_not_served(found, status);
+        return;
+    }
+    const bool answered = status == 0 || status == getter_status::no_property ||
+                          status == getter_status::family_qualifier;
+    if (answered && !values.empty()) {
+        values[0] = value;
+        count = 1;
+    }
+    pseudo_finish(attribute, qualifier, true, found, status);
 }
 
 }  // namespace krv
