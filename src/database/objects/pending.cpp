@@ -256,3 +256,13 @@ void DB_Utils::extractModified(const DB_Element& /*element*/, std::vector<DB_Ele
 void DB_ChangedConnections::extractChangedConnectionsRecursive(const std::vector<DB_Element>& /*elements*/,
                                                                Kind /*kind*/, bool /*recursive*/,
                                                                std::vector<DB_Element>& /*connected*/) {}
+
+// ---- Primary members ------------------------------------------------------------------
+// Every member list is its owner's own until shared member lists are kept.
+#include "database/objects/element_membership.h"
+
+namespace krv {
+
+bool PRMMBR(std::span<const int32_t, 2> /*element*/) { return true; }
+
+}  // namespace krv
