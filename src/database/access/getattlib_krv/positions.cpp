@@ -19,6 +19,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_queries.h"
+#include "geometry/backend/computed_values.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "runtime/trace/routine_trace.h"
@@ -120,18 +121,27 @@ void world_position_row(PositionRequest& request) {
 }
 
 void mid_point_row(PositionRequest& request) {
-    if (request.type != kStartEndRole) {
-        request.found = false;
-        return;
-    }
     std::array<float, 3> start{};
     std::array<float, 3> end{};
-    int32_t count = 3;
-    DGETRA(kEnds[0], start, count);
-    count = 3;
-    if (db_last_error() == 0) DGETRA(kEnds[1], end, count);
-    if (db_last_error() != 0) {
-        db_clear_error();
+    if (request.type == kElementRoles.start_end_2) {
+        int32_t status = 0;
+        GATPS1(request.element, request.type, kEnds[0], start, status);
+        if (status == 0) GATPS1(request.element, request.type, kEnds[1], end, status);
+        if (status != 0) {
+            request.found = false;
+            return;
+        }
+    } else if (request.type == kStartEndRole) {
+        int32_t count = 3;
+        DGETRA(kEnds[0], start, count);
+        count = 3;
+        if (db_last_error() == 0) DGETRA(kEnds[1], end, count);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            request.found = false;
+            return;
+        }
+    } else {
         request.found = false;
         return;
     }
@@ -213,6 +223,23 @@ void port_position_row(PositionRequest& request) {
 
 void end_position_row(PositionRequest& request, int end) {
     std::array<float, 3> position{};
+    if (request.type == kElementRoles.start_end_2 || request.type == kElementRoles.spine) {
+        // Computed along the spine.
+        std::array<float, 3> other{};
+        int32_t status = 0;
+        if (end == 0) {
+            GTPSPE(position, other, status);
+        } else {
+            GTPSPE(other, position, status);
+        }
+        db_clear_error();
+        if (status != 0) {
+            pseudo_fail(getter_status::no_text, request.found, request.status);
+            return;
+        }
+        position_from_owner(request, position);
+        return;
+    }
     int32_t count = 3;
     DGETRA(kEnds[static_cast<std::size_t>(end)], position, count);
     if (db_last_error() != 0) {
