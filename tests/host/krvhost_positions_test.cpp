@@ -89,6 +89,7 @@ TEST_F(ComputedOnTheSample, BranchComponentsAnswerTheirEndsAndBores) {
         {"Q ABOR", "ABOR 50mm\n"},
         {"Q ACON", "ACON BWD\n"},
         {"Q PHBO", "PHBO 50mm\n"},
+        {"Q PPLS", "PPLS 1 2\n"},
         {"/EL2", "/EL2\n"},
         {"Q APOS", "APOS E 1021mm N 0mm U 0mm\n"},
         {"Q LPOS", "LPOS E 985mm N 15mm U 0mm\n"},

@@ -13,6 +13,7 @@
 #include "database/access/getattlib_krv/modelling_rows.h"
 #include "database/access/getattlib_krv/ppoint_selectors.h"
 #include "database/access/ppoint_getters.h"
+#include "database/access/tube_runs.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -158,11 +159,10 @@ void selected_position_row(PositionRequest& request, PpointSelector selector) {
     set_position(request, ppoint.position);
 }
 
-// The implied tube's p-points come from its own routine.
+// The implied tube's p-points come from its own routine, in the wrt frame.
 void tube_position_row(PositionRequest& request, int32_t number) {
-    // The tube pieces are not built: no tube has p-points to give.
-    (void)number;
-    pseudo_not_served(request.found, request.status);
+    GTTUBP(request.element, number, request.wrt, request.wrt_type, request.value, request.status);
+    if (request.status != 0) request.found = false;
 }
 
 // The point half the outside diameter above (up) or below the centre line at
