@@ -1,10 +1,10 @@
 // Every computed attribute of the dictionary asked through its typed getter
 // on a design elbow and its catalogue, over data the input writes first:
 // NaN, infinite and huge reals in the parameter list and the angle, integer
-// arrays where compiled forms are kept, p-point numbers and port data that
-// lead nowhere or round in a cycle. Each answer keeps the contract: the
-// current element, the depth of the kernel's stacks and its error word are
-// as they were, and a failed position is zero.
+// arrays where compiled forms are kept, p-point numbers that name nothing
+// and p-point set references back to the component. Each answer keeps the
+// contract: the current element, the depth of the kernel's stacks and its
+// error word are as they were, and a failed position is zero.
 #include <array>
 #include <cmath>
 #include <cstddef>
