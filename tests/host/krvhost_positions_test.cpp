@@ -64,6 +64,22 @@ TEST_F(ComputedOnTheSample, PositionsAndOrientationsAreGivenInTheFrameAskedFor) 
     });
 }
 
+// W, S and D are attributes beside E, N and U, and stay axis words where a
+// position is given.
+TEST_F(ComputedOnTheSample, TheSixAxisWordsGivePositionsAndNameCoordinates) {
+    expect_answers({
+        {"/E1", "/E1\n"},
+        {"POS W 100 S 50 D 10", ""},
+        {"Q POS", "POS W 100mm S 50mm D 10mm\n"},
+        {"Q W", "W 100mm\n"},
+        {"Q E", "E -100mm\n"},
+        {"Q S", "S 50mm\n"},
+        {"Q D", "D 10mm\n"},
+        {"POS E 5 N 6 U 7", ""},
+        {"Q POS", "POS E 5mm N 6mm U 7mm\n"},
+    });
+}
+
 TEST_F(ComputedOnTheSample, BranchComponentsAnswerTheirEndsAndBores) {
     expect_answers({
         {"/EL1", "/EL1\n"},
@@ -73,6 +89,7 @@ TEST_F(ComputedOnTheSample, BranchComponentsAnswerTheirEndsAndBores) {
         {"Q ABOR", "ABOR 50mm\n"},
         {"Q ACON", "ACON BWD\n"},
         {"Q PHBO", "PHBO 50mm\n"},
+        {"Q PPLS", "PPLS 1 2\n"},
         {"/EL2", "/EL2\n"},
         {"Q APOS", "APOS E 1021mm N 0mm U 0mm\n"},
         {"Q LPOS", "LPOS E 985mm N 15mm U 0mm\n"},

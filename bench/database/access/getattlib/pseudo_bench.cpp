@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "bench/database/bench_design_database.h"
@@ -62,6 +63,9 @@ PseudoBench& bench() {
 bool set_up() {
     PseudoBench& b = bench();
     if (!open_design_database(b.workspace, b.world)) return false;
+    // Named as a project's world is, which the world-relative rows look up.
+    int32_t characters = 0;
+    krv::db_put_name_table(krv::name_code("NAME"), "/*", characters);
     krv::KRVPPG();
     krv::CATPPG();
     b.equipment.reserve(static_cast<std::size_t>(kSites * kZonesPerSite * kEquipmentPerZone));
@@ -69,6 +73,8 @@ bool set_up() {
         bench_make("SITE");
         for (int z = 0; z < kZonesPerSite; ++z) {
             bench_make("ZONE");
+            krv::db_put_name_table(krv::name_code("NAME"), "/ZONE" + std::to_string(s * kZonesPerSite + z),
+                                   characters);
             const std::array<float, 3> at{1000.0F * static_cast<float>(s), 500.0F * static_cast<float>(z), 0.0F};
             const std::array<float, 3> turn{0.0F, 0.0F, 9.0F * static_cast<float>(z)};
             krv::DPUTRA(kPos, at, 3);
@@ -108,6 +114,7 @@ float east_by_hand(const Reference& element) {
         std::array<float, 3> angles{};
         count = 3;
         krv::DGETRA(kPos, at, count);
+        krv::db_clear_error();
         count = 3;
         krv::DGETRA(kOri, angles, count);
         krv::db_clear_error();
@@ -126,13 +133,20 @@ float east_by_hand(const Reference& element) {
     return world[0];
 }
 
-template <typename Read>
-void over_equipment(benchmark::State& state, Read read) {
+constexpr double kFailed = -1.0e30;
+
+// Every read is checked against the one by hand on a sample of the elements
+// before it is timed.
+template <typename Read, typename Expected>
+void over_equipment(benchmark::State& state, Read read, Expected expected) {
     if (!ready()) return state.SkipWithError("the design database could not be made");
     const std::vector<Reference>& equipment = bench().equipment;
-    // The getters and the hand walk must agree before either is timed.
     for (std::size_t i = 0; i < equipment.size(); i += 9973) {
-        if (read(equipment[i]) < -1.0e20) return state.SkipWithError("a read failed");
+        const double got = read(equipment[i]);
+        const double want = expected(equipment[i]);
+        if (got < -1.0e20 || got - want > 0.01 || want - got > 0.01) {
+            return state.SkipWithError("a read failed or disagrees with the one by hand");
+        }
     }
     for (auto _ : state) {
         double sum = 0;
@@ -142,10 +156,39 @@ void over_equipment(benchmark::State& state, Read read) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(equipment.size()));
 }
 
-constexpr double kFailed = -1.0e30;
+double hand_east(const Reference& element) { return static_cast<double>(east_by_hand(element)); }
+
+double hand_depth(const Reference& element) {
+    krv::DGOTO(element);
+    int32_t depth = 0;
+    int32_t status = 0;
+    for (;;) {
+        krv::CRETUR(status);
+        if (status != 0) break;
+        ++depth;
+    }
+    krv::db_clear_error();
+    return static_cast<double>(depth);
+}
+
+double hand_cut_name(const Reference& element) {
+    std::array<int32_t, 256> words{};
+    int32_t characters = 0;
+    int32_t status = 0;
+    krv::ELNAME(element, 0, krv::name_code("FLNM"), words, characters, status);
+    std::array<int32_t, kCutWidth> cut{};
+    if (characters > kCutWidth) {
+        cut[0] = cut[1] = cut[2] = '.';
+        std::copy_n(words.begin() + (characters - (kCutWidth - 3)), kCutWidth - 3, cut.begin() + 3);
+        characters = kCutWidth;
+    } else {
+        std::copy_n(words.begin(), characters, cut.begin());
+    }
+    return status == 0 && characters > 0 ? static_cast<double>(characters + cut[characters - 1]) : kFailed;
+}
 
 void BM_HandEastInWorld(benchmark::State& state) {
-    over_equipment(state, [](const Reference& element) { return static_cast<double>(east_by_hand(element)); });
+    over_equipment(state, hand_east, hand_east);
 }
 BENCHMARK(BM_HandEastInWorld)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +199,7 @@ void BM_GetterEastInWorld(benchmark::State& state) {
         int32_t status = 0;
         krv::GATREA(element, kEqui, kEast, 0, 0, 0, bench().world, 0, value, count, status);
         return status == 0 ? static_cast<double>(value[0]) : kFailed;
-    });
+    }, hand_east);
 }
 BENCHMARK(BM_GetterEastInWorld)->Unit(benchmark::kMillisecond);
 
@@ -170,7 +213,7 @@ void BM_FamilyEastInWorld(benchmark::State& state) {
         krv::DGOTO(element);
         krv::KRVPRE(element, kEqui, kEast, 0, bench().world, 0, value, count, found, status);
         return status == 0 ? static_cast<double>(value[0]) : kFailed;
-    });
+    }, hand_east);
 }
 BENCHMARK(BM_FamilyEastInWorld)->Unit(benchmark::kMillisecond);
 
@@ -183,7 +226,7 @@ void BM_DispatchedPositionInWorld(benchmark::State& state) {
         krv::DGOTO(element);
         krv::GATPPO(element, kEqui, kPos, 0, bench().world, 0, value, found, status);
         return status == 0 ? static_cast<double>(value[0]) : kFailed;
-    });
+    }, hand_east);
 }
 BENCHMARK(BM_DispatchedPositionInWorld)->Unit(benchmark::kMillisecond);
 
@@ -193,25 +236,12 @@ void BM_GetterWorldPosition(benchmark::State& state) {
         int32_t status = 0;
         krv::GATPOS(element, kEqui, kWorldPosition, 0, krv::kGetterNoWrt, 0, value, status);
         return status == 0 ? static_cast<double>(value[0]) : kFailed;
-    });
+    }, hand_east);
 }
 BENCHMARK(BM_GetterWorldPosition)->Unit(benchmark::kMillisecond);
 
 // The depth by hand: the owners climbed to the world.
-void BM_HandDepth(benchmark::State& state) {
-    over_equipment(state, [](const Reference& element) {
-        krv::DGOTO(element);
-        int32_t depth = 0;
-        int32_t status = 0;
-        for (;;) {
-            krv::CRETUR(status);
-            if (status != 0) break;
-            ++depth;
-        }
-        krv::db_clear_error();
-        return static_cast<double>(depth);
-    });
-}
+void BM_HandDepth(benchmark::State& state) { over_equipment(state, hand_depth, hand_depth); }
 BENCHMARK(BM_HandDepth)->Unit(benchmark::kMillisecond);
 
 void BM_GetterDepth(benchmark::State& state) {
@@ -221,28 +251,12 @@ void BM_GetterDepth(benchmark::State& state) {
         int32_t status = 0;
         krv::GATINT(element, kEqui, kDepth, 0, 0, 0, value, count, status);
         return status == 0 ? static_cast<double>(value[0]) : kFailed;
-    });
+    }, hand_depth);
 }
 BENCHMARK(BM_GetterDepth)->Unit(benchmark::kMillisecond);
 
 // The name cut by hand to its last characters after "...".
-void BM_HandCutName(benchmark::State& state) {
-    over_equipment(state, [](const Reference& element) {
-        std::array<int32_t, 256> words{};
-        int32_t characters = 0;
-        int32_t status = 0;
-        krv::ELNAME(element, 0, krv::name_code("FLNM"), words, characters, status);
-        std::array<int32_t, kCutWidth> cut{};
-        if (characters > kCutWidth) {
-            cut[0] = cut[1] = cut[2] = '.';
-            std::copy_n(words.begin() + (characters - (kCutWidth - 3)), kCutWidth - 3, cut.begin() + 3);
-            characters = kCutWidth;
-        } else {
-            std::copy_n(words.begin(), characters, cut.begin());
-        }
-        return status == 0 ? static_cast<double>(characters + cut[characters - 1]) : kFailed;
-    });
-}
+void BM_HandCutName(benchmark::State& state) { over_equipment(state, hand_cut_name, hand_cut_name); }
 BENCHMARK(BM_HandCutName)->Unit(benchmark::kMillisecond);
 
 void BM_GetterCutName(benchmark::State& state) {
@@ -253,7 +267,7 @@ void BM_GetterCutName(benchmark::State& state) {
         krv::GATTXT(element, kEqui, kCutName, kCutWidth, text, length, status);
         return status == 0 && length > 0 ? static_cast<double>(length + text[static_cast<std::size_t>(length - 1)])
                                          : kFailed;
-    });
+    }, hand_cut_name);
 }
 BENCHMARK(BM_GetterCutName)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "database/access/ppoint_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "geometry/backend/pline_routines.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -91,12 +92,23 @@ void stored_direction_row(DirectionRequest& request) {
     DGETRA(request.attribute, direction, count);
     if (db_last_error() != 0) {
         db_clear_error();
-        // Computed along the spine or from p-line data: types the
-        // dictionary does not bind yet.
-        pseudo_not_served(request.found, request.status);
-        return;
-    }
-    if (count != 3) {
+        const int32_t type = request.type;
+        if (type != kElementRoles.start_end_1 && type != kElementRoles.start_end_2) {
+            // The p-line data types are not in the dictionary yet.
+            pseudo_not_served(request.found, request.status);
+            return;
+        }
+        // Along the spine: start, end, reference and axis, one code each.
+        std::array<std::array<float, 3>, 4> spine{};
+        int32_t status = 0;
+        GTDIRS(spine[0], spine[1], spine[2], spine[3], status);
+        db_clear_error();
+        if (status != 0) {
+            pseudo_fail(getter_status::no_text, request.found, request.status);
+            return;
+        }
+        direction = spine[static_cast<std::size_t>(index_of(kStoredDirections, request.attribute))];
+    } else if (count != 3) {
         pseudo_fail(getter_status::no_value, request.found, request.status);
         return;
     }

@@ -95,9 +95,9 @@ void member_number_row(IntegerRequest& request) {
 // Row 1 or 2 of the spatial-map table: seven data words and the key.
 bool map_row(int32_t row, std::array<int32_t, kMapDataWords + 1>& words) {
     std::array<int32_t, 1> key{};
-    int32_t key_count = 0;
+    int32_t key_count = 1;
     std::array<int32_t, kMapDataWords> data{};
-    int32_t data_count = 0;
+    int32_t data_count = kMapDataWords;
     DGETIT(kMapTable, row, key, key_count, data, data_count);
     // A key of 0 or below packs no axis slot and level.
     const bool read = db_last_error() == 0 && key_count == 1 && key[0] > 0;

@@ -13,12 +13,14 @@
 #include "database/access/getattlib_krv/modelling_rows.h"
 #include "database/access/getattlib_krv/ppoint_selectors.h"
 #include "database/access/ppoint_getters.h"
+#include "database/access/tube_runs.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_queries.h"
+#include "geometry/backend/computed_values.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "runtime/trace/routine_trace.h"
@@ -120,18 +122,27 @@ void world_position_row(PositionRequest& request) {
 }
 
 void mid_point_row(PositionRequest& request) {
-    if (request.type != kStartEndRole) {
-        request.found = false;
-        return;
-    }
     std::array<float, 3> start{};
     std::array<float, 3> end{};
-    int32_t count = 3;
-    DGETRA(kEnds[0], start, count);
-    count = 3;
-    if (db_last_error() == 0) DGETRA(kEnds[1], end, count);
-    if (db_last_error() != 0) {
-        db_clear_error();
+    if (request.type == kElementRoles.start_end_2) {
+        int32_t status = 0;
+        GATPS1(request.element, request.type, kEnds[0], start, status);
+        if (status == 0) GATPS1(request.element, request.type, kEnds[1], end, status);
+        if (status != 0) {
+            request.found = false;
+            return;
+        }
+    } else if (request.type == kStartEndRole) {
+        int32_t count = 3;
+        DGETRA(kEnds[0], start, count);
+        count = 3;
+        if (db_last_error() == 0) DGETRA(kEnds[1], end, count);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            request.found = false;
+            return;
+        }
+    } else {
         request.found = false;
         return;
     }
@@ -148,11 +159,10 @@ void selected_position_row(PositionRequest& request, PpointSelector selector) {
     set_position(request, ppoint.position);
 }
 
-// The implied tube's p-points come from its own routine.
+// The implied tube's p-points come from its own routine, in the wrt frame.
 void tube_position_row(PositionRequest& request, int32_t number) {
-    // The tube pieces are not built: no tube has p-points to give.
-    (void)number;
-    pseudo_not_served(request.found, request.status);
+    GTTUBP(request.element, number, request.wrt, request.wrt_type, request.value, request.status);
+    if (request.status != 0) request.found = false;
 }
 
 // The point half the outside diameter above (up) or below the centre line at
@@ -213,6 +223,23 @@ void port_position_row(PositionRequest& request) {
 
 void end_position_row(PositionRequest& request, int end) {
     std::array<float, 3> position{};
+    if (request.type == kElementRoles.start_end_2 || request.type == kElementRoles.spine) {
+        // Computed along the spine.
+        std::array<float, 3> other{};
+        int32_t status = 0;
+        if (end == 0) {
+            GTPSPE(position, other, status);
+        } else {
+            GTPSPE(other, position, status);
+        }
+        db_clear_error();
+        if (status != 0) {
+            pseudo_fail(getter_status::no_text, request.found, request.status);
+            return;
+        }
+        position_from_owner(request, position);
+        return;
+    }
     int32_t count = 3;
     DGETRA(kEnds[static_cast<std::size_t>(end)], position, count);
     if (db_last_error() != 0) {

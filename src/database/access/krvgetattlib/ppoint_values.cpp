@@ -55,7 +55,7 @@ void head_tail(Quantity quantity, int32_t number, PpointValue& value, int32_t& s
     switch (quantity) {
         case Quantity::position:
         case Quantity::direction: {
-            int32_t count = 0;
+            int32_t count = 3;
             DGETRA(attribute, value.vector, count);
             if (db_last_error() == 0 && count != 3) status = getter_status::no_value;
             break;

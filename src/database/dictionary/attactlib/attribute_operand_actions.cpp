@@ -3,6 +3,7 @@
 // or a range checked against its number of values.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_operand.h"
@@ -129,6 +130,18 @@ void qualifier_token(bool integer) {
         PRMESS(kCommandModule, kNotRecognisedHere);
         LABORT();
         return;
+    }
+    // The digits come as they were typed: the special forms read their value.
+    if (integer) {
+        std::array<char, 12> digits{};
+        const int32_t length = std::clamp(TKNUMT(digits), 0, static_cast<int32_t>(digits.size()));
+        int64_t value = 0;
+        for (int32_t i = 0; i < length && digits[static_cast<std::size_t>(i)] >= '0' &&
+                            digits[static_cast<std::size_t>(i)] <= '9';
+             ++i) {
+            value = std::min<int64_t>(value * 10 + (digits[static_cast<std::size_t>(i)] - '0'), INT32_MAX);
+        }
+        TKSVLI(static_cast<int32_t>(value));
     }
     ATCSA(special);
 }

@@ -182,6 +182,13 @@ void show_fixed_answers() {
     // The catalogue component holds no height: the chain ends at once.
     put_line("CHHEI 5 " + reals("/EL1", name_code("CHHEI"), 5, kNoWrt));
     put_line("MAPRA " + integers("/EL1", name_code("MAPRA"), 0));
+    // The elbow over the nozzle arrives on a vertical pipe: the top and the
+    // bottom of its outside are the arrive p-point itself.
+    const Ref world = element("/*");
+    put_line("APOS " + three("/P100/EL1", name_code("APOS"), 0, world, false));
+    put_line("ATOP " + three("/P100/EL1", name_code("ATOP"), 0, world, false));
+    put_line("ABOP " + three("/P100/EL1", name_code("ABOP"), 0, world, false));
+    put_line("LTOP " + three("/P100/EL1", name_code("LTOP"), 0, world, false));
     // No tracing specification: the halving code answers 0.
     put_line("TTHK " + reals("/EL1", name_code("TTHK"), 0, kNoWrt));
     put_line("TPARA " + reals("/EL1", name_code("TPARA"), 0, kNoWrt));
@@ -241,6 +248,11 @@ TEST_F(ModellingValuesOnAbc, TransformsSlopesAndFixedAnswers) {
               "CHHEI 5 237 ()\n"
               // No spatial-map table on the element.
               "MAPRA 223 ()\n"
+              "APOS 0 (5000 2000 2847.6001)\n"
+              "ATOP 0 (5000 2000 2847.6001)\n"
+              "ABOP 0 (5000 2000 2847.6001)\n"
+              // Leaving level: half the outside diameter 114.3 above.
+              "LTOP 0 (5152.3999 2000 3057.1499)\n"
               "TTHK 0 (0)\n"
               "TPARA 201 ()\n"
               "--- end\n")
