@@ -1,0 +1,74 @@
+// The end by which a neighbour holds an element (the modelling family's
+// texts HEND and TEND): a branch's head or tail, a section's start or end,
+// the head when both of a branch's ends name it, nothing for a neighbour of
+// neither kind or naming neither end; no neighbour is 223.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "database/access/family_registration.h"
+#include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "ppoint_fixture.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+class NeighbourEnds : public PpointCatalogue {
+protected:
+    void SetUp() override {
+        PpointCatalogue::SetUp();
+        KRVPPG();
+        CATPPG();
+    }
+    void link(std::string_view element, std::string_view attribute, std::string_view target) {
+        go(element);
+        ASSERT_TRUE(db_put_reference(pack_name(attribute), words(target))) << element << " " << db_last_error();
+    }
+    std::string end(std::string_view element, std::string_view type, std::string_view attribute) {
+        std::array<int32_t, 1000> text{};
+        int32_t length = -1;
+        int32_t status = -1;
+        GATTXT(words(element), pack_name(type), pack_name(attribute), 0, text, length, status);
+        std::string answer = std::to_string(status) + " ";
+        for (int32_t i = 0; i < length; ++i) answer.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
+        return answer;
+    }
+};
+
+TEST_F(NeighbourEnds, TheNeighboursEndThatNamesTheElement) {
+    make("world", "BRAN", "/BA");
+    make("world", "BRAN", "/BB");
+    make("world", "STRU", "/ST");
+    make("/ST", "FRMW", "/FW");
+    make("/FW", "SCTN", "/SA");
+    link("/BA", "HREF", "/SA");
+    link("/SA", "JOIS", "/BA");
+    link("/BB", "HREF", "/SA");
+    link("/SA", "JOIE", "/BB");
+    link("/BB", "TREF", "/BA");
+    link("/BA", "TREF", "/BB");
+    link("/SA", "HREF", "/EL");
+    struct Case {
+        const char* element;
+        const char* type;
+        const char* attribute;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"/BA", "BRAN", "HEND", "0 START"}, Case{"/BB", "BRAN", "HEND", "0 END"},
+                          Case{"/BB", "BRAN", "TEND", "0 TAIL"}, Case{"/SA", "SCTN", "HEND", "0 "},
+                          Case{"/EL", "ELBO", "HEND", "201 "}}) {
+        EXPECT_EQ(end(c.element, c.type, c.attribute), c.answer) << c.element << " " << c.attribute;
+    }
+    // Both of /BB's ends name /BA: the head is the answer.
+    link("/BB", "HREF", "/BA");
+    EXPECT_EQ(end("/BA", "BRAN", "TEND"), "0 HEAD");
+    EXPECT_EQ(db_last_error(), 0);
+}
+
+}  // namespace
+}  // namespace krv::testing
