@@ -70,5 +70,22 @@ TEST_F(NeighbourEnds, TheNeighboursEndThatNamesTheElement) {
     EXPECT_EQ(db_last_error(), 0);
 }
 
+// The catalogue component's percentage, read for the design element that
+// names it as its catalogue component: 0 held stands for 100.
+TEST_F(NeighbourEnds, ACatalogueComponentsPercentageStoredAsZeroIsAHundred) {
+    link("/EL", "CATR", "/CAT");
+    const auto percentage = [this](std::string_view element) {
+        int32_t value = -1;
+        int32_t status = -1;
+        GATINQ(words(element), pack_name("ELBO"), pack_name("PERC"), 0, value, status);
+        return std::to_string(status) + " " + std::to_string(value);
+    };
+    EXPECT_EQ(percentage("/EL"), "0 100");
+    go("/CAT");
+    ASSERT_TRUE(db_put_integer(pack_name("PERC"), 37));
+    EXPECT_EQ(percentage("/EL"), "0 37");
+    EXPECT_EQ(percentage("/EL2"), "232 -1") << "no catalogue component: the catalogue's own status";
+}
+
 }  // namespace
 }  // namespace krv::testing
