@@ -1,12 +1,16 @@
-// The end by which a neighbour holds an element (the modelling family's
-// texts HEND and TEND): a branch's head or tail, a section's start or end,
-// the head when both of a branch's ends name it, nothing for a neighbour of
-// neither kind or naming neither end; no neighbour is 223.
+// Rows of the modelling texts and of the catalogue family on the p-point
+// fixture: the end by which a neighbour holds an element (HEND, TEND: a
+// branch's head or tail, a section's start or end, the head when both of a
+// branch's ends name it, nothing for a neighbour of neither kind); the
+// catalogue component's percentage and its parameters as words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/access/family_registration.h"
 #include "database/access/getattlib/typed_getters.h"
@@ -18,7 +22,7 @@
 namespace krv::testing {
 namespace {
 
-class NeighbourEnds : public PpointCatalogue {
+class FamilyRowsOnFixture : public PpointCatalogue {
 protected:
     void SetUp() override {
         PpointCatalogue::SetUp();
@@ -40,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(NeighbourEnds, TheNeighboursEndThatNamesTheElement) {
+TEST_F(FamilyRowsOnFixture, TheNeighboursEndThatNamesTheElement) {
     make("world", "BRAN", "/BA");
     make("world", "BRAN", "/BB");
     make("world", "STRU", "/ST");
@@ -72,7 +76,7 @@ TEST_F(NeighbourEnds, TheNeighboursEndThatNamesTheElement) {
 
 // The catalogue component's percentage, read for the design element that
 // names it as its catalogue component: 0 held stands for 100.
-TEST_F(NeighbourEnds, ACatalogueComponentsPercentageStoredAsZeroIsAHundred) {
+TEST_F(FamilyRowsOnFixture, ACatalogueComponentsPercentageStoredAsZeroIsAHundred) {
     link("/EL", "CATR", "/CAT");
     const auto percentage = [this](std::string_view element) {
         int32_t value = -1;
@@ -85,6 +89,21 @@ TEST_F(NeighbourEnds, ACatalogueComponentsPercentageStoredAsZeroIsAHundred) {
     ASSERT_TRUE(db_put_integer(pack_name("PERC"), 37));
     EXPECT_EQ(percentage("/EL"), "0 37");
     EXPECT_EQ(percentage("/EL2"), "232 -1") << "no catalogue component: the catalogue's own status";
+}
+
+// The component's parameters as the whole numbers a word holds: no number,
+// a negative one and one beyond a word are 0.
+TEST_F(FamilyRowsOnFixture, ParametersAsWordsAreTheirWholePartsOrZero) {
+    go("/CAT");
+    const std::array<float, 4> held{12.9F, -3.0F, 3.0e9F, std::numeric_limits<float>::quiet_NaN()};
+    ASSERT_TRUE(db_put_real_array(pack_name("PARA"), held, 4));
+    std::array<int32_t, 1000> values{};
+    int32_t count = 0;
+    int32_t status = -1;
+    GATWRH(words("/EL"), pack_name("ELBO"), pack_name("WPAR"), 0, 0, 0, values, count, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::vector<int32_t>(values.begin(), values.begin() + std::clamp(count, 0, 1000)),
+              (std::vector<int32_t>{12, 0, 0, 0}));
 }
 
 }  // namespace
