@@ -9,8 +9,8 @@
 //   carrying the position (TRAVEC). Goal: within 3x. The owner walk is most
 //   of both; KRVPRE called directly and GATPPO of POS show what the getter's
 //   checks and the dispatch add on their own.
-// - GATINT of DDEP and GATTXT of CUTNAM 20 beside the owner walk (ITTREE's
-//   climb) and ELNAME with the cut made by hand. Goal: within 2x.
+// - GATINT of DDEP and GATTXT of CUTNAM 20 beside the owner walk climbed by
+//   hand and ELNAME with the cut made by hand. Goal: within 2x.
 // (The third comparison of the issue, LPOS on 10,000 elbows of a branch,
 // needs a catalogue this database does not have.)
 #include <benchmark/benchmark.h>
@@ -171,15 +171,22 @@ double hand_depth(const Reference& element) {
     return static_cast<double>(depth);
 }
 
+// A name longer than the width keeps its end after "..." when it is a name
+// of its own, its start before "..." when it is made from the element's
+// place.
 double hand_cut_name(const Reference& element) {
     std::array<int32_t, 256> words{};
     int32_t characters = 0;
     int32_t status = 0;
-    krv::ELNAME(element, 0, krv::name_code("FLNM"), words, characters, status);
+    krv::ELNAME(element, 0, krv::name_code("FLOR"), words, characters, status);
     std::array<int32_t, kCutWidth> cut{};
-    if (characters > kCutWidth) {
+    if (characters > kCutWidth && words[0] == '/') {
         cut[0] = cut[1] = cut[2] = '.';
         std::copy_n(words.begin() + (characters - (kCutWidth - 3)), kCutWidth - 3, cut.begin() + 3);
+        characters = kCutWidth;
+    } else if (characters > kCutWidth) {
+        std::copy_n(words.begin(), kCutWidth - 3, cut.begin());
+        cut[kCutWidth - 3] = cut[kCutWidth - 2] = cut[kCutWidth - 1] = '.';
         characters = kCutWidth;
     } else {
         std::copy_n(words.begin(), characters, cut.begin());
