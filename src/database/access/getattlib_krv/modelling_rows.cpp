@@ -22,6 +22,18 @@ bool world_element(std::array<int32_t, 2>& world) {
     return found;
 }
 
+void relative_to_world(ThreeGetter getter, GetterElement element, int32_t type, int32_t attribute, int32_t qualifier,
+                       std::span<float, 3> value, bool& found, int32_t& status) {
+    std::array<int32_t, 2> world{};
+    if (!world_element(world)) {
+        found = false;
+        status = getter_status::no_world;
+        return;
+    }
+    getter(element, type, attribute, qualifier, world, kWorldRole, value, status);
+    if (status != 0) found = false;
+}
+
 void carry_position(std::span<const float, 12> transform, std::span<float, 3> position) {
     const std::array<float, 3> local{position[0], position[1], position[2]};
     TRAVEC(position, transform, local);

@@ -57,6 +57,13 @@ inline constexpr std::array<PpointSelector, 4> kEndSelectors{PpointSelector::H1,
 // none.
 bool world_element(std::array<int32_t, 2>& world);
 
+// The attribute through the general three-real getter (GATPOS, GATORI) in
+// the frame of the world element "/*"; 239 when there is none.
+using ThreeGetter = void (*)(GetterElement, int32_t, int32_t, int32_t, GetterElement, int32_t, std::span<float, 3>,
+                             int32_t&);
+void relative_to_world(ThreeGetter getter, GetterElement element, int32_t type, int32_t attribute, int32_t qualifier,
+                       std::span<float, 3> value, bool& found, int32_t& status);
+
 // The rotation and shift of a transform applied to a point or a direction.
 void carry_position(std::span<const float, 12> transform, std::span<float, 3> position);
 void carry_direction(std::span<const float, 12> transform, std::span<float, 3> direction);

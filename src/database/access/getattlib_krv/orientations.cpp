@@ -83,14 +83,8 @@ void own_orientation_row(OrientationRequest& request) {
 }
 
 void world_orientation_row(OrientationRequest& request) {
-    std::array<int32_t, 2> world{};
-    if (!world_element(world)) {
-        pseudo_fail(getter_status::no_world, request.found, request.status);
-        return;
-    }
-    GATORI(request.element, request.type, kOrientationAttribute, request.qualifier, world, kWorldRole, request.value,
-           request.status);
-    if (request.status != 0) request.found = false;
+    relative_to_world(GATORI, request.element, request.type, kOrientationAttribute, request.qualifier, request.value, request.found,
+                      request.status);
 }
 
 void pline_orientation_row(OrientationRequest& request) {

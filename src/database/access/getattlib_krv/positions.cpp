@@ -111,14 +111,8 @@ void own_position_row(PositionRequest& request) {
 }
 
 void world_position_row(PositionRequest& request) {
-    std::array<int32_t, 2> world{};
-    if (!world_element(world)) {
-        pseudo_fail(getter_status::no_world, request.found, request.status);
-        return;
-    }
-    GATPOS(request.element, request.type, kPositionAttribute, request.qualifier, world, kWorldRole, request.value,
-           request.status);
-    if (request.status != 0) request.found = false;
+    relative_to_world(GATPOS, request.element, request.type, kPositionAttribute, request.qualifier, request.value, request.found,
+                      request.status);
 }
 
 void mid_point_row(PositionRequest& request) {

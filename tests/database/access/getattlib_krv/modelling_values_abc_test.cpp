@@ -172,6 +172,22 @@ std::string logical(std::string_view name, int32_t attribute, int32_t qualifier)
     return std::to_string(status) + " " + std::to_string(value);
 }
 
+std::string words(std::string_view name, int32_t attribute, int32_t qualifier) {
+    const Ref at = element(name);
+    std::array<int32_t, 1000> values{};
+    int32_t count = 0;
+    int32_t status = -1;
+    GATWRH(at, type_of(at), attribute, 0, 0, qualifier, values, count, status);
+    std::string text = std::to_string(status) + " (";
+    for (int32_t i = 0; i < std::clamp(count, 0, 1000); ++i) {
+        const int32_t w = values[static_cast<std::size_t>(i)];
+        text += (i == 0 ? "" : " ") +
+                (w == name_code("BWD") ? std::string("BWD") : w == name_code("SCTO") ? std::string("SCTO")
+                                                                                       : std::to_string(w));
+    }
+    return text + ")";
+}
+
 void show_fixed_answers() {
     put_line("--- fixed answers");
     put_line("PPLS " + integers("/EL1", name_code("PPLS"), 0));
@@ -182,6 +198,10 @@ void show_fixed_answers() {
     // The catalogue component holds no height: the chain ends at once.
     put_line("CHHEI 5 " + reals("/EL1", name_code("CHHEI"), 5, kNoWrt));
     put_line("MAPRA " + integers("/EL1", name_code("MAPRA"), 0));
+    put_line("GMTYPS " + words("/EL1", name_code("GMTYPS"), 0));
+    put_line("CPCON " + words("/EL1", name_code("CPCON"), 1));
+    put_line("PPCO " + words("/EL1", name_code("PPCO"), 2));
+    put_line("GMNUM " + integers("/EL1", name_code("GMNUM"), 2));
     // The elbow over the nozzle arrives on a vertical pipe: the top and the
     // bottom of its outside are the arrive p-point itself.
     const Ref world = element("/*");
@@ -248,6 +268,12 @@ TEST_F(ModellingValuesOnAbc, TransformsSlopesAndFixedAnswers) {
               "CHHEI 5 237 ()\n"
               // No spatial-map table on the element.
               "MAPRA 223 ()\n"
+              // The elbow's geometry, the connection of its catalogue
+              // p-point 1 and of p-point 2, the number of the member of kind 2.
+              "GMTYPS 0 (SCTO)\n"
+              "CPCON 0 (BWD)\n"
+              "PPCO 0 (BWD)\n"
+              "GMNUM 0 (2)\n"
               "APOS 0 (5000 2000 2847.6001)\n"
               "ATOP 0 (5000 2000 2847.6001)\n"
               "ABOP 0 (5000 2000 2847.6001)\n"
