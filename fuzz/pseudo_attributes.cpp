@@ -1,199 +1,222 @@
-// Every computed attribute of the dictionary asked through its typed getter
-// on a design elbow and its catalogue, over data the input writes first:
-// NaN, infinite and huge reals in the parameter list and the angle, integer
-// arrays where compiled forms are kept, p-point numbers and port data that
-// lead nowhere or round in a cycle. Each answer keeps the contract: the
-// current element, the depth of the kernel's stacks and its error word are
-// as they were, and a failed position is zero.
+// Computed attributes read database content they cannot trust: reals that
+// are no numbers or far beyond a word, integer arrays that are no compiled
+// form, references that loop back, members where p-points are looked for.
+// On a small design tree made once, the input puts such values and then asks
+// pseudo attributes of the build's dictionary through their typed getters,
+// each with a qualifier and a wrt element from the input. Whatever was put,
+// every answer keeps the caller's current element, its stacks and a clear
+// kernel error, and a position that fails is the zero vector.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
+#include "database/access/family_registration.h"
 #include "database/access/getattlib/getter_statuses.h"
 #include "database/access/getattlib/typed_getters.h"
-#include "database/dictionary/attlib.h"
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
 #include "database/objects/element_layer_bridges.h"
-#include "fuzz/catalogue_database.h"
+#include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
-#include "model/catalogue/catalogue_context.h"
-#include "system/text/name_codes.h"
+#include "system/memory/scratch_area.h"
+
+using krv::fuzzing::FuzzInput;
+using krv::fuzzing::require;
 
 namespace {
 
-using krv::fuzzing::CatalogueRef;
-using krv::fuzzing::require;
+constexpr int32_t kDbno = 11;
+using Ref = std::array<int32_t, 2>;
 
-krv::fuzzing::CatalogueModel& model() {
-    static krv::fuzzing::CatalogueModel record;
-    return record;
+Ref current() {
+    Ref reference{};
+    krv::DGETF(krv::name_code("REF"), reference);
+    krv::fuzzing::forget_error();
+    return reference;
 }
 
-// The computed attributes of the dictionary: those defined as computed (4)
-// or as both stored and computed (5), with their kinds.
-struct Computed {
-    int32_t code = 0;
-    int32_t kind = 0;
+// world > /S1 SITE > /Z1 ZONE > /E1 EQUI > /X1 BOX, /E2 EQUI and
+// /P1 PIPE > /B1 BRAN > /C1 ELBO, /B2 BRAN; with the pseudo attributes of
+// the dictionary and their kinds.
+struct Tree {
+    std::vector<Ref> elements;
+    std::vector<std::pair<int32_t, int32_t>> pseudo;
+    bool ready = false;
 };
 
-const std::vector<Computed>& computed() {
-    static const std::vector<Computed> list = [] {
-        std::vector<Computed> found;
-        std::vector<int32_t> codes(4000);
-        int32_t count = 0;
-        krv::ATALIS(1, codes, count);
-        for (int32_t i = 0; i < count; ++i) {
-            const int32_t code = codes[static_cast<std::size_t>(i)];
-            int32_t definition = 0;
-            int32_t kind = 0;
-            int32_t status = 0;
-            krv::ATAINT(code, krv::getter_property::definition, definition, status);
-            if (status != 0 || (definition != 4 && definition != 5)) continue;
-            krv::ATAINT(code, krv::getter_property::kind, kind, status);
-            if (status == 0) found.push_back({code, std::abs(kind)});
-        }
-        return found;
-    }();
-    return list;
+int32_t property(int32_t attribute, int32_t code) {
+    int32_t value = 0;
+    int32_t status = 0;
+    krv::ATAINT(attribute, code, value, status);
+    return status == 0 ? value : 0;
 }
 
-float odd_real(krv::fuzzing::FuzzInput& input) {
-    switch (input.small(0, 5)) {
+Tree build_tree() {
+    Tree tree;
+    int32_t master = 0;
+    if (!krv::fuzzing::new_design_database(kDbno, master)) return tree;
+    if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return tree;
+    tree.elements.push_back(current());
+    for (const auto& [type, name] : {std::pair{"SITE", "/S1"}, std::pair{"ZONE", "/Z1"}, std::pair{"EQUI", "/E1"},
+                                     std::pair{"BOX", "/X1"}}) {
+        krv::fuzzing::make_named(krv::pack_name(type), name);
+        tree.elements.push_back(current());
+    }
+    krv::db_return();
+    krv::db_return();
+    krv::fuzzing::make_named(krv::pack_name("EQUI"), "/E2");
+    tree.elements.push_back(current());
+    krv::db_return();
+    for (const auto& [type, name] : {std::pair{"PIPE", "/P1"}, std::pair{"BRAN", "/B1"}, std::pair{"ELBO", "/C1"}}) {
+        krv::fuzzing::make_named(krv::pack_name(type), name);
+        tree.elements.push_back(current());
+    }
+    krv::db_return();
+    krv::db_return();
+    krv::fuzzing::make_named(krv::pack_name("BRAN"), "/B2");
+    tree.elements.push_back(current());
+    std::vector<int32_t> codes(5000);
+    int32_t n = 0;
+    krv::ATALIS(1, codes, n);
+    codes.resize(static_cast<std::size_t>(std::clamp(n, 0, 5000)));
+    for (const int32_t code : codes) {
+        const int32_t definition = property(code, krv::name_code("DEFI"));
+        if (definition == 4 || definition == 5) tree.pseudo.emplace_back(code, property(code, krv::name_code("TYPE")));
+    }
+    krv::KRVPPG();
+    krv::CATPPG();
+    krv::fuzzing::forget_error();
+    tree.ready = !tree.pseudo.empty();
+    return tree;
+}
+
+const Tree& tree() {
+    static const Tree built = build_tree();
+    return built;
+}
+
+Ref element_of(FuzzInput& input) {
+    const auto& elements = tree().elements;
+    return elements[static_cast<std::size_t>(input.byte()) % elements.size()];
+}
+
+float real_of(FuzzInput& input) {
+    switch (input.small(0, 7)) {
         case 0: return std::numeric_limits<float>::quiet_NaN();
         case 1: return std::numeric_limits<float>::infinity();
         case 2: return -std::numeric_limits<float>::infinity();
         case 3: return 3.0e9F;
-        case 4: return static_cast<float>(input.word());
-        default: return static_cast<float>(input.small(-100, 100)) / 4.0F;
+        case 4: return static_cast<float>(krv::name_code("BRAN"));
+        default: return static_cast<float>(input.small(-100, 100)) * 12.5F;
     }
 }
 
-void change(krv::fuzzing::FuzzInput& input) {
-    switch (input.small(0, 4)) {
+// Puts one value the input chooses on one element of the tree; the kernel
+// may refuse it.
+void put_value(FuzzInput& input) {
+    krv::DGOTO(element_of(input));
+    krv::fuzzing::forget_error();
+    switch (input.small(0, 5)) {
         case 0: {
-            std::vector<float> list(static_cast<std::size_t>(input.small(0, 110)));
-            for (float& value : list) value = odd_real(input);
-            krv::db_go_to_element(model().component);
-            krv::db_put_real_array(krv::name_code("PARA"), list, static_cast<int32_t>(list.size()));
+            const std::array<float, 3> reals{real_of(input), real_of(input), real_of(input)};
+            krv::db_put_real_array(input.byte() > 127 ? krv::name_code("POS") : krv::name_code("ORI"), reals, 3);
             break;
         }
-        case 1:
-            krv::db_go_to_element(model().elbow);
-            krv::db_put_real(krv::name_code("ANGL"), odd_real(input));
-            break;
-        case 2: {
-            // Words where a compiled form is kept.
-            std::vector<int32_t> words(static_cast<std::size_t>(input.small(0, 40)));
-            for (int32_t& word : words) word = input.word();
-            krv::db_go_to_element(input.byte() % 2 == 0 ? model().first : model().second);
-            const int32_t attribute = input.byte() % 2 == 0 ? -krv::name_code("PDIS") : -krv::name_code("PTCD");
-            krv::db_put_int_array(attribute, words, static_cast<int32_t>(words.size()));
-            break;
-        }
-        case 3:
-            krv::db_go_to_element(input.byte() % 2 == 0 ? model().first : model().second);
-            krv::db_put_integer(krv::name_code("NUMB"), input.small(-2, 5));
-            break;
-        default: {
-            // The elbow's own p-point set: a reference round to itself.
-            krv::db_go_to_element(model().component);
-            const CatalogueRef target = input.byte() % 2 == 0 ? model().component : model().ppoints;
-            krv::db_put_reference(krv::name_code("PTRE"), target);
-            break;
-        }
-    }
-    krv::db_clear_error();
-}
-
-int32_t stack_depth() {
-    int32_t depth = 0;
-    krv::DQNSTK(depth);
-    return depth;
-}
-
-void ask(const Computed& attribute, int32_t qualifier, const CatalogueRef& wrt) {
-    const CatalogueRef element = model().elbow;
-    const int32_t type = krv::name_code("ELBO");
-    int32_t status = 0;
-    int32_t count = 0;
-    switch (attribute.kind) {
         case 1: {
-            std::vector<int32_t> values(krv::kGetterIntegerRoom);
-            krv::GATINT(element, type, attribute.code, 0, 0, qualifier, values, count, status);
+            std::vector<int32_t> words(static_cast<std::size_t>(input.small(1, 12)));
+            for (int32_t& w : words) w = input.byte() > 200 ? input.word() : input.small(-3, 40);
+            const std::array<int32_t, 4> codes{krv::name_code("GTXT"), krv::name_code("EXPTXT"),
+                                               krv::name_code("DESP"), krv::name_code("PARA")};
+            const int32_t code = codes[static_cast<std::size_t>(input.small(0, 3))];
+            krv::db_put_int_array(input.byte() > 127 ? -code : code, words, static_cast<int32_t>(words.size()));
             break;
         }
         case 2: {
-            std::vector<float> values(krv::kGetterRealRoom);
-            krv::GATREA(element, type, attribute.code, 0, 0, qualifier, wrt, krv::name_code("WORL"), values, count,
-                        status);
+            // Heads and tails that name each other, or any element: chains
+            // and cycles for the end and port walks.
+            const Ref to = element_of(input);
+            krv::db_put_reference(input.byte() > 127 ? krv::name_code("HREF") : krv::name_code("TREF"), to);
             break;
         }
         case 3: {
-            std::vector<int32_t> values(krv::kGetterLogicalRoom);
-            krv::GATLOG(element, type, attribute.code, 0, 0, qualifier, values, count, status);
+            const std::array<float, 4> reals{real_of(input), real_of(input), real_of(input), real_of(input)};
+            krv::db_put_real_array(krv::name_code("DESP"), reals, 4);
             break;
         }
-        case 4: {
-            std::vector<int32_t> text(krv::kGetterTextRoom);
-            krv::GATTXT(element, type, attribute.code, qualifier, text, count, status);
+        case 4: krv::db_put_integer(krv::name_code("ARRI"), input.byte() > 200 ? input.word() : input.small(-2, 9));
             break;
-        }
+        default:
+            // A member where p-points are looked for, where the owner takes one.
+            krv::db_create_element(krv::kDbDirectionFromEnd, input.byte() > 127 ? krv::pack_name("BOX")
+                                                                                 : krv::pack_name("ELBO"));
+            break;
+    }
+    krv::fuzzing::forget_error();
+}
+
+void ask(FuzzInput& input) {
+    const auto& pseudo = tree().pseudo;
+    const auto& [attribute, kind] = pseudo[static_cast<std::size_t>(input.byte() << 8 | input.byte()) % pseudo.size()];
+    const Ref element = element_of(input);
+    const int32_t qualifier = input.byte() > 220 ? input.word() : input.small(-1, 12);
+    const Ref wrt = input.byte() > 127 ? element_of(input) : Ref{0, 0};
+    const Ref start = element_of(input);
+    krv::DGOTO(start);
+    krv::fuzzing::forget_error();
+    int32_t stacks_before = 0;
+    krv::DQNSTK(stacks_before);
+    int32_t status = -1;
+    std::vector<int32_t> words(2000);
+    std::vector<float> reals(krv::kGetterRealRoom);
+    std::array<float, 3> three{7.0F, 7.0F, 7.0F};
+    int32_t count = 0;
+    switch (kind) {
+        case 1: krv::GATINT(element, 0, attribute, 0, 0, qualifier, words, count, status); break;
+        case 2: krv::GATREA(element, 0, attribute, 0, 0, qualifier, wrt, 0, reals, count, status); break;
+        case 3: krv::GATLOG(element, 0, attribute, 0, 0, qualifier, words, count, status); break;
+        case 4: krv::GATTXT(element, 0, attribute, qualifier, std::span<int32_t>(words).first(1000), count, status);
+            break;
         case 5: {
-            std::vector<int32_t> values(2 * krv::kGetterReferenceRoom);
-            krv::GATREF(element, type, attribute.code, 0, 0, qualifier, values, count, status);
-            break;
-        }
-        case 6: {
-            std::vector<int32_t> values(krv::kGetterCodeRoom);
-            krv::GATWRH(element, type, attribute.code, 0, 0, qualifier, values, count, status);
-            break;
-        }
-        case 7:
-        case 8:
-        case 9: {
-            std::array<float, 3> value{7.0F, 7.0F, 7.0F};
-            if (attribute.kind == 8) {
-                krv::GATPOS(element, type, attribute.code, qualifier, wrt, krv::name_code("WORL"), value, status);
-                if (status != 0) require(value == (std::array<float, 3>{}), "a failed position is zero");
-            } else if (attribute.kind == 7) {
-                krv::GATDIR(element, type, attribute.code, qualifier, wrt, krv::name_code("WORL"), value, status);
+            const krv::ScratchElement list(0, 0);
+            if (input.byte() > 127) {
+                krv::GATIDR(element, 0, attribute, qualifier, list.element(), count, status);
             } else {
-                krv::GATORI(element, type, attribute.code, qualifier, wrt, krv::name_code("WORL"), value, status);
+                krv::GATREF(element, 0, attribute, 0, 0, qualifier, words, count, status);
             }
             break;
         }
-        default: break;
+        case 6: krv::GATWRH(element, 0, attribute, 0, 0, qualifier, std::span<int32_t>(words).first(1000), count,
+                            status);
+            break;
+        case 7: krv::GATDIR(element, 0, attribute, qualifier, wrt, 0, three, status); break;
+        case 8:
+            krv::GATPOS(element, 0, attribute, qualifier, wrt, 0, three, status);
+            if (status != 0) require(three[0] == 0.0F && three[1] == 0.0F && three[2] == 0.0F,
+                                     "a position that fails is the zero vector");
+            break;
+        case 9: krv::GATORI(element, 0, attribute, qualifier, wrt, 0, three, status); break;
+        default: return;
     }
+    require(count >= 0 && count <= 2000, "the count stays within the room");
+    require(krv::db_last_error() == 0, "no kernel error is left behind");
+    int32_t stacks_after = 0;
+    krv::DQNSTK(stacks_after);
+    require(stacks_after == stacks_before, "no navigation stack is left behind");
+    require(current() == start, "the current element comes back");
+    krv::fuzzing::forget_error();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool ready = krv::fuzzing::build_catalogue(model());
-    require(ready, "the catalogue and design databases are made");
-    krv::fuzzing::FuzzInput input(data, size);
-    krv::fuzzing::seed_catalogue(model());
-    krv::PPIHIB(true);
-    const int32_t changes = input.small(0, 6);
-    for (int32_t i = 0; i < changes; ++i) change(input);
-    const std::vector<Computed>& attributes = computed();
-    if (attributes.empty()) return 0;
-    const int32_t asked = input.small(1, 24);
-    for (int32_t i = 0; i < asked; ++i) {
-        const Computed& attribute = attributes[static_cast<std::size_t>(input.word() & 0x7fffffff) % attributes.size()];
-        const int32_t qualifier = input.byte() % 3 == 0 ? input.word() : input.small(-1, 4);
-        const CatalogueRef wrt = input.byte() % 2 == 0 ? CatalogueRef{0, 0} : model().elbow;
-        krv::db_go_to_element(model().elbow);
-        const int32_t depth = stack_depth();
-        ask(attribute, qualifier, wrt);
-        require(krv::fuzzing::catalogue_current() == model().elbow, "the current element is kept");
-        require(stack_depth() == depth, "the stack depth is kept");
-        require(krv::db_last_error() == 0, "no kernel error is left");
-    }
+    if (!tree().ready) return 0;
+    FuzzInput input(data, size);
+    const int32_t puts = input.small(0, 6);
+    for (int32_t i = 0; i < puts; ++i) put_value(input);
+    for (int32_t asked = 0; asked < 12 && !input.empty(); ++asked) ask(input);
     return 0;
 }

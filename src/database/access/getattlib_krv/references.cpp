@@ -38,6 +38,7 @@ bool among(const std::array<int32_t, N>& codes, int32_t attribute) {
 void one_reference(const Reference& reference, int32_t answer, std::span<int32_t> values, int32_t& count,
                    bool& found, int32_t& status) {
     count = 1;
+    if (answer == 0 && values.size() < 2) answer = getter_status::too_small;
     if (answer != 0) {
         pseudo_fail(answer, found, status);
         return;
@@ -99,10 +100,7 @@ void KRVPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    if (values.size() < 2) {
-        pseudo_fail(getter_status::too_small, found, status);
-        return;
-    }
+    const std::span<int32_t> first = values.first(std::min<std::size_t>(2, values.size()));
     Reference reference{};
     int32_t answer = 0;
     if (attribute == names::kCatalogueComponent) {
@@ -166,10 +164,10 @@ void KRVPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         // The p-line services give the p-line's id, not yet its element.
         found = false;
     } else if (attribute == names::kSpool) {
-        reference_list(values.first(2), count, found, status,
+        reference_list(first, count, found, status,
                        [&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSFR(element, type, v, c, s); });
     } else if (among(names::kWelds, attribute)) {
-        reference_list(values.first(2), count, found, status, [&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+        reference_list(first, count, found, status, [&](std::span<int32_t> v, int32_t& c, int32_t& s) {
             GATWJF(attribute, element, type, qualifier, v, c, s);
         });
     } else if (attribute == names::kWeldDataOwners) {

@@ -206,6 +206,11 @@ void show_catalogue() {
     put_line("CATR " + std::string(references(elbow, name_code("CATR"), 0).substr(0, 2)));
     put_line("PERC " + integers(elbow, name_code("PERC"), 0));
     put_line("CATTEX " + text(elbow, name_code("CATTEX"), 0));
+    // Up the catalogue from the elbow's component: no level numbers 99, the
+    // walk ends where the owners do.
+    put_line("CCEN 99 " + text(elbow, name_code("CCEN"), 99));
+    put_line("CCLA " + text(elbow, name_code("CCLA"), 0));
+    put_line("PPDE 1 " + text(elbow, name_code("PPDE"), 1));
 }
 
 // Two branches of the pipe of /B1 that name each other by their ends, and
@@ -303,6 +308,11 @@ TEST_F(FamiliesOnAbc, EveryTypeCatalogueAndTextRows) {
               // The component holds no percentage: 0, as a kernel error gives.
               "PERC 0 0\n"
               "CATTEX 201 \"\"\n"
+              // The catalogue's levels carry no numbers: 150 where the first
+              // owner's number cannot be read.
+              "CCEN 99 150 \"\"\n"
+              "CCLA 150 \"\"\n"
+              "PPDE 1 225 \"\"\n"
               "--- ends\n"
               "created 0\n"
               "HEND tail names it 0 \"TAIL\"\n"

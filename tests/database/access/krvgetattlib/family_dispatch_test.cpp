@@ -98,6 +98,28 @@ TEST_F(FamilyDispatch, TheModellingFamilyPassesADirectionOnToTheCatalogueFamily)
     EXPECT_NEAR(direction[2], 0.0F, 1e-4F);
 }
 
+TEST_F(FamilyDispatch, CatalogueSetsWithoutAComponentAreNullButTheGeometrySet) {
+    // /V names no specification: its catalogue has no sets to give.
+    struct Case {
+        int32_t code;
+        int32_t status;
+    };
+    for (const Case& c : {Case{name_code("PTRE"), 0}, Case{name_code("NGMR"), 0}, Case{name_code("GMRE"), 223}}) {
+        go("/V");
+        std::vector<int32_t> values(4, 9);
+        int32_t count = 0;
+        bool found = true;
+        int32_t status = -1;
+        KRVPRF(words("/V"), name_code("VALV"), c.code, 0, values, count, found, status);
+        EXPECT_EQ(status, c.status) << c.code;
+        EXPECT_EQ(found, c.status == 0) << c.code;
+        EXPECT_EQ(count, 1) << c.code;
+        if (c.status == 0) {
+            EXPECT_EQ((std::array<int32_t, 2>{values[0], values[1]}), (std::array<int32_t, 2>{0, 0}));
+        }
+    }
+}
+
 TEST_F(FamilyDispatch, PpointElementsAndTubeRunsByTheirRows) {
     go("/EL");
     std::vector<int32_t> values(20, 0);
