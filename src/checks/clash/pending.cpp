@@ -16,3 +16,13 @@ ClashDisplayRecord& clash_display_record() {
 }
 
 }  // namespace krv
+
+// ---- Spatial-map transforms ----------------------------------------------------------
+// The spatial map keeps no transform stack yet: there is nothing to reset.
+#include "checks/clash/spatial_map_keys.h"
+
+namespace krv {
+
+void MAPINI() {}
+
+}  // namespace krv

@@ -20,5 +20,10 @@ void SARVER(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 // sub-rules' numbers (from 1) in ascending key order.
 void QPTSRD(std::span<const int32_t> record, int32_t length, int32_t& count, std::span<int32_t> starts,
             std::span<int32_t> keys, std::span<int32_t> order);
+// The consistency check of the element's rules (with hierarchy, of every
+// element below it too): the number of inconsistencies found, their message
+// texts appended to the list element when collecting.
+void SARCHK(std::span<const int32_t, 2> element, bool hierarchy, bool print, bool repair, bool collect, bool execute,
+            int32_t& errors, int32_t list, int32_t& status);
 
 }  // namespace krv

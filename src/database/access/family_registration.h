@@ -4,7 +4,8 @@
 // (KRVPPG, type 1), catalogue (CATPPG, 2), isometric (ISOPPG, 6), comparator
 // (CMPPPG, 9), system (SYSPPG, 10), multi-location (PLZPPG, 11) and
 // transaction (TRAPPG, 12). A later registration replaces an earlier one.
-// Implemented in pending.cpp.
+// Implemented in getattlib_krv/registration.cpp, getattlib_cat/registration.cpp
+// and (the families not built yet) pending.cpp.
 
 namespace krv {
 

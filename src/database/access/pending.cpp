@@ -1,300 +1,15 @@
-// The pseudo-attribute families until they are built: only the modelling and
-// catalogue families register, each with the two routines the catalogue
-// relies on (below), and the family of every database type answers only what
-// the module relied on before it: an element's place among its owner's
-// members (SEQU) and its names in the forms FLNM, FLNN, NAMN and NAMTYP.
-// Every other attribute is 201.
-#include <algorithm>
-#include <array>
-
+// The pseudo-attribute families until they are built: the isometric,
+// comparator, system, multi-location and transaction families register
+// nothing.
 #include "database/access/family_registration.h"
-#include "database/access/getattlib_all/all_types_family.h"
-#include "database/changes/dbgenlib/owner_chain.h"
-#include "database/changes/element_names.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/tree_calls.h"
-#include "system/text/name_codes.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kNotServed = 201;
-constexpr int32_t kTooSmall = 154;
-constexpr int32_t kSequence = name_code("SEQU");
-constexpr int32_t kTypedNameAttribute = name_code("NAMTYP");
-constexpr int32_t kTypedNameForm = 194006549;
-constexpr std::array<int32_t, 3> kNameForms{name_code("FLNM"), name_code("FLNN"), name_code("NAMN")};
-constexpr int32_t kNameRoom = 256;
-
-void not_served(bool& found, int32_t& status) {
-    found = false;
-    status = kNotServed;
-}
-
-// The current element's place (from 1) among its owner's members.
-bool sequence(int32_t& place) {
-    int32_t status = 0;
-    int32_t state = 0;
-    CRETUR(status);
-    const bool found = status == 0 && db_get_locn_in_list(state, place) == 1 && state == 0;
-    db_clear_error();
-    return found;
-}
-
-}  // namespace
 
 void ISOPPG() {}
 void CMPPPG() {}
 void SYSPPG() {}
 void PLZPPG() {}
 void TRAPPG() {}
-
-void GALPRF(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            std::span<int32_t> /*values*/, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    not_served(found, status);
-}
-
-void GALPLO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            std::span<int32_t> /*values*/, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    not_served(found, status);
-}
-
-void GALPRE(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> /*values*/, int32_t& count, bool& found,
-            int32_t& status) {
-    count = 0;
-    not_served(found, status);
-}
-
-void GALPIN(GetterElement /*element*/, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-            std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
-    found = true;
-    status = 0;
-    count = 0;
-    if (attribute != kSequence || values.empty()) {
-        not_served(found, status);
-        return;
-    }
-    int32_t place = 0;
-    if (!sequence(place)) {
-        not_served(found, status);
-        return;
-    }
-    values[0] = place;
-    count = 1;
-}
-
-void GALPWD(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            std::span<int32_t> /*values*/, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    not_served(found, status);
-}
-
-void GALPTX(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-            std::span<int32_t> text, int32_t& length, bool& found, int32_t& status) {
-    found = true;
-    status = 0;
-    length = 0;
-    const bool typed = attribute == kTypedNameAttribute;
-    if (!typed && std::find(kNameForms.begin(), kNameForms.end(), attribute) == kNameForms.end()) {
-        not_served(found, status);
-        return;
-    }
-    std::array<int32_t, kNameRoom> words{};
-    int32_t characters = 0;
-    ELNAME(element, 0, typed ? kTypedNameForm : attribute, words, characters, status);
-    characters = std::clamp(characters, 0, kNameRoom);
-    if (status == 0 && static_cast<std::size_t>(characters) > text.size()) status = kTooSmall;
-    if (status != 0) {
-        found = false;
-        return;
-    }
-    std::copy_n(words.begin(), characters, text.begin());
-    length = characters;
-}
-
-void GALPDI(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> /*value*/, bool& found,
-            int32_t& status) {
-    not_served(found, status);
-}
-
-void GALPPO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> /*value*/, bool& found,
-            int32_t& status) {
-    not_served(found, status);
-}
-
-void GALPID(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            int32_t /*list*/, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    not_served(found, status);
-}
-
-void GALPOR(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> /*value*/, bool& found,
-            int32_t& status) {
-    not_served(found, status);
-}
-
-}  // namespace krv
-
-// ---- Catalogue pseudo attributes of the modelling and catalogue families ------------
-// The parameter lists of an element (stored on it, else on its catalogue
-// component) and the reference of its p-point by number (PPREF, the number
-// the qualifier); every other attribute of theirs is 201 until the families
-// are built.
-#include "database/changes/dbswilib/pseudo_routines.h"
-#include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "model/catalogue/bore_tables.h"
-#include "model/catalogue/catalogue_access.h"
-#include "model/catalogue/catalogue_context.h"
-#include "model/catalogue/catalogue_parameters.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kCatalogueListRoom = 100;
-constexpr int32_t kCatalogueNotServed = 201;
-constexpr int32_t kCatalogueTooSmall = 154;
-constexpr int32_t kCatalogueOwnReference = name_code("REF");
-constexpr int32_t kPpointReference = name_code("PPREF");
-constexpr std::array<int32_t, 3> kListsOfComponents{name_code("PARA"), name_code("APARA"), name_code("OPARA")};
-constexpr std::array<int32_t, 2> kListsOfElements{name_code("DAPARA"), name_code("DOPARA")};
-
-bool stored_list(int32_t attribute, std::array<float, kCatalogueListRoom>& list, int32_t& count) {
-    count = kCatalogueListRoom;
-    DGETRA(attribute, list, count);
-    const bool read = db_last_error() == 0 && count > 0;
-    db_clear_error();
-    return read;
-}
-
-void catalogue_list_reals(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t /*qualifier*/,
-                          GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> values, int32_t& count,
-                          bool& found, int32_t& status) {
-    count = 0;
-    const bool component_list =
-        std::find(kListsOfComponents.begin(), kListsOfComponents.end(), attribute) != kListsOfComponents.end();
-    const bool element_list =
-        std::find(kListsOfElements.begin(), kListsOfElements.end(), attribute) != kListsOfElements.end();
-    if (!component_list && !element_list) {
-        not_served(found, status);
-        return;
-    }
-    std::array<float, kCatalogueListRoom> list{};
-    int32_t held = 0;
-    if (!stored_list(attribute, list, held) && component_list) {
-        int32_t reached = 0;
-        GATGOC(type, reached);
-        if (reached == 0) stored_list(attribute, list, held);
-    }
-    held = std::clamp(held, 0, kCatalogueListRoom);
-    if (held == 0) {
-        found = false;
-        return;
-    }
-    if (static_cast<std::size_t>(held) > values.size()) {
-        found = false;
-        status = kCatalogueTooSmall;
-        return;
-    }
-    std::copy_n(list.begin(), held, values.begin());
-    count = held;
-}
-
-void catalogue_ppoint_reference(GetterElement /*element*/, int32_t type, int32_t attribute, int32_t qualifier,
-                                std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    if (attribute != kPpointReference) {
-        not_served(found, status);
-        return;
-    }
-    if (values.size() < 2) {
-        found = false;
-        status = kCatalogueTooSmall;
-        return;
-    }
-    int32_t reached = 0;
-    GATGOP(type, qualifier, reached);
-    count = 1;
-    std::array<int32_t, 2> own{};
-    if (reached == 0) {
-        DGETF(kCatalogueOwnReference, own);
-        if (db_last_error() != 0) reached = kCatalogueNotServed;
-        db_clear_error();
-    }
-    if (reached != 0) {
-        found = false;
-        status = reached;
-        return;
-    }
-    values[0] = own[0];
-    values[1] = own[1];
-}
-
-void register_catalogue_routines(int32_t database_type) {
-    int32_t status = 0;
-    STDPLU(kPseudoRealSlot, database_type, plug_value(&catalogue_list_reals), status);
-    STDPLU(kPseudoReferenceSlot, database_type, plug_value(&catalogue_ppoint_reference), status);
-}
-
-}  // namespace
-
-void KRVPPG() {
-    PPINI();
-    PPIHIB(false);
-    GTPINI();
-    GATINS(-1);
-    NBORIN();
-    register_catalogue_routines(1);
-}
-
-void CATPPG() { register_catalogue_routines(2); }
-
-}  // namespace krv
-
-// ---- P-point bores ------------------------------------------------------------------
-// Components through their catalogue p-points, branches by their head (1)
-// and tail (2); every other element has none (201) until the p-point getters
-// are built.
-#include "database/access/getattlib/getter_checks.h"
-#include "database/access/ppoint_getters.h"
-#include "database/changes/catalogue_ppoints.h"
-#include "database/dictionary/nounlib/noun_classes.h"
-
-namespace krv {
-
-void GTPBOR(std::span<const int32_t, 2> element, int32_t type, int32_t number, float& bore, int32_t& status) {
-    constexpr int32_t kNoPpoint = 201;
-    bore = 0.0F;
-    status = 0;
-    const GetterFrame frame;
-    DGOTO(element);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        status = kNoPpoint;
-        return;
-    }
-    if (IPCOMP(type) > 0) {
-        std::array<float, 3> position{};
-        std::array<float, 3> direction{};
-        int32_t connection = 0;
-        PPOINT(number, position, direction, bore, connection, 0, status);
-        if (status != 0) status = kNoPpoint;
-        return;
-    }
-    if (type == name_code("BRAN") && (number == 1 || number == 2)) {
-        DGETR(number == 1 ? name_code("HBOR") : name_code("TBOR"), bore);
-        if (db_last_error() == 0) return;
-        db_clear_error();
-    }
-    bore = 0.0F;
-    status = kNoPpoint;
-}
 
 }  // namespace krv
 
@@ -319,6 +34,373 @@ void SARVER(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 void QPTSRD(std::span<const int32_t> /*record*/, int32_t /*length*/, int32_t& count, std::span<int32_t> /*starts*/,
             std::span<int32_t> /*keys*/, std::span<int32_t> /*order*/) {
     count = 0;
+}
+
+}  // namespace krv
+
+// ---- The rules' consistency check ---------------------------------------------------
+// No element carries a rule yet: the check finds nothing.
+namespace krv {
+
+void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*print*/, bool /*repair*/,
+            bool /*collect*/, bool /*execute*/, int32_t& errors, int32_t /*list*/, int32_t& status) {
+    errors = 0;
+    status = 0;
+}
+
+}  // namespace krv
+
+// ---- Services the computed attributes delegate to -----------------------------------
+// Implied tubes, end matching, connected elements, keyed properties, high
+// points, branch lists, routing rules, p-line values, intersection lists,
+// spools and welds, mass properties and section lengths are not built yet:
+// every one answers 201 with nothing written, the mass properties 220.
+#include <algorithm>
+
+#include "database/access/branch_lists.h"
+#include "database/access/connected_elements.h"
+#include "database/access/end_matching.h"
+#include "database/access/intersection_lists.h"
+#include "database/access/keyed_properties.h"
+#include "database/access/mass_properties.h"
+#include "database/access/pline_values.h"
+#include "database/access/routing_rules.h"
+#include "database/access/run_high_points.h"
+#include "database/access/section_lengths.h"
+#include "database/access/spool_getters.h"
+#include "database/access/tube_runs.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kNotBuilt = 201;
+constexpr int32_t kNoMassProperties = 220;
+
+}  // namespace
+
+void G1TITB(int32_t /*selector*/, float& value, int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void G3TITB(std::span<float, 3> point, int32_t& status) {
+    std::fill(point.begin(), point.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+void GTTUBP(std::span<const int32_t, 2> /*element*/, int32_t /*end*/, std::span<const int32_t, 2> /*frame*/,
+            int32_t /*companion*/, std::span<float, 3> point, int32_t& status) {
+    std::fill(point.begin(), point.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+bool GATTUB(int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+void G1TTBL(int32_t /*selector*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TMTB(int32_t /*selector*/, float& length, std::span<int32_t, 2> start, std::span<int32_t, 2> end,
+            int32_t& status) {
+    length = 0.0F;
+    std::fill(start.begin(), start.end(), 0);
+    std::fill(end.begin(), end.end(), 0);
+    status = kNotBuilt;
+}
+
+void G1TSTB(int32_t /*type*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TSTA(int32_t /*type*/, float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void G1TCCL(std::span<const float, 3> /*arrive*/, std::span<const float, 3> /*leave*/,
+            std::span<const float, 3> /*arrive_direction*/, std::span<const float, 3> /*leave_direction*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+bool GTQCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTLQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTPQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTQBOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+bool GTPQBO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
+    status = kNotBuilt;
+    return false;
+}
+
+void GTQANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, float& angle,
+            float& offset, int32_t& status) {
+    angle = offset = 0.0F;
+    status = kNotBuilt;
+}
+
+void GTPQAN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, float& angle,
+            float& offset, int32_t& status) {
+    angle = offset = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
+            std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATDDO(std::span<int32_t, 2> owner, int32_t& status) {
+    std::fill(owner.begin(), owner.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDDT(int32_t /*kind*/, int32_t /*key*/, std::span<const int32_t, 2> /*element*/,
+            std::span<int32_t, 2> context, std::span<int32_t, 2> property, int32_t& status) {
+    std::fill(context.begin(), context.end(), 0);
+    std::fill(property.begin(), property.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDPR(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/, float& value,
+            int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATDPF(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/,
+            std::span<int32_t, 2> reference, int32_t& status) {
+    std::fill(reference.begin(), reference.end(), 0);
+    status = kNotBuilt;
+}
+
+void GATDTS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t& status) {
+    status = kNotBuilt;
+}
+
+void GATCPR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, float& value,
+            int32_t& status) {
+    value = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATDPL(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*keys*/, int32_t& count) { count = 0; }
+
+void GATXRF(std::span<const int32_t, 2> /*element*/, int32_t /*database_type*/, int32_t /*table*/,
+            std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATLNM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATLNS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATRSN(std::span<const int32_t, 2> /*element*/, int32_t& value, int32_t& count, int32_t& status) {
+    value = 0;
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATRSQ(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPOC(int32_t /*type*/, std::span<const int32_t, 2> /*element*/, int32_t& word, int32_t& status) {
+    word = 0;
+    status = kNotBuilt;
+}
+
+void GATCON(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void BRCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
+           int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void BRLEG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
+           int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void QROSRU(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*rules*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 8> /*arguments*/,
+            std::span<const int32_t, 2> /*wrt*/, int32_t /*companion*/, std::span<float, 3> position,
+            int32_t& status) {
+    std::fill(position.begin(), position.end(), 0.0F);
+    status = kNotBuilt;
+}
+
+void GATCTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, bool& found) {
+    length = 0;
+    found = false;
+}
+
+void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
+            std::span<float> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void QROFCN(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void GATSFR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*reference*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATPTN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*value*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATWJF(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
+            std::span<int32_t> /*reference*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATABP(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
+            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATAWR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATAWP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNotBuilt;
+}
+
+void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
+            int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNotBuilt;
+}
+
+void MASDEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& density, int32_t& status) {
+    density = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASWGT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,
+            int32_t& status) {
+    weight = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASARE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& area,
+            int32_t& status) {
+    area = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASVOL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& volume,
+            int32_t& status) {
+    volume = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASCVO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& volume, int32_t& status) {
+    volume = 0.0F;
+    status = kNoMassProperties;
+}
+
+void MASCOG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            std::span<float, 3> centre, int32_t& status) {
+    std::fill(centre.begin(), centre.end(), 0.0F);
+    status = kNoMassProperties;
+}
+
+void MASINE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            std::span<float, 9> inertia, int32_t& status) {
+    std::fill(inertia.begin(), inertia.end(), 0.0F);
+    status = kNoMassProperties;
+}
+
+void QPLTSZ(std::span<const int32_t, 2> /*element*/, std::span<float, 2> extents, float& angle, int32_t& status) {
+    std::fill(extents.begin(), extents.end(), 0.0F);
+    angle = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATCTL(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& length,
+            int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void GATLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 2> /*pline*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
+}
+
+void GLJLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*span*/, float& length,
+            int32_t& status) {
+    length = 0.0F;
+    status = kNotBuilt;
 }
 
 }  // namespace krv

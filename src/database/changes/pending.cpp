@@ -73,3 +73,66 @@ namespace krv {
 void DPUTTF(int32_t attribute, std::span<const int32_t, 2> reference) { DPUTF(attribute, reference); }
 
 }  // namespace krv
+
+// ---- History, connections and piping sums ------------------------------------------
+// Modification history, the connection walks and the piping sums are not
+// built: the history cannot be told (201), there is no connection, link or
+// connection error, and the sums cannot be formed (1).
+#include <algorithm>
+
+#include "database/changes/element_history.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kNoHistory = 201;
+constexpr int32_t kNoSum = 1;
+
+}  // namespace
+
+void MODSES(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t& session, int32_t& status) {
+    session = 0;
+    status = kNoHistory;
+}
+
+void MODDAT(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNoHistory;
+}
+
+void MODUSR(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
+            int32_t& status) {
+    length = 0;
+    status = kNoHistory;
+}
+
+void CONNEC(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = 0;
+}
+
+void LINKS(int32_t /*type*/, std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
+    count = 0;
+    status = 0;
+}
+
+void CKCONN(std::span<const int32_t, 2> /*element*/, bool /*below*/, bool /*second*/, bool /*corrections*/,
+            std::span<const int32_t, 2> /*messages*/, int32_t& errors, int32_t& status) {
+    errors = 0;
+    status = 0;
+}
+
+void BRWGHT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,
+            int32_t& status) {
+    weight = 0.0F;
+    status = kNoSum;
+}
+
+void BRCOFG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
+            std::span<float, 3> position, int32_t& status) {
+    std::fill(position.begin(), position.end(), 0.0F);
+    status = kNoSum;
+}
+
+}  // namespace krv

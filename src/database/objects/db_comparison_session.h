@@ -2,6 +2,8 @@
 // The comparison session: the databases a comparing command reads in another
 // session, switched back when the command ends or is abandoned.
 // Implemented in pending.cpp.
+#include <cstdint>
+#include <span>
 
 class DB_ComparisonSession {
 public:
@@ -33,5 +35,16 @@ bool CSECRE(std::span<const int32_t, 2> element, int32_t type);
 bool CSEDEL(std::span<const int32_t, 2> element, int32_t type);
 bool CSEATM(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier);
 bool CSEHMD(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier, int32_t mode);
+// Whether the rule of the attribute changed since the comparison point.
+bool CSERUL(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier);
+// The attributes (CSEATL) or the rules (CSERLL) modified since the
+// comparison point, within the room of values.
+void CSEATL(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> values, int32_t& count);
+void CSERLL(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> values, int32_t& count);
+// The databases and sessions (mode 0 or 1) in which the element was
+// modified relative to the comparison point, one pair a place, within the
+// room of both.
+void CSEMDS(std::span<const int32_t, 2> element, int32_t type, int32_t mode, int32_t& count,
+            std::span<int32_t> databases, std::span<int32_t> sessions);
 
 }  // namespace krv

@@ -12,6 +12,19 @@ namespace krv {
 // True when the element changed since the session of the extract; status 1
 // with the kernel's message kept when that cannot be told.
 bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status);
+// Whether the element was created or deleted, or its attribute or that
+// attribute's rule changed, since the session; the attributes (or, with
+// rules, the attributes whose rules) changed, count in the room and out the
+// codes written. Status 1 with the message kept when that cannot be told.
+bool ELECRE(std::span<const int32_t, 2> element, int32_t type, int32_t session, int32_t& status);
+bool ELEDEL(std::span<const int32_t, 2> element, int32_t type, int32_t session, int32_t& status);
+bool ATTCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t type, int32_t session, int32_t& status);
+bool RULCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t type, int32_t session, int32_t& status);
+void ATCHNG(std::span<const int32_t, 2> element, int32_t type, int32_t session, bool rules, std::span<int32_t> values,
+            int32_t& count, int32_t& status);
+// The session at which the element's database claimed it, 0 when none; -1
+// when that cannot be told.
+int32_t CLMSES(std::span<const int32_t, 2> element);
 // Sets a text pseudo attribute of the element to the counted text (word 0
 // the count, then one character a word) of characters characters; false with
 // the message kept on failure.

@@ -41,6 +41,21 @@ bool CSEHMD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
             int32_t /*mode*/) {
     return false;
 }
+bool CSERUL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/) {
+    return false;
+}
+void CSEATL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count) {
+    count = 0;
+}
+void CSERLL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
+            int32_t& count) {
+    count = 0;
+}
+void CSEMDS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*mode*/, int32_t& count,
+            std::span<int32_t> /*databases*/, std::span<int32_t> /*sessions*/) {
+    count = 0;
+}
 
 }  // namespace krv
 
@@ -172,6 +187,44 @@ bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
     return false;
 }
 
+// The session history of creations, deletions, attributes and rules is not
+// kept yet: every such question reports that it cannot be told.
+namespace {
+
+bool history_unknown(int32_t& status) {
+    constexpr int32_t kCannotTell = 1;
+    status = kCannotTell;
+    return false;
+}
+
+}  // namespace
+
+bool ELECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
+    return history_unknown(status);
+}
+
+bool ELEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
+    return history_unknown(status);
+}
+
+bool ATTCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
+            int32_t& status) {
+    return history_unknown(status);
+}
+
+bool RULCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
+            int32_t& status) {
+    return history_unknown(status);
+}
+
+void ATCHNG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, bool /*rules*/,
+            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
+    count = 0;
+    history_unknown(status);
+}
+
+int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return -1; }
+
 bool USTXPS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute,
             std::span<const int32_t> /*text*/, int32_t /*characters*/) {
     element_layer_message().Reset(41, kPseudoTextRefused);
@@ -189,5 +242,27 @@ void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
         codes[static_cast<std::size_t>(count++)] = attributes.index_code[static_cast<std::size_t>(i)];
     }
 }
+
+}  // namespace krv
+
+// ---- Changes since the comparison point -------------------------------------------
+// No comparison point can be set yet: no element is modified and no
+// connection changed since one.
+#include "database/objects/db_changed_connections.h"
+#include "database/objects/db_utils.h"
+
+void DB_Utils::extractModified(const DB_Element& /*element*/, std::vector<DB_Element>& /*modified*/) {}
+
+void DB_ChangedConnections::extractChangedConnectionsRecursive(const std::vector<DB_Element>& /*elements*/,
+                                                               Kind /*kind*/, bool /*recursive*/,
+                                                               std::vector<DB_Element>& /*connected*/) {}
+
+// ---- Primary members ------------------------------------------------------------------
+// Every member list is its owner's own until shared member lists are kept.
+#include "database/objects/element_membership.h"
+
+namespace krv {
+
+bool PRMMBR(std::span<const int32_t, 2> /*element*/) { return true; }
 
 }  // namespace krv

@@ -203,3 +203,63 @@ void SSTRAN(std::span<const int32_t, 2> /*element*/, std::span<float, 12> transf
 void GSJFDT(int32_t& status) { status = 0; }
 
 }  // namespace krv
+
+// ---- Values the computed attributes read -------------------------------------------
+// No element has a box, p-line or spine yet: the world box reaches the end of
+// the data at once, the other boxes find no geometry and the p-line and
+// spine values do not serve the element; the p-line cache holds nothing.
+#include <algorithm>
+
+#include "geometry/backend/computed_values.h"
+
+namespace krv {
+
+void BOXWOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<float, 6> box, int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = -1;
+}
+
+void BOXAL2(int32_t /*type*/, std::span<const float, 12> /*transform*/, int32_t /*level*/, std::span<float, 6> box,
+            int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = 1;
+}
+
+void BOXELE(int32_t /*type*/, std::span<const float, 12> /*transform*/, std::span<float, 6> box,
+            int32_t /*flags*/, int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = 1;
+}
+
+void PIPLFL(int32_t /*pline*/, std::span<int32_t, 2> pair, bool& first, bool& second, int32_t& status) {
+    std::fill(pair.begin(), pair.end(), 0);
+    first = second = false;
+    status = kPlineUnsuitableElement;
+}
+
+void PISTPT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<float, 18> points,
+            int32_t& status) {
+    std::fill(points.begin(), points.end(), 0.0F);
+    status = kPlineUnsuitableElement;
+}
+
+void PLXTXT(std::span<const int32_t, 2> /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = kPlineUnsuitableElement;
+}
+
+void PATANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& angle,
+            int32_t& status) {
+    angle = 0.0F;
+    status = kPlineUnsuitableElement;
+}
+
+void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status) {
+    std::fill(start.begin(), start.end(), 0.0F);
+    std::fill(end.begin(), end.end(), 0.0F);
+    status = kPlineUnsuitableElement;
+}
+
+void PLLINI() {}
+
+}  // namespace krv

@@ -49,3 +49,45 @@ void VCHOOS(bool /*all*/, std::span<int32_t, 2> /*remembered*/, int32_t /*limit*
 }
 
 }  // namespace krv
+
+// ---- Bolting, catalogue texts and parameter lists ----------------------------------
+// Bolting and the catalogue's own texts and parameter lists are not built:
+// nothing is answered.
+#include "model/catalogue/catalogue_queries.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kNothingKnown = 201;
+
+}  // namespace
+
+void BGTBTO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*joint*/, int32_t& total,
+            int32_t& status) {
+    total = 0;
+    status = kNothingKnown;
+}
+
+void BGTBJN(int32_t /*joint*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNothingKnown;
+}
+
+void CATTXT(int32_t /*attribute*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNothingKnown;
+}
+
+void GATGDP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*qualifier*/, int32_t /*list*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNothingKnown;
+}
+
+void GATDDP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
+            int32_t& status) {
+    count = 0;
+    status = kNothingKnown;
+}
+
+}  // namespace krv

@@ -32,4 +32,13 @@ void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt) {
     HCRTEL(area, nwds, ns, elmnt);
 }
 
+ScratchElement::ScratchElement(int32_t nwds, int32_t ns) {
+    PCRTAR();
+    PCRTEL(nwds, ns, element_);
+}
+
+ScratchElement::~ScratchElement() {
+    if (element_ != 0) HDLTEL(element_);
+}
+
 }  // namespace krv

@@ -19,4 +19,19 @@ void PCRTAR();
 // is 0 when the scratch area does not exist yet (without a report).
 void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt);
 
+// A work element of the scratch area (made with it when needed) that is
+// deleted when it goes, on every path out of its scope; element() is 0
+// when none could be made.
+class ScratchElement {
+public:
+    ScratchElement(int32_t nwds, int32_t ns);
+    ~ScratchElement();
+    ScratchElement(const ScratchElement&) = delete;
+    ScratchElement& operator=(const ScratchElement&) = delete;
+    int32_t element() const { return element_; }
+
+private:
+    int32_t element_ = 0;
+};
+
 }  // namespace krv

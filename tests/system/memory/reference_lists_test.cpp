@@ -126,6 +126,25 @@ TEST_F(ScratchAreaTest, ElementsComeFromTheScratchTreeArea) {
     expect_no_report();
 }
 
+// A work element goes with its scope, on a return from inside it too; the
+// first makes the scratch area when there is none.
+TEST_F(ScratchAreaTest, AScopedWorkElementGoesWithItsScope) {
+    int32_t kept = 0;
+    const auto first_string_length = [&kept](bool leave_early) {
+        const ScratchElement work(0, 1);
+        kept = work.element();
+        HPUTS1(work.element(), 1, "text", 4);
+        if (leave_early) return -1;
+        return HQNCS1(work.element(), 1);
+    };
+    EXPECT_EQ(first_string_length(false), 4);
+    EXPECT_NE(kept, 0);
+    EXPECT_FALSE(HQEXST(kept));
+    EXPECT_EQ(first_string_length(true), -1);
+    EXPECT_FALSE(HQEXST(kept));
+    expect_no_report();
+}
+
 TEST_F(ScratchAreaTest, FailureInTheScratchAreaEndsTheProgram) {
     PCRTAR();
     int32_t e = 0;

@@ -19,13 +19,23 @@ inline constexpr int32_t bad_element = 202;
 inline constexpr int32_t uda_unknown = 203;
 inline constexpr int32_t uda_not_on_type = 204;
 inline constexpr int32_t wrong_kind = 206;       // another kind, or not a single value
+inline constexpr int32_t no_property = 207;      // no catalogue property of the key
 inline constexpr int32_t family_qualifier = 208; // a family refuses the qualifier
+inline constexpr int32_t family_real_qualifier = 209;  // a value outside its property's limits
+inline constexpr int32_t no_text = 220;          // a value or text could not be formed
 inline constexpr int32_t not_on_tube = 222;
 inline constexpr int32_t no_value = 223;
+inline constexpr int32_t no_pline = 224;         // no p-line of the key
+inline constexpr int32_t no_member_of_number = 225;  // no catalogue member of the number
 inline constexpr int32_t word_index = 226;       // fewer word values than the index
 inline constexpr int32_t uda_other_kind = 229;
 inline constexpr int32_t no_frame = 231;
+inline constexpr int32_t not_reached = 232;      // a catalogue element cannot be made current
 inline constexpr int32_t no_owner = 233;
+inline constexpr int32_t chain_ends = 237;       // an owner chain ends before the number
+inline constexpr int32_t unknown_type_word = 238;
+inline constexpr int32_t no_world = 239;
+inline constexpr int32_t no_port = 563;          // a port, its set or its element not reached
 }  // namespace getter_status
 
 // The dictionary's value kinds (its TYPE property).

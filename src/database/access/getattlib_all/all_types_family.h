@@ -3,7 +3,7 @@
 // the dispatchers call directly for attributes whose database-type list
 // begins with ALL. Each routine keeps the family contract of
 // pseudo_dispatch.h and has the arguments of its slot.
-// Implemented in ../pending.cpp.
+// Implemented in one file per kind of value.
 #include <cstdint>
 #include <span>
 

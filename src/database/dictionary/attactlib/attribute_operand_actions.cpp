@@ -3,6 +3,7 @@
 // or a range checked against its number of values.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_operand.h"
@@ -24,6 +25,15 @@ constexpr int32_t kSettableProperty = 929276;
 // The attribute-context words of steps 10 and 11.
 constexpr int32_t kDesignContext = 860359;
 constexpr int32_t kParameterContext = 564289;
+
+constexpr int32_t kQualifierProperty = name_code("QUAL");
+// The qualifier kinds of QUAL, and the special-form steps that read each.
+constexpr int32_t kIntegerQualifier = 1;
+constexpr int32_t kIntegerOrMinusOneQualifier = 2;
+constexpr int32_t kTypeQualifier = 3;
+constexpr int32_t kWordQualifier = 5;
+constexpr int32_t kCommandModule = 47;
+constexpr int32_t kNotRecognisedHere = 15;
 
 constexpr int32_t kOperandStepUnknown = 160;
 constexpr int32_t kUserDefinedNotHere = 7;
@@ -104,6 +114,38 @@ void range_end() {
     operand.last = end;
 }
 
+// The qualifier after the attribute (step 13 an integer token, 14 an element
+// type or word token), read as the attribute's QUAL says; a token the
+// attribute takes no qualifier of fails the line as a word out of place.
+void qualifier_token(bool integer) {
+    int32_t kind = 0;
+    int32_t status = 0;
+    ATAINT(attribute_operand().key, kQualifierProperty, kind, status);
+    int32_t special = 0;
+    if (status == 0 && integer && kind == kIntegerQualifier) special = 18;
+    if (status == 0 && integer && kind == kIntegerOrMinusOneQualifier) special = 19;
+    if (status == 0 && !integer && kind == kTypeQualifier) special = 65;
+    if (status == 0 && !integer && kind == kWordQualifier) special = 62;
+    if (special == 0) {
+        PRMESS(kCommandModule, kNotRecognisedHere);
+        LABORT();
+        return;
+    }
+    // The digits come as they were typed: the special forms read their value.
+    if (integer) {
+        std::array<char, 12> digits{};
+        const int32_t length = std::clamp(TKNUMT(digits), 0, static_cast<int32_t>(digits.size()));
+        int64_t value = 0;
+        for (int32_t i = 0; i < length && digits[static_cast<std::size_t>(i)] >= '0' &&
+                            digits[static_cast<std::size_t>(i)] <= '9';
+             ++i) {
+            value = std::min<int64_t>(value * 10 + (digits[static_cast<std::size_t>(i)] - '0'), INT32_MAX);
+        }
+        TKSVLI(static_cast<int32_t>(value));
+    }
+    ATCSA(special);
+}
+
 }  // namespace
 
 AttributeOperand& attribute_operand() {
@@ -152,6 +194,8 @@ void ATCNUM(int32_t& step) {
         case 12:
             operand.first = -1;
             return;
+        case 13: return qualifier_token(true);
+        case 14: return qualifier_token(false);
         default: operand_abandoned(kOperandStepUnknown);
     }
 }

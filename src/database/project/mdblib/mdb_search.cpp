@@ -149,6 +149,12 @@ void MDMEMB(int32_t& position) {
     if (db_last_error() == 0 && state == 0) return;
     db_clear_error();
     DBEFOR();
+    // An element without a members list has no position in one.
+    if (db_last_error() != 0) {
+        db_clear_error();
+        position = 0;
+        return;
+    }
     DLOCN(state, position);
     db_clear_error();
 }

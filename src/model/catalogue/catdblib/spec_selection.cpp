@@ -43,7 +43,12 @@ bool selection_values(std::span<const int32_t, 2> element, int32_t type, int32_t
         if (!catalogue_go_to(element)) return false;
         if (type != names::kImpliedTube) {
             DGETI(name_code("ARRI"), number);
-            if (db_last_error() != 0) return false;
+            // An element without an arrive number (a world, a site) selects
+            // nothing; its error must not outlive the stack it was met in.
+            if (db_last_error() != 0) {
+                db_clear_error();
+                return false;
+            }
         }
         if (!catalogue_reference(kDbSettingOwnerReference, owner)) return false;
     }

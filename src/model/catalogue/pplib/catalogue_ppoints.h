@@ -6,7 +6,7 @@
 // element's own frame. PPOINT, PARRIV, PLEAVE and QSCPOS, which the model's
 // lower layers call too, are declared in database/changes/catalogue_ppoints.h.
 // Implemented in catalogue_ppoints.cpp, ppoint_quantities.cpp,
-// end_ppoints.cpp and outside_diameters.cpp.
+// end_ppoints.cpp, outside_diameters.cpp and element_ppoint_data.cpp.
 #include <cstdint>
 #include <span>
 
@@ -71,6 +71,12 @@ void PPSPIN(int32_t& number, bool& valid);
 // The data of the current positioned p-point element: position, orientation
 // (by columns), bore and connection type.
 void PORTDT(std::span<float, 3> position, std::span<float, 9> orientation, float& bore, int32_t& connection,
+            int32_t& status);
+// The p-point data the current element gives of itself: its position (by its
+// type: a positioned p-point's from its own attributes, any other element's
+// POS), its orientation's matrix (by columns), bore and connection type;
+// status 1, the position zero, when the position cannot be read.
+void PPELDT(std::span<float, 3> position, std::span<float, 9> orientation, float& bore, int32_t& connection,
             int32_t& status);
 
 }  // namespace krv

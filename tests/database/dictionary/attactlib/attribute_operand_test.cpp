@@ -89,6 +89,46 @@ TEST_F(OperandActions, ByNameWithAnIndex) {
     EXPECT_EQ(collected(), (Collected{name_code("LEVE"), 1, 1, 2, 0, 0}));
 }
 
+TEST_F(OperandActions, AQualifierFollowsTheAttributeOfItsKind) {
+    // The dictionary's QUAL says what an attribute takes: PPOS and CUTNAM an
+    // integer, PARENT an element type, FRSTW a word (a database type's).
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    grammar.start_at("ATQNUM");
+    grammar.bind("ATCNUM", &ATCNUM);
+    grammar.bind("ATCSA", &ATCSA);
+    grammar.bind("VAL", &VAL);
+    install(grammar);
+    struct Case {
+        std::string line;
+        int32_t key;
+        int32_t qualifier;
+    };
+    const std::vector<Case> cases{
+        {"PPOS 1", name_code("PPOS"), 1},
+        {"CUTNAM 8", name_code("CUTNAM"), 8},
+        {"PARENT SITE", name_code("PARENT"), name_code("SITE")},
+        {"FRSTW CATA", name_code("FRSTW"), name_code("CATA")},
+        {"PPOS", name_code("PPOS"), 0},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        attribute_operand() = AttributeOperand{};
+        run_commands(c.line + "\n", errors);
+        EXPECT_EQ(errors, "") << c.line;
+        const Collected got = collected();
+        EXPECT_EQ(got.key, c.key) << c.line;
+        EXPECT_EQ(got.qualifier, c.qualifier) << c.line;
+        EXPECT_EQ(got.status, 0) << c.line;
+    }
+    // A qualifier of a kind the attribute does not take fails the line, as
+    // does one after an attribute that takes none.
+    for (const std::string line : {"PARENT 5", "PPOS SITE", "XLEN 3"}) {
+        std::string errors;
+        run_commands(line + "\n", errors);
+        EXPECT_NE(errors.find("Command not recognised here"), std::string::npos) << line << ": " << errors;
+    }
+}
+
 TEST_F(OperandActions, IndexProblemsAreStatusesOfTheOperand) {
     TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
     grammar.start_at("ATCNUM");
@@ -150,7 +190,7 @@ TEST_F(OperandActions, StepsTheActionsDoNotTakeAbandonTheCommand) {
     };
     const std::vector<Case> cases{
         {&ATCNUM, 3, "does not know this step"}, {&ATCNUM, 5, "does not know this step"},
-        {&ATCNUM, 13, "does not know this step"}, {&ATCNUM, 0, "does not know this step"},
+        {&ATCNUM, 15, "does not know this step"}, {&ATCNUM, 0, "does not know this step"},
         {&ATCNUM, 9, "for debugging only"},        {&ATCSA, 5, "does not know this step"},
         {&ATCSA, 47, "does not know this step"},  {&ATCSA, 176, "does not know this step"},
         {&ATCSA, 20, "does not know this step"},

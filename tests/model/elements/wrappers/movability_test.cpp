@@ -1,11 +1,16 @@
 // The movability rule: every position and orientation attribute of the
 // element must be modifiable and its database must let this user change it;
-// an element without a position of its own moves with all its members.
+// an element without a position of its own moves with all its members. The
+// attribute lists, modifiability and claims are the database's own; that an
+// unclaimed element of a multiwrite database stays put is shown on a real
+// multiwrite database (project_worlds_test.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
 #include "database/project/files/db_db.h"
 #include "system/text/name_codes.h"
 #include "wrapper_fixture.h"
@@ -30,13 +35,6 @@ public:
 
 class Movability : public WrapperDatabase {
 protected:
-    void SetUp() override {
-        WrapperDatabase::SetUp();
-        computed_values().attribute_lists[words("/E1X")] = {name_code("NAME"), name_code("POS"), name_code("ORI")};
-        computed_values().attribute_lists[words("/E1")] = {name_code("NAME")};
-        computed_values().attribute_lists[words("/E2")] = {name_code("NAME")};
-        computed_values().modifiable[words("/E1X")] = true;
-    }
     void describe(int32_t access, int32_t claims) {
         database_.reset();
         database_ = std::make_unique<DescribedDatabase>(kDesignDbno, access, claims);
@@ -54,33 +52,39 @@ TEST_F(Movability, TheDatabaseAccessAndClaimModesDecide) {
     struct Case {
         int32_t access;
         int32_t claims;
-        bool claimed;
         bool movable;
     };
+    // Nothing of the fixture's database is claimed.
     const Case cases[] = {
-        {0, 1, false, true},   // update
-        {2, 1, false, true},   // overwrite
-        {1, 2, false, true},   // multiwrite, implicit claims
-        {1, 0, true, true},    // multiwrite, explicit claims, claimed here
-        {1, 0, false, false},  // not claimed
-        {1, 1, true, false},   // claims off
-        {1, 7, true, false},
-        {3, 2, true, false},   // controlled
+        {0, 1, true},   // update
+        {2, 1, true},   // overwrite
+        {1, 2, true},   // multiwrite, implicit claims
+        {1, 0, false},  // multiwrite, explicit claims, not claimed
+        {1, 1, false},  // claims off
+        {1, 7, false},
+        {3, 2, false},  // controlled
     };
     for (const Case& c : cases) {
         describe(c.access, c.claims);
-        computed_values().claimed[words("/E1X")] = c.claimed;
         EXPECT_EQ(wrap("/E1X")->getIsMovable(), c.movable) << "access " << c.access << ", claims " << c.claims;
     }
 }
 
+// A pipe holds no position: it moves with its branches, which hold their
+// head and tail positions.
 TEST_F(Movability, AnElementWithoutAPositionMovesWithAllItsMembersAndNotAlone) {
     describe(0, 2);
-    EXPECT_TRUE(wrap("/E1")->getIsMovable()) << "its one member is movable";
-    EXPECT_FALSE(wrap("/E2")->getIsMovable()) << "no position and no members";
-    computed_values().modifiable[words("/E1X")] = false;
-    EXPECT_FALSE(wrap("/E1X")->getIsMovable());
-    EXPECT_FALSE(wrap("/E1")->getIsMovable());
+    EXPECT_TRUE(wrap("/E1X")->getIsMovable()) << "a box has a position";
+    const DB_Element empty = make_member(element("/Z1"), NOUN_PIPE);
+    ASSERT_TRUE(empty.isOK());
+    EXPECT_FALSE(wrap(empty)->getIsMovable()) << "no position and no members";
+    DB_Element branch = element("/B2");
+    ASSERT_TRUE(branch->mrbPutAtt(*ATT_LOCK, true));
+    EXPECT_FALSE(wrap("/B2")->getIsMovable()) << "locked";
+    EXPECT_FALSE(wrap("/P1")->getIsMovable()) << "one branch is locked";
+    EXPECT_TRUE(wrap("/B1")->getIsMovable());
+    ASSERT_TRUE(branch->mrbPutAtt(*ATT_LOCK, false));
+    EXPECT_TRUE(wrap("/P1")->getIsMovable()) << "every branch is movable";
 }
 
 TEST_F(Movability, NothingMovesInADatabaseTheProjectDoesNotKnow) {

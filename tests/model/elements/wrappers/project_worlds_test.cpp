@@ -72,12 +72,6 @@ TEST_F(ProjectWorlds, AnElementOfAnUpdateDatabaseMovesWhenItsPositionMayChange) 
     const DB_Element third = site("/S3");
     ASSERT_TRUE(first.isOK());
     ASSERT_TRUE(third.isOK());
-    for (const DB_Element& s : {first, third}) {
-        const ElementWords words{s->asPointer()[0], s->asPointer()[1]};
-        computed_values().attribute_lists[words] = {name_code("NAME"), name_code("POS")};
-        computed_values().modifiable[words] = true;
-        computed_values().claimed[words] = false;
-    }
     EXPECT_TRUE(MUVO_Element(first).getIsMovable());
     const DB_DB* multiwrite = DB_DB::findDB(3);
     ASSERT_NE(multiwrite, nullptr);

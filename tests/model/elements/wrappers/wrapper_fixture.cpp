@@ -54,36 +54,6 @@ void family_reals(GetterElement element, int32_t /*type*/, int32_t attribute, in
     }
 }
 
-void family_words(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-                  std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    if (attribute != name_code("ATTLIS")) {
-        found = false;
-        status = kNotServed;
-        return;
-    }
-    if (const auto* codes = answer(computed_values().attribute_lists, element, found, status)) {
-        std::copy(codes->begin(), codes->end(), values.begin());
-        count = static_cast<int32_t>(codes->size());
-    }
-}
-
-void family_logicals(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
-                     std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    const bool modifiable = attribute == name_code("MODATT");
-    if (!modifiable && attribute != name_code("LCLMH")) {
-        found = false;
-        status = kNotServed;
-        return;
-    }
-    const auto& table = modifiable ? computed_values().modifiable : computed_values().claimed;
-    if (const bool* value = answer(table, element, found, status)) {
-        values[0] = *value ? -1 : 0;
-        count = 1;
-    }
-}
-
 template <typename Routine>
 void store(int32_t slot, Routine* routine) {
     int32_t status = 0;
@@ -102,8 +72,6 @@ void register_wrapper_families() {
     store(kPseudoPositionSlot, &family_three);
     store(kPseudoOrientationSlot, &family_three);
     store(kPseudoRealSlot, &family_reals);
-    store(kPseudoWordSlot, &family_words);
-    store(kPseudoLogicalSlot, &family_logicals);
 }
 
 void WrapperDatabase::SetUp() {

@@ -1,8 +1,11 @@
 #pragma once
 // The design database of the object layer's fixture (design_fixture.h), with
-// the computed attributes the wrappers read answered by a family of the
+// the computed attributes of the modelling family that the wrappers read
+// (world positions, orientations and boxes) answered by a family of the
 // tests for the design database type: each element answers what the test
-// set for it and nothing else. The automatic factory is current.
+// set for it and nothing else. Its attribute lists, whether they may change
+// and its claims are the family of every database type's, as the database
+// holds them. The automatic factory is current.
 //
 //   (world) > /S1 (SITE) > /Z1 (ZONE) > /E1, /E2 (EQUI), /P1 (PIPE)
 //   /E1 > /E1X (BOX)
@@ -29,9 +32,6 @@ struct ComputedValues {
     std::map<ElementWords, std::array<float, 3>> world_positions;     // WORPOS
     std::map<ElementWords, std::array<float, 3>> world_orientations;  // WORI, as three angles
     std::map<ElementWords, std::vector<float>> world_volumes;         // WVOL
-    std::map<ElementWords, std::vector<int32_t>> attribute_lists;     // ATTLIS, name codes
-    std::map<ElementWords, bool> modifiable;                          // MODATT, any qualifier
-    std::map<ElementWords, bool> claimed;                             // LCLMH
 };
 ComputedValues& computed_values();
 // Registers the family (answering computed_values()) for the design type.

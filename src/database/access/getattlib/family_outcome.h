@@ -1,0 +1,25 @@
+#pragma once
+// The ends of a family routine's branches, as the contract of
+// pseudo_dispatch.h has them: a status always comes with found false, and a
+// refused qualifier (208, and 209 for the reals) names the attribute and the
+// qualifier as name inserts 1 and 2.
+#include <cstdint>
+
+#include "database/access/getattlib/getter_statuses.h"
+
+namespace krv {
+
+inline void pseudo_fail(int32_t code, bool& found, int32_t& status) {
+    found = false;
+    status = code;
+}
+
+inline void pseudo_not_served(bool& found, int32_t& status) {
+    pseudo_fail(getter_status::not_answered, found, status);
+}
+
+// Found false whenever the status is not 0; the qualifier inserts on 208
+// (and on 209 when the family's reals ask for it).
+void pseudo_finish(int32_t attribute, int32_t qualifier, bool reals, bool& found, int32_t& status);
+
+}  // namespace krv
