@@ -25,7 +25,7 @@ constexpr int32_t kPulledY = 2;
 bool is_automatic(float coordinate) { return coordinate == kAutomaticPosition; }
 
 // A reference for automatic placement: a gadget placed before, not a menu bar.
-bool places_after(int32_t gadget) { return gadget != 0 && HQEXST(gadget) && HQTYPE(gadget) != forms_kind::BAR; }
+bool places_after(const KestroElementView& gadget) { return gadget.live() && gadget.type() != forms_kind::BAR; }
 
 // The coordinate aligned on the last box: 1 (top) or 3 (left) keeps its
 // start, 2 (bottom) or 4 (right) lines the ends up, 5 the middles.
@@ -40,8 +40,8 @@ float aligned(int32_t alignment, float start, float end, float size) {
 
 int32_t pixels(float value) { return static_cast<int32_t>(std::lround(value)); }
 
-LayoutBox box_of(int32_t gadget) {
-    const GadgetWords g(gadget);
+LayoutBox box_of(const KestroElementView& gadget) {
+    const GadgetWords g(gadget.words());
     const float x = g.real(gadget_word::X);
     const float y = g.real(gadget_word::Y);
     return {x, y, x + g.real(gadget_word::WIDTH), y + g.real(gadget_word::HEIGHT)};
@@ -69,7 +69,7 @@ void FMGFSN(float factor, int32_t which) {
 }
 
 LayoutBox VFXGLM() {
-    const int32_t last = definition_layout().last_gadget;
+    const KestroElementView last = kestro_view(definition_layout().last_gadget);
     return places_after(last) ? box_of(last) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
 }
 
@@ -82,7 +82,8 @@ float VFXGCO(int32_t gadget, int32_t axis, int32_t edge) {
 }
 
 int32_t FZGPOS(float width, float height, const LayoutBox& last, float& x, float& y) {
-    return position_after(width, height, last, places_after(definition_layout().last_gadget) ? 1.0F : 0.0F, x, y);
+    const bool after = places_after(kestro_view(definition_layout().last_gadget));
+    return position_after(width, height, last, after ? 1.0F : 0.0F, x, y);
 }
 
 namespace {
@@ -132,13 +133,14 @@ int32_t position_after(float width, float height, const LayoutBox& last, float g
 
 int32_t FFIGDT(int32_t gadget) {
     DefinitionLayout& layout = definition_layout();
-    if (!HQEXST(gadget)) return 0;
-    // One read of the gadget's words and one write of its box: a form's
-    // definition finishes every gadget through here.
-    const GadgetWords words(gadget);
+    // One look-up of the gadget, one of the gadget before and one write of
+    // the box: a form's definition finishes every gadget through here.
+    const KestroElementView element = kestro_view(gadget);
+    if (!element.live()) return 0;
+    const GadgetWords words(element.words());
     float width = 0.0F;
     float height = 0.0F;
-    gadget_size(gadget, HQTYPE(gadget), words, width, height);
+    gadget_size(gadget, element, width, height);
     float x = words.real(gadget_word::X);
     float y = words.real(gadget_word::Y);
     if (layout.defining_radio && layout.radio_group != 0) {
@@ -148,8 +150,9 @@ int32_t FFIGDT(int32_t gadget) {
             HPUTRA(layout.radio_group, gadget_word::X, declared, 2);
         }
     }
-    const bool after = places_after(layout.last_gadget);
-    const LayoutBox last = after ? box_of(layout.last_gadget) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
+    const KestroElementView before = kestro_view(layout.last_gadget);
+    const bool after = places_after(before);
+    const LayoutBox last = after ? box_of(before) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
     int32_t status = 0;
     if (FZQNWF()) {
         const LayoutMetrics m = layout_metrics();
