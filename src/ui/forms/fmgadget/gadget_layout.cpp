@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <span>
 
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
@@ -45,6 +47,20 @@ LayoutBox box_of(const KestroElementView& gadget) {
     const float x = g.real(gadget_word::X);
     const float y = g.real(gadget_word::Y);
     return {x, y, x + g.real(gadget_word::WIDTH), y + g.real(gadget_word::HEIGHT)};
+}
+
+// The box (x, y, width, height) into words 2 to 5 of the live gadget: in
+// place when it has them, as HPUTRA would store them; a shorter gadget is
+// extended by HPUTRA itself.
+void put_box(int32_t gadget, const std::array<float, 4>& box) {
+    const std::span<int32_t> words = HQIXIR(gadget);
+    if (words.size() < static_cast<std::size_t>(gadget_word::HEIGHT)) {
+        HPUTRA(gadget, gadget_word::X, box, 4);
+        return;
+    }
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        words[static_cast<std::size_t>(gadget_word::X) - 1 + i] = std::bit_cast<int32_t>(box[i]);
+    }
 }
 
 // FZGPOS with its gap known: 1 after a gadget that places others, else 0.
@@ -133,8 +149,9 @@ int32_t position_after(float width, float height, const LayoutBox& last, float g
 
 int32_t FFIGDT(int32_t gadget) {
     DefinitionLayout& layout = definition_layout();
-    // One look-up of the gadget, one of the gadget before and one write of
-    // the box: a form's definition finishes every gadget through here.
+    // One look-up of the gadget, one of the gadget before and one of the
+    // gadget to store its box: a form's definition finishes every gadget
+    // through here.
     const KestroElementView element = kestro_view(gadget);
     if (!element.live()) return 0;
     const GadgetWords words(element.words());
@@ -161,8 +178,7 @@ int32_t FFIGDT(int32_t gadget) {
     } else {
         status = position_after(width, height, last, after ? 1.0F : 0.0F, x, y);
     }
-    const std::array<float, 4> placed{x, y, width, height};
-    HPUTRA(gadget, gadget_word::X, placed, 4);
+    put_box(gadget, {x, y, width, height});
     const float corner_x = x + width;
     const float corner_y = y + height;
     bool frame_open = false;
