@@ -1,4 +1,5 @@
-// Creating, copying and deleting elements, and their type words.
+// Creating, copying and deleting elements, their type words, and views of
+// an element read in one look-up.
 #include <algorithm>
 #include <cstring>
 
@@ -102,6 +103,19 @@ int32_t HQTYPE(int32_t elmnt) {
         return 0;
     }
     return ref->element->type;
+}
+
+KestroElementView kestro_view(int32_t elmnt) {
+    const std::optional<KestroRef> ref = kestro_resolve(elmnt);
+    if (!ref) return {};
+    const KESTRO_Element& element = *ref->element;
+    return {element, element.type, {element.words.get(), static_cast<std::size_t>(element.word_count)}};
+}
+
+std::optional<std::string_view> KestroElementView::string(int32_t istr) const {
+    if (element_ == nullptr || istr < 1 || istr > element_->string_count()) return std::nullopt;
+    const KESTRO_String& string = element_->string_data()[istr - 1];
+    return std::string_view(string.chars.get(), string.length);
 }
 
 void HTYPEL(int32_t elmnt, int32_t type) {

@@ -9,6 +9,7 @@
 // kestro_strings.cpp, kestro_trees.cpp, kestro_words.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -197,6 +198,31 @@ private:
     std::span<int32_t> words_;
 };
 KestroRealWords HQRXIR(int32_t elmnt);
+
+// One look-up of a live element for a reader of several of its parts: its
+// type word, its words in place and its strings, each as the single routines
+// give them, valid until the element's words or strings next change size or it
+// is deleted. A handle naming no live element gives a view that is not live,
+// with no report: the reader decides what to report.
+struct KESTRO_Element;
+class KestroElementView {
+public:
+    KestroElementView() = default;
+    KestroElementView(const KESTRO_Element& element, int32_t type, std::span<const int32_t> words)
+        : element_(&element), type_(type), words_(words) {}
+    bool live() const { return element_ != nullptr; }
+    int32_t type() const { return type_; }
+    std::span<const int32_t> words() const { return words_; }
+    // String istr (1..count, no counting from the end) as stored; nothing when
+    // the element has no such string.
+    std::optional<std::string_view> string(int32_t istr) const;
+
+private:
+    const KESTRO_Element* element_ = nullptr;
+    int32_t type_ = 0;
+    std::span<const int32_t> words_;
+};
+KestroElementView kestro_view(int32_t elmnt);
 
 // ---- Strings and vectors --------------------------------------------------
 // String positions istr follow the word-position rule over the string array.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "module/fatal_handler.h"
 #include "support/child_process.h"
@@ -219,6 +220,38 @@ TEST_F(MemoryAreas, CopyIntoItsOwnAreaSurvivesTheSlotTableGrowing) {
     EXPECT_EQ(copy, a + 4 * 128);
     EXPECT_EQ(HGETI1(copy, 1), 31);
     EXPECT_EQ(string_at(copy, 1), "kept");
+    expect_no_report();
+}
+
+TEST_F(MemoryAreas, ViewGivesTypeWordsInPlaceAndStringsOfALiveElementOnly) {
+    const int32_t a = area();
+    const int32_t e = element(a);
+    const std::array<int32_t, 3> values = {7, -8, 9};
+    HPUTIA(e, 1, values, 3);
+    HPUTS1(e, 0, "first", 5);
+    HPUTS1(e, 0, "", 0);
+    HTYPEL(e, 4242);
+    const KestroElementView view = kestro_view(e);
+    ASSERT_TRUE(view.live());
+    EXPECT_EQ(view.type(), 4242);
+    EXPECT_EQ(std::vector<int32_t>(view.words().begin(), view.words().end()),
+              std::vector<int32_t>(values.begin(), values.end()));
+    HPUTI1(e, 2, 80);
+    EXPECT_EQ(view.words()[1], 80);
+    EXPECT_EQ(view.string(1), "first");
+    EXPECT_EQ(view.string(2), "");
+    for (const int32_t missing : {0, -1, 3}) EXPECT_FALSE(view.string(missing).has_value()) << missing;
+    const KestroElementView bare = kestro_view(element(a));
+    EXPECT_TRUE(bare.live());
+    EXPECT_TRUE(bare.words().empty());
+    EXPECT_FALSE(bare.string(1).has_value());
+    const int32_t gone = element(a);
+    HDLTEL(gone);
+    for (const int32_t dead : {0, gone, e + 128 * 100, 77 + 128}) {
+        const KestroElementView none = kestro_view(dead);
+        EXPECT_FALSE(none.live()) << dead;
+        EXPECT_FALSE(none.string(1).has_value()) << dead;
+    }
     expect_no_report();
 }
 

@@ -239,6 +239,19 @@ TEST_F(FormsLayout, TheFirstGadgetAndMenuBarsPlaceWithoutAGap) {
     EXPECT_EQ(other, 0);
 }
 
+TEST_F(FormsLayout, AGadgetShortOfItsBoxWordsIsExtendedToHoldThem) {
+    int32_t form = 0;
+    FDFFRM("S", form);
+    int32_t gadget = 0;
+    HCRTEL(FZMAIN(), 1, gadget_string::TAG, gadget);
+    HTYPEL(gadget, forms_kind::BUTTON);
+    HPUTS1(gadget, gadget_string::TAG, "OK", 2);
+    // Words past the end read 0: an explicit position at the origin.
+    EXPECT_EQ(FFIGDT(gadget), 0);
+    EXPECT_EQ(HQLNIR(gadget), gadget_word::HEIGHT);
+    EXPECT_EQ(box(gadget), (std::array<float, 4>{0.0F, 0.0F, 4.0F, 1.5F}));
+}
+
 TEST_F(FormsLayout, InsideAFramePixelsCountFromTheFrameRoundedAwayFromZero) {
     const int32_t form = define_form("G");
     const int32_t frame = add_gadget(form, forms_kind::FRAME, "FR");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <span>
 
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
@@ -25,7 +27,7 @@ constexpr int32_t kPulledY = 2;
 bool is_automatic(float coordinate) { return coordinate == kAutomaticPosition; }
 
 // A reference for automatic placement: a gadget placed before, not a menu bar.
-bool places_after(int32_t gadget) { return gadget != 0 && HQEXST(gadget) && HQTYPE(gadget) != forms_kind::BAR; }
+bool places_after(const KestroElementView& gadget) { return gadget.live() && gadget.type() != forms_kind::BAR; }
 
 // The coordinate aligned on the last box: 1 (top) or 3 (left) keeps its
 // start, 2 (bottom) or 4 (right) lines the ends up, 5 the middles.
@@ -40,11 +42,25 @@ float aligned(int32_t alignment, float start, float end, float size) {
 
 int32_t pixels(float value) { return static_cast<int32_t>(std::lround(value)); }
 
-LayoutBox box_of(int32_t gadget) {
-    const GadgetWords g(gadget);
+LayoutBox box_of(const KestroElementView& gadget) {
+    const GadgetWords g(gadget.words());
     const float x = g.real(gadget_word::X);
     const float y = g.real(gadget_word::Y);
     return {x, y, x + g.real(gadget_word::WIDTH), y + g.real(gadget_word::HEIGHT)};
+}
+
+// The box (x, y, width, height) into words 2 to 5 of the live gadget: in
+// place when it has them, as HPUTRA would store them; a shorter gadget is
+// extended by HPUTRA itself.
+void put_box(int32_t gadget, const std::array<float, 4>& box) {
+    const std::span<int32_t> words = HQIXIR(gadget);
+    if (words.size() < static_cast<std::size_t>(gadget_word::HEIGHT)) {
+        HPUTRA(gadget, gadget_word::X, box, 4);
+        return;
+    }
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        words[static_cast<std::size_t>(gadget_word::X) - 1 + i] = std::bit_cast<int32_t>(box[i]);
+    }
 }
 
 // FZGPOS with its gap known: 1 after a gadget that places others, else 0.
@@ -69,7 +85,7 @@ void FMGFSN(float factor, int32_t which) {
 }
 
 LayoutBox VFXGLM() {
-    const int32_t last = definition_layout().last_gadget;
+    const KestroElementView last = kestro_view(definition_layout().last_gadget);
     return places_after(last) ? box_of(last) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
 }
 
@@ -82,7 +98,8 @@ float VFXGCO(int32_t gadget, int32_t axis, int32_t edge) {
 }
 
 int32_t FZGPOS(float width, float height, const LayoutBox& last, float& x, float& y) {
-    return position_after(width, height, last, places_after(definition_layout().last_gadget) ? 1.0F : 0.0F, x, y);
+    const bool after = places_after(kestro_view(definition_layout().last_gadget));
+    return position_after(width, height, last, after ? 1.0F : 0.0F, x, y);
 }
 
 namespace {
@@ -132,13 +149,15 @@ int32_t position_after(float width, float height, const LayoutBox& last, float g
 
 int32_t FFIGDT(int32_t gadget) {
     DefinitionLayout& layout = definition_layout();
-    if (!HQEXST(gadget)) return 0;
-    // One read of the gadget's words and one write of its box: a form's
-    // definition finishes every gadget through here.
-    const GadgetWords words(gadget);
+    // One look-up of the gadget, one of the gadget before and one of the
+    // gadget to store its box: a form's definition finishes every gadget
+    // through here.
+    const KestroElementView element = kestro_view(gadget);
+    if (!element.live()) return 0;
+    const GadgetWords words(element.words());
     float width = 0.0F;
     float height = 0.0F;
-    gadget_size(gadget, HQTYPE(gadget), words, width, height);
+    gadget_size(gadget, element, width, height);
     float x = words.real(gadget_word::X);
     float y = words.real(gadget_word::Y);
     if (layout.defining_radio && layout.radio_group != 0) {
@@ -148,8 +167,9 @@ int32_t FFIGDT(int32_t gadget) {
             HPUTRA(layout.radio_group, gadget_word::X, declared, 2);
         }
     }
-    const bool after = places_after(layout.last_gadget);
-    const LayoutBox last = after ? box_of(layout.last_gadget) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
+    const KestroElementView before = kestro_view(layout.last_gadget);
+    const bool after = places_after(before);
+    const LayoutBox last = after ? box_of(before) : LayoutBox{0.0F, 0.0F, 0.0F, 0.0F};
     int32_t status = 0;
     if (FZQNWF()) {
         const LayoutMetrics m = layout_metrics();
@@ -158,8 +178,7 @@ int32_t FFIGDT(int32_t gadget) {
     } else {
         status = position_after(width, height, last, after ? 1.0F : 0.0F, x, y);
     }
-    const std::array<float, 4> placed{x, y, width, height};
-    HPUTRA(gadget, gadget_word::X, placed, 4);
+    put_box(gadget, {x, y, width, height});
     const float corner_x = x + width;
     const float corner_y = y + height;
     bool frame_open = false;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/console/console.h"
 #include "system/memory/memory_areas.h"
@@ -41,12 +43,19 @@ struct Units {
     float label_lines(int32_t tag) const { return tag > 0 ? v(MeasuredWidget::label) : 0.0F; }
 };
 
-// The displayed characters of the tag.
-int32_t tag_length(int32_t gadget) {
-    std::array<char, 1024> text;  // NOLINT: filled by the store up to its count
-    int32_t count = 0;
-    HGETS1(gadget, gadget_string::TAG, text, count);
-    return count > 0 ? CHMBCL(std::string_view(text.data(), static_cast<std::size_t>(count))) : 0;
+// The displayed characters of the tag's first 1024 bytes, the most a tag
+// is read for.
+int32_t tag_length(int32_t gadget, const KestroElementView& element) {
+    constexpr std::size_t kTagRead = 1024;
+    const std::optional<std::string_view> tag = element.string(gadget_string::TAG);
+    if (!tag) {
+        // The store reports a gadget without its tag string.
+        std::array<char, 1> none{};
+        int32_t count = 0;
+        HGETS1(gadget, gadget_string::TAG, none, count);
+        return 0;
+    }
+    return tag->empty() ? 0 : CHMBCL(tag->substr(0, kTagRead));
 }
 
 void list_size(const Units& u, const GadgetWords& g, int32_t tag, float& width, float& height) {
@@ -81,14 +90,15 @@ void frame_size(const Units& u, int32_t gadget, const GadgetWords& g, int32_t ta
 
 }  // namespace
 
-void gadget_size(int32_t gadget, int32_t kind, const GadgetWords& g, float& width, float& height) {
+void gadget_size(int32_t gadget, const KestroElementView& element, float& width, float& height) {
+    const GadgetWords g(element.words());
     width = g.real(gadget_word::WIDTH);
     height = g.real(gadget_word::HEIGHT);
     const Units u{workstation_record()};
     if (u.m.character_width <= 0.0F || u.m.line_height <= 0.0F) return;
-    const int32_t tag = tag_length(gadget);
+    const int32_t tag = tag_length(gadget, element);
     const auto tag_width = static_cast<float>(tag);
-    switch (kind) {
+    switch (element.type()) {
         case forms_kind::BUTTON:
             if (g.word(kWord17) == 1) {
                 width += u.h(MeasuredWidget::pixmap_button);
@@ -164,8 +174,8 @@ void gadget_size(int32_t gadget, int32_t kind, const GadgetWords& g, float& widt
 void FZGSZE(int32_t gadget, float& width, float& height) {
     width = 0.0F;
     height = 0.0F;
-    if (!HQEXST(gadget)) return;
-    gadget_size(gadget, HQTYPE(gadget), GadgetWords(gadget), width, height);
+    const KestroElementView element = kestro_view(gadget);
+    if (element.live()) gadget_size(gadget, element, width, height);
 }
 
 }  // namespace krv

@@ -1,12 +1,12 @@
 #pragma once
-// The size by kind of FZGSZE for callers that hold the gadget's words
-// already. Implemented in gadget_sizes.cpp.
+// The size by kind of FZGSZE for callers that hold a view of the live
+// gadget already. Implemented in gadget_sizes.cpp.
 #include <cstdint>
 
-#include "ui/forms/fmgadget/gadget_words.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv {
 
-void gadget_size(int32_t gadget, int32_t kind, const GadgetWords& words, float& width, float& height);
+void gadget_size(int32_t gadget, const KestroElementView& element, float& width, float& height);
 
 }  // namespace krv

@@ -55,8 +55,7 @@ enum : int32_t { VALUE = 10, ICON_TITLE = 55, LABEL = 56, PIXMAP = 88, PIXMAP_IN
 // word n, or a real in word n; 0 past the element's words.
 class GadgetWords {
 public:
-    // The element must be live.
-    explicit GadgetWords(int32_t gadget) : words_(HQIXIR(gadget)) {}
+    explicit GadgetWords(std::span<const int32_t> words) : words_(words) {}
     int32_t word(int32_t n) const {
         return n >= 1 && static_cast<std::size_t>(n) <= words_.size() ? words_[static_cast<std::size_t>(n) - 1] : 0;
     }
