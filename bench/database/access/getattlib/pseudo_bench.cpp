@@ -11,8 +11,8 @@
 //   checks and the dispatch add on their own.
 // - GATINT of DDEP and GATTXT of CUTNAM 20 beside the owner walk climbed by
 //   hand and ELNAME with the cut made by hand. Goal: within 2x.
-// (The third comparison of the issue, LPOS on 10,000 elbows of a branch,
-// needs a catalogue this database does not have.)
+// The leave positions of a branch's elbows, which need a catalogue, are
+// measured on the sample project by pseudo_branch_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <array>
