@@ -80,7 +80,8 @@ int32_t creation_test(int32_t type, bool silent, bool& allowed, int32_t& message
         SKLEVL(current_element_type(), created, answer);
         if (answer != kCreateHere) status = kNoSession;
     }
-    if (status == 0) allowed = DACCHK(silent ? -kAccessCreate : kAccessCreate, current_reference(), created, 0, message);
+    const int32_t operation = silent ? -kAccessCreate : kAccessCreate;
+    if (status == 0) allowed = DACCHK(operation, current_reference(), created, 0, message);
     db_clear_error();
     DRESTO(stack);
     db_clear_error();

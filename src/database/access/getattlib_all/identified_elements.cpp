@@ -10,12 +10,13 @@
 #include "database/access/getattlib_all/all_types_family.h"
 #include "database/changes/claims.h"
 #include "database/changes/element_history.h"
-#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/krvdblib/counted_finds.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/db_changed_connections.h"
 #include "database/objects/db_utils.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -85,7 +86,8 @@ void changed_connections(GetterElement element, bool hierarchy, DB_ChangedConnec
     }
 }
 
-int32_t identified_elements_answer(GetterElement element, int32_t attribute, int32_t qualifier, int32_t list, int32_t& count) {
+int32_t identified_elements_answer(GetterElement element, int32_t attribute, int32_t qualifier, int32_t list,
+                                   int32_t& count) {
     int32_t status = 0;
     for (const MemberWalk& w : kMemberWalks) {
         if (w.code != attribute) continue;
@@ -127,6 +129,7 @@ int32_t identified_elements_answer(GetterElement element, int32_t attribute, int
 
 void GALPID(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t qualifier, int32_t list,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPID");
     found = true;
     count = 0;
     status = identified_elements_answer(element, attribute, qualifier, list, count);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "database/access/attribute_rules.h"
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_all/all_type_answers.h"
 #include "database/access/getattlib_all/all_types_family.h"
-#include "database/access/attribute_rules.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/member_positions.h"
 #include "database/changes/element_history.h"
+#include "database/changes/member_positions.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -21,6 +21,7 @@
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_search.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -189,6 +190,7 @@ int32_t integers_answer(GetterElement element, int32_t type, int32_t attribute, 
 
 void GALPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPIN");
     found = true;
     count = 0;
     int32_t value = 0;

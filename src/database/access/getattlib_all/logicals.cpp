@@ -24,6 +24,7 @@
 #include "database/objects/element_layer_bridges.h"
 #include "database/objects/element_membership.h"
 #include "database/project/bridges/database_bridges.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -225,6 +226,7 @@ bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t a
 
 void GALPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPLO");
     found = true;
     status = 0;
     count = 0;

@@ -13,9 +13,10 @@
 #include "database/changes/member_positions.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/database_elements.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/database_type_codes.h"
-#include "database/project/database_elements.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -88,6 +89,7 @@ void owner_list(GetterElement element, std::span<int32_t> values, int32_t& count
 
 void GALPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPRF");
     found = true;
     status = 0;
     count = 0;

@@ -15,8 +15,8 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/dbscroutines/module_queries.h"
-#include "database/changes/element_names.h"
 #include "database/changes/element_history.h"
+#include "database/changes/element_names.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -26,6 +26,7 @@
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_texts.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/text/dates/dates.h"
@@ -97,7 +98,8 @@ std::string from_words(std::span<const int32_t> words, int32_t length) {
 }
 
 std::string from_field(std::span<const char> field, int32_t length) {
-    return std::string(field.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int32_t>(field.size()))));
+    const int32_t characters = std::clamp(length, 0, static_cast<int32_t>(field.size()));
+    return std::string(field.data(), static_cast<std::size_t>(characters));
 }
 
 int32_t element_name(GetterElement element, int32_t type, int32_t form, Text& text) {
@@ -320,6 +322,7 @@ int32_t texts_answer(GetterElement element, int32_t type, int32_t attribute, int
 
 void GALPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> text,
             int32_t& length, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPTX");
     found = true;
     length = 0;
     Text answered;

@@ -5,12 +5,14 @@
 
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_all/all_types_family.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
 void GALPRE(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             GetterElement /*wrt*/, int32_t /*companion*/, std::span<float> /*values*/, int32_t& count, bool& found,
             int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPRE");
     count = 0;
     pseudo_not_served(found, status);
 }
@@ -18,6 +20,7 @@ void GALPRE(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 void GALPDI(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> value, bool& found,
             int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPDI");
     std::fill(value.begin(), value.end(), 0.0F);
     pseudo_not_served(found, status);
 }
@@ -25,6 +28,7 @@ void GALPDI(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 void GALPPO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> value, bool& found,
             int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPPO");
     std::fill(value.begin(), value.end(), 0.0F);
     pseudo_not_served(found, status);
 }
@@ -32,6 +36,7 @@ void GALPPO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 void GALPOR(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             GetterElement /*wrt*/, int32_t /*companion*/, std::span<float, 3> value, bool& found,
             int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPOR");
     std::fill(value.begin(), value.end(), 0.0F);
     pseudo_not_served(found, status);
 }

@@ -20,6 +20,7 @@
 #include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
@@ -254,6 +255,7 @@ int32_t words_answer(GetterElement element, int32_t type, int32_t attribute, std
 
 void GALPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_all/GALPWD");
     found = true;
     count = 0;
     status = words_answer(element, type, attribute, values, count);

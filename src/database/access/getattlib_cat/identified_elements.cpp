@@ -4,12 +4,14 @@
 #include "database/access/getattlib_cat/catalogue_family.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_queries.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
 
 void CATPID(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t list,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPID");
     found = true;
     status = 0;
     count = 0;

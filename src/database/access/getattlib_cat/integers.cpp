@@ -10,6 +10,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -46,6 +47,7 @@ int32_t percentage(GetterElement element, int32_t type, int32_t& value) {
 
 void CATPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPIN");
     found = true;
     status = 0;
     count = 0;

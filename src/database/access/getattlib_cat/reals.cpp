@@ -6,11 +6,12 @@
 
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_cat/catalogue_family.h"
+#include "database/access/keyed_properties.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/access/keyed_properties.h"
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_values.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -85,6 +86,7 @@ void parameter_expression(int32_t qualifier, float& value, int32_t& status) {
 
 void CATPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement /*wrt*/,
             int32_t /*wrt_type*/, std::span<float> values, int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPRE");
     found = true;
     status = 0;
     count = 0;

@@ -6,6 +6,7 @@
 #include "database/access/getattlib_cat/catalogue_family.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_access.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -21,6 +22,7 @@ constexpr int32_t kOptionalReference = name_code("NGMR");
 
 void CATPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPRF");
     found = true;
     status = 0;
     count = 0;

@@ -16,6 +16,7 @@
 #include "model/catalogue/catalogue_queries.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -97,6 +98,7 @@ int32_t stored_direction_text(std::span<int32_t> text, int32_t& length) {
 
 void CATPTX(GetterElement /*element*/, int32_t /*type*/, int32_t attribute, int32_t qualifier,
             std::span<int32_t> text, int32_t& length, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPTX");
     found = true;
     status = 0;
     length = 0;

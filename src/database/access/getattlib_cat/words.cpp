@@ -7,6 +7,7 @@
 #include "database/access/getattlib/pseudo_dispatch.h"
 #include "database/access/getattlib_cat/catalogue_family.h"
 #include "database/access/getattlib_krv/modelling_rows.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -20,6 +21,7 @@ constexpr int32_t kParameterList = name_code("PARA");
 
 void CATPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_cat/CATPWD");
     found = true;
     status = 0;
     count = 0;

@@ -15,8 +15,8 @@
 #include "database/access/getattlib_krv/reference_names.h"
 #include "database/access/getattlib_krv/text_rows.h"
 #include "database/access/intersection_lists.h"
-#include "database/access/krvgetattlib/element_roles.h"
 #include "database/access/keyed_properties.h"
+#include "database/access/krvgetattlib/element_roles.h"
 #include "database/access/pline_values.h"
 #include "database/access/ppoint_getters.h"
 #include "database/access/routing_rules.h"
@@ -33,6 +33,7 @@
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_queries.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/text/name_codes.h"
@@ -411,8 +412,9 @@ bool answer(TextRequest& request) {
             s = 0;
         });
     } else if (a == kSpoolName) {
-        delegated(request,
-                  [&](std::span<int32_t> t, int32_t& n, int32_t& s) { GATSPN(request.element, request.type, t, n, s); });
+        delegated(request, [&](std::span<int32_t> t, int32_t& n, int32_t& s) {
+            GATSPN(request.element, request.type, t, n, s);
+        });
     } else if (a == kRouterText) {
         delegated(request, [&](std::span<int32_t> t, int32_t& n, int32_t& s) { QROFCN(request.element, t, n, s); });
     } else if (a == kRoutingRuleText) {
@@ -454,6 +456,7 @@ namespace krv {
 
 void KRVPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> text,
             int32_t& length, bool& found, int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("getattlib_krv/KRVPTX");
     modelling_texts::TextRequest request{element, type, attribute, qualifier, text};
     int32_t stack = 0;
     DSAVE(stack);

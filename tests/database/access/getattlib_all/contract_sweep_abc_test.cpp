@@ -110,7 +110,9 @@ void ask(Sweep& sweep, const Ref& element, int32_t type, int32_t attribute, int3
         case 1: GATINT(element, type, attribute, 0, 0, qualifier, words, count, status); break;
         case 2: GATREA(element, type, attribute, 0, 0, qualifier, wrt, 0, reals, count, status); break;
         case 3: GATLOG(element, type, attribute, 0, 0, qualifier, words, count, status); break;
-        case 4: GATTXT(element, type, attribute, qualifier, std::span<int32_t>(words).first(1000), count, status); break;
+        case 4:
+            GATTXT(element, type, attribute, qualifier, std::span<int32_t>(words).first(1000), count, status);
+            break;
         case 5: {
             bool list = false;
             int32_t read = 0;
