@@ -51,8 +51,9 @@ inline constexpr int32_t kSecondSelector = name_code("TSCO");
 // Types of either class have tube runs around them.
 inline constexpr std::array<int32_t, 2> kTubeRunClasses{name_code("PIPC"), name_code("HNGC")};
 inline constexpr int32_t kCrossReferenceTable = name_code("XRTAB");
-// The member list that the catalogue component's members are read with.
-inline constexpr int32_t kMemberList = name_code("MEMB");
+// The identified-element list of every database type that the catalogue
+// component's members are read with (from the first, of any type).
+inline constexpr int32_t kMemberList = name_code("MEML");
 inline constexpr int32_t kComponentType = name_code("SCOM");
 
 }  // namespace krv::reference_names
