@@ -44,6 +44,8 @@ TEST_F(QualifiedOnTheSample, TheQualifierFollowsTheAttribute) {
         {"Q PPOS 2 WRT /*", "PPOS E 9800mm N 6000mm U 600mm\n"},
         {"Q CUTNAM 8", "CUTNAM ...MOTOR\n"},
         {"Q PARENT SITE", "PARENT /SITEA\n"},
+        // A database type word that is also an element type's name.
+        {"Q FRSTW CATA", "FRSTW /*\n"},
         {"/BOXA", "/BOXA\n"},
         {"Q PPOS 1 WRT /*", "PPOS E 9800mm N 6000mm U 750mm\n"},
         {"Q PPOS 3 WRT /*", "PPOS E 10000mm N 6000mm U 1000mm\n"},
@@ -58,7 +60,7 @@ TEST_F(QualifiedOnTheSample, TheQualifierFollowsTheAttribute) {
 
 TEST_F(QualifiedOnTheSample, AQualifierThatNamesNothingOrIsOfTheWrongKindIsReported) {
     ASSERT_TRUE(project.built()) << project.build_errors();
-    const HostRun run = session({"/BOXA", "Q PPOS 9", "Q E 531442", "Q PARENT 5", "Q XLEN 2", "Q XLEN"});
+    const HostRun run = session({"/BOXA", "Q PPOS 9", "Q E 531442", "Q FRSTW EQUI", "Q PARENT 5", "Q XLEN 2", "Q XLEN"});
     EXPECT_EQ(run.status, 0) << run.err;
     std::size_t from = 0;
     answer(run, "/BOXA", from);
@@ -66,6 +68,8 @@ TEST_F(QualifiedOnTheSample, AQualifierThatNamesNothingOrIsOfTheWrongKindIsRepor
     EXPECT_TRUE(has(no_ppoint, "(2,201)") && has(no_ppoint, "PPOS") && has(no_ppoint, "/BOXA")) << no_ppoint;
     const std::string no_coordinate = answer(run, "Q E 531442", from);
     EXPECT_TRUE(has(no_coordinate, "(2,201)") && has(no_coordinate, "/BOXA")) << no_coordinate;
+    const std::string no_database = answer(run, "Q FRSTW EQUI", from);
+    EXPECT_TRUE(has(no_database, "(2,238)") && has(no_database, "EQUI is not a database type")) << no_database;
     EXPECT_TRUE(has(answer(run, "Q PARENT 5", from), "(47,15)"));
     EXPECT_TRUE(has(answer(run, "Q XLEN 2", from), "(47,15)"));
     // The line after a refused one is read as ever.

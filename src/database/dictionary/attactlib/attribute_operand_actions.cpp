@@ -131,6 +131,17 @@ void qualifier_token(bool integer) {
         LABORT();
         return;
     }
+    // A word qualifier that the scanner took for an element type ("FRSTW
+    // CATA") keeps no letters in the word buffer: the word is the type's name.
+    if (special == 62 && TKTYPE() != 0) {
+        std::array<int32_t, 12> letters{};
+        int32_t length = 0;
+        HSHTXT(TKTYPE(), letters, static_cast<int32_t>(letters.size()), length);
+        int32_t code = 0;
+        HSHPK4(letters, std::clamp(length, 0, 4), code);
+        attribute_operand().qualifier = code;
+        return;
+    }
     // The digits come as they were typed: the special forms read their value.
     if (integer) {
         std::array<char, 12> digits{};
