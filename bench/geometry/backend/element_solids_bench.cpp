@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/module/sample_session.h"
+#include "database/access/family_registration.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -115,6 +116,10 @@ struct Bench {
     bool ready = false;
 
     Bench() {
+        // The computed attributes, as the module registers them at its start:
+        // a nozzle's catalogue shape reads its parameters through them.
+        krv::KRVPPG();
+        krv::CATPPG();
         if (session.ready) {
             primitives = make_zone();
             ready = primitives.size() == 4 * kEquipment;
