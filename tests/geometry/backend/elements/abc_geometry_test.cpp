@@ -101,8 +101,10 @@ bool by_answer(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, in
     return answer != 0;
 }
 
-// The types the callback was offered, in order.
+// The types the callback was offered, in order; when only_type is set it
+// takes that type alone.
 std::vector<std::string> offered;
+int32_t only_type = 0;
 bool noting(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& l1, int32_t& l2, int32_t& l3, int32_t& l4,
             int32_t& l5, std::span<int32_t, 2>, int32_t& type, int32_t& kind, int32_t& label) {
     offered.push_back("(" + std::to_string(levels[0]) + " " + std::to_string(levels[1]) + ") " +
@@ -110,7 +112,7 @@ bool noting(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& l1, int
                       std::to_string(l3) + std::to_string(l4) + std::to_string(l5) + " " + std::to_string(type) +
                       " " + std::to_string(kind));
     label = 0;
-    return true;
+    return only_type == 0 || type == only_type;
 }
 
 void set_options(int32_t hole_mode) { ovx_set_scan_options(0, hole_mode, 0, 0, 0, 0); }
@@ -205,31 +207,57 @@ void show_geometry() {
     }
 }
 
+// GTTUBG of the current element with every piece taken: its tree, the
+// pieces offered and where its cylinder stands; then with the straight
+// alone taken.
+void show_tube(const std::string& label) {
+    offered.clear();
+    ovx_push_geometry_callback(noting);
+    int32_t id = 0;
+    Twelve t{};
+    const int32_t code = GTTUBG(id, t);
+    ovx_pop_geometry_callback();
+    put_line(label + " " + std::to_string(code) + " " + numbers(t) + " " + tree(id));
+    for (const std::string& o : offered) put_line("  offered " + o);
+    const int32_t iterator = gm_CreateIterator(id);
+    int32_t level = 0;
+    while (gm_IteratorNextItem(iterator, level)) {
+        if (gm_QueryType(gm_IteratorGetItem(iterator)) != 29) continue;
+        std::vector<double> placement;
+        gm_IteratorGetRelativeTransform(iterator).asVector(placement);
+        put_line("  cylinder at " + numbers({placement.begin() + 9, placement.end()}) + " along " +
+                 numbers({placement.begin() + 6, placement.begin() + 9}));
+    }
+    gm_RemoveObject(iterator);
+    if (id != 0) gm_RemoveTree(id);
+    // The catalogue's line taken alone.
+    only_type = 640317;
+    ovx_push_geometry_callback(noting);
+    const int32_t line_code = GTTUBG(id, t);
+    ovx_pop_geometry_callback();
+    only_type = 0;
+    put_line("  only the line " + (line_code == 3 ? tree(id) : std::to_string(id)));
+    if (id != 0) gm_RemoveTree(id);
+}
+
 void show_tubes() {
     put_line("--- tubes");
     for (const std::string_view name : {"/P100/B1", "/P100/EL1"}) {
         DGOTO(element(name));
-        offered.clear();
-        ovx_push_geometry_callback(noting);
-        int32_t id = 0;
-        Twelve t{};
-        const int32_t code = GTTUBG(id, t);
-        ovx_pop_geometry_callback();
-        put_line(std::string(name) + " " + std::to_string(code) + " " + numbers(t) + " " + tree(id));
-        for (const std::string& o : offered) put_line("  offered " + o);
-        // The cylinder's placement: its centre and axis.
-        const int32_t iterator = gm_CreateIterator(id);
-        int32_t level = 0;
-        while (gm_IteratorNextItem(iterator, level)) {
-            if (gm_QueryType(gm_IteratorGetItem(iterator)) != 29) continue;
-            std::vector<double> placement;
-            gm_IteratorGetRelativeTransform(iterator).asVector(placement);
-            put_line("  cylinder at " + numbers({placement.begin() + 9, placement.end()}) + " along " +
-                     numbers({placement.begin() + 6, placement.begin() + 9}));
-        }
-        gm_RemoveObject(iterator);
-        if (id != 0) gm_RemoveTree(id);
+        show_tube(std::string(name));
     }
+    // The head tube taken away: the branch's piece has no catalogue set.
+    const int32_t head_tube = name_code("HSTU");
+    DGOTO(element("/P100/B1"));
+    Ref tube{};
+    DGETF(head_tube, tube);
+    DPUTF(head_tube, Ref{});
+    put_line("no head tube, error " + std::to_string(db_last_error()));
+    db_clear_error();
+    show_tube("/P100/B1");
+    DGOTO(element("/P100/B1"));
+    DPUTF(head_tube, tube);
+    db_clear_error();
     // Every piece refused: no tube, and no empty combination left behind.
     answer = 0;
     DGOTO(element("/P100/EL1"));
@@ -424,19 +452,32 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "listed at 1 T\n"
               "timed cachelayer::CRGMID 1\n"
               "--- tubes\n"
-              // The run's head piece from the nozzle to the elbow, with no
-              // catalogue set of its own: the default cylinder and centre
-              // line, each offered with levels 0 to 10 and clash class 2.
+              // The run's head piece from the nozzle to the elbow, from the
+              // geometry set of the DN100 tube: its tube and line members,
+              // each offered with the member's own flags (the tube and bore
+              // flags it does not carry count as on, its centre-line and
+              // own flags as off).
+              "/P100/B1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 647.6] 39[5000 2000 2200 5000 2000 2847.6]}\n"
+              "  offered (0 10) 0 01100 631901 5\n"
+              "  offered (0 10) 0 01100 640317 5\n"
+              "  cylinder at [5000 2000 2523.8] along [0 0 -1]\n"
+              "  only the line 10{39[5000 2000 2200 5000 2000 2847.6]}\n"
+              // The piece from the elbow to the tail, in the elbow's frame,
+              // whose Y axis points east.
+              "/P100/EL1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 847.6] 39[0 152.4 0 0 1000 0]}\n"
+              "  offered (0 10) 0 01100 631901 5\n"
+              "  offered (0 10) 0 01100 640317 5\n"
+              "  cylinder at [0 576.2 0] along [0 -1 0]\n"
+              "  only the line 10{39[0 152.4 0 0 1000 0]}\n"
+              // Without a tube reference there is no catalogue set: the
+              // default cylinder and centre line, each offered with levels
+              // 0 to 10 and clash class 2.
+              "no head tube, error 0\n"
               "/P100/B1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 647.6] 39[5000 2000 2200 5000 2000 2847.6]}\n"
               "  offered (0 10) 2 00001 631901 5\n"
               "  offered (0 10) 2 00010 813891 5\n"
               "  cylinder at [5000 2000 2523.8] along [0 0 -1]\n"
-              // The piece from the elbow to the tail, in the elbow's frame,
-              // whose Y axis points east.
-              "/P100/EL1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 847.6] 39[0 152.4 0 0 1000 0]}\n"
-              "  offered (0 10) 2 00001 631901 5\n"
-              "  offered (0 10) 2 00010 813891 5\n"
-              "  cylinder at [0 576.2 0] along [0 -1 0]\n"
+              "  only the line 0\n"
               "refused tube 0 0\n"
               "--- clashes\n"
               "GTCLSH near T\n"
