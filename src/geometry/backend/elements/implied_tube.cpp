@@ -134,8 +134,9 @@ bool piece_wanted(OVX_PieceArguments arguments, std::span<const int32_t, 2> own,
     return ovx_want_piece(arguments, DB_Ref(own[0], own[1]), type, kTubePieceKind);
 }
 
-// The callback arguments of a catalogue piece: the tube, bore and
-// centre-line flags count as on when unreadable, the piece's own flag not.
+// The callback arguments of a catalogue piece: the tube and bore flags
+// count as on when unreadable, the centre-line flag and the piece's own
+// flag not.
 OVX_PieceArguments catalogue_piece_arguments() {
     OVX_PieceArguments arguments = ovx_piece_arguments();
     int32_t own_flag = 0;
