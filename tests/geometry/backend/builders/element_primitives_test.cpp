@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/changes/navigation_fixture.h"
@@ -458,14 +459,17 @@ TEST_F(ElementPrimitives, ASectionPieceIsTheOutlineExtrudedBetweenItsTiltedEndPl
     GMQMAS(id, volume, area, centre, inertia);
     EXPECT_NEAR(volume, 100.0 * 50.0 * 250.0, 1.0);
 
-    // An item that is no section builds nothing and leaves T and the length.
-    t = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
-    length = 100;
-    CRC2DI(name_code("BOX"), t, length, origin, start_normal, end_point, end_normal, id);
-    EXPECT_EQ(id, 0);
-    EXPECT_EQ(length, 100.0F);
-    EXPECT_EQ(t[11], 0.0F);
-    EXPECT_EQ(db_last_error(), 0);
+    // An item that is no section builds nothing and leaves T and the length;
+    // so does a section whose profile cannot be placed (no p-line axis).
+    for (const std::string_view type : {"BOX", "SCTN"}) {
+        t = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        length = 100;
+        CRC2DI(pack_name(type), t, length, origin, start_normal, end_point, end_normal, id);
+        EXPECT_EQ(id, 0) << type;
+        EXPECT_EQ(length, 100.0F) << type;
+        EXPECT_EQ(t[11], 0.0F) << type;
+        EXPECT_EQ(db_last_error(), 0) << type;
+    }
 }
 
 }  // namespace
