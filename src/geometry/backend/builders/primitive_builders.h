@@ -21,11 +21,12 @@ void CRC2DI(int32_t type, std::span<float, 12> transform, float& length, std::sp
             std::span<const float, 3> end_normal, int32_t& id);
 
 // The tapered and the annular section of the current element cut to its
-// end planes.
-void CRTPYR(std::span<float, 12> transform, float length, int32_t& id, std::span<const float, 3> start_point,
+// end planes; T and the length come back as cut, for the caller places
+// the piece by them.
+void CRTPYR(std::span<float, 12> transform, float& length, int32_t& id, std::span<const float, 3> start_point,
             std::span<const float, 3> start_normal, std::span<const float, 3> end_point,
             std::span<const float, 3> end_normal);
-void CRRSLD(std::span<float, 12> transform, float length, int32_t& id, std::span<const float, 3> start_point,
+void CRRSLD(std::span<float, 12> transform, float& length, int32_t& id, std::span<const float, 3> start_point,
             std::span<const float, 3> start_normal, std::span<const float, 3> end_point,
             std::span<const float, 3> end_normal);
 

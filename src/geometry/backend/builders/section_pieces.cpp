@@ -15,7 +15,7 @@ namespace ea = element_access;
 
 }  // namespace
 
-void CRTPYR(std::span<float, 12> transform, float length, int32_t& id, std::span<const float, 3> start_point,
+void CRTPYR(std::span<float, 12> transform, float& length, int32_t& id, std::span<const float, 3> start_point,
             std::span<const float, 3> start_normal, std::span<const float, 3> end_point,
             std::span<const float, 3> end_normal) {
     id = 0;
@@ -35,7 +35,7 @@ void CRTPYR(std::span<float, 12> transform, float length, int32_t& id, std::span
                 section.y_offset);
 }
 
-void CRRSLD(std::span<float, 12> transform, float length, int32_t& id, std::span<const float, 3> start_point,
+void CRRSLD(std::span<float, 12> transform, float& length, int32_t& id, std::span<const float, 3> start_point,
             std::span<const float, 3> start_normal, std::span<const float, 3> end_point,
             std::span<const float, 3> end_normal) {
     id = 0;

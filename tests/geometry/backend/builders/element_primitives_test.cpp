@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/changes/navigation_fixture.h"
@@ -21,6 +22,8 @@
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_cc_trees.h"
+#include "geometry/modeller/gm_forms_item_queries.h"
+#include "geometry/modeller/gm_forms_trees.h"
 #include "geometry/modeller/gm_item.h"
 #include "system/text/name_codes.h"
 
@@ -420,6 +423,52 @@ TEST_F(ElementPrimitives, BadSizesBuildWhatTheLibraryJudgesAndNeverHang) {
         D3_Matrix inertia;
         gm_QueryMass(b.id, volume, area, centre, inertia);
         EXPECT_FALSE(std::isnan(volume)) << angle;
+    }
+}
+
+TEST_F(ElementPrimitives, ASectionPieceIsTheOutlineExtrudedBetweenItsTiltedEndPlanes) {
+    // The outline 100 x 50 from the origin; the start plane x + z = 0 takes
+    // the far corner line 100 back, the end plane z = 100 + y the upper
+    // one 50 on.
+    go("/E1");
+    make("EXTR", {});
+    add_loop({{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}});
+    const float tilt = std::sqrt(0.5F);
+    const std::array<float, 3> origin{0, 0, 0};
+    const std::array<float, 3> start_normal{tilt, 0, tilt};
+    const std::array<float, 3> end_point{0, 0, 100};
+    const std::array<float, 3> end_normal{0, tilt, -tilt};
+    std::array<float, 12> t{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    float length = 100;
+    int32_t id = -1;
+    CRC2DI(name_code("GENSEC"), t, length, origin, start_normal, end_point, end_normal, id);
+    ASSERT_NE(id, 0);
+    EXPECT_NEAR(length, 250, 1e-3);
+    EXPECT_NEAR(t[11], -100, 1e-3);
+    std::array<float, 3> low{};
+    std::array<float, 3> high{};
+    GMQLIM(id, t, low, high);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(low[i], (std::array<float, 3>{0, 0, -100})[i], 1e-2) << i;
+        EXPECT_NEAR(high[i], (std::array<float, 3>{100, 50, 150})[i], 1e-2) << i;
+    }
+    float volume = 0;
+    float area = 0;
+    std::array<float, 3> centre{};
+    std::array<float, 9> inertia{};
+    GMQMAS(id, volume, area, centre, inertia);
+    EXPECT_NEAR(volume, 100.0 * 50.0 * 250.0, 1.0);
+
+    // An item that is no section builds nothing and leaves T and the length;
+    // so does a section whose profile cannot be placed (no p-line axis).
+    for (const std::string_view type : {"BOX", "SCTN"}) {
+        t = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+        length = 100;
+        CRC2DI(pack_name(type), t, length, origin, start_normal, end_point, end_normal, id);
+        EXPECT_EQ(id, 0) << type;
+        EXPECT_EQ(length, 100.0F) << type;
+        EXPECT_EQ(t[11], 0.0F) << type;
+        EXPECT_EQ(db_last_error(), 0) << type;
     }
 }
 

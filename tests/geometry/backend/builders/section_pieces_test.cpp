@@ -99,5 +99,57 @@ TEST_F(SectionPieces, AnnulusProfileRunsRoundItsQuarter) {
     EXPECT_NEAR(p.vertex(3).x(), 85, 1e-4);
 }
 
+TEST_F(SectionPieces, AnAnnularSectionReachesItsPlanesAlongItsTaperAndOffset) {
+    // A quarter annulus of radius 100 and width 20: its corner lines start
+    // at x = 100, 0, 0 and 80. The start plane x + z = 0 meets the outer one
+    // furthest back; the end plane z = 100 + x meets it furthest on.
+    const float tilt = std::sqrt(0.5F);
+    const float quarter = std::numbers::pi_v<float> / 2;
+    const Triple origin{0, 0, 0};
+    const Triple square_start{0, 0, 1};
+    const Triple tilted_start{tilt, 0, tilt};
+    const Triple end_point{0, 0, 100};
+    const Triple square_end{0, 0, -1};
+    const Triple tilted_end{tilt, 0, -tilt};
+    struct Row {
+        OVX_AnnularSection section;
+        Triple start_normal;
+        Triple end_normal;
+        float length;
+        float shift_x;
+        float shift_z;
+        float radius;
+        float end_radius;
+        float x_offset;
+    };
+    const std::vector<Row> rows{
+        {{100, 20, quarter, 100, 20, 0, 0}, tilted_start, square_end, 200, 0, -100, 100, 100, 0},
+        {{100, 20, quarter, 100, 20, 0, 0}, square_start, tilted_end, 200, 0, 0, 100, 100, 0},
+        // Narrowing to 80 along the length: the outer line x = 100 - z / 5
+        // meets the start plane 125 back, where the radius is 125.
+        {{100, 20, quarter, 80, 20, 0, 0}, tilted_start, square_end, 225, 0, -125, 125, 80, 0},
+        // Leaning 10 along x: the outer line x = 100 + z / 10 meets it
+        // 1000 / 11 back and 1000 / 110 aside, and the offset spans the new
+        // length.
+        {{100, 20, quarter, 100, 20, 10, 0}, tilted_start, square_end, 100 + 1000.0F / 11, -100.0F / 11,
+         -1000.0F / 11, 100, 100, 10 * (1 + 100.0F / 110)},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        OVX_AnnularSection s = row.section;
+        std::array<float, 12> t = identity_frame();
+        float length = 100;
+        XSRSLD(s, t, length, {origin, row.start_normal, end_point, row.end_normal});
+        EXPECT_NEAR(length, row.length, 1e-2) << i;
+        EXPECT_NEAR(t[9], row.shift_x, 1e-3) << i;
+        EXPECT_NEAR(t[11], row.shift_z, 1e-2) << i;
+        EXPECT_NEAR(s.radius, row.radius, 1e-3) << i;
+        EXPECT_NEAR(s.end_radius, row.end_radius, 1e-3) << i;
+        EXPECT_NEAR(s.width, 20, 1e-4) << i;
+        EXPECT_NEAR(s.end_width, 20, 1e-4) << i;
+        EXPECT_NEAR(s.x_offset, row.x_offset, 1e-3) << i;
+    }
+}
+
 }  // namespace
 }  // namespace krv

@@ -295,6 +295,13 @@ void show_clashes() {
     put_line(std::string("GTCLRF inside ") + (GTCLRF(pump, equi, vessel, equi, 0.0F, true) ? "T" : "F") + count());
     put_line(std::string("GTCLRF saddle inside ") +
              (GTCLRF(element("/SADDLE1"), name_code("BOX"), vessel, equi, 0.0F, true) ? "T" : "F") + count());
+    // An element that cannot be reached gives an empty tree: nothing of it
+    // is outside the vessel, and the pump less nothing is the pump.
+    const Ref missing{vessel[0], vessel[1] + 999999};
+    put_line(std::string("GTCLRF inside, first empty ") +
+             (GTCLRF(missing, equi, vessel, equi, 0.0F, true) ? "T" : "F") + count());
+    put_line(std::string("GTCLRF inside, second empty ") +
+             (GTCLRF(pump, equi, missing, equi, 0.0F, true) ? "T" : "F") + count());
     const int32_t pipe = GTBDTR(element("/P100"), name_code("PIPE"));
     put_line("GTBDTR /P100 " + tree(pipe));
     gm_RemoveTree(pipe);
@@ -488,6 +495,8 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "GTCLRF 150 F\n"
               "GTCLRF inside F\n"
               "GTCLRF saddle inside T\n"
+              "GTCLRF inside, first empty T\n"
+              "GTCLRF inside, second empty F\n"
               // The run's head piece and the elbow; the elbow's own tree was
               // taken, so its tube is not offered.
               "GTBDTR /P100 33{29[57.15 647.6] 22[152.4 57.15 90 0]}\n"

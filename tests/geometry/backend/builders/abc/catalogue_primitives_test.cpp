@@ -2,9 +2,9 @@
 // project opened as the host opens it: the elbow /P100/EL1, the nozzle /N1,
 // and the test components of tests/geometry/backend/data/primitives (a box,
 // a cone and a cylinder with their negatives, a dish of no height, a tube, a
-// sphere, a box intersection, two centre lines), whose lines are appended
-// to ABC's own. Each check prints a line of the item's
-// kind, its parameters and its placement; the test compares them with the
+// sphere, a box intersection, two centre lines, a rectangular section),
+// whose lines are appended to ABC's own. Each check prints a line of the
+// item's kind, its parameters and its placement; the test compares them with the
 // figures worked out by hand from the catalogue's dimensions.
 #include <gtest/gtest.h>
 
@@ -91,6 +91,35 @@ void show(std::string_view name, const std::array<int32_t, 2>& reference, bool n
     put_line(line);
 }
 
+// The first primitive of the element's set built as a section piece of
+// length 100 along Z from the origin, between a start plane x + z = -50
+// and the square end plane z = 50.
+void show_section(std::string_view name, const std::array<int32_t, 2>& reference) {
+    DGOTO(reference);
+    int32_t status = -1;
+    GOGEOM(0, status);
+    bool first = true;
+    int32_t type = 0;
+    GTPRIM(type, first, status);
+    const float tilt = std::sqrt(0.5F);
+    const std::array<float, 3> start_point{0, 0, -50};
+    const std::array<float, 3> start_normal{tilt, 0, tilt};
+    const std::array<float, 3> end_point{0, 0, 50};
+    const std::array<float, 3> end_normal{0, 0, -1};
+    std::array<float, 12> t{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    float length = 100;
+    int32_t id = -1;
+    CRC2DI(name_code("SCTN"), t, length, start_point, start_normal, end_point, end_normal, id);
+    int32_t kind = 0;
+    std::vector<double> values;
+    gm_QueryItem(id, kind, values);
+    std::string line = std::string(name) + " section: " + std::to_string(kind);
+    for (const double v : values) line += " " + rounded(v);
+    line += " length " + rounded(length) + " at (" + rounded(t[9]) + " " + rounded(t[10]) + " " + rounded(t[11]) + ")";
+    if (db_last_error() != 0) line += " error " + std::to_string(db_last_error());
+    put_line(line);
+}
+
 int catalogue_checks() {
     KRVPPG();
     CATPPG();
@@ -116,6 +145,9 @@ int catalogue_checks() {
         ovx_piping_context() = {reference, name_code("NOZZ")};
         show(name, reference, false);
     }
+    std::array<int32_t, 2> section{};
+    MDENCO("/C-SREC", section);
+    show_section("/C-SREC", section);
     put_line("--- end");
     return 0;
 }
@@ -175,6 +207,10 @@ TEST_F(CatalogueOnAbc, EachPrimitiveIsBuiltFromItsSizesInItsPlace) {
               // weight chord / legs, and a plain straight.
               "/C-LINE [40]: 10 -50 0 0 0 50 0 0 0 0 0.707 at (0 0 0) z (0 0 1)\n"
               "/C-LINE2 [39]: 10 -50 0 0 0 50 0 at (0 0 0) z (0 0 1)\n"
+              // The rectangle 100 x 50, centred on T: its far corner line
+              // meets the start plane 50 before the solid's start, so it is
+              // 150 long and centred 25 back, the same size all along.
+              "/C-SREC section: 27 100 50 100 50 150 0 0 length 150 at (0 0 -25)\n"
               "--- end\n")
         << outcome.err;
 }
