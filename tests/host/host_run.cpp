@@ -375,4 +375,31 @@ std::optional<int> PipedHost::end(std::chrono::milliseconds limit) {
 
 std::string PipedHost::err() const { return read_whole_file(error_file_); }
 
+HostRun run_on_design(const SampleProject& project, const std::string& input) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    return project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"},
+                       input);
+}
+
+std::string typed_lines(const Exchange& exchange) {
+    std::string lines;
+    for (const auto& [line, answer] : exchange) lines += line + "\n";
+    return lines;
+}
+
+std::string answer_to(const HostRun& run, const std::string& line, std::size_t& from) {
+    const std::string asked = "* " + line + "\n";
+    const std::size_t at = run.out.find(asked, from);
+    if (at == std::string::npos) return "<not asked>";
+    const std::size_t start = at + asked.size();
+    const std::size_t end = run.out.find("* ", start);
+    from = end == std::string::npos ? run.out.size() : end;
+    return run.out.substr(start, from - start);
+}
+
+void expect_answers(const HostRun& run, const Exchange& exchange) {
+    std::size_t from = 0;
+    for (const auto& [line, expected] : exchange) EXPECT_EQ(answer_to(run, line, from), expected) << line << "\n" << run.out;
+}
+
 }  // namespace krv::testing

@@ -90,6 +90,22 @@ private:
     std::string working_folder_;
 };
 
+// Lines typed into krvhost on a sample project, each followed by the answer
+// expected up to the next prompt.
+using Exchange = std::vector<std::pair<std::string, std::string>>;
+// krvhost logged in as SYSTEM on the MDB /DESIGN of the project, the input
+// on its standard input.
+HostRun run_on_design(const SampleProject& project, const std::string& input);
+// The lines of the exchange as one input.
+std::string typed_lines(const Exchange& exchange);
+// What krvhost printed after the prompt and the line typed, up to the next
+// prompt; the search starts at from, which moves past the answer.
+// "<not asked>" when the line is not in the output.
+std::string answer_to(const HostRun& run, const std::string& line, std::size_t& from);
+// Each line's answer against the exchange, in order (a failure for each that
+// differs).
+void expect_answers(const HostRun& run, const Exchange& exchange);
+
 // A golden transcript: its head up to the line "----" (comments and
 // "pattern NAME REGEX" lines), then the lines; a line "@NAME" stands for one
 // line that the whole pattern NAME matches.

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(EveryTypeOnTheSample, DepthsParentsNamesAndCatalogueDirections) {
     ASSERT_TRUE(project.built()) << project.build_errors();
-    const std::vector<std::pair<std::string, std::string>> exchange{
+    const Exchange exchange{
         {"/PUMPA", "/PUMPA\n"},
         {"Q DDEP", "DDEP 3\n"},
         {"Q PARENT SITE", "PARENT /SITEA\n"},
@@ -32,22 +32,9 @@ TEST_F(EveryTypeOnTheSample, DepthsParentsNamesAndCatalogueDirections) {
         {"Q PDIR 2 WRT /*", "PDIR E\n"},
         {"Q CUTNAM SITE", "(47,15)   Command not recognised here\n In line 12 of Command/Form Input\nQ CUTNAM SITE\n"},
     };
-    std::string lines;
-    for (const auto& [line, answer] : exchange) lines += line + "\n";
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    const HostRun run = project.run(
-        {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"}, lines);
+    const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;
-    std::size_t at = 0;
-    for (const auto& [line, answer] : exchange) {
-        const std::string asked = "* " + line + "\n";
-        const std::size_t found = run.out.find(asked, at);
-        ASSERT_NE(found, std::string::npos) << line << "\n" << run.out;
-        const std::size_t start = found + asked.size();
-        const std::size_t end = run.out.find("* ", start);
-        at = end == std::string::npos ? run.out.size() : end;
-        EXPECT_EQ(run.out.substr(start, at - start), answer) << line;
-    }
+    expect_answers(run, exchange);
 }
 
 }  // namespace

@@ -15,28 +15,11 @@ namespace {
 
 class ComputedOnTheSample : public ::testing::Test {
 protected:
-    // The lines typed, each followed by the answer expected up to the next
-    // prompt.
-    using Exchange = std::vector<std::pair<std::string, std::string>>;
-
     void expect_answers(const Exchange& exchange) {
         ASSERT_TRUE(project.built()) << project.build_errors();
-        std::string lines;
-        for (const auto& [line, answer] : exchange) lines += line + "\n";
-        const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-        const HostRun run = project.run(
-            {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"}, lines);
+        const HostRun run = run_on_design(project, typed_lines(exchange));
         EXPECT_EQ(run.status, 0) << run.err;
-        std::size_t at = 0;
-        for (const auto& [line, answer] : exchange) {
-            const std::string asked = "* " + line + "\n";
-            const std::size_t found = run.out.find(asked, at);
-            ASSERT_NE(found, std::string::npos) << line << "\n" << run.out;
-            const std::size_t start = found + asked.size();
-            const std::size_t end = run.out.find("* ", start);
-            at = end == std::string::npos ? run.out.size() : end;
-            EXPECT_EQ(run.out.substr(start, at - start), answer) << line;
-        }
+        testing::expect_answers(run, exchange);
     }
 
     SampleProject project;

@@ -18,19 +18,7 @@ protected:
     HostRun session(const std::vector<std::string>& lines) {
         std::string input;
         for (const std::string& line : lines) input += line + "\n";
-        const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-        return project.run(
-            {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"}, input);
-    }
-    // The answer krvhost printed to the first line so typed after from.
-    static std::string answer(const HostRun& run, const std::string& line, std::size_t& from) {
-        const std::string asked = "* " + line + "\n";
-        const std::size_t at = run.out.find(asked, from);
-        if (at == std::string::npos) return "<not asked>";
-        const std::size_t start = at + asked.size();
-        const std::size_t end = run.out.find("* ", start);
-        from = end == std::string::npos ? run.out.size() : end;
-        return run.out.substr(start, from - start);
+        return run_on_design(project, input);
     }
 
     SampleProject project;
@@ -38,7 +26,7 @@ protected:
 
 TEST_F(QualifiedOnTheSample, TheQualifierFollowsTheAttribute) {
     ASSERT_TRUE(project.built()) << project.build_errors();
-    const std::vector<std::pair<std::string, std::string>> exchange{
+    const Exchange exchange{
         {"/PUMPA-MOTOR", "/PUMPA-MOTOR\n"},
         {"Q PPOS 1", "PPOS E 400mm N 0mm U 100mm\n"},
         {"Q PPOS 2 WRT /*", "PPOS E 9800mm N 6000mm U 600mm\n"},
@@ -50,12 +38,9 @@ TEST_F(QualifiedOnTheSample, TheQualifierFollowsTheAttribute) {
         {"Q PPOS 1 WRT /*", "PPOS E 9800mm N 6000mm U 750mm\n"},
         {"Q PPOS 3 WRT /*", "PPOS E 10000mm N 6000mm U 1000mm\n"},
     };
-    std::vector<std::string> lines;
-    for (const auto& [line, expected] : exchange) lines.push_back(line);
-    const HostRun run = session(lines);
+    const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;
-    std::size_t from = 0;
-    for (const auto& [line, expected] : exchange) EXPECT_EQ(answer(run, line, from), expected) << line << run.out;
+    expect_answers(run, exchange);
 }
 
 TEST_F(QualifiedOnTheSample, AQualifierThatNamesNothingOrIsOfTheWrongKindIsReported) {
@@ -63,17 +48,17 @@ TEST_F(QualifiedOnTheSample, AQualifierThatNamesNothingOrIsOfTheWrongKindIsRepor
     const HostRun run = session({"/BOXA", "Q PPOS 9", "Q E 531442", "Q FRSTW EQUI", "Q PARENT 5", "Q XLEN 2", "Q XLEN"});
     EXPECT_EQ(run.status, 0) << run.err;
     std::size_t from = 0;
-    answer(run, "/BOXA", from);
-    const std::string no_ppoint = answer(run, "Q PPOS 9", from);
+    answer_to(run, "/BOXA", from);
+    const std::string no_ppoint = answer_to(run, "Q PPOS 9", from);
     EXPECT_TRUE(has(no_ppoint, "(2,201)") && has(no_ppoint, "PPOS") && has(no_ppoint, "/BOXA")) << no_ppoint;
-    const std::string no_coordinate = answer(run, "Q E 531442", from);
+    const std::string no_coordinate = answer_to(run, "Q E 531442", from);
     EXPECT_TRUE(has(no_coordinate, "(2,201)") && has(no_coordinate, "/BOXA")) << no_coordinate;
-    const std::string no_database = answer(run, "Q FRSTW EQUI", from);
+    const std::string no_database = answer_to(run, "Q FRSTW EQUI", from);
     EXPECT_TRUE(has(no_database, "(2,238)") && has(no_database, "EQUI is not a database type")) << no_database;
-    EXPECT_TRUE(has(answer(run, "Q PARENT 5", from), "(47,15)"));
-    EXPECT_TRUE(has(answer(run, "Q XLEN 2", from), "(47,15)"));
+    EXPECT_TRUE(has(answer_to(run, "Q PARENT 5", from), "(47,15)"));
+    EXPECT_TRUE(has(answer_to(run, "Q XLEN 2", from), "(47,15)"));
     // The line after a refused one is read as ever.
-    EXPECT_EQ(answer(run, "Q XLEN", from), "XLEN 400mm\n");
+    EXPECT_EQ(answer_to(run, "Q XLEN", from), "XLEN 400mm\n");
 }
 
 }  // namespace
