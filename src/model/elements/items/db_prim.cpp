@@ -1,7 +1,6 @@
 #include "model/elements/items/db_prim.h"
 
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
@@ -22,35 +21,17 @@ inline constexpr int32_t kRepresentedMode = 7;
 bool logical_or_true(int32_t code) {
     int32_t value = -1;
     krv::DGETL(code, value);
-    if (krv::db_last_error() != 0) {
-        krv::db_clear_error();
-        return true;
-    }
+    if (ea::pending_error()) return true;
     return (value & 1) != 0;
 }
 
-// A range is two values; anything else cannot be read as one.
+// A range is two values; anything else cannot be read as one and leaves the
+// levels as they were.
 bool read_levels(std::array<int32_t, 2>& levels) {
     std::array<int32_t, 2> read{};
-    int32_t count = 2;
-    krv::DGETIA(codes::kLevels, read, count);
-    if (krv::db_last_error() != 0) {
-        krv::db_clear_error();
-        return false;
-    }
-    if (count != 2) return false;
+    if (!ea::integer_array(read, codes::kLevels, 2)) return false;
     levels = read;
     return true;
-}
-
-int32_t read_class() {
-    int32_t value = 0;
-    krv::DGETI(kClass, value);
-    if (krv::db_last_error() != 0) {
-        krv::db_clear_error();
-        return 0;
-    }
-    return value;
 }
 
 bool is_template(const DB_Item* item) { return item != nullptr && item->type() == codes::kTemplate; }
@@ -65,14 +46,14 @@ void DB_Prim::representationFlags(krv::OVX_PieceArguments& arguments) {
         const DB_StackGuard guard;
         if (m_parent != nullptr && ea::go_to(m_parent->reference())) {
             read_levels(arguments.levels);
-            arguments.clash_class = read_class();
+            arguments.clash_class = ea::integer_attribute(kClass);
         }
         arguments.flags[3] = true;
         arguments.flags[4] = true;
         return;
     }
     if (!read_levels(arguments.levels)) arguments.levels = {0, 10};
-    arguments.clash_class = read_class();
+    arguments.clash_class = ea::integer_attribute(kClass);
     if (m_type == krv::name_code("RPLA")) arguments.clash_class = 1;
     if (m_type == krv::name_code("PVOL") || m_type == krv::name_code("POGO")) arguments.clash_class = 2;
     arguments.flags[3] = logical_or_true(codes::kCentreLineFlag);
