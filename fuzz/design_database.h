@@ -2,7 +2,8 @@
 // A design database of the build's schema for the targets that run on the
 // model: the kernel started, the build's message and attribute data files
 // open, and a new master database of type KORV in the scratch directory open
-// for writing; and a named element made in the current element's list.
+// for writing; a named element made in the current element's list, and
+// the reference of the current element.
 // KRV_SCHEMA_DIR, KRV_ATTLIB_FILE and KRV_MESSAGE_FILE name the build's files.
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
@@ -59,6 +61,15 @@ inline void make_named(int32_t type, std::string_view name) {
     db_create_element(kDbDirectionFromEnd, type);
     int32_t characters = 0;
     db_put_name_table(name_code("NAME"), name, characters);
+}
+
+// The current element's reference; a failed read leaves no kernel error
+// behind for the next call to trip on.
+inline std::array<int32_t, 2> current_element() {
+    std::array<int32_t, 2> reference{};
+    DGETF(name_code("REF"), reference);
+    forget_error();
+    return reference;
 }
 
 }  // namespace krv::fuzzing

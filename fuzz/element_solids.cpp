@@ -23,6 +23,7 @@
 #include "geometry/backend/scan_options.h"
 #include "geometry/modeller/gm_cc_removal.h"
 
+using krv::fuzzing::current_element;
 using krv::fuzzing::FuzzInput;
 using krv::fuzzing::require;
 
@@ -30,13 +31,6 @@ namespace {
 
 constexpr int32_t kDbno = 12;
 using Ref = std::array<int32_t, 2>;
-
-Ref current() {
-    Ref reference{};
-    krv::DGETF(krv::name_code("REF"), reference);
-    krv::fuzzing::forget_error();
-    return reference;
-}
 
 struct Zone {
     Ref zone{};
@@ -51,7 +45,7 @@ const Zone& zone() {
         if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return z;
         krv::fuzzing::make_named(krv::name_code("SITE"), "/S1");
         krv::fuzzing::make_named(krv::name_code("ZONE"), "/Z1");
-        z.zone = current();
+        z.zone = current_element();
         z.ready = true;
         return z;
     }();
@@ -229,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::DGOTO(z.zone);
     krv::fuzzing::forget_error();
     if (!member("EQUI")) return 0;
-    const Ref equipment = current();
+    const Ref equipment = current_element();
     const int32_t primitives = input.small(0, 16);
     for (int32_t p = 0; p < primitives; ++p) {
         primitive(input, kinds()[static_cast<std::size_t>(input.small(0, static_cast<int32_t>(kinds().size()) - 1))],
@@ -254,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     int32_t stacks_after = 0;
     krv::DQNSTK(stacks_after);
     require(stacks_after == stacks_before, "no navigation stack is left behind");
-    require(current() == equipment, "the current element comes back");
+    require(current_element() == equipment, "the current element comes back");
 
     krv::DGOTO(equipment);
     krv::db_delete_element();

@@ -24,6 +24,7 @@
 #include "fuzz/fuzz_input.h"
 #include "system/memory/scratch_area.h"
 
+using krv::fuzzing::current_element;
 using krv::fuzzing::FuzzInput;
 using krv::fuzzing::require;
 
@@ -31,13 +32,6 @@ namespace {
 
 constexpr int32_t kDbno = 11;
 using Ref = std::array<int32_t, 2>;
-
-Ref current() {
-    Ref reference{};
-    krv::DGETF(krv::name_code("REF"), reference);
-    krv::fuzzing::forget_error();
-    return reference;
-}
 
 // world > /S1 SITE > /Z1 ZONE > /E1 EQUI > /X1 BOX, /E2 EQUI and
 // /P1 PIPE > /B1 BRAN > /C1 ELBO, /B2 BRAN; with the pseudo attributes of
@@ -60,25 +54,25 @@ Tree build_tree() {
     int32_t master = 0;
     if (!krv::fuzzing::new_design_database(kDbno, master)) return tree;
     if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return tree;
-    tree.elements.push_back(current());
+    tree.elements.push_back(current_element());
     for (const auto& [type, name] : {std::pair{"SITE", "/S1"}, std::pair{"ZONE", "/Z1"}, std::pair{"EQUI", "/E1"},
                                      std::pair{"BOX", "/X1"}}) {
         krv::fuzzing::make_named(krv::pack_name(type), name);
-        tree.elements.push_back(current());
+        tree.elements.push_back(current_element());
     }
     krv::db_return();
     krv::db_return();
     krv::fuzzing::make_named(krv::pack_name("EQUI"), "/E2");
-    tree.elements.push_back(current());
+    tree.elements.push_back(current_element());
     krv::db_return();
     for (const auto& [type, name] : {std::pair{"PIPE", "/P1"}, std::pair{"BRAN", "/B1"}, std::pair{"ELBO", "/C1"}}) {
         krv::fuzzing::make_named(krv::pack_name(type), name);
-        tree.elements.push_back(current());
+        tree.elements.push_back(current_element());
     }
     krv::db_return();
     krv::db_return();
     krv::fuzzing::make_named(krv::pack_name("BRAN"), "/B2");
-    tree.elements.push_back(current());
+    tree.elements.push_back(current_element());
     std::vector<int32_t> codes(5000);
     int32_t n = 0;
     krv::ATALIS(1, codes, n);
@@ -206,7 +200,7 @@ void ask(FuzzInput& input) {
     int32_t stacks_after = 0;
     krv::DQNSTK(stacks_after);
     require(stacks_after == stacks_before, "no navigation stack is left behind");
-    require(current() == start, "the current element comes back");
+    require(current_element() == start, "the current element comes back");
     krv::fuzzing::forget_error();
 }
 

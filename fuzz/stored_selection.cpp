@@ -19,6 +19,7 @@
 #include "query/selection_text.h"
 #include "runtime/trace/trace_flags.h"
 
+using krv::fuzzing::current_element;
 using krv::fuzzing::FuzzInput;
 using krv::fuzzing::require;
 
@@ -26,13 +27,6 @@ namespace {
 
 constexpr int32_t kDbno = 11;
 using Ref = std::array<int32_t, 2>;
-
-Ref current() {
-    Ref reference{};
-    krv::DGETF(krv::name_code("REF"), reference);
-    krv::fuzzing::forget_error();
-    return reference;
-}
 
 // world > /S1 SITE > /Z1 ZONE > /E1 EQUI > /X1 BOX, and /E2 EQUI.
 struct Tree {
@@ -45,16 +39,16 @@ Tree build_tree() {
     int32_t master = 0;
     if (!krv::fuzzing::new_design_database(kDbno, master)) return tree;
     if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return tree;
-    tree.elements.push_back(current());
+    tree.elements.push_back(current_element());
     for (const auto& [type, name] : {std::pair{"SITE", "/S1"}, std::pair{"ZONE", "/Z1"}, std::pair{"EQUI", "/E1"},
                                      std::pair{"BOX", "/X1"}}) {
         krv::fuzzing::make_named(krv::pack_name(type), name);
-        tree.elements.push_back(current());
+        tree.elements.push_back(current_element());
     }
     krv::db_return();
     krv::db_return();
     krv::fuzzing::make_named(krv::pack_name("EQUI"), "/E2");
-    tree.elements.push_back(current());
+    tree.elements.push_back(current_element());
     krv::SELINI();
     krv::fuzzing::forget_error();
     tree.ready = true;
@@ -132,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     int32_t stacks_after = 0;
     krv::DQNSTK(stacks_after);
     require(stacks_after == stacks_before, "no navigation stack is left behind");
-    require(current() == start, "the current element comes back");
+    require(current_element() == start, "the current element comes back");
     krv::fuzzing::forget_error();
     return 0;
 }
