@@ -4,7 +4,7 @@
 
 #include "database/access/getattlib/database_readers.h"
 #include "database/access/ppoint_getters.h"
-#include "database/kernel/interface/attribute_calls.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
@@ -70,10 +70,7 @@ bool own_transform(GetterElement element, int32_t type, GetterElement wrt, std::
 
 bool stored_integer(int32_t attribute, int32_t& value) {
     value = 0;
-    DGETI(attribute, value);
-    const bool read = db_last_error() == 0;
-    db_clear_error();
-    return read;
+    return read_integer(attribute, value);
 }
 
 void read_port(int32_t port, PortData& data, int32_t& status) {

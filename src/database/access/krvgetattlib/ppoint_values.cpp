@@ -15,6 +15,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/values/geometry_numbers.h"
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
@@ -22,7 +23,7 @@
 namespace krv {
 namespace {
 
-constexpr float kDegrees = 0.017453292F;
+constexpr float kDegrees = static_cast<float>(degrees_to_radians);
 
 enum class Quantity { position, direction, bore, connection };
 
