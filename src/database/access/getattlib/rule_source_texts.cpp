@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/access/getattlib/database_readers.h"
+#include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib/getter_statuses.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -26,11 +27,7 @@ int32_t expression_source_text(std::span<const int32_t> code, std::span<int32_t>
     EXRTXT(code, field, used, status);
     if (status != 0) return getter_status::no_text;
     used = std::clamp(used, 0, kGetterTextRoom);
-    if (static_cast<std::size_t>(used) > text.size()) return getter_status::too_small;
-    std::transform(field.begin(), field.begin() + used, text.begin(),
-                   [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
-    length = used;
-    return 0;
+    return pseudo_text(std::string_view(field.data(), static_cast<std::size_t>(used)), text, length);
 }
 
 int32_t rule_source_or_stored_text(int32_t attribute, std::span<int32_t> text, int32_t& length, bool& found) {

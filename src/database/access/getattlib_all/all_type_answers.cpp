@@ -23,15 +23,6 @@ int32_t put_values(std::span<const int32_t> values, std::span<int32_t> room, int
     return 0;
 }
 
-int32_t put_text(std::string_view text, std::span<int32_t> room, int32_t& length) {
-    length = 0;
-    if (text.size() > room.size()) return kTooSmall;
-    std::transform(text.begin(), text.end(), room.begin(),
-                   [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
-    length = static_cast<int32_t>(text.size());
-    return 0;
-}
-
 bool session_of(int32_t qualifier, int32_t& session) {
     session = qualifier;
     if (qualifier != 0) return true;

@@ -39,8 +39,6 @@ constexpr bool listed(std::span<const int32_t> codes, int32_t code) {
 // Copies the values into the room: count is their number, 154 when they do
 // not fit (nothing copied).
 int32_t put_values(std::span<const int32_t> values, std::span<int32_t> room, int32_t& count);
-// A text into a text of one character a word: 154 when it does not fit.
-int32_t put_text(std::string_view text, std::span<int32_t> room, int32_t& length);
 // The session a qualifier names: itself, or for 0 the session query of the
 // current database; false when that cannot be read.
 bool session_of(int32_t qualifier, int32_t& session);

@@ -328,7 +328,7 @@ void GALPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     Text answered;
     status = texts_answer(element, type, attribute, qualifier, answered);
     db_clear_error();
-    if (status == 0) status = put_text(answered, text, length);
+    if (status == 0) status = pseudo_text(answered, text, length);
     pseudo_finish(attribute, qualifier, false, found, status);
 }
 

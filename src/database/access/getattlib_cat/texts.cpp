@@ -41,11 +41,7 @@ bool listed_code(std::span<const int32_t> codes, int32_t code) {
 
 int32_t from_field(std::span<const char> field, int32_t characters, std::span<int32_t> text, int32_t& length) {
     characters = std::clamp(characters, 0, static_cast<int32_t>(field.size()));
-    if (static_cast<std::size_t>(characters) > text.size()) return getter_status::too_small;
-    std::transform(field.begin(), field.begin() + characters, text.begin(),
-                   [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
-    length = characters;
-    return 0;
+    return pseudo_text(std::string_view(field.data(), static_cast<std::size_t>(characters)), text, length);
 }
 
 int32_t pline_key_text(std::span<int32_t> text, int32_t& length) {

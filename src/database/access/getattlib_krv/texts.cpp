@@ -440,14 +440,8 @@ bool answer(TextRequest& request) {
 }  // namespace
 
 void answer_text(TextRequest& request, std::string_view text) {
-    request.length = 0;
-    if (text.size() > request.text.size()) {
-        fail(request, getter_status::too_small);
-        return;
-    }
-    std::transform(text.begin(), text.end(), request.text.begin(),
-                   [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
-    request.length = static_cast<int32_t>(text.size());
+    const int32_t status = pseudo_text(text, request.text, request.length);
+    if (status != 0) fail(request, status);
 }
 
 }  // namespace krv::modelling_texts
