@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/builders/primitive_builders.h"
 #include "geometry/backend/elements/entry_codes.h"
 #include "geometry/backend/elements/entry_support.h"
@@ -116,11 +116,7 @@ int32_t CRGMID(std::span<const int32_t, 2> reference, std::span<float, 12> trans
     const TimingScope scope(node, "cachelayer::CRGMID", timing_switches().timing_on);
     D3_Transform placement;
     const int32_t id = ovx_build_element_item(DB_Ref(reference[0], reference[1]), placement);
-    std::vector<double> twelve;
-    placement.asVector(twelve);
-    for (std::size_t i = 0; i < transform.size() && i < twelve.size(); ++i) {
-        transform[i] = static_cast<float>(twelve[i]);
-    }
+    element_access::transform_to_reals(placement, transform);
     return id;
 }
 
