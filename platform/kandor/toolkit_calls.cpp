@@ -55,7 +55,7 @@ void UIVRSN(std::span<char> text, int32_t& status) {
 void UIDEST(int32_t widget) { UI_destroy_widget(widget); }
 
 void UIRFWD(int32_t widget) {
-    if (widget != 0 && !UI_widget_exists(widget)) kandor_report_error(widget, "BadWidget", "UIRFWD", "no such widget", 2);
+    if (!UI_widget_exists(widget)) report_unknown_widget(widget, "UIRFWD");
 }
 
 void UIRFSH() {}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -58,5 +59,7 @@ ToolkitState& toolkit_state();
 
 // The widget of a number, null when there is none.
 Widget* find_widget(int32_t widget);
+// Reports a call on a widget that is not in the table (0 is never reported).
+void report_unknown_widget(int32_t widget, std::string_view call);
 
 }  // namespace kandor

@@ -21,10 +21,6 @@ void forget(int32_t widget) {
     state.widgets.erase(widget);
 }
 
-void report_unknown(int32_t widget, std::string_view call) {
-    if (widget != 0) kandor_report_error(widget, "BadWidget", call, "no such widget", 2);
-}
-
 // The client area of a main window: below its menu bar, above its status bar.
 std::pair<int32_t, int32_t> client_size(const Widget& window) {
     if (window.kind != WidgetKind::main_window) return {window.rect.width, window.rect.height};
@@ -36,6 +32,10 @@ std::pair<int32_t, int32_t> client_size(const Widget& window) {
 ToolkitState& toolkit_state() {
     static ToolkitState state;
     return state;
+}
+
+void report_unknown_widget(int32_t widget, std::string_view call) {
+    if (widget != 0) kandor_report_error(widget, "BadWidget", call, "no such widget", 2);
 }
 
 Widget* find_widget(int32_t widget) {
@@ -78,7 +78,7 @@ int32_t UI_create_widget(WidgetKind kind, int32_t parent, int32_t client_data, s
     if (parent != 0) {
         owner = find_widget(parent);
         if (owner == nullptr) {
-            report_unknown(parent, "create");
+            report_unknown_widget(parent, "create");
             return 0;
         }
     }
@@ -142,7 +142,7 @@ WidgetRect UI_get_rect(int32_t widget) {
 void UI_set_rect(int32_t widget, const WidgetRect& rect) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "set_rect");
+        report_unknown_widget(widget, "set_rect");
         return;
     }
     w->rect = rect;
@@ -157,7 +157,7 @@ std::vector<int32_t> UI_get_children(int32_t widget) {
 void UI_set_int(int32_t widget, int32_t code, int32_t value) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "set_int");
+        report_unknown_widget(widget, "set_int");
         return;
     }
     switch (code) {
@@ -187,7 +187,7 @@ int32_t UI_get_int(int32_t widget, int32_t code) {
 void UI_set_int_pair(int32_t widget, int32_t code, int32_t first, int32_t second) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "set_int_pair");
+        report_unknown_widget(widget, "set_int_pair");
         return;
     }
     switch (code) {
@@ -234,7 +234,7 @@ void UI_get_int_pair(int32_t widget, int32_t code, int32_t& first, int32_t& seco
 void UI_set_real(int32_t widget, int32_t code, double value) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "set_real");
+        report_unknown_widget(widget, "set_real");
         return;
     }
     w->reals[code] = value;
@@ -250,7 +250,7 @@ double UI_get_real(int32_t widget, int32_t code) {
 int32_t UI_set_char(int32_t widget, int32_t code, std::string_view text) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "set_char");
+        report_unknown_widget(widget, "set_char");
         return 0;
     }
     switch (code) {
@@ -286,7 +286,7 @@ std::string UI_get_char(int32_t widget, int32_t code) {
 void UI_add_item(int32_t widget, std::string_view text) {
     Widget* w = find_widget(widget);
     if (w == nullptr) {
-        report_unknown(widget, "add_item");
+        report_unknown_widget(widget, "add_item");
         return;
     }
     w->items.emplace_back(text);

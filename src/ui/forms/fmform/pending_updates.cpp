@@ -35,6 +35,8 @@ std::vector<int32_t> queued_in(int32_t record) {
     return gadgets;
 }
 
+bool has_window(int32_t form) { return is_form_element(form) && HGETI1(form, form_word::WINDOW) != 0; }
+
 // Refreshing a mapped widget unmapped keeps the screen from being redrawn
 // for each change.
 void refresh(int32_t form, int32_t gadget) {
@@ -76,7 +78,6 @@ public:
     }
 
 private:
-    static bool has_window(int32_t form) { return is_form_element(form) && HGETI1(form, form_word::WINDOW) != 0; }
     bool started_ = false;
     bool was_on_ = false;
 };
@@ -85,7 +86,7 @@ private:
 
 void VFGMOD(int32_t gadget) {
     const int32_t form = form_of_element(gadget);
-    if (!is_form_element(form) || HGETI1(form, form_word::WINDOW) == 0) return;
+    if (!has_window(form)) return;
     const int32_t record = record_of(form);
     if (record != 0) {
         if (!FQGMOD(gadget)) HPUTI1(record, 0, gadget);

@@ -78,8 +78,7 @@ void FZFEXT(int32_t form, int32_t& x, int32_t& y, int32_t& width, int32_t& heigh
         float ch = 0.0F;
         application_client_size(cw, ch);
         // Its own size comes from the screen, its centre from the client area.
-        r.width = truncated(w.screen_width * f.width) - truncated(w.border_left) - truncated(w.border_right);
-        r.height = truncated(w.screen_height * f.height) - truncated(w.border_top) - truncated(w.border_bottom);
+        r = FZFPSZ(f, cw, ch);
         r.x = truncated(cw * fixed.x - w.screen_width * f.width * 0.5F) + truncated(w.border_left);
         r.y = std::max(0, truncated(ch * fixed.y - w.screen_height * f.height * 0.5F)) + truncated(w.border_top);
     } else if (fixed.mode == 2) {
