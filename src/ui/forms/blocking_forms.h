@@ -30,9 +30,17 @@ void VUKILL(int32_t form);
 // (true: cancelled); with none queued, the first show of a form is closed
 // with OK and every later show of it is cancelled, so that a caller that
 // shows a form again after a pick cannot go on for ever.
+// A form as it was shown: its paragraphs' texts and its lists' rows, by
+// gadget name.
+struct ShownForm {
+    std::string name;
+    std::map<std::string, std::string> paragraphs;
+    std::map<std::string, std::vector<std::string>> rows;
+};
+
 struct BlockingFormsRecord {
     std::deque<bool> queued_cancels;
-    std::vector<std::string> shown;      // the names shown, in order
+    std::vector<ShownForm> shown;  // in the order shown
     std::map<std::string, int32_t> shows;
     std::map<int32_t, int32_t> button_types;  // button -> type
     std::map<int32_t, std::pair<float, float>> paragraph_sizes;

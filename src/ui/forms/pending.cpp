@@ -382,7 +382,10 @@ void VUFDEL(int32_t form, int32_t slot) {
 // shown (the record says how), and button types and paragraph sizes are
 // kept for the callers' tests.
 #include "ui/forms/blocking_forms.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/list_gadgets.h"
 
 namespace krv {
 
@@ -405,7 +408,17 @@ void FDSFRM(std::string_view name, int32_t& status) {
     status = 0;
     BlockingFormsRecord& record = blocking_forms();
     const std::string key(name);
-    record.shown.push_back(key);
+    ShownForm shown{.name = key, .paragraphs = {}, .rows = {}};
+    bool flag = false;
+    int32_t member = 0;
+    for (FZNXMB(form, forms_kind::PARAGRAPH, flag, member); member != 0; FZNXMB(form, forms_kind::PARAGRAPH, flag, member)) {
+        shown.paragraphs[forms_string(member, gadget_string::NAME)] = forms_string(member, gadget_string::VALUE);
+    }
+    flag = false;
+    for (FZNXMB(form, forms_kind::LIST, flag, member); member != 0; FZNXMB(form, forms_kind::LIST, flag, member)) {
+        shown.rows[forms_string(member, gadget_string::NAME)] = list_gadgets()[member].texts;
+    }
+    record.shown.push_back(std::move(shown));
     const int32_t shows = ++record.shows[key];
     bool cancelled = shows > 1;
     if (!record.queued_cancels.empty()) {

@@ -39,6 +39,7 @@ constexpr int32_t kConnected = name_code("CONNF");
 constexpr int32_t kOrientation = name_code("ORI");
 constexpr int32_t kMostOwnerSteps = 1000;
 
+
 bool read_logical(int32_t attribute) {
     int32_t value = 0;
     DGETL(attribute, value);
@@ -138,6 +139,14 @@ void choose_follow_on(const ElementRef& element, int32_t type) {
     ChooseRecord& record = choose_record();
     const bool hanger = IHCOMP(type) != 0;
     const int32_t follow_on = hanger ? kChooseRod : kChooseTube;
+    if (is_null_reference(record.start)) {
+        // Applied without a walk before it: from the owner's specification.
+        const DB_StackGuard kept;
+        if (go_to_reference(current_owner())) read_reference(hanger ? kHangerSpecification : kPipingSpecification, record.start);
+        db_clear_error();
+    }
+    // The follow-on's answers are its own: the table is as it was after.
+    const AnswerTableRecord answers_before = answer_table();
     SPUSER();
     std::array<float, 3> position{};
     std::array<float, 3> direction{};
@@ -170,6 +179,8 @@ void choose_follow_on(const ElementRef& element, int32_t type) {
         SPSEAR(record.start, !record.quiet, follow_on, result, status);
         record.target = target;
     }
+    answer_table().count = answers_before.count;
+    answer_table().mark = answers_before.mark;
     bool ok = false;
     if (status == 0) {
         BPUTF(follow_on, result, element, type, ok);

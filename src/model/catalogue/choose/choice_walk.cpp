@@ -55,8 +55,6 @@ constexpr int32_t kChoiceCancelled = 1;
 constexpr int32_t kChoiceRefused = 2;
 
 constexpr int32_t kTeeType = name_code("TEE");
-constexpr int32_t kPipingSpecification = name_code("PSPE");
-constexpr int32_t kHangerSpecification = name_code("HSPE");
 
 constexpr std::string_view kChooseForm = "VOSKCHOOSE";
 constexpr std::string_view kListGadget = "LIST";
@@ -536,11 +534,13 @@ private:
     std::array<int32_t, kMostChoiceLevels + 2> positions_{};
 };
 
-// The attribute that a choice for the element must be allowed to change.
+// The attribute that a choice for the element must be allowed to change; 0
+// for an element that nothing can be chosen for (the walk refuses it).
 int32_t guarded_attribute(int32_t type) {
     if (type == kBranchType) return kChooseHeadTube;
     if (type == kHangerType) return kChooseHeadRod;
-    return kChooseSpecification;
+    if (IPCOMP(type) != 0 || IHCOMP(type) != 0) return kChooseSpecification;
+    return 0;
 }
 
 // The component of the row picked in the form; false when none was.
@@ -565,7 +565,8 @@ int32_t choose_once(bool use_defaults, int32_t display_mode, float required_bore
     picked = false;
     ChooseRecord& record = choose_record();
     IDGOCE();
-    if (!BTSELE(guarded_attribute(current_element_type()), true)) return kChoiceRefused;
+    const int32_t guarded = guarded_attribute(current_element_type());
+    if (guarded != 0 && !BTSELE(guarded, true)) return kChoiceRefused;
     ChoiceWalk walk({.interactive = true, .limit = 0, .results = {}}, use_defaults, record.target, display_mode, record.start);
     const int32_t status = walk.run(required_bore);
     record.start = walk.start();

@@ -33,6 +33,8 @@ inline constexpr int32_t kRodWord = name_code("ROD");
 inline constexpr int32_t kArrive = name_code("ARRI");
 inline constexpr int32_t kLeave = name_code("LEAV");
 inline constexpr int32_t kOnWord = name_code("ON");
+inline constexpr int32_t kPipingSpecification = name_code("PSPE");
+inline constexpr int32_t kHangerSpecification = name_code("HSPE");
 
 struct Member {
     specification::Reference reference{};
