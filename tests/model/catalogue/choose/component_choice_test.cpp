@@ -33,6 +33,7 @@
 #include "model/catalogue/specification_search.h"
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
+#include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -278,6 +279,57 @@ int choice_checks() {
         type_command_line(line);
         report_errors();
     }
+    for (const std::string_view line : {"SELSCOPE 2", "SELSCOPE 5"}) {
+        type_command_line(line);
+        print("scope " + std::to_string(selection_scope()));
+    }
+    print("--- end");
+    return 0;
+}
+
+void text_answer(int32_t attribute, std::string_view text) {
+    const std::vector<int32_t> letters(text.begin(), text.end());
+    int32_t status = 0;
+    SPATX(attribute, letters, static_cast<int32_t>(letters.size()), 0, status);
+}
+
+// The specification /C1 asks the kind of an elbow before its bore.
+int text_answer_checks() {
+    print("--- checks");
+    KRVPPG();
+    CATPPG();
+    CHOINI();
+    make("ELBO", "/EL8", "/B1");
+    for (const std::string_view kind : {"", "XX", "SR", "LR"}) {
+        SPINI();
+        if (!kind.empty()) text_answer(name_code("STYP"), kind);
+        choose("kind '" + std::string(kind) + "'", "/EL8", false, "/C1");
+        // The refusal's inserts, as the caller reports it.
+        if (kind == "XX") MSSAGE(61, 173, true);
+    }
+    SPINI();
+    text_answer(name_code("TYPE"), "FLAN");
+    choose("type FLAN", "/EL8", false, "/C1");
+    MSSAGE(61, 162, true);
+
+    // Through the form: the kind taken is shown beside the bore.
+    SETMOD(1);
+    int32_t started = -1;
+    FMINIT("KRVTEST", &count_store_error, started);
+    type_command_line("/EL8");
+    SPINI();
+    text_answer(name_code("STYP"), "LR");
+    choose_record().start = element("/C1");
+    int32_t status = -1;
+    CHOOSE(false, 9, 0.0F, status);
+    report_errors();
+    print("form: status " + std::to_string(status));
+    for (const ShownForm& shown : blocking_forms().shown) {
+        print("  BORE '" + shown.paragraphs.at("BORE") + "'");
+        print("  HEADER '" + shown.paragraphs.at("HEADER") + "'");
+        for (const std::string& row : shown.rows.at("LIST")) print("  LIST '" + row + "'");
+    }
+    show_element("/EL8");
     print("--- end");
     return 0;
 }
@@ -396,6 +448,65 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "Connect and position OFF \n"
               "\n"
               "Connect and position ON \n"
+              "scope 2\n"
+              "scope 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+class ChoiceOfTextAnswers : public ProjectCommands {
+protected:
+    void SetUp() override {
+        const std::filesystem::path copy = data_.path() / "ABC";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
+        {
+            std::ofstream catalogue(copy / "abc002.txt", std::ios::app);
+            catalogue << "    SPWL /CHOICES\n"
+                         "        SPEC /C1  QUES \"TYPE\"\n"
+                         "            SELE /C1-ELBO  TANS \"ELBO\"  QUES \"STYP\"\n"
+                         "                SELE /C1-ELBO-LR  TANS \"LR\"  QUES \"PBOR\"\n"
+                         "                    SELE /C1-ELBO-LR-50  ANSW 50  MAXA 50  QUES \"ANGL\"\n"
+                         "                        SPCO /C1-ELBO-LR-50-45  CATR /C-ELBO-50-LR  ANSW 45  MAXA 45\n"
+                         "                        SPCO /C1-ELBO-LR-50-90  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90\n"
+                         "                    SPCO /C1-ELBO-LR-80  CATR /C-ELBO-80-LR  ANSW 80  MAXA 80\n"
+                         "                SELE /C1-ELBO-SR  TANS \"SR\"  QUES \"ANGL\"\n"
+                         "                    SPCO /C1-ELBO-SR-90  CATR /C-ELBO-50-SR  ANSW 0  MAXA 90\n";
+        }  // written out before the project is built
+        sample_data = copy.string();
+        ProjectCommands::SetUp();
+    }
+
+    TempDir data_;
+};
+
+TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
+    const Outcome outcome = check_on_design(text_answer_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/B1\n"
+              "/EL8\n"
+              // No answer, one no member holds, one with no bore after it.
+              "kind '': 163 0\n"
+              "kind 'XX': 173 0\n"
+              "STYP is not answered as the specification asks: it holds LR or SR\n"
+              "kind 'SR': 174 0\n"
+              "kind 'LR': 0 2 /C1-ELBO-LR-50-45 /C1-ELBO-LR-50-90\n"
+              "type FLAN: 162 0\n"
+              "The specification has no selector for the type FLAN\n"
+              // The first row picked; /C1 has no tube, so the choice starts
+              // again with the answers given gone.
+              "(42,501)  Nothing in the specification is selected by TYPE TUBE\n"
+              "(42,64)   No component of LSTU fits the answers given\n"
+              "(61,163)  STYP must be answered before the bore can be chosen\n"
+              "/EL8\n"
+              "(61,163)  STYP must be answered before the bore can be chosen\n"
+              "form: status 2\n"
+              "  BORE 'Setting SPRE . Current bore 50.00 mm   with STYP LR'\n"
+              "  HEADER 'ANGL              '\n"
+              "  LIST '   45.00          '\n"
+              "  LIST '   90.00          '\n"
+              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP 0 ARRI 1 LEAV 2\n"
               "--- end\n")
         << outcome.err;
 }
