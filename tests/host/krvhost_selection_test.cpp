@@ -88,6 +88,16 @@ TEST_F(SelectionOnTheSample, ComponentsNamedDirectlyOrByAShortCode) {
         {"Q HSTU", "HSTU Nulref\n"},
         {"SELECT HSTUBE WITH BORE 80", ""},
         {"Q HSTU", "HSTU /A1-TUBE-80\n"},
+        // A typed bore at a connection comes after the one the element
+        // implies there, and decides.
+        {"/T2", "/T2\n"},
+        {"SELECT SPREF WITH TYPE REDU BORE 2 25", ""},
+        {"Q SPRE", "SPRE /A1-REDU-50X25\n"},
+        // No present component to read the answers from.
+        {"NEW TEE /T3", "/T3\n"},
+        {"SELECT SPREF RESELECT", "(61,80)   The present component of TEE /T3 cannot be reached\n"
+                                  " In line 25 of Command/Form Input\nSELECT SPREF RESELECT\n"},
+        {"Q SPRE", "SPRE Nulref\n"},
     };
     const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;
