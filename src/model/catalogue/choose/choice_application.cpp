@@ -20,6 +20,7 @@
 #include "model/catalogue/choose_record.h"
 #include "model/catalogue/component_choice.h"
 #include "model/catalogue/specification_search.h"
+#include "model/catalogue/specification_selection.h"
 #include "model/modelling/positioning.h"
 #include "module/current_element.h"
 #include "runtime/messages/message_routines.h"
@@ -139,14 +140,9 @@ void choose_follow_on(const ElementRef& element, int32_t type) {
     ChooseRecord& record = choose_record();
     const bool hanger = IHCOMP(type) != 0;
     const int32_t follow_on = hanger ? kChooseRod : kChooseTube;
-    if (is_null_reference(record.start)) {
-        // Applied without a walk before it: from the owner's specification.
-        const DB_StackGuard kept;
-        if (go_to_reference(current_owner())) read_reference(hanger ? kHangerSpecification : kPipingSpecification, record.start);
-        db_clear_error();
-    }
     // The follow-on's answers are its own: the table is as it was after.
     const AnswerTableRecord answers_before = answer_table();
+    SLDEFQ(element, type);
     SPUSER();
     std::array<float, 3> position{};
     std::array<float, 3> direction{};

@@ -1,6 +1,6 @@
-// The choose record, the level record and the selection scope word, with
-// the start-up's reset of the choose state and the plug that hands the scope
-// to element selection.
+// The level record and the selection scope word, with the start-up's reset
+// of the choose state and the plug that hands the scope to element
+// selection.
 #include "model/catalogue/choice_levels.h"
 #include "model/catalogue/choose_record.h"
 
@@ -15,11 +15,6 @@ constexpr int32_t kScopeCodeBase = 100020;
 constexpr int32_t kNoScope = 533;
 
 }  // namespace
-
-ChooseRecord& choose_record() {
-    static ChooseRecord record;
-    return record;
-}
 
 int32_t choice_target() {
     const int32_t target = choose_record().target;
