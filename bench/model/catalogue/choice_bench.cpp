@@ -49,7 +49,7 @@ int32_t choose(std::array<int32_t, 2 * kLimit>& results, int32_t& count) {
     krv::SPINI();
     int32_t status = 0;
     constexpr ElementWords kNoSpecification{};
-    krv::VCHOS(elbow().element, false, krv::kChooseSpecification, kLimit, kNoSpecification, results, count, status);
+    krv::VCHOS(elbow().element, false, krv::selection_names::kSpecReference, kLimit, kNoSpecification, results, count, status);
     return status;
 }
 

@@ -299,17 +299,22 @@ int text_answer_checks() {
     KRVPPG();
     CATPPG();
     CHOINI();
-    make("ELBO", "/EL8", "/B1");
+    // A branch of its own on /C1, which has no tube.
+    for (const std::string_view line : {"/PZ", "NEW PIPE /P9", "PSPE /C1", "NEW BRAN /B9", "PSPE /C1", "HBOR 50",
+                                        "NEW ELBO /EL8"}) {
+        type_command_line(line);
+    }
+    report_errors();
     for (const std::string_view kind : {"", "XX", "SR", "LR"}) {
         SPINI();
         if (!kind.empty()) text_answer(name_code("STYP"), kind);
-        choose("kind '" + std::string(kind) + "'", "/EL8", false, "/C1");
+        choose("kind '" + std::string(kind) + "'", "/EL8", false);
         // The refusal's inserts, as the caller reports it.
         if (kind == "XX") MSSAGE(61, 173, true);
     }
     SPINI();
     text_answer(name_code("TYPE"), "FLAN");
-    choose("type FLAN", "/EL8", false, "/C1");
+    choose("type FLAN", "/EL8", false);
     MSSAGE(61, 162, true);
 
     // Through the form: the kind taken is shown beside the bore.
@@ -319,7 +324,6 @@ int text_answer_checks() {
     type_command_line("/EL8");
     SPINI();
     text_answer(name_code("STYP"), "LR");
-    choose_record().start = element("/C1");
     int32_t status = -1;
     CHOOSE(false, 9, 0.0F, status);
     report_errors();
@@ -378,7 +382,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "/EL8\n"
               // The member's maximum angle, the tube that follows; the answer
               // table as it was.
-              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP SR ARRI 1 LEAV 2\n"
               "action DONE answers 0\n"
               "/EL2\n"
               "/R91\n"
@@ -412,7 +416,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  LIST 'LR    90.00          '\n"
               "  LIST 'SR     0.00    90.00 '\n"
               // The form's first row taken.
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "mode 1: status 0 form 0\n"
               "  shown VOSKCHOOSE\n"
               "  BORE 'Setting SPRE . Current bore 50.00 mm'\n"
@@ -420,7 +424,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  HEADER 'STYP ANGL              Component Description'\n"
               "  LIST 'LR    90.00          Unset Unset'\n"
               "  LIST 'SR     0.00    90.00 Unset Unset'\n"
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "cancelled: status 1\n"
               "/EL6: SPRE null LSTU null ANGL 0 STYP 0 ARRI 1 LEAV 2\n"
               // Applied without a form.
@@ -436,11 +440,11 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "unused answer: status 2\n"
               "The bore asked for (80) is not the bore the element connects at (50)\n"
               "other bore: status 0\n"
-              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               // The command refused by the gate in terminal mode.
               "(61,115)  This command needs graphics and the module is in terminal mode\n"
               "CHOOSE DEFAULTS\n"
-              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "connect mode 0 display mode 9 defaults\n"
               "\n"
               "Connect OFF \n"
@@ -484,7 +488,9 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "/B1\n"
+              "/PZ\n"
+              "/P9\n"
+              "/B9\n"
               "/EL8\n"
               // No answer, one no member holds, one with no bore after it.
               "kind '': 163 0\n"
@@ -506,7 +512,7 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "  HEADER 'ANGL              '\n"
               "  LIST '   45.00          '\n"
               "  LIST '   90.00          '\n"
-              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP LR ARRI 1 LEAV 2\n"
               "--- end\n")
         << outcome.err;
 }
