@@ -95,11 +95,12 @@ void make(std::string_view type, std::string_view name, std::string_view after) 
     }
 }
 
-void choose(std::string_view label, std::string_view name, bool use_defaults, std::string_view specification = "") {
+void choose(std::string_view label, std::string_view name, bool use_defaults,
+            std::array<int32_t, 2> specification = {}) {
     std::vector<int32_t> results(40, 0);
     int32_t count = -1;
     int32_t status = -1;
-    VCHOS(element(name), use_defaults, kSpec, 20, element(specification), results, count, status);
+    VCHOS(element(name), use_defaults, kSpec, 20, specification, results, count, status);
     std::string line = std::string(label) + ": " + std::to_string(status) + " " + std::to_string(count);
     for (int32_t i = 0; i < count; ++i) line += " " + name_of(std::span<const int32_t, 2>(results.data() + 2 * i, 2));
     print(line);
@@ -185,6 +186,10 @@ int choice_checks() {
     SPATT(name_code("TEMP"), temperature, 0, status);
     choose("unused answer", "/EL8", false);
     SPINI();
+    choose("no such specification", "/EL8", false, {8194, 99999});
+    // Its neighbour has no component to take a bore from.
+    make("ELBO", "/EL3", "/EL9");
+    choose("after a new elbow", "/EL3", false);
 
     print("--- application");
     // As the choose command leaves it: the follow-on search reports nothing.
@@ -312,6 +317,13 @@ int text_answer_checks() {
         // The refusal's inserts, as the caller reports it.
         if (kind == "XX") MSSAGE(61, 173, true);
     }
+    // No member has the bore.
+    type_command_line("/B9");
+    type_command_line("HBOR 65");
+    SPINI();
+    text_answer(name_code("STYP"), "LR");
+    choose("bore 65", "/EL8", false);
+    type_command_line("HBOR 50");
     SPINI();
     text_answer(name_code("TYPE"), "FLAN");
     choose("type FLAN", "/EL8", false);
@@ -378,6 +390,10 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "reducer after /EL2: 0 2 /A1-REDU-50X25 /A1-REDU-80X50\n"
               "pipe: 161 0\n"
               "unused answer: 164 0\n"
+              "no such specification: 52 0\n"
+              "/EL9\n"
+              "/EL3\n"
+              "after a new elbow: 165 0\n"
               "--- application\n"
               "/EL8\n"
               // The member's maximum angle, the tube that follows; the answer
@@ -498,6 +514,10 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "STYP is not answered as the specification asks: it holds LR or SR\n"
               "kind 'SR': 174 0\n"
               "kind 'LR': 0 2 /C1-ELBO-LR-50-45 /C1-ELBO-LR-50-90\n"
+              // The forward walk says when no member has the bore.
+              "/B9\n"
+              "Nothing in the specification is selected by PBOR 0 of 65\n"
+              "bore 65: 0 0\n"
               "type FLAN: 162 0\n"
               "The specification has no selector for the type FLAN\n"
               // The first row picked; /C1 has no tube, so the choice starts
