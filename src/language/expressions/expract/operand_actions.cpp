@@ -80,8 +80,8 @@ void append_identification() {
 void append_ppoint(int32_t opcode) {
     std::array<int32_t, kIdentificationListWords> list{};
     const bool taken = take_list(list, [](std::span<int32_t> words, int32_t& status) {
-        int32_t count = 0;
-        PPGTST(words, count, status);
+        int32_t kind = 0;
+        PPGTST(words, kind, status);
     });
     if (!taken) return;
     EXBOS1(opcode);
