@@ -28,9 +28,9 @@ inline constexpr int32_t kWrongPointKind = 561;
 inline constexpr int32_t kPhraseStartTag = 31;
 inline constexpr int32_t kPhraseStateTag = 32;
 
-// Result kinds of a phrase that the evaluators read.
+// Result kinds of a phrase: the operand type (operand_types.h) of its value.
 namespace phrase_kind {
-inline constexpr int32_t kPlain = 3;  // a phrase starts as this kind
+inline constexpr int32_t kPlain = 3;  // a phrase starts as this kind: a text
 }  // namespace phrase_kind
 
 struct PpointCompileRecord {

@@ -28,11 +28,11 @@ constexpr auto kPpointWords = std::to_array<StepWord>({
     {20, {0, kKeepKind}},           {21, {0, kKeepKind}},          {22, {name_code("E"), 2}},
     {23, {name_code("W"), 2}},      {24, {name_code("N"), 2}},     {25, {name_code("S"), 2}},
     {26, {name_code("U"), 2}},      {27, {name_code("D"), 2}},     {28, {0, 3}},
-    {29, {0, 2}},                   {31, {0, 4}},                  {32, {name_code("BRTXT"), 3}},
+    {29, {0, 2}},                   {31, {name_code("BSPRE"), 4}},                  {32, {name_code("BRTXT"), 3}},
     {33, {name_code("BSTXT"), 3}},  {34, {name_code("BTTXT"), 3}}, {35, {name_code("BXTXT"), 3}},
     {36, {name_code("BYTXT"), 3}},  {37, {name_code("BZTXT"), 3}}, {38, {name_code("BBDIA"), 2}},
     {39, {name_code("BBLEN"), 2}},  {40, {name_code("BNOFF"), 2}}, {43, {0, 4}},
-    {44, {0, 4}},                   {45, {name_code("BSPRE"), 13}},
+    {44, {0, 4}},                   {45, {0, 13}},
 });
 
 constexpr auto kPositionWords = std::to_array<StepWord>({

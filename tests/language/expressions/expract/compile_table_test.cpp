@@ -564,11 +564,10 @@ TEST_F(CompileTable, ExpressionsHandedOutAndEvaluatedAreTracedUnderFlag38) {
     MTRSSV(saved);
     MTRSOU(written);
     const std::string lines = trace_saved_lines();
-    // The printer is not built yet: the label comes alone, once handed out
-    // and once evaluated.
-    std::size_t at = lines.find(".The expression evaluated is:\n");
+    // Once handed out and once evaluated.
+    std::size_t at = lines.find(".The expression evaluated is:( true )\n");
     ASSERT_NE(at, std::string::npos) << lines;
-    EXPECT_NE(lines.find(".The expression evaluated is:\n", at + 1), std::string::npos) << lines;
+    EXPECT_NE(lines.find(".The expression evaluated is:( true )\n", at + 1), std::string::npos) << lines;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(PhraseCompile, FormsItemsAndKinds) {
         {"PT PPOS", {5, 20, name_code("PPOS")}, 6},
         {"DPP 3 PDIR", {8, 3, 20, name_code("PDIR")}, 7},
         {"PREVPP PPBO BOLT 4", {9, 20, name_code("PPBO"), 21, 4}, 2},
-        {"NEXTPP SPRE", {10, 20, name_code("BSPRE")}, 13},
+        {"NEXTPP SPRE", {10, 20, name_code("BSPRE")}, 4},
         {"PA RTEXT", {1, 20, name_code("BRTXT")}, 3},
         {"PA CUTBACK", {1, 22}, 3},
         {"PPLINE NA NORMAL SEGMENT", {11, name_code("NA"), 32, 20, name_code("PLSEG")}, 13},
