@@ -57,6 +57,36 @@ void BGTBJN(int32_t /*joint*/, std::span<int32_t> /*text*/, int32_t& length, int
     status = kNothingKnown;
 }
 
+void BGTSP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+           std::span<int32_t, 2> reference, int32_t& status) {
+    reference[0] = reference[1] = 0;
+    status = kNothingKnown;
+}
+
+void BGTDI(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+           float& diameter, int32_t& status) {
+    diameter = 0.0F;
+    status = kNothingKnown;
+}
+
+void BGTLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNothingKnown;
+}
+
+void BGTNOF(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNothingKnown;
+}
+
+void BGTTXT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*ppoint*/,
+            int32_t /*second*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNothingKnown;
+}
+
 void CATTXT(int32_t /*attribute*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
     length = 0;
     status = kNothingKnown;
