@@ -95,11 +95,12 @@ void make(std::string_view type, std::string_view name, std::string_view after) 
     }
 }
 
-void choose(std::string_view label, std::string_view name, bool use_defaults, std::string_view specification = "") {
+void choose(std::string_view label, std::string_view name, bool use_defaults,
+            std::array<int32_t, 2> specification = {}) {
     std::vector<int32_t> results(40, 0);
     int32_t count = -1;
     int32_t status = -1;
-    VCHOS(element(name), use_defaults, kSpec, 20, element(specification), results, count, status);
+    VCHOS(element(name), use_defaults, kSpec, 20, specification, results, count, status);
     std::string line = std::string(label) + ": " + std::to_string(status) + " " + std::to_string(count);
     for (int32_t i = 0; i < count; ++i) line += " " + name_of(std::span<const int32_t, 2>(results.data() + 2 * i, 2));
     print(line);
@@ -185,6 +186,10 @@ int choice_checks() {
     SPATT(name_code("TEMP"), temperature, 0, status);
     choose("unused answer", "/EL8", false);
     SPINI();
+    choose("no such specification", "/EL8", false, {8194, 99999});
+    // Its neighbour has no component to take a bore from.
+    make("ELBO", "/EL3", "/EL9");
+    choose("after a new elbow", "/EL3", false);
 
     print("--- application");
     // As the choose command leaves it: the follow-on search reports nothing.
@@ -299,17 +304,29 @@ int text_answer_checks() {
     KRVPPG();
     CATPPG();
     CHOINI();
-    make("ELBO", "/EL8", "/B1");
+    // A branch of its own on /C1, which has no tube.
+    for (const std::string_view line : {"/PZ", "NEW PIPE /P9", "PSPE /C1", "NEW BRAN /B9", "PSPE /C1", "HBOR 50",
+                                        "NEW ELBO /EL8"}) {
+        type_command_line(line);
+    }
+    report_errors();
     for (const std::string_view kind : {"", "XX", "SR", "LR"}) {
         SPINI();
         if (!kind.empty()) text_answer(name_code("STYP"), kind);
-        choose("kind '" + std::string(kind) + "'", "/EL8", false, "/C1");
+        choose("kind '" + std::string(kind) + "'", "/EL8", false);
         // The refusal's inserts, as the caller reports it.
         if (kind == "XX") MSSAGE(61, 173, true);
     }
+    // No member has the bore.
+    type_command_line("/B9");
+    type_command_line("HBOR 65");
+    SPINI();
+    text_answer(name_code("STYP"), "LR");
+    choose("bore 65", "/EL8", false);
+    type_command_line("HBOR 50");
     SPINI();
     text_answer(name_code("TYPE"), "FLAN");
-    choose("type FLAN", "/EL8", false, "/C1");
+    choose("type FLAN", "/EL8", false);
     MSSAGE(61, 162, true);
 
     // Through the form: the kind taken is shown beside the bore.
@@ -319,7 +336,6 @@ int text_answer_checks() {
     type_command_line("/EL8");
     SPINI();
     text_answer(name_code("STYP"), "LR");
-    choose_record().start = element("/C1");
     int32_t status = -1;
     CHOOSE(false, 9, 0.0F, status);
     report_errors();
@@ -374,11 +390,15 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "reducer after /EL2: 0 2 /A1-REDU-50X25 /A1-REDU-80X50\n"
               "pipe: 161 0\n"
               "unused answer: 164 0\n"
+              "no such specification: 52 0\n"
+              "/EL9\n"
+              "/EL3\n"
+              "after a new elbow: 165 0\n"
               "--- application\n"
               "/EL8\n"
               // The member's maximum angle, the tube that follows; the answer
               // table as it was.
-              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP SR ARRI 1 LEAV 2\n"
               "action DONE answers 0\n"
               "/EL2\n"
               "/R91\n"
@@ -412,7 +432,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  LIST 'LR    90.00          '\n"
               "  LIST 'SR     0.00    90.00 '\n"
               // The form's first row taken.
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "mode 1: status 0 form 0\n"
               "  shown VOSKCHOOSE\n"
               "  BORE 'Setting SPRE . Current bore 50.00 mm'\n"
@@ -420,7 +440,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  HEADER 'STYP ANGL              Component Description'\n"
               "  LIST 'LR    90.00          Unset Unset'\n"
               "  LIST 'SR     0.00    90.00 Unset Unset'\n"
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "cancelled: status 1\n"
               "/EL6: SPRE null LSTU null ANGL 0 STYP 0 ARRI 1 LEAV 2\n"
               // Applied without a form.
@@ -436,11 +456,11 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "unused answer: status 2\n"
               "The bore asked for (80) is not the bore the element connects at (50)\n"
               "other bore: status 0\n"
-              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               // The command refused by the gate in terminal mode.
               "(61,115)  This command needs graphics and the module is in terminal mode\n"
               "CHOOSE DEFAULTS\n"
-              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "connect mode 0 display mode 9 defaults\n"
               "\n"
               "Connect OFF \n"
@@ -484,7 +504,9 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "/B1\n"
+              "/PZ\n"
+              "/P9\n"
+              "/B9\n"
               "/EL8\n"
               // No answer, one no member holds, one with no bore after it.
               "kind '': 163 0\n"
@@ -492,6 +514,10 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "STYP is not answered as the specification asks: it holds LR or SR\n"
               "kind 'SR': 174 0\n"
               "kind 'LR': 0 2 /C1-ELBO-LR-50-45 /C1-ELBO-LR-50-90\n"
+              // The forward walk says when no member has the bore.
+              "/B9\n"
+              "Nothing in the specification is selected by PBOR 0 of 65\n"
+              "bore 65: 0 0\n"
               "type FLAN: 162 0\n"
               "The specification has no selector for the type FLAN\n"
               // The first row picked; /C1 has no tube, so the choice starts
@@ -506,7 +532,7 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "  HEADER 'ANGL              '\n"
               "  LIST '   45.00          '\n"
               "  LIST '   90.00          '\n"
-              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP LR ARRI 1 LEAV 2\n"
               "--- end\n")
         << outcome.err;
 }
