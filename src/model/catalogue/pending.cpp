@@ -1,19 +1,3 @@
-// ---- P-point operands --------------------------------------------------------------
-// No command reads p-points yet, so there is never a result to give.
-#include "model/catalogue/ppoint_results.h"
-
-namespace krv {
-
-void PPGTST(std::span<int32_t> /*block*/, int32_t& count, int32_t& status) {
-    constexpr int32_t kNoResult = 152;
-    count = 0;
-    status = kNoResult;
-}
-
-void PPAINI() {}
-
-}  // namespace krv
-
 // ---- Catalogue start-up ------------------------------------------------------------
 // Bolting and catalogue evaluation are not built: nothing reads the lists
 // and settings the start-up hands over.

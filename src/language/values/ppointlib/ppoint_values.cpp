@@ -12,11 +12,13 @@
 #include "language/expressions/operand_list.h"
 #include "language/expressions/operand_types.h"
 #include "language/values/ppoint_operands.h"
+#include "language/values/ppointlib/ppoint_words.h"
 #include "model/catalogue/bore_settings.h"
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/catalogue_queries.h"
 #include "model/catalogue/unit_settings.h"
 #include "query/query_frame.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
@@ -29,9 +31,9 @@ namespace {
 
 using Reference = std::array<int32_t, 2>;
 
-constexpr int32_t kPpoint = name_code("PP");
-constexpr int32_t kDesignPpoint = name_code("DPP");
-constexpr int32_t kDesignForm = 8;
+using ppoint_words::kDesignForm;
+using ppoint_words::kDesignPpoint;
+using ppoint_words::kPpoint;
 constexpr int32_t kHanger = name_code("HANG");
 constexpr int32_t kFullNameFlag = 1;
 constexpr int32_t kNameForm = 3;
@@ -47,17 +49,17 @@ constexpr int32_t kBoltCount = name_code("BNOFF");
 
 constexpr int32_t kFeetAndInches = name_code("FINC");
 constexpr int32_t kInches = name_code("INCH");
-constexpr int32_t kMillimetres = name_code("MM");
+constexpr int32_t kBoreMillimetres = name_code("MM");
 
 // The attributes the description reads, plain and for a design p-point.
 struct Described {
     int32_t plain;
     int32_t design;
 };
-constexpr Described kBore{name_code("PPBO"), name_code("DPBO")};
-constexpr Described kDirection{name_code("PDIR"), name_code("DPDI")};
-constexpr Described kPosition{name_code("PPOS"), name_code("DPPS")};
-constexpr Described kConnection{name_code("PPCO"), name_code("DPCO")};
+constexpr Described kDescribedBore{name_code("PPBO"), name_code("DPBO")};
+constexpr Described kDescribedDirection{name_code("PDIR"), name_code("DPDI")};
+constexpr Described kDescribedPosition{name_code("PPOS"), name_code("DPPS")};
+constexpr Described kDescribedConnection{name_code("PPCO"), name_code("DPCO")};
 
 struct Ppoint {
     int32_t form = 0;
@@ -81,32 +83,39 @@ bool is_bolting(int32_t attribute) {
            attribute == kBoltLength || attribute == kBoltCount;
 }
 
-void push_bolting(const Ppoint& p) {
-    int32_t status = 0;
+// A bolting value of the joint; with a status already set (the p-point not
+// decoded) its kind's neutral value. A value bolting cannot give names what
+// was asked of which element.
+void push_bolting(const Ppoint& p, int32_t status) {
+    const bool decoded = status == 0;
+    const auto named = [&p](int32_t failed) {
+        if (failed != 0) {
+            MRSHSH(1, p.attribute);
+            MRSREF(1, p.element);
+        }
+        return failed;
+    };
     if (p.attribute == kBoltSpecification) {
         Reference reference{};
-        BGTSP(p.element, p.type, p.number, p.qualifier, reference, status);
-        return EXPUFE(reference, 0, status);
+        if (decoded) BGTSP(p.element, p.type, p.number, p.qualifier, reference, status);
+        return EXPUFE(reference, 0, named(status));
     }
     if (is_text_of_bolting(p.attribute)) {
         std::vector<int32_t> text(kDescriptionRoom);
         int32_t length = 0;
-        BGTTXT(p.element, p.type, p.attribute, p.number, p.qualifier, text, length, status);
+        if (decoded) BGTTXT(p.element, p.type, p.attribute, p.number, p.qualifier, text, length, status);
         length = status == 0 ? std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size())) : 0;
-        return EXPUTE(text, length, status);
+        return EXPUTE(text, length, named(status));
     }
     if (p.attribute == kBoltCount) {
         int32_t count = 0;
-        BGTNOF(p.element, p.type, p.number, p.qualifier, count, status);
-        return EXPURE(static_cast<float>(count), unit_code::kPlain, status);
+        if (decoded) BGTNOF(p.element, p.type, p.number, p.qualifier, count, status);
+        return EXPURE(static_cast<float>(count), unit_code::kPlain, named(status));
     }
     const bool diameter = p.attribute == kBoltDiameter;
     float value = 0.0F;
-    if (diameter) {
-        BGTDI(p.element, p.type, p.number, p.qualifier, value, status);
-    } else {
-        BGTLEN(p.element, p.type, p.number, p.qualifier, value, status);
-    }
+    if (decoded && diameter) BGTDI(p.element, p.type, p.number, p.qualifier, value, status);
+    if (decoded && !diameter) BGTLEN(p.element, p.type, p.number, p.qualifier, value, status);
     const int32_t unit = unit_of(diameter ? QBORUN() : QDISUN());
     if (status == 0) {
         float converted = value;
@@ -114,11 +123,19 @@ void push_bolting(const Ppoint& p) {
         NBRBOL(diameter ? kBoltDiameterTable : kBoltLengthTable, unit, value, converted, found);
         value = converted;
     }
-    EXPURE(value, unit, status);
+    EXPURE(value, unit, named(status));
+}
+
+// The last index that reads an attribute's value whole: a position read
+// from 1 to 1 would be its first coordinate.
+int32_t whole_value_last(int32_t kind) {
+    const bool three = kind == attribute_kind::kPosition || kind == attribute_kind::kDirection ||
+                       kind == attribute_kind::kOrientation;
+    return three ? 3 : 1;
 }
 
 // An attribute of the p-point, the p-point number its qualifier.
-void push_attribute(const Ppoint& p, int32_t status, int32_t& list) {
+void push_ppoint_attribute(const Ppoint& p, int32_t status, int32_t& list) {
     int32_t kind = 0;
     int32_t kind_status = 0;
     ATAINT(p.attribute, name_code("TYPE"), kind, kind_status);
@@ -127,7 +144,7 @@ void push_attribute(const Ppoint& p, int32_t status, int32_t& list) {
         kind = attribute_kind::kText;
         if (status == 0) status = kind_status != 0 ? kind_status : 153;
     }
-    EXATTE(p.element, p.type, p.attribute, kind, 1, 1, p.number, p.frame, p.frame_type, status);
+    EXATTE(p.element, p.type, p.attribute, kind, 1, whole_value_last(kind), p.number, p.frame, p.frame_type, status);
     EXAADD(p.attribute, p.element, p.type, list);
 }
 
@@ -142,8 +159,8 @@ float shown_bore(const Ppoint& p, float bore) {
         if (found) return rod;
     }
     float nominal = bore;
-    if (unit == kMillimetres) {
-        CNOMBO(bore, nominal, kMillimetres);
+    if (unit == kBoreMillimetres) {
+        CNOMBO(bore, nominal, kBoreMillimetres);
         return nominal;
     }
     CNOMBO(bore, nominal, kInches);
@@ -195,7 +212,7 @@ void describe(const Ppoint& p) {
     std::array<float, 1> bore{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(p.element, p.type, pick(kBore), 1, 1, p.number, p.frame, 0, bore, count, status);
+    GATREA(p.element, p.type, pick(kDescribedBore), 1, 1, p.number, p.frame, 0, bore, count, status);
     const bool bore_read = status == 0 && count > 0;
     end_part();
     if (bore_read) {
@@ -204,20 +221,20 @@ void describe(const Ppoint& p) {
         end_part();
     }
     std::array<float, 3> vector{};
-    GATDIR(p.element, p.type, pick(kDirection), p.number, p.frame, 0, vector, status);
+    GATDIR(p.element, p.type, pick(kDescribedDirection), p.number, p.frame, 0, vector, status);
     if (status == 0) {
         label("Direction");
         QADDIR(vector, 0);
         end_part();
     }
-    GATPOS(p.element, p.type, pick(kPosition), p.number, p.frame, 0, vector, status);
+    GATPOS(p.element, p.type, pick(kDescribedPosition), p.number, p.frame, 0, vector, status);
     if (status == 0) {
         label("Position");
         QADPOS(vector);
         end_part();
     }
     int32_t connection = 0;
-    GATWRQ(p.element, p.type, pick(kConnection), p.number, connection, status);
+    GATWRQ(p.element, p.type, pick(kDescribedConnection), p.number, connection, status);
     if (status == 0) {
         label("Connect");
         QADHS1(connection);
@@ -243,11 +260,11 @@ void EXPPOI(std::span<const int32_t> operand, int32_t context, std::span<const i
     p.frame_type = frame_type;
     int32_t status = 0;
     PPEVST(operand, (context & 1) != 0, p.number, p.qualifier, p.element, p.type, p.attribute, status);
-    if (p.qualifier != 0 && is_bolting(p.attribute)) {
-        if (status != 0) return EXPUTE({}, 0, status);
-        return push_bolting(p);
-    }
-    if (p.attribute != kPpoint && p.attribute != kDesignPpoint) return push_attribute(p, status, list);
+    // The bolting values are values of the joint, never attributes of the
+    // element: without a second p-point the joint's other side is left to
+    // bolting to find.
+    if (is_bolting(p.attribute)) return push_bolting(p, status);
+    if (p.attribute != kPpoint && p.attribute != kDesignPpoint) return push_ppoint_attribute(p, status, list);
     if (status != 0) return EXPUTE({}, 0, status);
     describe(p);
 }
