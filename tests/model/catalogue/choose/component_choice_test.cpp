@@ -268,6 +268,18 @@ int choice_checks() {
     report_errors();
     print("other bore: status " + std::to_string(status));
     show_element("/EL6");
+    // A bore answer with qualifier 0 stands for the one the element connects
+    // at, and counts as used.
+    make("ELBO", "/EL5", "/B1");
+    SPINI();
+    blocking_forms() = BlockingFormsRecord{};
+    float given = 80.0F;
+    SPATT(name_code("PBOR"), given, 0, status);
+    CHOOSE(false, 9, 0.0F, status);
+    report_errors();
+    print("bore answer: status " + std::to_string(status) + " '" +
+          (blocking_forms().shown.empty() ? std::string() : blocking_forms().shown[0].paragraphs["BORE"]) + "'");
+    show_element("/EL5");
     // The command: refused in terminal mode, run in graphics mode.
     make("ELBO", "/EL4", "/B1");
     SETMOD(0);
@@ -457,6 +469,8 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "The bore asked for (80) is not the bore the element connects at (50)\n"
               "other bore: status 0\n"
               "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
+              "bore answer: status 0 'Setting SPRE . Current bore 80.00 mm'\n"
+              "/EL5: SPRE /A1-ELBO-80-LR LSTU /A1-TUBE-80 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               // The command refused by the gate in terminal mode.
               "(61,115)  This command needs graphics and the module is in terminal mode\n"
               "CHOOSE DEFAULTS\n"
