@@ -86,3 +86,27 @@ namespace krv {
 void krv_error_alert_text(std::string_view text) { ERROR3(text); }
 
 }  // namespace krv
+
+// ---- Draw list ---------------------------------------------------------------------
+// Until the draw list is built, what it is asked is only recorded; every added
+// element counts as the one the catalogue picture shows.
+#include "graphics/drawlist/draw_list.h"
+
+namespace krv {
+
+DrawListRecord& draw_list_record() {
+    static DrawListRecord record;
+    return record;
+}
+
+void ADDELE(std::span<const int32_t, 2> element, int32_t value1, int32_t value2, int32_t value3) {
+    DrawListRecord& record = draw_list_record();
+    record.calls.push_back({1, {element[0], element[1]}, {value1, value2, value3}});
+    record.catalogue_element = {element[0], element[1]};
+}
+
+void REMALL() { draw_list_record().calls.push_back({2, {}, {}}); }
+
+void REPALL() { draw_list_record().calls.push_back({3, {}, {}}); }
+
+}  // namespace krv

@@ -15,8 +15,8 @@ void PPAINI() {}
 }  // namespace krv
 
 // ---- Catalogue start-up ------------------------------------------------------------
-// Bolting, choosing and catalogue evaluation are not built: nothing reads the
-// lists and settings the start-up hands over.
+// Bolting and choosing are not built: nothing reads the lists and settings
+// the start-up hands over.
 #include "model/catalogue/catalogue_start.h"
 
 namespace krv {
@@ -28,7 +28,6 @@ void USPTOT(int32_t /*total*/) {}
 void USPLST(int32_t /*element*/) {}
 void BLTINI() {}
 void CHOINI() {}
-void DCTINI() {}
 
 }  // namespace krv
 
