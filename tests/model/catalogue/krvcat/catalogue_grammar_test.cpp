@@ -11,7 +11,8 @@
 
 #include "command_trace.h"
 #include "model/catalogue/catalogue_definitions.h"
-#include "module/sp/token_accessors.h"
+#include "module/current_element.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
@@ -267,6 +268,37 @@ TEST_F(CatalogueActions, AFormulaThatDoesNotFitLeavesTheEarlierRecordsWhole) {
     int32_t index = 0;
     EXPECT_TRUE(LGTFOR(2, index, catalogue_definitions().store, catalogue_definitions().next));
     EXPECT_EQ(index, 5);
+}
+
+TEST_F(CatalogueActions, PlineAxisPairsAndTheRefusedSectionType) {
+    start("");
+    struct Case {
+        std::string line;
+        int32_t code;
+        int32_t value;
+    };
+    // The pair is built whatever the write makes of it afterwards (no
+    // element is current here).
+    const std::vector<Case> cases = {
+        {"PLAXIS X", 1, 1},           {"PLAXIS - X", 2, 1},        {"PLAXIS D", 2, 3},
+        {"PLAXIS Y 30 Z", -23, 3000}, {"PLAXIS X PARAM 2 Y", 12, 2}, {"PLAXIS BWD", 534, 980},
+        {"PLAXIS - BWD", -534, 980},
+    };
+    for (const Case& c : cases) {
+        static_cast<void>(line(c.line));
+        EXPECT_EQ(catalogue_definitions().pair_code, c.code) << c.line;
+        EXPECT_EQ(catalogue_definitions().pair_value, c.value) << c.line;
+    }
+    EXPECT_NE(line("PLAXIS X 30 W").find("(16,6)"), std::string::npos);
+    EXPECT_NE(line("PLAXIS X 181 Y").find("(16,21)"), std::string::npos);
+    EXPECT_EQ(catalogue_definitions().pair_code, -534) << "the refusals keep the pair before them";
+    CurrentElementRecord& current = current_element_record();
+    const CurrentElementRecord saved = current;
+    current.current_type = name_code("SCTN");
+    catalogue_definitions().pair_code = 0;
+    EXPECT_NE(line("PLAXIS X").find("(16,301)"), std::string::npos);
+    EXPECT_EQ(catalogue_definitions().pair_code, 0);
+    current = saved;
 }
 
 }  // namespace
