@@ -186,6 +186,40 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
         << outcome.err;
 }
 
+int listing_checks() {
+    print("--- checks");
+    for (const char* line : {"FORMULA CLEAR", "Q CATALOGUE FORMULA", "FORMULA 3 GIVEN 1 1.5 MULT",
+                             "FORMULA 4 PARAM 3 PI DIV SINF DUP SWAP ROTATE POWER", "Q CATALOGUE FORMULA",
+                             "Q CATALOGUE FORMULA 3", "Q CATALOGUE STORE", "Q CATALOGUE STORE 2",
+                             "Q CATALOGUE STORE 99", "Q CATALOGUE FORMULA 7", "Q CATALOGUE GIVEN"}) {
+        type_command_line(line);
+    }
+    print("--- end");
+    return 0;
+}
+
+TEST_F(DesignDataOnAbc, FormulasAreListedAsTheyAreTyped) {
+    const Outcome outcome = check_on_design(listing_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checked_part(outcome.out),
+              "--- checks\n"
+              "No formulas are defined \n"
+              "3 GIVEN 1 1.5 MULT \n"
+              "4 PARAM 3 PI DIV SINF DUP SWAP ROTATE POWER \n"
+              "Formula 3 GIVEN 1 1.5 MULT \n"
+              "Formula store -6 3 1 1 3 1 7 -10 4 2 3 4 8 9 16 13 15 12 -1000\n"
+              "Formula store 2 3\n"
+              "(16,206)  There is no entry 99 in the list\n"
+              " In line 13 of Command/Form Input\n"
+              "Q CATALOGUE STORE 99\n"
+              "(16,201)  Formula 7 is not defined\n"
+              " In line 14 of Command/Form Input\n"
+              "Q CATALOGUE FORMULA 7\n"
+              "Given values \n"
+              "--- end\n")
+        << outcome.err;
+}
+
 // A copy of ABC whose catalogue has no compatibility table, or one without
 // entries.
 class CompatibilityVariants : public ProjectCommands {
