@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_trace.h"
+#include "tests/model/catalogue/catalogue_resets.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "module/current_element.h"
 #include "system/text/name_codes.h"
@@ -111,6 +112,7 @@ TEST_F(CatalogueGrammar, CommandsFromTheRoot) {
 class CatalogueActions : public CatalogueGrammar {
 protected:
     void start(std::string_view graph) {
+        reset_catalogue_definitions();
         grammar_ = std::make_unique<TraceGrammar>(TraceGrammar::from_file(KRV_MAIN_GRAMMAR));
         ASSERT_TRUE(grammar_->compiled());
         if (!graph.empty()) grammar_->start_at(graph);
@@ -119,6 +121,7 @@ protected:
     }
     void TearDown() override {
         dispatch_through_module(false);
+        reset_catalogue_definitions();
         CatalogueGrammar::TearDown();
     }
     // The line's errors, "" when it raised none.

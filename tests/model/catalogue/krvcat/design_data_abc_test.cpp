@@ -18,6 +18,7 @@
 #include "model/catalogue/catalogue_start.h"
 #include "module/module_plugs.h"
 #include "project_commands_fixture.h"
+#include "tests/model/catalogue/catalogue_resets.h"
 #include "support/temp_dir.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -187,6 +188,7 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
 }
 
 int listing_checks() {
+    reset_catalogue_definitions();
     print("--- checks");
     for (const char* line : {"FORMULA CLEAR", "Q CATALOGUE FORMULA", "FORMULA 3 GIVEN 1 1.5 MULT",
                              "FORMULA 4 PARAM 3 PI DIV SINF DUP SWAP ROTATE POWER", "Q CATALOGUE FORMULA",
