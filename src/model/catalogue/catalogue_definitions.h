@@ -98,7 +98,8 @@ void QFORMU(int32_t number, std::span<const int32_t> tokens, int32_t length, std
 inline constexpr int32_t kSelectedParameters = 100;
 
 struct DesignDataRecord {
-    int32_t list_element = 0;  // the triples (kind, number, value as real bits)
+    int32_t area = 0;          // "Design general", made on first need
+    int32_t list_element = 0;  // the triples: kind, number, value (a real word)
     int32_t triple_count = 0;
     std::array<int32_t, 2> specification{};
     float first_bore = -100000.0F;

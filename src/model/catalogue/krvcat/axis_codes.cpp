@@ -1,6 +1,7 @@
 // Axis codes and p-line axis pairs: an axis, a p-point's direction, or a
 // direction between two axes at an angle or by an argument code; PLAXI
 // writes its pair into the current element's p-line axis attribute.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>

@@ -42,18 +42,24 @@ constexpr int32_t kPurposeText = name_code("STEX");
 constexpr std::string_view kExpectedPurpose = "PIPI";
 constexpr int32_t kPurposeCharacters = 256;
 
-// The area of the triples, made on first need.
-int32_t design_area() {
-    static int32_t area = 0;
-    if (area == 0) {
-        HCRTAR(" ", area);
-        if (area != 0) HTAGAR(area, "Design general");
+// The element of the triples, made on first need in the area of its own.
+bool has_list(const DesignDataRecord& record) {
+    return record.list_element != 0 && HQEXST(record.list_element);
+}
+
+void make_list(DesignDataRecord& record) {
+    if (has_list(record)) return;
+    if (record.area == 0) {
+        HCRTAR(" ", record.area);
+        if (record.area != 0) HTAGAR(record.area, "Design general");
     }
-    return area;
+    record.list_element = 0;
+    record.triple_count = 0;
+    if (record.area != 0) HCRTEL(record.area, 0, 0, record.list_element);
 }
 
 int32_t triple_words(const DesignDataRecord& record) {
-    return record.list_element == 0 || !HQEXST(record.list_element) ? 0 : HQLNIR(record.list_element);
+    return has_list(record) ? HQLNIR(record.list_element) : 0;
 }
 
 // The word of the triple of the kind and number, or 0.
@@ -142,7 +148,7 @@ void reset(DesignDataRecord& record) {
     record.further_value = 0.0F;
     record.angle = 9000.0F;
     record.triple_count = 0;
-    if (record.list_element != 0 && HQEXST(record.list_element)) HLENIR(record.list_element, 0);
+    if (has_list(record)) HLENIR(record.list_element, 0);
     clear_specification(record);
 }
 
@@ -156,11 +162,8 @@ void set_number(DesignDataRecord& record) {
 }
 
 void set_value(DesignDataRecord& record) {
-    if (record.list_element == 0 || !HQEXST(record.list_element)) {
-        HCRTEL(design_area(), 0, 0, record.list_element);
-        record.triple_count = 0;
-        if (record.list_element == 0) return;
-    }
+    make_list(record);
+    if (!has_list(record)) return;
     int32_t at = find_triple(record, record.kind, record.number);
     if (at == 0) {
         at = kWordsPerTriple * record.triple_count + 1;
@@ -230,10 +233,7 @@ void USDAT(int32_t& step) {
         case 7: record.further_value = TKVALR(); break;
         case 8:
             record.kind = catalogue_names::kParam;
-            if (record.list_element == 0 || !HQEXST(record.list_element)) {
-                HCRTEL(design_area(), 0, 0, record.list_element);
-                record.triple_count = 0;
-            }
+            make_list(record);
             break;
         case 9: record.kind = catalogue_names::kDesignParam; break;
         case 10: record.kind = catalogue_names::kIparam; break;
