@@ -87,26 +87,23 @@ void krv_error_alert_text(std::string_view text) { ERROR3(text); }
 
 }  // namespace krv
 
-// ---- Draw list ---------------------------------------------------------------------
-// Until the draw list is built, what it is asked is only recorded; every added
-// element counts as the one the catalogue picture shows.
+// ---- Draw list -------------------------------------------------------------------
+// Until the draw list is built, its calls are recorded and nothing is drawn.
 #include "graphics/drawlist/draw_list.h"
 
 namespace krv {
 
-DrawListRecord& draw_list_record() {
-    static DrawListRecord record;
-    return record;
+DrawListCalls& draw_list_calls() {
+    static DrawListCalls calls;
+    return calls;
 }
 
-void ADDELE(std::span<const int32_t, 2> element, int32_t value1, int32_t value2, int32_t value3) {
-    DrawListRecord& record = draw_list_record();
-    record.calls.push_back({1, {element[0], element[1]}, {value1, value2, value3}});
-    record.catalogue_element = {element[0], element[1]};
+void ADDELE(std::span<const int32_t, 2> element, std::span<const int32_t, 3> /*display*/) {
+    draw_list_calls().added.push_back({element[0], element[1]});
 }
 
-void REMALL() { draw_list_record().calls.push_back({2, {}, {}}); }
+void REMALL() { ++draw_list_calls().emptied; }
 
-void REPALL() { draw_list_record().calls.push_back({3, {}, {}}); }
+void REPALL() { ++draw_list_calls().rebuilt; }
 
 }  // namespace krv

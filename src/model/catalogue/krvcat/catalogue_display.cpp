@@ -17,7 +17,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kGraphicsModeBit = 1;
-constexpr int32_t kCatalogueColour = 194;
+constexpr std::array<int32_t, 3> kCatalogueDisplay = {194, 0, 0};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void KRVCA(int32_t& step) {
     }
     if (ICCOMP(type) == 0) return;
     REMALL();
-    ADDELE(element, kCatalogueColour, 0, 0);
+    ADDELE(element, kCatalogueDisplay);
 }
 
 int32_t CMPTBL(int32_t type1, int32_t type2) {

@@ -200,7 +200,7 @@ void DCTINI() {
     record.kind = 0;
     record.number = 0;
     empty_formula_store();
-    draw_list_record().catalogue_element = {};
+    draw_list_calls().catalogue_shown = {};
 }
 
 void USDAT(int32_t& step) {

@@ -103,13 +103,14 @@ int design_data_checks() {
     type_command_line("CATDRAW /C-TUBE-50");
     type_command_line("CATDRAW /A1");
     type_command_line("CATDRAW REFRESH");
-    const DrawListRecord& list = draw_list_record();
-    for (const DrawListCall& call : list.calls) {
-        print("draw list " + std::to_string(call.kind) + " " + std::to_string(call.values[0]));
-    }
+    DrawListCalls& list = draw_list_calls();
+    print("draw list: " + std::to_string(list.added.size()) + " added, emptied " + std::to_string(list.emptied) +
+          ", rebuilt " + std::to_string(list.rebuilt));
+    // The start forgets the element the catalogue picture showed.
+    list.catalogue_shown = list.added.empty() ? std::array<int32_t, 2>{} : list.added.back();
     DCTINI();
     print(std::string("shown after the start ") +
-          (list.catalogue_element == std::array<int32_t, 2>{} ? "none" : "an element"));
+          (list.catalogue_shown == std::array<int32_t, 2>{} ? "none" : "an element"));
     print("--- end");
     return 0;
 }
@@ -180,8 +181,7 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               "DESIGN DATA SPEC /A1-TUBE\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec none\n"
               "bores -100000 150 angle 9000 height 100 radius 225 value 0 triples 0 spec none\n"
-              "draw list 2 0\n"
-              "draw list 1 194\n"
+              "draw list: 1 added, emptied 1, rebuilt 0\n"
               "shown after the start none\n"
               "--- end\n")
         << outcome.err;
