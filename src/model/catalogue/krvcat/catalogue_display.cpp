@@ -7,8 +7,7 @@
 #include "drawings/isometric/compatibility_table.h"
 #include "graphics/drawlist/draw_list.h"
 #include "model/catalogue/catalogue_definitions.h"
-#include "module/element_identification.h"
-#include "runtime/messages/message_routines.h"
+#include "model/catalogue/krvcat/identified_element.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "ui/forms/input_modes.h"
@@ -29,12 +28,7 @@ void KRVCA(int32_t& step) {
     }
     std::array<int32_t, 2> element{};
     int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        MOLMES(status);
-        return LABORT();
-    }
+    if (!catalogue_identification::identified_element(element, type)) return LABORT();
     if (ICCOMP(type) == 0) return;
     REMALL();
     ADDELE(element, kCatalogueDisplay);

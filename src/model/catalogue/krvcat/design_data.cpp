@@ -19,8 +19,8 @@
 #include "model/catalogue/krvcat/catalogue_messages.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_start.h"
+#include "model/catalogue/krvcat/identified_element.h"
 #include "model/catalogue/specification_search.h"
-#include "module/element_identification.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -123,10 +123,7 @@ bool piping_specification(std::span<const int32_t, 2> element, int32_t type) {
 void set_specification(DesignDataRecord& record) {
     std::array<int32_t, 2> element{};
     int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        MOLMES(status);
+    if (!catalogue_identification::identified_element(element, type)) {
         clear_specification(record);
         return LABORT();
     }

@@ -21,6 +21,8 @@ constexpr int32_t kEverything = 0;
 constexpr int32_t kEverythingPrefixed = 12;
 constexpr int32_t kAllTriples = 11;
 constexpr int32_t kSelected = 14;
+constexpr int32_t kNameForm = 3;      // the name, else the reference
+constexpr int32_t kFullNameFlag = 1;
 
 
 bool designed(int32_t kind) {
@@ -46,7 +48,7 @@ void write_entry(int32_t item) {
         case 4: QADMSQ(217, 16); QADR1(record.angle / 100.0F); break;
         case 5: QADMSQ(218, 16); QADDST(record.height); break;
         case 6: QADMSQ(219, 16); QADDST(record.radius); break;
-        case 13: QADMSQ(252, 16); QADREF(record.specification); break;
+        case 13: QADMSQ(252, 16); QADRFF(record.specification, kNameForm, kFullNameFlag); break;
         default: break;
     }
 }

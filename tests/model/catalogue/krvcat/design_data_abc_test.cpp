@@ -94,6 +94,7 @@ int design_data_checks() {
     type_command_line("DESIGN DATA PARAM 101 1");
     type_command_line("DESIGN DATA SPEC /A1 HEIGHT 12 RADIUS 34 VALUE 2 BORE 50 SBORE 80");
     print(design_numbers());
+    type_command_line("Q DESIGN DATA SPEC");
     type_command_line("DESIGN DATA SPEC /A1-TUBE");
     print(design_numbers());
     type_command_line("DESIGN DATA RESET");
@@ -156,7 +157,7 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               "DDANGLE 90\n"
               "DDHEIGHT 100mm\n"
               "DDRADIUS 225mm\n"
-              "Specification =0/0\n"
+              "Specification Nulref\n"
               "bores -100000 150 angle -18000 height 100 radius 225 value 0 triples 0 spec none\n"
               "(61,33)   The angle must lie between -180 and 180 degrees\n"
               " In line 7 of Command/Form Input\n"
@@ -174,10 +175,11 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               " In line 12 of Command/Form Input\n"
               "DESIGN DATA PARAM 101 1\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec set\n"
+              "Specification /A1\n"
               // A specification of another purpose is refused and clears the
               // one set; the values set before stay.
               "(16,216)  The element is not a piping specification\n"
-              " In line 14 of Command/Form Input\n"
+              " In line 15 of Command/Form Input\n"
               "DESIGN DATA SPEC /A1-TUBE\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec none\n"
               "bores -100000 150 angle 9000 height 100 radius 225 value 0 triples 0 spec none\n"
