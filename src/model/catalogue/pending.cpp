@@ -1,6 +1,6 @@
 // ---- Catalogue start-up ------------------------------------------------------------
-// Bolting, choosing and catalogue evaluation are not built: nothing reads the
-// lists and settings the start-up hands over.
+// Bolting and catalogue evaluation are not built: nothing reads the lists
+// and settings the start-up hands over.
 #include "model/catalogue/catalogue_start.h"
 
 namespace krv {
@@ -11,26 +11,7 @@ void USTLST(int32_t /*element*/) {}
 void USPTOT(int32_t /*total*/) {}
 void USPLST(int32_t /*element*/) {}
 void BLTINI() {}
-void CHOINI() {}
 void DCTINI() {}
-
-}  // namespace krv
-
-// ---- Specification choice ------------------------------------------------------------
-#include "model/catalogue/specification_choice.h"
-#include "runtime/messages/mr_message.h"
-#include "runtime/output/query_buffer.h"
-
-namespace krv {
-
-void VCHOOS(bool /*all*/, std::span<int32_t, 2> /*remembered*/, int32_t /*limit*/, std::span<int32_t> /*references*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    QU_Buffer name;
-    name.Append("VCHOOS");
-    mr_routine_message()->Text(1, name);
-    status = 899;
-}
 
 }  // namespace krv
 

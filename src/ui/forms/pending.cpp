@@ -317,25 +317,43 @@ void FHDFRM(int32_t form, bool restore) { hide(form, restore); }
 
 void FCNFRM(int32_t form, bool restore) { hide(form, restore); }
 
-void FZKILL(bool /*all*/) {
+namespace {
+
+// The form's window, object and element go; the caller has taken it off
+// the list of forms.
+void destroy_form(int32_t form) {
     FormsRecord& record = forms_record();
-    const int32_t root = record.forms_root;
+    VUFDEL(form, 0);
+    const int32_t window = HGETI1(form, form_word::WINDOW);
+    if (window != 0 && !is_application_client(window)) kandor::UIDEST(window);
+    const int32_t token = HGETI1(form, form_word::TOKEN);
+    if (token != 0) {
+        ZEKRLS(token);
+        ZEKDVT(token);
+    }
+    if (record.main_form == form) record.main_form = 0;
+    FZDLEL(form);
+}
+
+}  // namespace
+
+void FZKILL(bool /*all*/) {
+    const int32_t root = forms_record().forms_root;
     if (!HQEXST(root)) return;
     while (HQLNIR(root) > 0) {
         const int32_t form = HGETI1(root, HQLNIR(root));
         HEXTIR(root, HQLNIR(root), -1);
-        if (!is_form_element(form)) continue;
-        VUFDEL(form, 0);
-        const int32_t window = HGETI1(form, form_word::WINDOW);
-        if (window != 0 && !is_application_client(window)) kandor::UIDEST(window);
-        const int32_t token = HGETI1(form, form_word::TOKEN);
-        if (token != 0) {
-            ZEKRLS(token);
-            ZEKDVT(token);
-        }
-        if (record.main_form == form) record.main_form = 0;
-        FZDLEL(form);
+        if (is_form_element(form)) destroy_form(form);
     }
+}
+
+void VUKILL(int32_t form) {
+    const int32_t root = forms_record().forms_root;
+    if (!is_form_element(form) || !HQEXST(root)) return;
+    for (int32_t i = HQLNIR(root); i >= 1; --i) {
+        if (HGETI1(root, i) == form) HEXTIR(root, i, -1);
+    }
+    destroy_form(form);
 }
 
 int32_t VUFREE(int32_t form) {
@@ -355,6 +373,59 @@ void VUFDEL(int32_t form, int32_t slot) {
     if (slot == 0) slot = forms_word(form, form_word::SLOT);
     if (slot >= 1 && slot <= HQLNIR(table)) HPUTI1(table, slot, 0);
     if (is_form_element(form)) HPUTI1(form, form_word::SLOT, 0);
+}
+
+}  // namespace krv
+
+// ---- Blocking shows, button types and paragraph sizes ----------------------------------
+// Until the event loop runs, a blocking form is answered as soon as it is
+// shown (the record says how), and button types and paragraph sizes are
+// kept for the callers' tests.
+#include "ui/forms/blocking_forms.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/list_gadgets.h"
+
+namespace krv {
+
+BlockingFormsRecord& blocking_forms() {
+    static BlockingFormsRecord record;
+    return record;
+}
+
+void FSGBTP(int32_t button, int32_t type) { blocking_forms().button_types[button] = type; }
+
+void FSGPSZ(int32_t paragraph, float width, float height) {
+    blocking_forms().paragraph_sizes[paragraph] = {width, height};
+}
+
+void FDSFRM(std::string_view name, int32_t& status) {
+    int32_t form = 0;
+    int32_t gadget = 0;
+    FQUFGI(name, "", form, gadget, status);
+    if (status == kNoSuchForm) return;
+    status = 0;
+    BlockingFormsRecord& record = blocking_forms();
+    const std::string key(name);
+    ShownForm shown{.name = key, .paragraphs = {}, .rows = {}};
+    bool flag = false;
+    int32_t member = 0;
+    for (FZNXMB(form, forms_kind::PARAGRAPH, flag, member); member != 0; FZNXMB(form, forms_kind::PARAGRAPH, flag, member)) {
+        shown.paragraphs[forms_string(member, gadget_string::NAME)] = forms_string(member, gadget_string::VALUE);
+    }
+    flag = false;
+    for (FZNXMB(form, forms_kind::LIST, flag, member); member != 0; FZNXMB(form, forms_kind::LIST, flag, member)) {
+        shown.rows[forms_string(member, gadget_string::NAME)] = list_gadgets()[member].texts;
+    }
+    record.shown.push_back(std::move(shown));
+    const int32_t shows = ++record.shows[key];
+    bool cancelled = shows > 1;
+    if (!record.queued_cancels.empty()) {
+        cancelled = record.queued_cancels.front();
+        record.queued_cancels.pop_front();
+    }
+    forms_record().cancel_state = cancelled;
 }
 
 }  // namespace krv

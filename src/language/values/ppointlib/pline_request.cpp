@@ -17,6 +17,7 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/pline_operands.h"
+#include "language/values/ppointlib/ppoint_words.h"
 #include "language/values/position_operands.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
@@ -32,14 +33,12 @@ using Vector = std::array<float, 3>;
 namespace w = pline_request;
 
 constexpr int32_t kPlineForm = 11;
-constexpr int32_t kNotABlock = 259;
-constexpr int32_t kNotCurrent = 257;
+using ppoint_words::kNotABlock;
+using ppoint_words::kNotCurrent;
 constexpr int32_t kKeyNotFound = 261;
 constexpr int32_t kNoVectors = 132;
 
 namespace item {
-constexpr int32_t kElement = 2;
-constexpr int32_t kAttribute = 20;
 constexpr int32_t kCutback = 22;
 constexpr int32_t kValueFollows = 23;
 constexpr int32_t kFromEnd = 24;
@@ -60,14 +59,14 @@ constexpr int32_t kThrough = 37;
 // Elements that stand for the generic section they lie in.
 constexpr std::array<int32_t, 3> kSectionParts{name_code("SPINE"), name_code("POINSP"), name_code("CURVE")};
 constexpr int32_t kGenericSection = name_code("GENSEC");
-constexpr int32_t kOffsetDirection = name_code("PLDOFF");
-constexpr int32_t kOffsetPosition = name_code("PLPOFF");
+using ppoint_words::kOffsetDirection;
+using ppoint_words::kOffsetPosition;
 constexpr int32_t kNeutralAxis = name_code("NA");
 constexpr int32_t kDefaultPoint = name_code("Y");
 constexpr int32_t kAnyKey = name_code("ANY");
 constexpr int32_t kOwnKey = name_code("JUSL");
 constexpr int32_t kUnknownLength = name_code("UNKN");
-constexpr int32_t kMillimetres = name_code("MM");
+constexpr int32_t kDistanceMillimetres = name_code("MM");
 constexpr float kMillimetresPerInch = 25.4F;
 
 class Decoder {
@@ -147,8 +146,8 @@ private:
         int32_t value = 0;
         word(kind);
         switch (kind) {
-            case item::kElement: return identified();
-            case item::kAttribute:
+            case ppoint_words::kElementItem: return identified();
+            case ppoint_words::kAttributeItem:
                 if (!word(attribute_)) return kNotABlock;
                 if (attribute_ == kOffsetDirection || attribute_ == kOffsetPosition) point_code(kNeutralAxis);
                 return 0;
@@ -208,7 +207,7 @@ private:
         int32_t status = 0;
         EXEVRE(sub, false, target, dimension, status);
         if (status != 0) return status;
-        if (distance && dimension == kUnknownLength && QDISUN() != kMillimetres) target *= kMillimetresPerInch;
+        if (distance && dimension == kUnknownLength && QDISUN() != kDistanceMillimetres) target *= kMillimetresPerInch;
         return 0;
     }
 

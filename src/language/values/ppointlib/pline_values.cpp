@@ -15,6 +15,7 @@
 #include "language/expressions/operand_types.h"
 #include "language/values/pline_operands.h"
 #include "language/values/ppoint_operands.h"
+#include "language/values/ppointlib/ppoint_words.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
@@ -29,12 +30,12 @@ constexpr int32_t kNoPlineData = 220;
 constexpr int32_t kNullOrientation = 427;
 constexpr std::size_t kNameRoom = 256;
 
-constexpr int32_t kPosition = name_code("PLPOS");
-constexpr int32_t kPositionD = name_code("PLPOSD");
-constexpr int32_t kDirection = name_code("PLDIR");
-constexpr int32_t kDirectionD = name_code("PLDIRD");
-constexpr int32_t kOffsetPosition = name_code("PLPOFF");
-constexpr int32_t kOffsetDirection = name_code("PLDOFF");
+constexpr int32_t kPlinePosition = name_code("PLPOS");
+constexpr int32_t kPlinePositionD = name_code("PLPOSD");
+constexpr int32_t kPlineDirection = name_code("PLDIR");
+constexpr int32_t kPlineDirectionD = name_code("PLDIRD");
+using ppoint_words::kOffsetDirection;
+using ppoint_words::kOffsetPosition;
 constexpr int32_t kName = name_code("PLID");
 constexpr int32_t kDatum = name_code("PLDIS");
 constexpr int32_t kFirstElement = name_code("PLSEG");
@@ -96,7 +97,7 @@ void push_data(std::span<const int32_t, kPlineRequestWords> request, int32_t att
     EXPUFE(element, type, status);
 }
 
-void push_attribute(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute,
+void push_pline_attribute(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute,
                     std::span<const int32_t, 2> frame, int32_t frame_type) {
     if (request[w::kWhichEnd] == 2) {
         for (const auto& [plain, cutback] : kCutbackAttributes) {
@@ -137,10 +138,10 @@ void EXPLNE(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
     if (attribute == kDatum || attribute == kFirstElement || attribute == kSecondElement) {
         return push_data(request, attribute);
     }
-    if (attribute == kPosition || attribute == kPositionD || attribute == kDirection || attribute == kDirectionD ||
+    if (attribute == kPlinePosition || attribute == kPlinePositionD || attribute == kPlineDirection || attribute == kPlineDirectionD ||
         attribute == kOffsetPosition || attribute == kOffsetDirection) {
         std::array<float, 3> value{};
-        const bool position = attribute == kPosition || attribute == kPositionD || attribute == kOffsetPosition;
+        const bool position = attribute == kPlinePosition || attribute == kPlinePositionD || attribute == kOffsetPosition;
         if (position) {
             GATPOS(element, request[w::kType], attribute, request[w::kKey], frame, 0, value, status);
         } else {
@@ -157,7 +158,7 @@ void EXPLNE(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
         const std::array<int32_t, 3> flags{-1, -1, -1};
         return EXPUPE(value, flags, status);
     }
-    push_attribute(request, attribute, frame, frame_type);
+    push_pline_attribute(request, attribute, frame, frame_type);
 }
 
 }  // namespace krv

@@ -13,6 +13,7 @@
 #include "database/objects/stack_guard.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/ppoint_operands.h"
+#include "language/values/ppointlib/ppoint_words.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
@@ -27,8 +28,8 @@ namespace status_of {
 constexpr int32_t kNoOwner = 151;
 constexpr int32_t kNumberUnreadable = 252;
 constexpr int32_t kNoOwningBranch = 253;
-constexpr int32_t kNotCurrent = 257;
-constexpr int32_t kNotABlock = 259;
+using ppoint_words::kNotABlock;
+using ppoint_words::kNotCurrent;
 }  // namespace status_of
 
 namespace form {
@@ -43,15 +44,12 @@ constexpr int32_t kNext = 10;
 }  // namespace form
 
 namespace item {
-constexpr int32_t kElement = 2;
-constexpr int32_t kAttribute = 20;
-constexpr int32_t kQualifier = 21;
+constexpr int32_t kQualifierItem = 21;
 }  // namespace item
 
 constexpr int32_t kArriveNumber = name_code("ARRI");
 constexpr int32_t kLeaveNumber = name_code("LEAV");
-constexpr int32_t kPpoint = name_code("PP");
-constexpr int32_t kDesignPpoint = name_code("DPP");
+using ppoint_words::kPpoint;
 
 // A design p-point is asked through the design forms of the p-point
 // attributes; some attributes ask for the p-point counted the other way.
@@ -81,7 +79,7 @@ int32_t read_items(std::span<const int32_t> block, std::size_t at, Request& r) {
         const int32_t word = block[at++];
         if (at >= block.size()) return status_of::kNotABlock;
         switch (word) {
-            case item::kElement: {
+            case ppoint_words::kElementItem: {
                 const int32_t length = block[at];
                 if (length < 1 || static_cast<std::size_t>(length) > block.size() - at) return status_of::kNotABlock;
                 Reference found{};
@@ -97,8 +95,8 @@ int32_t read_items(std::span<const int32_t> block, std::size_t at, Request& r) {
                 r.type = current_element_type();
                 break;
             }
-            case item::kAttribute: r.attribute = block[at++]; break;
-            case item::kQualifier: r.qualifier = block[at++]; break;
+            case ppoint_words::kAttributeItem: r.attribute = block[at++]; break;
+            case item::kQualifierItem: r.qualifier = block[at++]; break;
             default: return status_of::kNotABlock;
         }
     }

@@ -12,6 +12,7 @@
 #include "language/expressions/operand_list.h"
 #include "language/expressions/operand_types.h"
 #include "language/values/ppoint_operands.h"
+#include "language/values/ppointlib/ppoint_words.h"
 #include "model/catalogue/bore_settings.h"
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/catalogue_queries.h"
@@ -29,9 +30,9 @@ namespace {
 
 using Reference = std::array<int32_t, 2>;
 
-constexpr int32_t kPpoint = name_code("PP");
-constexpr int32_t kDesignPpoint = name_code("DPP");
-constexpr int32_t kDesignForm = 8;
+using ppoint_words::kDesignForm;
+using ppoint_words::kDesignPpoint;
+using ppoint_words::kPpoint;
 constexpr int32_t kHanger = name_code("HANG");
 constexpr int32_t kFullNameFlag = 1;
 constexpr int32_t kNameForm = 3;
@@ -47,17 +48,17 @@ constexpr int32_t kBoltCount = name_code("BNOFF");
 
 constexpr int32_t kFeetAndInches = name_code("FINC");
 constexpr int32_t kInches = name_code("INCH");
-constexpr int32_t kMillimetres = name_code("MM");
+constexpr int32_t kBoreMillimetres = name_code("MM");
 
 // The attributes the description reads, plain and for a design p-point.
 struct Described {
     int32_t plain;
     int32_t design;
 };
-constexpr Described kBore{name_code("PPBO"), name_code("DPBO")};
-constexpr Described kDirection{name_code("PDIR"), name_code("DPDI")};
-constexpr Described kPosition{name_code("PPOS"), name_code("DPPS")};
-constexpr Described kConnection{name_code("PPCO"), name_code("DPCO")};
+constexpr Described kDescribedBore{name_code("PPBO"), name_code("DPBO")};
+constexpr Described kDescribedDirection{name_code("PDIR"), name_code("DPDI")};
+constexpr Described kDescribedPosition{name_code("PPOS"), name_code("DPPS")};
+constexpr Described kDescribedConnection{name_code("PPCO"), name_code("DPCO")};
 
 struct Ppoint {
     int32_t form = 0;
@@ -118,7 +119,7 @@ void push_bolting(const Ppoint& p) {
 }
 
 // An attribute of the p-point, the p-point number its qualifier.
-void push_attribute(const Ppoint& p, int32_t status, int32_t& list) {
+void push_ppoint_attribute(const Ppoint& p, int32_t status, int32_t& list) {
     int32_t kind = 0;
     int32_t kind_status = 0;
     ATAINT(p.attribute, name_code("TYPE"), kind, kind_status);
@@ -142,8 +143,8 @@ float shown_bore(const Ppoint& p, float bore) {
         if (found) return rod;
     }
     float nominal = bore;
-    if (unit == kMillimetres) {
-        CNOMBO(bore, nominal, kMillimetres);
+    if (unit == kBoreMillimetres) {
+        CNOMBO(bore, nominal, kBoreMillimetres);
         return nominal;
     }
     CNOMBO(bore, nominal, kInches);
@@ -195,7 +196,7 @@ void describe(const Ppoint& p) {
     std::array<float, 1> bore{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(p.element, p.type, pick(kBore), 1, 1, p.number, p.frame, 0, bore, count, status);
+    GATREA(p.element, p.type, pick(kDescribedBore), 1, 1, p.number, p.frame, 0, bore, count, status);
     const bool bore_read = status == 0 && count > 0;
     end_part();
     if (bore_read) {
@@ -204,20 +205,20 @@ void describe(const Ppoint& p) {
         end_part();
     }
     std::array<float, 3> vector{};
-    GATDIR(p.element, p.type, pick(kDirection), p.number, p.frame, 0, vector, status);
+    GATDIR(p.element, p.type, pick(kDescribedDirection), p.number, p.frame, 0, vector, status);
     if (status == 0) {
         label("Direction");
         QADDIR(vector, 0);
         end_part();
     }
-    GATPOS(p.element, p.type, pick(kPosition), p.number, p.frame, 0, vector, status);
+    GATPOS(p.element, p.type, pick(kDescribedPosition), p.number, p.frame, 0, vector, status);
     if (status == 0) {
         label("Position");
         QADPOS(vector);
         end_part();
     }
     int32_t connection = 0;
-    GATWRQ(p.element, p.type, pick(kConnection), p.number, connection, status);
+    GATWRQ(p.element, p.type, pick(kDescribedConnection), p.number, connection, status);
     if (status == 0) {
         label("Connect");
         QADHS1(connection);
@@ -247,7 +248,7 @@ void EXPPOI(std::span<const int32_t> operand, int32_t context, std::span<const i
         if (status != 0) return EXPUTE({}, 0, status);
         return push_bolting(p);
     }
-    if (p.attribute != kPpoint && p.attribute != kDesignPpoint) return push_attribute(p, status, list);
+    if (p.attribute != kPpoint && p.attribute != kDesignPpoint) return push_ppoint_attribute(p, status, list);
     if (status != 0) return EXPUTE({}, 0, status);
     describe(p);
 }

@@ -22,12 +22,9 @@ namespace {
 
 using namespace selection_names;
 
-constexpr int32_t kAnswerModule = 42;
 constexpr int32_t kNoSpecification = 27;
 constexpr int32_t kUnnamedSearch = 0;
 
-constexpr std::array<int32_t, 4> kTubeWord = {'T', 'U', 'B', 'E'};
-constexpr std::array<int32_t, 3> kRodWord = {'R', 'O', 'D'};
 
 // Words that answer the yes/no attribute, by their first four letters.
 constexpr std::array<int32_t, 2> kTrueWords = {name_code("TRUE"), name_code("SHOP")};
@@ -51,7 +48,7 @@ void failed(int32_t status) {
     if (!record.quiet) ERROR(kAnswerModule, status, true);
 }
 
-bool text_answer(int32_t attribute, AnswerText& text, int32_t& length) {
+bool found_text_answer(int32_t attribute, AnswerText& text, int32_t& length) {
     length = 0;
     return SPFNDX(attribute, 0, std::span<int32_t>(text).subspan(1), length) && length > 0;
 }
@@ -64,14 +61,14 @@ void write_back(std::span<const int32_t, 2> element, int32_t type) {
     }
     AnswerText text{};
     int32_t length = 0;
-    if (text_answer(kYesNo, text, length)) {
+    if (found_text_answer(kYesNo, text, length)) {
         int32_t word = 0;
         HSHPK4(std::span<const int32_t>(text).subspan(1), length, word);
         const bool yes = word == kTrueWords[0] || word == kTrueWords[1];
         const bool no = word == kFalseWords[0] || word == kFalseWords[1];
         if (yes || no) BPUTL(kYesNo, yes ? 1 : 0, element, type, ok);
     }
-    if (text_answer(kWord, text, length)) {
+    if (found_text_answer(kWord, text, length)) {
         int32_t word = 0;
         HSHPK6(std::span<const int32_t>(text).subspan(1), length, word);
         if (word != 0) BPUTW(kWord, word, element, type, ok);

@@ -28,8 +28,6 @@ constexpr int32_t kHeadConnection = name_code("HCON");
 constexpr int32_t kTailConnection = name_code("TCON");
 constexpr float kSmallestLength = 1e-7F;
 
-constexpr std::array<int32_t, 4> kTubeWord = {'T', 'U', 'B', 'E'};
-constexpr std::array<int32_t, 3> kRodWord = {'R', 'O', 'D'};
 constexpr std::array<int32_t, 3> kAnyWord = {'A', 'N', 'Y'};
 
 // The answers the element implies are preset: a search that does not use

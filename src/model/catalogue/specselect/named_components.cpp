@@ -28,7 +28,6 @@ namespace {
 
 using namespace selection_names;
 
-constexpr int32_t kSelectionModule = 61;
 constexpr int32_t kNotAComponent = 30;
 constexpr int32_t kShortCodeNotFound = 31;
 constexpr int32_t kShortCodeTooLong = 32;

@@ -32,8 +32,6 @@ using namespace selection_names;
 constexpr int32_t kPlainUnit = name_code("NONE");
 constexpr int32_t kBoreUnit = name_code("BORE");
 constexpr int32_t kDistanceUnit = name_code("DIST");
-constexpr int32_t kSelectionModule = 61;
-constexpr int32_t kAnswerModule = 42;
 
 // E and T of the command, the bore read before its connection number is
 // known, and the attribute a WITH answer named.

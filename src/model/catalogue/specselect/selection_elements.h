@@ -22,4 +22,11 @@ ElementReference element_reference(int32_t attribute);
 // The letters of a name code, one character a word.
 std::vector<int32_t> code_letters(int32_t code);
 
+// The modules of the selection's messages and of the search's.
+inline constexpr int32_t kSelectionModule = 61;
+inline constexpr int32_t kAnswerModule = 42;
+// The type answers of the tube and the rod after a component.
+inline constexpr std::array<int32_t, 4> kTubeWord = {'T', 'U', 'B', 'E'};
+inline constexpr std::array<int32_t, 3> kRodWord = {'R', 'O', 'D'};
+
 }  // namespace krv

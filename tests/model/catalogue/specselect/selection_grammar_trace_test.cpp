@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_trace.h"
@@ -15,16 +16,8 @@ namespace {
 class SelectionGrammarTrace : public TypeWordTraceTest {
 protected:
     static std::string expand(std::string items) {
-        const std::string number = "EXPRR/1 VAL/1 <SDIGIT>$ VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5";
-        for (std::size_t at = items.find("NUM"); at != std::string::npos; at = items.find("NUM", at)) {
-            const std::size_t end = items.find(' ', at);
-            const std::string digits = items.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3);
-            std::string steps = number;
-            steps.replace(steps.find('$'), 1, digits);
-            items.replace(at, 3 + digits.size(), steps);
-            at += steps.size();
-        }
-        return items;
+        return expand_numbers(std::move(items),
+                              "EXPRR/1 VAL/1 <SDIGIT>$ VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5");
     }
 };
 
