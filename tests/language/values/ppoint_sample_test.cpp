@@ -289,6 +289,23 @@ int ppoint_pline_checks() {
     request("form 12", pline({2, 0}, 12));
     request("unknown item", pline({99}));
     request("nearest point", pline({35}));
+    // THRU E PI and NEAR E THRU E PI: read in the frame of /EL2's owner and
+    // carried into /EL2's own system, which stands at E 1000.
+    const auto line = [](std::string_view label, std::initializer_list<int32_t> items) {
+        std::array<int32_t, kPlineRequestWords> r{};
+        int32_t status = -1;
+        PLEVST(pline(items), r, status);
+        namespace w = pline_request;
+        const auto real = [&r](std::size_t at) { return std::bit_cast<float>(r[at]); };
+        std::printf("%s: %d (%.4f %.4f %.4f) (%.1f %.1f %.1f) | %s\n", std::string(label).c_str(), status,
+                    real(w::kLinePosition), real(w::kLinePosition + 1), real(w::kLinePosition + 2),
+                    real(w::kLineDirection), real(w::kLineDirection + 1), real(w::kLineDirection + 2),
+                    here().c_str());
+    };
+    line("thru", {37, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
+    line("near", {34, 6, 5, 2, 21, 11, 61, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
+    // A position where the direction belongs.
+    line("near a position", {34, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
     return 0;
 }
 
@@ -307,7 +324,10 @@ TEST_F(PpointsOnAbc, PlineBlocksDecodeIntoTheirRequest) {
               "form 12: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               "unknown item: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               // The p-line vectors are not served yet.
-              "nearest point: 132 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n")
+              "nearest point: 132 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
+              "thru: 0 (-996.8584 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
+              "near: 0 (-996.8584 0.0000 0.0000) (1.0 0.0 0.0) | /EL2\n"
+              "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n")
         << outcome.err;
 }
 
