@@ -207,9 +207,11 @@ int ppoint_description_checks() {
     describe(Ppoint(7).number(2).of("/EL2"));
     QUMODE(2);
     describe(Ppoint(7).number(2).of("/EL2"));
-    // A failure leaves the buffer as it was too.
+    // A failure leaves the buffer as it was too: an element that cannot be
+    // found, and a p-point none of whose values can be read.
     QADCHN("kept");
     describe(Ppoint(7).number(2).of("/NOSUCH"));
+    describe(Ppoint(7).number(9).of("/EL2"));
     // An attribute of the p-point, and a bolting value that bolting cannot
     // answer yet.
     EXINIE();
@@ -250,7 +252,7 @@ TEST_F(PpointsOnAbc, TheDescriptionHasALineAPartWhenLabelledAndOneLineOtherwise)
     const std::size_t line_end = out.find('\n', unlabelled);
     EXPECT_EQ(out.substr(line_end, 14), "\nbuffer kept\n[") << out;
     EXPECT_EQ(out.substr(line_end - 4, 4), " BWD") << out;
-    EXPECT_NE(out.find("[109] \nbuffer kept\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[109] \nbuffer kept\n[0] Ppoint 9 /EL2\nbuffer kept\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bore 0 50.0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bolt diameter 201\n"), std::string::npos) << out;
     // An element that cannot be found gives its status with the value.
