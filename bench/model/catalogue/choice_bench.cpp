@@ -1,8 +1,9 @@
 // The non-interactive choice on ABC for a new elbow at the head of /B1
 // (bore 50 from the branch head; the type member, the bore selector and the
-// long- and short-radius members below it), beside a std::multimap from
-// (type, bore) to the same components. Goal: a choice under 50 us; the
-// ratio to the multimap is reported.
+// long- and short-radius members below it), and the selection by the
+// answers the elbow implies (its angle 0 picks the short radius), beside a
+// std::multimap from (type, bore) to the same components. Goal: a choice
+// under 50 us; the ratio to the multimap is reported.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,11 +13,14 @@
 #include <utility>
 
 #include "bench/module/sample_session.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "model/catalogue/choice_levels.h"
 #include "model/catalogue/component_choice.h"
+#include "model/catalogue/choose_record.h"
 #include "model/catalogue/specification_search.h"
+#include "model/catalogue/specification_selection.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -49,7 +53,7 @@ int32_t choose(std::array<int32_t, 2 * kLimit>& results, int32_t& count) {
     krv::SPINI();
     int32_t status = 0;
     constexpr ElementWords kNoSpecification{};
-    krv::VCHOS(elbow().element, false, krv::kChooseSpecification, kLimit, kNoSpecification, results, count, status);
+    krv::VCHOS(elbow().element, false, krv::selection_names::kSpecReference, kLimit, kNoSpecification, results, count, status);
     return status;
 }
 
@@ -60,6 +64,23 @@ void ChooseForNewElbow(benchmark::State& state) {
     for (auto _ : state) {
         if (choose(results, count) != 0 || count != 2) return state.SkipWithError("the choice failed");
         benchmark::DoNotOptimize(results);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void SelectForNewElbow(benchmark::State& state) {
+    if (!elbow().ready) return state.SkipWithError("the elbow could not be made");
+    constexpr int32_t kSpec = krv::selection_names::kSpecReference;
+    const int32_t type = krv::name_code("ELBO");
+    krv::SINHSE(true);
+    krv::SSETKY(kSpec, kSpec);
+    for (auto _ : state) {
+        krv::DGOTO(elbow().element);
+        krv::SPINI();
+        krv::choose_record().action = krv::kChoiceApplied;
+        krv::SLDEFQ(elbow().element, type);
+        krv::GODOSL(elbow().element, type);
+        if (krv::choose_record().action != krv::kChoiceApplied) return state.SkipWithError("the selection failed");
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -97,6 +118,7 @@ void MultimapOfAnswers(benchmark::State& state) {
 }
 
 BENCHMARK(ChooseForNewElbow);
+BENCHMARK(SelectForNewElbow);
 BENCHMARK(MultimapOfAnswers);
 
 }  // namespace

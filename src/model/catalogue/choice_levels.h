@@ -1,26 +1,24 @@
 #pragma once
-// Beside the choose record (choose_record.h): the reference attributes a
-// choice may fill, the level record of one listing, and the selection scope
-// word of element selection.
+// Beside the choose record (choose_record.h): the kinds of target a choice
+// may fill (their names in specification_selection.h), the level record of
+// one listing, and the selection scope word of element selection.
 // Implemented in choose/choose_record.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "system/text/name_codes.h"
+#include "model/catalogue/specification_selection.h"
 
 namespace krv {
 
-// The reference attributes a choice may fill.
-inline constexpr int32_t kChooseSpecification = name_code("SPRE");
-inline constexpr int32_t kChooseTube = name_code("LSTU");
-inline constexpr int32_t kChooseHeadTube = name_code("HSTU");
-inline constexpr int32_t kChooseRod = name_code("LSRO");
-inline constexpr int32_t kChooseHeadRod = name_code("HSRO");
-
-inline bool is_tube_target(int32_t target) { return target == kChooseTube || target == kChooseHeadTube; }
-inline bool is_rod_target(int32_t target) { return target == kChooseRod || target == kChooseHeadRod; }
+// Whether a target is one of the two tube or the two rod references.
+inline bool is_tube_target(int32_t target) {
+    return target == selection_names::kTubeReference || target == selection_names::kHeadTubeReference;
+}
+inline bool is_rod_target(int32_t target) {
+    return target == selection_names::kRodReference || target == selection_names::kHeadRodReference;
+}
 // The choose record's target; the specification reference until a
 // selection's target option sets another.
 int32_t choice_target();

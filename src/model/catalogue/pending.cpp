@@ -1,6 +1,5 @@
 // ---- Catalogue start-up ------------------------------------------------------------
-// Bolting and catalogue evaluation are not built: nothing reads the lists
-// and settings the start-up hands over.
+// Bolting is not built: nothing reads the lists the start-up hands over.
 #include "model/catalogue/catalogue_start.h"
 
 namespace krv {
@@ -11,7 +10,6 @@ void USTLST(int32_t /*element*/) {}
 void USPTOT(int32_t /*total*/) {}
 void USPLST(int32_t /*element*/) {}
 void BLTINI() {}
-void DCTINI() {}
 
 }  // namespace krv
 

@@ -53,7 +53,7 @@ void specification_choice() {
     int32_t status = 0;
     const DB_StackGuard kept;
     // The choice fills the element's specification reference.
-    VCHOOS(record.all, kChooseSpecification, kMostChoices, references, count, status);
+    VCHOOS(record.all, selection_names::kSpecReference, kMostChoices, references, count, status);
     if (status != 0) {
         ZEKSER(ZEKCEO(61, status, true));
         LABORT();

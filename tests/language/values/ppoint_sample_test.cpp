@@ -225,6 +225,11 @@ int ppoint_description_checks() {
            name_code("WORL"), list);
     EXPORE(bore, unit, status);
     std::printf("bolt diameter %d\n", status);
+    EXINIE();
+    EXPPOI(Ppoint(7).number(2).of("/NOSUCH").attribute(name_code("PPBO")).words(), 0, world, name_code("WORL"), list);
+    const int32_t error = evaluation_stacks().error;
+    EXPORE(bore, unit, status);
+    std::printf("no such element %d %d\n", error, status);
     QUFIN();
     return 0;
 }
@@ -248,6 +253,8 @@ TEST_F(PpointsOnAbc, TheDescriptionHasALineAPartWhenLabelledAndOneLineOtherwise)
     EXPECT_NE(out.find("[109] \nbuffer kept\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bore 0 50.0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bolt diameter 201\n"), std::string::npos) << out;
+    // An element that cannot be found gives its status with the value.
+    EXPECT_NE(out.find("no such element 0 109\n"), std::string::npos) << out;
 }
 
 // A p-line block: 11, the key, then the items.

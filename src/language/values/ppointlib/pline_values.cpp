@@ -112,7 +112,9 @@ void push_pline_attribute(std::span<const int32_t, kPlineRequestWords> request, 
         kind = attribute_kind::kText;
         if (status == 0) status = 153;
     }
-    EXATTE(element_of(request, w::kElement), request[w::kType], attribute, kind, 1, 1, request[w::kKey], frame,
+    const bool three = kind == attribute_kind::kPosition || kind == attribute_kind::kDirection ||
+                       kind == attribute_kind::kOrientation;
+    EXATTE(element_of(request, w::kElement), request[w::kType], attribute, kind, 1, three ? 3 : 1, request[w::kKey], frame,
            frame_type, status);
 }
 

@@ -74,7 +74,11 @@ struct Request {
 };
 
 // The items from word at on; the element an item identifies made current.
+// An element that cannot be had ends the evaluation, but the items after it
+// are still read: what was asked decides the kind of the value that carries
+// the failure.
 int32_t read_items(std::span<const int32_t> block, std::size_t at, Request& r) {
+    int32_t failure = 0;
     while (at < block.size()) {
         const int32_t word = block[at++];
         if (at >= block.size()) return status_of::kNotABlock;
@@ -82,17 +86,20 @@ int32_t read_items(std::span<const int32_t> block, std::size_t at, Request& r) {
             case ppoint_words::kElementItem: {
                 const int32_t length = block[at];
                 if (length < 1 || static_cast<std::size_t>(length) > block.size() - at) return status_of::kNotABlock;
+                const std::span<const int32_t> identifier = block.subspan(at, static_cast<std::size_t>(length));
+                at += static_cast<std::size_t>(length);
+                if (failure != 0) break;
                 Reference found{};
                 int32_t type = 0;
-                int32_t status = 0;
-                IDEVS2(block.subspan(at, static_cast<std::size_t>(length)), false, found, type, status);
-                at += static_cast<std::size_t>(length);
-                if (status != 0 || !go_to_reference(found)) {
-                    if (status == 0) MRSREF(1, found);
-                    return status != 0 ? status : status_of::kNotCurrent;
+                IDEVS2(identifier, false, found, type, failure);
+                if (failure == 0 && !go_to_reference(found)) {
+                    MRSREF(1, found);
+                    failure = status_of::kNotCurrent;
                 }
-                r.element = found;
-                r.type = current_element_type();
+                if (failure == 0) {
+                    r.element = found;
+                    r.type = current_element_type();
+                }
                 break;
             }
             case ppoint_words::kAttributeItem: r.attribute = block[at++]; break;
@@ -100,7 +107,7 @@ int32_t read_items(std::span<const int32_t> block, std::size_t at, Request& r) {
             default: return status_of::kNotABlock;
         }
     }
-    return 0;
+    return failure;
 }
 
 // The head or tail of the owning branch or hanger.

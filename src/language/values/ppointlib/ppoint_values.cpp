@@ -18,6 +18,7 @@
 #include "model/catalogue/catalogue_queries.h"
 #include "model/catalogue/unit_settings.h"
 #include "query/query_frame.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
@@ -82,32 +83,39 @@ bool is_bolting(int32_t attribute) {
            attribute == kBoltLength || attribute == kBoltCount;
 }
 
-void push_bolting(const Ppoint& p) {
-    int32_t status = 0;
+// A bolting value of the joint; with a status already set (the p-point not
+// decoded) its kind's neutral value. A value bolting cannot give names what
+// was asked of which element.
+void push_bolting(const Ppoint& p, int32_t status) {
+    const bool decoded = status == 0;
+    const auto named = [&p](int32_t failed) {
+        if (failed != 0) {
+            MRSHSH(1, p.attribute);
+            MRSREF(1, p.element);
+        }
+        return failed;
+    };
     if (p.attribute == kBoltSpecification) {
         Reference reference{};
-        BGTSP(p.element, p.type, p.number, p.qualifier, reference, status);
-        return EXPUFE(reference, 0, status);
+        if (decoded) BGTSP(p.element, p.type, p.number, p.qualifier, reference, status);
+        return EXPUFE(reference, 0, named(status));
     }
     if (is_text_of_bolting(p.attribute)) {
         std::vector<int32_t> text(kDescriptionRoom);
         int32_t length = 0;
-        BGTTXT(p.element, p.type, p.attribute, p.number, p.qualifier, text, length, status);
+        if (decoded) BGTTXT(p.element, p.type, p.attribute, p.number, p.qualifier, text, length, status);
         length = status == 0 ? std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size())) : 0;
-        return EXPUTE(text, length, status);
+        return EXPUTE(text, length, named(status));
     }
     if (p.attribute == kBoltCount) {
         int32_t count = 0;
-        BGTNOF(p.element, p.type, p.number, p.qualifier, count, status);
-        return EXPURE(static_cast<float>(count), unit_code::kPlain, status);
+        if (decoded) BGTNOF(p.element, p.type, p.number, p.qualifier, count, status);
+        return EXPURE(static_cast<float>(count), unit_code::kPlain, named(status));
     }
     const bool diameter = p.attribute == kBoltDiameter;
     float value = 0.0F;
-    if (diameter) {
-        BGTDI(p.element, p.type, p.number, p.qualifier, value, status);
-    } else {
-        BGTLEN(p.element, p.type, p.number, p.qualifier, value, status);
-    }
+    if (decoded && diameter) BGTDI(p.element, p.type, p.number, p.qualifier, value, status);
+    if (decoded && !diameter) BGTLEN(p.element, p.type, p.number, p.qualifier, value, status);
     const int32_t unit = unit_of(diameter ? QBORUN() : QDISUN());
     if (status == 0) {
         float converted = value;
@@ -115,7 +123,15 @@ void push_bolting(const Ppoint& p) {
         NBRBOL(diameter ? kBoltDiameterTable : kBoltLengthTable, unit, value, converted, found);
         value = converted;
     }
-    EXPURE(value, unit, status);
+    EXPURE(value, unit, named(status));
+}
+
+// The last index that reads an attribute's value whole: a position read
+// from 1 to 1 would be its first coordinate.
+int32_t whole_value_last(int32_t kind) {
+    const bool three = kind == attribute_kind::kPosition || kind == attribute_kind::kDirection ||
+                       kind == attribute_kind::kOrientation;
+    return three ? 3 : 1;
 }
 
 // An attribute of the p-point, the p-point number its qualifier.
@@ -128,7 +144,7 @@ void push_ppoint_attribute(const Ppoint& p, int32_t status, int32_t& list) {
         kind = attribute_kind::kText;
         if (status == 0) status = kind_status != 0 ? kind_status : 153;
     }
-    EXATTE(p.element, p.type, p.attribute, kind, 1, 1, p.number, p.frame, p.frame_type, status);
+    EXATTE(p.element, p.type, p.attribute, kind, 1, whole_value_last(kind), p.number, p.frame, p.frame_type, status);
     EXAADD(p.attribute, p.element, p.type, list);
 }
 
@@ -244,10 +260,10 @@ void EXPPOI(std::span<const int32_t> operand, int32_t context, std::span<const i
     p.frame_type = frame_type;
     int32_t status = 0;
     PPEVST(operand, (context & 1) != 0, p.number, p.qualifier, p.element, p.type, p.attribute, status);
-    if (p.qualifier != 0 && is_bolting(p.attribute)) {
-        if (status != 0) return EXPUTE({}, 0, status);
-        return push_bolting(p);
-    }
+    // The bolting values are values of the joint, never attributes of the
+    // element: without a second p-point the joint's other side is left to
+    // bolting to find.
+    if (is_bolting(p.attribute)) return push_bolting(p, status);
     if (p.attribute != kPpoint && p.attribute != kDesignPpoint) return push_ppoint_attribute(p, status, list);
     if (status != 0) return EXPUTE({}, 0, status);
     describe(p);

@@ -69,7 +69,7 @@ bool has_attribute(int32_t attribute) {
 
 void write_answer(int32_t question, float value, int32_t word, const ElementRef& element, int32_t type) {
     bool ok = false;
-    if (question == kElementValue1 || question == kElementValue2 || question == kElementValue3) {
+    if (question == selection_names::kElementValue1 || question == selection_names::kElementValue2 || question == selection_names::kElementValue3) {
         float own = 0.0F;
         if (own_real(question, own)) BPUTR(question, value, element, type, ok);
         return;
@@ -80,7 +80,7 @@ void write_answer(int32_t question, float value, int32_t word, const ElementRef&
         if ((yes || no) && has_attribute(question)) BPUTL(question, yes ? 1 : 0, element, type, ok);
         return;
     }
-    if (question == kWordAnswer && has_attribute(question)) BPUTW(question, word, element, type, ok);
+    if (question == selection_names::kWord && has_attribute(question)) BPUTW(question, word, element, type, ok);
 }
 
 // Turns the element's third orientation angle half round, within
@@ -139,7 +139,7 @@ int32_t connection_letters(int32_t connection, std::array<int32_t, 5>& letters) 
 void choose_follow_on(const ElementRef& element, int32_t type) {
     ChooseRecord& record = choose_record();
     const bool hanger = IHCOMP(type) != 0;
-    const int32_t follow_on = hanger ? kChooseRod : kChooseTube;
+    const int32_t follow_on = hanger ? selection_names::kRodReference : selection_names::kTubeReference;
     // The follow-on's answers are its own: the table is as it was after.
     const AnswerTableRecord answers_before = answer_table();
     SLDEFQ(element, type);
@@ -164,7 +164,7 @@ void choose_follow_on(const ElementRef& element, int32_t type) {
     for (const int32_t at : {arrive, leave}) {
         float value = bore;
         if (status == 0) SPATT(kBore, value, at, status);
-        if (status == 0) SPATX(kConnectionType, letters, count, at, status);
+        if (status == 0) SPATX(selection_names::kConnection, letters, count, at, status);
     }
     std::array<int32_t, 2> result{};
     if (status == 0) {
@@ -250,7 +250,7 @@ void CHOSET(std::span<const int32_t, 2> component, float bore, bool use_defaults
     bool ok = false;
     BPUTF(target, component, element, type, ok);
     record.action = kChoiceApplied;
-    if (ok && target == kChooseSpecification) {
+    if (ok && target == selection_names::kSpecReference) {
         CHOATT(component, use_defaults);
         const bool forward = IDQFOR();
         if (!choice::same_bore(bore, own_end_bore(forward))) {

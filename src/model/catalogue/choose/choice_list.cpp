@@ -14,6 +14,7 @@
 #include "model/catalogue/choice_levels.h"
 #include "model/catalogue/choose_record.h"
 #include "model/catalogue/component_choice.h"
+#include "model/catalogue/specification_selection.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/text_toolkit.h"
@@ -72,7 +73,7 @@ std::string bore_text(float bore) {
 
 std::string value_text(float value, int32_t question) {
     if (is_bore(question)) return bore_text(value);
-    if ((question == kElementValue2 || question == kElementValue3) && QDISUN() != kMillimetreUnit) {
+    if ((question == selection_names::kElementValue2 || question == selection_names::kElementValue3) && QDISUN() != kMillimetreUnit) {
         return two_decimals(value / kMillimetresInAnInch);
     }
     return two_decimals(value);
@@ -229,10 +230,10 @@ void CHOBL1(std::span<char> text, int32_t& length) {
         value(level.answer, level.question, level.text);
         const bool numeric = level.text[0] <= 0;
         const bool ranged = std::fabs(level.maximum - level.answer) > kSameAnswer;
-        if (numeric && ranged && level.question != kConnectionType && level.question != kFurtherText) {
+        if (numeric && ranged && level.question != selection_names::kConnection && level.question != kFurtherText) {
             row += ' ';
             value(level.maximum, level.question, {});
-        } else if (numeric && !ranged && level.question == kElementValue1) {
+        } else if (numeric && !ranged && level.question == selection_names::kElementValue1) {
             row += "         ";
         }
         // Every entry ends with a blank; the column is as wide as its widest.
@@ -288,7 +289,7 @@ void CHOHD1(int32_t levels_shown, std::span<char> text, int32_t& length, int32_t
     for (int32_t l = 1; l <= std::min(levels_shown, kMostChoiceLevels); ++l) {
         const ChoiceLevel& level = levels.levels[static_cast<std::size_t>(l)];
         header += name_text(level.question).substr(0, 4);
-        if (is_bore(level.question) || level.question == kConnectionType || level.qualifier != 0) {
+        if (is_bore(level.question) || level.question == selection_names::kConnection || level.qualifier != 0) {
             header += std::to_string(level.qualifier);
         } else {
             header += " ";

@@ -25,6 +25,7 @@
 #include "model/catalogue/component_choice.h"
 #include "model/catalogue/specification_choice.h"
 #include "model/catalogue/specification_search.h"
+#include "model/catalogue/specification_selection.h"
 #include "module/current_element.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/text_toolkit.h"
@@ -131,7 +132,7 @@ private:
     }
 
     int32_t specification_attribute() const {
-        return kind_ == Kind::piping ? kPipingSpecification : kHangerSpecification;
+        return kind_ == Kind::piping ? selection_names::kPipingSpecification : selection_names::kHangerSpecification;
     }
 
     bool tube_or_rod_target() const { return is_tube_target(target_) || is_rod_target(target_); }
@@ -261,7 +262,7 @@ private:
             reducing = question == kBore && qualifier == 2;
         }
         if (reducing) return reducing_walk(selector);
-        if (type_ == kTeeType && target_ == kChooseSpecification) return tee_walk(selector);
+        if (type_ == kTeeType && target_ == selection_names::kSpecReference) return tee_walk(selector);
         forward_walk(members);
     }
 
@@ -537,9 +538,9 @@ private:
 // The attribute that a choice for the element must be allowed to change; 0
 // for an element that nothing can be chosen for (the walk refuses it).
 int32_t guarded_attribute(int32_t type) {
-    if (type == kBranchType) return kChooseHeadTube;
-    if (type == kHangerType) return kChooseHeadRod;
-    if (IPCOMP(type) != 0 || IHCOMP(type) != 0) return kChooseSpecification;
+    if (type == kBranchType) return selection_names::kHeadTubeReference;
+    if (type == kHangerType) return selection_names::kHeadRodReference;
+    if (IPCOMP(type) != 0 || IHCOMP(type) != 0) return selection_names::kSpecReference;
     return 0;
 }
 

@@ -18,7 +18,7 @@ constexpr int32_t kNoScope = 533;
 
 int32_t choice_target() {
     const int32_t target = choose_record().target;
-    return target != 0 ? target : kChooseSpecification;
+    return target != 0 ? target : selection_names::kSpecReference;
 }
 
 ChoiceLevels& choice_levels() {

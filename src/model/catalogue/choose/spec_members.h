@@ -21,20 +21,13 @@ inline constexpr int32_t kComponentType = name_code("SPCO");
 inline constexpr int32_t kChooseModule = 61;
 inline constexpr int32_t kSearchModule = 42;
 
-// The answer roles the choice reads or writes in their own way.
-inline constexpr int32_t kConnectionType = name_code("PCON");
-inline constexpr int32_t kElementValue1 = name_code("ANGL");
-inline constexpr int32_t kElementValue2 = name_code("RADI");  // a length
-inline constexpr int32_t kElementValue3 = name_code("LENG");  // a length
-inline constexpr int32_t kWordAnswer = name_code("STYP");
 // The type words of the tube and rod members of a specification.
 inline constexpr int32_t kTubeWord = name_code("TUBE");
 inline constexpr int32_t kRodWord = name_code("ROD");
 inline constexpr int32_t kArrive = name_code("ARRI");
 inline constexpr int32_t kLeave = name_code("LEAV");
 inline constexpr int32_t kOnWord = name_code("ON");
-inline constexpr int32_t kPipingSpecification = name_code("PSPE");
-inline constexpr int32_t kHangerSpecification = name_code("HSPE");
+
 
 struct Member {
     specification::Reference reference{};

@@ -95,11 +95,12 @@ void make(std::string_view type, std::string_view name, std::string_view after) 
     }
 }
 
-void choose(std::string_view label, std::string_view name, bool use_defaults, std::string_view specification = "") {
+void choose(std::string_view label, std::string_view name, bool use_defaults,
+            std::array<int32_t, 2> specification = {}) {
     std::vector<int32_t> results(40, 0);
     int32_t count = -1;
     int32_t status = -1;
-    VCHOS(element(name), use_defaults, kSpec, 20, element(specification), results, count, status);
+    VCHOS(element(name), use_defaults, kSpec, 20, specification, results, count, status);
     std::string line = std::string(label) + ": " + std::to_string(status) + " " + std::to_string(count);
     for (int32_t i = 0; i < count; ++i) line += " " + name_of(std::span<const int32_t, 2>(results.data() + 2 * i, 2));
     print(line);
@@ -185,6 +186,10 @@ int choice_checks() {
     SPATT(name_code("TEMP"), temperature, 0, status);
     choose("unused answer", "/EL8", false);
     SPINI();
+    choose("no such specification", "/EL8", false, {8194, 99999});
+    // Its neighbour has no component to take a bore from.
+    make("ELBO", "/EL3", "/EL9");
+    choose("after a new elbow", "/EL3", false);
 
     print("--- application");
     // As the choose command leaves it: the follow-on search reports nothing.
@@ -263,6 +268,18 @@ int choice_checks() {
     report_errors();
     print("other bore: status " + std::to_string(status));
     show_element("/EL6");
+    // A bore answer with qualifier 0 stands for the one the element connects
+    // at, and counts as used.
+    make("ELBO", "/EL5", "/B1");
+    SPINI();
+    blocking_forms() = BlockingFormsRecord{};
+    float given = 80.0F;
+    SPATT(name_code("PBOR"), given, 0, status);
+    CHOOSE(false, 9, 0.0F, status);
+    report_errors();
+    print("bore answer: status " + std::to_string(status) + " '" +
+          (blocking_forms().shown.empty() ? std::string() : blocking_forms().shown[0].paragraphs["BORE"]) + "'");
+    show_element("/EL5");
     // The command: refused in terminal mode, run in graphics mode.
     make("ELBO", "/EL4", "/B1");
     SETMOD(0);
@@ -299,17 +316,29 @@ int text_answer_checks() {
     KRVPPG();
     CATPPG();
     CHOINI();
-    make("ELBO", "/EL8", "/B1");
+    // A branch of its own on /C1, which has no tube.
+    for (const std::string_view line : {"/PZ", "NEW PIPE /P9", "PSPE /C1", "NEW BRAN /B9", "PSPE /C1", "HBOR 50",
+                                        "NEW ELBO /EL8"}) {
+        type_command_line(line);
+    }
+    report_errors();
     for (const std::string_view kind : {"", "XX", "SR", "LR"}) {
         SPINI();
         if (!kind.empty()) text_answer(name_code("STYP"), kind);
-        choose("kind '" + std::string(kind) + "'", "/EL8", false, "/C1");
+        choose("kind '" + std::string(kind) + "'", "/EL8", false);
         // The refusal's inserts, as the caller reports it.
         if (kind == "XX") MSSAGE(61, 173, true);
     }
+    // No member has the bore.
+    type_command_line("/B9");
+    type_command_line("HBOR 65");
+    SPINI();
+    text_answer(name_code("STYP"), "LR");
+    choose("bore 65", "/EL8", false);
+    type_command_line("HBOR 50");
     SPINI();
     text_answer(name_code("TYPE"), "FLAN");
-    choose("type FLAN", "/EL8", false, "/C1");
+    choose("type FLAN", "/EL8", false);
     MSSAGE(61, 162, true);
 
     // Through the form: the kind taken is shown beside the bore.
@@ -319,7 +348,6 @@ int text_answer_checks() {
     type_command_line("/EL8");
     SPINI();
     text_answer(name_code("STYP"), "LR");
-    choose_record().start = element("/C1");
     int32_t status = -1;
     CHOOSE(false, 9, 0.0F, status);
     report_errors();
@@ -332,21 +360,6 @@ int text_answer_checks() {
     show_element("/EL8");
     print("--- end");
     return 0;
-}
-
-// The lines of a run from "--- checks" on, without the lines that tell where
-// the command entry stood when an error was written out.
-std::string checks_of(const std::string& out) {
-    const std::size_t at = out.find("--- checks\n");
-    if (at == std::string::npos) return out;
-    std::string kept;
-    for (std::size_t start = at; start < out.size();) {
-        const std::size_t end = std::min(out.find('\n', start), out.size());
-        const std::string line = out.substr(start, end - start);
-        if (!line.starts_with(" In line ") && line != "EXIT") kept += line + "\n";
-        start = end + 1;
-    }
-    return kept;
 }
 
 class ChoiceOnAbc : public ProjectCommands {};
@@ -374,11 +387,15 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "reducer after /EL2: 0 2 /A1-REDU-50X25 /A1-REDU-80X50\n"
               "pipe: 161 0\n"
               "unused answer: 164 0\n"
+              "no such specification: 52 0\n"
+              "/EL9\n"
+              "/EL3\n"
+              "after a new elbow: 165 0\n"
               "--- application\n"
               "/EL8\n"
               // The member's maximum angle, the tube that follows; the answer
               // table as it was.
-              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP SR ARRI 1 LEAV 2\n"
               "action DONE answers 0\n"
               "/EL2\n"
               "/R91\n"
@@ -412,7 +429,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  LIST 'LR    90.00          '\n"
               "  LIST 'SR     0.00    90.00 '\n"
               // The form's first row taken.
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "mode 1: status 0 form 0\n"
               "  shown VOSKCHOOSE\n"
               "  BORE 'Setting SPRE . Current bore 50.00 mm'\n"
@@ -420,7 +437,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  HEADER 'STYP ANGL              Component Description'\n"
               "  LIST 'LR    90.00          Unset Unset'\n"
               "  LIST 'SR     0.00    90.00 Unset Unset'\n"
-              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "cancelled: status 1\n"
               "/EL6: SPRE null LSTU null ANGL 0 STYP 0 ARRI 1 LEAV 2\n"
               // Applied without a form.
@@ -436,11 +453,13 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "unused answer: status 2\n"
               "The bore asked for (80) is not the bore the element connects at (50)\n"
               "other bore: status 0\n"
-              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
+              "bore answer: status 0 'Setting SPRE . Current bore 80.00 mm'\n"
+              "/EL5: SPRE /A1-ELBO-80-LR LSTU /A1-TUBE-80 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               // The command refused by the gate in terminal mode.
               "(61,115)  This command needs graphics and the module is in terminal mode\n"
               "CHOOSE DEFAULTS\n"
-              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL4: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "connect mode 0 display mode 9 defaults\n"
               "\n"
               "Connect OFF \n"
@@ -484,7 +503,9 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "/B1\n"
+              "/PZ\n"
+              "/P9\n"
+              "/B9\n"
               "/EL8\n"
               // No answer, one no member holds, one with no bore after it.
               "kind '': 163 0\n"
@@ -492,6 +513,10 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "STYP is not answered as the specification asks: it holds LR or SR\n"
               "kind 'SR': 174 0\n"
               "kind 'LR': 0 2 /C1-ELBO-LR-50-45 /C1-ELBO-LR-50-90\n"
+              // The forward walk says when no member has the bore.
+              "/B9\n"
+              "Nothing in the specification is selected by PBOR 0 of 65\n"
+              "bore 65: 0 0\n"
               "type FLAN: 162 0\n"
               "The specification has no selector for the type FLAN\n"
               // The first row picked; /C1 has no tube, so the choice starts
@@ -506,7 +531,7 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "  HEADER 'ANGL              '\n"
               "  LIST '   45.00          '\n"
               "  LIST '   90.00          '\n"
-              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP 0 ARRI 1 LEAV 2\n"
+              "/EL8: SPRE /C1-ELBO-LR-50-45 LSTU null ANGL 45 STYP LR ARRI 1 LEAV 2\n"
               "--- end\n")
         << outcome.err;
 }
