@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     int32_t status = -1;
     krv::EXRTXT(words, text, used, status);
     check_printed(used, text.size());
-    require(status != 0 || used > 0, "a printed expression has a text");
+    require(status != 0 || used > 0 || text.empty(), "a printed expression has a text");
 
     // The same words as a p-point or p-line block.
     const std::span<const int32_t> block = std::span<const int32_t>(words).subspan(1);
