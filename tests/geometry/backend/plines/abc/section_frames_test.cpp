@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -296,6 +298,19 @@ int frame_checks() {
     show_offset("/TURNED", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
     show_offset("/TWONA", "/C-P-BAD", "/C-P-NA", 0.0F);
     show_offset("/NODE2", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
+    // A start that is no number, and a beta angle of 10^9 hundredths.
+    DGOTO(named("/BARE"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::array<float, 3> nowhere{nan, 0.0F, 0.0F};
+    DPUTRA(name_code("POSS"), nowhere, 3);
+    DPUTI(name_code("BANG"), 1000000000);
+    put_line("puts: " + std::to_string(db_last_error()));
+    db_clear_error();
+    show_orientation("/BARE");
+    show_origin("/BARE");
+    DGOTO(named("/TWONA"));
+    DPUTI(name_code("BANG"), 1000000000);
+    show_orientation("/TWONA");
     put_line("--- end");
     return 0;
 }
@@ -419,6 +434,10 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               // An axis code of 0.
               "GPLOF3 /TWONA /C-P-BAD /C-P-NA at 0: 212 (0 0 0) -1.571\n"
               "GPLOF3 /NODE2 /C-PROF-TOS /C-PROF-BOS at 0: 210 (0 0 0) 0\n"
+              "puts: 0\n"
+              "GSCORI /BARE: 211 X (0 0 0) Y (0 0 0) Z (0 0 0) from (0 0 0) to (0 0 0)\n"
+              "GCORG3 /BARE: 211 (7 7 7)\n"
+              "GSCORI /TWONA: 0 X (0 0.17 -0.985) Y (0 0.985 0.17) Z (1 0 0) from (0 0 0) to (100 0 0)\n"
               "--- end\n");
 }
 
