@@ -71,6 +71,11 @@ constexpr int32_t kConditionPoint = 916788;
 constexpr int32_t kRadiusGiven = 908379;
 constexpr int32_t kRadius = 711549;
 constexpr int32_t kBulge = 678539;
+static_assert(kPosition == name_code("POS") && kCurveKind == name_code("CURTYP") &&
+              kConditionPoint == name_code("CPOS") && kRadiusGiven == name_code("RADS") &&
+              kRadius == name_code("RADI") && kBulge == name_code("BULG"));
+static_assert(kCurveStraight == name_code("LINE") && kCurveThrough == name_code("THRU") &&
+              kCurveUnusable == name_code("NULL"));
 
 // The curve's own inputs, by its kind.
 bool read_curve(const DB_Ref& curve, SpineSegment& s) {
