@@ -269,8 +269,12 @@ void BOXELE(int32_t type, std::span<const float, 12> t, std::span<float, 6> box,
 
 void MBXCMP(int32_t& ierr) {
     const Trace trace("dbboxlib/MBXCMP");
+    // A component reached by its catalogue reference alone has no
+    // specification: an unset one counts as none.
     Ref specification{};
-    if (!boxes::read_reference(name_code("SPRE"), specification)) boxes::read_reference(name_code("CATR"), specification);
+    if (!boxes::read_reference(name_code("SPRE"), specification) || specification == Ref{}) {
+        boxes::read_reference(name_code("CATR"), specification);
+    }
     CGOCAT(specification, 0, ierr);
     boxes::failed();
     if (ierr != 0) return;
