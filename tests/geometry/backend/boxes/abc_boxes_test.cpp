@@ -35,7 +35,6 @@ namespace krv::testing {
 namespace {
 
 using Ref = std::array<int32_t, 2>;
-using Twelve = std::array<float, 12>;
 
 void put_line(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);

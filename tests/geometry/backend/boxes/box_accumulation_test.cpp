@@ -15,11 +15,11 @@ namespace {
 using testing::Box;
 using testing::expect_box;
 using testing::kIdentity;
-using testing::Tram;
+using testing::Twelve;
 
 TEST(BoxAccumulation, ABlockTurnedAboutZIsBoxedExactlyAboutTheShift) {
     const float c = std::sqrt(0.5F);
-    const Tram turned{c, c, 0, -c, c, 0, 0, 0, 1, 10, 20, 30};
+    const Twelve turned{c, c, 0, -c, c, 0, 0, 0, 1, 10, 20, 30};
     Box box{};
     box.fill(99.0F);
     MBXBOX(turned, 100, 200, 300, box);
@@ -29,11 +29,11 @@ TEST(BoxAccumulation, ABlockTurnedAboutZIsBoxedExactlyAboutTheShift) {
 TEST(BoxAccumulation, ACircleSquareToWorldZIsFlatAndMergesAfterTheFirst) {
     Box box{};
     int32_t first = -1;
-    MBXCIR(Tram{1, 0, 0, 0, 1, 0, 0, 0, 1, 5, 5, 5}, 2, box, first);
+    MBXCIR(Twelve{1, 0, 0, 0, 1, 0, 0, 0, 1, 5, 5, 5}, 2, box, first);
     expect_box(box, {3, 3, 5, 7, 7, 5});
     EXPECT_EQ(first, 0);
     // A circle about X adds its extent in Y and Z only.
-    MBXCIR(Tram{0, 1, 0, 0, 0, 1, 1, 0, 0, 5, 5, 9}, 1, box, first);
+    MBXCIR(Twelve{0, 1, 0, 0, 0, 1, 1, 0, 0, 5, 5, 9}, 1, box, first);
     expect_box(box, {3, 3, 5, 7, 7, 10});
 }
 
@@ -76,7 +76,7 @@ TEST(BoxAccumulation, ARevolvedVertexAddsTheQuadrantPointsItsSweepPasses) {
 TEST(BoxAccumulation, AnExtrudedVertexAddsBothEndsAndOtherKindsNothing) {
     Box box{};
     int32_t first = -1;
-    const Tram shifted{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 100};
+    const Twelve shifted{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 100};
     MBXVER(shifted, std::array<float, 2>{3, 4}, -5, 20, box, first, kExtrusionSweep);
     expect_box(box, {3, 4, 95, 3, 4, 120});
     first = -1;

@@ -24,13 +24,13 @@ namespace {
 using testing::Box;
 using testing::expect_box;
 using testing::kIdentity;
-using testing::Tram;
+using testing::Twelve;
 using Attributes = testing::RealAttributes;
 
 // A quarter turn about Z with a shift.
-constexpr Tram kTurned{0, 1, 0, -1, 0, 0, 0, 0, 1, 100, 200, 300};
+constexpr Twelve kTurned{0, 1, 0, -1, 0, 0, 0, 0, 1, 100, 200, 300};
 // A pure rotation: a quarter turn about X.
-constexpr Tram kRotation{1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 0, 0};
+constexpr Twelve kRotation{1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 0, 0};
 
 class ElementBoxRules : public testing::NavigationTree {
 protected:
@@ -53,7 +53,7 @@ protected:
         int32_t ierr = -99;
         std::array<int32_t, 3> flags{};
     };
-    static Boxed box_of(const std::string& type, const Tram& t) {
+    static Boxed box_of(const std::string& type, const Twelve& t) {
         Boxed b;
         b.box.fill(99.0F);
         BOXELE(pack_name(type), t, b.box, b.flags, b.ierr);
@@ -67,7 +67,7 @@ TEST_F(ElementBoxRules, PrimitivesAreBoxedFromTheirAttributesWithTheFloors) {
         std::string note;
         std::string type;
         Attributes attributes;
-        Tram t;
+        Twelve t;
         Box expected;
     };
     const std::vector<Row> rows{
