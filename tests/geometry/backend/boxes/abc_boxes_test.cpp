@@ -82,7 +82,18 @@ Boxed world_box(const Ref& reference) {
     WSTRAM(b.world, status);
     db_clear_error();
     std::array<int32_t, 3> flags{};
+    int32_t stacks = 0;
+    DQNSTK(stacks);
     BOXELE(type_here(), b.world, b.box, flags, b.ierr);
+    // Every rule leaves the element current, no stack behind and no error.
+    Ref here{};
+    DGETF(name_code("REF"), here);
+    int32_t after = 0;
+    DQNSTK(after);
+    if (here != reference || after != stacks || db_last_error() != 0) {
+        put_line(std::to_string(reference[0]) + "/" + std::to_string(reference[1]) + " moved");
+    }
+    db_clear_error();
     return b;
 }
 
@@ -133,6 +144,8 @@ void show_containment() {
     ovx_set_scan_options(0, 0, 0, 0, 0, 0);
     std::vector<Ref> all;
     collect(element("/*"), all);
+    // Every element of the sample is boxed, whatever its type.
+    for (const Ref& reference : all) world_box(reference);
     int32_t built = 0;
     for (const Ref& reference : all) {
         DGOTO(reference);

@@ -13,6 +13,8 @@
 #include "database/changes/navigation_fixture.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/boxes/box_checks.h"
 #include "geometry/backend/element_making.h"
@@ -139,9 +141,14 @@ TEST_F(ElementBoxRules, LoopsPolygonsAndPointsAreBoxedFromTheirVertices) {
         add_points("POIN", {{1, 2, z}, {-3, 4, z}});
         EXPECT_EQ(db_return(), 1);
     }
+    // The walk leaves the polygon set's list position where it stood.
+    DFIND(kDbDirectionFromStart, 1);
+    EXPECT_EQ(db_return(), 1);
+    const auto walked_from = position();
     Boxed b = box_of("POHE", kIdentity);
     EXPECT_EQ(b.ierr, 0);
     expect_box(b.box, {-3, 2, 0, 1, 4, 70});
+    EXPECT_EQ(position(), walked_from);
     EXPECT_EQ(db_return(), 1);
     // Without a loop or a vertex there is nothing to box.
     for (const std::string type : {"EXTR", "POHE"}) {
