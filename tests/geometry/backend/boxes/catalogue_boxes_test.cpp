@@ -65,6 +65,19 @@ int catalogue_box_checks() {
     for (const std::string_view name : {"/B-LEVEL0", "/B-LEVEL1", "/B-EMPTY", "/B-TUBE", "/B-CONE", "/B-NOSET"}) {
         boxed(name);
     }
+    // The components themselves, in their own frames: the origin with the
+    // geometry set.
+    for (const std::string_view name : {"/C-B-LEVEL0", "/C-B-NOSET"}) {
+        std::array<int32_t, 2> reference{};
+        MDENCO(name, reference);
+        DGOTO(reference);
+        db_clear_error();
+        std::array<float, 6> box{};
+        BOXCAT(std::array<float, 12>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, box);
+        std::string line = "BOXCAT " + std::string(name) + " (";
+        for (std::size_t i = 0; i < 6; ++i) line += (i == 0 ? "" : i == 3 ? ")-(" : " ") + catalogue_rounded(box[i]);
+        std::fputs((line + ")\n").c_str(), stdout);
+    }
     std::fputs("--- end\n", stdout);
     std::fflush(stdout);
     return 0;
@@ -99,6 +112,8 @@ TEST_F(CatalogueBoxesOnAbc, GeometrySetsAreBoxedByLevelAndKind) {
               "/B-CONE 0 (9960 -40 0)-(10040 40 50) flags 0 0 0\n"
               // No geometry set: the nozzle's origin.
               "/B-NOSET 0 (10000 0 0)-(10000 0 0) flags 0 0 0\n"
+              "BOXCAT /C-B-LEVEL0 (-50 -50 -50)-(550 50 50)\n"
+              "BOXCAT /C-B-NOSET (0 0 0)-(0 0 0)\n"
               "--- end\n");
 }
 
