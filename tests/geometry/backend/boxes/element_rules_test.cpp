@@ -150,6 +150,20 @@ TEST_F(ElementBoxRules, LoopsPolygonsAndPointsAreBoxedFromTheirVertices) {
     expect_box(b.box, {-3, 2, 0, 1, 4, 70});
     EXPECT_EQ(position(), walked_from);
     EXPECT_EQ(db_return(), 1);
+    // A polyhedron's point lists, its faces passed over.
+    go("/E1");
+    make("POLYHE", {});
+    testing::make_member("POLFAC");
+    EXPECT_EQ(db_return(), 1);
+    for (const float x : {-8.0F, 9.0F}) {
+        testing::make_member("POLPTL");
+        add_points("POLPNT", {{x, 0, 1}, {x, 5, 2}});
+        EXPECT_EQ(db_return(), 1);
+    }
+    b = box_of("POLYHE", kIdentity);
+    EXPECT_EQ(b.ierr, 0);
+    expect_box(b.box, {-8, 0, 1, 9, 5, 2});
+    EXPECT_EQ(db_return(), 1);
     // Without a loop or a vertex there is nothing to box.
     for (const std::string type : {"EXTR", "POHE"}) {
         go("/E1");
