@@ -33,11 +33,6 @@ void GTPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set)
 // differences of their points in the profile plane).
 void GPDATA(std::span<const int32_t, 2> pline, std::span<float> pline_data, std::span<float> neutral_axis,
             std::span<float> joint_line, int32_t& status);
-// The section frame of the current element of the type, its two end
-// positions and directions and its catalogue reference.
-void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start, std::span<float, 3> start_direction,
-            std::span<float, 3> end, std::span<float, 3> end_direction, std::span<int32_t, 2> catalogue,
-            int32_t& status);
 // The transform between the structure owning the element and the structure
 // owning its attached member.
 void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform);
