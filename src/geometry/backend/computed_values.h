@@ -1,6 +1,6 @@
 #pragma once
 // What the computed attributes read of the geometry back end: boxes of
-// elements, the flags, start points, key texts and angles of p-lines, spine
+// elements and hierarchies (an element's own box: boxes/element_boxes.h), the flags, start points, key texts and angles of p-lines, spine
 // ends and the p-line cache. Statuses: 0 success, 210 an element the
 // p-lines do not serve.
 // Implemented in pending.cpp.
@@ -15,12 +15,9 @@ namespace krv {
 // The world box (minimum x, y, z, maximum x, y, z) of the element and its
 // members; -1 at the end of the data.
 void BOXWOR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 6> box, int32_t& status);
-// The box of the current element and its members (BOXAL2, to the level) or
-// of the element alone (BOXELE), carried by the transform; status 1 when
-// there is no geometry.
+// The box of the current element and its members to the level, carried by
+// the transform; status 1 when there is no geometry.
 void BOXAL2(int32_t type, std::span<const float, 12> transform, int32_t level, std::span<float, 6> box,
-            int32_t& status);
-void BOXELE(int32_t type, std::span<const float, 12> transform, std::span<float, 6> box, int32_t flags,
             int32_t& status);
 
 // The six start-point outputs (three reals each) of a p-line of the element.

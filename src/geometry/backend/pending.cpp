@@ -1,60 +1,3 @@
-// Stand-ins of the geometry back end until it is built: the box accumulation
-// routines already follow their full rules, as every primitive box rests on
-// them.
-#include <algorithm>
-#include <cmath>
-
-#include "geometry/backend/box_accumulation.h"
-#include "geometry/values/mathlib_arith.h"
-#include "geometry/values/mathlib_transforms.h"
-
-namespace krv {
-
-namespace {
-
-bool is_first(int32_t first) { return (first & 1) != 0; }
-
-// Takes the interval low .. high on axis i into box.
-void merge_interval(std::span<float, 6> box, std::size_t i, float low, float high, bool replace) {
-    if (replace) {
-        box[i] = low;
-        box[i + 3] = high;
-    } else {
-        box[i] = std::min(box[i], low);
-        box[i + 3] = std::max(box[i + 3], high);
-    }
-}
-
-}  // namespace
-
-void MBXADD(std::span<float, 6> box, std::span<const float, 6> add, int32_t& first) {
-    const bool replace = is_first(first);
-    for (std::size_t i = 0; i < 3; ++i) merge_interval(box, i, add[i], add[i + 3], replace);
-    first = 0;
-}
-
-void MBXPOI(std::span<const float, 12> t, float x, float y, float z, std::span<float, 6> box, int32_t& first) {
-    const mathlib::Vec3 p =
-        mathlib::add(mathlib::multiply(mathlib::rotation_of(t), mathlib::Vec3{x, y, z}), mathlib::shift_of(t));
-    const bool replace = is_first(first);
-    for (std::size_t i = 0; i < 3; ++i) merge_interval(box, i, p[i], p[i], replace);
-    first = 0;
-}
-
-void MBXCIR(std::span<const float, 12> t, float radius, std::span<float, 6> box, int32_t& first) {
-    const bool replace = is_first(first);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const float z = t[6 + i];
-        const float across = 1.0F - z * z;
-        const float extent = across < 0.0F ? 0.0F : radius * std::sqrt(across);
-        const float centre = t[9 + i];
-        merge_interval(box, i, centre - extent, centre + extent, replace);
-    }
-    first = 0;
-}
-
-}  // namespace krv
-
 // ---- Spatial map and p-line data --------------------------------------------------------
 // The spatial map is not built: it holds no element, so every query finds
 // nothing; p-lines have no point data yet.
@@ -94,11 +37,9 @@ void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*posit
 
 }  // namespace krv
 
-// ---- Loops, spines and generic sections ---------------------------------------------
-// Loops, spines and generic sections have no shapes yet: no loop holds a
-// vertex, and spine and section data are missing (their outputs untouched).
+// ---- Loops ---------------------------------------------------------------------
+// Loops have no shapes yet: no loop holds a vertex.
 #include "geometry/backend/loop_vertices.h"
-#include "geometry/backend/section_shapes.h"
 
 namespace krv {
 
@@ -108,15 +49,6 @@ void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
 }
 
 int32_t NLOOPT() { return 0; }
-
-void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*directions*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*points*/,
-            std::span<float, 12> /*directions*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
 
 }  // namespace krv
 
@@ -157,12 +89,6 @@ void PIPLEN(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/
     status = kPlineDataMissing;
 }
 
-void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3> /*start*/,
-            std::span<float, 3> /*start_direction*/, std::span<float, 3> /*end*/,
-            std::span<float, 3> /*end_direction*/, std::span<int32_t, 2> /*catalogue*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
 void SSTRAN(std::span<const int32_t, 2> /*element*/, std::span<float, 12> transform) {
     std::fill(transform.begin(), transform.end(), 0.0F);
     transform[0] = transform[4] = transform[8] = 1.0F;
@@ -173,9 +99,9 @@ void GSJFDT(int32_t& status) { status = 0; }
 }  // namespace krv
 
 // ---- Values the computed attributes read -------------------------------------------
-// No element has a box yet: the world box reaches the end of the data at
-// once, the other boxes find no geometry; the p-line start points and angles
-// do not serve the element.
+// No element has a world box yet: the world box reaches the end of the data
+// at once and the box of a hierarchy finds no geometry; the p-line start
+// points and angles do not serve the element.
 #include <algorithm>
 
 #include "geometry/backend/computed_values.h"
@@ -189,12 +115,6 @@ void BOXWOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 
 void BOXAL2(int32_t /*type*/, std::span<const float, 12> /*transform*/, int32_t /*level*/, std::span<float, 6> box,
             int32_t& status) {
-    std::fill(box.begin(), box.end(), 0.0F);
-    status = 1;
-}
-
-void BOXELE(int32_t /*type*/, std::span<const float, 12> /*transform*/, std::span<float, 6> box,
-            int32_t /*flags*/, int32_t& status) {
     std::fill(box.begin(), box.end(), 0.0F);
     status = 1;
 }

@@ -19,11 +19,6 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
 // The start and end of a p-line of the current element.
 void PIPLST(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_t& status);
 void PIPLEN(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_t& status);
-// The section frame of the current element of the type, its two end
-// positions and directions and its catalogue reference.
-void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start, std::span<float, 3> start_direction,
-            std::span<float, 3> end, std::span<float, 3> end_direction, std::span<int32_t, 2> catalogue,
-            int32_t& status);
 // The transform between the structure owning the element and the structure
 // owning its attached member.
 void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform);
