@@ -43,6 +43,32 @@ void turn_onto(std::span<const float, 9> orientation, float angle, std::span<flo
     mathlib::store(turned, section_frame_reads::turned_about_z(mathlib::load(orientation), kQuarterTurn - angle));
 }
 
+// The orientation turned onto the p-line the lookup finds, read in the
+// catalogue context that set_context makes, and that p-line's profile
+// position. Without a p-line the axes are kept when keep_without is set,
+// else turned as for an angle of 0.
+template <typename Lookup, typename Context>
+void turn_onto_found(Lookup lookup, Context set_context, bool keep_without, std::span<const float, 9> orientation,
+                     std::span<float, 9> turned, float& x, float& y, int32_t& status) {
+    x = y = 0.0F;
+    status = 0;
+    int32_t key = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
+    lookup(key, pline, set);
+    float angle = 0.0F;
+    if (is_null_reference(pline)) {
+        if (keep_without) {
+            std::copy(orientation.begin(), orientation.end(), turned.begin());
+            return;
+        }
+    } else {
+        set_context();
+        if (!profile_frame(pline, x, y, angle, status)) return;
+    }
+    turn_onto(orientation, angle, turned);
+}
+
 }  // namespace
 
 void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation, std::span<float, 3> start,
@@ -74,38 +100,14 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
 void ROTNAX(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
             float& x, float& y, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/ROTNAX");
-    x = y = 0.0F;
-    status = 0;
-    int32_t key = 0;
-    std::array<int32_t, 2> pline{};
-    std::array<int32_t, 2> set{};
-    GTNAID(key, pline, set);
-    if (is_null_reference(pline)) {
-        std::copy(orientation.begin(), orientation.end(), turned.begin());
-        return;
-    }
-    CSTCAT(element);
-    float angle = 0.0F;
-    if (!profile_frame(pline, x, y, angle, status)) return;
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTNAID, [element] { CSTCAT(element); }, true, orientation, turned, x, y, status);
 }
 
 void GJLORI(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
             float& x, float& y, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GJLORI");
-    x = y = 0.0F;
-    status = 0;
-    int32_t key = 0;
-    std::array<int32_t, 2> pline{};
-    std::array<int32_t, 2> set{};
-    GTJLID(key, pline, set);
-    float angle = 0.0F;
-    if (!is_null_reference(pline)) {
-        CSTCAT(element);
-        if (!profile_frame(pline, x, y, angle, status)) return;
-    }
     // Without a joint line the angle is 0: the axes still turn a quarter.
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTJLID, [element] { CSTCAT(element); }, false, orientation, turned, x, y, status);
 }
 
 void GNAORI(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
@@ -131,13 +133,7 @@ void GNAORI(std::span<const int32_t, 2> element, std::span<const float, 9> orien
         status = kPlineUnsuitableElement;
         return;
     }
-    GTNAID(key, pline, set);
-    float angle = 0.0F;
-    if (!is_null_reference(pline)) {
-        CSTCT2(element, type);
-        if (!profile_frame(pline, x, y, angle, status)) return;
-    }
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTNAID, [element, type] { CSTCT2(element, type); }, false, orientation, turned, x, y, status);
 }
 
 }  // namespace krv
