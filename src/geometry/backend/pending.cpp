@@ -55,10 +55,9 @@ void MBXCIR(std::span<const float, 12> t, float radius, std::span<float, 6> box,
 
 }  // namespace krv
 
-// ---- Spatial map and p-line data --------------------------------------------------------
+// ---- Spatial map --------------------------------------------------------
 // The spatial map is not built: it holds no element, so every query finds
-// nothing; p-lines have no point data yet.
-#include "geometry/backend/pline_point_data.h"
+// nothing.
 #include "geometry/backend/spatial_map_query.h"
 
 namespace krv {
@@ -68,17 +67,11 @@ void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const in
     list = 0;
 }
 
-void PAPDAT(std::span<const int32_t, kPlineRequestWords> /*request*/, std::span<int32_t, 4> /*elements*/,
-            int32_t& status) {
-    status = 132;
-}
-
 }  // namespace krv
 
 // ---- P-line frames ----------------------------------------------------------------
 // No section or joint has p-lines yet, so no element is served by them; the
-// origin and snap positions that the item classes read answer that their
-// data are missing.
+// origins that the item classes read answer that their data are missing.
 #include "geometry/backend/pline_frames.h"
 #include "geometry/backend/pline_routines.h"
 
@@ -93,19 +86,10 @@ void PIPLOR(int32_t /*id*/, std::span<float, 9> /*orientation*/, std::span<float
     status = kPlineUnsuitableElement;
 }
 
-void PIPLDP(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/,
-            std::span<float, 9> /*orientation*/, int32_t& status) {
-    status = kPlineUnsuitableElement;
-}
-
 void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineDataMissing; }
 void PINAPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PINAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
 void PICAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
-
-void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*position*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
 
 }  // namespace krv
 
@@ -150,30 +134,15 @@ void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, 
 
 }  // namespace krv
 
-// ---- P-line, member-line and section-frame routines -------------------------
-// Sections, joints and spines have no p-line data yet: each routine answers
-// that its data are missing and leaves its outputs as they were. An attached
-// member's structure is taken to share its frame; joint fittings read
-// nothing.
+// ---- P-line and section-frame routines -------------------------
+// Sections and spines have no p-line data yet: each routine answers that its
+// data are missing and leaves its outputs as they were.
 #include "geometry/backend/pline_routines.h"
 
 namespace krv {
 
 void GTDIRS(std::span<float, 3> /*start*/, std::span<float, 3> /*end*/, std::span<float, 3> /*reference*/,
             std::span<float, 3> /*axis*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void GTMLEX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
-            std::span<float, 3> /*point*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void PIPLST(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void PIPLEN(std::span<const int32_t, 2> /*pline*/, std::span<float, 3> /*point*/, int32_t& status) {
     status = kPlineDataMissing;
 }
 
@@ -194,13 +163,6 @@ void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3
             std::span<float, 3> /*end_direction*/, std::span<int32_t, 2> /*catalogue*/, int32_t& status) {
     status = kPlineDataMissing;
 }
-
-void SSTRAN(std::span<const int32_t, 2> /*element*/, std::span<float, 12> transform) {
-    std::fill(transform.begin(), transform.end(), 0.0F);
-    transform[0] = transform[4] = transform[8] = 1.0F;
-}
-
-void GSJFDT(int32_t& status) { status = 0; }
 
 }  // namespace krv
 
@@ -237,20 +199,8 @@ void PIPLFL(int32_t /*pline*/, std::span<int32_t, 2> pair, bool& first, bool& se
     status = kPlineUnsuitableElement;
 }
 
-void PISTPT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<float, 18> points,
-            int32_t& status) {
-    std::fill(points.begin(), points.end(), 0.0F);
-    status = kPlineUnsuitableElement;
-}
-
 void PLXTXT(std::span<const int32_t, 2> /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
     length = 0;
-    status = kPlineUnsuitableElement;
-}
-
-void PATANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& angle,
-            int32_t& status) {
-    angle = 0.0F;
     status = kPlineUnsuitableElement;
 }
 
