@@ -5,6 +5,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/tree_calls.h"
 
 namespace krv::pline_reads {
 
@@ -13,6 +14,8 @@ namespace {
 inline constexpr int32_t kTypeCode = name_code("TYPE");
 inline constexpr int32_t kReferenceCode = name_code("REF");
 inline constexpr int32_t kOwnerCode = name_code("OWNER");
+inline constexpr int32_t kFirstMemberCode = 11547609;
+inline constexpr int32_t kNextMemberCode = 942746;
 // Hundredths of a degree in a radian.
 inline constexpr float kHundredthsPerRadian = 5729.578125F;
 inline constexpr float kNoHorizontalPart = 5e-6F;
@@ -64,6 +67,25 @@ int32_t type_of(std::span<const int32_t, 2> r) {
     DRESTO(number);
     cleared();
     return t;
+}
+
+std::vector<Ref> members_of(std::span<const int32_t, 2> r) {
+    std::vector<Ref> members;
+    int32_t number = 0;
+    DSAVE(number);
+    cleared();
+    if (go_to(r)) {
+        DFIND(kFirstMemberCode, 1);
+        while (cleared()) {
+            members.push_back(current_reference());
+            DRETUR();
+            cleared();
+            DFIND(kNextMemberCode, 1);
+        }
+    }
+    DRESTO(number);
+    cleared();
+    return members;
 }
 
 bool integer(int32_t code, int32_t& out) {

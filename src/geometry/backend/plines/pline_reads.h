@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "geometry/values/mathlib_arith.h"
 #include "system/text/name_codes.h"
@@ -86,6 +87,9 @@ bool go_to(std::span<const int32_t, 2> r);
 bool go_to_owner();
 // The type of an element, the current element kept; 0 when unreachable.
 int32_t type_of(std::span<const int32_t, 2> r);
+
+// The element's members in member order; the current element kept.
+std::vector<Ref> members_of(std::span<const int32_t, 2> r);
 
 bool integer(int32_t code, int32_t& out);
 bool real(int32_t code, float& out);
