@@ -61,3 +61,20 @@ namespace krv {
 void PLCUTB(std::span<const int32_t, 2>, std::span<float, 3>, std::span<float, 3>, int32_t& status) { status = 211; }
 }  // namespace krv
 
+
+namespace krv {
+void GSGPLD(std::span<const int32_t, 2>, std::span<const int32_t, 2>, bool, SpineSegment&, int32_t& ierr) {
+    ierr = 211;
+}
+void GSGPOS(std::span<const int32_t, 2>, std::span<const int32_t, 2>, bool, float, float, std::span<float, 3>,
+            std::span<float, 3>, std::span<float, 3>, int32_t& ierr) {
+    ierr = 211;
+}
+}  // namespace krv
+
+namespace krv {
+void GSPINY(std::span<const int32_t, 2>, std::span<float, 9>, std::span<float, 9>, std::span<float, 3>,
+            std::span<float, 3>, int32_t& ierr) {
+    ierr = 211;
+}
+}  // namespace krv

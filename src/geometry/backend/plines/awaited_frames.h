@@ -38,3 +38,15 @@ namespace krv {
 void PLCUTB(std::span<const int32_t, 2> reference, std::span<float, 3> start, std::span<float, 3> end,
             int32_t& status);
 }  // namespace krv
+
+#include "geometry/backend/plines/spine_segments.h"
+
+namespace krv {
+// The segment of a p-line of the generic section that begins at the spine
+// point, and the point and tangent at fraction x length + distance along it.
+void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, SpineSegment& segment,
+            int32_t& ierr);
+void GSGPOS(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, float fraction,
+            float distance, std::span<float, 3> position, std::span<float, 3> tangent, std::span<float, 3> normal,
+            int32_t& ierr);
+}  // namespace krv
