@@ -32,6 +32,10 @@ inline constexpr int32_t kZAxisCode = name_code("ZDIR");
 inline constexpr float kExactDistance = 0.1F;
 inline constexpr float kExactProportion = 0.0001F;
 
+bool all_finite(std::span<const float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
 int32_t normal_mode(int32_t mode) { return mode < kPlineModeCatalogue || mode > kPlineModeMemberLine ? 0 : mode; }
 
 // The p-line's exact start or end for a request at either end of it.
@@ -213,6 +217,9 @@ void GPLDPC(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     } else {
         status = kPointUnsuitable;
     }
+    // Positions or directions that are not numbers give no point, rather
+    // than a point no caller can use.
+    if (status == 0 && !(all_finite(position) && all_finite(orientation))) status = kPointMissing;
 }
 
 void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> second, bool use_second, int32_t key,
