@@ -62,9 +62,9 @@ float within_half_turns(float angle) {
     return angle;
 }
 
-bool axis_words(std::array<int32_t, 2>& axis) {
+bool axis_words(std::array<int32_t, 2>& axis, int32_t attribute = prim::kPlineAxis) {
     int32_t count = static_cast<int32_t>(axis.size());
-    DGETIA(prim::kPlineAxis, axis, count);
+    DGETIA(attribute, axis, count);
     if (db_last_error() != 0 || count != 2) {
         db_clear_error();
         return false;
@@ -242,10 +242,10 @@ void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle,
     }
     x = YPARAM(prim::kX);
     y = YPARAM(prim::kY);
-    value1 = YPARAM(prim::kPlainValues[0]);
-    value2 = YPARAM(prim::kPlainValues[1]);
+    value1 = YPARAM(prim::kPlineDx);
+    value2 = YPARAM(prim::kPlineDy);
     std::array<int32_t, 2> axis{};
-    if (!axis_words(axis)) {
+    if (!axis_words(axis, prim::kPlineAxisWords)) {
         status = kPlineDataUnreadable;
         return;
     }
