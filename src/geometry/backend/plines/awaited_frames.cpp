@@ -71,10 +71,3 @@ void GSGPOS(std::span<const int32_t, 2>, std::span<const int32_t, 2>, bool, floa
     ierr = 211;
 }
 }  // namespace krv
-
-namespace krv {
-void GSPINY(std::span<const int32_t, 2>, std::span<float, 9>, std::span<float, 9>, std::span<float, 3>,
-            std::span<float, 3>, int32_t& ierr) {
-    ierr = 211;
-}
-}  // namespace krv

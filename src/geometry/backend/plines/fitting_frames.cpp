@@ -194,8 +194,7 @@ void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
         return;
     }
     const float beta = rd::beta_radians();
-    Vec3 fallback{0.0F, 0.0F, 1.0F};
-    rd::three(rd::code::kJointZ, fallback);
+    const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
     if (!rd::go_to_owner()) {
         status = kFittingMissing;
         return;
@@ -282,8 +281,7 @@ void GSFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
         return;
     }
     const float beta = rd::beta_radians();
-    Vec3 direction{0.0F, 0.0F, 1.0F};
-    rd::three(rd::code::kJointZ, direction);
+    const Vec3 direction = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
     Vec3 origin{};
     Mat3 f{};
     bool panel = false;

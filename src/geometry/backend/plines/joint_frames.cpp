@@ -44,7 +44,7 @@ void joint_orientation(int32_t type, bool with_beta,
         reference = rd::up_reference(z);
     } else if (type == rd::type::kSubJoint) {
         sub_joint = true;
-        rd::three(rd::code::kJointZ, z);
+        z = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
         reference = rd::up_reference(z);
         if (!rd::go_to_owner()) {
             status = kMissing;
@@ -64,8 +64,7 @@ void joint_orientation(int32_t type, bool with_beta,
             status = kMissing;
             return;
         }
-        Vec3 fallback{0.0F, 0.0F, 1.0F};
-        rd::three(rd::code::kJointZ, fallback);
+        const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
         if (!rd::go_to_owner() || !rd::go_to_owner()) {
             status = kMissing;
             return;

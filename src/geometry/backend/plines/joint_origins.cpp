@@ -84,8 +84,7 @@ int32_t secondary_origin(Vec3& origin) {
     if (!rd::integer(rd::code::kJointKey, key)) return kOriginMissing;
     Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
-    Vec3 fallback{0.0F, 0.0F, 1.0F};
-    rd::three(rd::code::kJointZ, fallback);
+    const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
     if (!rd::go_to_owner()) return kOriginMissing;
     const Ref node = rd::current_reference();
     std::array<float, 3> snap{};
@@ -291,8 +290,8 @@ void GJTORG(std::span<const int32_t, 2> joint, int32_t type, std::span<float, 3>
     if (status != 0) return;
     float distance = 0.0F;
     rd::real(rd::code::kPlaneDistance, distance);
-    Vec3 normal{};
-    rd::three(rd::code::kPlaneNormal, normal);
+    // A joint without a cutting plane of its own is cut square to its axis.
+    const Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, z);
     const Vec3 p1 = mathlib::add(origin0, offset);
     const Vec3 p2 = mathlib::add(origin0, mathlib::scale(z, distance));
     Vec3 p3{};

@@ -110,8 +110,8 @@ void GTJPLE(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
         rd::go_to(joint);
         float length = 0.0F;
         rd::real(rd::code::kPlaneDistance, length);
-        Vec3 normal{};
-        rd::three(rd::code::kPlaneNormal, normal);
+        // A joint without a cutting plane of its own is cut square to its axis.
+        const Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, direction);
         const Vec3 through = mathlib::add(origin, mathlib::scale(direction, length));
         status = plane_meeting(start, direction, normal, mathlib::dot(normal, through), point);
         if (status != 0) return;

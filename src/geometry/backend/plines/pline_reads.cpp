@@ -129,6 +129,12 @@ bool three(int32_t code, Vec3& out) {
     return true;
 }
 
+Vec3 direction_or(int32_t code, const Vec3& fallback) {
+    Vec3 read{};
+    if (!three(code, read) || mathlib::length(read) <= 0.0) return fallback;
+    return read;
+}
+
 float beta_radians() {
     int32_t beta = 0;
     if (!integer(code::kBeta, beta)) return 0.0F;

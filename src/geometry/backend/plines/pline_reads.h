@@ -98,6 +98,9 @@ bool reference(int32_t code, Ref& out);
 // Exactly three reals; out untouched otherwise.
 bool three(int32_t code, Vec3& out);
 
+// A direction attribute, or the fallback when it cannot be read or is null.
+Vec3 direction_or(int32_t code, const Vec3& fallback);
+
 // The beta attribute (hundredths of a degree) in radians; 0 when unread.
 float beta_radians();
 // X and Y of the frame turned about Z by angle radians, Z kept.

@@ -222,8 +222,7 @@ int32_t datum_point(const Ref& datum, const SpineRequest& request, std::vector<R
     datums.push_back(datum);
     int32_t key = 0;
     rd::integer(kDatumKey, key);
-    Vec3 y{0.0F, 0.0F, 1.0F};
-    rd::three(kDatumY, y);
+    const Vec3 y = rd::direction_or(kDatumY, {0.0F, 0.0F, 1.0F});
     Ref referred{};
     rd::reference(kDatumReference, referred);
     if (!to_generic_section()) return kSpineMissing;
