@@ -69,30 +69,6 @@ void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const in
 
 }  // namespace krv
 
-// ---- P-line frames ----------------------------------------------------------------
-// No section or joint has p-lines yet, so no element is served by them; the
-// origins that the item classes read answer that their data are missing.
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
-
-namespace krv {
-
-void PIPLID(int32_t /*key*/, int32_t& id, int32_t& status) {
-    id = 0;
-    status = kPlineUnsuitableElement;
-}
-
-void PIPLOR(int32_t /*id*/, std::span<float, 9> /*orientation*/, std::span<float, 3> /*origin*/, int32_t& status) {
-    status = kPlineUnsuitableElement;
-}
-
-void PICOPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineDataMissing; }
-void PINAPS(std::span<float, 3> /*position*/, int32_t& status) { status = kPlineUnsuitableElement; }
-void PINAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
-void PICAOR(std::span<float, 9> /*orientation*/, int32_t& status) { status = kPlineUnsuitableElement; }
-
-}  // namespace krv
-
 // ---- Loops ---------------------------------------------------------------------
 // Loops have no shapes yet: no loop holds a vertex.
 #include "geometry/backend/loop_vertices.h"
@@ -123,29 +99,12 @@ void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, 
 
 }  // namespace krv
 
-// ---- P-line and section-frame routines -------------------------
-// Sections and spines have no p-line data yet: each routine answers that its
-// data are missing and leaves its outputs as they were.
+// ---- Section data of the boxes -------------------------------------------------
+// No section has box data yet: the routine answers that its data are
+// missing and leaves its outputs as they were.
 #include "geometry/backend/pline_routines.h"
 
 namespace krv {
-
-void GTDIRS(std::span<float, 3> /*start*/, std::span<float, 3> /*end*/, std::span<float, 3> /*reference*/,
-            std::span<float, 3> /*axis*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void GJLORI(std::span<const int32_t, 2> /*element*/, std::span<const float, 9> /*orientation*/,
-            std::span<float, 9> /*turned*/, float& /*x*/, float& /*y*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void GTPLID(int32_t /*key*/, std::span<int32_t, 2> /*pline*/, std::span<int32_t, 2> /*set*/) {}
-
-void GPDATA(std::span<const int32_t, 2> /*pline*/, std::span<float> /*pline_data*/,
-            std::span<float> /*neutral_axis*/, std::span<float> /*joint_line*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
 
 void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3> /*start*/,
             std::span<float, 3> /*start_direction*/, std::span<float, 3> /*end*/,
@@ -156,9 +115,8 @@ void GTSTDT(int32_t /*type*/, std::span<float, 12> /*frame*/, std::span<float, 3
 }  // namespace krv
 
 // ---- Values the computed attributes read -------------------------------------------
-// No element has a box, p-line or spine yet: the world box reaches the end of
-// the data at once, the other boxes find no geometry and the p-line and
-// spine values do not serve the element; the p-line cache holds nothing.
+// No element has a box yet: the world box reaches the end of the data at
+// once and the other boxes find no geometry.
 #include <algorithm>
 
 #include "geometry/backend/computed_values.h"
@@ -181,24 +139,5 @@ void BOXELE(int32_t /*type*/, std::span<const float, 12> /*transform*/, std::spa
     std::fill(box.begin(), box.end(), 0.0F);
     status = 1;
 }
-
-void PIPLFL(int32_t /*pline*/, std::span<int32_t, 2> pair, bool& first, bool& second, int32_t& status) {
-    std::fill(pair.begin(), pair.end(), 0);
-    first = second = false;
-    status = kPlineUnsuitableElement;
-}
-
-void PLXTXT(std::span<const int32_t, 2> /*key*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
-    length = 0;
-    status = kPlineUnsuitableElement;
-}
-
-void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status) {
-    std::fill(start.begin(), start.end(), 0.0F);
-    std::fill(end.begin(), end.end(), 0.0F);
-    status = kPlineUnsuitableElement;
-}
-
-void PLLINI() {}
 
 }  // namespace krv

@@ -2,12 +2,11 @@
 
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/awaited_frames.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/keyed_axes.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "runtime/trace/routine_trace.h"
 

@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/changes/frame_transforms.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
-#include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/awaited_frames.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/pline_points.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"

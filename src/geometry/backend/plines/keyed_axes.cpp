@@ -1,8 +1,8 @@
 #include "geometry/backend/plines/keyed_axes.h"
 
-#include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/awaited_frames.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/section_frames.h"
 
 namespace krv::pline_reads {
 

@@ -2,12 +2,11 @@
 #include <cmath>
 
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/computed_values.h"
-#include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/awaited_frames.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/member_transforms.h"
 #include "geometry/backend/plines/pline_points.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "geometry/values/mathlib_lines.h"
 #include "geometry/values/mathlib_transforms.h"

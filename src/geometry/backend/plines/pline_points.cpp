@@ -5,10 +5,11 @@
 
 #include "database/changes/frame_transforms.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/awaited_frames.h"
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
 
