@@ -42,17 +42,23 @@ bool is_panel_fitting(int32_t t) {
 
 Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
 
-// The copied fitting's referenced fitting and the transform from the frame
-// of its reference element to that of the copy's.
+// The copied fitting's referenced fitting and the transform that carries
+// values from the system the referenced fitting is placed in (its owner's)
+// into the copy's reference frame (RREF, else the copy's owner). Neither is
+// the copy itself, whose own placement comes from this.
 int32_t copied_source(Ref& source, std::array<float, 12>& t) {
     Ref frame{};
     if (!rd::reference(kCopiedFrom, source) || rd::is_null(source) || rd::type_of(source) == 0) {
         return kFittingUnreachable;
     }
-    rd::reference(kCopiedFrame, frame);
-    const Ref self = rd::current_reference();
+    if (!rd::reference(kCopiedFrame, frame) || rd::is_null(frame)) rd::reference(name_code("OWNER"), frame);
+    Ref placed{};
+    {
+        const DB_StackGuard keep;
+        if (!rd::go_to(source) || !rd::reference(name_code("OWNER"), placed)) return kFittingUnreachable;
+    }
     int32_t failed = 0;
-    CSTRAM(t, self, rd::is_null(frame) ? source : frame, failed);
+    CSTRAM(t, frame, placed, failed);
     db_clear_error();
     return failed == 0 ? 0 : kFittingUnreachable;
 }
