@@ -22,7 +22,7 @@ namespace {
 namespace types = pline_types;
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoOffset = 0.001F;
-constexpr float kNoTaper = 0.01F;
+constexpr float kPlineChangeNoTaper = 0.01F;
 
 enum RecordField : std::size_t { kX = 0, kY = 1, kAngle = 2, kDx = 3, kDy = 4 };
 
@@ -148,7 +148,7 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     float f2 = 0.0F;
     const mathlib::Vec3 b = mathlib::load(base);
     const double run = mathlib::length(mathlib::subtract(mathlib::load(far), b));
-    if (mathlib::length(change) > kNoTaper && run > 0.0) {
+    if (mathlib::length(change) > kPlineChangeNoTaper && run > 0.0) {
         f1 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point1))) / run);
         f2 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point2))) / run);
     }

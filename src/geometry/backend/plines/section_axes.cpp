@@ -10,6 +10,7 @@
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -40,7 +41,7 @@ bool profile_frame(std::span<const int32_t, 2> pline, float& x, float& y, float&
 
 // The orientation turned by a quarter turn less the p-line's angle.
 void turn_onto(std::span<const float, 9> orientation, float angle, std::span<float, 9> turned) {
-    mathlib::store(turned, section_frame_reads::turned_about_z(mathlib::load(orientation), kQuarterTurn - angle));
+    mathlib::store(turned, pline_reads::turned_about_z(mathlib::load(orientation), kQuarterTurn - angle));
 }
 
 // The orientation turned onto the p-line the lookup finds, read in the
@@ -95,7 +96,7 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
     std::array<float, 9> frame{};
     ORNMAT(axis, reference, frame, status);
     if (status != 0) return;
-    mathlib::store(orientation, section_frame_reads::turned_about_z(frame, section_frame_reads::beta_radians()));
+    mathlib::store(orientation, pline_reads::turned_about_z(frame, pline_reads::beta_radians()));
     pline_cache_put_orientation(key, orientation);
 }
 
