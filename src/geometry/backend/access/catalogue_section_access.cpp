@@ -6,7 +6,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_frames.h"
 #include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/primitive_sizes.h"

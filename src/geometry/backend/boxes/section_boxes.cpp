@@ -16,7 +16,7 @@
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_frames.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/boxlib/primitive_boxes.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"

@@ -9,7 +9,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"

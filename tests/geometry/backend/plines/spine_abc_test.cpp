@@ -14,7 +14,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
