@@ -9,7 +9,7 @@
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/member_transforms.h"
 #include "geometry/backend/plines/pline_points.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/primitive_sizes.h"

@@ -16,7 +16,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/boxlib/primitive_boxes.h"
 #include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"

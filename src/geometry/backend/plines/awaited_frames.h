@@ -8,7 +8,7 @@
 #include "geometry/backend/elements/cut_back_plines.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv {
 // The segment of a p-line of the generic section that begins at the spine

@@ -10,7 +10,7 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv::segment_picking_checks {
 namespace {
