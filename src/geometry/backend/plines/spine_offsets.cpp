@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/spine_parts.h"
 #include "geometry/backend/spine_segments.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"
+#include "geometry/values/mathlib_lines.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/tracer.h"
