@@ -6,7 +6,7 @@
 #include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_routines.h"
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/member_transforms.h"
 
 namespace krv::element_access {
 

@@ -16,7 +16,7 @@
 #include "geometry/backend/builders/profile_shapes.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/pline_frames.h"
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_settings.h"
 #include "geometry/modeller/gm_cc_transforms.h"

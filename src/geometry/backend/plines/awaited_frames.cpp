@@ -2,21 +2,17 @@
 
 namespace krv {
 
-namespace {
-inline constexpr int32_t kAwaitedMissing = 211;
-}
-
 void PLCUTB(std::span<const int32_t, 2>, std::span<float, 3>, std::span<float, 3>, int32_t& status) {
-    status = kAwaitedMissing;
+    status = kPlineDataMissing;
 }
 
 void GSGPLD(std::span<const int32_t, 2>, std::span<const int32_t, 2>, bool, SpineSegment&, int32_t& ierr) {
-    ierr = kAwaitedMissing;
+    ierr = kPlineDataMissing;
 }
 
 void GSGPOS(std::span<const int32_t, 2>, std::span<const int32_t, 2>, bool, float, float, std::span<float, 3>,
             std::span<float, 3>, std::span<float, 3>, int32_t& ierr) {
-    ierr = kAwaitedMissing;
+    ierr = kPlineDataMissing;
 }
 
 }  // namespace krv

@@ -1,14 +1,10 @@
 #include "geometry/backend/plines/keyed_axes.h"
 
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/section_frames.h"
 
 namespace krv::pline_reads {
-
-namespace {
-inline constexpr int32_t kKeyedAxesMissing = 211;
-}
 
 int32_t keyed_axes(const Ref& section, int32_t key, const Vec3& fallback, Vec3& z, Vec3& reference) {
     std::array<float, 3> start{};
@@ -19,7 +15,7 @@ int32_t keyed_axes(const Ref& section, int32_t key, const Vec3& fallback, Vec3& 
     std::array<float, 3> ze{};
     int32_t status = 0;
     if (key == kStartDirectionKey || key == kEndDirectionKey) {
-        if (!rd::three(key, z)) return kKeyedAxesMissing;
+        if (!three_reals(key, z)) return kPlineDataMissing;
         const Ref none{};
         GSPLNU(section, none, start, end, ys, zs, ye, ze, status);
         if (status != 0) return status;
@@ -39,7 +35,7 @@ int32_t keyed_axes(const Ref& section, int32_t key, const Vec3& fallback, Vec3& 
     GSPLNU(section, pline, start, end, ys, zs, ye, ze, status);
     if (status != 0) return status;
     reference = zs;
-    if (!rd::is_null(pline)) {
+    if (!is_null_reference(pline)) {
         z = ys;
         return 0;
     }

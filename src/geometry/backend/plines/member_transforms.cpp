@@ -1,4 +1,4 @@
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/member_transforms.h"
 
 #include <algorithm>
 
@@ -7,8 +7,10 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -18,48 +20,43 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
 
 namespace {
 
-inline constexpr int32_t kMemberUnsuitable = 210;
-inline constexpr int32_t kMemberMissing = 211;
 inline constexpr int32_t kNoAttachedMember = 201;
 inline constexpr int32_t kPlanePerpendicularToY = name_code("YPLANE");
 inline constexpr int32_t kPlanePerpendicularToX = name_code("XPLANE");
 
 std::array<float, 12> identity_transform() {
     std::array<float, 12> t{};
-    mathlib::store(t, mathlib::kIdentity, Vec3{});
+    mathlib::store(t, mathlib::kIdentity, rd::Vec3{});
     return t;
 }
 
 // The element whose system the transforms use for an element of the type:
 // itself, or for a type that carries no position of its own the nearest
 // owner on which the position is valid. The stack is left where it got to.
-int32_t positioned(std::span<const int32_t, 2> element, int32_t type, Ref& out) {
-    if (!rd::go_to(element)) return kMemberMissing;
-    if (rd::current_type() != type) return kMemberUnsuitable;
+int32_t positioned(std::span<const int32_t, 2> element, int32_t type, rd::Ref& out) {
+    if (!rd::go_to_reference(element)) return kPlineDataMissing;
+    if (rd::current_element_type() != type) return kPlineUnsuitableElement;
     if (IFCOMP(type) > 0) {
         int32_t climbed = 0;
         CLIMBA(rd::code::kPosition, climbed);
         db_clear_error();
-        if (climbed != 0) return kMemberMissing;
+        if (climbed != 0) return kPlineDataMissing;
     }
     out = rd::current_reference();
-    return rd::is_null(out) ? kMemberMissing : 0;
+    return rd::is_null_reference(out) ? kPlineDataMissing : 0;
 }
 
 // The owning structure of an element; null when there is none.
-Ref owning_structure(std::span<const int32_t, 2> element) {
+rd::Ref owning_structure(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
-    if (!rd::go_to(element)) return {};
+    if (!rd::go_to_reference(element)) return {};
     int32_t status = 0;
-    CLIMB(rd::type::kStructure, status);
+    CLIMB(pline_types::kStructure, status);
     db_clear_error();
-    return status == 0 ? rd::current_reference() : Ref{};
+    return status == 0 ? rd::current_reference() : rd::Ref{};
 }
 
 }  // namespace
@@ -68,17 +65,17 @@ void GSNPOS(std::span<const int32_t, 2> node, std::span<float, 3> position, int3
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSNPOS");
     const DB_StackGuard keep;
     status = 0;
-    if (!rd::go_to(node)) {
-        status = kMemberMissing;
+    if (!rd::go_to_reference(node)) {
+        status = kPlineDataMissing;
         return;
     }
-    if (rd::current_type() != rd::type::kSecondaryNode) {
-        status = kMemberUnsuitable;
+    if (rd::current_element_type() != pline_types::kSecondaryNode) {
+        status = kPlineUnsuitableElement;
         return;
     }
     float distance = 0.0F;
     if (!rd::real(rd::code::kNodeDistance, distance) || !rd::go_to_owner()) {
-        status = kMemberMissing;
+        status = kPlineDataMissing;
         return;
     }
     std::array<float, 3> start{};
@@ -103,8 +100,8 @@ void GSTRAM(std::span<const int32_t, 2> element1, int32_t type1, std::span<const
             int32_t type2, std::span<float, 12> transform, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSTRAM");
     const DB_StackGuard keep;
-    Ref first{};
-    Ref second{};
+    rd::Ref first{};
+    rd::Ref second{};
     status = positioned(element1, type1, first);
     if (status != 0) return;
     status = positioned(element2, type2, second);
@@ -112,7 +109,7 @@ void GSTRAM(std::span<const int32_t, 2> element1, int32_t type1, std::span<const
     int32_t failed = 0;
     CSTRAM(transform, first, second, failed);
     db_clear_error();
-    if (failed != 0) status = kMemberMissing;
+    if (failed != 0) status = kPlineDataMissing;
 }
 
 void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform) {
@@ -120,11 +117,11 @@ void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform)
     const std::array<float, 12> identity = identity_transform();
     std::copy(identity.begin(), identity.end(), transform.begin());
     const DB_StackGuard keep;
-    Ref attached{};
-    if (!rd::go_to(element) || !rd::reference(rd::code::kAttached, attached) || rd::is_null(attached)) return;
-    const Ref own = owning_structure(element);
-    const Ref other = owning_structure(attached);
-    if (rd::is_null(own) || rd::is_null(other) || own == other) return;
+    rd::Ref attached{};
+    if (!rd::go_to_reference(element) || !rd::read_reference(rd::code::kAttached, attached) || rd::is_null_reference(attached)) return;
+    const rd::Ref own = owning_structure(element);
+    const rd::Ref other = owning_structure(attached);
+    if (rd::is_null_reference(own) || rd::is_null_reference(other) || own == other) return;
     std::array<float, 12> between{};
     int32_t failed = 0;
     CSTRAM(between, own, other, failed);
@@ -141,8 +138,8 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
     const RoutineTrace<kLibrariesFlag> trace("pllib/PATANG");
     const DB_StackGuard keep;
     status = 0;
-    Ref member{};
-    if (!rd::go_to(joint) || !rd::reference(rd::code::kAttached, member) || rd::is_null(member)) {
+    rd::Ref member{};
+    if (!rd::go_to_reference(joint) || !rd::read_reference(rd::code::kAttached, member) || rd::is_null_reference(member)) {
         status = kNoAttachedMember;
         return;
     }
@@ -152,8 +149,8 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
         return;
     }
     int32_t end_status = 0;
-    const bool at_start = member_type == rd::type::kSection && STACON(joint, member, end_status);
-    if (member_type != rd::type::kSection || end_status != 0) {
+    const bool at_start = member_type == pline_types::kSection && STACON(joint, member, end_status);
+    if (member_type != pline_types::kSection || end_status != 0) {
         status = kNoAttachedMember;
         return;
     }
@@ -162,7 +159,7 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
     float x = 0.0F;
     float y = 0.0F;
     int32_t failed = 0;
-    rd::go_to(joint);
+    rd::go_to_reference(joint);
     GJTORI(joint, type, own, failed);
     if (failed == 0) GNAORI(joint, own, frame, x, y, failed);
     std::array<float, 3> axis{};
@@ -173,15 +170,15 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
         status = kJointAngleFailed;
         return;
     }
-    Vec3 d = at_start ? Vec3(axis) : mathlib::negate(axis);
+    rd::Vec3 d = at_start ? rd::Vec3(axis) : mathlib::negate(axis);
     d = mathlib::multiply(mathlib::rotation_of(t), d);
-    const Mat3 m = mathlib::load(std::span<const float, 9>(frame));
-    const Vec3 across = mathlib::column(m, plane == kPlanePerpendicularToY ? 1 : 0);
+    const rd::Mat3 m = mathlib::load(std::span<const float, 9>(frame));
+    const rd::Vec3 across = mathlib::column(m, plane == kPlanePerpendicularToY ? 1 : 0);
     if (plane != kPlanePerpendicularToY && plane != kPlanePerpendicularToX) {
         status = kJointAngleFailed;
         return;
     }
-    const Vec3 projected = mathlib::cross(across, mathlib::cross(d, across));
+    const rd::Vec3 projected = mathlib::cross(across, mathlib::cross(d, across));
     float radians = 0.0F;
     VANGLE(projected, mathlib::column(m, 2), radians, failed);
     if (failed != 0) {

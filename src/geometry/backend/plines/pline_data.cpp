@@ -8,7 +8,7 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"

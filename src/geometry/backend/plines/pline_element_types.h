@@ -13,6 +13,7 @@ inline constexpr int32_t kSpine = name_code("SPINE");
 inline constexpr int32_t kSpinePoint = name_code("POINSP");
 inline constexpr int32_t kCurve = name_code("CURVE");
 inline constexpr int32_t kJointLineDatum = name_code("JLDATU");
+inline constexpr int32_t kPlineDatum = name_code("PLDATU");
 inline constexpr int32_t kPrimaryJoint = name_code("PJOI");
 inline constexpr int32_t kPrimaryCutJoint = name_code("PCOJ");
 inline constexpr int32_t kSecondaryJoint = name_code("SJOI");
@@ -26,6 +27,7 @@ inline constexpr int32_t kCopiedFitting = name_code("COFI");
 inline constexpr int32_t kCompoundPanelFitting = name_code("CMPF");
 inline constexpr int32_t kSubFitting = name_code("SBFI");
 inline constexpr int32_t kFixing = name_code("FIXING");
+inline constexpr int32_t kPrimaryNode = name_code("PNOD");
 inline constexpr int32_t kSecondaryNode = name_code("SNOD");
 inline constexpr int32_t kStructure = name_code("STRU");
 inline constexpr int32_t kSpecificationComponent = name_code("SPCO");
@@ -37,6 +39,9 @@ inline constexpr int32_t kLastMember = 938991;
 inline constexpr int32_t kNextMember = 942746;
 inline constexpr int32_t kPreviousMember = 968614;
 
+// PJOI or PCOJ; SJOI or SCOJ.
+constexpr bool is_primary_joint_type(int32_t t) { return t == kPrimaryJoint || t == kPrimaryCutJoint; }
+constexpr bool is_secondary_joint_type(int32_t t) { return t == kSecondaryJoint || t == kSecondaryCutJoint; }
 // SCTN or GENSEC.
 constexpr bool is_member_type(int32_t t) { return t == kSection || t == kGenericSection; }
 // The five joint types.

@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/plines/segment_picking.h"
 #include "geometry/backend/plines/spine_segments.h"
 
 namespace krv::segment_picking_checks {
