@@ -7,6 +7,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -18,6 +19,7 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
@@ -27,14 +29,6 @@ struct Axis {
     rd::Vec3 point{};
     rd::Vec3 direction{};
 };
-
-rd::Vec3 foot(const Axis& axis, const rd::Vec3& p) {
-    std::array<float, 3> v{};
-    std::array<float, 3> f{};
-    float distance = 0.0F;
-    PONLNP(axis.point, axis.direction, p, v, distance, f);
-    return f;
-}
 
 // The nearest points of two axes, on a and on b; false for parallel axes.
 bool nearest(const Axis& a, const Axis& b, rd::Vec3& on_a, rd::Vec3& on_b) {
@@ -58,15 +52,11 @@ bool neutral_axis(const rd::Ref& member, const std::array<float, 12>& t, Axis& a
     rd::Ref pline{};
     rd::Ref set{};
     GTNAID(key, pline, set);
-    std::array<std::array<float, 3>, 6> line{};
-    int32_t status = 0;
-    GSPLNU(member, pline, line[0], line[1], line[2], line[3], line[4], line[5], status);
-    if (status != 0) return false;
-    rd::Vec3 d = mathlib::subtract(line[1], line[0]);
-    if (!mathlib::normalise(d)) d = line[3];
+    ml::SpaceLine line;
+    if (ml::pline_line(member, pline, line) != 0) return false;
     std::array<float, 3> start{};
-    TRAVEC(start, t, line[0]);
-    axis = {start, mathlib::multiply(mathlib::rotation_of(t), d)};
+    TRAVEC(start, t, line.start);
+    axis = {start, mathlib::multiply(mathlib::rotation_of(t), line.direction)};
     return true;
 }
 
@@ -127,13 +117,13 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
                 return;
             }
         }
-        const rd::Vec3 on_axis = foot(joint_axis, base);
+        const rd::Vec3 on_axis = ml::foot_on(joint_axis.point, joint_axis.direction, base);
         put(points, 1, base);
         put(points, 2, on_axis);
         put(points, 3, base);
         put(points, 5, base);
         if (has_attached) {
-            put(points, 4, foot(attached, base));
+            put(points, 4, ml::foot_on(attached.point, attached.direction, base));
         } else {
             put(points, 4, on_axis);
             status = kNoAttached;
@@ -167,7 +157,7 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     rd::Vec3 on_axis{};
     if (!nearest(owning, joint_axis, on_member, on_axis)) {
         on_member = base;
-        on_axis = foot(joint_axis, base);
+        on_axis = ml::foot_on(joint_axis.point, joint_axis.direction, base);
     }
     put(points, 1, base);
     put(points, 2, on_axis);

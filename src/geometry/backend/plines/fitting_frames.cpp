@@ -10,6 +10,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -21,6 +22,7 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
@@ -230,27 +232,14 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
         return;
     }
     const rd::Ref section = rd::current_reference();
-    rd::Ref pline{};
-    rd::Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null_reference(pline)) {
-        int32_t found = 0;
-        GTNAID(found, pline, set);
-    }
+    const rd::Ref pline = ml::pline_or_neutral_axis(key);
+    // Without either p-line the fitting stays on the section's axis.
     rd::Vec3 p = base;
-    if (!rd::is_null_reference(pline)) {
-        std::array<std::array<float, 3>, 6> line{};
-        int32_t failed = 0;
-        GSPLNU(section, pline, line[0], line[1], line[2], line[3], line[4], line[5], failed);
-        std::array<float, 3> axis{};
-        if (failed == 0) GSCDIR(section, axis, failed);
-        rd::Vec3 d = mathlib::subtract(line[1], line[0]);
-        float s = 0.0F;
-        if (failed == 0 && mathlib::normalise(d)) {
-            ISPLLN(line[0], d, axis, mathlib::dot(axis, base), s, failed);
-            if (failed == 0) p = mathlib::add(line[0], mathlib::scale(d, s));
-        }
-    }
+    ml::SpaceLine line;
+    std::array<float, 3> axis{};
+    int32_t failed = rd::is_null_reference(pline) ? kPlineNotFound : ml::pline_line(section, pline, line);
+    if (failed == 0) GSCDIR(section, axis, failed);
+    if (failed == 0) ml::meet_plane(line.start, line.direction, base, axis, p);
     std::array<float, 9> m{};
     int32_t turned = 0;
     GFIORI(fitting, m, turned);

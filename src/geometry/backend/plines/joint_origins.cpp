@@ -7,6 +7,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -18,62 +19,13 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
 inline constexpr float kAcross = 5e-6F;
 
 rd::Vec3 in_frame(const rd::Mat3& m, const rd::Vec3& v) { return mathlib::multiply(m, v); }
-
-// Where the line p + s d meets the plane through q with normal n; false
-// when they are parallel.
-bool meet_plane(const rd::Vec3& p, const rd::Vec3& d, const rd::Vec3& q, const rd::Vec3& n, rd::Vec3& out) {
-    float s = 0.0F;
-    int32_t failed = 0;
-    ISPLLN(p, d, n, mathlib::dot(n, q), s, failed);
-    if (failed != 0) return false;
-    out = mathlib::add(p, mathlib::scale(d, s));
-    return true;
-}
-
-// The p-line of the key on the current element, or its neutral axis when
-// it has none with that key.
-rd::Ref pline_or_neutral_axis(int32_t key) {
-    rd::Ref pline{};
-    rd::Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null_reference(pline)) {
-        int32_t found = 0;
-        GTNAID(found, pline, set);
-    }
-    return pline;
-}
-
-// A line of a member in space: its start and its unit direction.
-struct SpaceLine {
-    rd::Vec3 start{};
-    rd::Vec3 direction{};
-    rd::Vec3 y{};
-    rd::Vec3 z{};
-};
-
-int32_t member_line(const rd::Ref& member, const rd::Ref& pline, SpaceLine& line) {
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    std::array<float, 3> ys{};
-    std::array<float, 3> zs{};
-    std::array<float, 3> ye{};
-    std::array<float, 3> ze{};
-    int32_t status = 0;
-    GSPLNU(member, pline, start, end, ys, zs, ye, ze, status);
-    if (status != 0) return status;
-    line.start = start;
-    line.direction = mathlib::subtract(end, start);
-    if (!mathlib::normalise(line.direction)) line.direction = zs;
-    line.y = ys;
-    line.z = zs;
-    return 0;
-}
 
 // A secondary joint's origin: on its node's snap position, by its key.
 int32_t secondary_origin(rd::Vec3& origin) {
@@ -101,17 +53,17 @@ int32_t secondary_origin(rd::Vec3& origin) {
         origin = mathlib::add(snap, in_frame(mathlib::load(std::span<const float, 9>(frame)), offset));
         return 0;
     }
-    SpaceLine line;
-    status = member_line(section, pline_or_neutral_axis(key), line);
+    ml::SpaceLine line;
+    status = ml::pline_line(section, ml::pline_or_neutral_axis(key), line);
     if (status != 0) return status;
     std::array<float, 3> axis{};
     GSCDIR(section, axis, status);
     if (status != 0) return status;
-    if (!meet_plane(line.start, line.direction, snap, axis, origin)) return kLineParallelToPlane;
+    if (!ml::meet_plane(line.start, line.direction, snap, axis, origin)) return kLineParallelToPlane;
     rd::Mat3 frame{};
-    mathlib::set_column(frame, 0, mathlib::cross(line.z, line.y));
-    mathlib::set_column(frame, 1, line.z);
-    mathlib::set_column(frame, 2, line.y);
+    mathlib::set_column(frame, 0, mathlib::cross(line.z_start, line.y_start));
+    mathlib::set_column(frame, 1, line.z_start);
+    mathlib::set_column(frame, 2, line.y_start);
     origin = mathlib::add(origin, in_frame(frame, offset));
     return 0;
 }
@@ -216,7 +168,7 @@ int32_t second_key_offset(const rd::Ref& joint, rd::Vec3& offset) {
 // system; false with a status when it cannot be formed, true with status 0
 // and no line for a member that is neither kind of section.
 int32_t attached_line(const rd::Ref& joint, int32_t type, const rd::Ref& member, int32_t member_type, bool at_start,
-                      SpaceLine& line, bool& usable) {
+                      ml::SpaceLine& line, bool& usable) {
     usable = false;
     const DB_StackGuard keep;
     if (!rd::go_to_reference(member)) return 0;
@@ -228,7 +180,7 @@ int32_t attached_line(const rd::Ref& joint, int32_t type, const rd::Ref& member,
     } else {
         return 0;
     }
-    int32_t status = member_line(member, pline_or_neutral_axis(key), line);
+    int32_t status = ml::pline_line(member, ml::pline_or_neutral_axis(key), line);
     if (status != 0) return status;
     std::array<float, 12> t{};
     GSTRAM(joint, type, member, member_type, t, status);
@@ -292,13 +244,13 @@ void GJTORG(std::span<const int32_t, 2> joint, int32_t type, std::span<float, 3>
     const rd::Vec3 p1 = mathlib::add(origin0, offset);
     const rd::Vec3 p2 = mathlib::add(origin0, mathlib::scale(z, distance));
     rd::Vec3 p3{};
-    if (!meet_plane(p1, z, p2, normal, p3)) return;
-    SpaceLine line;
+    if (!ml::meet_plane(p1, z, p2, normal, p3)) return;
+    ml::SpaceLine line;
     bool usable = false;
     status = attached_line(self, type, member, rd::type_of(member), at_start, line, usable);
     if (status != 0 || !usable) return;
     rd::Vec3 p4{};
-    if (!meet_plane(line.start, line.direction, p3, z, p4)) return;
+    if (!ml::meet_plane(line.start, line.direction, p3, z, p4)) return;
     mathlib::store(origin, mathlib::add(origin0, mathlib::subtract(p4, p3)));
 }
 

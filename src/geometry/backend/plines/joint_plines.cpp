@@ -10,6 +10,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -20,6 +21,7 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
@@ -28,16 +30,17 @@ inline constexpr float kJointAcross = 5e-6F;
 
 DB_Ref key_of(std::span<const int32_t, 2> r) { return DB_Ref(r.data()); }
 
-bool is_zero(std::span<const float, 3> v) { return v[0] == 0.0F && v[1] == 0.0F && v[2] == 0.0F; }
-
-// Where p + s d meets the plane n.x = dist; 202 when parallel.
-int32_t plane_meeting(const rd::Vec3& p, const rd::Vec3& d, const rd::Vec3& n, float dist, std::span<float, 3> out) {
-    float s = 0.0F;
-    int32_t status = 0;
-    ISPLLN(p, d, n, dist, s, status);
-    if (status == 0) mathlib::store(out, mathlib::add(p, mathlib::scale(d, s)));
-    return status;
+// Where p + s d meets the plane through q normal to n, stored in out; 202
+// when they are parallel.
+int32_t stored_meeting(const rd::Vec3& p, const rd::Vec3& d, const rd::Vec3& q, const rd::Vec3& n,
+                       std::span<float, 3> out) {
+    rd::Vec3 met{};
+    if (!ml::meet_plane(p, d, q, n, met)) return kLineParallelToPlane;
+    mathlib::store(out, met);
+    return 0;
 }
+
+bool is_zero(std::span<const float, 3> v) { return v[0] == 0.0F && v[1] == 0.0F && v[2] == 0.0F; }
 
 // The offset of a p-line from the element's neutral axis at its start;
 // zero when the element has no neutral axis.
@@ -53,18 +56,6 @@ int32_t axis_offset(std::span<const int32_t, 2> element, std::span<const int32_t
     int32_t status = 0;
     GPLOF3(element, 0.0F, pline, axis, shift, angle, status);
     if (status == 0) offset = shift;
-    return status;
-}
-
-// The member's p-line as a line, or its own axis when that p-line cannot
-// be formed; the current element is the member.
-int32_t member_pline_line(std::span<const int32_t, 2> member, std::span<const int32_t, 2> pline,
-                          std::array<std::array<float, 3>, 6>& line) {
-    int32_t status = 0;
-    GSPLNU(member, pline, line[0], line[1], line[2], line[3], line[4], line[5], status);
-    if (status == 0 || rd::is_null_reference(pline)) return status;
-    const rd::Ref none{};
-    GSPLNU(member, none, line[0], line[1], line[2], line[3], line[4], line[5], status);
     return status;
 }
 
@@ -110,7 +101,7 @@ void GTJPLE(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
         // A joint without a cutting plane of its own is cut square to its axis.
         const rd::Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, direction);
         const rd::Vec3 through = mathlib::add(origin, mathlib::scale(direction, length));
-        status = plane_meeting(start, direction, normal, mathlib::dot(normal, through), point);
+        status = stored_meeting(start, direction, through, normal, point);
         if (status != 0) return;
     }
     if (!is_zero(point)) pline_cache_put_pline_end(key_of(joint), type, key_of(pline), point);
@@ -208,15 +199,16 @@ void JPLPOS(std::span<const int32_t, 2> member, std::span<const int32_t, 2> plin
         status = kPlineDataMissing;
         return;
     }
-    std::array<std::array<float, 3>, 6> line{};
-    status = member_pline_line(member, pline, line);
+    // The member's own axis stands in for a p-line that cannot be formed.
+    ml::SpaceLine line;
+    status = ml::pline_line(member, pline, line);
+    if (status != 0 && !rd::is_null_reference(pline)) status = ml::pline_line(member, rd::Ref{}, line);
     if (status != 0) return;
     const bool at_end = end == 2;
     std::array<float, 3> at{};
-    TRAVEC(at, transform, at_end ? line[1] : line[0]);
-    const rd::Vec3 z = mathlib::multiply(mathlib::rotation_of(transform), at_end ? line[5] : line[3]);
-    const rd::Vec3 n = mathlib::load(normal);
-    status = plane_meeting(at, z, n, mathlib::dot(n, mathlib::load(plane_point)), point);
+    TRAVEC(at, transform, at_end ? line.end : line.start);
+    const rd::Vec3 z = mathlib::multiply(mathlib::rotation_of(transform), at_end ? line.z_end : line.z_start);
+    status = stored_meeting(at, z, mathlib::load(plane_point), mathlib::load(normal), point);
 }
 
 void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> member, bool end_flag,
@@ -274,7 +266,7 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     float distance = 0.0F;
     rd::real(rd::code::kPlaneDistance, distance);
     std::array<float, 3> fixing_point{};
-    status = plane_meeting(shift, r, q, distance * mathlib::dot(r, q), fixing_point);
+    status = stored_meeting(shift, r, mathlib::scale(r, distance), q, fixing_point);
     if (status != 0) return;
     if (!rd::go_to_reference(member)) {
         status = kPlineDataMissing;
@@ -282,10 +274,7 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     }
     int32_t key = 0;
     rd::read_integer(end_flag ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
-    rd::Ref pline{};
-    rd::Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null_reference(pline)) GTNAID(key, pline, set);
+    const rd::Ref pline = ml::pline_or_neutral_axis(key);
     const int32_t end = end_flag ? 1 : 2;
     std::array<float, 3> p{};
     JPLPOS(member, pline, end, t, fixing_point, q, p, status);
@@ -293,6 +282,7 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     mathlib::store(offset1, mathlib::subtract(p, fixing_point));
     int32_t joint_key = 0;
     rd::Ref joint_line{};
+    rd::Ref set{};
     GTJLID(joint_key, joint_line, set);
     if (joint_line == pline) {
         mathlib::store(offset2, fixing_point);

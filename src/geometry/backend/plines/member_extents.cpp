@@ -6,6 +6,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -17,6 +18,7 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
@@ -25,53 +27,9 @@ inline constexpr int32_t kOtherLineMissing = 215;
 // plane for the normal to cut it; its own direction stands in.
 inline constexpr float kEndPlaneGrazing = 0.001F;
 
-struct Line {
-    rd::Vec3 start{};
-    rd::Vec3 end{};
-    rd::Vec3 direction{};  // unit, start to end
-    rd::Vec3 z_start{};
-    rd::Vec3 z_end{};
-};
-
-int32_t pline_line(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, Line& line) {
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    std::array<float, 3> ys{};
-    std::array<float, 3> zs{};
-    std::array<float, 3> ye{};
-    std::array<float, 3> ze{};
-    int32_t status = 0;
-    GSPLNU(element, pline, start, end, ys, zs, ye, ze, status);
-    if (status != 0) return status;
-    line.start = start;
-    line.end = end;
-    line.direction = mathlib::subtract(end, start);
-    if (!mathlib::normalise(line.direction)) line.direction = zs;
-    line.z_start = zs;
-    line.z_end = ze;
-    return 0;
-}
-
-// Where the line through p along d meets the plane through q normal to n.
-int32_t onto_plane(const rd::Vec3& p, const rd::Vec3& d, const rd::Vec3& q, const rd::Vec3& n, rd::Vec3& out) {
-    float s = 0.0F;
-    int32_t status = 0;
-    ISPLLN(p, d, n, mathlib::dot(n, q), s, status);
-    if (status == 0) out = mathlib::add(p, mathlib::scale(d, s));
-    return status;
-}
-
-rd::Vec3 foot_on(const Line& line, const rd::Vec3& p) {
-    std::array<float, 3> v{};
-    std::array<float, 3> foot{};
-    float distance = 0.0F;
-    PONLNP(line.start, line.direction, p, v, distance, foot);
-    return foot;
-}
-
 // The point of the member line nearest the member line (or joint line) of
 // the section that owns a secondary joint's node, in the member's system.
-int32_t secondary_joint_extent(std::span<const int32_t, 2> member, int32_t type, const rd::Ref& joint, const Line& line,
+int32_t secondary_joint_extent(std::span<const int32_t, 2> member, int32_t type, const rd::Ref& joint, const ml::SpaceLine& line,
                                rd::Vec3& point) {
     rd::Ref section{};
     {
@@ -88,8 +46,8 @@ int32_t secondary_joint_extent(std::span<const int32_t, 2> member, int32_t type,
     int32_t status = 0;
     GTMLID(key, pline, set, status);
     if (status != 0) GTJLID(key, pline, set);
-    Line other;
-    if (pline_line(section, pline, other) != 0) return kOtherLineMissing;
+    ml::SpaceLine other;
+    if (ml::pline_line(section, pline, other) != 0) return kOtherLineMissing;
     std::array<float, 12> t{};
     GSTRAM(member, type, section, section_type, t, status);
     if (status != 0) return kOtherLineMissing;
@@ -107,7 +65,7 @@ int32_t secondary_joint_extent(std::span<const int32_t, 2> member, int32_t type,
 
 // The foot on the member line of the position of a node, carried from the
 // node's system into the member's.
-int32_t node_extent(std::span<const int32_t, 2> member, int32_t type, const rd::Ref& node, const Line& line,
+int32_t node_extent(std::span<const int32_t, 2> member, int32_t type, const rd::Ref& node, const ml::SpaceLine& line,
                     rd::Vec3& point) {
     rd::Vec3 position{};
     {
@@ -120,14 +78,14 @@ int32_t node_extent(std::span<const int32_t, 2> member, int32_t type, const rd::
     if (status != 0) return status;
     std::array<float, 3> moved{};
     TRAVEC(moved, t, position);
-    point = foot_on(line, moved);
+    point = ml::foot_on(line.start, line.direction, moved);
     return 0;
 }
 
 void clipped(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, rd::Vec3& start, rd::Vec3& end,
              int32_t& status) {
-    Line line;
-    status = pline_line(element, pline, line);
+    ml::SpaceLine line;
+    status = ml::pline_line(element, pline, line);
     if (status != 0) return;
     std::array<float, 3> ds{};
     std::array<float, 3> de{};
@@ -142,8 +100,10 @@ void clipped(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pl
     const rd::Vec3 start_normal =
         std::abs(mathlib::dot(line.z_start, ds)) < kEndPlaneGrazing ? line.z_start : rd::Vec3(ds);
     const rd::Vec3 end_normal = std::abs(mathlib::dot(line.z_end, de)) < kEndPlaneGrazing ? line.z_end : rd::Vec3(de);
-    status = onto_plane(line.start, line.direction, member_start, start_normal, start);
-    if (status == 0) status = onto_plane(line.start, line.direction, member_end, end_normal, end);
+    status = ml::meet_plane(line.start, line.direction, member_start, start_normal, start) &&
+                     ml::meet_plane(line.start, line.direction, member_end, end_normal, end)
+                 ? 0
+                 : kLineParallelToPlane;
 }
 
 }  // namespace
@@ -190,8 +150,8 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
     rd::Ref set{};
     GTMLID(key, pline, set, status);
     if (status != 0) return;
-    Line line;
-    status = pline_line(element, pline, line);
+    ml::SpaceLine line;
+    status = ml::pline_line(element, pline, line);
     if (status != 0) return;
     const bool at_start = end == 1;
     rd::Ref connection{};
@@ -228,7 +188,7 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
         std::array<float, 3> member_start{};
         std::array<float, 3> member_end{};
         GTPSPE(member_start, member_end, status);
-        if (status == 0) found = foot_on(line, at_start ? rd::Vec3(member_start) : rd::Vec3(member_end));
+        if (status == 0) found = ml::foot_on(line.start, line.direction, at_start ? rd::Vec3(member_start) : rd::Vec3(member_end));
     }
     if (status == 0) mathlib::store(point, found);
 }

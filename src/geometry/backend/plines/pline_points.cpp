@@ -9,6 +9,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/awaited_frames.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -18,6 +19,7 @@
 namespace krv {
 
 namespace rd = pline_reads;
+namespace ml = member_lines;
 
 namespace {
 
@@ -44,32 +46,11 @@ bool exact_end(float proportion, float distance, bool from_end, bool& at_start) 
     return true;
 }
 
-struct PlineLine {
-    rd::Vec3 start{};
-    rd::Vec3 end{};
-    rd::Vec3 y{};
-    rd::Vec3 z{};
-    rd::Vec3 z_end{};
-};
-
-int32_t as_line(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, PlineLine& line) {
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    std::array<float, 3> ys{};
-    std::array<float, 3> zs{};
-    std::array<float, 3> ye{};
-    std::array<float, 3> ze{};
-    int32_t status = 0;
-    GSPLNU(element, pline, start, end, ys, zs, ye, ze, status);
-    line = {start, end, ys, zs, ze};
-    return status;
-}
-
 // The distance that makes the proportion run over the cut-back length
 // between cut_start and cut_end instead of the p-line's own.
-float cut_back_distance(const PlineLine& line, const rd::Vec3& cut_start, const rd::Vec3& cut_end, float proportion,
+float cut_back_distance(const ml::SpaceLine& line, const rd::Vec3& cut_start, const rd::Vec3& cut_end, float proportion,
                         float distance, bool from_end) {
-    const float a = mathlib::dot(mathlib::subtract(line.start, cut_start), line.z);
+    const float a = mathlib::dot(mathlib::subtract(line.start, cut_start), line.z_start);
     const float b = mathlib::dot(mathlib::subtract(cut_end, line.end), line.z_end);
     return (a + b) * proportion + distance - (from_end ? b : a);
 }
@@ -90,8 +71,8 @@ void section_point(std::span<const int32_t, 2> element, std::span<const int32_t,
                    std::span<float, 9> orientation, std::span<float, 3> y, std::span<float, 3> z, float& along,
                    int32_t& status) {
     if (mode == kPlineModeCutBack && !connected(element)) mode = kPlineModeEndPlanes;
-    PlineLine line;
-    status = as_line(element, pline, line);
+    ml::SpaceLine line;
+    status = ml::pline_line(element, pline, line);
     if (status != 0) return;
     if (mode == kPlineModeCutBack || mode == kPlineModeMemberLine) {
         std::array<float, 3> cut_start{};
