@@ -167,17 +167,9 @@ void GFIPOS(std::span<const int32_t, 2> fitting, std::span<float, 3> point, int3
         status = kPlineDataMissing;
         return;
     }
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    GTPSPE(start, end, status);
-    if (status != 0) return;
-    std::array<float, 3> ds{};
-    std::array<float, 3> de{};
-    std::array<float, 3> reference{};
-    std::array<float, 3> axis{};
-    GTDIRS(ds, de, reference, axis, status);
-    if (status != 0) return;
-    mathlib::store(point, mathlib::add(start, mathlib::scale(axis, distance)));
+    rd::Vec3 at{};
+    status = member_lines::point_along(distance, at);
+    if (status == 0) mathlib::store(point, at);
 }
 
 void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {

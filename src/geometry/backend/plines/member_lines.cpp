@@ -44,6 +44,21 @@ bool meet_plane(const Vec3& p, const Vec3& d, const Vec3& q, const Vec3& n, Vec3
     return true;
 }
 
+int32_t point_along(float distance, Vec3& point) {
+    std::array<float, 3> start{};
+    std::array<float, 3> end{};
+    int32_t status = 0;
+    GTPSPE(start, end, status);
+    if (status != 0) return status;
+    std::array<float, 3> start_direction{};
+    std::array<float, 3> end_direction{};
+    std::array<float, 3> reference{};
+    std::array<float, 3> axis{};
+    GTDIRS(start_direction, end_direction, reference, axis, status);
+    if (status == 0) point = mathlib::add(start, mathlib::scale(axis, distance));
+    return status;
+}
+
 Vec3 foot_on(const Vec3& point, const Vec3& direction, const Vec3& p) {
     std::array<float, 3> v{};
     std::array<float, 3> foot{};

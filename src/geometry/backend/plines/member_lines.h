@@ -35,6 +35,9 @@ std::array<int32_t, 2> pline_or_neutral_axis(int32_t key);
 // Where p + s d meets the plane through q normal to n; false, out untouched,
 // when the line runs parallel to it.
 bool meet_plane(const Vec3& p, const Vec3& d, const Vec3& q, const Vec3& n, Vec3& out);
+// The point at the distance from the current section's start along its
+// axis; GTPSPE's or GTDIRS's status.
+int32_t point_along(float distance, Vec3& point);
 // The foot of the perpendicular from p on the line through point along the
 // unit direction.
 Vec3 foot_on(const Vec3& point, const Vec3& direction, const Vec3& p);

@@ -10,6 +10,7 @@
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -78,17 +79,9 @@ void GSNPOS(std::span<const int32_t, 2> node, std::span<float, 3> position, int3
         status = kPlineDataMissing;
         return;
     }
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    GTPSPE(start, end, status);
-    if (status != 0) return;
-    std::array<float, 3> start_direction{};
-    std::array<float, 3> end_direction{};
-    std::array<float, 3> reference{};
-    std::array<float, 3> axis{};
-    GTDIRS(start_direction, end_direction, reference, axis, status);
-    if (status != 0) return;
-    mathlib::store(position, mathlib::add(start, mathlib::scale(axis, distance)));
+    rd::Vec3 at{};
+    status = member_lines::point_along(distance, at);
+    if (status == 0) mathlib::store(position, at);
 }
 
 void PISNPS(std::span<const int32_t, 2> node, std::span<float, 3> position, int32_t& status) {
