@@ -9,7 +9,7 @@
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_points.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/primitive_sizes.h"

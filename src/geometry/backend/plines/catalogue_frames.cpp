@@ -8,7 +8,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/plines/element_cache_seam.h"
+#include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/fitting_frames.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
@@ -95,7 +95,8 @@ int32_t catalogue_origin(std::span<const int32_t, 2> element, int32_t type, std:
 
 void GCORG3(std::span<const int32_t, 2> element, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GCORG3");
-    if (element_cache_seam::get_origin(element, origin)) {
+    const DB_Ref key(element[0], element[1]);
+    if (pline_cache_get_origin(key, origin) != 0) {
         status = 0;
         return;
     }
@@ -103,7 +104,7 @@ void GCORG3(std::span<const int32_t, 2> element, std::span<float, 3> origin, int
     status = catalogue_origin(element, current_element_type(), found);
     if (status != 0) return;
     std::copy(found.begin(), found.end(), origin.begin());
-    element_cache_seam::put_origin(element, origin);
+    pline_cache_put_origin(key, origin);
 }
 
 void PICOPS(std::span<float, 3> origin, int32_t& status) {

@@ -7,7 +7,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/plines/element_cache_seam.h"
+#include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/pline_lookups.h"
 #include "runtime/trace/routine_trace.h"
@@ -137,7 +137,7 @@ void PIPLFL(std::span<const int32_t, 2> pline, std::span<int32_t, 2> pair, bool&
 
 void PLLINI() {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PLLINI");
-    element_cache_seam::create();
+    pline_cache_create();
 }
 
 }  // namespace krv

@@ -6,11 +6,11 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
-#include "geometry/backend/plines/awaited_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/segment_picking.h"
 #include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_lines.h"
 #include "runtime/trace/routine_trace.h"
 

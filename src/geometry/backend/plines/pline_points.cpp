@@ -5,10 +5,10 @@
 
 #include "database/changes/frame_transforms.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/elements/cut_back_plines.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
-#include "geometry/backend/plines/awaited_frames.h"
 #include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"

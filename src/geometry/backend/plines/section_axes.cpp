@@ -7,7 +7,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "geometry/backend/plines/element_cache_seam.h"
+#include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/pline_lookups.h"
@@ -50,7 +50,8 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
             std::span<float, 3> end, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSCORI");
     GTPSPE(start, end, status);
-    if (element_cache_seam::get_orientation(element, orientation)) {
+    const DB_Ref key(element[0], element[1]);
+    if (pline_cache_get_orientation(key, orientation) != 0) {
         status = 0;
         return;
     }
@@ -68,7 +69,7 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
     ORNMAT(axis, reference, frame, status);
     if (status != 0) return;
     mathlib::store(orientation, section_frame_reads::turned_about_z(frame, section_frame_reads::beta_radians()));
-    element_cache_seam::put_orientation(element, orientation);
+    pline_cache_put_orientation(key, orientation);
 }
 
 void ROTNAX(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,

@@ -9,7 +9,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -21,16 +21,16 @@ namespace {
 namespace types = pline_types;
 using section_frame_reads::Vec3;
 
-constexpr int32_t kStart = name_code("POSS");
-constexpr int32_t kEnd = name_code("POSE");
-constexpr int32_t kStartDirection = name_code("DRNS");
-constexpr int32_t kEndDirection = name_code("DRNE");
-constexpr int32_t kYDirection = name_code("YDIR");
-constexpr int32_t kPosition = name_code("POS");
-constexpr float kShortSection = 0.001F;
-constexpr float kVerticalPart = 5e-6F;
-static_assert(kStart == 919690 && kEnd == 644128 && kStartDirection == 916114 && kEndDirection == 640552);
-static_assert(kYDirection == 892429 && kPosition == 545713);
+constexpr int32_t kEndsStart = name_code("POSS");
+constexpr int32_t kEndsEnd = name_code("POSE");
+constexpr int32_t kEndsStartDirection = name_code("DRNS");
+constexpr int32_t kEndsEndDirection = name_code("DRNE");
+constexpr int32_t kEndsYDirection = name_code("YDIR");
+constexpr int32_t kEndsPosition = name_code("POS");
+constexpr float kEndsShortSection = 0.001F;
+constexpr float kEndsVerticalPart = 5e-6F;
+static_assert(kEndsStart == 919690 && kEndsEnd == 644128 && kEndsStartDirection == 916114 && kEndsEndDirection == 640552);
+static_assert(kEndsYDirection == 892429 && kEndsPosition == 545713);
 
 void store3(std::span<float, 3> out, const Vec3& v) { std::copy(v.begin(), v.end(), out.begin()); }
 
@@ -44,7 +44,7 @@ bool find_member_of_type(int32_t direction, int32_t type) {
 // The position of the first or last spine point of the current spine.
 bool spine_point_position(int32_t direction, Vec3& position) {
     const DB_StackGuard keep;
-    return find_member_of_type(direction, types::kSpinePoint) && section_frame_reads::three_reals(kPosition, position);
+    return find_member_of_type(direction, types::kSpinePoint) && section_frame_reads::three_reals(kEndsPosition, position);
 }
 
 // Makes the spine of the current generic section or spine current with the
@@ -102,9 +102,9 @@ int32_t spine_directions(std::span<float, 3> start, std::span<float, 3> end, std
     std::copy(mathlib::kIdentity.begin(), mathlib::kIdentity.end(), t.begin());
     const int32_t status = go_to_spine(t);
     if (status != 0) return status;
-    const Vec3 ds = section_frame_reads::direction_or_up(kStartDirection);
-    const Vec3 de = section_frame_reads::direction_or_up(kEndDirection);
-    const Vec3 dy = section_frame_reads::direction_or_up(kYDirection);
+    const Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
+    const Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
+    const Vec3 dy = section_frame_reads::direction_or_up(kEndsYDirection);
     Vec3 first_start{};
     Vec3 first_end{};
     {
@@ -143,7 +143,7 @@ void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status)
     if (type == types::kSection) {
         Vec3 s{};
         Vec3 e{};
-        if (!section_frame_reads::three_reals(kStart, s) || !section_frame_reads::three_reals(kEnd, e)) {
+        if (!section_frame_reads::three_reals(kEndsStart, s) || !section_frame_reads::three_reals(kEndsEnd, e)) {
             status = kPlineDataMissing;
             return;
         }
@@ -183,12 +183,12 @@ void GTDIRS(std::span<float, 3> start, std::span<float, 3> end, std::span<float,
     std::array<float, 3> e{};
     GTPSPE(s, e, status);
     if (status != 0) return;
-    const Vec3 ds = section_frame_reads::direction_or_up(kStartDirection);
-    const Vec3 de = section_frame_reads::direction_or_up(kEndDirection);
+    const Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
+    const Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
     Vec3 a = mathlib::subtract(e, s);
     // A section of no length runs along its start direction.
-    if (mathlib::length(a) <= kShortSection || !mathlib::normalise(a)) a = ds;
-    const bool vertical = std::sqrt(a[0] * a[0] + a[1] * a[1]) <= kVerticalPart;
+    if (mathlib::length(a) <= kEndsShortSection || !mathlib::normalise(a)) a = ds;
+    const bool vertical = std::sqrt(a[0] * a[0] + a[1] * a[1]) <= kEndsVerticalPart;
     store3(start, ds);
     store3(end, de);
     store3(axis, a);
@@ -221,7 +221,7 @@ void GSCDIR(std::span<const int32_t, 2> element, std::span<float, 3> axis, int32
 void GSCORG(std::span<const int32_t, 2> /*element*/, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSCORG");
     Vec3 start{};
-    if (current_element_type() != types::kSection || !section_frame_reads::three_reals(kStart, start)) {
+    if (current_element_type() != types::kSection || !section_frame_reads::three_reals(kEndsStart, start)) {
         status = kPlineUnsuitableElement;
         return;
     }

@@ -1,5 +1,6 @@
 #include "geometry/backend/plines/section_frame_reads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,6 +19,8 @@ constexpr float kHundredthsPerRadian = 5729.578125F;
 bool three_reals(int32_t attribute, Vec3& out) {
     Vec3 values{};
     if (!frame_reads::three_reals(attribute, values)) return false;
+    // A position or direction that is no number cannot place anything.
+    if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) return false;
     out = values;
     return true;
 }

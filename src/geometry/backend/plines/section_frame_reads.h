@@ -13,7 +13,8 @@ namespace krv::section_frame_reads {
 using mathlib::Mat3;
 using mathlib::Vec3;
 
-// Exactly three reals of the current element; out untouched otherwise.
+// Exactly three finite reals of the current element; out untouched
+// otherwise.
 bool three_reals(int32_t attribute, Vec3& out);
 // Three reals, or (0, 0, 1) when they cannot be read.
 Vec3 direction_or_up(int32_t attribute);

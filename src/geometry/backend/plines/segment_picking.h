@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv {
 

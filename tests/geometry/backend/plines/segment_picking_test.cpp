@@ -8,7 +8,7 @@
 
 #include "geometry/backend/member_transforms.h"
 #include "geometry/backend/plines/segment_picking.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv::segment_picking_checks {
 namespace {

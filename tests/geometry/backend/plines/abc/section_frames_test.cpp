@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -236,6 +238,8 @@ void show_offset(std::string_view element, std::string_view p1, std::string_view
 }
 
 int frame_checks() {
+    // The module makes the element data cache when it starts.
+    PLLINI();
     put_line("--- checks");
     show_orientation("/BEAM1");
     show_orientation("/TURNED");
@@ -296,6 +300,30 @@ int frame_checks() {
     show_offset("/TURNED", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
     show_offset("/TWONA", "/C-P-BAD", "/C-P-NA", 0.0F);
     show_offset("/NODE2", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
+    // A start that is no number, and a beta angle of 10^9 hundredths.
+    DGOTO(named("/OTHERNA"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::array<float, 3> nowhere{nan, 0.0F, 0.0F};
+    DPUTRA(name_code("POSS"), nowhere, 3);
+    DPUTI(name_code("BANG"), 1000000000);
+    put_line("puts: " + std::to_string(db_last_error()));
+    db_clear_error();
+    show_orientation("/OTHERNA");
+    show_origin("/OTHERNA");
+    DGOTO(named("/TWONA"));
+    DPUTI(name_code("BANG"), 1000000000);
+    show_orientation("/TWONA");
+    // The frame and origin of /BEAM1 come from the cache until it is made
+    // anew, though the beam was moved down by 2000.
+    DGOTO(named("/BEAM1"));
+    const std::array<float, 3> low_start{0, 0, 1000};
+    const std::array<float, 3> low_end{4000, 0, 1000};
+    DPUTRA(name_code("POSS"), low_start, 3);
+    DPUTRA(name_code("POSE"), low_end, 3);
+    show_orientation("/BEAM1");
+    show_origin("/BEAM1");
+    PLLINI();
+    show_origin("/BEAM1");
     put_line("--- end");
     return 0;
 }
@@ -419,6 +447,14 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               // An axis code of 0.
               "GPLOF3 /TWONA /C-P-BAD /C-P-NA at 0: 212 (0 0 0) -1.571\n"
               "GPLOF3 /NODE2 /C-PROF-TOS /C-PROF-BOS at 0: 210 (0 0 0) 0\n"
+              "puts: 0\n"
+              "GSCORI /OTHERNA: 211 X (0 0 0) Y (0 0 0) Z (0 0 0) from (0 0 0) to (0 0 0)\n"
+              "GCORG3 /OTHERNA: 211 (7 7 7)\n"
+              "GSCORI /TWONA: 0 X (0 0.17 -0.985) Y (0 0.985 0.17) Z (1 0 0) from (0 0 0) to (100 0 0)\n"
+              // The ends are read anew, the frame comes from the cache.
+              "GSCORI /BEAM1: 0 X (0 1 0) Y (0 0 1) Z (1 0 0) from (0 0 1000) to (4000 0 1000)\n"
+              "GCORG3 /BEAM1: 0 (0 0 2900)\n"
+              "GCORG3 /BEAM1: 0 (0 0 900)\n"
               "--- end\n");
 }
 
