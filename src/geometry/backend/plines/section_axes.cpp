@@ -50,6 +50,8 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
             std::span<float, 3> end, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSCORI");
     GTPSPE(start, end, status);
+    // Ends that cannot be read give no frame, cached or not.
+    if (status != 0) return;
     const DB_Ref key(element[0], element[1]);
     if (pline_cache_get_orientation(key, orientation) != 0) {
         status = 0;
