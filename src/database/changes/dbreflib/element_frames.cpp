@@ -12,10 +12,11 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
-#include "geometry/values/mathlib_transforms.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_matrices.h"
+#include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

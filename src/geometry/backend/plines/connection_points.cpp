@@ -8,7 +8,6 @@
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -47,7 +46,7 @@ bool nearest(const Axis& a, const Axis& b, rd::Vec3& on_a, rd::Vec3& on_b) {
 // the transform.
 bool neutral_axis(const rd::Ref& member, const std::array<float, 12>& t, Axis& axis) {
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(member)) return false;
+    if (!rd::go_to(member)) return false;
     int32_t key = 0;
     rd::Ref pline{};
     rd::Ref set{};
@@ -78,10 +77,10 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     std::fill(points.begin(), points.end(), 0.0F);
     std::array<float, 3> origin{};
     std::array<float, 9> orientation{};
-    if (pline_types::is_joint_type(type)) {
+    if (rd::is_joint(type)) {
         GJTORG(element, type, origin, status);
         if (status == 0) GJTORI(element, type, orientation, status);
-    } else if (type == pline_types::kSubFitting) {
+    } else if (type == rd::type::kSubFitting) {
         GSFORG(element, origin, status);
         if (status == 0) GSFORI(element, orientation, status);
     } else {
@@ -91,28 +90,28 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     if (status != 0) return;
     const Axis joint_axis{origin, {orientation[6], orientation[7], orientation[8]}};
     put(points, 0, origin);
-    if (!rd::go_to_reference(element)) {
+    if (!rd::go_to(element)) {
         status = kPlineDataMissing;
         return;
     }
     rd::Ref member{};
     Axis attached;
     bool has_attached = false;
-    if (rd::read_reference(rd::code::kAttached, member) && !rd::is_null_reference(member)) {
+    if (rd::reference(rd::code::kAttached, member) && !rd::is_null(member)) {
         std::array<float, 12> t{};
         int32_t failed = 0;
         GSTRAM(element, type, member, rd::type_of(member), t, failed);
         has_attached = failed == 0 && neutral_axis(member, t, attached);
     }
     rd::Ref owner{};
-    rd::read_reference(name_code("OWNER"), owner);
+    rd::reference(name_code("OWNER"), owner);
     const int32_t owner_type = rd::type_of(owner);
     status = 0;
-    if (owner_type == pline_types::kPrimaryNode) {
+    if (owner_type == rd::type::kPrimaryNode) {
         rd::Vec3 base{};
         {
             const DB_StackGuard at_node;
-            if (!rd::go_to_reference(owner) || !rd::three_reals(rd::code::kNodePosition, base)) {
+            if (!rd::go_to(owner) || !rd::three(rd::code::kNodePosition, base)) {
                 status = kPlineDataMissing;
                 return;
             }
@@ -130,8 +129,8 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
         }
         return;
     }
-    const bool secondary = owner_type == pline_types::kSecondaryNode;
-    if (!secondary && owner_type != pline_types::kSection) {
+    const bool secondary = owner_type == rd::type::kSecondaryNode;
+    if (!secondary && owner_type != rd::type::kSection) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -141,9 +140,9 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
         const DB_StackGuard at_node;
         GSNPOS(owner, base, status);
         if (status != 0) return;
-        rd::go_to_reference(owner);
+        rd::go_to(owner);
         section = {};
-        rd::read_reference(name_code("OWNER"), section);
+        rd::reference(name_code("OWNER"), section);
     } else {
         GFIPOS(element, base, status);
         if (status != 0) return;
@@ -176,8 +175,8 @@ void GSTRPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 
 void PISTPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 18> points, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PISTPT");
-    if (!pline_types::is_joint_type(type) && type != pline_types::kSubFitting && type != pline_types::kCompoundFitting &&
-        type != pline_types::kFitting) {
+    if (!rd::is_joint(type) && type != rd::type::kSubFitting && type != rd::type::kCompoundFitting &&
+        type != rd::type::kFitting) {
         std::fill(points.begin(), points.end(), 0.0F);
         status = kPlineUnsuitableElement;
         return;

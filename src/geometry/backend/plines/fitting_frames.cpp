@@ -11,7 +11,6 @@
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -34,9 +33,9 @@ inline constexpr int32_t kCopiedFrom = name_code("FREF");
 inline constexpr int32_t kCopiedFrame = name_code("RREF");
 inline constexpr int32_t kFittingDistance = name_code("ZDIS");
 
-bool is_fitting(int32_t t) { return t == pline_types::kFitting || t == pline_types::kCompoundFitting; }
+bool is_fitting(int32_t t) { return t == rd::type::kFitting || t == rd::type::kCompoundFitting; }
 bool is_panel_fitting(int32_t t) {
-    return t == pline_types::kPanelFitting || t == pline_types::kCopiedFitting || t == pline_types::kCompoundPanelFitting;
+    return t == rd::type::kPanelFitting || t == rd::type::kCopiedFitting || t == rd::type::kCompoundPanelFitting;
 }
 
 rd::Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
@@ -47,14 +46,14 @@ rd::Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
 // the copy itself, whose own placement comes from this.
 int32_t copied_source(rd::Ref& source, std::array<float, 12>& t) {
     rd::Ref frame{};
-    if (!rd::read_reference(kCopiedFrom, source) || rd::is_null_reference(source) || rd::type_of(source) == 0) {
+    if (!rd::reference(kCopiedFrom, source) || rd::is_null(source) || rd::type_of(source) == 0) {
         return kFittingUnreachable;
     }
-    if (!rd::read_reference(kCopiedFrame, frame) || rd::is_null_reference(frame)) rd::read_reference(name_code("OWNER"), frame);
+    if (!rd::reference(kCopiedFrame, frame) || rd::is_null(frame)) rd::reference(name_code("OWNER"), frame);
     rd::Ref placed{};
     {
         const DB_StackGuard keep;
-        if (!rd::go_to_reference(source) || !rd::read_reference(name_code("OWNER"), placed)) return kFittingUnreachable;
+        if (!rd::go_to(source) || !rd::reference(name_code("OWNER"), placed)) return kFittingUnreachable;
     }
     int32_t failed = 0;
     CSTRAM(t, frame, placed, failed);
@@ -66,12 +65,12 @@ void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::M
     const DB_StackGuard keep;
     m = mathlib::kIdentity;
     status = 0;
-    if (!rd::go_to_reference(fitting)) {
+    if (!rd::go_to(fitting)) {
         status = kFittingUnreachable;
         return;
     }
-    const int32_t type = rd::current_element_type();
-    if (type == pline_types::kCopiedFitting) {
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kCopiedFitting) {
         if (depth >= kCopiedFittingDepth) {
             status = kFittingUnreachable;
             return;
@@ -90,7 +89,7 @@ void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::M
         return;
     }
     int32_t beta = 0;
-    if (!rd::read_integer(rd::code::kBeta, beta)) {
+    if (!rd::integer(rd::code::kBeta, beta)) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -100,12 +99,12 @@ void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::M
 void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, rd::Vec3& p, int32_t& status) {
     const DB_StackGuard keep;
     status = 0;
-    if (!rd::go_to_reference(fitting)) {
+    if (!rd::go_to(fitting)) {
         status = kFittingUnreachable;
         return;
     }
-    const int32_t type = rd::current_element_type();
-    if (type == pline_types::kCopiedFitting) {
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kCopiedFitting) {
         if (depth >= kCopiedFittingDepth) {
             status = kFittingUnreachable;
             return;
@@ -123,7 +122,7 @@ void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, rd::Vec3& 
         status = kPlineUnsuitableElement;
         return;
     }
-    if (!rd::three_reals(rd::code::kPosition, p)) status = kPlineDataMissing;
+    if (!rd::three(rd::code::kPosition, p)) status = kPlineDataMissing;
 }
 
 // The owner's origin and orientation of a sub-fitting.
@@ -132,8 +131,8 @@ int32_t owner_frame(const rd::Ref& owner, rd::Vec3& origin, rd::Mat3& m, bool& p
     std::array<float, 9> orientation{};
     std::array<float, 3> point{};
     int32_t status = 0;
-    panel = type == pline_types::kCompoundPanelFitting;
-    if (type == pline_types::kCompoundFitting) {
+    panel = type == rd::type::kCompoundPanelFitting;
+    if (type == rd::type::kCompoundFitting) {
         GFIORI(owner, orientation, status);
         if (status == 0) GFIORG(owner, point, status);
     } else if (panel) {
@@ -153,11 +152,11 @@ void GFIPOS(std::span<const int32_t, 2> fitting, std::span<float, 3> point, int3
     const RoutineTrace<kLibrariesFlag> trace("pllib/GFIPOS");
     const DB_StackGuard keep;
     status = 0;
-    if (!rd::go_to_reference(fitting)) {
+    if (!rd::go_to(fitting)) {
         status = kPlineDataMissing;
         return;
     }
-    if (!is_fitting(rd::current_element_type())) {
+    if (!is_fitting(rd::current_type())) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -176,16 +175,16 @@ void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
     const RoutineTrace<kLibrariesFlag> trace("pllib/GFIORI");
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
-    if (!rd::go_to_reference(fitting)) {
+    if (!rd::go_to(fitting)) {
         status = kPlineDataMissing;
         return;
     }
-    if (!is_fitting(rd::current_element_type())) {
+    if (!is_fitting(rd::current_type())) {
         status = kPlineUnsuitableElement;
         return;
     }
     int32_t key = 0;
-    if (!rd::read_integer(rd::code::kJointKey, key)) {
+    if (!rd::integer(rd::code::kJointKey, key)) {
         status = kPlineDataMissing;
         return;
     }
@@ -210,15 +209,15 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
     std::array<float, 3> base{};
     GFIPOS(fitting, base, status);
     if (status != 0) return;
-    rd::go_to_reference(fitting);
+    rd::go_to(fitting);
     int32_t key = 0;
-    rd::read_integer(rd::code::kJointKey, key);
+    rd::integer(rd::code::kJointKey, key);
     if (key == kStartDirectionKey || key == kEndDirectionKey) {
         mathlib::store(origin, base);
         return;
     }
     rd::Vec3 offset{};
-    rd::three_reals(rd::code::kJointOffset, offset);
+    rd::three(rd::code::kJointOffset, offset);
     if (!rd::go_to_owner()) {
         status = kPlineDataMissing;
         return;
@@ -229,7 +228,7 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
     rd::Vec3 p = base;
     ml::SpaceLine line;
     std::array<float, 3> axis{};
-    int32_t failed = rd::is_null_reference(pline) ? kPlineNotFound : ml::pline_line(section, pline, line);
+    int32_t failed = rd::is_null(pline) ? kPlineNotFound : ml::pline_line(section, pline, line);
     if (failed == 0) GSCDIR(section, axis, failed);
     if (failed == 0) ml::meet_plane(line.start, line.direction, base, axis, p);
     std::array<float, 9> m{};
@@ -259,7 +258,7 @@ void GSFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
     rd::Ref owner{};
-    if (!rd::go_to_reference(fitting) || !rd::read_reference(rd::code::kAttached, owner)) {
+    if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
         status = kPlineDataMissing;
         return;
     }
@@ -281,12 +280,12 @@ void GSFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSFORG");
     const DB_StackGuard keep;
     rd::Ref owner{};
-    if (!rd::go_to_reference(fitting) || !rd::read_reference(rd::code::kAttached, owner)) {
+    if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
         status = kPlineDataMissing;
         return;
     }
     rd::Vec3 offset{};
-    rd::three_reals(rd::code::kJointOffset, offset);
+    rd::three(rd::code::kJointOffset, offset);
     std::array<float, 3> arrive{};
     std::array<float, 3> direction{};
     float bore = 0.0F;

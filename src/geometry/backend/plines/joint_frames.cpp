@@ -6,7 +6,6 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -32,13 +31,13 @@ void joint_orientation(int32_t type, bool with_beta,
     rd::Mat3 owner_frame = mathlib::kIdentity;
     bool sub_joint = false;
     const float beta = with_beta ? rd::beta_radians() : 0.0F;
-    if (pline_types::is_primary_joint_type(type)) {
-        if (!rd::three_reals(rd::code::kPrimaryZ, z)) {
+    if (rd::is_primary_joint(type)) {
+        if (!rd::three(rd::code::kPrimaryZ, z)) {
             status = kPlineDataMissing;
             return;
         }
         reference = rd::up_reference(z);
-    } else if (type == pline_types::kSubJoint) {
+    } else if (type == rd::type::kSubJoint) {
         sub_joint = true;
         z = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
         reference = rd::up_reference(z);
@@ -48,15 +47,15 @@ void joint_orientation(int32_t type, bool with_beta,
         }
         const rd::Ref owner = rd::current_reference();
         std::array<float, 9> owned{};
-        GJTORI(owner, rd::current_element_type(), owned, status);
+        GJTORI(owner, rd::current_type(), owned, status);
         if (status != 0) return;
         float x = 0.0F;
         float y = 0.0F;
         GNAORI(owner, owned, owner_frame, x, y, status);
         if (status != 0) return;
-    } else if (pline_types::is_secondary_joint_type(type)) {
+    } else if (rd::is_secondary_joint(type)) {
         int32_t key = 0;
-        if (!rd::read_integer(rd::code::kJointKey, key)) {
+        if (!rd::integer(rd::code::kJointKey, key)) {
             status = kPlineDataMissing;
             return;
         }
@@ -97,12 +96,12 @@ bool STACON(std::span<const int32_t, 2> joint, std::span<const int32_t, 2> secti
     status = 0;
     rd::Ref start{};
     rd::Ref end{};
-    if (!rd::go_to_reference(section)) {
+    if (!rd::go_to(section)) {
         status = kPlineDataMissing;
         return false;
     }
-    const bool read_start = rd::read_reference(rd::code::kStartConnection, start);
-    const bool read_end = rd::read_reference(rd::code::kEndConnection, end);
+    const bool read_start = rd::reference(rd::code::kStartConnection, start);
+    const bool read_end = rd::reference(rd::code::kEndConnection, end);
     const rd::Ref wanted{joint[0], joint[1]};
     if (read_start && start == wanted) return true;
     if (read_end && end == wanted) return false;
@@ -115,9 +114,9 @@ void GNADIR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     status = 0;
     const DB_Ref key(element.data());
     if (pline_cache_get_axis_direction(key, type, direction) != 0) return;
-    if (type == pline_types::kSection) {
+    if (type == rd::type::kSection) {
         GSCDIR(element, direction, status);
-    } else if (pline_types::is_joint_type(type)) {
+    } else if (rd::is_joint(type)) {
         std::array<float, 9> m{};
         GJTORI(element, type, m, status);
         if (status == 0) std::copy(m.begin() + 6, m.end(), direction.begin());

@@ -8,7 +8,6 @@
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -30,9 +29,9 @@ rd::Vec3 in_frame(const rd::Mat3& m, const rd::Vec3& v) { return mathlib::multip
 // A secondary joint's origin: on its node's snap position, by its key.
 int32_t secondary_origin(rd::Vec3& origin) {
     int32_t key = 0;
-    if (!rd::read_integer(rd::code::kJointKey, key)) return kPlineDataMissing;
+    if (!rd::integer(rd::code::kJointKey, key)) return kPlineDataMissing;
     rd::Vec3 offset{};
-    rd::three_reals(rd::code::kJointOffset, offset);
+    rd::three(rd::code::kJointOffset, offset);
     const rd::Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
     if (!rd::go_to_owner()) return kPlineDataMissing;
     const rd::Ref node = rd::current_reference();
@@ -79,10 +78,10 @@ int32_t sub_joint_origin(rd::Vec3& origin) {
     PARRIV(arrive, direction, bore, connection, number, found);
     if (!found) return kPlineDataMissing;
     rd::Vec3 offset{};
-    rd::three_reals(rd::code::kJointOffset, offset);
+    rd::three(rd::code::kJointOffset, offset);
     if (!rd::go_to_owner()) return kPlineDataMissing;
     const rd::Ref owner = rd::current_reference();
-    const int32_t owner_type = rd::current_element_type();
+    const int32_t owner_type = rd::current_type();
     std::array<float, 9> own{};
     std::array<float, 9> axis_frame{};
     std::array<float, 3> owner_origin{};
@@ -103,16 +102,16 @@ int32_t sub_joint_origin(rd::Vec3& origin) {
 }
 
 int32_t own_origin(int32_t type, rd::Vec3& origin) {
-    if (pline_types::is_primary_joint_type(type)) {
+    if (rd::is_primary_joint(type)) {
         rd::Vec3 offset{};
-        rd::three_reals(rd::code::kJointOffset, offset);
+        rd::three(rd::code::kJointOffset, offset);
         rd::Vec3 node{};
-        if (!rd::go_to_owner() || !rd::three_reals(rd::code::kNodePosition, node)) return kPlineDataMissing;
+        if (!rd::go_to_owner() || !rd::three(rd::code::kNodePosition, node)) return kPlineDataMissing;
         origin = mathlib::add(node, offset);
         return 0;
     }
-    if (pline_types::is_secondary_joint_type(type)) return secondary_origin(origin);
-    if (type == pline_types::kSubJoint) return sub_joint_origin(origin);
+    if (rd::is_secondary_joint(type)) return secondary_origin(origin);
+    if (type == rd::type::kSubJoint) return sub_joint_origin(origin);
     return kPlineUnsuitableElement;
 }
 
@@ -130,7 +129,7 @@ int32_t joint_axes(const rd::Ref& joint, int32_t type, const rd::Vec3& dq, rd::M
     axes = mathlib::load(std::span<const float, 9>(turned));
     if (std::abs(mathlib::dot(mathlib::column(axes, 2), dq)) > kAcross) return 0;
     rd::Ref owner{};
-    if (!rd::read_reference(name_code("OWNER"), owner)) return 0;
+    if (!rd::reference(name_code("OWNER"), owner)) return 0;
     std::array<float, 3> d0{};
     int32_t failed = 0;
     GSCDIR(owner, d0, failed);
@@ -147,11 +146,11 @@ int32_t joint_axes(const rd::Ref& joint, int32_t type, const rd::Vec3& dq, rd::M
 int32_t second_key_offset(const rd::Ref& joint, rd::Vec3& offset) {
     offset = {};
     int32_t key = 0;
-    rd::read_integer(rd::code::kSecondKey, key);
+    rd::integer(rd::code::kSecondKey, key);
     rd::Ref pline{};
     rd::Ref set{};
     if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null_reference(pline)) return 0;
+    if (rd::is_null(pline)) return 0;
     int32_t found = 0;
     rd::Ref axis{};
     GTNAID(found, axis, set);
@@ -171,12 +170,12 @@ int32_t attached_line(const rd::Ref& joint, int32_t type, const rd::Ref& member,
                       ml::SpaceLine& line, bool& usable) {
     usable = false;
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(member)) return 0;
+    if (!rd::go_to(member)) return 0;
     int32_t key = 0;
-    if (member_type == pline_types::kSection) {
-        rd::read_integer(rd::code::kSecondKey, key);
-    } else if (member_type == pline_types::kGenericSection) {
-        rd::read_integer(at_start ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
+    if (member_type == rd::type::kSection) {
+        rd::integer(rd::code::kSecondKey, key);
+    } else if (member_type == rd::type::kGenericSection) {
+        rd::integer(at_start ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
     } else {
         return 0;
     }
@@ -212,12 +211,12 @@ void GJTORG(std::span<const int32_t, 2> joint, int32_t type, std::span<float, 3>
     status = own_origin(type, origin0);
     if (status != 0) return;
     mathlib::store(origin, origin0);
-    rd::go_to_reference(self);
+    rd::go_to(self);
     bool fixed = false;
     rd::logical(rd::code::kFixedOrigin, fixed);
     rd::Ref member{};
-    rd::read_reference(rd::code::kAttached, member);
-    if (type == pline_types::kPrimaryCutJoint || type == pline_types::kSecondaryCutJoint || fixed || rd::is_null_reference(member)) {
+    rd::reference(rd::code::kAttached, member);
+    if (type == rd::type::kPrimaryCutJoint || type == rd::type::kSecondaryCutJoint || fixed || rd::is_null(member)) {
         return;
     }
     int32_t end_status = 0;

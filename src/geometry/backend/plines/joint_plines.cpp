@@ -11,7 +11,6 @@
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -50,7 +49,7 @@ int32_t axis_offset(std::span<const int32_t, 2> element, std::span<const int32_t
     rd::Ref axis{};
     rd::Ref set{};
     GTNAID(key, axis, set);
-    if (rd::is_null_reference(axis) || rd::is_null_reference(pline)) return 0;
+    if (rd::is_null(axis) || rd::is_null(pline)) return 0;
     std::array<float, 3> shift{};
     float angle = 0.0F;
     int32_t status = 0;
@@ -84,7 +83,7 @@ void GTJPLE(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
     std::array<float, 3> start{};
     GTJPLS(joint, type, pline, start, status);
     if (status != 0) return;
-    if (type == pline_types::kPrimaryCutJoint) {
+    if (type == rd::type::kPrimaryCutJoint) {
         // The joint's p-line ends where it starts: it has no length of its own.
         std::copy(start.begin(), start.end(), point.begin());
     } else {
@@ -95,7 +94,7 @@ void GTJPLE(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
         GJTORG(joint, type, origin, status);
         if (status != 0) return;
         const DB_StackGuard keep;
-        rd::go_to_reference(joint);
+        rd::go_to(joint);
         float length = 0.0F;
         rd::real(rd::code::kPlaneDistance, length);
         // A joint without a cutting plane of its own is cut square to its axis.
@@ -111,26 +110,26 @@ void GTNAEN(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     const RoutineTrace<kLibrariesFlag> trace("pllib/GTNAEN");
     status = 0;
     if (pline_cache_get_axis_end(key_of(element), type, point) != 0) return;
-    if (pline_types::is_member_type(type)) {
+    if (rd::is_member(type)) {
         int32_t key = 0;
         rd::Ref axis{};
         rd::Ref set{};
         GTNAID(key, axis, set);
         GTSPLE(element, axis, point, status);
-    } else if (pline_types::is_joint_type(type)) {
+    } else if (rd::is_joint(type)) {
         std::array<float, 3> origin{};
         GJTORG(element, type, origin, status);
         std::array<float, 3> direction{};
         if (status == 0) GNADIR(element, type, direction, status);
         if (status != 0) return;
         const DB_StackGuard keep;
-        rd::go_to_reference(element);
+        rd::go_to(element);
         float length = 0.0F;
         rd::real(rd::code::kPlaneDistance, length);
         rd::Ref member{};
         rd::Ref owner{};
-        if (length != 0.0F && rd::read_reference(rd::code::kAttached, member) && !rd::is_null_reference(member) &&
-            rd::read_reference(name_code("OWNER"), owner)) {
+        if (length != 0.0F && rd::reference(rd::code::kAttached, member) && !rd::is_null(member) &&
+            rd::reference(name_code("OWNER"), owner)) {
             std::array<float, 3> dq{};
             int32_t failed = 0;
             GSCDIR(member, dq, failed);
@@ -155,10 +154,10 @@ void PIPLST(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLST");
     std::fill(point.begin(), point.end(), 0.0F);
     const rd::Ref self = rd::current_reference();
-    const int32_t type = rd::current_element_type();
-    if (pline_types::is_member_type(type)) {
+    const int32_t type = rd::current_type();
+    if (rd::is_member(type)) {
         GTSPLS(self, pline, point, status);
-    } else if (pline_types::is_joint_type(type)) {
+    } else if (rd::is_joint(type)) {
         GTJPLS(self, type, pline, point, status);
     } else {
         status = kPlineUnsuitableElement;
@@ -169,10 +168,10 @@ void PIPLEN(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLEN");
     std::fill(point.begin(), point.end(), 0.0F);
     const rd::Ref self = rd::current_reference();
-    const int32_t type = rd::current_element_type();
-    if (pline_types::is_member_type(type)) {
+    const int32_t type = rd::current_type();
+    if (rd::is_member(type)) {
         GTSPLE(self, pline, point, status);
-    } else if (pline_types::is_joint_type(type)) {
+    } else if (rd::is_joint(type)) {
         GTJPLE(self, type, pline, point, status);
     } else {
         status = kPlineUnsuitableElement;
@@ -182,8 +181,8 @@ void PIPLEN(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_
 void PINAEN(std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PINAEN");
     std::fill(point.begin(), point.end(), 0.0F);
-    const int32_t type = rd::current_element_type();
-    if (!pline_types::is_member_type(type) && !pline_types::is_joint_type(type)) {
+    const int32_t type = rd::current_type();
+    if (!rd::is_member(type) && !rd::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -195,14 +194,14 @@ void JPLPOS(std::span<const int32_t, 2> member, std::span<const int32_t, 2> plin
             std::span<const float, 3> normal, std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/JPLPOS");
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(member)) {
+    if (!rd::go_to(member)) {
         status = kPlineDataMissing;
         return;
     }
     // The member's own axis stands in for a p-line that cannot be formed.
     ml::SpaceLine line;
     status = ml::pline_line(member, pline, line);
-    if (status != 0 && !rd::is_null_reference(pline)) status = ml::pline_line(member, rd::Ref{}, line);
+    if (status != 0 && !rd::is_null(pline)) status = ml::pline_line(member, rd::Ref{}, line);
     if (status != 0) return;
     const bool at_end = end == 2;
     std::array<float, 3> at{};
@@ -217,7 +216,7 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     const RoutineTrace<kLibrariesFlag> trace("pllib/PICOFF");
     const DB_StackGuard keep;
     status = 0;
-    if (rd::type_of(member) != pline_types::kGenericSection) {
+    if (rd::type_of(member) != rd::type::kGenericSection) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -225,7 +224,7 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     {
         const DB_StackGuard member_kept;
         int32_t climbed = 0;
-        if (rd::go_to_reference(member)) CLIMBA(rd::code::kPosition, climbed);
+        if (rd::go_to(member)) CLIMBA(rd::code::kPosition, climbed);
         db_clear_error();
         if (climbed == 0) positioned = rd::current_reference();
     }
@@ -233,11 +232,11 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     int32_t failed = 0;
     CSTRAM(t, fixing, positioned, failed);
     db_clear_error();
-    if (!rd::go_to_reference(fixing)) {
+    if (!rd::go_to(fixing)) {
         status = kPlineDataMissing;
         return;
     }
-    if (rd::current_element_type() != pline_types::kFixing) {
+    if (rd::current_type() != rd::type::kFixing) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -251,29 +250,29 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     const rd::Mat3 m = mathlib::load(std::span<const float, 9>(orientation));
     const rd::Vec3 q = mathlib::multiply_transposed(m, mathlib::load(direction));
     rd::Ref owner{};
-    rd::read_reference(name_code("OWNER"), owner);
-    const rd::Vec3 r = rd::type_of(owner) == pline_types::kPrimaryNode ? rd::Vec3{0.0F, 0.0F, 1.0F}
+    rd::reference(name_code("OWNER"), owner);
+    const rd::Vec3 r = rd::type_of(owner) == rd::type::kPrimaryNode ? rd::Vec3{0.0F, 0.0F, 1.0F}
                                                                 : mathlib::multiply_transposed(m, {0.0F, 0.0F, 1.0F});
     rd::Vec3 shift{};
     {
         int32_t key = 0;
-        rd::read_integer(rd::code::kSecondKey, key);
+        rd::integer(rd::code::kSecondKey, key);
         rd::Ref pline{};
         rd::Ref set{};
         if (key != 0) GTPLID(key, pline, set);
-        if (!rd::is_null_reference(pline) && axis_offset(fixing, pline, shift) != 0) shift = {};
+        if (!rd::is_null(pline) && axis_offset(fixing, pline, shift) != 0) shift = {};
     }
     float distance = 0.0F;
     rd::real(rd::code::kPlaneDistance, distance);
     std::array<float, 3> fixing_point{};
     status = stored_meeting(shift, r, mathlib::scale(r, distance), q, fixing_point);
     if (status != 0) return;
-    if (!rd::go_to_reference(member)) {
+    if (!rd::go_to(member)) {
         status = kPlineDataMissing;
         return;
     }
     int32_t key = 0;
-    rd::read_integer(end_flag ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
+    rd::integer(end_flag ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
     const rd::Ref pline = ml::pline_or_neutral_axis(key);
     const int32_t end = end_flag ? 1 : 2;
     std::array<float, 3> p{};

@@ -11,7 +11,7 @@ int32_t keyed_axes(const Ref& section, int32_t key, const Vec3& fallback, Vec3& 
     member_lines::SpaceLine line;
     int32_t status = 0;
     if (key == kStartDirectionKey || key == kEndDirectionKey) {
-        if (!three_reals(key, z)) return kPlineDataMissing;
+        if (!three(key, z)) return kPlineDataMissing;
         const Ref none{};
         status = member_lines::pline_line(section, none, line);
         if (status != 0) return status;
@@ -31,7 +31,7 @@ int32_t keyed_axes(const Ref& section, int32_t key, const Vec3& fallback, Vec3& 
     status = member_lines::pline_line(section, pline, line);
     if (status != 0) return status;
     reference = line.z_start;
-    if (!is_null_reference(pline)) {
+    if (!is_null(pline)) {
         z = line.y_start;
         return 0;
     }

@@ -7,7 +7,6 @@
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -34,12 +33,12 @@ int32_t secondary_joint_extent(std::span<const int32_t, 2> member, int32_t type,
     rd::Ref section{};
     {
         const DB_StackGuard keep;
-        if (!rd::go_to_reference(joint) || !rd::go_to_owner() || !rd::go_to_owner()) return kOtherLineMissing;
+        if (!rd::go_to(joint) || !rd::go_to_owner() || !rd::go_to_owner()) return kOtherLineMissing;
         section = rd::current_reference();
     }
     const DB_StackGuard keep;
-    rd::go_to_reference(section);
-    const int32_t section_type = rd::current_element_type();
+    rd::go_to(section);
+    const int32_t section_type = rd::current_type();
     int32_t key = 0;
     rd::Ref pline{};
     rd::Ref set{};
@@ -70,7 +69,7 @@ int32_t node_extent(std::span<const int32_t, 2> member, int32_t type, const rd::
     rd::Vec3 position{};
     {
         const DB_StackGuard keep;
-        if (!rd::go_to_reference(node) || !rd::three_reals(rd::code::kNodePosition, position)) return kPlineDataMissing;
+        if (!rd::go_to(node) || !rd::three(rd::code::kNodePosition, position)) return kPlineDataMissing;
     }
     std::array<float, 12> t{};
     int32_t status = 0;
@@ -141,7 +140,7 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
             int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GTMLEX");
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(element)) {
+    if (!rd::go_to(element)) {
         status = kPlineDataMissing;
         return;
     }
@@ -155,34 +154,34 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
     if (status != 0) return;
     const bool at_start = end == 1;
     rd::Ref connection{};
-    rd::read_reference(at_start ? rd::code::kStartConnection : rd::code::kEndConnection, connection);
+    rd::reference(at_start ? rd::code::kStartConnection : rd::code::kEndConnection, connection);
     int32_t connected = rd::type_of(connection);
-    if (connected == pline_types::kSubJoint) {
+    if (connected == rd::type::kSubJoint) {
         const DB_StackGuard keep_joint;
-        rd::go_to_reference(connection);
+        rd::go_to(connection);
         rd::Ref owner{};
-        if (rd::read_reference(name_code("OWNER"), owner)) connection = owner;
+        if (rd::reference(name_code("OWNER"), owner)) connection = owner;
         connected = rd::type_of(connection);
     }
     rd::Vec3 found{};
-    if (pline_types::is_primary_joint_type(connected)) {
+    if (rd::is_primary_joint(connected)) {
         rd::Ref node{};
         {
             const DB_StackGuard keep_joint;
-            rd::go_to_reference(connection);
-            rd::read_reference(name_code("OWNER"), node);
+            rd::go_to(connection);
+            rd::reference(name_code("OWNER"), node);
         }
         status = node_extent(element, type, node, line, found);
-    } else if (pline_types::is_secondary_joint_type(connected)) {
+    } else if (rd::is_secondary_joint(connected)) {
         status = secondary_joint_extent(element, type, connection, line, found);
-    } else if (connected == pline_types::kFixing) {
+    } else if (connected == rd::type::kFixing) {
         rd::Ref node{};
         {
             const DB_StackGuard keep_fixing;
-            rd::go_to_reference(connection);
-            rd::read_reference(name_code("OWNER"), node);
+            rd::go_to(connection);
+            rd::reference(name_code("OWNER"), node);
         }
-        status = rd::type_of(node) == pline_types::kPrimaryNode ? node_extent(element, type, node, line, found)
+        status = rd::type_of(node) == rd::type::kPrimaryNode ? node_extent(element, type, node, line, found)
                                                               : kPlineDataMissing;
     } else {
         std::array<float, 3> member_start{};
@@ -195,8 +194,8 @@ void GTMLEX(std::span<const int32_t, 2> element, int32_t type, int32_t end, std:
 
 void PIMLEX(int32_t end, std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIMLEX");
-    const int32_t type = rd::current_element_type();
-    if (!pline_types::is_member_type(type)) {
+    const int32_t type = rd::current_type();
+    if (!rd::is_member(type)) {
         status = kPlineUnsuitableElement;
         return;
     }

@@ -11,7 +11,6 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -38,8 +37,8 @@ std::array<float, 12> identity_transform() {
 // itself, or for a type that carries no position of its own the nearest
 // owner on which the position is valid. The stack is left where it got to.
 int32_t positioned(std::span<const int32_t, 2> element, int32_t type, rd::Ref& out) {
-    if (!rd::go_to_reference(element)) return kPlineDataMissing;
-    if (rd::current_element_type() != type) return kPlineUnsuitableElement;
+    if (!rd::go_to(element)) return kPlineDataMissing;
+    if (rd::current_type() != type) return kPlineUnsuitableElement;
     if (IFCOMP(type) > 0) {
         int32_t climbed = 0;
         CLIMBA(rd::code::kPosition, climbed);
@@ -47,15 +46,15 @@ int32_t positioned(std::span<const int32_t, 2> element, int32_t type, rd::Ref& o
         if (climbed != 0) return kPlineDataMissing;
     }
     out = rd::current_reference();
-    return rd::is_null_reference(out) ? kPlineDataMissing : 0;
+    return rd::is_null(out) ? kPlineDataMissing : 0;
 }
 
 // The owning structure of an element; null when there is none.
 rd::Ref owning_structure(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(element)) return {};
+    if (!rd::go_to(element)) return {};
     int32_t status = 0;
-    CLIMB(pline_types::kStructure, status);
+    CLIMB(rd::type::kStructure, status);
     db_clear_error();
     return status == 0 ? rd::current_reference() : rd::Ref{};
 }
@@ -66,11 +65,11 @@ void GSNPOS(std::span<const int32_t, 2> node, std::span<float, 3> position, int3
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSNPOS");
     const DB_StackGuard keep;
     status = 0;
-    if (!rd::go_to_reference(node)) {
+    if (!rd::go_to(node)) {
         status = kPlineDataMissing;
         return;
     }
-    if (rd::current_element_type() != pline_types::kSecondaryNode) {
+    if (rd::current_type() != rd::type::kSecondaryNode) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -111,10 +110,10 @@ void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform)
     std::copy(identity.begin(), identity.end(), transform.begin());
     const DB_StackGuard keep;
     rd::Ref attached{};
-    if (!rd::go_to_reference(element) || !rd::read_reference(rd::code::kAttached, attached) || rd::is_null_reference(attached)) return;
+    if (!rd::go_to(element) || !rd::reference(rd::code::kAttached, attached) || rd::is_null(attached)) return;
     const rd::Ref own = owning_structure(element);
     const rd::Ref other = owning_structure(attached);
-    if (rd::is_null_reference(own) || rd::is_null_reference(other) || own == other) return;
+    if (rd::is_null(own) || rd::is_null(other) || own == other) return;
     std::array<float, 12> between{};
     int32_t failed = 0;
     CSTRAM(between, own, other, failed);
@@ -132,7 +131,7 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
     const DB_StackGuard keep;
     status = 0;
     rd::Ref member{};
-    if (!rd::go_to_reference(joint) || !rd::read_reference(rd::code::kAttached, member) || rd::is_null_reference(member)) {
+    if (!rd::go_to(joint) || !rd::reference(rd::code::kAttached, member) || rd::is_null(member)) {
         status = kNoAttachedMember;
         return;
     }
@@ -142,8 +141,8 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
         return;
     }
     int32_t end_status = 0;
-    const bool at_start = member_type == pline_types::kSection && STACON(joint, member, end_status);
-    if (member_type != pline_types::kSection || end_status != 0) {
+    const bool at_start = member_type == rd::type::kSection && STACON(joint, member, end_status);
+    if (member_type != rd::type::kSection || end_status != 0) {
         status = kNoAttachedMember;
         return;
     }
@@ -152,7 +151,7 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
     float x = 0.0F;
     float y = 0.0F;
     int32_t failed = 0;
-    rd::go_to_reference(joint);
+    rd::go_to(joint);
     GJTORI(joint, type, own, failed);
     if (failed == 0) GNAORI(joint, own, frame, x, y, failed);
     std::array<float, 3> axis{};

@@ -8,8 +8,8 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/joint_frames.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_context.h"
@@ -19,11 +19,10 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
-using section_frame_reads::Vec3;
+namespace types = pline_reads::type;
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoOffset = 0.001F;
-constexpr float kNoTaper = 0.01F;
+constexpr float kPlineChangeNoTaper = 0.01F;
 
 enum RecordField : std::size_t { kX = 0, kY = 1, kAngle = 2, kDx = 3, kDy = 4 };
 
@@ -117,12 +116,12 @@ void GPLSOF(std::span<const int32_t, 2> element, ConstPlineRecord joint_line, Co
         angle = 0.0F;
         return;
     }
-    const Vec3 s = mathlib::load(section_start);
+    const mathlib::Vec3 s = mathlib::load(section_start);
     const float length = static_cast<float>(mathlib::length(mathlib::subtract(mathlib::load(section_end), s)));
     const float ox = p[kX] - joint_line[kX];
     const float oy = p[kY] - joint_line[kY];
-    const Vec3 d1{ox, oy, 0.0F};
-    const Vec3 d2{p[kDx] + ox - joint_line[kDx], p[kDy] + oy - joint_line[kDy], length};
+    const mathlib::Vec3 d1{ox, oy, 0.0F};
+    const mathlib::Vec3 d2{p[kDx] + ox - joint_line[kDx], p[kDy] + oy - joint_line[kDy], length};
     const mathlib::Mat3 r = mathlib::load(neutral_orientation);
     mathlib::store(pline_start, mathlib::add(s, mathlib::multiply(r, d1)));
     mathlib::store(pline_end, mathlib::add(s, mathlib::multiply(r, d2)));
@@ -135,8 +134,8 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPLOFF");
     std::array<float, 5> p{};
     CSTCAT(element);
-    Vec3 offset{};
-    Vec3 change{};
+    mathlib::Vec3 offset{};
+    mathlib::Vec3 change{};
     if (read_record(pline, p) == 0) {
         offset = {p[kX] - reference[kX], p[kY] - reference[kY], 0.0F};
         change = {p[kDx] - reference[kDx], p[kDy] - reference[kDy], 0.0F};
@@ -147,9 +146,9 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     }
     float f1 = 0.0F;
     float f2 = 0.0F;
-    const Vec3 b = mathlib::load(base);
+    const mathlib::Vec3 b = mathlib::load(base);
     const double run = mathlib::length(mathlib::subtract(mathlib::load(far), b));
-    if (mathlib::length(change) > kNoTaper && run > 0.0) {
+    if (mathlib::length(change) > kPlineChangeNoTaper && run > 0.0) {
         f1 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point1))) / run);
         f2 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point2))) / run);
     }
@@ -177,22 +176,19 @@ void GPLOF3(std::span<const int32_t, 2> element, float fraction, std::span<const
     std::array<float, 2> flat{};
     GPLOF2(element, fraction, pline1, pline2, flat, angle, status);
     if (status != 0) return;
-    const Vec3 local{flat[0], flat[1], 0.0F};
+    const mathlib::Vec3 local{flat[0], flat[1], 0.0F};
     if (mathlib::length(local) <= kNoOffset) return;
     const int32_t type = current_element_type();
-    std::array<float, 9> frame{};
-    std::copy(mathlib::kIdentity.begin(), mathlib::kIdentity.end(), frame.begin());
-    std::array<float, 9> turned = frame;
+    std::array<float, 9> turned{};
+    mathlib::store(turned, mathlib::kIdentity);
     float x = 0.0F;
     float y = 0.0F;
     if (type == types::kSection) {
         std::array<float, 3> s{};
-        std::array<float, 3> e{};
-        GSCORI(element, frame, s, e, status);
-        if (status == 0) GJLORI(element, frame, turned, x, y, status);
-    } else if (types::is_joint_type(type)) {
-        GJTORI(element, type, frame, status);
-        if (status == 0) GNAORI(element, frame, turned, x, y, status);
+        status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::joint_line, turned, x, y,
+                                                       s);
+    } else if (pline_reads::is_joint(type)) {
+        status = profile_frames::joint_profile_frame(element, type, turned, x, y);
     } else if (type != types::kFixing) {
         status = kPlineUnsuitableElement;
     }
@@ -206,7 +202,7 @@ void PIPOF3(std::span<const int32_t, 2> pline1, std::span<const int32_t, 2> plin
     std::fill(offset.begin(), offset.end(), 0.0F);
     angle = 0.0F;
     const int32_t type = current_element_type();
-    if (type != types::kSection && !types::is_joint_type(type)) {
+    if (type != types::kSection && !pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }

@@ -6,7 +6,6 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/segment_picking.h"
 #include "geometry/backend/section_frames.h"
@@ -101,17 +100,17 @@ bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point,
     int32_t key = 0;
     rd::Ref set{};
     rd::Ref line{pline[0], pline[1]};
-    if (rd::is_null_reference(line)) GTJLID(key, line, set);
+    if (rd::is_null(line)) GTJLID(key, line, set);
     rd::Ref spine{};
     for (const rd::Ref& member : rd::members_of(rd::current_reference())) {
-        if (rd::type_of(member) == pline_types::kSpine) {
+        if (rd::type_of(member) == rd::type::kSpine) {
             spine = member;
             break;
         }
     }
     bool taken = false;
     for (const rd::Ref& member : rd::members_of(spine)) {
-        if (rd::type_of(member) != pline_types::kSpinePoint) continue;
+        if (rd::type_of(member) != rd::type::kSpinePoint) continue;
         SpineSegment segment;
         int32_t failed = 0;
         GSGPLD(member, line, false, segment, failed);
@@ -131,7 +130,7 @@ bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point,
             second = best;
         }
     }
-    status = rd::is_null_reference(spine) ? kPlineDataMissing : 0;
+    status = rd::is_null(spine) ? kPlineDataMissing : 0;
     return taken;
 }
 
@@ -186,8 +185,8 @@ void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, 
             float& second, float& best2, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GVECPL");
     status = 0;
-    const int32_t type = rd::current_element_type();
-    if (type == pline_types::kGenericSection) {
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kGenericSection) {
         rd::Ref used{};
         if (generic_candidate(pline, mathlib::load(point), mathlib::load(direction), flags, best, best2, used, along,
                               second, status)) {
@@ -195,7 +194,7 @@ void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, 
         }
         return;
     }
-    if (type != pline_types::kSection) {
+    if (type != rd::type::kSection) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -217,7 +216,7 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
     rd::Ref set{};
     GTNAID(key, axis, set);
     bool found = false;
-    if (!rd::is_null_reference(set) && MDBTYP(set) == kCatalogueDatabase) {
+    if (!rd::is_null(set) && MDBTYP(set) == kCatalogueDatabase) {
         for (const rd::Ref& pline : rd::members_of(set)) {
             const float before = best;
             int32_t tried = 0;

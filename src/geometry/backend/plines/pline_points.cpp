@@ -10,7 +10,6 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -60,10 +59,10 @@ bool connected(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
     rd::Ref start{};
     rd::Ref end{};
-    if (!rd::go_to_reference(element)) return false;
-    rd::read_reference(rd::code::kStartConnection, start);
-    rd::read_reference(rd::code::kEndConnection, end);
-    return !rd::is_null_reference(start) || !rd::is_null_reference(end);
+    if (!rd::go_to(element)) return false;
+    rd::reference(rd::code::kStartConnection, start);
+    rd::reference(rd::code::kEndConnection, end);
+    return !rd::is_null(start) || !rd::is_null(end);
 }
 
 void section_point(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool from_end,
@@ -180,17 +179,17 @@ void GPLDPC(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPLDPC");
     const DB_StackGuard keep;
     mode = normal_mode(mode);
-    if (!rd::go_to_reference(element)) {
+    if (!rd::go_to(element)) {
         status = kPlineDataMissing;
         return;
     }
-    const int32_t type = rd::current_element_type();
-    if (type == pline_types::kSection) {
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kSection) {
         section_point(element, pline, from_end, mode, proportion, distance, position, orientation, y, z, along,
                       status);
         if (status == 0) std::copy(element.begin(), element.end(), element_used.begin());
-    } else if (type == pline_types::kGenericSection || type == pline_types::kSpine || type == pline_types::kSpinePoint ||
-               type == pline_types::kCurve || type == pline_types::kJointLineDatum || type == pline_types::kPlineDatum) {
+    } else if (type == rd::type::kGenericSection || type == rd::type::kSpine || type == rd::type::kSpinePoint ||
+               type == rd::type::kCurve || type == rd::type::kJointLineDatum || type == rd::type::kPlineDatum) {
         generic_section_point(element, pline, from_end, mode, spine, proportion, distance, position, orientation, y,
                               z, element_used, along, status);
     } else {
@@ -208,24 +207,24 @@ void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> sec
     const RoutineTrace<kLibrariesFlag> trace("pllib/PAPDAT");
     const DB_StackGuard keep;
     mode = normal_mode(mode);
-    if (!rd::go_to_reference(element)) {
+    if (!rd::go_to(element)) {
         status = kPlineDataMissing;
         return;
     }
-    const int32_t type = rd::current_element_type();
-    if (key == kMemberLinePseudoKey && pline_types::is_member_type(type)) mode = kPlineModeMemberLine;
+    const int32_t type = rd::current_type();
+    if (key == kMemberLinePseudoKey && rd::is_member(type)) mode = kPlineModeMemberLine;
     rd::Ref pline{};
     rd::Ref set{};
     PIPLID(key, pline, set, status);
     if (status != 0) {
         int32_t joint_line = 0;
-        if (!rd::read_integer(rd::code::kJointLineKey, joint_line) || joint_line == 0) joint_line = kOwnAxisKey;
+        if (!rd::integer(rd::code::kJointLineKey, joint_line) || joint_line == 0) joint_line = kOwnAxisKey;
         if (key != kOwnAxisKey && key != joint_line) return;
         pline = {};
         status = 0;
     }
     std::copy(pline.begin(), pline.end(), pline_used.begin());
-    if (type == pline_types::kFixing) {
+    if (type == rd::type::kFixing) {
         int32_t found = 0;
         rd::Ref axis{};
         GTNAID(found, axis, set);
@@ -246,7 +245,7 @@ void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> sec
     GPLDPC(on, pline, from_end, mode, spine, proportion, distance, position, orientation, y, z, element_used, along,
            status);
     if (status == 0) return;
-    rd::go_to_reference(element);
+    rd::go_to(element);
     int32_t failed = 0;
     GTJPLS(element, type, pline, position, failed);
     if (failed != 0) return;
@@ -290,7 +289,7 @@ void PLOF(std::span<const int32_t, 2> element, int32_t passed, std::span<const i
         rd::Ref pline{};
         rd::Ref set{};
         int32_t failed = 0;
-        if (rd::go_to_reference(element)) PINAID(key, pline, set, failed);
+        if (rd::go_to(element)) PINAID(key, pline, set, failed);
         return key;
     };
     if (key1 == 0) key1 = neutral_axis_key();

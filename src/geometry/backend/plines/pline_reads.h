@@ -1,17 +1,14 @@
 #pragma once
 // The reads of the current element that the joint, point and transform
-// routines of the p-lines share beside those of the navigation and the
-// section frames, each clearing the kernel error it meets and answering
-// whether it worked, and the moves they make. References are the kernel's
-// two words.
+// routines of the p-lines share, each clearing the kernel error it meets and
+// answering whether it worked, and the moves they make. References are the
+// kernel's two words.
 // Implemented in pline_reads.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "database/changes/dbgenlib/current_element_reads.h"
-#include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/values/mathlib_arith.h"
 #include "system/text/name_codes.h"
 
@@ -20,18 +17,6 @@ namespace krv::pline_reads {
 using Ref = std::array<int32_t, 2>;
 using mathlib::Mat3;
 using mathlib::Vec3;
-
-// The reads and moves shared with the navigation and the section frames.
-using krv::current_element_type;
-using krv::current_reference;
-using krv::go_to_reference;
-using krv::is_null_reference;
-using krv::read_integer;
-using krv::read_reference;
-using section_frame_reads::beta_radians;
-using section_frame_reads::three_reals;
-using section_frame_reads::turned_about_z;
-using section_frame_reads::type_of;
 
 // The attributes read, by role.
 namespace code {
@@ -58,18 +43,81 @@ inline constexpr int32_t kEndConnection = name_code("JOIE");
 inline constexpr int32_t kNodeDistance = name_code("ZDIS");
 }  // namespace code
 
+// The element types told apart.
+namespace type {
+inline constexpr int32_t kSection = name_code("SCTN");
+inline constexpr int32_t kGenericSection = name_code("GENSEC");
+inline constexpr int32_t kSpine = name_code("SPINE");
+inline constexpr int32_t kSpinePoint = name_code("POINSP");
+inline constexpr int32_t kCurve = name_code("CURVE");
+inline constexpr int32_t kJointLineDatum = name_code("JLDATU");
+inline constexpr int32_t kPlineDatum = name_code("PLDATU");
+inline constexpr int32_t kPrimaryJoint = name_code("PJOI");
+inline constexpr int32_t kPrimaryCutJoint = name_code("PCOJ");
+inline constexpr int32_t kSecondaryJoint = name_code("SJOI");
+inline constexpr int32_t kSecondaryCutJoint = name_code("SCOJ");
+inline constexpr int32_t kSubJoint = name_code("SUBJ");
+inline constexpr int32_t kFitting = name_code("FITT");
+inline constexpr int32_t kCompoundFitting = name_code("CMFI");
+inline constexpr int32_t kPanelFitting = name_code("PFIT");
+inline constexpr int32_t kCopiedFitting = name_code("COFI");
+inline constexpr int32_t kCompoundPanelFitting = name_code("CMPF");
+inline constexpr int32_t kSubFitting = name_code("SBFI");
+inline constexpr int32_t kFixing = name_code("FIXING");
+inline constexpr int32_t kPrimaryNode = name_code("PNOD");
+inline constexpr int32_t kSecondaryNode = name_code("SNOD");
+inline constexpr int32_t kStructure = name_code("STRU");
+inline constexpr int32_t kLinearJoint = name_code("PALJ");
+inline constexpr int32_t kSpecificationComponent = name_code("SPCO");
+inline constexpr int32_t kCataloguePline = name_code("PLIN");
+}  // namespace type
+
+// The kernel's member moves.
+namespace move {
+inline constexpr int32_t kFirstMember = 11547609;
+inline constexpr int32_t kLastMember = 938991;
+inline constexpr int32_t kNextMember = 942746;
+inline constexpr int32_t kPreviousMember = 968614;
+}  // namespace move
+
+// The five joint types; SCTN or GENSEC; PJOI or PCOJ; SJOI or SCOJ.
+bool is_joint(int32_t t);
+bool is_member(int32_t t);
+bool is_primary_joint(int32_t t);
+bool is_secondary_joint(int32_t t);
+// The spine and the parts of it that stand for their generic section.
+bool is_spine_part(int32_t t);
+
+bool is_null(std::span<const int32_t, 2> r);
+
+// The current element's type; 0 when it cannot be read.
+int32_t current_type();
+// The current element's reference; null when it cannot be read.
+Ref current_reference();
+// Makes the element current; false when it cannot be reached.
+bool go_to(std::span<const int32_t, 2> r);
 // Makes the owner current; false when there is none.
 bool go_to_owner();
+// The type of an element, the current element kept; 0 when unreachable.
+int32_t type_of(std::span<const int32_t, 2> r);
 
 // The element's members in member order; the current element kept.
 std::vector<Ref> members_of(std::span<const int32_t, 2> r);
 
+bool integer(int32_t code, int32_t& out);
 bool real(int32_t code, float& out);
 bool logical(int32_t code, bool& out);
+bool reference(int32_t code, Ref& out);
+// Exactly three reals; out untouched otherwise.
+bool three(int32_t code, Vec3& out);
 
 // A direction attribute, or the fallback when it cannot be read or is null.
 Vec3 direction_or(int32_t code, const Vec3& fallback);
 
+// The beta attribute (hundredths of a degree) in radians; 0 when unread.
+float beta_radians();
+// X and Y of the frame turned about Z by angle radians, Z kept.
+Mat3 turned_about_z(const Mat3& m, float angle);
 // The up rule of sections and joints: world Z, or world Y for a direction
 // with no horizontal part.
 Vec3 up_reference(const Vec3& direction);

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/spine_parts.h"
-#include "geometry/backend/spine_segments.h"
 #include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "geometry/values/mathlib_transforms.h"

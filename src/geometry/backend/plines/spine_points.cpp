@@ -8,7 +8,6 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/backend/pline_statuses.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/backend/spine_segments.h"
@@ -51,7 +50,7 @@ struct SpinePoint {
 std::vector<rd::Ref> spine_points_of(const rd::Ref& spine) {
     std::vector<rd::Ref> points;
     for (const rd::Ref& member : rd::members_of(spine)) {
-        if (rd::type_of(member) == pline_types::kSpinePoint) points.push_back(member);
+        if (rd::type_of(member) == rd::type::kSpinePoint) points.push_back(member);
     }
     return points;
 }
@@ -59,14 +58,14 @@ std::vector<rd::Ref> spine_points_of(const rd::Ref& spine) {
 // The generic section at or above the current element, made current.
 bool to_generic_section() {
     int32_t climbed = 0;
-    CLIMB(pline_types::kGenericSection, climbed);
+    CLIMB(rd::type::kGenericSection, climbed);
     db_clear_error();
     return climbed == 0;
 }
 
 rd::Ref first_spine(const rd::Ref& section) {
     for (const rd::Ref& member : rd::members_of(section)) {
-        if (rd::type_of(member) == pline_types::kSpine) return member;
+        if (rd::type_of(member) == rd::type::kSpine) return member;
     }
     return {};
 }
@@ -78,7 +77,7 @@ bool segment_index(const rd::Ref& spine, const rd::Ref& element, const std::vect
     std::size_t point = 0;
     bool seen = false;
     for (const rd::Ref& member : members) {
-        const bool is_point = rd::type_of(member) == pline_types::kSpinePoint;
+        const bool is_point = rd::type_of(member) == rd::type::kSpinePoint;
         if (member == element) {
             if (!is_point && !seen) return false;
             index = is_point ? point : point - 1;
@@ -100,46 +99,46 @@ bool spine_ends(const rd::Ref& section, rd::Vec3& first, rd::Vec3& last) {
     const std::vector<rd::Ref> points = spine_points_of(first_spine(section));
     if (points.empty()) return false;
     const DB_StackGuard keep;
-    return rd::go_to_reference(points.front()) && rd::three_reals(rd::code::kPosition, first) && rd::go_to_reference(points.back()) &&
-           rd::three_reals(rd::code::kPosition, last);
+    return rd::go_to(points.front()) && rd::three(rd::code::kPosition, first) && rd::go_to(points.back()) &&
+           rd::three(rd::code::kPosition, last);
 }
 
 int32_t spine_point(const rd::Ref& element, const SpineRequest& given, std::vector<rd::Ref>& datums, SpinePoint& point) {
     const DB_StackGuard keep;
-    if (!rd::go_to_reference(element)) return kPlineDataMissing;
-    const int32_t type = rd::current_element_type();
-    if (type == pline_types::kPlineDatum) return datum_point(element, given, datums, point);
-    if (type != pline_types::kGenericSection && type != pline_types::kSpine && type != pline_types::kSpinePoint &&
-        type != pline_types::kCurve) {
-        return type == pline_types::kJointLineDatum ? kPlineDataMissing : kPlineUnsuitableElement;
+    if (!rd::go_to(element)) return kPlineDataMissing;
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kPlineDatum) return datum_point(element, given, datums, point);
+    if (type != rd::type::kGenericSection && type != rd::type::kSpine && type != rd::type::kSpinePoint &&
+        type != rd::type::kCurve) {
+        return type == rd::type::kJointLineDatum ? kPlineDataMissing : kPlineUnsuitableElement;
     }
     if (!to_generic_section()) return kPlineDataMissing;
     const rd::Ref section = rd::current_reference();
     const float beta = rd::beta_radians();
     SpineRequest request = given;
-    if (rd::is_null_reference(request.pline)) {
+    if (rd::is_null(request.pline)) {
         int32_t key = 0;
         rd::Ref set{};
         GTJLID(key, request.pline, set);
     }
-    const rd::Ref spine = type == pline_types::kGenericSection ? first_spine(section)
-                      : type == pline_types::kSpine        ? element
+    const rd::Ref spine = type == rd::type::kGenericSection ? first_spine(section)
+                      : type == rd::type::kSpine        ? element
                                                         : rd::Ref{};
     rd::Ref owner_spine = spine;
-    if (rd::is_null_reference(owner_spine)) {
+    if (rd::is_null(owner_spine)) {
         const DB_StackGuard at_part;
-        rd::go_to_reference(element);
+        rd::go_to(element);
         int32_t climbed = 0;
-        CLIMB(pline_types::kSpine, climbed);
+        CLIMB(rd::type::kSpine, climbed);
         db_clear_error();
         if (climbed == 0) owner_spine = rd::current_reference();
     }
-    if (rd::is_null_reference(owner_spine)) return kPlineDataMissing;
+    if (rd::is_null(owner_spine)) return kPlineDataMissing;
     const std::vector<rd::Ref> points = spine_points_of(owner_spine);
     if (points.size() < 2) return kPlineDataMissing;
     std::size_t first = 0;
     std::size_t last = points.size() - 1;
-    if (type == pline_types::kSpinePoint || type == pline_types::kCurve) {
+    if (type == rd::type::kSpinePoint || type == rd::type::kCurve) {
         if (!segment_index(owner_spine, element, points, first)) return kPlineDataMissing;
         last = std::min(first + 1, points.size() - 1);
     }
@@ -219,10 +218,10 @@ int32_t datum_point(const rd::Ref& datum, const SpineRequest& request, std::vect
     if (std::find(datums.begin(), datums.end(), datum) != datums.end()) return kPlineDataMissing;
     datums.push_back(datum);
     int32_t key = 0;
-    rd::read_integer(kDatumKey, key);
+    rd::integer(kDatumKey, key);
     const rd::Vec3 y = rd::direction_or(kDatumY, {0.0F, 0.0F, 1.0F});
     rd::Ref referred{};
-    rd::read_reference(kDatumReference, referred);
+    rd::reference(kDatumReference, referred);
     if (!to_generic_section()) return kPlineDataMissing;
     const rd::Ref section = rd::current_reference();
     rd::Ref pline{};
@@ -303,9 +302,9 @@ void GPLDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> /*p
     const DB_StackGuard keep;
     status = 0;
     int32_t climbed = 0;
-    if (rd::go_to_reference(element)) CLIMB(pline_types::kGenericSection, climbed);
+    if (rd::go_to(element)) CLIMB(rd::type::kGenericSection, climbed);
     db_clear_error();
-    if (climbed != 0 || rd::current_element_type() != pline_types::kGenericSection) {
+    if (climbed != 0 || rd::current_type() != rd::type::kGenericSection) {
         status = kPlineDataMissing;
         return;
     }

@@ -221,7 +221,7 @@ void show_datums() {
     joint_line("--- datums");
     DGOTO(joint_element("/FRAME1"));
     const Ref section = make_member("GENSEC");
-    EXPECT_EQ(db_put_reference(pack_name("SPRE"), joint_element("/S1-TAPER-100X200")), 1) << db_last_error();
+    EXPECT_EQ(db_put_reference(pack_name("SPRE"), joint_element("/STEEL-TAPER-100X200")), 1) << db_last_error();
     const Ref first = make_member("PLDATU");
     EXPECT_EQ(db_put_integer(pack_name("PKEY"), pack_name("TAP")), 1) << db_last_error();
     DGOTO(section);
@@ -261,7 +261,7 @@ void show_bad_input() {
     const Ref point = make_member("SCTN");
     put_reals("POSS", {100, 0, 0});
     put_reals("POSE", {100, 0, 0});
-    EXPECT_EQ(db_put_reference(pack_name("SPRE"), joint_element("/S1-PROF-100X200")), 1) << db_last_error();
+    EXPECT_EQ(db_put_reference(pack_name("SPRE"), joint_element("/STEEL-100X200")), 1) << db_last_error();
     std::array<float, 3> p{};
     PAPPOS(point, 0, point, false, pack_name("NA"), 0.5F, 0.0F, false, 0, false, p, status);
     joint_line("zero length " + std::to_string(status) + " " + joint_numbers(p));
