@@ -1,14 +1,14 @@
 #include <cmath>
 
 #include "database/changes/frame_transforms.h"
-#include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/access_values.h"
+#include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
 #include "geometry/backend/section_frames.h"
-#include "geometry/backend/plines/joint_frames.h"
-#include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/pline_points.h"
 #include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "model/catalogue/catalogue_values.h"
