@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -18,9 +19,13 @@ constexpr int32_t kPointTraceLevel = 5;
 
 bool is_first(int32_t first) { return (first & 1) != 0; }
 
-// Takes the interval low .. high on axis i into box.
+// Takes the interval low .. high on axis i into box. A contribution that is
+// not a number makes the axis none, where a comparison would drop it and
+// leave a box that looks whole.
 void merge_interval(std::span<float, 6> box, std::size_t i, float low, float high, bool replace) {
-    if (replace) {
+    if (std::isnan(low) || std::isnan(high)) [[unlikely]] {
+        box[i] = box[i + 3] = std::numeric_limits<float>::quiet_NaN();
+    } else if (replace) {
         box[i] = low;
         box[i + 3] = high;
     } else {

@@ -37,6 +37,22 @@ TEST(BoxAccumulation, ACircleSquareToWorldZIsFlatAndMergesAfterTheFirst) {
     expect_box(box, {3, 3, 5, 7, 7, 10});
 }
 
+TEST(BoxAccumulation, APointThatIsNotANumberLeavesNoBox) {
+    Box box{};
+    int32_t first = -1;
+    MBXPOI(kIdentity, 1, 2, 3, box, first);
+    MBXPOI(kIdentity, std::nanf(""), 0, 0, box, first);
+    MBXPOI(kIdentity, 5, 5, 5, box, first);
+    // Mapped through the rotation, the NaN reaches every axis.
+    for (const float v : box) EXPECT_TRUE(std::isnan(v));
+    // A box merged with one that is not a number is none on that axis.
+    box = {0, 0, 0, 1, 1, 1};
+    first = 0;
+    MBXADD(box, Box{std::nanf(""), 0, 0, 2, 2, 2}, first);
+    EXPECT_TRUE(std::isnan(box[0]) && std::isnan(box[3]));
+    EXPECT_EQ(box[4], 2.0F);
+}
+
 TEST(BoxAccumulation, AnInvertedBoxIsCopiedFirstAndOnlyWidensLater) {
     Box box{};
     int32_t first = -1;
