@@ -52,11 +52,9 @@ void PISNPS(std::span<const int32_t, 2> /*element*/, std::span<float, 3> /*posit
 
 }  // namespace krv
 
-// ---- Loops, spines and generic sections ---------------------------------------------
-// Loops, spines and generic sections have no shapes yet: no loop holds a
-// vertex, and spine and section data are missing (their outputs untouched).
+// ---- Loops ---------------------------------------------------------------------
+// Loops have no shapes yet: no loop holds a vertex.
 #include "geometry/backend/loop_vertices.h"
-#include "geometry/backend/section_shapes.h"
 
 namespace krv {
 
@@ -66,15 +64,6 @@ void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
 }
 
 int32_t NLOOPT() { return 0; }
-
-void GSPINY(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*directions*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
-
-void GSGDAT(std::span<const int32_t, 2> /*element*/, std::span<float, 12> /*points*/,
-            std::span<float, 12> /*directions*/, int32_t& status) {
-    status = kPlineDataMissing;
-}
 
 }  // namespace krv
 

@@ -14,7 +14,7 @@
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_frames.h"
-#include "geometry/backend/section_shapes.h"
+#include "geometry/backend/plines/spine_segments.h"
 #include "geometry/values/boxlib/primitive_boxes.h"
 #include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"
@@ -219,14 +219,15 @@ void box_by_rule(Rule rule, int32_t type, std::span<const float, 12> t, std::spa
         }
         case Rule::curve: {
             const Ref own = boxes::reference_here();
-            std::array<float, 12> points{};
-            std::array<float, 12> directions{};
-            GSGDAT(own, points, directions, ierr);
+            SpineSegment segment;
+            GSGDAT(own, segment, ierr);
             boxes::failed();
             if (ierr != 0) return;
+            // The segment's box, as its two corners.
+            const std::array<float, 6>& b = segment.box;
             int32_t first = boxes::kTrue;
-            MBXPOI(t, points[0], points[1], points[2], box, first);
-            MBXPOI(t, points[3], points[4], points[5], box, first);
+            MBXPOI(t, b[0], b[2], b[4], box, first);
+            MBXPOI(t, b[1], b[3], b[5], box, first);
             return;
         }
         case Rule::pline_datum: {

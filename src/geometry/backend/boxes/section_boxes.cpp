@@ -16,7 +16,7 @@
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_frames.h"
-#include "geometry/backend/section_shapes.h"
+#include "geometry/backend/plines/spine_segments.h"
 #include "geometry/values/boxlib/primitive_boxes.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -272,24 +272,25 @@ SpineBox spine_box(std::span<const float, 12> t, const Vec3& d1, const Vec3& d2,
     bool any = false;
     boxes::each_member([&] {
         if (boxes::type_here() != kSpinePoint) return true;
-        std::array<float, 12> points{};
-        std::array<float, 12> directions{};
+        SpineSegment segment;
         int32_t status = 0;
-        GSGDAT(boxes::reference_here(), points, directions, status);
+        GSGDAT(boxes::reference_here(), segment, status);
         boxes::failed();
         if (status != 0) {
             if (any && mathlib::length(d2) > 0.5) out.cosine = std::min(out.cosine, turn(d2, last_end));
             return false;
         }
-        MBXPOI(t, points[0], points[1], points[2], box, first);
-        MBXPOI(t, points[3], points[4], points[5], box, first);
-        const Vec3 start_direction{directions[0], directions[1], directions[2]};
+        // The segment's box, as its two corners.
+        const std::array<float, 6>& b = segment.box;
+        MBXPOI(t, b[0], b[2], b[4], box, first);
+        MBXPOI(t, b[1], b[3], b[5], box, first);
+        const Vec3 start_direction = segment.start_tangent;
         if (any) {
             out.cosine = std::min(out.cosine, mathlib::dot(last_end, start_direction));
         } else if (mathlib::length(d1) > 0.5) {
             out.cosine = std::min(out.cosine, turn(d1, start_direction));
         }
-        last_end = {directions[3], directions[4], directions[5]};
+        last_end = segment.end_tangent;
         any = true;
         return true;
     });
