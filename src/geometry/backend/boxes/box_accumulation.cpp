@@ -1,5 +1,6 @@
 // The routines every box of the back end grows through.
 #include "geometry/backend/box_accumulation.h"
+#include "geometry/backend/boxes/box_reads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,5 +96,18 @@ void MBXVER(std::span<const float, 12> t, std::span<const float, 2> vertex, floa
         if (top > 270.0F || top < -90.0F) MBXPOI(t, x, 0.0F, -y, box, first);
     }
 }
+
+namespace boxes {
+
+void add_axis_pairs(std::span<const float, 12> t, std::span<const float, 6> pairs, std::span<float, 6> box,
+                    int32_t& first) {
+    for (const float x : {pairs[0], pairs[1]}) {
+        for (const float y : {pairs[2], pairs[3]}) {
+            for (const float z : {pairs[4], pairs[5]}) MBXPOI(t, x, y, z, box, first);
+        }
+    }
+}
+
+}  // namespace boxes
 
 }  // namespace krv

@@ -133,7 +133,7 @@ std::string name_of(const Ref& reference) {
 void show_named_boxes() {
     put_line("--- named");
     for (const std::string_view name :
-         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR", "/NODE2", "/J2"}) {
+         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR", "/NODE2", "/J2", "/RAIL"}) {
         const Boxed b = world_box(element(name));
         // A box that comes with a status is not to be used.
         put_line(std::string(name) + " " + std::to_string(b.ierr) + (b.ierr == 0 ? " " + box_text(b.box) : ""));
@@ -238,6 +238,9 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               // geometry.
               "/NODE2 0 (4000 0 3000)-(4000 0 3000)\n"
               "/J2 1\n"
+              // The rail's spine: half a circle of radius 1000 through
+              // (1000 1000 0) of its frame; no profile to grow it by.
+              "/RAIL 0 (0 5000 3000)-(2000 6000 3000)\n"
               "--- solids\n"
               "built many\n"
               "--- end\n");
