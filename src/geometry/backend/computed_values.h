@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <span>
 
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
+
 namespace krv {
 
 // The world box (minimum x, y, z, maximum x, y, z) of the element and its
@@ -17,17 +20,9 @@ void BOXWOR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 void BOXAL2(int32_t type, std::span<const float, 12> transform, int32_t level, std::span<float, 6> box,
             int32_t& status);
 
-// The pair of integers and the two flags of a p-line (its id).
-void PIPLFL(int32_t pline, std::span<int32_t, 2> pair, bool& first, bool& second, int32_t& status);
 // The six start-point outputs (three reals each) of a p-line of the element.
 void PISTPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 18> points, int32_t& status);
-// The text of a two-word p-line key, one character per word.
-void PLXTXT(std::span<const int32_t, 2> key, std::span<int32_t> text, int32_t& length, int32_t& status);
 // The angle (degrees) of a p-line of the element, by the attribute.
 void PATANG(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, float& angle, int32_t& status);
-// The spine start and end positions of the current element.
-void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status);
-// Clears the p-line cache.
-void PLLINI();
 
 }  // namespace krv

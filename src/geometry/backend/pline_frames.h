@@ -4,28 +4,20 @@
 // orientations of sections, joints and fittings, and snap positions.
 // Every routine answers status 0 on success, 210 for an element the p-lines
 // do not serve, 211 when the element's data are missing.
+// The p-line lookups and section frames are declared in pline_lookups.h and
+// section_frames.h.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
+
 namespace krv {
 
-inline constexpr int32_t kPlineUnsuitableElement = 210;
-
-// The id of the p-line of the key on the current element.
-void PIPLID(int32_t key, int32_t& id, int32_t& status);
-// The orientation (3 x 3 by columns) and origin of a p-line.
-void PIPLOR(int32_t id, std::span<float, 9> orientation, std::span<float, 3> origin, int32_t& status);
 // The position and orientation of an element positioned by p-line data.
 void PIPLDP(std::span<const int32_t, 2> element, std::span<float, 3> position, std::span<float, 9> orientation,
             int32_t& status);
-// The origin of the current element through its reference.
-void PICOPS(std::span<float, 3> position, int32_t& status);
-// The origin and orientation of the current section or joint.
-void PINAPS(std::span<float, 3> position, int32_t& status);
-void PINAOR(std::span<float, 9> orientation, int32_t& status);
-// The orientation of the current element's p-line axis.
-void PICAOR(std::span<float, 9> orientation, int32_t& status);
 // The snap position of the element on its p-line.
 void PISNPS(std::span<const int32_t, 2> element, std::span<float, 3> position, int32_t& status);
 

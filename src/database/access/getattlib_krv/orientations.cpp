@@ -88,10 +88,11 @@ void world_orientation_row(OrientationRequest& request) {
 }
 
 void pline_orientation_row(OrientationRequest& request) {
-    int32_t pline = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t status = 0;
-    PIPLID(request.qualifier, pline, status);
-    if (status != 0 || pline == 0) {
+    PIPLID(request.qualifier, pline, set, status);
+    if (status != 0) {
         pseudo_fail(getter_status::no_pline, request.found, request.status);
         return;
     }

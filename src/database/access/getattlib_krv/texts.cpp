@@ -132,13 +132,13 @@ void words_answer(TextRequest& request, const std::array<int32_t, kGetterTextRoo
 }
 
 void pline_text(TextRequest& request) {
-    int32_t id = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t status = 0;
-    PIPLID(request.qualifier, id, status);
+    PIPLID(request.qualifier, pline, set, status);
     db_clear_error();
-    // A p-line is reached through the geometry back end, not as an element
-    // that the kernel can make current: found, it cannot be gone to yet.
-    fail(request, status != 0 || id == 0 ? getter_status::no_pline : getter_status::not_reached);
+    // The p-line's own texts are not read here yet: found, it has no answer.
+    fail(request, status != 0 ? getter_status::no_pline : getter_status::not_reached);
 }
 
 bool go_to_component(TextRequest& request) {

@@ -188,11 +188,12 @@ void GTSEPS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<flo
     Matrix unused{};
     Vector origin{};
     Vector start{};
-    int32_t id = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t failed = 0;
     PINAOR(section, failed);
-    if (failed == 0) PIPLID(key, id, failed);
-    if (failed == 0) PIPLOR(id, unused, origin, failed);
+    if (failed == 0) PIPLID(key, pline, set, failed);
+    if (failed == 0) PIPLOR(pline, unused, origin, failed);
     frame_reads::three_reals(roles::kSectionStart, start);
     if (failed != 0) return;
     const Vector along{0.0F, 0.0F, distance};

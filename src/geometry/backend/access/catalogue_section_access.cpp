@@ -212,10 +212,10 @@ int32_t pline_end(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLE
 
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,
                           std::vector<double>& joint_line) {
-    // Each record holds the two profile-plane differences of its points.
-    std::array<float, 2> a{};
-    std::array<float, 2> b{};
-    std::array<float, 2> c{};
+    // Each record: x, y, angle, and the changes of x and y along the member.
+    std::array<float, kPlineRecordSize> a{};
+    std::array<float, kPlineRecordSize> b{};
+    std::array<float, kPlineRecordSize> c{};
     int32_t status = 0;
     GPDATA(words_of(pline), a, b, c, status);
     status = status_after(status);

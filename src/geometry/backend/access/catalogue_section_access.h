@@ -85,8 +85,8 @@ int32_t spine_directions(const DB_Ref& reference, std::array<D3_Vector, 4>& dire
 void pline_id(int32_t key, DB_Ref& pline, DB_Ref& set);
 int32_t pline_start(const DB_Ref& pline, D3_Point& out);
 int32_t pline_end(const DB_Ref& pline, D3_Point& out);
-// The differences of the p-line's data points, of its neutral axis and of
-// its joint line, as doubles.
+// The catalogue records of the p-line, its neutral axis and its joint line
+// (x, y, angle and the changes of x and y along the member), as doubles.
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,
                           std::vector<double>& joint_line);
 // The member line's points at its start and its end.

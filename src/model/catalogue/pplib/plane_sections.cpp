@@ -84,12 +84,13 @@ bool named_pline_frame(std::span<const int32_t, 2> axis, float& x, float& y, flo
         return false;
     }
     const int32_t key = std::abs(axis[0]) * 1000 + std::abs(axis[1]);
-    int32_t id = 0;
-    PIPLID(key, id, status);
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
+    PIPLID(key, pline, set, status);
     if (status != 0) return false;
     std::array<float, 9> orientation{};
     std::array<float, 3> origin{};
-    PIPLOR(id, orientation, origin, status);
+    PIPLOR(pline, orientation, origin, status);
     if (status != 0) return false;
     x = origin[0];
     y = origin[1];
