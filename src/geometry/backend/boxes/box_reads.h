@@ -121,10 +121,6 @@ inline void origin_box(std::span<const float, 12> t, std::span<float, 6> box) {
     for (std::size_t i = 0; i < 3; ++i) box[i] = box[i + 3] = t[9 + i];
 }
 
-}  // namespace krv::boxes
-
-namespace krv::boxes {
-
 // Calls visit on each member of the current element in turn, with the
 // member current; visit must leave it current again. Stops early when visit
 // answers false.
