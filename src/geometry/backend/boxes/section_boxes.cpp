@@ -309,7 +309,10 @@ void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start,
     const bool attached = type != kSection && type != kGenericSection && attached_data(own, frame, catalogue, ierr);
     if (ierr != 0) return;
     if (!attached) {
-        if (IFCOMP(type) != 0 && type != name_code("STRU")) {
+        // A generic section's profile is boxed in a frame of its own and
+        // its p-lines give it no axis frame: it needs none to reach its
+        // catalogue.
+        if (IFCOMP(type) != 0 && type != name_code("STRU") && type != kGenericSection) {
             std::array<float, 9> orientation{};
             Point origin{};
             int32_t s1 = 0;
