@@ -5,13 +5,12 @@
 // entry each. A store evicts whatever entry of any kind held its slot; the
 // whole cache is invalidated when the database or the representation
 // changes, and the entries keep their storage for the next stores.
-// Implemented in pline_cache.cpp and pline_cache_kinds.cpp.
+// Implemented here (the lookup), in pline_cache.cpp and pline_cache_kinds.cpp.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "database/objects/db_ref.h"
 
@@ -47,8 +46,10 @@ struct PlineCacheEntry {
     int32_t integer_key = 0;
     DB_Ref second;
     DB_Ref third;
-    // The payload: reals first (capacity of them), then words and flags.
-    std::vector<float> reals;
+    // The payload: reals first (capacity of them, held in the entry itself
+    // so that a lookup reads one block), then words and flags.
+    static constexpr std::size_t kMostReals = 18;
+    std::array<float, kMostReals> reals{};
     std::array<int32_t, 3> words{};
     std::array<bool, 5> flags{};
 };
@@ -58,11 +59,24 @@ public:
     static constexpr std::size_t kSlots = 100;
 
     // ((kind x 31 + word 1) x 31 + word 2) mod 100, in unsigned 32-bit
-    // arithmetic that wraps.
-    static std::size_t slot(int32_t kind, const DB_Ref& key);
+    // arithmetic that wraps (the words taken as unsigned, so a large or
+    // negative key wraps instead of overflowing).
+    static std::size_t slot(int32_t kind, const DB_Ref& key) {
+        constexpr uint32_t kMultiplier = 31;
+        const uint32_t mixed =
+            (static_cast<uint32_t>(kind) * kMultiplier + static_cast<uint32_t>(key[0])) * kMultiplier +
+            static_cast<uint32_t>(key[1]);
+        return mixed % kSlots;
+    }
 
-    // The valid entry of this kind and key (pseudo type included), or null.
-    PlineCacheEntry* lookup(int32_t kind, const DB_Ref& key);
+    // The valid entry of this kind and key, or null. The reference's pseudo
+    // type takes part, so that an implied tube never answers for the
+    // component it leaves. Inline: the p-line routines look up on every call.
+    PlineCacheEntry* lookup(int32_t kind, const DB_Ref& key) {
+        PlineCacheEntry* entry = slots_[slot(kind, key)].get();
+        if (entry == nullptr || !entry->valid || entry->kind != kind || !(entry->key == key)) return nullptr;
+        return entry;
+    }
     // The entry of the slot of (kind, key) made ready for a payload of
     // `reals` reals: reused in place when large enough, else replaced. It
     // comes back valid with kind and key set, extra keys and payload cleared.

@@ -3,6 +3,7 @@
 // entry in place when it is large enough.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "geometry/backend/cache/pline_cache.h"
 
@@ -31,6 +32,12 @@ PlineCacheEntry* find(int32_t kind, const DB_Ref& element, const ExtraKeys& keys
     return entry != nullptr && same_keys(*entry, keys) ? entry : nullptr;
 }
 
+// The same for the kinds without extra keys, whose entries never hold any.
+PlineCacheEntry* find(int32_t kind, const DB_Ref& element) {
+    PlineCache* cache = pline_cache();
+    return cache == nullptr ? nullptr : cache->lookup(kind, element);
+}
+
 PlineCacheEntry* make(int32_t kind, const DB_Ref& element, const ExtraKeys& keys, std::size_t reals) {
     PlineCache* cache = pline_cache();
     if (cache == nullptr) return nullptr;
@@ -43,11 +50,21 @@ PlineCacheEntry* make(int32_t kind, const DB_Ref& element, const ExtraKeys& keys
 
 // The reals of one kind that keeps `reals` of them from its start.
 template <std::size_t N>
-bool get_reals(int32_t kind, const DB_Ref& element, const ExtraKeys& keys, std::span<float, N> out) {
-    const PlineCacheEntry* entry = find(kind, element, keys);
+bool copy_reals(const PlineCacheEntry* entry, std::span<float, N> out) {
     if (entry == nullptr) return false;
-    std::copy_n(entry->reals.begin(), N, out.begin());
+    // A copy of known size, made in place rather than by a call.
+    std::memcpy(out.data(), entry->reals.data(), N * sizeof(float));
     return true;
+}
+
+template <std::size_t N>
+bool get_reals(int32_t kind, const DB_Ref& element, const ExtraKeys& keys, std::span<float, N> out) {
+    return copy_reals(find(kind, element, keys), out);
+}
+
+template <std::size_t N>
+bool get_reals(int32_t kind, const DB_Ref& element, std::span<float, N> out) {
+    return copy_reals(find(kind, element), out);
 }
 
 template <std::size_t N>
@@ -61,14 +78,14 @@ int32_t found(bool yes) { return yes ? kFound : kNotFound; }
 }  // namespace
 
 int32_t pline_cache_get_orientation(const DB_Ref& element, std::span<float, 9> m) {
-    return found(get_reals(kCacheOrientation, element, {}, m));
+    return found(get_reals(kCacheOrientation, element, m));
 }
 void pline_cache_put_orientation(const DB_Ref& element, std::span<const float, 9> m) {
     put_reals(kCacheOrientation, element, {}, m);
 }
 
 int32_t pline_cache_get_origin(const DB_Ref& element, std::span<float, 3> p) {
-    return found(get_reals(kCacheOrigin, element, {}, p));
+    return found(get_reals(kCacheOrigin, element, p));
 }
 void pline_cache_put_origin(const DB_Ref& element, std::span<const float, 3> p) {
     put_reals(kCacheOrigin, element, {}, p);
@@ -165,14 +182,14 @@ void pline_cache_put_reference_pair(const DB_Ref& element, const DB_Ref& first, 
 }
 
 bool pline_cache_get_matrix(const DB_Ref& element, std::span<float, 9> m) {
-    return get_reals(kCacheMatrix, element, {}, m);
+    return get_reals(kCacheMatrix, element, m);
 }
 void pline_cache_put_matrix(const DB_Ref& element, std::span<const float, 9> m) {
     put_reals(kCacheMatrix, element, {}, m);
 }
 
 bool pline_cache_get_point(const DB_Ref& element, std::span<float, 3> p) {
-    return get_reals(kCachePoint, element, {}, p);
+    return get_reals(kCachePoint, element, p);
 }
 void pline_cache_put_point(const DB_Ref& element, std::span<const float, 3> p) {
     put_reals(kCachePoint, element, {}, p);

@@ -20,13 +20,13 @@ namespace krv {
 namespace {
 
 namespace types = pline_types;
-using section_frame_reads::Vec3;
 constexpr int32_t kPositionAttribute = name_code("POS");
 
 // P - R (x, y, 0): the profile origin placed so that the p-line of (x, y)
 // passes through P.
-Vec3 profile_origin(const std::array<float, 3>& p, const std::array<float, 9>& r, float x, float y) {
-    return mathlib::subtract(p, mathlib::multiply(mathlib::load(std::span<const float, 9>(r)), Vec3{x, y, 0.0F}));
+mathlib::Vec3 profile_origin(const std::array<float, 3>& p, const std::array<float, 9>& r, float x, float y) {
+    return mathlib::subtract(p,
+                             mathlib::multiply(mathlib::load(std::span<const float, 9>(r)), mathlib::Vec3{x, y, 0.0F}));
 }
 
 bool is_panel_fitting_type(int32_t t) {
@@ -159,8 +159,7 @@ void PICAOR(std::span<float, 9> orientation, int32_t& status) {
         if (status == 0) GNAORI(element, frame, orientation, x, y, status);
     } else if (type == types::kFitting || type == types::kCompoundFitting) {
         GFIORI(element, orientation, status);
-    } else if (type == types::kCompoundPanelFitting || type == types::kPanelFitting ||
-               type == types::kCopiedFitting) {
+    } else if (type == types::kCompoundPanelFitting || type == types::kPanelFitting || type == types::kCopiedFitting) {
         GPFORI(element, orientation, status);
     } else if (type == types::kSubFitting) {
         GSFORI(element, orientation, status);

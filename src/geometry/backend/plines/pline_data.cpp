@@ -20,7 +20,6 @@ namespace krv {
 namespace {
 
 namespace types = pline_types;
-using section_frame_reads::Vec3;
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoOffset = 0.001F;
 constexpr float kNoTaper = 0.01F;
@@ -117,12 +116,12 @@ void GPLSOF(std::span<const int32_t, 2> element, ConstPlineRecord joint_line, Co
         angle = 0.0F;
         return;
     }
-    const Vec3 s = mathlib::load(section_start);
+    const mathlib::Vec3 s = mathlib::load(section_start);
     const float length = static_cast<float>(mathlib::length(mathlib::subtract(mathlib::load(section_end), s)));
     const float ox = p[kX] - joint_line[kX];
     const float oy = p[kY] - joint_line[kY];
-    const Vec3 d1{ox, oy, 0.0F};
-    const Vec3 d2{p[kDx] + ox - joint_line[kDx], p[kDy] + oy - joint_line[kDy], length};
+    const mathlib::Vec3 d1{ox, oy, 0.0F};
+    const mathlib::Vec3 d2{p[kDx] + ox - joint_line[kDx], p[kDy] + oy - joint_line[kDy], length};
     const mathlib::Mat3 r = mathlib::load(neutral_orientation);
     mathlib::store(pline_start, mathlib::add(s, mathlib::multiply(r, d1)));
     mathlib::store(pline_end, mathlib::add(s, mathlib::multiply(r, d2)));
@@ -135,8 +134,8 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPLOFF");
     std::array<float, 5> p{};
     CSTCAT(element);
-    Vec3 offset{};
-    Vec3 change{};
+    mathlib::Vec3 offset{};
+    mathlib::Vec3 change{};
     if (read_record(pline, p) == 0) {
         offset = {p[kX] - reference[kX], p[kY] - reference[kY], 0.0F};
         change = {p[kDx] - reference[kDx], p[kDy] - reference[kDy], 0.0F};
@@ -147,7 +146,7 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     }
     float f1 = 0.0F;
     float f2 = 0.0F;
-    const Vec3 b = mathlib::load(base);
+    const mathlib::Vec3 b = mathlib::load(base);
     const double run = mathlib::length(mathlib::subtract(mathlib::load(far), b));
     if (mathlib::length(change) > kNoTaper && run > 0.0) {
         f1 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point1))) / run);
@@ -177,7 +176,7 @@ void GPLOF3(std::span<const int32_t, 2> element, float fraction, std::span<const
     std::array<float, 2> flat{};
     GPLOF2(element, fraction, pline1, pline2, flat, angle, status);
     if (status != 0) return;
-    const Vec3 local{flat[0], flat[1], 0.0F};
+    const mathlib::Vec3 local{flat[0], flat[1], 0.0F};
     if (mathlib::length(local) <= kNoOffset) return;
     const int32_t type = current_element_type();
     std::array<float, 9> frame{};

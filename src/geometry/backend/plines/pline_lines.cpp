@@ -22,18 +22,16 @@ namespace krv {
 namespace {
 
 namespace types = pline_types;
-using section_frame_reads::Mat3;
-using section_frame_reads::Vec3;
 constexpr float kQuarterOfTurn = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoLength = 0.001F;
 constexpr int32_t kSectionStartDirection = name_code("DRNS");
 
-void put3(std::span<float, 3> out, const Vec3& v) { std::copy(v.begin(), v.end(), out.begin()); }
+void put3(std::span<float, 3> out, const mathlib::Vec3& v) { std::copy(v.begin(), v.end(), out.begin()); }
 
 // The p-line data at the first or last spine point of the current generic
 // section, carried into its owner's system.
-int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float, 12>& t, bool last, Vec3& point,
-                       Vec3& y, Vec3& z) {
+int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float, 12>& t, bool last,
+                       mathlib::Vec3& point, mathlib::Vec3& y, mathlib::Vec3& z) {
     const DB_StackGuard keep;
     DFINDI(types::kFirstMember, kTypeAttribute, types::kSpine, types::kSpine);
     if (db_last_error() != 0) {
@@ -55,7 +53,7 @@ int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float
     int32_t status = 0;
     GPLDOP(current_reference(), pline, false, false, 0.0F, 0.0F, position, orientation, py, pz, used, along, status);
     if (status != 0) return status;
-    const Mat3 r = mathlib::rotation_of(t);
+    const mathlib::Mat3 r = mathlib::rotation_of(t);
     point = mathlib::add(mathlib::multiply(r, position), mathlib::shift_of(t));
     y = mathlib::multiply(r, py);
     z = mathlib::multiply(r, pz);
@@ -68,17 +66,17 @@ void GSPVEC(float angle, std::span<const float, 9> orientation, std::span<const 
             std::span<const float, 3> end, std::span<float, 3> y, std::span<float, 3> y_copy, std::span<float, 3> z,
             std::span<float, 3> z_copy) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSPVEC");
-    const Mat3 m = mathlib::load(orientation);
-    const Vec3 x_axis = mathlib::column(m, 0);
-    const Vec3 y_axis = mathlib::column(m, 1);
+    const mathlib::Mat3 m = mathlib::load(orientation);
+    const mathlib::Vec3 x_axis = mathlib::column(m, 0);
+    const mathlib::Vec3 y_axis = mathlib::column(m, 1);
     const float c = std::cos(angle);
     const float s = std::sin(angle);
-    const Vec3 y0{c * x_axis[0] + s * y_axis[0], c * x_axis[1] + s * y_axis[1], c * x_axis[2] + s * y_axis[2]};
-    Vec3 along = mathlib::subtract(mathlib::load(end), mathlib::load(start));
+    const mathlib::Vec3 y0{c * x_axis[0] + s * y_axis[0], c * x_axis[1] + s * y_axis[1], c * x_axis[2] + s * y_axis[2]};
+    mathlib::Vec3 along = mathlib::subtract(mathlib::load(end), mathlib::load(start));
     if (mathlib::length(along) <= kNoLength || !mathlib::normalise(along)) {
         along = section_frame_reads::direction_or_up(kSectionStartDirection);
     }
-    Vec3 across = mathlib::cross(mathlib::cross(along, y0), along);
+    mathlib::Vec3 across = mathlib::cross(mathlib::cross(along, y0), along);
     mathlib::normalise(across);
     for (auto out : {y, y_copy}) put3(out, across);
     for (auto out : {z, z_copy}) put3(out, along);
@@ -128,12 +126,12 @@ void GSPLNU(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     std::array<float, 12> t{};
     GETRAM(t);
     db_clear_error();
-    Vec3 s{};
-    Vec3 ys{};
-    Vec3 zs{};
-    Vec3 e{};
-    Vec3 ye{};
-    Vec3 ze{};
+    mathlib::Vec3 s{};
+    mathlib::Vec3 ys{};
+    mathlib::Vec3 zs{};
+    mathlib::Vec3 e{};
+    mathlib::Vec3 ye{};
+    mathlib::Vec3 ze{};
     status = spine_end_line(pline, t, false, s, ys, zs);
     if (status == 0) status = spine_end_line(pline, t, true, e, ye, ze);
     if (status != 0) return;
@@ -185,7 +183,7 @@ void GPLORI(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     if (status != 0) return;
     mathlib::store(orientation, section_frame_reads::turned_about_z(joint, kQuarterOfTurn - n[2] + p[2]));
     mathlib::store(offset, mathlib::multiply(mathlib::load(std::span<const float, 9>(joint)),
-                                             Vec3{p[0] - n[0], p[1] - n[1], 0.0F}));
+                                             mathlib::Vec3{p[0] - n[0], p[1] - n[1], 0.0F}));
 }
 
 void PIPLOR(std::span<const int32_t, 2> pline, std::span<float, 9> orientation, std::span<float, 3> offset,

@@ -21,7 +21,6 @@ namespace krv {
 namespace {
 
 namespace types = pline_types;
-using section_frame_reads::Mat3;
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0F;
 
 // The profile position and axis angle of the p-line, read with the element

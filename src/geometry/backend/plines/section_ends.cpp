@@ -8,9 +8,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/plines/spine_segments.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
@@ -19,7 +19,6 @@ namespace krv {
 namespace {
 
 namespace types = pline_types;
-using section_frame_reads::Vec3;
 
 constexpr int32_t kEndsStart = name_code("POSS");
 constexpr int32_t kEndsEnd = name_code("POSE");
@@ -29,10 +28,11 @@ constexpr int32_t kEndsYDirection = name_code("YDIR");
 constexpr int32_t kEndsPosition = name_code("POS");
 constexpr float kEndsShortSection = 0.001F;
 constexpr float kEndsVerticalPart = 5e-6F;
-static_assert(kEndsStart == 919690 && kEndsEnd == 644128 && kEndsStartDirection == 916114 && kEndsEndDirection == 640552);
+static_assert(kEndsStart == 919690 && kEndsEnd == 644128 && kEndsStartDirection == 916114 &&
+              kEndsEndDirection == 640552);
 static_assert(kEndsYDirection == 892429 && kEndsPosition == 545713);
 
-void store3(std::span<float, 3> out, const Vec3& v) { std::copy(v.begin(), v.end(), out.begin()); }
+void store3(std::span<float, 3> out, const mathlib::Vec3& v) { std::copy(v.begin(), v.end(), out.begin()); }
 
 bool find_member_of_type(int32_t direction, int32_t type) {
     DFINDI(direction, kTypeAttribute, type, type);
@@ -42,9 +42,10 @@ bool find_member_of_type(int32_t direction, int32_t type) {
 }
 
 // The position of the first or last spine point of the current spine.
-bool spine_point_position(int32_t direction, Vec3& position) {
+bool spine_point_position(int32_t direction, mathlib::Vec3& position) {
     const DB_StackGuard keep;
-    return find_member_of_type(direction, types::kSpinePoint) && section_frame_reads::three_reals(kEndsPosition, position);
+    return find_member_of_type(direction, types::kSpinePoint) &&
+           section_frame_reads::finite_three_reals(kEndsPosition, position);
 }
 
 // Makes the spine of the current generic section or spine current with the
@@ -66,16 +67,18 @@ int32_t go_to_spine(std::array<float, 12>& transform) {
     return kPlineUnsuitableElement;
 }
 
-Vec3 through(const std::array<float, 12>& t, const Vec3& p) {
+mathlib::Vec3 through(const std::array<float, 12>& t, const mathlib::Vec3& p) {
     return mathlib::add(mathlib::multiply(mathlib::rotation_of(t), p), mathlib::shift_of(t));
 }
 
-Vec3 turned(const std::array<float, 12>& t, const Vec3& d) { return mathlib::multiply(mathlib::rotation_of(t), d); }
+mathlib::Vec3 turned(const std::array<float, 12>& t, const mathlib::Vec3& d) {
+    return mathlib::multiply(mathlib::rotation_of(t), d);
+}
 
 // A spine direction made unit (the tangent when it is null) and pointing
 // into the member: reversed when its dot product with the tangent is below
 // 0, or at or above 0 for the end.
-Vec3 into_member(Vec3 d, const Vec3& tangent, bool end) {
+mathlib::Vec3 into_member(mathlib::Vec3 d, const mathlib::Vec3& tangent, bool end) {
     if (!mathlib::normalise(d)) d = tangent;
     const float along = mathlib::dot(d, tangent);
     if (end ? along >= 0.0F : along < 0.0F) d = mathlib::negate(d);
@@ -84,7 +87,7 @@ Vec3 into_member(Vec3 d, const Vec3& tangent, bool end) {
 
 // The start and end tangents of the segment beginning at the current spine
 // point.
-bool segment_tangents(Vec3& start, Vec3& end) {
+bool segment_tangents(mathlib::Vec3& start, mathlib::Vec3& end) {
     SpineSegment segment;
     int32_t status = 0;
     GSGDAT(current_reference(), segment, status);
@@ -102,28 +105,28 @@ int32_t spine_directions(std::span<float, 3> start, std::span<float, 3> end, std
     std::copy(mathlib::kIdentity.begin(), mathlib::kIdentity.end(), t.begin());
     const int32_t status = go_to_spine(t);
     if (status != 0) return status;
-    const Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
-    const Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
-    const Vec3 dy = section_frame_reads::direction_or_up(kEndsYDirection);
-    Vec3 first_start{};
-    Vec3 first_end{};
+    const mathlib::Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
+    const mathlib::Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
+    const mathlib::Vec3 dy = section_frame_reads::direction_or_up(kEndsYDirection);
+    mathlib::Vec3 first_start{};
+    mathlib::Vec3 first_end{};
     {
         const DB_StackGuard at_spine;
-        if (!find_member_of_type(types::kFirstMember, types::kSpinePoint) || !segment_tangents(first_start, first_end)) {
+        if (!find_member_of_type(types::kFirstMember, types::kSpinePoint) ||
+            !segment_tangents(first_start, first_end)) {
             return kPlineDataMissing;
         }
     }
-    // The last segment begins at the last-but-one spine point.
-    Vec3 last_start = first_start;
-    Vec3 last_end = first_end;
+    // The last segment begins at the last-but-one spine point (on a spine of
+    // two points, the first): from the last one, the spine's list position
+    // kept, the previous spine point.
+    mathlib::Vec3 last_start = first_start;
+    mathlib::Vec3 last_end = first_end;
     {
         const DB_StackGuard at_spine;
-        if (find_member_of_type(types::kLastMember, types::kSpinePoint)) {
-            DFIND(types::kPreviousMember, 1);
-            if (db_last_error() == 0 && current_element_type() == types::kSpinePoint) {
-                segment_tangents(last_start, last_end);
-            }
-            db_clear_error();
+        if (find_member_of_type(types::kLastMember, types::kSpinePoint) && return_up() &&
+            find_member_of_type(types::kPreviousMember, types::kSpinePoint)) {
+            segment_tangents(last_start, last_end);
         }
     }
     store3(axis, turned(t, first_start));
@@ -141,9 +144,10 @@ void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status)
     std::fill(end.begin(), end.end(), 0.0F);
     const int32_t type = current_element_type();
     if (type == types::kSection) {
-        Vec3 s{};
-        Vec3 e{};
-        if (!section_frame_reads::three_reals(kEndsStart, s) || !section_frame_reads::three_reals(kEndsEnd, e)) {
+        mathlib::Vec3 s{};
+        mathlib::Vec3 e{};
+        if (!section_frame_reads::finite_three_reals(kEndsStart, s) ||
+            !section_frame_reads::finite_three_reals(kEndsEnd, e)) {
             status = kPlineDataMissing;
             return;
         }
@@ -157,8 +161,8 @@ void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status)
     std::copy(mathlib::kIdentity.begin(), mathlib::kIdentity.end(), t.begin());
     status = go_to_spine(t);
     if (status != 0) return;
-    Vec3 s{};
-    Vec3 e{};
+    mathlib::Vec3 s{};
+    mathlib::Vec3 e{};
     if (!spine_point_position(types::kFirstMember, s) || !spine_point_position(types::kLastMember, e)) {
         status = kPlineDataMissing;
         return;
@@ -167,8 +171,8 @@ void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status)
     store3(end, through(t, e));
 }
 
-void GTDIRS(std::span<float, 3> start, std::span<float, 3> end, std::span<float, 3> reference,
-            std::span<float, 3> axis, int32_t& status) {
+void GTDIRS(std::span<float, 3> start, std::span<float, 3> end, std::span<float, 3> reference, std::span<float, 3> axis,
+            int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GTDIRS");
     const int32_t type = current_element_type();
     if (type == types::kGenericSection || type == types::kSpine) {
@@ -183,16 +187,16 @@ void GTDIRS(std::span<float, 3> start, std::span<float, 3> end, std::span<float,
     std::array<float, 3> e{};
     GTPSPE(s, e, status);
     if (status != 0) return;
-    const Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
-    const Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
-    Vec3 a = mathlib::subtract(e, s);
+    const mathlib::Vec3 ds = section_frame_reads::direction_or_up(kEndsStartDirection);
+    const mathlib::Vec3 de = section_frame_reads::direction_or_up(kEndsEndDirection);
+    mathlib::Vec3 a = mathlib::subtract(e, s);
     // A section of no length runs along its start direction.
     if (mathlib::length(a) <= kEndsShortSection || !mathlib::normalise(a)) a = ds;
     const bool vertical = std::sqrt(a[0] * a[0] + a[1] * a[1]) <= kEndsVerticalPart;
     store3(start, ds);
     store3(end, de);
     store3(axis, a);
-    store3(reference, vertical ? Vec3{0.0F, 1.0F, 0.0F} : Vec3{0.0F, 0.0F, 1.0F});
+    store3(reference, vertical ? mathlib::Vec3{0.0F, 1.0F, 0.0F} : mathlib::Vec3{0.0F, 0.0F, 1.0F});
 }
 
 void GSCDIR(std::span<const int32_t, 2> element, std::span<float, 3> axis, int32_t& status) {
@@ -220,8 +224,8 @@ void GSCDIR(std::span<const int32_t, 2> element, std::span<float, 3> axis, int32
 
 void GSCORG(std::span<const int32_t, 2> /*element*/, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSCORG");
-    Vec3 start{};
-    if (current_element_type() != types::kSection || !section_frame_reads::three_reals(kEndsStart, start)) {
+    mathlib::Vec3 start{};
+    if (current_element_type() != types::kSection || !section_frame_reads::finite_three_reals(kEndsStart, start)) {
         status = kPlineUnsuitableElement;
         return;
     }

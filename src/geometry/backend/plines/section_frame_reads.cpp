@@ -16,7 +16,7 @@ constexpr int32_t kBeta = name_code("BANG");
 constexpr float kHundredthsPerRadian = 5729.578125F;
 }  // namespace
 
-bool three_reals(int32_t attribute, Vec3& out) {
+bool finite_three_reals(int32_t attribute, Vec3& out) {
     Vec3 values{};
     if (!frame_reads::three_reals(attribute, values)) return false;
     // A position or direction that is no number cannot place anything.
@@ -27,7 +27,7 @@ bool three_reals(int32_t attribute, Vec3& out) {
 
 Vec3 direction_or_up(int32_t attribute) {
     Vec3 d{0.0F, 0.0F, 1.0F};
-    three_reals(attribute, d);
+    finite_three_reals(attribute, d);
     return d;
 }
 

@@ -15,7 +15,7 @@ using mathlib::Vec3;
 
 // Exactly three finite reals of the current element; out untouched
 // otherwise.
-bool three_reals(int32_t attribute, Vec3& out);
+bool finite_three_reals(int32_t attribute, Vec3& out);
 // Three reals, or (0, 0, 1) when they cannot be read.
 Vec3 direction_or_up(int32_t attribute);
 // The beta attribute (hundredths of a degree) in radians; 0 when unread.

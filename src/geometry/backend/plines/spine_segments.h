@@ -3,9 +3,9 @@
 // to the next, straight or as an arc of a curve element between them, and
 // is converted from whichever form its curve defines it in into all the
 // others. The y-direction of the spine is carried along it from segment to
-// segment, and a segment offset from the spine gives a p-line's segment.
-// Implemented in arc_conversion.cpp, spine_reading.cpp, spine_directions.cpp
-// and spine_offsets.cpp.
+// segment.
+// Implemented in arc_conversion.cpp, spine_reading.cpp and
+// spine_directions.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -89,18 +89,5 @@ void GSPNY4(std::span<const int32_t, 2> element, bool flag, std::span<float, 12>
 // GSPNY4 with the flag clear, without index 3.
 void GSPINY(std::span<const int32_t, 2> element, std::span<float, 9> y, std::span<float, 9> z,
             std::span<float, 3> start_tangent, std::span<float, 3> end_tangent, int32_t& ierr);
-
-// One point offset from the spine: the 2D offset turned by the rotation and
-// laid in the plane of x (= y x z) and y; where the other tangent meeting at
-// the point differs from z the point is moved onto the plane bisecting them.
-void GPLPNT(std::span<const float, 3> point, std::span<const float, 2> offset, std::span<const float, 12> rotation,
-            std::span<const float, 3> y, std::span<const float, 3> z, std::span<const float, 3> other_tangent,
-            std::span<float, 3> out);
-// The segment offset by the 2D offsets at its start and end, turned by beta
-// (degrees) about the start's z, with the y and z directions around its
-// spine point as GSPNY4 gives them; ierr kSegmentZeroChord when the result
-// is unusable.
-void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> end_offset, float beta,
-            std::span<const float, 12> y, std::span<const float, 12> z, SpineSegment& segment, int32_t& ierr);
 
 }  // namespace krv

@@ -268,6 +268,9 @@ int frame_checks() {
         DGOTO(named("/RAIL"));
         GTPSPE(s, e, status);
         put_line("GTPSPE /RAIL: " + std::to_string(status) + " " + values(s) + " to " + values(e));
+        GTDIRS(s, e, r, a, status);
+        put_line("GTDIRS /RAIL: " + std::to_string(status) + " " + values(s) + " " + values(e) + " " + values(r) +
+                 " " + values(a));
     }
     {
         DGOTO(named("/BEAM1"));
@@ -427,6 +430,9 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               "GTDIRS /BEAM1: 0 (-1 0 0) (1 0 0) (0 0 1) (1 0 0)\n"
               "GSCDIR /NODE2: 210\n"
               "GTPSPE /RAIL: 0 (0 5000 3000) to (2000 5000 3000)\n"
+              // Along the arc's start tangent; the unset end directions made
+              // to point into the member against the tangents at its ends.
+              "GTDIRS /RAIL: 0 (0 0 1) (0 0 -1) (0 0 1) (0 1 0)\n"
               "GPDATA /BEAM1 BOS: 0 (0 -100 1.571 0 0) (0 0 1.571 0 0) (0 100 1.571 0 0)\n"
               "GPLPOS /BEAM1 BOS: 0 (0 -200) (0 0) 1.571\n"
               "PINAPS /BEAM1: 0 (0 0 3000)\n"
