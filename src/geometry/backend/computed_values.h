@@ -1,8 +1,9 @@
 #pragma once
 // What the computed attributes read of the geometry back end: boxes of
-// elements and hierarchies (an element's own box: boxes/element_boxes.h), the flags, start points, key texts and angles of p-lines, spine
-// ends and the p-line cache. Statuses: 0 success, 210 an element the
-// p-lines do not serve.
+// elements and hierarchies (an element's own box: boxes/element_boxes.h),
+// with the p-line lookups and section frames of pline_lookups.h and
+// section_frames.h. Statuses: 0 success, 210 an element the p-lines do not
+// serve.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
@@ -20,9 +21,5 @@ void BOXWOR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 void BOXAL2(int32_t type, std::span<const float, 12> transform, int32_t level, std::span<float, 6> box,
             int32_t& status);
 
-// The six start-point outputs (three reals each) of a p-line of the element.
-void PISTPT(std::span<const int32_t, 2> element, int32_t type, std::span<float, 18> points, int32_t& status);
-// The angle (degrees) of a p-line of the element, by the attribute.
-void PATANG(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, float& angle, int32_t& status);
 
 }  // namespace krv

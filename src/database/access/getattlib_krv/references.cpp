@@ -18,7 +18,8 @@
 #include "database/changes/element_history.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_access.h"
 #include "runtime/messages/message_routines.h"
 

@@ -12,6 +12,7 @@
 #include "geometry/backend/plines/fitting_frames.h"
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "runtime/trace/routine_trace.h"
@@ -52,24 +53,26 @@ int32_t structure_position(std::span<const int32_t, 2> element, int32_t type, st
 
 int32_t catalogue_origin(std::span<const int32_t, 2> element, int32_t type, std::span<float, 3> origin) {
     int32_t status = 0;
-    std::array<float, 9> frame{};
     std::array<float, 9> turned{};
     float x = 0.0F;
     float y = 0.0F;
     if (type == types::kSection) {
+        // The joint line's position, in the axes turned onto the neutral axis.
         std::array<float, 3> s{};
-        std::array<float, 3> e{};
-        GSCORI(element, frame, s, e, status);
-        if (status == 0) GJLORI(element, frame, turned, x, y, status);
+        status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::joint_line, turned, x, y,
+                                                       s);
         float nx = 0.0F;
         float ny = 0.0F;
-        if (status == 0) ROTNAX(element, frame, turned, nx, ny, status);
+        if (status == 0) {
+            status =
+                profile_frames::section_profile_frame(element, profile_frames::SectionLine::neutral_axis, turned, nx,
+                                                      ny, s);
+        }
         if (status == 0) mathlib::store(origin, profile_origin(s, turned, x, y));
         return status;
     }
     if (types::is_joint_type(type)) {
-        GJTORI(element, type, frame, status);
-        if (status == 0) GNAORI(element, frame, turned, x, y, status);
+        status = profile_frames::joint_profile_frame(element, type, turned, x, y);
         std::array<float, 3> p{};
         if (status == 0) GJTORG(element, type, p, status);
         if (status == 0) mathlib::store(origin, profile_origin(p, turned, x, y));
@@ -146,17 +149,14 @@ void PICAOR(std::span<float, 9> orientation, int32_t& status) {
     std::fill(orientation.begin(), orientation.end(), 0.0F);
     const std::array<int32_t, 2> element = current_reference();
     const int32_t type = current_element_type();
-    std::array<float, 9> frame{};
     float x = 0.0F;
     float y = 0.0F;
     if (type == types::kSection) {
         std::array<float, 3> s{};
-        std::array<float, 3> e{};
-        GSCORI(element, frame, s, e, status);
-        if (status == 0) ROTNAX(element, frame, orientation, x, y, status);
+        status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::neutral_axis,
+                                                       orientation, x, y, s);
     } else if (types::is_joint_type(type)) {
-        GJTORI(element, type, frame, status);
-        if (status == 0) GNAORI(element, frame, orientation, x, y, status);
+        status = profile_frames::joint_profile_frame(element, type, orientation, x, y);
     } else if (type == types::kFitting || type == types::kCompoundFitting) {
         GFIORI(element, orientation, status);
     } else if (type == types::kCompoundPanelFitting || type == types::kPanelFitting || type == types::kCopiedFitting) {

@@ -15,32 +15,29 @@ namespace {
 
 constexpr int32_t kPartRoom = 64;
 
-std::string axis_part(int32_t digit) {
+// The text one of the catalogue's text routines writes, one character a
+// word.
+template <typename Writer>
+std::string written(Writer write) {
     std::array<int32_t, kPartRoom> words{};
     int32_t length = 0;
-    XYZTXT(digit, words, kPartRoom, length);
+    write(words, length);
     std::string s;
     for (int32_t i = 0; i < std::clamp(length, 0, kPartRoom); ++i) s.push_back(static_cast<char>(words[i]));
     return s;
 }
 
+std::string axis_part(int32_t digit) {
+    return written([digit](std::span<int32_t> w, int32_t& n) { XYZTXT(digit, w, kPartRoom, n); });
+}
+
 std::string dimension_part(int32_t reference) {
-    std::array<int32_t, kPartRoom> words{};
-    int32_t length = 0;
-    DECTXT(reference, words, kPartRoom, length);
-    std::string s;
-    for (int32_t i = 0; i < std::clamp(length, 0, kPartRoom); ++i) s.push_back(static_cast<char>(words[i]));
-    return s;
+    return written([reference](std::span<int32_t> w, int32_t& n) { DECTXT(reference, w, kPartRoom, n); });
 }
 
 std::string name_part(int32_t code) {
     constexpr int32_t kNameRoom = 6;
-    std::array<int32_t, kNameRoom> words{};
-    int32_t length = 0;
-    HSHTXT(code, words, kNameRoom, length);
-    std::string s;
-    for (int32_t i = 0; i < std::clamp(length, 0, kNameRoom); ++i) s.push_back(static_cast<char>(words[i]));
-    return s;
+    return written([code](std::span<int32_t> w, int32_t& n) { HSHTXT(code, w, kNameRoom, n); });
 }
 
 // The text of a valid code of the kind; false when the code is invalid

@@ -8,8 +8,8 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_context.h"
@@ -22,7 +22,7 @@ namespace {
 namespace types = pline_types;
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoOffset = 0.001F;
-constexpr float kNoTaper = 0.01F;
+constexpr float kPlineChangeNoTaper = 0.01F;
 
 enum RecordField : std::size_t { kX = 0, kY = 1, kAngle = 2, kDx = 3, kDy = 4 };
 
@@ -148,7 +148,7 @@ void GPLOFF(std::span<const int32_t, 2> element, ConstPlineRecord reference, std
     float f2 = 0.0F;
     const mathlib::Vec3 b = mathlib::load(base);
     const double run = mathlib::length(mathlib::subtract(mathlib::load(far), b));
-    if (mathlib::length(change) > kNoTaper && run > 0.0) {
+    if (mathlib::length(change) > kPlineChangeNoTaper && run > 0.0) {
         f1 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point1))) / run);
         f2 = static_cast<float>(mathlib::length(mathlib::subtract(b, mathlib::load(point2))) / run);
     }
@@ -179,19 +179,16 @@ void GPLOF3(std::span<const int32_t, 2> element, float fraction, std::span<const
     const mathlib::Vec3 local{flat[0], flat[1], 0.0F};
     if (mathlib::length(local) <= kNoOffset) return;
     const int32_t type = current_element_type();
-    std::array<float, 9> frame{};
-    std::copy(mathlib::kIdentity.begin(), mathlib::kIdentity.end(), frame.begin());
-    std::array<float, 9> turned = frame;
+    std::array<float, 9> turned{};
+    mathlib::store(turned, mathlib::kIdentity);
     float x = 0.0F;
     float y = 0.0F;
     if (type == types::kSection) {
         std::array<float, 3> s{};
-        std::array<float, 3> e{};
-        GSCORI(element, frame, s, e, status);
-        if (status == 0) GJLORI(element, frame, turned, x, y, status);
+        status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::joint_line, turned, x, y,
+                                                       s);
     } else if (types::is_joint_type(type)) {
-        GJTORI(element, type, frame, status);
-        if (status == 0) GNAORI(element, frame, turned, x, y, status);
+        status = profile_frames::joint_profile_frame(element, type, turned, x, y);
     } else if (type != types::kFixing) {
         status = kPlineUnsuitableElement;
     }

@@ -11,6 +11,7 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/plines/joint_frames.h"
 #include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/pline_points.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -181,7 +182,7 @@ void GPLORI(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     std::array<float, kPlineRecordSize> j{};
     GPDATA(pline, p, n, j, status);
     if (status != 0) return;
-    mathlib::store(orientation, section_frame_reads::turned_about_z(joint, kQuarterOfTurn - n[2] + p[2]));
+    mathlib::store(orientation, pline_reads::turned_about_z(joint, kQuarterOfTurn - n[2] + p[2]));
     mathlib::store(offset, mathlib::multiply(mathlib::load(std::span<const float, 9>(joint)),
                                              mathlib::Vec3{p[0] - n[0], p[1] - n[1], 0.0F}));
 }

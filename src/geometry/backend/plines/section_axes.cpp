@@ -10,6 +10,7 @@
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -40,7 +41,33 @@ bool profile_frame(std::span<const int32_t, 2> pline, float& x, float& y, float&
 
 // The orientation turned by a quarter turn less the p-line's angle.
 void turn_onto(std::span<const float, 9> orientation, float angle, std::span<float, 9> turned) {
-    mathlib::store(turned, section_frame_reads::turned_about_z(mathlib::load(orientation), kQuarterTurn - angle));
+    mathlib::store(turned, pline_reads::turned_about_z(mathlib::load(orientation), kQuarterTurn - angle));
+}
+
+// The orientation turned onto the p-line the lookup finds, read in the
+// catalogue context that set_context makes, and that p-line's profile
+// position. Without a p-line the axes are kept when keep_without is set,
+// else turned as for an angle of 0.
+template <typename Lookup, typename Context>
+void turn_onto_found(Lookup lookup, Context set_context, bool keep_without, std::span<const float, 9> orientation,
+                     std::span<float, 9> turned, float& x, float& y, int32_t& status) {
+    x = y = 0.0F;
+    status = 0;
+    int32_t key = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
+    lookup(key, pline, set);
+    float angle = 0.0F;
+    if (is_null_reference(pline)) {
+        if (keep_without) {
+            std::copy(orientation.begin(), orientation.end(), turned.begin());
+            return;
+        }
+    } else {
+        set_context();
+        if (!profile_frame(pline, x, y, angle, status)) return;
+    }
+    turn_onto(orientation, angle, turned);
 }
 
 }  // namespace
@@ -49,6 +76,8 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
             std::span<float, 3> end, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSCORI");
     GTPSPE(start, end, status);
+    // Ends that cannot be read are no frame, whatever the cache keeps.
+    if (status != 0) return;
     const DB_Ref key(element[0], element[1]);
     if (pline_cache_get_orientation(key, orientation) != 0) {
         status = 0;
@@ -67,45 +96,21 @@ void GSCORI(std::span<const int32_t, 2> element, std::span<float, 9> orientation
     std::array<float, 9> frame{};
     ORNMAT(axis, reference, frame, status);
     if (status != 0) return;
-    mathlib::store(orientation, section_frame_reads::turned_about_z(frame, section_frame_reads::beta_radians()));
+    mathlib::store(orientation, pline_reads::turned_about_z(frame, pline_reads::beta_radians()));
     pline_cache_put_orientation(key, orientation);
 }
 
 void ROTNAX(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
             float& x, float& y, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/ROTNAX");
-    x = y = 0.0F;
-    status = 0;
-    int32_t key = 0;
-    std::array<int32_t, 2> pline{};
-    std::array<int32_t, 2> set{};
-    GTNAID(key, pline, set);
-    if (is_null_reference(pline)) {
-        std::copy(orientation.begin(), orientation.end(), turned.begin());
-        return;
-    }
-    CSTCAT(element);
-    float angle = 0.0F;
-    if (!profile_frame(pline, x, y, angle, status)) return;
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTNAID, [element] { CSTCAT(element); }, true, orientation, turned, x, y, status);
 }
 
 void GJLORI(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
             float& x, float& y, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GJLORI");
-    x = y = 0.0F;
-    status = 0;
-    int32_t key = 0;
-    std::array<int32_t, 2> pline{};
-    std::array<int32_t, 2> set{};
-    GTJLID(key, pline, set);
-    float angle = 0.0F;
-    if (!is_null_reference(pline)) {
-        CSTCAT(element);
-        if (!profile_frame(pline, x, y, angle, status)) return;
-    }
     // Without a joint line the angle is 0: the axes still turn a quarter.
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTJLID, [element] { CSTCAT(element); }, false, orientation, turned, x, y, status);
 }
 
 void GNAORI(std::span<const int32_t, 2> element, std::span<const float, 9> orientation, std::span<float, 9> turned,
@@ -131,13 +136,7 @@ void GNAORI(std::span<const int32_t, 2> element, std::span<const float, 9> orien
         status = kPlineUnsuitableElement;
         return;
     }
-    GTNAID(key, pline, set);
-    float angle = 0.0F;
-    if (!is_null_reference(pline)) {
-        CSTCT2(element, type);
-        if (!profile_frame(pline, x, y, angle, status)) return;
-    }
-    turn_onto(orientation, angle, turned);
+    turn_onto_found(GTNAID, [element, type] { CSTCT2(element, type); }, false, orientation, turned, x, y, status);
 }
 
 }  // namespace krv

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/backend/plines/spine_parts.h"
 #include "geometry/backend/plines/spine_segments.h"
 #include "geometry/values/mathlib_arith.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/backend/plines/spine_parts.h"
 #include "geometry/backend/plines/spine_segments.h"
 #include "runtime/trace/routine_trace.h"

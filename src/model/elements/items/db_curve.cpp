@@ -6,8 +6,8 @@
 
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_transforms.h"

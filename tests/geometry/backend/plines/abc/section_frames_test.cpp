@@ -67,7 +67,7 @@ Ref named(std::string_view name) {
 std::string pline_name(const Ref& pline) {
     if (pline[0] == 0 && pline[1] == 0) return "null";
     for (const char* name : {"/C-PROF-NA", "/C-PROF-TOS", "/C-PROF-BOS", "/C-PROF-LOS", "/C-PROF-ROS",
-                             "/C-P-OTHER-NA", "/C-P-NAXI", "/C-P-NA", "/C-P-BAD"}) {
+                             "/C-P-OTHER-NA", "/C-P-NAXI", "/C-P-NA", "/C-P-BAD", "/C-P-TAP"}) {
         if (named(name) == pline) return name;
     }
     return "?";
@@ -140,7 +140,7 @@ int lookup_checks() {
     // The p-line of the joint line from a spine point: its generic section
     // has no specification, so none.
     show_lookup("PIJLID", "/RAIL", PIJLID);
-    for (const std::string_view name : {"/C-PROF-TOS", "/BEAM1"}) {
+    for (const std::string_view name : {"/C-PROF-TOS", "/C-P-NAXI", "/BEAM1"}) {
         std::array<int32_t, 2> pair{-1, -1};
         bool first = true;
         bool second = true;
@@ -303,6 +303,32 @@ int frame_checks() {
     show_offset("/TURNED", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
     show_offset("/TWONA", "/C-P-BAD", "/C-P-NA", 0.0F);
     show_offset("/NODE2", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
+    // A tapered p-line: the changes count only at a fraction in (0, 1].
+    DGOTO(named("/TWONA"));
+    for (const float fraction : {0.0F, 0.5F, 1.0F, 2.0F}) {
+        std::array<float, 2> flat{9, 9};
+        float angle = 9;
+        int32_t status = -1;
+        GPLOF2(named("/TWONA"), fraction, named("/C-P-TAP"), named("/C-P-NA"), flat, angle, status);
+        put_line("GPLOF2 /TWONA TAP NA at " + rounded(fraction) + ": " + std::to_string(status) + " " + values(flat));
+    }
+    {
+        DGOTO(named("/BEAM1"));
+        std::array<float, 3> p{};
+        int32_t status = -1;
+        PICOPS(p, status);
+        put_line("PICOPS /BEAM1: " + std::to_string(status) + " " + values(p));
+        std::array<float, 9> m{};
+        PINAOR(m, status);
+        put_line("PINAOR /BEAM1: " + std::to_string(status) + " " + columns(m));
+        std::array<float, 3> offset{};
+        float angle = 0;
+        PIPOF3(named("/C-PROF-LOS"), named("/C-PROF-ROS"), offset, angle, status);
+        put_line("PIPOF3 /BEAM1 LOS ROS: " + std::to_string(status) + " " + values(offset));
+        DGOTO(named("/NODE2"));
+        PINAOR(m, status);
+        put_line("PINAOR /NODE2: " + std::to_string(status));
+    }
     // A start that is no number, and a beta angle of 10^9 hundredths.
     DGOTO(named("/OTHERNA"));
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -388,6 +414,7 @@ TEST_F(PlinesOnAbc, KeysFindTheirPlinesInTheSetOfTheComponent) {
               "PIPLID /NODE2 NA: 210 null\n"
               "PIJLID /RAIL: 0 NULL null\n"
               "PIPLFL /C-PROF-TOS: 0 0 10 false false\n"
+              "PIPLFL /C-P-NAXI: 0 1 8 true true\n"
               "PIPLFL /BEAM1: 0 0 10 false false\n"
               "PIPLFL null: 211\n"
               "PLXTXT (1 2) room 40: 0 \"Y\" 1\n"
@@ -453,6 +480,15 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               // An axis code of 0.
               "GPLOF3 /TWONA /C-P-BAD /C-P-NA at 0: 212 (0 0 0) -1.571\n"
               "GPLOF3 /NODE2 /C-PROF-TOS /C-PROF-BOS at 0: 210 (0 0 0) 0\n"
+              "GPLOF2 /TWONA TAP NA at 0: 0 (0 0)\n"
+              "GPLOF2 /TWONA TAP NA at 0.5: 0 (50 -10)\n"
+              "GPLOF2 /TWONA TAP NA at 1: 0 (100 -20)\n"
+              "GPLOF2 /TWONA TAP NA at 2: 0 (0 0)\n"
+              "PICOPS /BEAM1: 0 (0 0 2900)\n"
+              "PINAOR /BEAM1: 0 X (0 1 0) Y (0 0 1) Z (1 0 0)\n"
+              // LOS is 100 left of ROS: along the section's X (world Y).
+              "PIPOF3 /BEAM1 LOS ROS: 0 (0 -100 0)\n"
+              "PINAOR /NODE2: 210\n"
               "puts: 0\n"
               "GSCORI /OTHERNA: 211 X (0 0 0) Y (0 0 0) Z (0 0 0) from (0 0 0) to (0 0 0)\n"
               "GCORG3 /OTHERNA: 211 (7 7 7)\n"
