@@ -25,7 +25,7 @@
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_forms_item_queries.h"
