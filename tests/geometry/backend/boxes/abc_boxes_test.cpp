@@ -25,7 +25,6 @@
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
-#include "geometry/backend/section_frames.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_forms_item_queries.h"
@@ -133,28 +132,11 @@ std::string name_of(const Ref& reference) {
 void show_named_boxes() {
     put_line("--- named");
     for (const std::string_view name :
-         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR", "/NODE2", "/J2", "/RAIL"}) {
+         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR", "/BEAM1", "/NODE2", "/J2", "/RAIL"}) {
         const Boxed b = world_box(element(name));
         // A box that comes with a status is not to be used.
         put_line(std::string(name) + " " + std::to_string(b.ierr) + (b.ierr == 0 ? " " + box_text(b.box) : ""));
     }
-}
-
-// The section's box, once its profile can be placed by its p-line frame.
-int section_checks() {
-    KRVPPG();
-    CATPPG();
-    put_line("--- checks");
-    DGOTO(element("/BEAM1"));
-    std::array<float, 9> orientation{};
-    int32_t status = 0;
-    PICAOR(orientation, status);
-    db_clear_error();
-    put_line("frame " + std::to_string(status));
-    const Boxed b = world_box(element("/BEAM1"));
-    put_line("/BEAM1 " + std::to_string(b.ierr) + " " + box_text(b.box));
-    put_line("--- end");
-    return 0;
 }
 
 // Each built solid's world limits against the element's box.
@@ -234,6 +216,9 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               // In a turned zone and a turned pump: both quarter turns.
               "/BOXA 0 (9800 5900 500)-(10200 6100 1000)\n"
               "/PUMPA-MOTOR 0 (9600 5950 550)-(9800 6050 650)\n"
+              // The beam's 100 by 200 profile hangs below its top-of-steel
+              // line, from z 2800 to 3000 along its whole length.
+              "/BEAM1 0 (0 -50 2800)-(4000 50 3000)\n"
               // The node at its position; the joint has no catalogue
               // geometry.
               "/NODE2 0 (4000 0 3000)-(4000 0 3000)\n"
@@ -243,24 +228,6 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               "/RAIL 0 (0 5000 3000)-(2000 6000 3000)\n"
               "--- solids\n"
               "built many\n"
-              "--- end\n");
-}
-
-// The beam's 100 by 200 profile hangs below its top-of-steel line, from
-// z 2800 to 3000 along its whole length.
-TEST_F(ElementBoxesOnAbc, ASectionIsBoxedFromItsProfileBetweenItsEnds) {
-    const Outcome outcome = check_on_design(section_checks);
-    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    const std::size_t at = outcome.out.find("--- checks\n");
-    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
-    const std::string lines = outcome.out.substr(at);
-    if (lines.find("frame 0\n") == std::string::npos) {
-        GTEST_SKIP() << "the section's p-line frame is not built yet: " << lines;
-    }
-    EXPECT_EQ(lines,
-              "--- checks\n"
-              "frame 0\n"
-              "/BEAM1 0 (0 -50 2800)-(4000 50 3000)\n"
               "--- end\n");
 }
 
