@@ -14,7 +14,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "geometry/backend/box_accumulation.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_lines.h"
 
 using krv::fuzzing::FuzzInput;

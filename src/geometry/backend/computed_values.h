@@ -21,5 +21,4 @@ void BOXWOR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 void BOXAL2(int32_t type, std::span<const float, 12> transform, int32_t level, std::span<float, 6> box,
             int32_t& status);
 
-
 }  // namespace krv

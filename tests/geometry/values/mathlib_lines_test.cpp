@@ -3,22 +3,24 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "geometry/values/mathlib_lines.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv::mathlib_lines_checks {
 namespace {
 
 using V3 = std::array<float, 3>;
 
-constexpr V3 kOrigin{0, 0, 0};
-constexpr V3 kX{1, 0, 0};
-constexpr V3 kY{0, 1, 0};
-constexpr V3 kZ{0, 0, 1};
+constexpr V3 kZero{0, 0, 0};
+constexpr V3 kAlongX{1, 0, 0};
+constexpr V3 kAlongY{0, 1, 0};
+constexpr V3 kAlongZ{0, 0, 1};
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-void expect_vector(const V3& v, const V3& expected, float tol = 1e-5F) {
+void expect_components(const V3& v, const V3& expected, float tol = 1e-5F) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(v[i], expected[i], tol) << "component " << i;
 }
 
@@ -65,24 +67,24 @@ TEST(MathlibLinesTest, DisupdKeepsTheBetterCandidate) {
 TEST(MathlibLinesTest, VecrotTurnsFromOneDirectionToAnother) {
     V3 out{};
     int32_t ierr = -1;
-    VECROT(out, kY, kY, kX, kZ, ierr);
+    VECROT(out, kAlongY, kAlongY, kAlongX, kAlongZ, ierr);
     EXPECT_EQ(ierr, 0);
-    expect_vector(out, {-1, 0, 0});
+    expect_components(out, {-1, 0, 0});
 
     // The same direction: unchanged.
-    VECROT(out, V3{0.3F, 0.4F, 0.5F}, kX, kX, kZ, ierr);
+    VECROT(out, V3{0.3F, 0.4F, 0.5F}, kAlongX, kAlongX, kAlongZ, ierr);
     EXPECT_EQ(ierr, 0);
-    expect_vector(out, {0.3F, 0.4F, 0.5F});
+    expect_components(out, {0.3F, 0.4F, 0.5F});
 
     // Opposite directions turn half round about an axis across from and ref.
-    VECROT(out, kX, V3{-1, 0, 0}, kX, kY, ierr);
+    VECROT(out, kAlongX, V3{-1, 0, 0}, kAlongX, kAlongY, ierr);
     EXPECT_EQ(ierr, 0);
-    expect_vector(out, {-1, 0, 0});
+    expect_components(out, {-1, 0, 0});
 
     // Opposite with ref along from: no axis, v unchanged and VNORM's error.
-    VECROT(out, kY, V3{-1, 0, 0}, kX, kX, ierr);
+    VECROT(out, kAlongY, V3{-1, 0, 0}, kAlongX, kAlongX, ierr);
     EXPECT_NE(ierr, 0);
-    expect_vector(out, kY);
+    expect_components(out, kAlongY);
 }
 
 TEST(MathlibLinesTest, DlnlnNearestPointsOfLineAndSegment) {
@@ -92,7 +94,7 @@ TEST(MathlibLinesTest, DlnlnNearestPointsOfLineAndSegment) {
     int32_t k1 = 0;
     int32_t k2 = 0;
     float dist = 0;
-    DLNLN(kOrigin, kX, V3{5, -1, 1}, kY, V3{5, 1, 1}, false, false, false, t1, t2, meet, k2, k1, dist);
+    DLNLN(kZero, kAlongX, V3{5, -1, 1}, kAlongY, V3{5, 1, 1}, false, false, false, t1, t2, meet, k2, k1, dist);
     EXPECT_NEAR(t1, 5.0F, 1e-5F);
     EXPECT_NEAR(t2, 1.0F, 1e-5F);
     EXPECT_EQ(k1, 4);
@@ -102,14 +104,14 @@ TEST(MathlibLinesTest, DlnlnNearestPointsOfLineAndSegment) {
 
     // The segment lies beyond the line's end in the negative sense and is
     // clamped at its start: the start of the segment, code 2.
-    DLNLN(kOrigin, kX, V3{5, 2, 0}, kY, V3{5, 4, 0}, false, true, true, t1, t2, meet, k2, k1, dist);
+    DLNLN(kZero, kAlongX, V3{5, 2, 0}, kAlongY, V3{5, 4, 0}, false, true, true, t1, t2, meet, k2, k1, dist);
     EXPECT_NEAR(t2, 0.0F, 1e-6F);
     EXPECT_NEAR(t1, 5.0F, 1e-5F);
     EXPECT_EQ(k2, 2);
     EXPECT_NEAR(dist, 2.0F, 1e-5F);
 
     // Parallel lines: the line's origin and the segment's point across from it.
-    DLNLN(kOrigin, kX, V3{-3, 1, 0}, kX, V3{3, 1, 0}, false, false, false, t1, t2, meet, k2, k1, dist);
+    DLNLN(kZero, kAlongX, V3{-3, 1, 0}, kAlongX, V3{3, 1, 0}, false, false, false, t1, t2, meet, k2, k1, dist);
     EXPECT_EQ(t1, 0.0F);
     EXPECT_NEAR(t2, 3.0F, 1e-5F);
     EXPECT_EQ(k1, 3);
@@ -121,34 +123,34 @@ TEST(MathlibLinesTest, PerpendicularsAndTheirFeet) {
     V3 v{};
     V3 foot{};
     float dist = 0;
-    PONLNP(kOrigin, kX, V3{3, 4, 0}, v, dist, foot);
+    PONLNP(kZero, kAlongX, V3{3, 4, 0}, v, dist, foot);
     EXPECT_NEAR(dist, 4.0F, 1e-5F);
-    expect_vector(v, {0, -1, 0});
-    expect_vector(foot, {3, 0, 0});
-    PERLIN(kOrigin, kX, V3{7, 0, 0}, v, dist);
+    expect_components(v, {0, -1, 0});
+    expect_components(foot, {3, 0, 0});
+    PERLIN(kZero, kAlongX, V3{7, 0, 0}, v, dist);
     EXPECT_EQ(dist, 0.0F);
-    expect_vector(v, kOrigin);
+    expect_components(v, kZero);
 }
 
 TEST(MathlibLinesTest, IsplciMeetsPlaneAndCircle) {
     V3 x1{};
     V3 x2{};
     int32_t ierr = -1;
-    ISPLCI(kZ, kOrigin, kX, V3{0, 0, 1}, 2.0F, x1, x2, ierr);
+    ISPLCI(kAlongZ, kZero, kAlongX, V3{0, 0, 1}, 2.0F, x1, x2, ierr);
     EXPECT_EQ(ierr, 0);
     const float root3 = std::sqrt(3.0F);
-    expect_vector(x1, {0, root3, 0});
-    expect_vector(x2, {0, -root3, 0});
+    expect_components(x1, {0, root3, 0});
+    expect_components(x2, {0, -root3, 0});
 
-    ISPLCI(kZ, kOrigin, kX, V3{0, 0, 1}, 0.5F, x1, x2, ierr);
+    ISPLCI(kAlongZ, kZero, kAlongX, V3{0, 0, 1}, 0.5F, x1, x2, ierr);
     EXPECT_EQ(ierr, kPlaneMissesCircle);
-    ISPLCI(kZ, kOrigin, kX, V3{0, 0, 1}, 1.0F, x1, x2, ierr);
+    ISPLCI(kAlongZ, kZero, kAlongX, V3{0, 0, 1}, 1.0F, x1, x2, ierr);
     EXPECT_EQ(ierr, 0);
-    expect_vector(x1, kOrigin);
-    expect_vector(x2, kOrigin);
-    ISPLCI(kZ, kOrigin, kZ, V3{0, 0, 1}, 1.0F, x1, x2, ierr);
+    expect_components(x1, kZero);
+    expect_components(x2, kZero);
+    ISPLCI(kAlongZ, kZero, kAlongZ, V3{0, 0, 1}, 1.0F, x1, x2, ierr);
     EXPECT_NE(ierr, 0);  // parallel planes
-    ISPLCI(kZ, kOrigin, kX, V3{0, 0, 1}, kNaN, x1, x2, ierr);
+    ISPLCI(kAlongZ, kZero, kAlongX, V3{0, 0, 1}, kNaN, x1, x2, ierr);
     EXPECT_EQ(ierr, kPlaneMissesCircle);
 }
 
@@ -221,14 +223,14 @@ TEST(MathlibLinesTest, DlnarcChordCounts) {
         float d = 0;
         V3 x{};
         V3 tangent{};
-        DLNARC(V3{rad, 0, -5}, kZ, b, e, bulge, kZ, kOrigin, c.rad, false, false, false, s, t, touch, k1, k2, d, x,
+        DLNARC(V3{rad, 0, -5}, kAlongZ, b, e, bulge, kAlongZ, kZero, c.rad, false, false, false, s, t, touch, k1, k2, d, x,
                tangent);
         if (c.candidate) {
             EXPECT_NE(k1, 0) << c.rad;
             EXPECT_NEAR(d, 0.0F, 1e-3F) << c.rad;
             EXPECT_NEAR(s, 5.0F, 1e-3F) << c.rad;
             EXPECT_TRUE(touch);
-            expect_vector(x, b, 1e-3F);
+            expect_components(x, b, 1e-3F);
             EXPECT_NEAR(t, 0.0F, 1e-3F);
         } else {
             EXPECT_EQ(k1, 0) << c.rad;
@@ -251,16 +253,16 @@ TEST(MathlibLinesTest, DlnarcOfAPointAndPonanp) {
     V3 x{};
     V3 tangent{};
     const float h = 20.0F / std::sqrt(2.0F);
-    PONANP(b, e, bulge, kZ, kOrigin, 10.0F, V3{h, -h, 3}, dist, t, code, x, tangent);
+    PONANP(b, e, bulge, kAlongZ, kZero, 10.0F, V3{h, -h, 3}, dist, t, code, x, tangent);
     EXPECT_EQ(code, 4);
-    expect_vector(x, {10 / std::sqrt(2.0F), -10 / std::sqrt(2.0F), 0}, 1e-4F);
+    expect_components(x, {10 / std::sqrt(2.0F), -10 / std::sqrt(2.0F), 0}, 1e-4F);
     EXPECT_NEAR(t, 10.0F * 3.14159265F / 4.0F, 1e-3F);
     EXPECT_NEAR(dist, std::sqrt(100.0F + 9.0F), 1e-3F);
 
     // Beyond the arc's end: the nearer end, code 3.
-    PONANP(b, e, bulge, kZ, kOrigin, 10.0F, V3{5, 8, 0}, dist, t, code, x, tangent);
+    PONANP(b, e, bulge, kAlongZ, kZero, 10.0F, V3{5, 8, 0}, dist, t, code, x, tangent);
     EXPECT_EQ(code, 3);
-    expect_vector(x, b);
+    expect_components(x, b);
 
     // A null line direction makes the line the point itself.
     float s = 0;
@@ -268,7 +270,7 @@ TEST(MathlibLinesTest, DlnarcOfAPointAndPonanp) {
     int32_t k1 = 0;
     int32_t k2 = 0;
     float d = -1;
-    DLNARC(V3{10, 0, 0}, kOrigin, b, e, bulge, kZ, kOrigin, 10.0F, false, false, false, s, t, touch, k1, k2, d, x,
+    DLNARC(V3{10, 0, 0}, kZero, b, e, bulge, kAlongZ, kZero, 10.0F, false, false, false, s, t, touch, k1, k2, d, x,
            tangent);
     EXPECT_EQ(d, 0.0F);
     EXPECT_TRUE(touch);
@@ -279,18 +281,18 @@ TEST(MathlibLinesTest, DlnarcOfAPointAndPonanp) {
 TEST(MathlibLinesTest, SmallHelpers) {
     V3 out{};
     PTPOLR(out, 90.0F, 10.0F, 5.0F);
-    expect_vector(out, {0, 10, 5}, 1e-4F);
+    expect_components(out, {0, 10, 5}, 1e-4F);
 
     V3 v{3, 0, 4};
     int32_t ierr = -1;
     VSETLN(out, v, 10.0F, ierr);
     EXPECT_EQ(ierr, 0);
-    expect_vector(v, {6, 0, 8});
-    expect_vector(out, {6, 0, 8});
+    expect_components(v, {6, 0, 8});
+    expect_components(out, {6, 0, 8});
     V3 null{0, 0, 0};
     VSETLN(out, null, 10.0F, ierr);
     EXPECT_NE(ierr, 0);
-    expect_vector(out, kOrigin);
+    expect_components(out, kZero);
 
     std::array<float, 4> a{1, 2, 3, 4};
     RZEROS(a, 2);
@@ -302,6 +304,29 @@ TEST(MathlibLinesTest, SmallHelpers) {
     std::array<float, 9> m{1, 2, 3, 4, 5, 6, 7, 8, 9};
     MTPOSE(m, m);
     EXPECT_EQ(m, (std::array<float, 9>{1, 4, 7, 2, 5, 8, 3, 6, 9}));
+}
+
+TEST(MathlibLinesTest, TracedUnderFlagThreeExceptTheHelpers) {
+    MTRSFL(kLibrariesFlag, 1);
+    ::testing::internal::CaptureStderr();
+    float d = 0;
+    float s = 0;
+    int32_t i1 = 0;
+    int32_t i2 = 0;
+    (void)DISUPD(d, s, i1, i2, 1, 1, 1, 1);
+    V3 v{1, 0, 0};
+    V3 out{};
+    int32_t ierr = 0;
+    VSETLN(out, v, 2, ierr);
+    PTPOLR(out, 0, 1, 0);
+    std::array<float, 2> a{};
+    RZEROS(a, 2);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    MTRSFL(kLibrariesFlag, 0);
+    EXPECT_NE(lines.find("mathlib/DISUPD"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("VSETLN"), std::string::npos);
+    EXPECT_EQ(lines.find("PTPOLR"), std::string::npos);
+    EXPECT_EQ(lines.find("RZEROS"), std::string::npos);
 }
 
 }  // namespace

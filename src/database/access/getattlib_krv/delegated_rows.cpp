@@ -30,9 +30,9 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/computed_values.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
-#include "geometry/backend/plines/member_transforms.h"
 #include "model/catalogue/catalogue_queries.h"
 
 namespace krv::modelling_rows {

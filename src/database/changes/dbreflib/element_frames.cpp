@@ -13,10 +13,10 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
 #include "geometry/backend/section_frames.h"
-#include "geometry/backend/plines/pline_points.h"
-#include "geometry/values/mathlib_transforms.h"
 #include "geometry/values/mathlib_matrices.h"
+#include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

@@ -11,20 +11,21 @@
 #include "database/changes/krvdblib/ppoint_reads.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/loop_vertices.h"
-#include "geometry/backend/access/element_access.h"
-#include "geometry/backend/plines/spine_parts.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
 using ppoint_reads::Vector;
 namespace roles = element_ppoint_roles;
-namespace ea = element_access;
 
 // Slopes are kept in hundredths of a degree.
 constexpr float kSlopeUnitsPerRadian = 5729.578125F;
@@ -130,12 +131,20 @@ Answer loop_point(int32_t number, OwnPoint& p) {
 
 // The first spine point below the current spine, or below the spine of the
 // current generic section; the current element is kept.
-bool first_spine_point(bool through_spine, DB_Ref& point) {
-    const int32_t saved = ea::save_stack();
-    DB_Ref spine;
-    const bool found = (!through_spine || ea::find_by_type(spine, spine_parts::kSpine)) &&
-                       ea::find_by_type(point, spine_parts::kSpinePoint);
-    ea::restore_stack(saved);
+bool first_spine_point(bool through_spine, ElementRef& point) {
+    int32_t saved = 0;
+    DSAVE(saved);
+    const int32_t type = name_code("TYPE");
+    if (through_spine) DFINDI(kDbDirectionFromStart, type, name_code("SPINE"), name_code("SPINE"));
+    bool found = db_last_error() == 0;
+    if (found) {
+        DFINDI(kDbDirectionFromStart, type, name_code("POINSP"), name_code("POINSP"));
+        found = db_last_error() == 0;
+    }
+    if (found) point = current_reference();
+    db_clear_error();
+    DRESTO(saved);
+    db_clear_error();
     return found;
 }
 
@@ -145,14 +154,14 @@ Vector as_vector(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
 // y-directions at the segment's ends and its end tangent.
 Answer spine_point(int32_t number, OwnPoint& p) {
     if (number < 1 || number > 4) return Answer::kNone;
-    DB_Ref point;
+    ElementRef point{};
     if (!first_spine_point(false, point)) return Answer::kNone;
     std::array<float, 9> y{};
     std::array<float, 9> z{};
     std::array<float, 3> start_tangent{};
     std::array<float, 3> end_tangent{};
     int32_t status = 0;
-    GSPINY(std::span<const int32_t, 2>(point.asPointer(), 2), y, z, start_tangent, end_tangent, status);
+    GSPINY(point, y, z, start_tangent, end_tangent, status);
     if (status != 0) return Answer::kNone;
     const std::array<Vector, 4> directions{as_vector(start_tangent), {y[3], y[4], y[5]}, {y[6], y[7], y[8]},
                                            as_vector(end_tangent)};
@@ -172,11 +181,11 @@ constexpr std::array<SectionPair, 8> kSectionPairs = {
 
 Answer generic_section_point(int32_t number, OwnPoint& p) {
     if (number < 1 || number > 8) return Answer::kNone;
-    DB_Ref point;
+    ElementRef point{};
     if (!first_spine_point(true, point)) return Answer::kNone;
     SpineSegment segment;
     int32_t status = 0;
-    GSGDAT(std::span<const int32_t, 2>(point.asPointer(), 2), segment, status);
+    GSGDAT(point, segment, status);
     if (status != 0) return Answer::kNone;
     const std::array<SpineVector, 4> points{segment.start, segment.end, segment.through, segment.centre};
     const SpineVector& n = segment.normal;

@@ -17,7 +17,7 @@
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/boxlib/primitive_boxes.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"

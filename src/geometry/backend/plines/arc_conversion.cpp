@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_intersections.h"
 
@@ -20,7 +20,6 @@ using mathlib::cross;
 using mathlib::dot;
 using mathlib::scale;
 using mathlib::subtract;
-using mathlib::Vec3;
 
 constexpr float kTiny = 5e-6F;
 constexpr float kRadiusTolerance = 0.001F;
@@ -31,23 +30,23 @@ constexpr float kShortLead = 0.001F;
 constexpr float kSideTolerance = 0.001F;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-float size(const Vec3& v) { return static_cast<float>(mathlib::length(v)); }
-float distance(const Vec3& a, const Vec3& b) { return size(subtract(a, b)); }
-bool unit(Vec3& v) { return mathlib::normalise(v); }
-Vec3 unit_or_zero(Vec3 v) { return unit(v) ? v : Vec3{0.0F, 0.0F, 0.0F}; }
-Vec3 midpoint(const Vec3& a, const Vec3& b) { return scale(add(a, b), 0.5F); }
-bool finite(const Vec3& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
+float size(const SpineVector& v) { return static_cast<float>(mathlib::length(v)); }
+float distance(const SpineVector& a, const SpineVector& b) { return size(subtract(a, b)); }
+bool unit(SpineVector& v) { return mathlib::normalise(v); }
+SpineVector unit_or_zero(SpineVector v) { return unit(v) ? v : SpineVector{0.0F, 0.0F, 0.0F}; }
+SpineVector midpoint(const SpineVector& a, const SpineVector& b) { return scale(add(a, b), 0.5F); }
+bool finite(const SpineVector& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
 
 // The direction of travel at x on an arc about centre with this normal.
-Vec3 travel(const Vec3& x, const Vec3& centre, const Vec3& normal) {
+SpineVector travel(const SpineVector& x, const SpineVector& centre, const SpineVector& normal) {
     return unit_or_zero(cross(subtract(x, centre), normal));
 }
 
 // The angle swept from a to b travelling negatively about the normal, in
 // [0, 2 pi).
-double swept(const Vec3& a, const Vec3& b, const Vec3& centre, const Vec3& normal) {
-    const Vec3 u = subtract(a, centre);
-    const Vec3 v = subtract(b, centre);
+double swept(const SpineVector& a, const SpineVector& b, const SpineVector& centre, const SpineVector& normal) {
+    const SpineVector u = subtract(a, centre);
+    const SpineVector v = subtract(b, centre);
     double angle = std::atan2(-static_cast<double>(dot(cross(u, v), normal)), static_cast<double>(dot(u, v)));
     if (angle < 0.0) angle += kTwoPi;
     return angle;
@@ -59,12 +58,12 @@ bool radius_missed(const SpineSegment& s) {
 
 // Through the through point, the pole, the centre or the condition point by
 // kind: the normal of the plane of the chord and that point.
-bool plane_normal(const Vec3& chord, const Vec3& start, const Vec3& q, Vec3& normal) {
+bool plane_normal(const SpineVector& chord, const SpineVector& start, const SpineVector& q, SpineVector& normal) {
     normal = cross(chord, subtract(q, start));
     return unit(normal);
 }
 
-void radius_kind(SpineSegment& s, const Vec3& m, float h, const Vec3& p) {
+void radius_kind(SpineSegment& s, const SpineVector& m, float h, const SpineVector& p) {
     float r = s.radius_given ? s.requested_radius : 0.0F;
     if (!(r >= h) || std::abs(r - h) <= kTiny) r = h;
     const float d = std::sqrt(std::max(0.0F, r * r - h * h));
@@ -73,7 +72,7 @@ void radius_kind(SpineSegment& s, const Vec3& m, float h, const Vec3& p) {
     // the one whose circle passes nearest the condition point wins.
     for (const float s1 : {-1.0F, 1.0F}) {
         const float along = r + s1 * d;
-        const Vec3 centre = add(m, scale(p, s1 * d));
+        const SpineVector centre = add(m, scale(p, s1 * d));
         const float miss = std::abs(distance(centre, s.condition) - r);
         if (miss < best) {
             best = miss;
@@ -100,7 +99,7 @@ void through_kind(SpineSegment& s) {
     s.converted = kCurveThrough;
 }
 
-void bulge_kind(SpineSegment& s, const Vec3& m, float h, const Vec3& p) {
+void bulge_kind(SpineSegment& s, const SpineVector& m, float h, const SpineVector& p) {
     const float b = s.bulge;
     if (!(std::abs(b) > kTiny)) {
         s.converted = kCurveStraight;
@@ -120,12 +119,12 @@ void bulge_kind(SpineSegment& s, const Vec3& m, float h, const Vec3& p) {
 void pole_kind(SpineSegment& s) {
     float r = s.radius_given ? s.requested_radius : kNoRadius;
     if (!(r >= 0.0F)) r = 0.0F;
-    Vec3 in = subtract(s.pole, s.start);
-    Vec3 out = subtract(s.end, s.pole);
+    SpineVector in = subtract(s.pole, s.start);
+    SpineVector out = subtract(s.end, s.pole);
     const float in_length = size(in);
     const float out_length = size(out);
     const bool usable = unit(in) && unit(out);
-    Vec3 turn_axis = cross(in, out);
+    SpineVector turn_axis = cross(in, out);
     if (!usable || !unit(turn_axis)) {
         if (usable) s.status = kSegmentDegenerateTangents;
         s.converted = kCurveStraight;
@@ -139,7 +138,7 @@ void pole_kind(SpineSegment& s) {
     r = (1.0F - b * b) * t / (2.0F * b);
     s.arc_start = std::abs(in_length - t) <= kTiny ? s.start : subtract(s.pole, scale(in, t));
     s.arc_end = std::abs(out_length - t) <= kTiny ? s.end : add(s.pole, scale(out, t));
-    const Vec3 bisector = unit_or_zero(subtract(out, in));
+    const SpineVector bisector = unit_or_zero(subtract(out, in));
     s.centre = add(s.pole, scale(bisector, std::sqrt(t * t + r * r)));
     s.through = add(s.centre, scale(unit_or_zero(subtract(s.pole, s.centre)), r));
     s.start_tangent = in;
@@ -152,17 +151,17 @@ void pole_kind(SpineSegment& s) {
 
 // The point where a line from `from` touches the circle, on the side that
 // makes the line run with the arc (lead_in) or away from it.
-Vec3 touching_point(const Vec3& from, const Vec3& centre, const Vec3& normal, float r, bool lead_in) {
-    const Vec3 u = subtract(from, centre);
+SpineVector touching_point(const SpineVector& from, const SpineVector& centre, const SpineVector& normal, float r, bool lead_in) {
+    const SpineVector u = subtract(from, centre);
     const float d = size(u);
     if (!(d > 0.0F)) return centre;
     const float ratio = std::min(1.0F, (r * r) / (d * d));
-    const Vec3 across = unit_or_zero(cross(normal, u));
-    const Vec3 foot = add(centre, scale(u, ratio));
+    const SpineVector across = unit_or_zero(cross(normal, u));
+    const SpineVector foot = add(centre, scale(u, ratio));
     const float offset = r * std::sqrt(1.0F - ratio);
     for (const float side : {1.0F, -1.0F}) {
-        const Vec3 point = add(foot, scale(across, side * offset));
-        const Vec3 lead = lead_in ? subtract(point, from) : subtract(from, point);
+        const SpineVector point = add(foot, scale(across, side * offset));
+        const SpineVector lead = lead_in ? subtract(point, from) : subtract(from, point);
         if (dot(lead, travel(point, centre, normal)) >= 0.0F) return point;
     }
     return foot;
@@ -170,15 +169,15 @@ Vec3 touching_point(const Vec3& from, const Vec3& centre, const Vec3& normal, fl
 
 // The arc about the centre for one orientation: its ends, tangents and middle.
 struct CentreArc {
-    Vec3 arc_start{};
-    Vec3 arc_end{};
-    Vec3 start_tangent{};
-    Vec3 end_tangent{};
-    Vec3 through{};
+    SpineVector arc_start{};
+    SpineVector arc_end{};
+    SpineVector start_tangent{};
+    SpineVector end_tangent{};
+    SpineVector through{};
     bool usable = false;
 };
 
-CentreArc centre_arc(const SpineSegment& s, const Vec3& normal, float r) {
+CentreArc centre_arc(const SpineSegment& s, const SpineVector& normal, float r) {
     CentreArc a;
     if (!(r > kTiny)) {
         a.arc_start = a.arc_end = a.through = s.centre;
@@ -188,28 +187,28 @@ CentreArc centre_arc(const SpineSegment& s, const Vec3& normal, float r) {
     a.arc_end = touching_point(s.end, s.centre, normal, r, false);
     a.start_tangent = travel(a.arc_start, s.centre, normal);
     a.end_tangent = travel(a.arc_end, s.centre, normal);
-    Vec3 middle = subtract(a.end_tangent, a.start_tangent);
+    SpineVector middle = subtract(a.end_tangent, a.start_tangent);
     a.usable = unit(middle);
     a.through = a.usable ? subtract(s.centre, scale(middle, r)) : s.centre;
     return a;
 }
 
-void centre_kind(SpineSegment& s, const Vec3& m) {
+void centre_kind(SpineSegment& s, const SpineVector& m) {
     float r = std::min(distance(s.start, s.centre), distance(s.end, s.centre));
     if (s.radius_given) r = std::min(r, std::max(s.requested_radius, 0.0F));
     if (!(r >= 0.0F)) r = 0.0F;
     s.radius = r;
 
-    Vec3 chord = unit_or_zero(subtract(s.end, s.start));
-    const Vec3 to_centre = subtract(s.centre, s.start);
+    SpineVector chord = unit_or_zero(subtract(s.end, s.start));
+    const SpineVector to_centre = subtract(s.centre, s.start);
     const float passing = size(subtract(to_centre, scale(chord, dot(to_centre, chord))));
-    Vec3 normal = cross(subtract(s.centre, m), subtract(s.start, s.centre));
+    SpineVector normal = cross(subtract(s.centre, m), subtract(s.start, s.centre));
     if (!unit(normal)) normal = s.normal;
     CentreArc arc = centre_arc(s, normal, r);
     if (passing <= r + kRadiusTolerance) {
         // The chord runs past the centre: the arc goes round on the side of
         // the condition point.
-        const Vec3 reversed = mathlib::negate(normal);
+        const SpineVector reversed = mathlib::negate(normal);
         const CentreArc other = centre_arc(s, reversed, r);
         const float mine = distance(arc.through, s.condition);
         const float theirs = distance(other.through, s.condition);
@@ -239,7 +238,7 @@ void centre_kind(SpineSegment& s, const Vec3& m) {
 // Straight: everything from the chord; the item that defined the kind keeps
 // its value.
 void finish_straight(SpineSegment& s, int32_t defined_by) {
-    const Vec3 chord = unit_or_zero(subtract(s.end, s.start));
+    const SpineVector chord = unit_or_zero(subtract(s.end, s.start));
     s.normal = {0.0F, 0.0F, 0.0F};
     s.start_tangent = s.end_tangent = chord;
     s.arc_start = s.arc_end = s.through;
@@ -262,7 +261,7 @@ void finish_through(SpineSegment& s) {
     } else {
         // The tangents at the ends meet on the line from the centre through
         // the through point.
-        const Vec3 out = unit_or_zero(subtract(s.through, s.centre));
+        const SpineVector out = unit_or_zero(subtract(s.through, s.centre));
         s.pole = add(s.centre, scale(out, s.radius / std::cos(turn / 2.0F)));
     }
     s.length = turn * s.radius;
@@ -275,7 +274,7 @@ void finish_centre(SpineSegment& s) {
     if (lead_in <= kShortLead && lead_out <= kShortLead) s.converted = kCurveThrough;
 }
 
-void take(std::array<float, 6>& box, const Vec3& p) {
+void take(std::array<float, 6>& box, const SpineVector& p) {
     for (std::size_t i = 0; i < 3; ++i) {
         box[2 * i] = std::min(box[2 * i], p[i]);
         box[2 * i + 1] = std::max(box[2 * i + 1], p[i]);
@@ -291,12 +290,12 @@ void make_box(SpineSegment& s, bool arc) {
     if (arc && s.radius > kTiny) {
         const double sweep = swept(s.arc_start, s.arc_end, s.centre, s.normal);
         for (std::size_t i = 0; i < 3; ++i) {
-            Vec3 axis{0.0F, 0.0F, 0.0F};
+            SpineVector axis{0.0F, 0.0F, 0.0F};
             axis[i] = 1.0F;
-            Vec3 in_plane = subtract(axis, scale(s.normal, dot(axis, s.normal)));
+            SpineVector in_plane = subtract(axis, scale(s.normal, dot(axis, s.normal)));
             if (!unit(in_plane)) continue;
             for (const float side : {1.0F, -1.0F}) {
-                const Vec3 extreme = add(s.centre, scale(in_plane, side * s.radius));
+                const SpineVector extreme = add(s.centre, scale(in_plane, side * s.radius));
                 if (swept(s.arc_start, extreme, s.centre, s.normal) <= sweep) take(box, extreme);
             }
         }
@@ -307,8 +306,8 @@ void make_box(SpineSegment& s, bool arc) {
 }  // namespace
 
 void VNORMX(std::span<float, 3> normal, std::span<const float, 3> chord) {
-    const Vec3 c = mathlib::load(chord);
-    Vec3 n = cross({0.0F, 0.0F, 1.0F}, c);
+    const SpineVector c = mathlib::load(chord);
+    SpineVector n = cross({0.0F, 0.0F, 1.0F}, c);
     if (!unit(n)) {
         n = cross({0.0F, 1.0F, 0.0F}, c);
         unit(n);
@@ -319,8 +318,8 @@ void VNORMX(std::span<float, 3> normal, std::span<const float, 3> chord) {
 void ARCCNV(SpineSegment& s) {
     s.status = 0;
     s.converted = s.kind;
-    const Vec3 m = midpoint(s.start, s.end);
-    Vec3 chord = subtract(s.end, s.start);
+    const SpineVector m = midpoint(s.start, s.end);
+    SpineVector chord = subtract(s.end, s.start);
     const float h = size(chord) / 2.0F;
     if (!finite(s.start) || !finite(s.end) || !unit(chord)) {
         s.converted = kCurveUnusable;
@@ -334,9 +333,9 @@ void ARCCNV(SpineSegment& s) {
     }
 
     s.normal = {0.0F, 0.0F, 0.0F};
-    Vec3 p{0.0F, 0.0F, 0.0F};
+    SpineVector p{0.0F, 0.0F, 0.0F};
     if (s.kind != kCurveStraight) {
-        const Vec3 q = s.kind == kCurveThrough ? s.through
+        const SpineVector q = s.kind == kCurveThrough ? s.through
                        : s.kind == kCurvePole  ? s.pole
                        : s.kind == kCurveCentre ? s.centre
                                                 : s.condition;
@@ -392,7 +391,7 @@ void ARCCNV(SpineSegment& s) {
     if (s.converted == kCurveThrough && (s.kind == kCurveCentre || s.kind == kCurvePole)) {
         // Both lead lines vanished: the arc runs from start to end.
         const float r = s.radius;
-        const Vec3 centre = s.centre;
+        const SpineVector centre = s.centre;
         finish_through(s);
         s.radius = r;
         s.centre = centre;

@@ -9,9 +9,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
-#include "geometry/backend/plines/fitting_frames.h"
-#include "geometry/backend/plines/joint_frames.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/fitting_frames.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -20,7 +20,7 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
 constexpr int32_t kPositionAttribute = name_code("POS");
 
 // P - R (x, y, 0): the profile origin placed so that the p-line of (x, y)
@@ -71,7 +71,7 @@ int32_t catalogue_origin(std::span<const int32_t, 2> element, int32_t type, std:
         if (status == 0) mathlib::store(origin, profile_origin(s, turned, x, y));
         return status;
     }
-    if (types::is_joint_type(type)) {
+    if (pline_reads::is_joint(type)) {
         status = profile_frames::joint_profile_frame(element, type, turned, x, y);
         std::array<float, 3> p{};
         if (status == 0) GJTORG(element, type, p, status);
@@ -122,7 +122,7 @@ void PINAPS(std::span<float, 3> position, int32_t& status) {
     const int32_t type = current_element_type();
     if (type == types::kSection) {
         GSCORG(current_reference(), position, status);
-    } else if (types::is_joint_type(type)) {
+    } else if (pline_reads::is_joint(type)) {
         GJTORG(current_reference(), type, position, status);
     } else {
         status = kPlineUnsuitableElement;
@@ -137,7 +137,7 @@ void PINAOR(std::span<float, 9> orientation, int32_t& status) {
         std::array<float, 3> s{};
         std::array<float, 3> e{};
         GSCORI(current_reference(), orientation, s, e, status);
-    } else if (types::is_joint_type(type)) {
+    } else if (pline_reads::is_joint(type)) {
         GJTORI(current_reference(), type, orientation, status);
     } else {
         status = kPlineUnsuitableElement;
@@ -155,7 +155,7 @@ void PICAOR(std::span<float, 9> orientation, int32_t& status) {
         std::array<float, 3> s{};
         status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::neutral_axis,
                                                        orientation, x, y, s);
-    } else if (types::is_joint_type(type)) {
+    } else if (pline_reads::is_joint(type)) {
         status = profile_frames::joint_profile_frame(element, type, orientation, x, y);
     } else if (type == types::kFitting || type == types::kCompoundFitting) {
         GFIORI(element, orientation, status);

@@ -1,4 +1,4 @@
-#include "geometry/backend/plines/fitting_frames.h"
+#include "geometry/backend/fitting_frames.h"
 
 #include <algorithm>
 
@@ -6,9 +6,11 @@
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -19,14 +21,10 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
+namespace ml = member_lines;
 
 namespace {
 
-inline constexpr int32_t kFittingUnsuitable = 210;
-inline constexpr int32_t kFittingMissing = 211;
 inline constexpr int32_t kFittingUnreachable = 1;
 // A copied fitting is followed through at most this many references, so
 // that copies referring to each other end.
@@ -40,19 +38,19 @@ bool is_panel_fitting(int32_t t) {
     return t == rd::type::kPanelFitting || t == rd::type::kCopiedFitting || t == rd::type::kCompoundPanelFitting;
 }
 
-Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
+rd::Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
 
 // The copied fitting's referenced fitting and the transform that carries
 // values from the system the referenced fitting is placed in (its owner's)
 // into the copy's reference frame (RREF, else the copy's owner). Neither is
 // the copy itself, whose own placement comes from this.
-int32_t copied_source(Ref& source, std::array<float, 12>& t) {
-    Ref frame{};
+int32_t copied_source(rd::Ref& source, std::array<float, 12>& t) {
+    rd::Ref frame{};
     if (!rd::reference(kCopiedFrom, source) || rd::is_null(source) || rd::type_of(source) == 0) {
         return kFittingUnreachable;
     }
     if (!rd::reference(kCopiedFrame, frame) || rd::is_null(frame)) rd::reference(name_code("OWNER"), frame);
-    Ref placed{};
+    rd::Ref placed{};
     {
         const DB_StackGuard keep;
         if (!rd::go_to(source) || !rd::reference(name_code("OWNER"), placed)) return kFittingUnreachable;
@@ -63,7 +61,7 @@ int32_t copied_source(Ref& source, std::array<float, 12>& t) {
     return failed == 0 ? 0 : kFittingUnreachable;
 }
 
-void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, Mat3& m, int32_t& status) {
+void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::Mat3& m, int32_t& status) {
     const DB_StackGuard keep;
     m = mathlib::kIdentity;
     status = 0;
@@ -77,28 +75,28 @@ void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, Mat3&
             status = kFittingUnreachable;
             return;
         }
-        Ref source{};
+        rd::Ref source{};
         std::array<float, 12> t{};
         status = copied_source(source, t);
         if (status != 0) return;
-        Mat3 from{};
+        rd::Mat3 from{};
         panel_orientation(source, depth + 1, from, status);
         if (status == 0) m = mathlib::multiply(mathlib::rotation_of(t), from);
         return;
     }
     if (!is_panel_fitting(type)) {
-        status = kFittingUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     int32_t beta = 0;
     if (!rd::integer(rd::code::kBeta, beta)) {
-        status = kFittingUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     m = rd::turned_about_z(m, rd::beta_radians());
 }
 
-void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, Vec3& p, int32_t& status) {
+void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, rd::Vec3& p, int32_t& status) {
     const DB_StackGuard keep;
     status = 0;
     if (!rd::go_to(fitting)) {
@@ -111,24 +109,24 @@ void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, Vec3& p, i
             status = kFittingUnreachable;
             return;
         }
-        Ref source{};
+        rd::Ref source{};
         std::array<float, 12> t{};
         status = copied_source(source, t);
         if (status != 0) return;
-        Vec3 from{};
+        rd::Vec3 from{};
         panel_origin(source, depth + 1, from, status);
         if (status == 0) TRAVEC(p, t, from);
         return;
     }
     if (!is_panel_fitting(type)) {
-        status = kFittingUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
-    if (!rd::three(rd::code::kPosition, p)) status = kFittingMissing;
+    if (!rd::three(rd::code::kPosition, p)) status = kPlineDataMissing;
 }
 
 // The owner's origin and orientation of a sub-fitting.
-int32_t owner_frame(const Ref& owner, Vec3& origin, Mat3& m, bool& panel) {
+int32_t owner_frame(const rd::Ref& owner, rd::Vec3& origin, rd::Mat3& m, bool& panel) {
     const int32_t type = rd::type_of(owner);
     std::array<float, 9> orientation{};
     std::array<float, 3> point{};
@@ -141,7 +139,7 @@ int32_t owner_frame(const Ref& owner, Vec3& origin, Mat3& m, bool& panel) {
         GPFORI(owner, orientation, status);
         if (status == 0) GPFORG(owner, point, status);
     } else {
-        return kFittingUnsuitable;
+        return kPlineUnsuitableElement;
     }
     origin = point;
     m = frame_of(orientation);
@@ -155,30 +153,22 @@ void GFIPOS(std::span<const int32_t, 2> fitting, std::span<float, 3> point, int3
     const DB_StackGuard keep;
     status = 0;
     if (!rd::go_to(fitting)) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
     if (!is_fitting(rd::current_type())) {
-        status = kFittingUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     float distance = 0.0F;
     rd::real(kFittingDistance, distance);
     if (!rd::go_to_owner()) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    GTPSPE(start, end, status);
-    if (status != 0) return;
-    std::array<float, 3> ds{};
-    std::array<float, 3> de{};
-    std::array<float, 3> reference{};
-    std::array<float, 3> axis{};
-    GTDIRS(ds, de, reference, axis, status);
-    if (status != 0) return;
-    mathlib::store(point, mathlib::add(start, mathlib::scale(axis, distance)));
+    rd::Vec3 at{};
+    status = member_lines::point_along(distance, at);
+    if (status == 0) mathlib::store(point, at);
 }
 
 void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
@@ -186,26 +176,26 @@ void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
     if (!rd::go_to(fitting)) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
     if (!is_fitting(rd::current_type())) {
-        status = kFittingUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     int32_t key = 0;
     if (!rd::integer(rd::code::kJointKey, key)) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
     const float beta = rd::beta_radians();
-    const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+    const rd::Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
     if (!rd::go_to_owner()) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
-    Vec3 z{};
-    Vec3 reference{};
+    rd::Vec3 z{};
+    rd::Vec3 reference{};
     status = rd::keyed_axes(rd::current_reference(), key, fallback, z, reference);
     if (status != 0) return;
     std::array<float, 9> frame{};
@@ -226,34 +216,21 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
         mathlib::store(origin, base);
         return;
     }
-    Vec3 offset{};
+    rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
     if (!rd::go_to_owner()) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
-    const Ref section = rd::current_reference();
-    Ref pline{};
-    Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null(pline)) {
-        int32_t found = 0;
-        GTNAID(found, pline, set);
-    }
-    Vec3 p = base;
-    if (!rd::is_null(pline)) {
-        std::array<std::array<float, 3>, 6> line{};
-        int32_t failed = 0;
-        GSPLNU(section, pline, line[0], line[1], line[2], line[3], line[4], line[5], failed);
-        std::array<float, 3> axis{};
-        if (failed == 0) GSCDIR(section, axis, failed);
-        Vec3 d = mathlib::subtract(line[1], line[0]);
-        float s = 0.0F;
-        if (failed == 0 && mathlib::normalise(d)) {
-            ISPLLN(line[0], d, axis, mathlib::dot(axis, base), s, failed);
-            if (failed == 0) p = mathlib::add(line[0], mathlib::scale(d, s));
-        }
-    }
+    const rd::Ref section = rd::current_reference();
+    const rd::Ref pline = ml::pline_or_neutral_axis(key);
+    // Without either p-line the fitting stays on the section's axis.
+    rd::Vec3 p = base;
+    ml::SpaceLine line;
+    std::array<float, 3> axis{};
+    int32_t failed = rd::is_null(pline) ? kPlineNotFound : ml::pline_line(section, pline, line);
+    if (failed == 0) GSCDIR(section, axis, failed);
+    if (failed == 0) ml::meet_plane(line.start, line.direction, base, axis, p);
     std::array<float, 9> m{};
     int32_t turned = 0;
     GFIORI(fitting, m, turned);
@@ -264,14 +241,14 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
 
 void GPFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORI");
-    Mat3 m{};
+    rd::Mat3 m{};
     panel_orientation(fitting, 0, m, status);
     mathlib::store(orientation, status == 0 ? m : mathlib::kIdentity);
 }
 
 void GPFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORG");
-    Vec3 p{};
+    rd::Vec3 p{};
     panel_origin(fitting, 0, p, status);
     if (status == 0) mathlib::store(origin, p);
 }
@@ -280,19 +257,19 @@ void GSFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSFORI");
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
-    Ref owner{};
+    rd::Ref owner{};
     if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
     const float beta = rd::beta_radians();
-    const Vec3 direction = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
-    Vec3 origin{};
-    Mat3 f{};
+    const rd::Vec3 direction = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+    rd::Vec3 origin{};
+    rd::Mat3 f{};
     bool panel = false;
     status = owner_frame(owner, origin, f, panel);
     if (status != 0) return;
-    const Vec3 z = mathlib::multiply(f, direction);
+    const rd::Vec3 z = mathlib::multiply(f, direction);
     std::array<float, 9> frame{};
     ORNMAT(z, mathlib::column(f, 1), frame, status);
     if (status != 0) ORNMAT(z, mathlib::column(f, 2), frame, status);
@@ -302,12 +279,12 @@ void GSFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
 void GSFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSFORG");
     const DB_StackGuard keep;
-    Ref owner{};
+    rd::Ref owner{};
     if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
-        status = kFittingMissing;
+        status = kPlineDataMissing;
         return;
     }
-    Vec3 offset{};
+    rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
     std::array<float, 3> arrive{};
     std::array<float, 3> direction{};
@@ -316,8 +293,8 @@ void GSFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
     int32_t number = 0;
     bool found = false;
     PARRIV(arrive, direction, bore, connection, number, found);
-    Vec3 p{};
-    Mat3 f{};
+    rd::Vec3 p{};
+    rd::Mat3 f{};
     bool panel = false;
     status = owner_frame(owner, p, f, panel);
     if (status != 0) return;

@@ -2,8 +2,9 @@
 
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
@@ -13,14 +14,9 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
 
 namespace {
 
-inline constexpr int32_t kUnsuitable = 210;
-inline constexpr int32_t kMissing = 211;
 inline constexpr int32_t kNeitherEnd = 1;
 inline constexpr float kSmall = 5e-6F;
 
@@ -30,14 +26,14 @@ void joint_orientation(int32_t type, bool with_beta,
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
     status = 0;
-    Vec3 z{0.0F, 0.0F, 1.0F};
-    Vec3 reference{};
-    Mat3 owner_frame = mathlib::kIdentity;
+    rd::Vec3 z{0.0F, 0.0F, 1.0F};
+    rd::Vec3 reference{};
+    rd::Mat3 owner_frame = mathlib::kIdentity;
     bool sub_joint = false;
     const float beta = with_beta ? rd::beta_radians() : 0.0F;
     if (rd::is_primary_joint(type)) {
         if (!rd::three(rd::code::kPrimaryZ, z)) {
-            status = kMissing;
+            status = kPlineDataMissing;
             return;
         }
         reference = rd::up_reference(z);
@@ -46,10 +42,10 @@ void joint_orientation(int32_t type, bool with_beta,
         z = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
         reference = rd::up_reference(z);
         if (!rd::go_to_owner()) {
-            status = kMissing;
+            status = kPlineDataMissing;
             return;
         }
-        const Ref owner = rd::current_reference();
+        const rd::Ref owner = rd::current_reference();
         std::array<float, 9> owned{};
         GJTORI(owner, rd::current_type(), owned, status);
         if (status != 0) return;
@@ -60,24 +56,24 @@ void joint_orientation(int32_t type, bool with_beta,
     } else if (rd::is_secondary_joint(type)) {
         int32_t key = 0;
         if (!rd::integer(rd::code::kJointKey, key)) {
-            status = kMissing;
+            status = kPlineDataMissing;
             return;
         }
-        const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+        const rd::Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
         if (!rd::go_to_owner() || !rd::go_to_owner()) {
-            status = kMissing;
+            status = kPlineDataMissing;
             return;
         }
         status = pline_reads::keyed_axes(rd::current_reference(), key, fallback, z, reference);
         if (status != 0) return;
     } else {
-        status = kUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     std::array<float, 9> frame{};
     ORNMAT(z, reference, frame, status);
     if (status != 0) return;
-    Mat3 m = rd::turned_about_z(frame, beta);
+    rd::Mat3 m = rd::turned_about_z(frame, beta);
     if (sub_joint) m = mathlib::multiply(owner_frame, m);
     mathlib::store(orientation, m);
 }
@@ -98,15 +94,15 @@ bool STACON(std::span<const int32_t, 2> joint, std::span<const int32_t, 2> secti
     const RoutineTrace<kLibrariesFlag> trace("pllib/STACON");
     const DB_StackGuard keep;
     status = 0;
-    Ref start{};
-    Ref end{};
+    rd::Ref start{};
+    rd::Ref end{};
     if (!rd::go_to(section)) {
-        status = kMissing;
+        status = kPlineDataMissing;
         return false;
     }
     const bool read_start = rd::reference(rd::code::kStartConnection, start);
     const bool read_end = rd::reference(rd::code::kEndConnection, end);
-    const Ref wanted{joint[0], joint[1]};
+    const rd::Ref wanted{joint[0], joint[1]};
     if (read_start && start == wanted) return true;
     if (read_end && end == wanted) return false;
     status = kNeitherEnd;
@@ -125,7 +121,7 @@ void GNADIR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
         GJTORI(element, type, m, status);
         if (status == 0) std::copy(m.begin() + 6, m.end(), direction.begin());
     } else {
-        status = kUnsuitable;
+        status = kPlineUnsuitableElement;
     }
     if (status == 0) pline_cache_put_axis_direction(key, type, direction);
 }

@@ -2,10 +2,12 @@
 
 #include "database/changes/catalogue_ppoints.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -16,86 +18,32 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
+namespace ml = member_lines;
 
 namespace {
 
-inline constexpr int32_t kOriginUnsuitable = 210;
-inline constexpr int32_t kOriginMissing = 211;
 inline constexpr float kAcross = 5e-6F;
 
-Vec3 in_frame(const Mat3& m, const Vec3& v) { return mathlib::multiply(m, v); }
-
-// Where the line p + s d meets the plane through q with normal n; false
-// when they are parallel.
-bool meet_plane(const Vec3& p, const Vec3& d, const Vec3& q, const Vec3& n, Vec3& out) {
-    float s = 0.0F;
-    int32_t failed = 0;
-    ISPLLN(p, d, n, mathlib::dot(n, q), s, failed);
-    if (failed != 0) return false;
-    out = mathlib::add(p, mathlib::scale(d, s));
-    return true;
-}
-
-// The p-line of the key on the current element, or its neutral axis when
-// it has none with that key.
-Ref pline_or_neutral_axis(int32_t key) {
-    Ref pline{};
-    Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null(pline)) {
-        int32_t found = 0;
-        GTNAID(found, pline, set);
-    }
-    return pline;
-}
-
-// A line of a member in space: its start and its unit direction.
-struct SpaceLine {
-    Vec3 start{};
-    Vec3 direction{};
-    Vec3 y{};
-    Vec3 z{};
-};
-
-int32_t member_line(const Ref& member, const Ref& pline, SpaceLine& line) {
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    std::array<float, 3> ys{};
-    std::array<float, 3> zs{};
-    std::array<float, 3> ye{};
-    std::array<float, 3> ze{};
-    int32_t status = 0;
-    GSPLNU(member, pline, start, end, ys, zs, ye, ze, status);
-    if (status != 0) return status;
-    line.start = start;
-    line.direction = mathlib::subtract(end, start);
-    if (!mathlib::normalise(line.direction)) line.direction = zs;
-    line.y = ys;
-    line.z = zs;
-    return 0;
-}
+rd::Vec3 in_frame(const rd::Mat3& m, const rd::Vec3& v) { return mathlib::multiply(m, v); }
 
 // A secondary joint's origin: on its node's snap position, by its key.
-int32_t secondary_origin(Vec3& origin) {
+int32_t secondary_origin(rd::Vec3& origin) {
     int32_t key = 0;
-    if (!rd::integer(rd::code::kJointKey, key)) return kOriginMissing;
-    Vec3 offset{};
+    if (!rd::integer(rd::code::kJointKey, key)) return kPlineDataMissing;
+    rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
-    const Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
-    if (!rd::go_to_owner()) return kOriginMissing;
-    const Ref node = rd::current_reference();
+    const rd::Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+    if (!rd::go_to_owner()) return kPlineDataMissing;
+    const rd::Ref node = rd::current_reference();
     std::array<float, 3> snap{};
     int32_t status = 0;
     GSNPOS(node, snap, status);
     if (status != 0) return status;
-    if (!rd::go_to_owner()) return kOriginMissing;
-    const Ref section = rd::current_reference();
+    if (!rd::go_to_owner()) return kPlineDataMissing;
+    const rd::Ref section = rd::current_reference();
     if (key == kStartDirectionKey || key == kEndDirectionKey) {
-        Vec3 z{};
-        Vec3 reference{};
+        rd::Vec3 z{};
+        rd::Vec3 reference{};
         status = rd::keyed_axes(section, key, fallback, z, reference);
         if (status != 0) return status;
         std::array<float, 9> frame{};
@@ -104,23 +52,23 @@ int32_t secondary_origin(Vec3& origin) {
         origin = mathlib::add(snap, in_frame(mathlib::load(std::span<const float, 9>(frame)), offset));
         return 0;
     }
-    SpaceLine line;
-    status = member_line(section, pline_or_neutral_axis(key), line);
+    ml::SpaceLine line;
+    status = ml::pline_line(section, ml::pline_or_neutral_axis(key), line);
     if (status != 0) return status;
     std::array<float, 3> axis{};
     GSCDIR(section, axis, status);
     if (status != 0) return status;
-    if (!meet_plane(line.start, line.direction, snap, axis, origin)) return kLineParallelToPlane;
-    Mat3 frame{};
-    mathlib::set_column(frame, 0, mathlib::cross(line.z, line.y));
-    mathlib::set_column(frame, 1, line.z);
-    mathlib::set_column(frame, 2, line.y);
+    if (!ml::meet_plane(line.start, line.direction, snap, axis, origin)) return kLineParallelToPlane;
+    rd::Mat3 frame{};
+    mathlib::set_column(frame, 0, mathlib::cross(line.z_start, line.y_start));
+    mathlib::set_column(frame, 1, line.z_start);
+    mathlib::set_column(frame, 2, line.y_start);
     origin = mathlib::add(origin, in_frame(frame, offset));
     return 0;
 }
 
 // A sub-joint's origin: its arrive p-point in the frame of its owning joint.
-int32_t sub_joint_origin(Vec3& origin) {
+int32_t sub_joint_origin(rd::Vec3& origin) {
     std::array<float, 3> arrive{};
     std::array<float, 3> direction{};
     float bore = 0.0F;
@@ -128,11 +76,11 @@ int32_t sub_joint_origin(Vec3& origin) {
     int32_t number = 0;
     bool found = false;
     PARRIV(arrive, direction, bore, connection, number, found);
-    if (!found) return kOriginMissing;
-    Vec3 offset{};
+    if (!found) return kPlineDataMissing;
+    rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
-    if (!rd::go_to_owner()) return kOriginMissing;
-    const Ref owner = rd::current_reference();
+    if (!rd::go_to_owner()) return kPlineDataMissing;
+    const rd::Ref owner = rd::current_reference();
     const int32_t owner_type = rd::current_type();
     std::array<float, 9> own{};
     std::array<float, 9> axis_frame{};
@@ -145,31 +93,31 @@ int32_t sub_joint_origin(Vec3& origin) {
     if (status == 0) GJTORG(owner, owner_type, owner_origin, status);
     if (status != 0) return status;
     std::array<float, 9> f{};
-    const Vec3 d = direction;
+    const rd::Vec3 d = direction;
     ORNMAT(d, rd::up_reference(d), f, status);
     if (status != 0) return status;
-    const Vec3 local = mathlib::add(arrive, in_frame(mathlib::load(std::span<const float, 9>(f)), offset));
+    const rd::Vec3 local = mathlib::add(arrive, in_frame(mathlib::load(std::span<const float, 9>(f)), offset));
     origin = mathlib::add(owner_origin, in_frame(mathlib::load(std::span<const float, 9>(axis_frame)), local));
     return 0;
 }
 
-int32_t own_origin(int32_t type, Vec3& origin) {
+int32_t own_origin(int32_t type, rd::Vec3& origin) {
     if (rd::is_primary_joint(type)) {
-        Vec3 offset{};
+        rd::Vec3 offset{};
         rd::three(rd::code::kJointOffset, offset);
-        Vec3 node{};
-        if (!rd::go_to_owner() || !rd::three(rd::code::kNodePosition, node)) return kOriginMissing;
+        rd::Vec3 node{};
+        if (!rd::go_to_owner() || !rd::three(rd::code::kNodePosition, node)) return kPlineDataMissing;
         origin = mathlib::add(node, offset);
         return 0;
     }
     if (rd::is_secondary_joint(type)) return secondary_origin(origin);
     if (type == rd::type::kSubJoint) return sub_joint_origin(origin);
-    return kOriginUnsuitable;
+    return kPlineUnsuitableElement;
 }
 
 // The joint's axes turned onto its neutral axis, rebuilt from its owner's
 // direction when Z lies across the member direction dq.
-int32_t joint_axes(const Ref& joint, int32_t type, const Vec3& dq, Mat3& axes) {
+int32_t joint_axes(const rd::Ref& joint, int32_t type, const rd::Vec3& dq, rd::Mat3& axes) {
     std::array<float, 9> own{};
     std::array<float, 9> turned{};
     float x = 0.0F;
@@ -180,13 +128,13 @@ int32_t joint_axes(const Ref& joint, int32_t type, const Vec3& dq, Mat3& axes) {
     if (status != 0) return status;
     axes = mathlib::load(std::span<const float, 9>(turned));
     if (std::abs(mathlib::dot(mathlib::column(axes, 2), dq)) > kAcross) return 0;
-    Ref owner{};
+    rd::Ref owner{};
     if (!rd::reference(name_code("OWNER"), owner)) return 0;
     std::array<float, 3> d0{};
     int32_t failed = 0;
     GSCDIR(owner, d0, failed);
     if (failed != 0) return 0;
-    const Vec3 x_axis = mathlib::cross(d0, dq);
+    const rd::Vec3 x_axis = mathlib::cross(d0, dq);
     mathlib::set_column(axes, 0, x_axis);
     mathlib::set_column(axes, 1, d0);
     mathlib::set_column(axes, 2, mathlib::cross(x_axis, d0));
@@ -195,16 +143,16 @@ int32_t joint_axes(const Ref& joint, int32_t type, const Vec3& dq, Mat3& axes) {
 
 // The offset of the p-line of the joint's second key from its neutral axis;
 // a joint without catalogue or without that p-line has none.
-int32_t second_key_offset(const Ref& joint, Vec3& offset) {
+int32_t second_key_offset(const rd::Ref& joint, rd::Vec3& offset) {
     offset = {};
     int32_t key = 0;
     rd::integer(rd::code::kSecondKey, key);
-    Ref pline{};
-    Ref set{};
+    rd::Ref pline{};
+    rd::Ref set{};
     if (key != 0) GTPLID(key, pline, set);
     if (rd::is_null(pline)) return 0;
     int32_t found = 0;
-    Ref axis{};
+    rd::Ref axis{};
     GTNAID(found, axis, set);
     std::array<float, 3> shift{};
     float angle = 0.0F;
@@ -218,8 +166,8 @@ int32_t second_key_offset(const Ref& joint, Vec3& offset) {
 // The attached member's line for the joint, carried into the joint's
 // system; false with a status when it cannot be formed, true with status 0
 // and no line for a member that is neither kind of section.
-int32_t attached_line(const Ref& joint, int32_t type, const Ref& member, int32_t member_type, bool at_start,
-                      SpaceLine& line, bool& usable) {
+int32_t attached_line(const rd::Ref& joint, int32_t type, const rd::Ref& member, int32_t member_type, bool at_start,
+                      ml::SpaceLine& line, bool& usable) {
     usable = false;
     const DB_StackGuard keep;
     if (!rd::go_to(member)) return 0;
@@ -231,12 +179,12 @@ int32_t attached_line(const Ref& joint, int32_t type, const Ref& member, int32_t
     } else {
         return 0;
     }
-    int32_t status = member_line(member, pline_or_neutral_axis(key), line);
+    int32_t status = ml::pline_line(member, ml::pline_or_neutral_axis(key), line);
     if (status != 0) return status;
     std::array<float, 12> t{};
     GSTRAM(joint, type, member, member_type, t, status);
     if (status != 0) return status;
-    const Vec3 start = line.start;
+    const rd::Vec3 start = line.start;
     std::array<float, 3> moved{};
     TRAVEC(moved, t, start);
     line.start = moved;
@@ -250,7 +198,7 @@ int32_t attached_line(const Ref& joint, int32_t type, const Ref& member, int32_t
 void GJDORG(std::span<const int32_t, 2> /*joint*/, int32_t type, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GJDORG");
     const DB_StackGuard keep;
-    Vec3 found{};
+    rd::Vec3 found{};
     status = own_origin(type, found);
     if (status == 0) mathlib::store(origin, found);
 }
@@ -258,15 +206,15 @@ void GJDORG(std::span<const int32_t, 2> /*joint*/, int32_t type, std::span<float
 void GJTORG(std::span<const int32_t, 2> joint, int32_t type, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GJTORG");
     const DB_StackGuard keep;
-    const Ref self{joint[0], joint[1]};
-    Vec3 origin0{};
+    const rd::Ref self{joint[0], joint[1]};
+    rd::Vec3 origin0{};
     status = own_origin(type, origin0);
     if (status != 0) return;
     mathlib::store(origin, origin0);
     rd::go_to(self);
     bool fixed = false;
     rd::logical(rd::code::kFixedOrigin, fixed);
-    Ref member{};
+    rd::Ref member{};
     rd::reference(rd::code::kAttached, member);
     if (type == rd::type::kPrimaryCutJoint || type == rd::type::kSecondaryCutJoint || fixed || rd::is_null(member)) {
         return;
@@ -280,28 +228,28 @@ void GJTORG(std::span<const int32_t, 2> joint, int32_t type, std::span<float, 3>
     std::array<float, 3> axis{};
     int32_t failed = 0;
     GSCDIR(member, axis, failed);
-    const Vec3 dq = at_start ? Vec3(axis) : mathlib::negate(axis);
-    Mat3 axes{};
+    const rd::Vec3 dq = at_start ? rd::Vec3(axis) : mathlib::negate(axis);
+    rd::Mat3 axes{};
     status = joint_axes(self, type, dq, axes);
     if (status != 0) return;
-    const Vec3 z = mathlib::column(axes, 2);
-    Vec3 offset{};
+    const rd::Vec3 z = mathlib::column(axes, 2);
+    rd::Vec3 offset{};
     status = second_key_offset(self, offset);
     if (status != 0) return;
     float distance = 0.0F;
     rd::real(rd::code::kPlaneDistance, distance);
     // A joint without a cutting plane of its own is cut square to its axis.
-    const Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, z);
-    const Vec3 p1 = mathlib::add(origin0, offset);
-    const Vec3 p2 = mathlib::add(origin0, mathlib::scale(z, distance));
-    Vec3 p3{};
-    if (!meet_plane(p1, z, p2, normal, p3)) return;
-    SpaceLine line;
+    const rd::Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, z);
+    const rd::Vec3 p1 = mathlib::add(origin0, offset);
+    const rd::Vec3 p2 = mathlib::add(origin0, mathlib::scale(z, distance));
+    rd::Vec3 p3{};
+    if (!ml::meet_plane(p1, z, p2, normal, p3)) return;
+    ml::SpaceLine line;
     bool usable = false;
     status = attached_line(self, type, member, rd::type_of(member), at_start, line, usable);
     if (status != 0 || !usable) return;
-    Vec3 p4{};
-    if (!meet_plane(line.start, line.direction, p3, z, p4)) return;
+    rd::Vec3 p4{};
+    if (!ml::meet_plane(line.start, line.direction, p3, z, p4)) return;
     mathlib::store(origin, mathlib::add(origin0, mathlib::subtract(p4, p3)));
 }
 

@@ -6,9 +6,11 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -18,37 +20,34 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
+namespace ml = member_lines;
 
 namespace {
 
-inline constexpr int32_t kJointUnsuitable = 210;
-inline constexpr int32_t kJointMissing = 211;
 inline constexpr int32_t kFixingUnreadable = 216;
 inline constexpr float kJointAcross = 5e-6F;
 
 DB_Ref key_of(std::span<const int32_t, 2> r) { return DB_Ref(r.data()); }
 
-bool is_zero(std::span<const float, 3> v) { return v[0] == 0.0F && v[1] == 0.0F && v[2] == 0.0F; }
-
-// Where p + s d meets the plane n.x = dist; 202 when parallel.
-int32_t plane_meeting(const Vec3& p, const Vec3& d, const Vec3& n, float dist, std::span<float, 3> out) {
-    float s = 0.0F;
-    int32_t status = 0;
-    ISPLLN(p, d, n, dist, s, status);
-    if (status == 0) mathlib::store(out, mathlib::add(p, mathlib::scale(d, s)));
-    return status;
+// Where p + s d meets the plane through q normal to n, stored in out; 202
+// when they are parallel.
+int32_t stored_meeting(const rd::Vec3& p, const rd::Vec3& d, const rd::Vec3& q, const rd::Vec3& n,
+                       std::span<float, 3> out) {
+    rd::Vec3 met{};
+    if (!ml::meet_plane(p, d, q, n, met)) return kLineParallelToPlane;
+    mathlib::store(out, met);
+    return 0;
 }
+
+bool is_zero(std::span<const float, 3> v) { return v[0] == 0.0F && v[1] == 0.0F && v[2] == 0.0F; }
 
 // The offset of a p-line from the element's neutral axis at its start;
 // zero when the element has no neutral axis.
-int32_t axis_offset(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, Vec3& offset) {
+int32_t axis_offset(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, rd::Vec3& offset) {
     offset = {};
     int32_t key = 0;
-    Ref axis{};
-    Ref set{};
+    rd::Ref axis{};
+    rd::Ref set{};
     GTNAID(key, axis, set);
     if (rd::is_null(axis) || rd::is_null(pline)) return 0;
     std::array<float, 3> shift{};
@@ -56,18 +55,6 @@ int32_t axis_offset(std::span<const int32_t, 2> element, std::span<const int32_t
     int32_t status = 0;
     GPLOF3(element, 0.0F, pline, axis, shift, angle, status);
     if (status == 0) offset = shift;
-    return status;
-}
-
-// The member's p-line as a line, or its own axis when that p-line cannot
-// be formed; the current element is the member.
-int32_t member_pline_line(std::span<const int32_t, 2> member, std::span<const int32_t, 2> pline,
-                          std::array<std::array<float, 3>, 6>& line) {
-    int32_t status = 0;
-    GSPLNU(member, pline, line[0], line[1], line[2], line[3], line[4], line[5], status);
-    if (status == 0 || rd::is_null(pline)) return status;
-    const Ref none{};
-    GSPLNU(member, none, line[0], line[1], line[2], line[3], line[4], line[5], status);
     return status;
 }
 
@@ -81,7 +68,7 @@ void GTJPLS(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
     std::array<float, 3> origin{};
     GJTORG(joint, type, origin, status);
     if (status != 0) return;
-    Vec3 offset{};
+    rd::Vec3 offset{};
     status = axis_offset(joint, pline, offset);
     if (status != 0) return;
     mathlib::store(point, mathlib::add(origin, offset));
@@ -111,9 +98,9 @@ void GTJPLE(std::span<const int32_t, 2> joint, int32_t type, std::span<const int
         float length = 0.0F;
         rd::real(rd::code::kPlaneDistance, length);
         // A joint without a cutting plane of its own is cut square to its axis.
-        const Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, direction);
-        const Vec3 through = mathlib::add(origin, mathlib::scale(direction, length));
-        status = plane_meeting(start, direction, normal, mathlib::dot(normal, through), point);
+        const rd::Vec3 normal = rd::direction_or(rd::code::kPlaneNormal, direction);
+        const rd::Vec3 through = mathlib::add(origin, mathlib::scale(direction, length));
+        status = stored_meeting(start, direction, through, normal, point);
         if (status != 0) return;
     }
     if (!is_zero(point)) pline_cache_put_pline_end(key_of(joint), type, key_of(pline), point);
@@ -125,8 +112,8 @@ void GTNAEN(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
     if (pline_cache_get_axis_end(key_of(element), type, point) != 0) return;
     if (rd::is_member(type)) {
         int32_t key = 0;
-        Ref axis{};
-        Ref set{};
+        rd::Ref axis{};
+        rd::Ref set{};
         GTNAID(key, axis, set);
         GTSPLE(element, axis, point, status);
     } else if (rd::is_joint(type)) {
@@ -139,8 +126,8 @@ void GTNAEN(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
         rd::go_to(element);
         float length = 0.0F;
         rd::real(rd::code::kPlaneDistance, length);
-        Ref member{};
-        Ref owner{};
+        rd::Ref member{};
+        rd::Ref owner{};
         if (length != 0.0F && rd::reference(rd::code::kAttached, member) && !rd::is_null(member) &&
             rd::reference(name_code("OWNER"), owner)) {
             std::array<float, 3> dq{};
@@ -149,16 +136,16 @@ void GTNAEN(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
             if (failed == 0 && std::abs(mathlib::dot(dq, direction)) <= kJointAcross) {
                 int32_t end_status = 0;
                 const bool at_start = STACON(element, member, end_status);
-                const Vec3 into = at_start || end_status != 0 ? Vec3(dq) : mathlib::negate(dq);
+                const rd::Vec3 into = at_start || end_status != 0 ? rd::Vec3(dq) : mathlib::negate(dq);
                 std::array<float, 3> d0{};
                 GSCDIR(owner, d0, failed);
-                Vec3 rebuilt = mathlib::cross(mathlib::cross(d0, into), d0);
+                rd::Vec3 rebuilt = mathlib::cross(mathlib::cross(d0, into), d0);
                 if (failed == 0 && mathlib::normalise(rebuilt)) direction = rebuilt;
             }
         }
         mathlib::store(point, mathlib::add(origin, mathlib::scale(direction, length)));
     } else {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
     }
     if (status == 0) pline_cache_put_axis_end(key_of(element), type, point);
 }
@@ -166,28 +153,28 @@ void GTNAEN(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 void PIPLST(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLST");
     std::fill(point.begin(), point.end(), 0.0F);
-    const Ref self = rd::current_reference();
+    const rd::Ref self = rd::current_reference();
     const int32_t type = rd::current_type();
     if (rd::is_member(type)) {
         GTSPLS(self, pline, point, status);
     } else if (rd::is_joint(type)) {
         GTJPLS(self, type, pline, point, status);
     } else {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
     }
 }
 
 void PIPLEN(std::span<const int32_t, 2> pline, std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLEN");
     std::fill(point.begin(), point.end(), 0.0F);
-    const Ref self = rd::current_reference();
+    const rd::Ref self = rd::current_reference();
     const int32_t type = rd::current_type();
     if (rd::is_member(type)) {
         GTSPLE(self, pline, point, status);
     } else if (rd::is_joint(type)) {
         GTJPLE(self, type, pline, point, status);
     } else {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
     }
 }
 
@@ -196,7 +183,7 @@ void PINAEN(std::span<float, 3> point, int32_t& status) {
     std::fill(point.begin(), point.end(), 0.0F);
     const int32_t type = rd::current_type();
     if (!rd::is_member(type) && !rd::is_joint(type)) {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     GTNAEN(rd::current_reference(), type, point, status);
@@ -208,18 +195,19 @@ void JPLPOS(std::span<const int32_t, 2> member, std::span<const int32_t, 2> plin
     const RoutineTrace<kLibrariesFlag> trace("pllib/JPLPOS");
     const DB_StackGuard keep;
     if (!rd::go_to(member)) {
-        status = kJointMissing;
+        status = kPlineDataMissing;
         return;
     }
-    std::array<std::array<float, 3>, 6> line{};
-    status = member_pline_line(member, pline, line);
+    // The member's own axis stands in for a p-line that cannot be formed.
+    ml::SpaceLine line;
+    status = ml::pline_line(member, pline, line);
+    if (status != 0 && !rd::is_null(pline)) status = ml::pline_line(member, rd::Ref{}, line);
     if (status != 0) return;
     const bool at_end = end == 2;
     std::array<float, 3> at{};
-    TRAVEC(at, transform, at_end ? line[1] : line[0]);
-    const Vec3 z = mathlib::multiply(mathlib::rotation_of(transform), at_end ? line[5] : line[3]);
-    const Vec3 n = mathlib::load(normal);
-    status = plane_meeting(at, z, n, mathlib::dot(n, mathlib::load(plane_point)), point);
+    TRAVEC(at, transform, at_end ? line.end : line.start);
+    const rd::Vec3 z = mathlib::multiply(mathlib::rotation_of(transform), at_end ? line.z_end : line.z_start);
+    status = stored_meeting(at, z, mathlib::load(plane_point), mathlib::load(normal), point);
 }
 
 void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> member, bool end_flag,
@@ -229,10 +217,10 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     const DB_StackGuard keep;
     status = 0;
     if (rd::type_of(member) != rd::type::kGenericSection) {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
-    Ref positioned{};
+    rd::Ref positioned{};
     {
         const DB_StackGuard member_kept;
         int32_t climbed = 0;
@@ -245,11 +233,11 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
     CSTRAM(t, fixing, positioned, failed);
     db_clear_error();
     if (!rd::go_to(fixing)) {
-        status = kJointMissing;
+        status = kPlineDataMissing;
         return;
     }
     if (rd::current_type() != rd::type::kFixing) {
-        status = kJointUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     std::array<float, 9> orientation{};
@@ -259,43 +247,41 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
         status = kFixingUnreadable;
         return;
     }
-    const Mat3 m = mathlib::load(std::span<const float, 9>(orientation));
-    const Vec3 q = mathlib::multiply_transposed(m, mathlib::load(direction));
-    Ref owner{};
+    const rd::Mat3 m = mathlib::load(std::span<const float, 9>(orientation));
+    const rd::Vec3 q = mathlib::multiply_transposed(m, mathlib::load(direction));
+    rd::Ref owner{};
     rd::reference(name_code("OWNER"), owner);
-    const Vec3 r = rd::type_of(owner) == rd::type::kPrimaryNode ? Vec3{0.0F, 0.0F, 1.0F}
+    const rd::Vec3 r = rd::type_of(owner) == rd::type::kPrimaryNode ? rd::Vec3{0.0F, 0.0F, 1.0F}
                                                                 : mathlib::multiply_transposed(m, {0.0F, 0.0F, 1.0F});
-    Vec3 shift{};
+    rd::Vec3 shift{};
     {
         int32_t key = 0;
         rd::integer(rd::code::kSecondKey, key);
-        Ref pline{};
-        Ref set{};
+        rd::Ref pline{};
+        rd::Ref set{};
         if (key != 0) GTPLID(key, pline, set);
         if (!rd::is_null(pline) && axis_offset(fixing, pline, shift) != 0) shift = {};
     }
     float distance = 0.0F;
     rd::real(rd::code::kPlaneDistance, distance);
     std::array<float, 3> fixing_point{};
-    status = plane_meeting(shift, r, q, distance * mathlib::dot(r, q), fixing_point);
+    status = stored_meeting(shift, r, mathlib::scale(r, distance), q, fixing_point);
     if (status != 0) return;
     if (!rd::go_to(member)) {
-        status = kJointMissing;
+        status = kPlineDataMissing;
         return;
     }
     int32_t key = 0;
     rd::integer(end_flag ? rd::code::kStartPlineKey : rd::code::kEndPlineKey, key);
-    Ref pline{};
-    Ref set{};
-    if (key != 0) GTPLID(key, pline, set);
-    if (rd::is_null(pline)) GTNAID(key, pline, set);
+    const rd::Ref pline = ml::pline_or_neutral_axis(key);
     const int32_t end = end_flag ? 1 : 2;
     std::array<float, 3> p{};
     JPLPOS(member, pline, end, t, fixing_point, q, p, status);
     if (status != 0) return;
     mathlib::store(offset1, mathlib::subtract(p, fixing_point));
     int32_t joint_key = 0;
-    Ref joint_line{};
+    rd::Ref joint_line{};
+    rd::Ref set{};
     GTJLID(joint_key, joint_line, set);
     if (joint_line == pline) {
         mathlib::store(offset2, fixing_point);

@@ -1,4 +1,4 @@
-#include "geometry/backend/plines/member_transforms.h"
+#include "geometry/backend/member_transforms.h"
 
 #include <algorithm>
 
@@ -7,8 +7,10 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -18,48 +20,43 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
 
 namespace {
 
-inline constexpr int32_t kMemberUnsuitable = 210;
-inline constexpr int32_t kMemberMissing = 211;
 inline constexpr int32_t kNoAttachedMember = 201;
 inline constexpr int32_t kPlanePerpendicularToY = name_code("YPLANE");
 inline constexpr int32_t kPlanePerpendicularToX = name_code("XPLANE");
 
 std::array<float, 12> identity_transform() {
     std::array<float, 12> t{};
-    mathlib::store(t, mathlib::kIdentity, Vec3{});
+    mathlib::store(t, mathlib::kIdentity, rd::Vec3{});
     return t;
 }
 
 // The element whose system the transforms use for an element of the type:
 // itself, or for a type that carries no position of its own the nearest
 // owner on which the position is valid. The stack is left where it got to.
-int32_t positioned(std::span<const int32_t, 2> element, int32_t type, Ref& out) {
-    if (!rd::go_to(element)) return kMemberMissing;
-    if (rd::current_type() != type) return kMemberUnsuitable;
+int32_t positioned(std::span<const int32_t, 2> element, int32_t type, rd::Ref& out) {
+    if (!rd::go_to(element)) return kPlineDataMissing;
+    if (rd::current_type() != type) return kPlineUnsuitableElement;
     if (IFCOMP(type) > 0) {
         int32_t climbed = 0;
         CLIMBA(rd::code::kPosition, climbed);
         db_clear_error();
-        if (climbed != 0) return kMemberMissing;
+        if (climbed != 0) return kPlineDataMissing;
     }
     out = rd::current_reference();
-    return rd::is_null(out) ? kMemberMissing : 0;
+    return rd::is_null(out) ? kPlineDataMissing : 0;
 }
 
 // The owning structure of an element; null when there is none.
-Ref owning_structure(std::span<const int32_t, 2> element) {
+rd::Ref owning_structure(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
     if (!rd::go_to(element)) return {};
     int32_t status = 0;
     CLIMB(rd::type::kStructure, status);
     db_clear_error();
-    return status == 0 ? rd::current_reference() : Ref{};
+    return status == 0 ? rd::current_reference() : rd::Ref{};
 }
 
 }  // namespace
@@ -69,29 +66,21 @@ void GSNPOS(std::span<const int32_t, 2> node, std::span<float, 3> position, int3
     const DB_StackGuard keep;
     status = 0;
     if (!rd::go_to(node)) {
-        status = kMemberMissing;
+        status = kPlineDataMissing;
         return;
     }
     if (rd::current_type() != rd::type::kSecondaryNode) {
-        status = kMemberUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     float distance = 0.0F;
     if (!rd::real(rd::code::kNodeDistance, distance) || !rd::go_to_owner()) {
-        status = kMemberMissing;
+        status = kPlineDataMissing;
         return;
     }
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    GTPSPE(start, end, status);
-    if (status != 0) return;
-    std::array<float, 3> start_direction{};
-    std::array<float, 3> end_direction{};
-    std::array<float, 3> reference{};
-    std::array<float, 3> axis{};
-    GTDIRS(start_direction, end_direction, reference, axis, status);
-    if (status != 0) return;
-    mathlib::store(position, mathlib::add(start, mathlib::scale(axis, distance)));
+    rd::Vec3 at{};
+    status = member_lines::point_along(distance, at);
+    if (status == 0) mathlib::store(position, at);
 }
 
 void PISNPS(std::span<const int32_t, 2> node, std::span<float, 3> position, int32_t& status) {
@@ -103,8 +92,8 @@ void GSTRAM(std::span<const int32_t, 2> element1, int32_t type1, std::span<const
             int32_t type2, std::span<float, 12> transform, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSTRAM");
     const DB_StackGuard keep;
-    Ref first{};
-    Ref second{};
+    rd::Ref first{};
+    rd::Ref second{};
     status = positioned(element1, type1, first);
     if (status != 0) return;
     status = positioned(element2, type2, second);
@@ -112,7 +101,7 @@ void GSTRAM(std::span<const int32_t, 2> element1, int32_t type1, std::span<const
     int32_t failed = 0;
     CSTRAM(transform, first, second, failed);
     db_clear_error();
-    if (failed != 0) status = kMemberMissing;
+    if (failed != 0) status = kPlineDataMissing;
 }
 
 void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform) {
@@ -120,10 +109,10 @@ void SSTRAN(std::span<const int32_t, 2> element, std::span<float, 12> transform)
     const std::array<float, 12> identity = identity_transform();
     std::copy(identity.begin(), identity.end(), transform.begin());
     const DB_StackGuard keep;
-    Ref attached{};
+    rd::Ref attached{};
     if (!rd::go_to(element) || !rd::reference(rd::code::kAttached, attached) || rd::is_null(attached)) return;
-    const Ref own = owning_structure(element);
-    const Ref other = owning_structure(attached);
+    const rd::Ref own = owning_structure(element);
+    const rd::Ref other = owning_structure(attached);
     if (rd::is_null(own) || rd::is_null(other) || own == other) return;
     std::array<float, 12> between{};
     int32_t failed = 0;
@@ -141,7 +130,7 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
     const RoutineTrace<kLibrariesFlag> trace("pllib/PATANG");
     const DB_StackGuard keep;
     status = 0;
-    Ref member{};
+    rd::Ref member{};
     if (!rd::go_to(joint) || !rd::reference(rd::code::kAttached, member) || rd::is_null(member)) {
         status = kNoAttachedMember;
         return;
@@ -173,15 +162,15 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
         status = kJointAngleFailed;
         return;
     }
-    Vec3 d = at_start ? Vec3(axis) : mathlib::negate(axis);
+    rd::Vec3 d = at_start ? rd::Vec3(axis) : mathlib::negate(axis);
     d = mathlib::multiply(mathlib::rotation_of(t), d);
-    const Mat3 m = mathlib::load(std::span<const float, 9>(frame));
-    const Vec3 across = mathlib::column(m, plane == kPlanePerpendicularToY ? 1 : 0);
+    const rd::Mat3 m = mathlib::load(std::span<const float, 9>(frame));
+    const rd::Vec3 across = mathlib::column(m, plane == kPlanePerpendicularToY ? 1 : 0);
     if (plane != kPlanePerpendicularToY && plane != kPlanePerpendicularToX) {
         status = kJointAngleFailed;
         return;
     }
-    const Vec3 projected = mathlib::cross(across, mathlib::cross(d, across));
+    const rd::Vec3 projected = mathlib::cross(across, mathlib::cross(d, across));
     float radians = 0.0F;
     VANGLE(projected, mathlib::column(m, 2), radians, failed);
     if (failed != 0) {

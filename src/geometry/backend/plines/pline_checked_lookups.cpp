@@ -8,14 +8,14 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/pline_lookups.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
 
 constexpr int32_t kMemberLineKey = name_code("MEML");
 constexpr int32_t kPlineLevels = name_code("LEVE");
@@ -60,7 +60,7 @@ void PINAID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
     key = kPlineDefaultKey;
     clear_pair(pline, set);
     const int32_t type = current_element_type();
-    if (!types::is_member_type(type) && !types::is_joint_type(type)) {
+    if (!pline_reads::is_member(type) && !pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -74,9 +74,9 @@ void PIJLID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
     clear_pair(pline, set);
     status = 0;
     const int32_t type = current_element_type();
-    if (types::is_member_type(type)) {
+    if (pline_reads::is_member(type)) {
         GTJLID(key, pline, set);
-    } else if (types::is_joint_type(type)) {
+    } else if (pline_reads::is_joint(type)) {
         GTNAID(key, pline, set);
     } else {
         status = kPlineUnsuitableElement;
@@ -87,7 +87,7 @@ void PIMLID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIMLID");
     key = 0;
     clear_pair(pline, set);
-    if (!types::is_member_type(current_element_type())) {
+    if (!pline_reads::is_member(current_element_type())) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -99,11 +99,11 @@ void PIPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set,
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLID");
     clear_pair(pline, set);
     const int32_t type = current_element_type();
-    if (type != types::kFixing && !types::is_member_type(type) && !types::is_joint_type(type)) {
+    if (type != types::kFixing && !pline_reads::is_member(type) && !pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }
-    if (key == kMemberLineKey && types::is_member_type(type)) {
+    if (key == kMemberLineKey && pline_reads::is_member(type)) {
         int32_t found = 0;
         PIMLID(found, pline, set, status);
         return;

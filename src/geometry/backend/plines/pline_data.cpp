@@ -8,7 +8,7 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
@@ -19,7 +19,7 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoOffset = 0.001F;
 constexpr float kPlineChangeNoTaper = 0.01F;
@@ -187,7 +187,7 @@ void GPLOF3(std::span<const int32_t, 2> element, float fraction, std::span<const
         std::array<float, 3> s{};
         status = profile_frames::section_profile_frame(element, profile_frames::SectionLine::joint_line, turned, x, y,
                                                        s);
-    } else if (types::is_joint_type(type)) {
+    } else if (pline_reads::is_joint(type)) {
         status = profile_frames::joint_profile_frame(element, type, turned, x, y);
     } else if (type != types::kFixing) {
         status = kPlineUnsuitableElement;
@@ -202,7 +202,7 @@ void PIPOF3(std::span<const int32_t, 2> pline1, std::span<const int32_t, 2> plin
     std::fill(offset.begin(), offset.end(), 0.0F);
     angle = 0.0F;
     const int32_t type = current_element_type();
-    if (type != types::kSection && !types::is_joint_type(type)) {
+    if (type != types::kSection && !pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }

@@ -9,10 +9,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/plines/joint_frames.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/plines/pline_reads.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
 #include "geometry/backend/plines/section_frame_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -22,7 +21,8 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
+namespace moves = pline_reads::move;
 constexpr float kQuarterOfTurn = std::numbers::pi_v<float> / 2.0F;
 constexpr float kNoLength = 0.001F;
 constexpr int32_t kSectionStartDirection = name_code("DRNS");
@@ -34,12 +34,12 @@ void put3(std::span<float, 3> out, const mathlib::Vec3& v) { std::copy(v.begin()
 int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float, 12>& t, bool last,
                        mathlib::Vec3& point, mathlib::Vec3& y, mathlib::Vec3& z) {
     const DB_StackGuard keep;
-    DFINDI(types::kFirstMember, kTypeAttribute, types::kSpine, types::kSpine);
+    DFINDI(moves::kFirstMember, kTypeAttribute, types::kSpine, types::kSpine);
     if (db_last_error() != 0) {
         db_clear_error();
         return kPlineDataMissing;
     }
-    const int32_t direction = last ? types::kLastMember : types::kFirstMember;
+    const int32_t direction = last ? moves::kLastMember : moves::kFirstMember;
     DFINDI(direction, kTypeAttribute, types::kSpinePoint, types::kSpinePoint);
     if (db_last_error() != 0) {
         db_clear_error();
@@ -170,7 +170,7 @@ void GPLORI(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
         mathlib::store(offset, mathlib::subtract(s, section_start));
         return;
     }
-    if (!types::is_joint_type(type)) {
+    if (!pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }
@@ -191,7 +191,7 @@ void PIPLOR(std::span<const int32_t, 2> pline, std::span<float, 9> orientation, 
             int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/PIPLOR");
     const int32_t type = current_element_type();
-    if (type != types::kSection && !types::is_joint_type(type)) {
+    if (type != types::kSection && !pline_reads::is_joint(type)) {
         mathlib::store(orientation, mathlib::kIdentity);
         std::fill(offset.begin(), offset.end(), 0.0F);
         status = kPlineUnsuitableElement;

@@ -7,14 +7,15 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
 #include "database/changes/dbgenlib/owner_chain.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/pline_lookups.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
+namespace moves = pline_reads::move;
 
 constexpr int32_t kSpecificationReference = name_code("SPRE");
 constexpr int32_t kCatalogueReference = name_code("CATR");
@@ -54,7 +55,7 @@ int32_t current_key() {
 // stays on the member last read, so each next move is one step on.
 template <typename Test>
 bool find_member(Test found) {
-    for (bool first = true; move_down(first ? types::kFirstMember : types::kNextMember, 1); first = false) {
+    for (bool first = true; move_down(first ? moves::kFirstMember : moves::kNextMember, 1); first = false) {
         if (found(current_key())) return true;
         if (!return_up()) return false;
     }
@@ -113,11 +114,11 @@ void GTJLID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
     clear(pline);
     clear(set);
     const DB_StackGuard keep;
-    if (types::is_spine_part(current_element_type())) {
+    if (pline_reads::is_spine_part(current_element_type())) {
         int32_t climbed = 0;
         CLIMB(types::kGenericSection, climbed);
     }
-    if (types::is_member_type(current_element_type())) {
+    if (pline_reads::is_member(current_element_type())) {
         int32_t joint_key = 0;
         if (read_integer(kJointLineKey, joint_key)) {
             GTPLID(joint_key, pline, set);

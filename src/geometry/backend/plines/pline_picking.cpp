@@ -2,25 +2,23 @@
 
 #include "database/objects/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/awaited_frames.h"
-#include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/plines/segment_picking.h"
 #include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_lines.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Ref;
-using rd::Vec3;
 
 namespace {
 
-inline constexpr int32_t kPickUnsuitable = 210;
-inline constexpr int32_t kPickMissing = 211;
 inline constexpr int32_t kCatalogueDatabase = 2;
 // DISUPD's mark of a state that holds no candidate yet.
 inline constexpr float kNoCandidate = 1.0E9F;
@@ -41,16 +39,16 @@ Search search_of(std::span<const int32_t, 4> flags) { return {flags[0] != 0, fla
 
 // The nearest approach of the pick line to a section's p-line clipped by
 // the section's end planes; true when it beat the state.
-bool section_candidate(std::span<const int32_t, 2> pline, const Vec3& point, const Vec3& direction,
+bool section_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point, const rd::Vec3& direction,
                        const Search& search, float& best, float& best2, float& along, float& second,
                        int32_t& status) {
-    const Ref self = rd::current_reference();
+    const rd::Ref self = rd::current_reference();
     std::array<float, 3> start{};
     std::array<float, 3> end{};
     GTSPLX(self, pline, start, end, status);
     if (status != 0) return false;
-    Vec3 d = mathlib::subtract(end, start);
-    if (!mathlib::normalise(d)) d = Vec3{0.0F, 0.0F, 0.0F};
+    rd::Vec3 d = mathlib::subtract(end, start);
+    if (!mathlib::normalise(d)) d = rd::Vec3{0.0F, 0.0F, 0.0F};
     float t1 = 0.0F;
     float t2 = 0.0F;
     bool meet = false;
@@ -70,7 +68,7 @@ bool section_candidate(std::span<const int32_t, 2> pline, const Vec3& point, con
     std::array<float, 3> foot{};
     float off = 0.0F;
     PONLNP(start, d, member_start, v, off, foot);
-    const Vec3 nearest = mathlib::add(start, mathlib::scale(d, t2));
+    const rd::Vec3 nearest = mathlib::add(start, mathlib::scale(d, t2));
     along = mathlib::dot(mathlib::subtract(nearest, foot), d);
     second = distance;
     return true;
@@ -82,9 +80,9 @@ void state_codes(float best, int32_t& i1, int32_t& i2) { i1 = i2 = best < kNoCan
 
 // The nearest approach of the pick line to the segment from a to b, taken
 // into the state when better; the parameter along the segment in t2.
-bool straight_candidate(const Vec3& point, const Vec3& direction, const Vec3& a, const Vec3& b, const Search& search,
+bool straight_candidate(const rd::Vec3& point, const rd::Vec3& direction, const rd::Vec3& a, const rd::Vec3& b, const Search& search,
                         float& best, float& best2, int32_t& i1, int32_t& i2, float& t2, float& distance) {
-    Vec3 d = mathlib::subtract(b, a);
+    rd::Vec3 d = mathlib::subtract(b, a);
     if (!mathlib::normalise(d)) return false;
     float t1 = 0.0F;
     bool meet = false;
@@ -96,22 +94,22 @@ bool straight_candidate(const Vec3& point, const Vec3& direction, const Vec3& a,
 }
 
 // A generic section's p-line, segment by segment along its spine.
-bool generic_candidate(std::span<const int32_t, 2> pline, const Vec3& point, const Vec3& direction,
-                       std::span<const int32_t, 4> flags, float& best, float& best2, Ref& used, float& along,
+bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point, const rd::Vec3& direction,
+                       std::span<const int32_t, 4> flags, float& best, float& best2, rd::Ref& used, float& along,
                        float& second, int32_t& status) {
     int32_t key = 0;
-    Ref set{};
-    Ref line{pline[0], pline[1]};
+    rd::Ref set{};
+    rd::Ref line{pline[0], pline[1]};
     if (rd::is_null(line)) GTJLID(key, line, set);
-    Ref spine{};
-    for (const Ref& member : rd::members_of(rd::current_reference())) {
+    rd::Ref spine{};
+    for (const rd::Ref& member : rd::members_of(rd::current_reference())) {
         if (rd::type_of(member) == rd::type::kSpine) {
             spine = member;
             break;
         }
     }
     bool taken = false;
-    for (const Ref& member : rd::members_of(spine)) {
+    for (const rd::Ref& member : rd::members_of(spine)) {
         if (rd::type_of(member) != rd::type::kSpinePoint) continue;
         SpineSegment segment;
         int32_t failed = 0;
@@ -132,7 +130,7 @@ bool generic_candidate(std::span<const int32_t, 2> pline, const Vec3& point, con
             second = best;
         }
     }
-    status = rd::is_null(spine) ? kPickMissing : 0;
+    status = rd::is_null(spine) ? kPlineDataMissing : 0;
     return taken;
 }
 
@@ -143,13 +141,13 @@ void DLNSEG(std::span<const float, 3> point, std::span<const float, 3> direction
             float& along, bool& hit, std::span<float, 3> nearest) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/DLNSEG");
     const Search search = search_of(flags);
-    const Vec3 p = mathlib::load(point);
-    const Vec3 d = mathlib::load(direction);
+    const rd::Vec3 p = mathlib::load(point);
+    const rd::Vec3 d = mathlib::load(direction);
     float t = 0.0F;
     float distance = 0.0F;
-    const auto keep_on = [&](const Vec3& a, const Vec3& b, float passed) {
+    const auto keep_on = [&](const rd::Vec3& a, const rd::Vec3& b, float passed) {
         if (!straight_candidate(p, d, a, b, search, best, best2, code1, code2, t, distance)) return;
-        Vec3 u = mathlib::subtract(b, a);
+        rd::Vec3 u = mathlib::subtract(b, a);
         mathlib::normalise(u);
         mathlib::store(nearest, mathlib::add(a, mathlib::scale(u, t)));
         along = passed + t;
@@ -189,7 +187,7 @@ void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, 
     status = 0;
     const int32_t type = rd::current_type();
     if (type == rd::type::kGenericSection) {
-        Ref used{};
+        rd::Ref used{};
         if (generic_candidate(pline, mathlib::load(point), mathlib::load(direction), flags, best, best2, used, along,
                               second, status)) {
             std::copy(used.begin(), used.end(), element_used.begin());
@@ -197,12 +195,12 @@ void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, 
         return;
     }
     if (type != rd::type::kSection) {
-        status = kPickUnsuitable;
+        status = kPlineUnsuitableElement;
         return;
     }
     if (section_candidate(pline, mathlib::load(point), mathlib::load(direction), search_of(flags), best, best2,
                           along, second, status)) {
-        const Ref self = rd::current_reference();
+        const rd::Ref self = rd::current_reference();
         std::copy(self.begin(), self.end(), element_used.begin());
     }
 }
@@ -211,15 +209,15 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
             std::span<const int32_t, 4> flags, float& best, std::span<int32_t, 2> element_used, float& along,
             float& second, float& best2, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GVECPS");
-    status = kPickMissing;
+    status = kPlineDataMissing;
     std::fill(pline_found.begin(), pline_found.end(), 0);
     int32_t key = 0;
-    Ref axis{};
-    Ref set{};
+    rd::Ref axis{};
+    rd::Ref set{};
     GTNAID(key, axis, set);
     bool found = false;
     if (!rd::is_null(set) && MDBTYP(set) == kCatalogueDatabase) {
-        for (const Ref& pline : rd::members_of(set)) {
+        for (const rd::Ref& pline : rd::members_of(set)) {
             const float before = best;
             int32_t tried = 0;
             GVECPL(pline, point, direction, flags, best, element_used, along, second, best2, tried);
@@ -232,7 +230,7 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
     if (!found) {
         const float before = best;
         int32_t tried = 0;
-        GVECPL(Ref{}, point, direction, flags, best, element_used, along, second, best2, tried);
+        GVECPL(rd::Ref{}, point, direction, flags, best, element_used, along, second, best2, tried);
         found = tried == 0 && best != before;
         if (tried != 0 && !found) {
             status = tried;

@@ -1,13 +1,15 @@
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "database/changes/frame_transforms.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/elements/cut_back_plines.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/awaited_frames.h"
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -16,14 +18,10 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
+namespace ml = member_lines;
 
 namespace {
 
-inline constexpr int32_t kPointUnsuitable = 210;
-inline constexpr int32_t kPointMissing = 211;
 // The neutral-axis key that stands for the member's own axis when the
 // element names no joint line.
 inline constexpr int32_t kOwnAxisKey = name_code("NA");
@@ -47,32 +45,11 @@ bool exact_end(float proportion, float distance, bool from_end, bool& at_start) 
     return true;
 }
 
-struct PlineLine {
-    Vec3 start{};
-    Vec3 end{};
-    Vec3 y{};
-    Vec3 z{};
-    Vec3 z_end{};
-};
-
-int32_t as_line(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, PlineLine& line) {
-    std::array<float, 3> start{};
-    std::array<float, 3> end{};
-    std::array<float, 3> ys{};
-    std::array<float, 3> zs{};
-    std::array<float, 3> ye{};
-    std::array<float, 3> ze{};
-    int32_t status = 0;
-    GSPLNU(element, pline, start, end, ys, zs, ye, ze, status);
-    line = {start, end, ys, zs, ze};
-    return status;
-}
-
 // The distance that makes the proportion run over the cut-back length
 // between cut_start and cut_end instead of the p-line's own.
-float cut_back_distance(const PlineLine& line, const Vec3& cut_start, const Vec3& cut_end, float proportion,
+float cut_back_distance(const ml::SpaceLine& line, const rd::Vec3& cut_start, const rd::Vec3& cut_end, float proportion,
                         float distance, bool from_end) {
-    const float a = mathlib::dot(mathlib::subtract(line.start, cut_start), line.z);
+    const float a = mathlib::dot(mathlib::subtract(line.start, cut_start), line.z_start);
     const float b = mathlib::dot(mathlib::subtract(cut_end, line.end), line.z_end);
     return (a + b) * proportion + distance - (from_end ? b : a);
 }
@@ -80,8 +57,8 @@ float cut_back_distance(const PlineLine& line, const Vec3& cut_start, const Vec3
 // Whether the section has a start or an end connection.
 bool connected(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
-    Ref start{};
-    Ref end{};
+    rd::Ref start{};
+    rd::Ref end{};
     if (!rd::go_to(element)) return false;
     rd::reference(rd::code::kStartConnection, start);
     rd::reference(rd::code::kEndConnection, end);
@@ -93,8 +70,8 @@ void section_point(std::span<const int32_t, 2> element, std::span<const int32_t,
                    std::span<float, 9> orientation, std::span<float, 3> y, std::span<float, 3> z, float& along,
                    int32_t& status) {
     if (mode == kPlineModeCutBack && !connected(element)) mode = kPlineModeEndPlanes;
-    PlineLine line;
-    status = as_line(element, pline, line);
+    ml::SpaceLine line;
+    status = ml::pline_line(element, pline, line);
     if (status != 0) return;
     if (mode == kPlineModeCutBack || mode == kPlineModeMemberLine) {
         std::array<float, 3> cut_start{};
@@ -108,8 +85,8 @@ void section_point(std::span<const int32_t, 2> element, std::span<const int32_t,
         if (status != 0) return;
         distance = cut_back_distance(line, cut_start, cut_end, proportion, distance, from_end);
     }
-    Vec3 start = line.start;
-    Vec3 end = line.end;
+    rd::Vec3 start = line.start;
+    rd::Vec3 end = line.end;
     if (mode == kPlineModeEndPlanes) {
         std::array<float, 3> s{};
         std::array<float, 3> e{};
@@ -118,12 +95,12 @@ void section_point(std::span<const int32_t, 2> element, std::span<const int32_t,
         start = s;
         end = e;
     }
-    Vec3 d = mathlib::subtract(end, start);
+    rd::Vec3 d = mathlib::subtract(end, start);
     const auto length = static_cast<float>(mathlib::length(d));
     along = length * proportion + distance;
     if (from_end) along = length - along;
     bool at_start = false;
-    Vec3 at{};
+    rd::Vec3 at{};
     if (mode <= kPlineModeEndPlanes && exact_end(proportion, distance, from_end, at_start)) {
         at = at_start ? start : end;
         along = at_start ? 0.0F : length;
@@ -169,9 +146,9 @@ void generic_section_point(std::span<const int32_t, 2> element, std::span<const 
     std::array<float, 3> direction{};
     GPLDAT(element, pline, proportion, length, frame_y, offset, change, angle, rotation, direction, status);
     if (status != 0) return;
-    const Mat3 m = mathlib::load(std::span<const float, 9>(frame));
+    const rd::Mat3 m = mathlib::load(std::span<const float, 9>(frame));
     if (spine) {
-        const Vec3 x_axis = mathlib::cross(frame_y, frame_z);
+        const rd::Vec3 x_axis = mathlib::cross(frame_y, frame_z);
         at = mathlib::add(mathlib::add(at, mathlib::scale(x_axis, offset[0])), mathlib::scale(frame_y, offset[1]));
     }
     mathlib::store(position, at);
@@ -203,7 +180,7 @@ void GPLDPC(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     const DB_StackGuard keep;
     mode = normal_mode(mode);
     if (!rd::go_to(element)) {
-        status = kPointMissing;
+        status = kPlineDataMissing;
         return;
     }
     const int32_t type = rd::current_type();
@@ -216,11 +193,11 @@ void GPLDPC(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
         generic_section_point(element, pline, from_end, mode, spine, proportion, distance, position, orientation, y,
                               z, element_used, along, status);
     } else {
-        status = kPointUnsuitable;
+        status = kPlineUnsuitableElement;
     }
     // Positions or directions that are not numbers give no point, rather
     // than a point no caller can use.
-    if (status == 0 && !(all_finite(position) && all_finite(orientation))) status = kPointMissing;
+    if (status == 0 && !(all_finite(position) && all_finite(orientation))) status = kPlineDataMissing;
 }
 
 void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> second, bool use_second, int32_t key,
@@ -231,13 +208,13 @@ void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> sec
     const DB_StackGuard keep;
     mode = normal_mode(mode);
     if (!rd::go_to(element)) {
-        status = kPointMissing;
+        status = kPlineDataMissing;
         return;
     }
     const int32_t type = rd::current_type();
     if (key == kMemberLinePseudoKey && rd::is_member(type)) mode = kPlineModeMemberLine;
-    Ref pline{};
-    Ref set{};
+    rd::Ref pline{};
+    rd::Ref set{};
     PIPLID(key, pline, set, status);
     if (status != 0) {
         int32_t joint_line = 0;
@@ -249,13 +226,13 @@ void PAPDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> sec
     std::copy(pline.begin(), pline.end(), pline_used.begin());
     if (type == rd::type::kFixing) {
         int32_t found = 0;
-        Ref axis{};
+        rd::Ref axis{};
         GTNAID(found, axis, set);
         std::array<float, 2> offset{};
         float angle = 0.0F;
         GPLOF2(element, 0.0F, pline, axis, offset, angle, status);
         if (status != 0) return;
-        mathlib::store(position, Vec3{offset[0], offset[1], 0.0F});
+        mathlib::store(position, rd::Vec3{offset[0], offset[1], 0.0F});
         std::fill(orientation.begin(), orientation.end(), 0.0F);
         orientation[5] = 1.0F;
         std::copy(element.begin(), element.end(), element_used.begin());
@@ -297,7 +274,7 @@ void PLDIR(std::span<const int32_t, 2> element, int32_t /*unused*/, std::span<co
     if (status != 0) return;
     const int32_t magnitude = axis < 0 ? -axis : axis;
     const int column = magnitude == kXAxisCode ? 0 : magnitude == kZAxisCode ? 2 : 1;
-    Vec3 d = mathlib::column(mathlib::load(std::span<const float, 9>(orientation)), column);
+    rd::Vec3 d = mathlib::column(mathlib::load(std::span<const float, 9>(orientation)), column);
     if (axis < 0) d = mathlib::negate(d);
     mathlib::store(direction, d);
 }
@@ -309,8 +286,8 @@ void PLOF(std::span<const int32_t, 2> element, int32_t passed, std::span<const i
     const auto neutral_axis_key = [&element] {
         const DB_StackGuard keep;
         int32_t key = 0;
-        Ref pline{};
-        Ref set{};
+        rd::Ref pline{};
+        rd::Ref set{};
         int32_t failed = 0;
         if (rd::go_to(element)) PINAID(key, pline, set, failed);
         return key;

@@ -14,8 +14,6 @@ namespace {
 inline constexpr int32_t kTypeCode = name_code("TYPE");
 inline constexpr int32_t kReferenceCode = name_code("REF");
 inline constexpr int32_t kOwnerCode = name_code("OWNER");
-inline constexpr int32_t kFirstMemberCode = 11547609;
-inline constexpr int32_t kNextMemberCode = 942746;
 // Hundredths of a degree in a radian.
 inline constexpr float kHundredthsPerRadian = 5729.578125F;
 inline constexpr float kNoHorizontalPart = 5e-6F;
@@ -42,6 +40,8 @@ int32_t current_type() {
     int32_t t = 0;
     return integer(kTypeCode, t) ? t : 0;
 }
+
+bool is_spine_part(int32_t t) { return t == type::kSpine || t == type::kSpinePoint || t == type::kCurve; }
 
 Ref current_reference() {
     Ref r{};
@@ -75,12 +75,12 @@ std::vector<Ref> members_of(std::span<const int32_t, 2> r) {
     DSAVE(number);
     cleared();
     if (go_to(r)) {
-        DFIND(kFirstMemberCode, 1);
+        DFIND(move::kFirstMember, 1);
         while (cleared()) {
             members.push_back(current_reference());
             DRETUR();
             cleared();
-            DFIND(kNextMemberCode, 1);
+            DFIND(move::kNextMember, 1);
         }
     }
     DRESTO(number);

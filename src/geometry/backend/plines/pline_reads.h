@@ -67,13 +67,26 @@ inline constexpr int32_t kFixing = name_code("FIXING");
 inline constexpr int32_t kPrimaryNode = name_code("PNOD");
 inline constexpr int32_t kSecondaryNode = name_code("SNOD");
 inline constexpr int32_t kStructure = name_code("STRU");
+inline constexpr int32_t kLinearJoint = name_code("PALJ");
+inline constexpr int32_t kSpecificationComponent = name_code("SPCO");
+inline constexpr int32_t kCataloguePline = name_code("PLIN");
 }  // namespace type
+
+// The kernel's member moves.
+namespace move {
+inline constexpr int32_t kFirstMember = 11547609;
+inline constexpr int32_t kLastMember = 938991;
+inline constexpr int32_t kNextMember = 942746;
+inline constexpr int32_t kPreviousMember = 968614;
+}  // namespace move
 
 // The five joint types; SCTN or GENSEC; PJOI or PCOJ; SJOI or SCOJ.
 bool is_joint(int32_t t);
 bool is_member(int32_t t);
 bool is_primary_joint(int32_t t);
 bool is_secondary_joint(int32_t t);
+// The spine and the parts of it that stand for their generic section.
+bool is_spine_part(int32_t t);
 
 bool is_null(std::span<const int32_t, 2> r);
 

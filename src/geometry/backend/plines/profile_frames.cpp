@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "geometry/backend/plines/joint_frames.h"
+#include "geometry/backend/joint_frames.h"
 #include "geometry/backend/section_frames.h"
 
 namespace krv::profile_frames {

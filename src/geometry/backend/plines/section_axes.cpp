@@ -9,7 +9,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/pline_element_types.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
@@ -21,7 +20,7 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0F;
 
 // The profile position and axis angle of the p-line, read with the element
@@ -132,7 +131,7 @@ void GNAORI(std::span<const int32_t, 2> element, std::span<const float, 9> orien
         profile_frame(pline, x, y, angle, status);
         return;
     }
-    if (!types::is_joint_type(type)) {
+    if (!pline_reads::is_joint(type)) {
         status = kPlineUnsuitableElement;
         return;
     }

@@ -8,9 +8,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/plines/pline_element_types.h"
+#include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/plines/section_frame_reads.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
@@ -18,7 +18,8 @@
 namespace krv {
 namespace {
 
-namespace types = pline_types;
+namespace types = pline_reads::type;
+namespace moves = pline_reads::move;
 
 constexpr int32_t kEndsStart = name_code("POSS");
 constexpr int32_t kEndsEnd = name_code("POSE");
@@ -55,7 +56,7 @@ int32_t go_to_spine(std::array<float, 12>& transform) {
     if (type == types::kGenericSection) {
         GETRAM(transform);
         db_clear_error();
-        return find_member_of_type(types::kFirstMember, types::kSpine) ? 0 : kPlineDataMissing;
+        return find_member_of_type(moves::kFirstMember, types::kSpine) ? 0 : kPlineDataMissing;
     }
     if (type == types::kSpine) {
         const DB_StackGuard keep;
@@ -112,7 +113,7 @@ int32_t spine_directions(std::span<float, 3> start, std::span<float, 3> end, std
     mathlib::Vec3 first_end{};
     {
         const DB_StackGuard at_spine;
-        if (!find_member_of_type(types::kFirstMember, types::kSpinePoint) ||
+        if (!find_member_of_type(moves::kFirstMember, types::kSpinePoint) ||
             !segment_tangents(first_start, first_end)) {
             return kPlineDataMissing;
         }
@@ -124,8 +125,8 @@ int32_t spine_directions(std::span<float, 3> start, std::span<float, 3> end, std
     mathlib::Vec3 last_end = first_end;
     {
         const DB_StackGuard at_spine;
-        if (find_member_of_type(types::kLastMember, types::kSpinePoint) && return_up() &&
-            find_member_of_type(types::kPreviousMember, types::kSpinePoint)) {
+        if (find_member_of_type(moves::kLastMember, types::kSpinePoint) && return_up() &&
+            find_member_of_type(moves::kPreviousMember, types::kSpinePoint)) {
             segment_tangents(last_start, last_end);
         }
     }
@@ -163,7 +164,7 @@ void GTPSPE(std::span<float, 3> start, std::span<float, 3> end, int32_t& status)
     if (status != 0) return;
     mathlib::Vec3 s{};
     mathlib::Vec3 e{};
-    if (!spine_point_position(types::kFirstMember, s) || !spine_point_position(types::kLastMember, e)) {
+    if (!spine_point_position(moves::kFirstMember, s) || !spine_point_position(moves::kLastMember, e)) {
         status = kPlineDataMissing;
         return;
     }
@@ -210,7 +211,7 @@ void GSCDIR(std::span<const int32_t, 2> element, std::span<float, 3> axis, int32
         status = kPlineDataMissing;
         return;
     }
-    if (!types::is_member_type(current_element_type())) {
+    if (!pline_reads::is_member(current_element_type())) {
         status = kPlineUnsuitableElement;
         return;
     }

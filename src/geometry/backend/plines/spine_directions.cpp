@@ -9,7 +9,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/backend/plines/spine_parts.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_lines.h"
 #include "runtime/trace/routine_trace.h"
@@ -20,7 +20,6 @@ namespace krv {
 
 namespace {
 
-using mathlib::Vec3;
 
 constexpr int32_t kStartDirection = name_code("DRNS");
 constexpr int32_t kEndDirection = name_code("DRNE");
@@ -28,23 +27,23 @@ constexpr int32_t kYDirection = name_code("YDIR");
 constexpr int32_t kDetailLevel = 2;
 
 // y turned with the tangent from `from` to `to`; unchanged when they agree.
-Vec3 carried(const Vec3& y, const Vec3& from, const Vec3& to) {
-    Vec3 out = y;
+SpineVector carried(const SpineVector& y, const SpineVector& from, const SpineVector& to) {
+    SpineVector out = y;
     int32_t ierr = 0;
     VECROT(out, y, to, from, y, ierr);
     return ierr == 0 ? out : y;
 }
 
-Vec3 unit_along(Vec3 v, const Vec3& fallback) {
+SpineVector unit_along(SpineVector v, const SpineVector& fallback) {
     if (!mathlib::normalise(v)) return fallback;
     return v;
 }
 
 struct Around {
-    std::array<Vec3, 4> y{};
-    std::array<Vec3, 4> z{};
-    Vec3 start_tangent{};
-    Vec3 end_tangent{};
+    std::array<SpineVector, 4> y{};
+    std::array<SpineVector, 4> z{};
+    SpineVector start_tangent{};
+    SpineVector end_tangent{};
 };
 
 int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
@@ -70,17 +69,17 @@ int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
         if (ierr != 0) return kPlineDataMissing;
     }
 
-    Vec3 y = spine_parts::spine_direction(spine, kYDirection);
-    const Vec3 first_tangent = segments[0].start_tangent;
+    SpineVector y = spine_parts::spine_direction(spine, kYDirection);
+    const SpineVector first_tangent = segments[0].start_tangent;
     y = mathlib::subtract(y, mathlib::scale(first_tangent, mathlib::dot(y, first_tangent)));
     if (!mathlib::normalise(y)) return kSpineDirectionParallel;
 
-    Vec3 previous_end_y = y;
-    Vec3 previous_end_tangent = first_tangent;
+    SpineVector previous_end_y = y;
+    SpineVector previous_end_tangent = first_tangent;
     for (std::size_t i = 0; i <= last; ++i) {
         const SpineSegment& s = segments[i];
-        const Vec3 start_y = i == 0 ? y : carried(previous_end_y, previous_end_tangent, s.start_tangent);
-        const Vec3 end_y = carried(start_y, s.start_tangent, s.end_tangent);
+        const SpineVector start_y = i == 0 ? y : carried(previous_end_y, previous_end_tangent, s.start_tangent);
+        const SpineVector end_y = carried(start_y, s.start_tangent, s.end_tangent);
         if (i == index) {
             out.y[0] = i == 0 ? start_y : previous_end_y;
             out.z[0] = i == 0 ? s.start_tangent : previous_end_tangent;
@@ -102,14 +101,14 @@ int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
         out.y[3] = out.y[2];
         out.z[3] = out.z[2];
         if (flag) {
-            Vec3 end_z = unit_along(mathlib::negate(spine_parts::spine_direction(spine, kEndDirection)), out.z[2]);
+            SpineVector end_z = unit_along(mathlib::negate(spine_parts::spine_direction(spine, kEndDirection)), out.z[2]);
             if (mathlib::dot(end_z, out.z[2]) < 0.0F) end_z = mathlib::negate(end_z);
             out.z[3] = end_z;
             out.y[3] = carried(out.y[2], out.z[2], end_z);
         }
     }
     if (index == 0 && flag) {
-        Vec3 start_z = unit_along(spine_parts::spine_direction(spine, kStartDirection), out.z[1]);
+        SpineVector start_z = unit_along(spine_parts::spine_direction(spine, kStartDirection), out.z[1]);
         if (mathlib::dot(start_z, out.z[1]) < 0.0F) start_z = mathlib::negate(start_z);
         out.z[0] = start_z;
         out.y[0] = carried(out.y[1], out.z[1], start_z);
@@ -117,7 +116,7 @@ int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
     return 0;
 }
 
-void trace_vector(std::string_view label, const Vec3& v) {
+void trace_vector(std::string_view label, const SpineVector& v) {
     trace_pad_to_depth();
     trace_append(std::string(label) + std::to_string(v[0]) + " " + std::to_string(v[1]) + " " +
                  std::to_string(v[2]));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/objects/db_ref.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv::spine_parts {
 
@@ -24,7 +24,7 @@ struct Member {
 // the element or its owner cannot be reached.
 bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members);
 // A three-real attribute of the element; false when it cannot be read.
-bool three_reals(const DB_Ref& element, int32_t code, SpineVector& out);
+bool read_three(const DB_Ref& element, int32_t code, SpineVector& out);
 // A direction of the spine, (0, 0, 1) when unset or unreadable.
 SpineVector spine_direction(const DB_Ref& spine, int32_t code);
 

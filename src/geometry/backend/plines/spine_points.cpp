@@ -6,10 +6,11 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/pline_lookups.h"
-#include "geometry/backend/plines/awaited_frames.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/pline_reads.h"
 #include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_lines.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "runtime/trace/routine_trace.h"
@@ -17,16 +18,11 @@
 namespace krv {
 
 namespace rd = pline_reads;
-using rd::Mat3;
-using rd::Ref;
-using rd::Vec3;
 
 namespace {
 
-inline constexpr int32_t kSpineMissing = 211;
 inline constexpr int32_t kMirrored = name_code("LMIRR");
-inline constexpr float kNoTaper = 0.01F;
-inline constexpr int32_t kSpineUnsuitable = 210;
+inline constexpr float kDatumNoTaper = 0.01F;
 inline constexpr float kExactSpineEnd = 0.001F;
 inline constexpr float kBoundaryTolerance = 1e-5F;
 inline constexpr int32_t kDatumKey = name_code("PKEY");
@@ -34,7 +30,7 @@ inline constexpr int32_t kDatumReference = name_code("CREF");
 inline constexpr int32_t kDatumY = name_code("YDIR");
 
 struct SpineRequest {
-    Ref pline{};
+    rd::Ref pline{};
     bool from_end = false;
     bool mode_flag = false;
     float proportion = 0.0F;
@@ -42,18 +38,18 @@ struct SpineRequest {
 };
 
 struct SpinePoint {
-    Vec3 position{};
-    Mat3 orientation = mathlib::kIdentity;
-    Vec3 y{};
-    Vec3 z{};
-    Ref used{};
+    rd::Vec3 position{};
+    rd::Mat3 orientation = mathlib::kIdentity;
+    rd::Vec3 y{};
+    rd::Vec3 z{};
+    rd::Ref used{};
     float along = 0.0F;
 };
 
 // The spine points of a spine in member order.
-std::vector<Ref> spine_points_of(const Ref& spine) {
-    std::vector<Ref> points;
-    for (const Ref& member : rd::members_of(spine)) {
+std::vector<rd::Ref> spine_points_of(const rd::Ref& spine) {
+    std::vector<rd::Ref> points;
+    for (const rd::Ref& member : rd::members_of(spine)) {
         if (rd::type_of(member) == rd::type::kSpinePoint) points.push_back(member);
     }
     return points;
@@ -67,8 +63,8 @@ bool to_generic_section() {
     return climbed == 0;
 }
 
-Ref first_spine(const Ref& section) {
-    for (const Ref& member : rd::members_of(section)) {
+rd::Ref first_spine(const rd::Ref& section) {
+    for (const rd::Ref& member : rd::members_of(section)) {
         if (rd::type_of(member) == rd::type::kSpine) return member;
     }
     return {};
@@ -76,11 +72,11 @@ Ref first_spine(const Ref& section) {
 
 // The index of the spine point a member of the spine belongs to: itself,
 // or for a curve the spine point before it.
-bool segment_index(const Ref& spine, const Ref& element, const std::vector<Ref>& points, std::size_t& index) {
-    const std::vector<Ref> members = rd::members_of(spine);
+bool segment_index(const rd::Ref& spine, const rd::Ref& element, const std::vector<rd::Ref>& points, std::size_t& index) {
+    const std::vector<rd::Ref> members = rd::members_of(spine);
     std::size_t point = 0;
     bool seen = false;
-    for (const Ref& member : members) {
+    for (const rd::Ref& member : members) {
         const bool is_point = rd::type_of(member) == rd::type::kSpinePoint;
         if (member == element) {
             if (!is_point && !seen) return false;
@@ -95,40 +91,40 @@ bool segment_index(const Ref& spine, const Ref& element, const std::vector<Ref>&
     return false;
 }
 
-int32_t datum_point(const Ref& datum, const SpineRequest& request, std::vector<Ref>& datums, SpinePoint& point);
+int32_t datum_point(const rd::Ref& datum, const SpineRequest& request, std::vector<rd::Ref>& datums, SpinePoint& point);
 
 // The first and last spine points' positions, in the generic section's own
 // system as the spine points hold them.
-bool spine_ends(const Ref& section, Vec3& first, Vec3& last) {
-    const std::vector<Ref> points = spine_points_of(first_spine(section));
+bool spine_ends(const rd::Ref& section, rd::Vec3& first, rd::Vec3& last) {
+    const std::vector<rd::Ref> points = spine_points_of(first_spine(section));
     if (points.empty()) return false;
     const DB_StackGuard keep;
     return rd::go_to(points.front()) && rd::three(rd::code::kPosition, first) && rd::go_to(points.back()) &&
            rd::three(rd::code::kPosition, last);
 }
 
-int32_t spine_point(const Ref& element, const SpineRequest& given, std::vector<Ref>& datums, SpinePoint& point) {
+int32_t spine_point(const rd::Ref& element, const SpineRequest& given, std::vector<rd::Ref>& datums, SpinePoint& point) {
     const DB_StackGuard keep;
-    if (!rd::go_to(element)) return kSpineMissing;
+    if (!rd::go_to(element)) return kPlineDataMissing;
     const int32_t type = rd::current_type();
     if (type == rd::type::kPlineDatum) return datum_point(element, given, datums, point);
     if (type != rd::type::kGenericSection && type != rd::type::kSpine && type != rd::type::kSpinePoint &&
         type != rd::type::kCurve) {
-        return type == rd::type::kJointLineDatum ? kSpineMissing : kSpineUnsuitable;
+        return type == rd::type::kJointLineDatum ? kPlineDataMissing : kPlineUnsuitableElement;
     }
-    if (!to_generic_section()) return kSpineMissing;
-    const Ref section = rd::current_reference();
+    if (!to_generic_section()) return kPlineDataMissing;
+    const rd::Ref section = rd::current_reference();
     const float beta = rd::beta_radians();
     SpineRequest request = given;
     if (rd::is_null(request.pline)) {
         int32_t key = 0;
-        Ref set{};
+        rd::Ref set{};
         GTJLID(key, request.pline, set);
     }
-    const Ref spine = type == rd::type::kGenericSection ? first_spine(section)
+    const rd::Ref spine = type == rd::type::kGenericSection ? first_spine(section)
                       : type == rd::type::kSpine        ? element
-                                                        : Ref{};
-    Ref owner_spine = spine;
+                                                        : rd::Ref{};
+    rd::Ref owner_spine = spine;
     if (rd::is_null(owner_spine)) {
         const DB_StackGuard at_part;
         rd::go_to(element);
@@ -137,16 +133,16 @@ int32_t spine_point(const Ref& element, const SpineRequest& given, std::vector<R
         db_clear_error();
         if (climbed == 0) owner_spine = rd::current_reference();
     }
-    if (rd::is_null(owner_spine)) return kSpineMissing;
-    const std::vector<Ref> points = spine_points_of(owner_spine);
-    if (points.size() < 2) return kSpineMissing;
+    if (rd::is_null(owner_spine)) return kPlineDataMissing;
+    const std::vector<rd::Ref> points = spine_points_of(owner_spine);
+    if (points.size() < 2) return kPlineDataMissing;
     std::size_t first = 0;
     std::size_t last = points.size() - 1;
     if (type == rd::type::kSpinePoint || type == rd::type::kCurve) {
-        if (!segment_index(owner_spine, element, points, first)) return kSpineMissing;
+        if (!segment_index(owner_spine, element, points, first)) return kPlineDataMissing;
         last = std::min(first + 1, points.size() - 1);
     }
-    if (first == last) return kSpineMissing;
+    if (first == last) return kPlineDataMissing;
     // The p-line's segments over the range and the length of each.
     std::vector<SpineSegment> segments(last - first);
     float total = 0.0F;
@@ -166,8 +162,8 @@ int32_t spine_point(const Ref& element, const SpineRequest& given, std::vector<R
     std::array<float, 3> ts{};
     std::array<float, 3> te{};
     int32_t failed = 0;
-    Vec3 tangent{};
-    Vec3 across{};
+    rd::Vec3 tangent{};
+    rd::Vec3 across{};
     if (exact) {
         const bool at_start = (request.proportion <= 0.5F) != request.from_end;
         const std::size_t k = at_start ? first : last - 1;
@@ -218,18 +214,18 @@ int32_t spine_point(const Ref& element, const SpineRequest& given, std::vector<R
 // A p-line datum: the profile offset of its p-line, tapered by where the
 // element it refers to lies along the spine. The element referred to is
 // followed once: a datum met again in the same evaluation ends it.
-int32_t datum_point(const Ref& datum, const SpineRequest& request, std::vector<Ref>& datums, SpinePoint& point) {
-    if (std::find(datums.begin(), datums.end(), datum) != datums.end()) return kSpineMissing;
+int32_t datum_point(const rd::Ref& datum, const SpineRequest& request, std::vector<rd::Ref>& datums, SpinePoint& point) {
+    if (std::find(datums.begin(), datums.end(), datum) != datums.end()) return kPlineDataMissing;
     datums.push_back(datum);
     int32_t key = 0;
     rd::integer(kDatumKey, key);
-    const Vec3 y = rd::direction_or(kDatumY, {0.0F, 0.0F, 1.0F});
-    Ref referred{};
+    const rd::Vec3 y = rd::direction_or(kDatumY, {0.0F, 0.0F, 1.0F});
+    rd::Ref referred{};
     rd::reference(kDatumReference, referred);
-    if (!to_generic_section()) return kSpineMissing;
-    const Ref section = rd::current_reference();
-    Ref pline{};
-    Ref set{};
+    if (!to_generic_section()) return kPlineDataMissing;
+    const rd::Ref section = rd::current_reference();
+    rd::Ref pline{};
+    rd::Ref set{};
     if (key != 0) GTPLID(key, pline, set);
     std::array<float, 2> offset{};
     std::array<float, 2> change{};
@@ -239,14 +235,14 @@ int32_t datum_point(const Ref& datum, const SpineRequest& request, std::vector<R
     if (status != 0) return status;
     float fraction = 0.0F;
     float length = 0.0F;
-    if (std::hypot(change[0], change[1]) > kNoTaper) {
+    if (std::hypot(change[0], change[1]) > kDatumNoTaper) {
         SpinePoint at;
         const SpineRequest start{{}, false, request.mode_flag, 0.0F, 0.0F};
         status = spine_point(referred, start, datums, at);
         if (status != 0) return status;
-        Vec3 first{};
-        Vec3 last{};
-        if (!spine_ends(section, first, last)) return kSpineMissing;
+        rd::Vec3 first{};
+        rd::Vec3 last{};
+        if (!spine_ends(section, first, last)) return kPlineDataMissing;
         fraction = static_cast<float>(mathlib::length(mathlib::subtract(at.position, first)));
         length = static_cast<float>(mathlib::length(mathlib::subtract(last, first)));
     }
@@ -270,7 +266,7 @@ void GPLDOP(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
             std::span<float, 3> y, std::span<float, 3> z, std::span<int32_t, 2> element_used, float& along,
             int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPLDOP");
-    std::vector<Ref> datums;
+    std::vector<rd::Ref> datums;
     const SpineRequest request{{pline[0], pline[1]}, from_end, mode_flag, proportion, distance};
     SpinePoint point;
     status = spine_point({element[0], element[1]}, request, datums, point);
@@ -287,7 +283,7 @@ void GPLDAP(std::span<const int32_t, 2> element, bool from_end, float proportion
             std::span<float, 3> position, std::span<float, 9> orientation, std::span<float, 3> y,
             std::span<float, 3> z, std::span<int32_t, 2> element_used, float& along, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPLDAP");
-    const Ref joint_line{};
+    const rd::Ref joint_line{};
     GPLDOP(element, joint_line, from_end, false, proportion, distance, position, orientation, y, z, element_used,
            along, status);
 }
@@ -309,22 +305,22 @@ void GPLDAT(std::span<const int32_t, 2> element, std::span<const int32_t, 2> /*p
     if (rd::go_to(element)) CLIMB(rd::type::kGenericSection, climbed);
     db_clear_error();
     if (climbed != 0 || rd::current_type() != rd::type::kGenericSection) {
-        status = kSpineMissing;
+        status = kPlineDataMissing;
         return;
     }
     const double taper = std::hypot(static_cast<double>(change[0]), static_cast<double>(change[1]));
-    if (taper > kNoTaper && proportion > kNoTaper && length > kNoTaper) {
+    if (taper > kDatumNoTaper && proportion > kDatumNoTaper && length > kDatumNoTaper) {
         offset[0] += proportion / length * change[0];
         offset[1] += proportion / length * change[1];
     }
-    Vec3 d{std::cos(angle), std::sin(angle), 0.0F};
+    rd::Vec3 d{std::cos(angle), std::sin(angle), 0.0F};
     bool mirrored = false;
     if (rd::logical(kMirrored, mirrored) && mirrored) {
         offset[0] = -offset[0];
         d[0] = -d[0];
     }
-    const Vec3 given = mathlib::load(y);
-    Vec3 across = mathlib::subtract(given, mathlib::scale(d, mathlib::dot(given, d)));
+    const rd::Vec3 given = mathlib::load(y);
+    rd::Vec3 across = mathlib::subtract(given, mathlib::scale(d, mathlib::dot(given, d)));
     if (!mathlib::normalise(across)) across = {0.0F, 0.0F, 1.0F};
     mathlib::store(direction, d);
     ORNMAT(d, across, rotation, status);

@@ -7,7 +7,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/backend/plines/spine_parts.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
@@ -41,7 +41,7 @@ bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& me
     return reached;
 }
 
-bool three_reals(const DB_Ref& element, int32_t code, SpineVector& out) {
+bool read_three(const DB_Ref& element, int32_t code, SpineVector& out) {
     const int32_t saved = ea::save_stack();
     std::array<double, 3> values{};
     const bool read = ea::go_to(element) && ea::real_array(values, code, 3);
@@ -54,7 +54,7 @@ bool three_reals(const DB_Ref& element, int32_t code, SpineVector& out) {
 
 SpineVector spine_direction(const DB_Ref& spine, int32_t code) {
     SpineVector direction{0.0F, 0.0F, 1.0F};
-    if (!three_reals(spine, code, direction)) direction = {0.0F, 0.0F, 1.0F};
+    if (!read_three(spine, code, direction)) direction = {0.0F, 0.0F, 1.0F};
     return direction;
 }
 
@@ -87,10 +87,10 @@ bool read_curve(const DB_Ref& curve, SpineSegment& s) {
     }
     SpineVector position{};
     SpineVector condition{};
-    if (read) read = spine_parts::three_reals(curve, kPosition, position);
+    if (read) read = spine_parts::read_three(curve, kPosition, position);
     if (read && ea::go_to(curve)) {
         // Items a kind does not use may be unset; they stay zero then.
-        spine_parts::three_reals(curve, kConditionPoint, condition);
+        spine_parts::read_three(curve, kConditionPoint, condition);
         ea::go_to(curve);
         const bool given = ea::logical_attribute(kRadiusGiven);
         const auto radius = static_cast<float>(ea::real_attribute(kRadius));
@@ -185,8 +185,8 @@ void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t&
         ierr = kPlineUnsuitableElement;
         return;
     }
-    if (!spine_parts::three_reals(first->reference, kPosition, segment.start) ||
-        !spine_parts::three_reals(next->reference, kPosition, segment.end)) {
+    if (!spine_parts::read_three(first->reference, kPosition, segment.start) ||
+        !spine_parts::read_three(next->reference, kPosition, segment.end)) {
         ierr = kPlineDataMissing;
     }
 }

@@ -25,7 +25,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/mdblib/mdb_search.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/pline_points.h"
 #include "language/values/pline_operands.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/zodez/identifier_block.h"

@@ -51,6 +51,14 @@ int cut_back_checks() {
     say("not a member " + std::to_string(status) + " " + std::to_string(static_cast<int>(start[0])) + " " +
         std::to_string(static_cast<int>(end[2])));
 
+    // A section: its item class builds nothing yet, which is no success.
+    const Ref beam = named("/BEAM1");
+    DGOTO(beam);
+    PLCUTB(beam, start, end, status);
+    say("section without an item " + std::to_string(status) + " " + std::to_string(static_cast<int>(start[0])) +
+        " " + std::to_string(static_cast<int>(end[2])));
+    DGOTO(shell);
+
     D3_Point a(1, 2, 3);
     D3_Point b(4, 5, 6);
     CutBackPline(DB_Ref(shell[0], shell[1]), DB_Ref(shell[0], shell[1]), a, b, status);
@@ -73,6 +81,7 @@ TEST_F(CutBackPlinesOnAbc, EveryFailureHasItsStatusAndKeepsThePoints) {
     EXPECT_EQ(outcome.out.substr(at),
               "--- checks\n"
               "not a member 1 1 6\n"
+              "section without an item 211 1 6\n"
               // The shell carries no member line: the scan builds nothing.
               "no member line 211 (1 2 3) (4 5 6)\n"
               "unreachable 2 (1 2 3)\n"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv::arc_conversion_checks {
 namespace {

@@ -18,10 +18,10 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/element_making.h"
-#include "geometry/backend/plines/fitting_frames.h"
-#include "geometry/backend/plines/joint_frames.h"
-#include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/pline_points.h"
+#include "geometry/backend/fitting_frames.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/pline_points.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 
@@ -268,6 +268,7 @@ void show_bad_input() {
     DGOTO(point);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     put_reals("POSE", {nan, 0, 0});
+    p = {};
     PAPPOS(point, 0, point, false, pack_name("NA"), 0.5F, 0.0F, false, 0, false, p, status);
     joint_line("not a number " + std::to_string(status) + " " + joint_numbers(p));
 }
@@ -364,13 +365,12 @@ TEST_F(JointPointsOnAbc, PointsAlongTheBeamAndTheFramesOfItsJoints) {
               "GPFORI nothing copied 1\n"
               "--- datums\n"
               "GPLDOP cycle 211\n"
-              // A section without length is its start.
+              // A section without length is its start; one whose end is not
+              // a number has no p-line points.
               "--- bad input\n"
               "GJTORI huge beta 0 unit axes\n"
               "zero length 0 (100 0 0)\n"
-              // An end that is no number: the section has no frame, the point is
-              // not written.
-              "not a number 211 (100 0 0)\n"
+              "not a number 211 (0 0 0)\n"
               "--- end\n");
 }
 

@@ -6,15 +6,16 @@
 #include <array>
 #include <string>
 
-#include "geometry/backend/plines/member_transforms.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/plines/segment_picking.h"
+#include "geometry/backend/spine_segments.h"
 
 namespace krv::segment_picking_checks {
 namespace {
 
 using V3 = std::array<float, 3>;
 
-SpineSegment converted(int32_t kind, V3 through) {
+SpineSegment picked_segment(int32_t kind, V3 through) {
     SpineSegment s;
     s.kind = kind;
     s.start = {0, 0, 0};
@@ -42,8 +43,8 @@ Picked pick(const SpineSegment& segment, V3 point, Picked state = {}) {
 }
 
 TEST(SegmentPickingTest, NearestPointAlongStraightAndArcSegments) {
-    const SpineSegment straight = converted(kCurveStraight, {});
-    const SpineSegment arc = converted(kCurveThrough, {1000, 1000, 0});
+    const SpineSegment straight = picked_segment(kCurveStraight, {});
+    const SpineSegment arc = picked_segment(kCurveThrough, {1000, 1000, 0});
     struct Case {
         const char* label;
         const SpineSegment* segment;
@@ -70,7 +71,7 @@ TEST(SegmentPickingTest, NearestPointAlongStraightAndArcSegments) {
 }
 
 TEST(SegmentPickingTest, AStateHoldingACloserCandidateKeepsIt) {
-    const SpineSegment straight = converted(kCurveStraight, {});
+    const SpineSegment straight = picked_segment(kCurveStraight, {});
     Picked near = pick(straight, {500, 10, -50});
     const Picked kept = pick(straight, {500, 300, -50}, near);
     EXPECT_NEAR(kept.best, 10.0F, 0.01F);

@@ -14,7 +14,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/plines/spine_segments.h"
+#include "geometry/backend/spine_segments.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -95,6 +95,22 @@ int spine_checks() {
     std::array<float, 3> normal{};
     GSGNDS(words(parts[1]), start, end, t1, t2, normal, ierr);
     say("ends " + std::to_string(ierr) + " " + text(start) + " " + text(end) + " normal " + text(normal));
+
+    // With the 100 x 200 profile, TOS lies 100 above the neutral axis: the
+    // half circle lifted by 100 along the rail's y-direction.
+    type_command_line("/RAIL");
+    type_command_line("SPRE /STEEL-100X200");
+    Ref tos{};
+    MDENCO("/C-PROF-TOS", tos);
+    db_clear_error();
+    SpineSegment lifted;
+    GSGPLD(words(parts[0]), tos, false, lifted, ierr);
+    say("TOS segment " + std::to_string(ierr) + " centre " + text(lifted.centre) + " radius " +
+        text(std::array<float, 1>{lifted.radius}) + " start " + text(lifted.start));
+    std::array<float, 3> position{};
+    std::array<float, 3> tangent{};
+    GSGPOS(words(parts[0]), tos, false, 0.5F, 0.0F, position, tangent, normal, ierr);
+    say("TOS half way " + std::to_string(ierr) + " " + text(position) + " along " + text(tangent));
     say("--- end");
     return 0;
 }
@@ -119,6 +135,9 @@ TEST_F(SpineOnAbc, TheRailsArcFromEitherMember) {
               "directions 0 y (0 0 1 0 0 1 0 0 1) z (0 1 0 0 1 0 0 -1 0) tangents (0 1 0) (0 -1 0)\n"
               "directions at the end 211 y (0 0 1)\n"
               "ends 0 (0 0 0) (2000 0 0) normal (0 0 1)\n"
+              "/RAIL\n"  // the command's echo
+              "TOS segment 0 centre (1000 0 100) radius (1000) start (0 0 100)\n"
+              "TOS half way 0 (1000 1000 100) along (1 0 0)\n"
               "--- end\n");
 }
 

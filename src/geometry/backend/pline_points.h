@@ -7,8 +7,8 @@
 // consistency checks compare. Statuses are the p-line statuses (0 success,
 // 9 no such p-line, 201, 202, 204, 205, 210 an element the p-lines do not
 // serve, 211 data missing, 215). Orientations are 3 x 3 by columns.
-// Implemented in pline_points.cpp, member_extents.cpp, spine_points.cpp and
-// connection_points.cpp.
+// Implemented in plines/pline_points.cpp, plines/member_extents.cpp,
+// plines/spine_points.cpp and plines/connection_points.cpp.
 #include <cstdint>
 #include <span>
 

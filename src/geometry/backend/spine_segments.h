@@ -3,9 +3,9 @@
 // to the next, straight or as an arc of a curve element between them, and
 // is converted from whichever form its curve defines it in into all the
 // others. The y-direction of the spine is carried along it from segment to
-// segment.
-// Implemented in arc_conversion.cpp, spine_reading.cpp and
-// spine_directions.cpp.
+// segment, and a segment offset from the spine gives a p-line's segment.
+// Implemented in plines/: arc_conversion.cpp, spine_reading.cpp,
+// spine_directions.cpp and spine_offsets.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -89,5 +89,28 @@ void GSPNY4(std::span<const int32_t, 2> element, bool flag, std::span<float, 12>
 // GSPNY4 with the flag clear, without index 3.
 void GSPINY(std::span<const int32_t, 2> element, std::span<float, 9> y, std::span<float, 9> z,
             std::span<float, 3> start_tangent, std::span<float, 3> end_tangent, int32_t& ierr);
+
+// One point offset from the spine: the 2D offset (along x = y x z and y)
+// turned by the rotation and added to the point; where the other tangent
+// meeting at the point differs from z (dot below 0.99) the point is moved
+// along z onto the plane that bisects the two, so that offset segments meet
+// in a mitre.
+void GPLPNT(std::span<const float, 3> point, std::span<const float, 2> offset, std::span<const float, 12> rotation,
+            std::span<const float, 3> y, std::span<const float, 3> z, std::span<const float, 3> other_tangent,
+            std::span<float, 3> out);
+// The segment offset by the 2D offsets at its start and end, turned by beta
+// (degrees) about the local z, given the y and z directions around its
+// spine point as GSPNY4 gives them; ierr kSegmentZeroChord when the result
+// is unusable.
+void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> end_offset, float beta,
+            std::span<const float, 12> y, std::span<const float, 12> z, SpineSegment& segment, int32_t& ierr);
+// The segment of the p-line of the generic section that begins at the spine
+// point (flag as GSPNY4's), and the point and tangent at arc length
+// fraction x length + distance along it, with the segment's normal.
+void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, SpineSegment& segment,
+            int32_t& ierr);
+void GSGPOS(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, float fraction,
+            float distance, std::span<float, 3> position, std::span<float, 3> tangent, std::span<float, 3> normal,
+            int32_t& ierr);
 
 }  // namespace krv

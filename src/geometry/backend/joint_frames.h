@@ -8,7 +8,8 @@
 // neither end. These routines read the current element, which must be the
 // element passed, except STACON, JPLPOS and PICOFF, which go to the
 // elements they are given; all leave the current element as it was.
-// Implemented in joint_frames.cpp, joint_origins.cpp and joint_plines.cpp.
+// Implemented in plines/joint_frames.cpp, plines/joint_origins.cpp and
+// plines/joint_plines.cpp.
 #include <cstdint>
 #include <span>
 

@@ -3,7 +3,7 @@
 // sub-fittings: orientation, base point and origin. Statuses are the
 // p-line statuses; a panel fitting's reference that cannot be followed
 // gives 1.
-// Implemented in fitting_frames.cpp and panel_fitting_frames.cpp.
+// Implemented in plines/fitting_frames.cpp.
 #include <cstdint>
 #include <span>
 

@@ -5,11 +5,9 @@
 // transforms between the systems of two elements, and the empty joint-data
 // entry its callers still call. Statuses are the p-line statuses; PATANG
 // answers 231 when a frame or angle it needs cannot be computed.
-// Implemented in pline_picking.cpp and member_transforms.cpp.
+// Implemented in plines/pline_picking.cpp and plines/member_transforms.cpp.
 #include <cstdint>
 #include <span>
-
-#include "geometry/backend/plines/spine_segments.h"
 
 namespace krv {
 
@@ -28,15 +26,6 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
 void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, std::span<const float, 3> direction,
             std::span<const int32_t, 4> flags, float& best, std::span<int32_t, 2> element_used, float& along,
             float& second, float& best2, int32_t& status);
-
-// The nearest approach of the line to one segment of a spine or p-line
-// (straight, or an arc with its straight lead-in and lead-out), kept
-// against the state (best, best2 and its two position codes) when it beats
-// it: the arc length along the segment, whether the line touches it (within
-// 0.01) and the segment's nearest point.
-void DLNSEG(std::span<const float, 3> point, std::span<const float, 3> direction, const SpineSegment& segment,
-            std::span<const int32_t, 4> flags, float& best, float& best2, int32_t& code1, int32_t& code2,
-            float& along, bool& hit, std::span<float, 3> nearest);
 
 // The snap position of a secondary node; 210 for any other element.
 void GSNPOS(std::span<const int32_t, 2> node, std::span<float, 3> position, int32_t& status);
