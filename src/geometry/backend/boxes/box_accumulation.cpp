@@ -1,8 +1,10 @@
 // The routines every box of the back end grows through.
 #include "geometry/backend/box_accumulation.h"
+#include "geometry/backend/boxes/box_reads.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -18,9 +20,13 @@ constexpr int32_t kPointTraceLevel = 5;
 
 bool is_first(int32_t first) { return (first & 1) != 0; }
 
-// Takes the interval low .. high on axis i into box.
+// Takes the interval low .. high on axis i into box. A contribution that is
+// not a number makes the axis none, where a comparison would drop it and
+// leave a box that looks whole.
 void merge_interval(std::span<float, 6> box, std::size_t i, float low, float high, bool replace) {
-    if (replace) {
+    if (std::isnan(low) || std::isnan(high)) [[unlikely]] {
+        box[i] = box[i + 3] = std::numeric_limits<float>::quiet_NaN();
+    } else if (replace) {
         box[i] = low;
         box[i + 3] = high;
     } else {
@@ -90,5 +96,18 @@ void MBXVER(std::span<const float, 12> t, std::span<const float, 2> vertex, floa
         if (top > 270.0F || top < -90.0F) MBXPOI(t, x, 0.0F, -y, box, first);
     }
 }
+
+namespace boxes {
+
+void add_axis_pairs(std::span<const float, 12> t, std::span<const float, 6> pairs, std::span<float, 6> box,
+                    int32_t& first) {
+    for (const float x : {pairs[0], pairs[1]}) {
+        for (const float y : {pairs[2], pairs[3]}) {
+            for (const float z : {pairs[4], pairs[5]}) MBXPOI(t, x, y, z, box, first);
+        }
+    }
+}
+
+}  // namespace boxes
 
 }  // namespace krv

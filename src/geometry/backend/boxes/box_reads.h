@@ -109,14 +109,17 @@ inline void note_level(std::span<int32_t, 3> flags, int32_t& level) {
     if (level == 1 || level == 2) flags[static_cast<std::size_t>(level - 1)] = kTrue;
 }
 
+// Merges a local box given as per-axis pairs (x min, x max, y min, y max,
+// z min, z max) through t: all eight corners, so that the box still holds
+// it when t turns it off the axes. Defined with MBXPOI in
+// box_accumulation.cpp.
+void add_axis_pairs(std::span<const float, 12> t, std::span<const float, 6> pairs, std::span<float, 6> box,
+                    int32_t& first);
+
 // A box of the single point T's origin.
 inline void origin_box(std::span<const float, 12> t, std::span<float, 6> box) {
     for (std::size_t i = 0; i < 3; ++i) box[i] = box[i + 3] = t[9 + i];
 }
-
-}  // namespace krv::boxes
-
-namespace krv::boxes {
 
 // Calls visit on each member of the current element in turn, with the
 // member current; visit must leave it current again. Stops early when visit

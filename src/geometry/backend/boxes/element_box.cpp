@@ -225,11 +225,8 @@ void box_by_rule(Rule rule, int32_t type, std::span<const float, 12> t, std::spa
             GSGDAT(own, segment, ierr);
             boxes::failed();
             if (ierr != 0) return;
-            // The segment's box, as its two corners.
-            const std::array<float, 6>& b = segment.box;
             int32_t first = boxes::kTrue;
-            MBXPOI(t, b[0], b[2], b[4], box, first);
-            MBXPOI(t, b[1], b[3], b[5], box, first);
+            boxes::add_axis_pairs(t, segment.box, box, first);
             return;
         }
         case Rule::pline_datum: {

@@ -8,6 +8,8 @@
 // catalogue read an element parameter while such a primitive was boxed.
 // Every routine keeps the kernel's current element and clears the errors it
 // meets.
+// Implemented in element_box.cpp, vertex_boxes.cpp, catalogue_boxes.cpp and
+// section_boxes.cpp.
 #include <cstdint>
 #include <span>
 

@@ -281,10 +281,7 @@ SpineBox spine_box(std::span<const float, 12> t, const Vec3& d1, const Vec3& d2,
             if (any && mathlib::length(d2) > 0.5) out.cosine = std::min(out.cosine, turn(d2, last_end));
             return false;
         }
-        // The segment's box, as its two corners.
-        const std::array<float, 6>& b = segment.box;
-        MBXPOI(t, b[0], b[2], b[4], box, first);
-        MBXPOI(t, b[1], b[3], b[5], box, first);
+        boxes::add_axis_pairs(t, segment.box, box, first);
         const Vec3 start_direction = segment.start_tangent;
         if (any) {
             out.cosine = std::min(out.cosine, mathlib::dot(last_end, start_direction));
@@ -313,7 +310,10 @@ void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start,
     const bool attached = type != kSection && type != kGenericSection && attached_data(own, frame, catalogue, ierr);
     if (ierr != 0) return;
     if (!attached) {
-        if (IFCOMP(type) != 0 && type != name_code("STRU")) {
+        // A generic section's profile is boxed in a frame of its own and
+        // its p-lines give it no axis frame: it needs none to reach its
+        // catalogue.
+        if (IFCOMP(type) != 0 && type != name_code("STRU") && type != kGenericSection) {
             std::array<float, 9> orientation{};
             Point origin{};
             int32_t s1 = 0;

@@ -132,9 +132,10 @@ std::string name_of(const Ref& reference) {
 void show_named_boxes() {
     put_line("--- named");
     for (const std::string_view name :
-         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR"}) {
+         {"/SHELL", "/BORE", "/SADDLE1", "/CASING", "/N1", "/P100/EL1", "/BOXA", "/PUMPA-MOTOR", "/BEAM1", "/NODE2", "/J2", "/RAIL"}) {
         const Boxed b = world_box(element(name));
-        put_line(std::string(name) + " " + std::to_string(b.ierr) + " " + box_text(b.box));
+        // A box that comes with a status is not to be used.
+        put_line(std::string(name) + " " + std::to_string(b.ierr) + (b.ierr == 0 ? " " + box_text(b.box) : ""));
     }
 }
 
@@ -215,6 +216,16 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               // In a turned zone and a turned pump: both quarter turns.
               "/BOXA 0 (9800 5900 500)-(10200 6100 1000)\n"
               "/PUMPA-MOTOR 0 (9600 5950 550)-(9800 6050 650)\n"
+              // The beam's 100 by 200 profile hangs below its top-of-steel
+              // line, from z 2800 to 3000 along its whole length.
+              "/BEAM1 0 (0 -50 2800)-(4000 50 3000)\n"
+              // The node at its position; the joint has no catalogue
+              // geometry.
+              "/NODE2 0 (4000 0 3000)-(4000 0 3000)\n"
+              "/J2 1\n"
+              // The rail's spine: half a circle of radius 1000 through
+              // (1000 1000 0) of its frame; no profile to grow it by.
+              "/RAIL 0 (0 5000 3000)-(2000 6000 3000)\n"
               "--- solids\n"
               "built many\n"
               "--- end\n");

@@ -8,6 +8,7 @@
 
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/box_checks.h"
+#include "geometry/backend/boxes/box_reads.h"
 
 namespace krv {
 namespace {
@@ -35,6 +36,33 @@ TEST(BoxAccumulation, ACircleSquareToWorldZIsFlatAndMergesAfterTheFirst) {
     // A circle about X adds its extent in Y and Z only.
     MBXCIR(Twelve{0, 1, 0, 0, 0, 1, 1, 0, 0, 5, 5, 9}, 1, box, first);
     expect_box(box, {3, 3, 5, 7, 7, 10});
+}
+
+TEST(BoxAccumulation, APointThatIsNotANumberLeavesNoBox) {
+    Box box{};
+    int32_t first = -1;
+    MBXPOI(kIdentity, 1, 2, 3, box, first);
+    MBXPOI(kIdentity, std::nanf(""), 0, 0, box, first);
+    MBXPOI(kIdentity, 5, 5, 5, box, first);
+    // Mapped through the rotation, the NaN reaches every axis.
+    for (const float v : box) EXPECT_TRUE(std::isnan(v));
+    // A box merged with one that is not a number is none on that axis.
+    box = {0, 0, 0, 1, 1, 1};
+    first = 0;
+    MBXADD(box, Box{std::nanf(""), 0, 0, 2, 2, 2}, first);
+    EXPECT_TRUE(std::isnan(box[0]) && std::isnan(box[3]));
+    EXPECT_EQ(box[4], 2.0F);
+}
+
+TEST(BoxAccumulation, ALocalBoxTurnedOffTheAxesKeepsAllItsCorners) {
+    // The unit square in x and y turned 45 degrees about Z: its corners
+    // (1, 0) and (0, 1) reach out beside the diagonal.
+    const float c = std::sqrt(0.5F);
+    const Twelve turned{c, c, 0, -c, c, 0, 0, 0, 1, 0, 0, 0};
+    Box box{};
+    int32_t first = -1;
+    boxes::add_axis_pairs(turned, std::array<float, 6>{0, 1, 0, 1, 0, 0}, box, first);
+    expect_box(box, {-c, 0, 0, c, 2 * c, 0});
 }
 
 TEST(BoxAccumulation, AnInvertedBoxIsCopiedFirstAndOnlyWidensLater) {

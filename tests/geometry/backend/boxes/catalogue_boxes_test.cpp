@@ -34,7 +34,7 @@ std::string catalogue_rounded(double value) {
 }
 
 // The nozzle's world box, its status and its representation flags.
-std::string boxed(std::string_view name) {
+std::string boxed(std::string_view name, int32_t type = name_code("NOZZ")) {
     std::array<int32_t, 2> reference{};
     MDENCO(name, reference);
     DGOTO(reference);
@@ -45,7 +45,7 @@ std::string boxed(std::string_view name) {
     std::array<float, 6> box{};
     std::array<int32_t, 3> flags{};
     int32_t ierr = -99;
-    BOXELE(name_code("NOZZ"), world, box, flags, ierr);
+    BOXELE(type, world, box, flags, ierr);
     std::string line = std::string(name) + " " + std::to_string(ierr);
     if (ierr == 0) {
         line += " (";
@@ -65,6 +65,7 @@ int catalogue_box_checks() {
     for (const std::string_view name : {"/B-LEVEL0", "/B-LEVEL1", "/B-EMPTY", "/B-TUBE", "/B-CONE", "/B-NOSET"}) {
         boxed(name);
     }
+    boxed("/RAIL2", name_code("GENSEC"));
     // The components themselves, in their own frames: the origin with the
     // geometry set.
     for (const std::string_view name : {"/C-B-LEVEL0", "/C-B-NOSET"}) {
@@ -112,6 +113,9 @@ TEST_F(CatalogueBoxesOnAbc, GeometrySetsAreBoxedByLevelAndKind) {
               "/B-CONE 0 (9960 -40 0)-(10040 40 50) flags 0 0 0\n"
               // No geometry set: the nozzle's origin.
               "/B-NOSET 0 (10000 0 0)-(10000 0 0) flags 0 0 0\n"
+              // A straight spine of 2000 grown on every side by the 200 of
+              // its profile's largest extent.
+              "/RAIL2 0 (9800 7800 2800)-(12200 8200 3200) flags 0 0 0\n"
               "BOXCAT /C-B-LEVEL0 (-50 -50 -50)-(550 50 50)\n"
               "BOXCAT /C-B-NOSET (0 0 0)-(0 0 0)\n"
               "--- end\n");

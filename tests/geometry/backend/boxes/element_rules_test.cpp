@@ -180,6 +180,37 @@ TEST_F(ElementBoxRules, LoopsPolygonsAndPointsAreBoxedFromTheirVertices) {
     expect_box(box_of("DATU", kTurned).box, {100, 200, 300, 100, 200, 300});
 }
 
+// Structural elements without catalogue geometry: a section is boxed from
+// its two ends, a node and a spine point are their positions, a generic
+// section without a spine has no box.
+TEST_F(ElementBoxRules, StructuralElementsWithoutCatalogueGeometry) {
+    go("/Z1");
+    testing::make_member("STRU");
+    testing::make_member("FRMW");
+    make("SCTN", {{"POSS", {0, 0, 3000}}, {"POSE", {4000, 0, 3000}}});
+    Boxed b = box_of("SCTN", kTurned);
+    EXPECT_EQ(b.ierr, 0);
+    expect_box(b.box, {100, 200, 3300, 100, 4200, 3300});
+    EXPECT_EQ(db_return(), 1);
+    // A section of zero length and one whose end is not a number.
+    make("SCTN", {{"POSS", {5, 6, 7}}, {"POSE", {5, 6, 7}}});
+    b = box_of("SCTN", kIdentity);
+    EXPECT_EQ(b.ierr, 0);
+    expect_box(b.box, {5, 6, 7, 5, 6, 7});
+    EXPECT_EQ(db_return(), 1);
+    make("SCTN", {{"POSS", {0, 0, 0}}, {"POSE", {std::numeric_limits<float>::quiet_NaN(), 0, 0}}});
+    EXPECT_EQ(box_of("SCTN", kIdentity).ierr, -1);
+    EXPECT_EQ(db_return(), 1);
+    make("PNOD", {{"NPOS", {1, 2, 3}}});
+    expect_box(box_of("PNOD", kTurned).box, {98, 201, 303, 98, 201, 303});
+    EXPECT_EQ(db_return(), 1);
+    make("GENSEC", {});
+    EXPECT_EQ(box_of("GENSEC", kIdentity).ierr, 1);
+    testing::make_member("SPINE");
+    make("POINSP", {{"POS", {10, 0, 0}}});
+    expect_box(box_of("POINSP", kIdentity).box, {10, 0, 0, 10, 0, 0});
+}
+
 TEST_F(ElementBoxRules, FlagsFailuresAndTheCurrentElement) {
     // A representation level of 1 or 2 is noted in its flag word.
     go("/E1");
