@@ -298,6 +298,7 @@ int frame_checks() {
     show_line("/BEAM1", "/C-PROF-TOS");
     show_line("/BEAM1", "/C-PROF-BOS");
     show_line("/BEAM1", "/C-PROF-LOS");
+    show_line("/POINT", "");
     show_offset("/BEAM1", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
     show_offset("/BEAM1", "/C-PROF-ROS", "/C-PROF-ROS", 0.5F);
     show_offset("/TURNED", "/C-PROF-TOS", "/C-PROF-BOS", 0.0F);
@@ -474,6 +475,9 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               "PIPLOR /BEAM1 /C-PROF-BOS: 0 X (0 -1 0) Y (1 0 0) Z (0 0 1) offset (0 0 -200)\n"
               "GSPLNU /BEAM1 /C-PROF-LOS: 0 (0 -50 2900) to (4000 -50 2900) y (0 0 1) z (1 0 0)\n"
               "PIPLOR /BEAM1 /C-PROF-LOS: 0 X (0 -1 0) Y (1 0 0) Z (0 0 1) offset (0 -50 -100)\n"
+              // No length: along its start direction, which is its axis.
+              "GSPLNU /POINT axis: 0 (5 5 5) to (5 5 5) y (0 1 0) z (1 0 0)\n"
+              "PIPLOR /POINT axis: 0 X (0 0 1) Y (1 0 0) Z (0 1 0) offset (0 0 0)\n"
               "GPLOF3 /BEAM1 /C-PROF-TOS /C-PROF-BOS at 0: 0 (0 0 200) 0\n"
               "GPLOF3 /BEAM1 /C-PROF-ROS /C-PROF-ROS at 0.5: 0 (0 0 0) 0\n"
               "GPLOF3 /TURNED /C-PROF-TOS /C-PROF-BOS at 0: 0 (0 -200 0) 0\n"
