@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/geometry/backend/generated_zone.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/frame_transforms.h"
@@ -40,74 +41,11 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 constexpr std::string_view kPassword = "Bench-solids-5";
-constexpr int32_t kEquipment = 1000;
 
 bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                 std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
     label = 0;
     return true;
-}
-
-Ref current() {
-    Ref reference{};
-    krv::DGETF(krv::name_code("REF"), reference);
-    krv::db_clear_error();
-    return reference;
-}
-
-void put(std::string_view attribute, std::initializer_list<float> values) {
-    const std::vector<float> v(values);
-    if (v.size() == 1) {
-        krv::DPUTR(krv::pack_name(attribute), v[0]);
-    } else {
-        krv::DPUTRA(krv::pack_name(attribute), v, static_cast<int32_t>(v.size()));
-    }
-}
-
-// The generated zone: equipment on a grid, each a vessel of a cylinder with
-// its bore, two saddles and a dished head. The primitives in the order
-// they are built.
-std::vector<Ref> make_zone() {
-    const std::string lines = "/*\nNEW SITE /BENCHSITE\nNEW ZONE /BENCHZONE\n";
-    if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) return {};
-    krv::SWOVWR();
-    krv::db_clear_error();
-    std::vector<Ref> primitives;
-    for (int32_t e = 0; e < kEquipment; ++e) {
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("EQUI"));
-        put("POS", {static_cast<float>(e % 40) * 5000.0F, static_cast<float>(e / 40) * 5000.0F, 0.0F});
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("CYLI"));
-        put("POS", {0, 0, 1500});
-        put("ORI", {0, 90, 0});
-        put("DIAM", {1000});
-        put("HEIG", {3000});
-        primitives.push_back(current());
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("NCYL"));
-        put("DIAM", {800});
-        put("HEIG", {2800});
-        krv::DRETUR();
-        krv::DRETUR();
-        for (const float x : {-1000.0F, 1000.0F}) {
-            krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("BOX"));
-            put("POS", {x, 0, 500});
-            put("XLEN", {120});
-            put("YLEN", {800});
-            put("ZLEN", {1000});
-            primitives.push_back(current());
-            krv::DRETUR();
-        }
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("DISH"));
-        put("POS", {1500, 0, 1500});
-        put("ORI", {0, 90, 0});
-        put("DIAM", {1000});
-        put("HEIG", {250});
-        primitives.push_back(current());
-        krv::DRETUR();
-        krv::DRETUR();
-    }
-    if (krv::db_last_error() != 0) primitives.clear();
-    krv::db_clear_error();
-    return primitives;
 }
 
 struct Bench {
@@ -121,8 +59,8 @@ struct Bench {
         krv::KRVPPG();
         krv::CATPPG();
         if (session.ready) {
-            primitives = make_zone();
-            ready = primitives.size() == 4 * kEquipment;
+            primitives = krv::bench::make_generated_zone();
+            ready = primitives.size() == 4 * krv::bench::kGeneratedEquipment;
         }
         krv::ovx_set_scan_options(0, 0, 0, 0, 0, 0);
         krv::ovx_shared_transform();
@@ -216,7 +154,7 @@ bool pump_moved() {
     static const bool moved = [] {
         if (!bench().session.ready) return false;
         krv::DGOTO(element("/PUMP"));
-        put("POS", {5000, 3790, 0});
+        krv::bench::put_reals("POS", {5000, 3790, 0});
         const bool done = krv::db_last_error() == 0;
         krv::db_clear_error();
         return done;

@@ -62,6 +62,7 @@ void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*
 #include "database/access/end_matching.h"
 #include "database/access/intersection_lists.h"
 #include "database/access/keyed_properties.h"
+#include "database/access/mass_computation.h"
 #include "database/access/mass_properties.h"
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
@@ -74,7 +75,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kNotBuilt = 201;
-constexpr int32_t kNoMassProperties = 220;
 
 }  // namespace
 
@@ -401,6 +401,82 @@ void GLJLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
             int32_t& status) {
     length = 0.0F;
     status = kNotBuilt;
+}
+
+}  // namespace krv
+
+// ---- Mass properties of the current element -------------------------------------
+// Until the mass-property routines are built, the current element's geometry
+// is measured whole: every piece is taken, the tree is built through the
+// element entry and the library's mass query answers for it.
+#include <algorithm>
+#include <array>
+
+#include "database/access/mass_computation.h"
+#include "geometry/backend/elements/element_geometry.h"
+#include "geometry/backend/geometry_callbacks.h"
+#include "geometry/backend/scan_options.h"
+#include "geometry/modeller/gm_cc_removal.h"
+#include "geometry/modeller/gm_cc_settings.h"
+#include "geometry/modeller/gm_forms_trees.h"
+#include "geometry/modeller/gm_item.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kCoarseMode = 2;
+constexpr double kCoarseFacetTolerance = 10.0;
+
+bool every_piece(std::span<int32_t, 2> /*levels*/, int32_t& /*clash_class*/, int32_t& /*logical1*/,
+                 int32_t& /*logical2*/, int32_t& /*logical3*/, int32_t& /*logical4*/, int32_t& /*logical5*/,
+                 std::span<int32_t, 2> /*reference*/, int32_t& /*type*/, int32_t& /*kind*/, int32_t& label) {
+    label = 0;
+    return true;
+}
+
+// Holds the scan's options and the library's facet tolerance for one build.
+class MassBuildSettings {
+public:
+    explicit MassBuildSettings(int32_t mode) : options_(ovx_scan_options()), tolerance_(GM_Item::defaultFacetTolerance()) {
+        ovx_scan_options().hole_mode_is_1 = mode == 1;
+        ovx_scan_options().hole_mode_is_not_2 = true;
+        if (mode == kCoarseMode) gm_SetDefaultFacetTolerance(kCoarseFacetTolerance);
+        ovx_push_geometry_callback(every_piece);
+    }
+    ~MassBuildSettings() {
+        ovx_pop_geometry_callback();
+        gm_SetDefaultFacetTolerance(tolerance_);
+        ovx_scan_options() = options_;
+    }
+    MassBuildSettings(const MassBuildSettings&) = delete;
+    MassBuildSettings& operator=(const MassBuildSettings&) = delete;
+
+private:
+    OVX_ScanOptions options_;
+    double tolerance_;
+};
+
+}  // namespace
+
+void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> centre, std::span<float, 9> inertia,
+           int32_t& status) {
+    const RoutineTrace<kDatabaseAccessFlag> trace("masslib/MASSP");
+    surface = 0.0F;
+    volume = 0.0F;
+    std::fill(centre.begin(), centre.end(), 0.0F);
+    std::fill(inertia.begin(), inertia.end(), 0.0F);
+    status = kNoMassProperties;
+    int32_t id = 0;
+    std::array<float, 12> transform{};
+    {
+        const MassBuildSettings settings(mode);
+        GTGEOM(id, transform);
+    }
+    if (id == 0) return;
+    GMQMAS(id, volume, surface, centre, inertia);
+    gm_RemoveTree(id);
+    status = 0;
 }
 
 }  // namespace krv

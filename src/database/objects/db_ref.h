@@ -36,8 +36,10 @@ public:
     bool isNull() const { return words_[0] == 0 && words_[1] == 0; }
     bool isPseudo() const { return pseudo_type_ != nullptr; }
 
+    // Word by word: std::array's comparison becomes a call of memcmp, and
+    // references are compared on every cache lookup.
     friend bool operator==(const DB_Ref& a, const DB_Ref& b) {
-        return a.words_ == b.words_ && a.pseudo_type_ == b.pseudo_type_;
+        return a.words_[0] == b.words_[0] && a.words_[1] == b.words_[1] && a.pseudo_type_ == b.pseudo_type_;
     }
     friend bool operator!=(const DB_Ref& a, const DB_Ref& b) { return !(a == b); }
     friend bool operator<(const DB_Ref& a, const DB_Ref& b);

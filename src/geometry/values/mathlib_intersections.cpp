@@ -18,6 +18,7 @@ using mathlib::length;
 using mathlib::load;
 using mathlib::normalise;
 using mathlib::store;
+using mathlib::scale;
 using mathlib::subtract;
 using mathlib::Vec3;
 
@@ -33,8 +34,6 @@ constexpr float kOnLineAngle = 0.01F;  // radians
 constexpr float kRightAngleDot = 1e-6F;
 constexpr float kAlongPlaneDot = 0.0001F;
 constexpr double kNoMovement = 0.0001;
-
-Vec3 scale(const Vec3& v, float s) { return {v[0] * s, v[1] * s, v[2] * s}; }
 
 Vec3 midpoint(const Vec3& a, const Vec3& b) {
     return {(a[0] + b[0]) * 0.5F, (a[1] + b[1]) * 0.5F, (a[2] + b[2]) * 0.5F};

@@ -84,3 +84,34 @@ void GATDDP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 }  // namespace krv
+
+// ---- Axis texts ------------------------------------------------------------------
+// The catalogue's text forms of axes and dimensions are not built: an axis
+// digit is written as its axis (1 X, 2 Y, 3 Z, 4 to 6 their negatives) and a
+// dimension reference as its number.
+#include <algorithm>
+#include <string>
+
+#include "model/catalogue/axis_texts.h"
+
+namespace krv {
+namespace {
+
+void write_axis_text(const std::string& s, std::span<int32_t> text, int32_t room, int32_t& length) {
+    const auto n = std::min({s.size(), text.size(), static_cast<std::size_t>(std::max(room, 0))});
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<unsigned char>(s[i]);
+    length = static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+void XYZTXT(int32_t digit, std::span<int32_t> text, int32_t room, int32_t& length) {
+    static constexpr const char* kAxes[] = {"X", "Y", "Z", "-X", "-Y", "-Z"};
+    write_axis_text(digit >= 1 && digit <= 6 ? kAxes[digit - 1] : "?", text, room, length);
+}
+
+void DECTXT(int32_t reference, std::span<int32_t> text, int32_t room, int32_t& length) {
+    write_axis_text(std::to_string(reference), text, room, length);
+}
+
+}  // namespace krv

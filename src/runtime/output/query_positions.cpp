@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "language/objects/direction_words.h"
+#include "geometry/values/mathlib_lines.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_numbers.h"
@@ -44,7 +44,9 @@ void append_direction(std::span<const float, 3> direction, int32_t word_set, App
     int32_t first = 0;
     int32_t second = 0;
     int32_t vertical = 0;
-    UTQDIR(direction, angle, elevation, first, second, vertical);
+    // The split clears tiny components in place; the caller's direction stays as it was.
+    std::array<float, 3> cleared{direction[0], direction[1], direction[2]};
+    UTQDIR(cleared, angle, elevation, first, second, vertical);
     const auto& words = kAxisWords[word_set == 1 ? 1 : 0];
     bool any = false;
     auto separate = [&any] {

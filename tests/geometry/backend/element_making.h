@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "database/kernel/interface/attribute_calls.h"
@@ -51,6 +53,21 @@ inline void put_references(std::string_view attribute, const std::vector<std::ar
     for (const auto& r : references) words.insert(words.end(), r.begin(), r.end());
     EXPECT_EQ(db_put_ref_array(pack_name(attribute), words, static_cast<int32_t>(references.size())), 1)
         << attribute << " " << db_last_error();
+}
+
+// Real attributes by name: one value, or an array.
+using RealAttributes = std::vector<std::pair<std::string, std::vector<float>>>;
+
+// An element of the type, made as make_member makes it, with the attributes.
+inline void make_member_with(std::string_view type, const RealAttributes& attributes) {
+    make_member(type);
+    for (const auto& [name, values] : attributes) {
+        if (values.size() == 1) {
+            put_real(name, values[0]);
+        } else {
+            EXPECT_EQ(db_put_real_array(pack_name(name), values, static_cast<int32_t>(values.size())), 1) << name;
+        }
+    }
 }
 
 }  // namespace krv::testing

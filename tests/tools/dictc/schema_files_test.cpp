@@ -116,7 +116,9 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "REDU", "UNIT", "USEC", "NCON", "NDIS", "NSNO", "NPYR", "NCTO", "NRTO",
                                  "SLCY", "NSLC", "EXTR", "NXTR", "REVO", "NREV", "POLYHE", "POHE", "DATU",
                                  "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",
-                                 "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG"};
+                                 "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",
+                                 "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
+                                 "COFI"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;

@@ -30,7 +30,9 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/computed_values.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_queries.h"
 
 namespace krv::modelling_rows {
@@ -381,9 +383,10 @@ bool delegated_logical_rows(GetterElement element, int32_t type, int32_t attribu
                             std::span<int32_t> values, int32_t& count, int32_t& status) {
     bool answer = false;
     if (serves(Codes::pline_flags, attribute)) {
-        int32_t pline = 0;
-        PIPLID(qualifier, pline, status);
-        if (status != 0 || pline == 0) {
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
+        PIPLID(qualifier, pline, set, status);
+        if (status != 0) {
             status = getter_status::no_pline;
             return true;
         }
@@ -435,9 +438,10 @@ bool delegated_integer_rows(GetterElement element, int32_t type, int32_t attribu
     };
     int32_t value = 0;
     if (attribute == Codes::pline_pair) {
-        int32_t pline = 0;
-        PIPLID(qualifier, pline, status);
-        if (status != 0 || pline == 0) {
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
+        PIPLID(qualifier, pline, set, status);
+        if (status != 0) {
             status = getter_status::no_pline;
             return true;
         }
@@ -493,9 +497,10 @@ bool delegated_integer_rows(GetterElement element, int32_t type, int32_t attribu
 bool delegated_word_rows(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier,
                          std::span<int32_t> values, int32_t& count, int32_t& status) {
     if (serves(Codes::pline_words, attribute)) {
-        int32_t pline = 0;
-        PIPLID(qualifier, pline, status);
-        // The p-line is known by its id alone: there is no element to read.
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
+        PIPLID(qualifier, pline, set, status);
+        // The p-line's words are not read here yet.
         status = status != 0 ? getter_status::not_answered : getter_status::no_value;
     } else if (attribute == Codes::property_purpose) {
         int32_t found = 0;

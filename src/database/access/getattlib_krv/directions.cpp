@@ -10,7 +10,8 @@
 #include "database/access/ppoint_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

@@ -12,7 +12,8 @@
 #include "database/access/ppoint_getters.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "runtime/trace/routine_trace.h"
@@ -88,10 +89,11 @@ void world_orientation_row(OrientationRequest& request) {
 }
 
 void pline_orientation_row(OrientationRequest& request) {
-    int32_t pline = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t status = 0;
-    PIPLID(request.qualifier, pline, status);
-    if (status != 0 || pline == 0) {
+    PIPLID(request.qualifier, pline, set, status);
+    if (status != 0) {
         pseudo_fail(getter_status::no_pline, request.found, request.status);
         return;
     }

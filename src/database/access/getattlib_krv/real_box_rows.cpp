@@ -13,6 +13,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/computed_values.h"
 
 namespace krv::modelling_rows {
@@ -123,7 +124,8 @@ void element_box_row(RealRequest& request) {
             BOXAL2(member_type, transform, -1, box, status);
         } else {
             DGOTO(request.element);
-            BOXELE(request.type, transform, box, 0, status);
+            std::array<int32_t, 3> flags{};
+            BOXELE(request.type, transform, box, flags, status);
         }
     }
     db_clear_error();

@@ -18,7 +18,8 @@
 #include "database/changes/element_history.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_access.h"
 #include "runtime/messages/message_routines.h"
 
@@ -154,15 +155,15 @@ void KRVPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         if (answer == 0 && !read_reference(kOwnAttribute, reference)) answer = getter_status::not_answered;
         one_reference(reference, answer, values, count, found, status);
     } else if (attribute == names::kPlineElement) {
-        int32_t pline = 0;
-        PIPLID(qualifier, pline, answer);
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
+        PIPLID(qualifier, pline, set, answer);
         if (answer != 0) {
             MRSREF(1, element);
             pseudo_fail(getter_status::no_pline, found, status);
             return;
         }
-        // The p-line services give the p-line's id, not yet its element.
-        found = false;
+        one_reference(pline, answer, values, count, found, status);
     } else if (attribute == names::kSpool) {
         reference_list(first, count, found, status,
                        [&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSFR(element, type, v, c, s); });

@@ -29,7 +29,8 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_queries.h"
 #include "runtime/messages/message_routines.h"
@@ -132,13 +133,13 @@ void words_answer(TextRequest& request, const std::array<int32_t, kGetterTextRoo
 }
 
 void pline_text(TextRequest& request) {
-    int32_t id = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t status = 0;
-    PIPLID(request.qualifier, id, status);
+    PIPLID(request.qualifier, pline, set, status);
     db_clear_error();
-    // A p-line is reached through the geometry back end, not as an element
-    // that the kernel can make current: found, it cannot be gone to yet.
-    fail(request, status != 0 || id == 0 ? getter_status::no_pline : getter_status::not_reached);
+    // The p-line's own texts are not read here yet: found, it has no answer.
+    fail(request, status != 0 ? getter_status::no_pline : getter_status::not_reached);
 }
 
 bool go_to_component(TextRequest& request) {

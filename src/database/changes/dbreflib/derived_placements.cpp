@@ -11,7 +11,10 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_vectors.h"
@@ -113,7 +116,11 @@ bool derived_position(std::span<const int32_t, 2> element, int32_t type, Vector&
     }
     if (roles::one_of(roles::kPlineData, type)) {
         Matrix unused{};
-        PIPLDP(element, position, unused, status);
+        Vector y{};
+        Vector z{};
+        std::array<int32_t, 2> used{};
+        float along = 0.0F;
+        PIPLDP(element, position, unused, y, z, used, along, status);
         return status == 0;
     }
     return frame_reads::three_reals(roles::kPosition, position);
@@ -127,7 +134,11 @@ bool derived_orientation(std::span<const int32_t, 2> element, int32_t type, Matr
         PICAOR(orientation, status);
     } else if (roles::one_of(roles::kPlineData, type) || type == roles::kPlineOrientationData) {
         Vector unused{};
-        PIPLDP(element, unused, orientation, status);
+        Vector y{};
+        Vector z{};
+        std::array<int32_t, 2> used{};
+        float along = 0.0F;
+        PIPLDP(element, unused, orientation, y, z, used, along, status);
     } else if (roles::is(roles::kReferencedOriginType, type)) {
         orientation = frame_reads::identity_matrix();
     } else {
@@ -188,11 +199,12 @@ void GTSEPS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<flo
     Matrix unused{};
     Vector origin{};
     Vector start{};
-    int32_t id = 0;
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
     int32_t failed = 0;
     PINAOR(section, failed);
-    if (failed == 0) PIPLID(key, id, failed);
-    if (failed == 0) PIPLOR(id, unused, origin, failed);
+    if (failed == 0) PIPLID(key, pline, set, failed);
+    if (failed == 0) PIPLOR(pline, unused, origin, failed);
     frame_reads::three_reals(roles::kSectionStart, start);
     if (failed != 0) return;
     const Vector along{0.0F, 0.0F, distance};

@@ -12,9 +12,11 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/values/mathlib_transforms.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_matrices.h"
+#include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -129,7 +131,11 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
     } else if (roles::one_of(roles::kPlineData, type)) {
         Matrix rotation = frame_reads::identity_matrix();
         int32_t status = 0;
-        PIPLDP(self, shift, rotation, status);
+        Vector y{};
+        Vector z{};
+        std::array<int32_t, 2> used{};
+        float along = 0.0F;
+        PIPLDP(self, shift, rotation, y, z, used, along, status);
         if (status != 0) {
             shift = {0.0F, 0.0F, 0.0F};
             rotation = frame_reads::identity_matrix();

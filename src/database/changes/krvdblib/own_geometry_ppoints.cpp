@@ -11,11 +11,15 @@
 #include "database/changes/krvdblib/ppoint_reads.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/loop_vertices.h"
-#include "geometry/backend/section_shapes.h"
+#include "geometry/backend/spine_segments.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -125,19 +129,49 @@ Answer loop_point(int32_t number, OwnPoint& p) {
     return Answer::kFound;
 }
 
+// The first spine point below the current spine, or below the spine of the
+// current generic section; the current element is kept.
+bool first_spine_point(bool through_spine, ElementRef& point) {
+    int32_t saved = 0;
+    DSAVE(saved);
+    const int32_t type = name_code("TYPE");
+    if (through_spine) DFINDI(kDbDirectionFromStart, type, name_code("SPINE"), name_code("SPINE"));
+    bool found = db_last_error() == 0;
+    if (found) {
+        DFINDI(kDbDirectionFromStart, type, name_code("POINSP"), name_code("POINSP"));
+        found = db_last_error() == 0;
+    }
+    if (found) point = current_reference();
+    db_clear_error();
+    DRESTO(saved);
+    db_clear_error();
+    return found;
+}
+
+Vector as_vector(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
+
+// The spine's directions at its first segment: its start tangent, the
+// y-directions at the segment's ends and its end tangent.
 Answer spine_point(int32_t number, OwnPoint& p) {
     if (number < 1 || number > 4) return Answer::kNone;
-    std::array<float, 12> directions{};
+    ElementRef point{};
+    if (!first_spine_point(false, point)) return Answer::kNone;
+    std::array<float, 9> y{};
+    std::array<float, 9> z{};
+    std::array<float, 3> start_tangent{};
+    std::array<float, 3> end_tangent{};
     int32_t status = 0;
-    GSPINY(current_reference(), directions, status);
+    GSPINY(point, y, z, start_tangent, end_tangent, status);
     if (status != 0) return Answer::kNone;
-    const auto first = static_cast<std::size_t>(3 * (number - 1));
-    std::copy_n(directions.begin() + static_cast<std::ptrdiff_t>(first), 3, p.direction.begin());
+    const std::array<Vector, 4> directions{as_vector(start_tangent), {y[3], y[4], y[5]}, {y[6], y[7], y[8]},
+                                           as_vector(end_tangent)};
+    p.direction = directions[static_cast<std::size_t>(number - 1)];
     return Answer::kFound;
 }
 
-// Which of the section's points and directions each of its p-points takes:
-// the ends along the section, then the offset points and the normals.
+// Which of the first segment's points (start, end, through, centre) and
+// directions (start and end tangents, normal, and normal x start tangent)
+// each of the generic section's p-points takes.
 struct SectionPair {
     std::size_t point;
     std::size_t direction;
@@ -147,17 +181,24 @@ constexpr std::array<SectionPair, 8> kSectionPairs = {
 
 Answer generic_section_point(int32_t number, OwnPoint& p) {
     if (number < 1 || number > 8) return Answer::kNone;
-    std::array<float, 12> points{};
-    std::array<float, 12> directions{};
+    ElementRef point{};
+    if (!first_spine_point(true, point)) return Answer::kNone;
+    SpineSegment segment;
     int32_t status = 0;
-    GSGDAT(current_reference(), points, directions, status);
+    GSGDAT(point, segment, status);
     if (status != 0) return Answer::kNone;
+    const std::array<SpineVector, 4> points{segment.start, segment.end, segment.through, segment.centre};
+    const SpineVector& n = segment.normal;
+    const SpineVector& t = segment.start_tangent;
+    const std::array<SpineVector, 4> directions{
+        segment.start_tangent, segment.end_tangent, n,
+        SpineVector{n[1] * t[2] - n[2] * t[1], n[2] * t[0] - n[0] * t[2], n[0] * t[1] - n[1] * t[0]}};
     Vector origin{};
     ppoint_reads::three_reals(roles::kPosition, origin);
     const SectionPair pair = kSectionPairs[static_cast<std::size_t>(number - 1)];
     for (std::size_t i = 0; i < 3; ++i) {
-        p.position[i] = points[3 * pair.point + i] - origin[i];
-        p.direction[i] = directions[3 * pair.direction + i];
+        p.position[i] = points[pair.point][i] - origin[i];
+        p.direction[i] = directions[pair.direction][i];
     }
     return Answer::kFound;
 }

@@ -5,7 +5,10 @@
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/boxes/element_boxes.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 
 namespace krv::element_access {
 

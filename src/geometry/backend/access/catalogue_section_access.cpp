@@ -1,12 +1,15 @@
 #include <cmath>
 
 #include "database/changes/frame_transforms.h"
-#include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/access_values.h"
+#include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_frames.h"
-#include "geometry/backend/pline_routines.h"
-#include "geometry/backend/section_shapes.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/member_transforms.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
+#include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
@@ -128,19 +131,20 @@ int32_t primitive_member(int32_t& type, bool& first) {
     return status_after(status);
 }
 
-int32_t generic_section_data(const DB_Ref& reference, std::array<D3_Point, 4>& points,
-                             std::array<D3_Vector, 4>& directions) {
-    std::array<float, 12> p{};
-    std::array<float, 12> d{};
+int32_t generic_section_data(const DB_Ref& reference, SpineSegmentGeometry& out) {
+    SpineSegment segment;
     int32_t status = 0;
-    GSGDAT(words_of(reference), p, d, status);
+    GSGDAT(words_of(reference), segment, status);
     status = status_after(status);
-    if (status != 0) return status;
-    for (std::size_t i = 0; i < 4; ++i) {
-        points[i] = point_of(std::span<const float, 3>(p.data() + 3 * i, 3));
-        directions[i] = vector_of(std::span<const float, 3>(d.data() + 3 * i, 3));
-    }
-    return 0;
+    if (status == kPlineUnsuitableElement || status == kPlineDataMissing) return status;
+    out.subtype = segment.converted;
+    out.centre = point_of(segment.centre);
+    out.start = point_of(segment.start);
+    out.through = point_of(segment.through);
+    out.end = point_of(segment.end);
+    out.bulge = segment.bulge;
+    out.radius = segment.radius;
+    return status;
 }
 
 int32_t section_position(const DB_Ref& reference, int32_t type, D3_Point& out) {
@@ -180,13 +184,19 @@ int32_t joint_orientation_values(const DB_Ref& reference, const D3_Matrix& orien
 }
 
 int32_t spine_directions(const DB_Ref& reference, std::array<D3_Vector, 4>& directions) {
-    std::array<float, 12> d{};
+    std::array<float, 9> y{};
+    std::array<float, 9> z{};
+    std::array<float, 3> start_tangent{};
+    std::array<float, 3> end_tangent{};
     int32_t status = 0;
-    GSPINY(words_of(reference), d, status);
+    GSPINY(words_of(reference), y, z, start_tangent, end_tangent, status);
     status = status_after(status);
     if (status != 0) return status;
-    for (std::size_t i = 0; i < 4; ++i)
-        directions[i] = D3_Vector(snapped(d[3 * i]), snapped(d[3 * i + 1]), snapped(d[3 * i + 2]));
+    auto snapped_vector = [](const float* v) { return D3_Vector(snapped(v[0]), snapped(v[1]), snapped(v[2])); };
+    directions[0] = snapped_vector(y.data() + 3);
+    directions[1] = snapped_vector(y.data() + 6);
+    directions[2] = snapped_vector(start_tangent.data());
+    directions[3] = snapped_vector(end_tangent.data());
     return 0;
 }
 
@@ -205,10 +215,10 @@ int32_t pline_end(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLE
 
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,
                           std::vector<double>& joint_line) {
-    // Each record holds the two profile-plane differences of its points.
-    std::array<float, 2> a{};
-    std::array<float, 2> b{};
-    std::array<float, 2> c{};
+    // Each record: x, y, angle, and the changes of x and y along the member.
+    std::array<float, kPlineRecordSize> a{};
+    std::array<float, kPlineRecordSize> b{};
+    std::array<float, kPlineRecordSize> c{};
     int32_t status = 0;
     GPDATA(words_of(pline), a, b, c, status);
     status = status_after(status);

@@ -58,10 +58,19 @@ int32_t section_annulus_values(SectionAnnulus& out);
 // set, which it clears).
 int32_t primitive_member(int32_t& type, bool& first);
 
-// The generic-section or spine-point data: the start, end and two offset
-// points and the four directions.
-int32_t generic_section_data(const DB_Ref& reference, std::array<D3_Point, 4>& points,
-                             std::array<D3_Vector, 4>& directions);
+// The segment of the spine that begins at the spine point: its converted
+// kind, centre, start, through and end points, bulge and radius. 210 and 211
+// leave the outputs untouched.
+struct SpineSegmentGeometry {
+    int32_t subtype = 0;
+    D3_Point centre;
+    D3_Point start;
+    D3_Point through;
+    D3_Point end;
+    double bulge = 0.0;
+    double radius = 0.0;
+};
+int32_t generic_section_data(const DB_Ref& reference, SpineSegmentGeometry& out);
 // The position of a section end from its section's p-line.
 int32_t section_position(const DB_Ref& reference, int32_t type, D3_Point& out);
 // The origin of the current element.
@@ -69,14 +78,15 @@ int32_t origin_position(D3_Point& out);
 // The orientation turned onto the joint line and the joint line's x and y.
 int32_t joint_orientation_values(const DB_Ref& reference, const D3_Matrix& orientation, D3_Matrix& turned,
                                  double& x, double& y);
-// The four directions of a spine, components within 1e-6 of 0 made 0.
+// The y-directions at the start and end of the spine point's segment and its
+// start and end tangents, components within 1e-6 of 0 made 0.
 int32_t spine_directions(const DB_Ref& reference, std::array<D3_Vector, 4>& directions);
 // The p-line of the key and its set (never fails; null when none).
 void pline_id(int32_t key, DB_Ref& pline, DB_Ref& set);
 int32_t pline_start(const DB_Ref& pline, D3_Point& out);
 int32_t pline_end(const DB_Ref& pline, D3_Point& out);
-// The differences of the p-line's data points, of its neutral axis and of
-// its joint line, as doubles.
+// The catalogue records of the p-line, its neutral axis and its joint line
+// (x, y, angle and the changes of x and y along the member), as doubles.
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,
                           std::vector<double>& joint_line);
 // The member line's points at its start and its end.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "language/objects/matrix_transpose.h"
+#include "geometry/values/mathlib_lines.h"
 
 namespace krv::boxlib {
 

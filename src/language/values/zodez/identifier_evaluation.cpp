@@ -5,6 +5,7 @@
 // first and come back after every failure and, unless the block navigates,
 // after success too.
 #include <array>
+#include <bit>
 #include <string>
 
 #include "database/access/getattlib/typed_getters.h"
@@ -24,7 +25,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/mdblib/mdb_search.h"
-#include "geometry/backend/pline_point_data.h"
+#include "geometry/backend/pline_points.h"
 #include "language/values/pline_operands.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/zodez/identifier_block.h"
@@ -159,10 +160,19 @@ int32_t by_pline(int32_t kind, std::span<const int32_t> operand) {
     int32_t status = 0;
     PLEVST(operand, request, status);
     if (status != 0) return status;
-    std::array<int32_t, 4> elements{};
-    PAPDAT(request, elements, status);
+    namespace at = pline_request;
+    const std::span<const int32_t, 2> on(request.data() + at::kElement, 2);
+    const std::span<const int32_t, 2> start(request.data() + at::kStartElement, 2);
+    std::array<float, 3> position{};
+    std::array<float, 9> orientation{};
+    std::array<int32_t, 2> segment{};
+    std::array<int32_t, 2> pline{};
+    float along = 0.0F;
+    PAPDAT(on, start, false, request[at::kKey], std::bit_cast<float>(request[at::kProportion]),
+           std::bit_cast<float>(request[at::kDistance]), request[at::kFromEnd] != 0, request[at::kWhichEnd],
+           request[at::kViaSpine] != 0, position, orientation, segment, along, pline, status);
     if (status != 0) return failure::kNoPlineOrClosest;
-    const std::span<const int32_t, 2> element(elements.data() + (kind == item::kPlineFirst ? 0 : 2), 2);
+    const std::array<int32_t, 2>& element = kind == item::kPlineFirst ? segment : pline;
     if (is_null_reference(element)) return 0;
     return reach(element, Unreachable::database);
 }

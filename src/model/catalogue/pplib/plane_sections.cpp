@@ -10,7 +10,8 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/primitive_roles.h"
@@ -62,9 +63,9 @@ float within_half_turns(float angle) {
     return angle;
 }
 
-bool axis_words(std::array<int32_t, 2>& axis) {
+bool axis_words(std::array<int32_t, 2>& axis, int32_t attribute = prim::kPlineAxis) {
     int32_t count = static_cast<int32_t>(axis.size());
-    DGETIA(prim::kPlineAxis, axis, count);
+    DGETIA(attribute, axis, count);
     if (db_last_error() != 0 || count != 2) {
         db_clear_error();
         return false;
@@ -84,12 +85,13 @@ bool named_pline_frame(std::span<const int32_t, 2> axis, float& x, float& y, flo
         return false;
     }
     const int32_t key = std::abs(axis[0]) * 1000 + std::abs(axis[1]);
-    int32_t id = 0;
-    PIPLID(key, id, status);
+    std::array<int32_t, 2> pline{};
+    std::array<int32_t, 2> set{};
+    PIPLID(key, pline, set, status);
     if (status != 0) return false;
     std::array<float, 9> orientation{};
     std::array<float, 3> origin{};
-    PIPLOR(id, orientation, origin, status);
+    PIPLOR(pline, orientation, origin, status);
     if (status != 0) return false;
     x = origin[0];
     y = origin[1];
@@ -242,10 +244,10 @@ void GPLDET(std::span<const int32_t, 2> pline, float& x, float& y, float& angle,
     }
     x = YPARAM(prim::kX);
     y = YPARAM(prim::kY);
-    value1 = YPARAM(prim::kPlainValues[0]);
-    value2 = YPARAM(prim::kPlainValues[1]);
+    value1 = YPARAM(prim::kPlineDx);
+    value2 = YPARAM(prim::kPlineDy);
     std::array<int32_t, 2> axis{};
-    if (!axis_words(axis)) {
+    if (!axis_words(axis, prim::kPlineAxisWords)) {
         status = kPlineDataUnreadable;
         return;
     }

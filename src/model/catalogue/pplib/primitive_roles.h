@@ -54,7 +54,11 @@ inline constexpr std::array<int32_t, 11> kNegativeGeometryTypes = {
 // Members of a set that are no primitive and are passed over by the walk.
 inline constexpr int32_t kSkippedMember = name_code("TEXT");
 
-// P-lines and their data.
+// P-lines and their data: the changes of x and y towards a member's end and
+// the axis words.
 inline constexpr int32_t kPlineType = name_code("PLIN");
+inline constexpr int32_t kPlineDx = name_code("PDX");
+inline constexpr int32_t kPlineDy = name_code("PDY");
+inline constexpr int32_t kPlineAxisWords = name_code("PLAX");
 
 }  // namespace krv::primitive_roles

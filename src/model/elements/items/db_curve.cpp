@@ -6,6 +6,8 @@
 
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/modeller/gm_cc_composite.h"
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_transforms.h"
@@ -85,15 +87,16 @@ int32_t DB_Curve::download(DB_Poinsp* start, DB_Poinsp* end) {
     if (tracing) krv::console_output_line("DB_Curve::download [");
     const DB_Ref point = reference_of(start);
     if (tracing && s_traceLevel >= kCurveTraceDetail) trace(" poinsp_ref ", point);
-    // The segment's points: centre, start, through and end.
-    std::array<D3_Point, 4> points{};
-    std::array<D3_Vector, 4> unused{};
-    const int32_t geometry_error = ea::generic_section_data(point, points, unused);
-    if (geometry_error == 0) {
-        m_posCentre = points[0];
-        m_posStart = points[1];
-        m_posThru = points[2];
-        m_posEnd = points[3];
+    ea::SpineSegmentGeometry segment;
+    const int32_t geometry_error = ea::generic_section_data(point, segment);
+    if (geometry_error != krv::kPlineUnsuitableElement && geometry_error != krv::kPlineDataMissing) {
+        m_subtype = segment.subtype;
+        m_posCentre = segment.centre;
+        m_posStart = segment.start;
+        m_posThru = segment.through;
+        m_posEnd = segment.end;
+        m_bulge = segment.bulge;
+        m_radius = segment.radius;
     }
     if (m_subtype == kStraight) {
         if (tracing) krv::console_output_line("  Curve collapses to a LINE");

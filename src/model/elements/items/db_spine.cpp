@@ -6,7 +6,8 @@
 
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/access/element_access.h"
-#include "geometry/backend/pline_routines.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
 #include "model/elements/items/item_codes.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"

@@ -55,7 +55,7 @@ bool recording(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& l1, 
     return answer();
 }
 
-using Attributes = std::vector<std::pair<std::string, std::vector<float>>>;
+using Attributes = testing::RealAttributes;
 
 class ElementPrimitives : public testing::NavigationTree {
 protected:
@@ -75,15 +75,7 @@ protected:
 
     // An element of the type under /E1 with the attributes, left current.
     static void make(std::string_view type, const Attributes& attributes) {
-        testing::make_member(type);
-        for (const auto& [name, values] : attributes) {
-            if (values.size() == 1) {
-                testing::put_real(name, values[0]);
-            } else {
-                const std::vector<float> v(values);
-                EXPECT_EQ(db_put_real_array(pack_name(name), v, static_cast<int32_t>(v.size())), 1) << name;
-            }
-        }
+        testing::make_member_with(type, attributes);
     }
 
     // A loop of the corners (x, y, corner radius) below the current element.

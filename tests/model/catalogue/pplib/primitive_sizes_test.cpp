@@ -318,7 +318,7 @@ TEST_F(PrimitiveSizes, PlineDataAreReadFromThePlineElement) {
     };
     ASSERT_NO_FATAL_FAILURE(make("world", "PLIN", "/PL"));
     for (const auto& [attribute, values] :
-         Settings{{"PX", dim(5)}, {"PY", dim(-7)}, {"PVALA", dim(1.5F)}, {"PVALB", dim(-2.5F)}}) {
+         Settings{{"PX", dim(5)}, {"PY", dim(-7)}, {"PDX", dim(1.5F)}, {"PDY", dim(-2.5F)}}) {
         ASSERT_NO_FATAL_FAILURE(put_words("/PL", attribute, values));
     }
     const std::vector<PlineDataCase> cases = {
@@ -331,7 +331,7 @@ TEST_F(PrimitiveSizes, PlineDataAreReadFromThePlineElement) {
     go("/V");
     for (const PlineDataCase& c : cases) {
         if (!c.pline_axis.empty()) {
-            ASSERT_NO_FATAL_FAILURE(put_words("/PL", "PLA", c.pline_axis));
+            ASSERT_NO_FATAL_FAILURE(put_words("/PL", "PLAX", c.pline_axis));
         }
         go("/V");
         float x = 9, y = 9, angle = 9, value1 = 9, value2 = 9;

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "geometry/backend/appended_sample.h"
 #include "geometry/backend/builders/piping_context.h"
 #include "geometry/backend/builders/primitive_builders.h"
 #include "geometry/backend/geometry_callbacks.h"
@@ -156,17 +155,8 @@ int catalogue_checks() {
 class CatalogueOnAbc : public ProjectCommands {
 protected:
     void SetUp() override {
-        const std::filesystem::path merged = data_.path() / "ABC";
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, merged);
-        const std::filesystem::path extra = std::filesystem::path(KRV_BACKEND_DATA_DIR) / "primitives";
-        for (const auto& entry : std::filesystem::directory_iterator(extra)) {
-            std::ifstream in(entry.path());
-            std::ostringstream text;
-            text << in.rdbuf();
-            std::ofstream out(merged / entry.path().filename(), std::ios::app);
-            out << "\n" << text.str();
-        }
-        sample_data = merged.string();
+        sample_data = append_to_sample(data_, KRV_SAMPLE_DATA_DIR,
+                                       std::filesystem::path(KRV_BACKEND_DATA_DIR) / "primitives");
         ProjectCommands::SetUp();
     }
 

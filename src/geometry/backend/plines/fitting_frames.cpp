@@ -1,0 +1,306 @@
+#include "geometry/backend/fitting_frames.h"
+
+#include <algorithm>
+
+#include "database/changes/catalogue_ppoints.h"
+#include "database/changes/frame_transforms.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/stack_guard.h"
+#include "geometry/backend/joint_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_statuses.h"
+#include "geometry/backend/plines/keyed_axes.h"
+#include "geometry/backend/plines/member_lines.h"
+#include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/section_frames.h"
+#include "geometry/values/mathlib_intersections.h"
+#include "geometry/values/mathlib_orientations.h"
+#include "geometry/values/mathlib_transforms.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+
+namespace rd = pline_reads;
+namespace ml = member_lines;
+
+namespace {
+
+inline constexpr int32_t kFittingUnreachable = 1;
+// A copied fitting is followed through at most this many references, so
+// that copies referring to each other end.
+inline constexpr int32_t kCopiedFittingDepth = 16;
+inline constexpr int32_t kCopiedFrom = name_code("FREF");
+inline constexpr int32_t kCopiedFrame = name_code("RREF");
+inline constexpr int32_t kFittingDistance = name_code("ZDIS");
+
+bool is_fitting(int32_t t) { return t == rd::type::kFitting || t == rd::type::kCompoundFitting; }
+bool is_panel_fitting(int32_t t) {
+    return t == rd::type::kPanelFitting || t == rd::type::kCopiedFitting || t == rd::type::kCompoundPanelFitting;
+}
+
+rd::Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
+
+// The copied fitting's referenced fitting and the transform that carries
+// values from the system the referenced fitting is placed in (its owner's)
+// into the copy's reference frame (RREF, else the copy's owner). Neither is
+// the copy itself, whose own placement comes from this.
+int32_t copied_source(rd::Ref& source, std::array<float, 12>& t) {
+    rd::Ref frame{};
+    if (!rd::reference(kCopiedFrom, source) || rd::is_null(source) || rd::type_of(source) == 0) {
+        return kFittingUnreachable;
+    }
+    if (!rd::reference(kCopiedFrame, frame) || rd::is_null(frame)) rd::reference(name_code("OWNER"), frame);
+    rd::Ref placed{};
+    {
+        const DB_StackGuard keep;
+        if (!rd::go_to(source) || !rd::reference(name_code("OWNER"), placed)) return kFittingUnreachable;
+    }
+    int32_t failed = 0;
+    CSTRAM(t, frame, placed, failed);
+    db_clear_error();
+    return failed == 0 ? 0 : kFittingUnreachable;
+}
+
+void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::Mat3& m, int32_t& status) {
+    const DB_StackGuard keep;
+    m = mathlib::kIdentity;
+    status = 0;
+    if (!rd::go_to(fitting)) {
+        status = kFittingUnreachable;
+        return;
+    }
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kCopiedFitting) {
+        if (depth >= kCopiedFittingDepth) {
+            status = kFittingUnreachable;
+            return;
+        }
+        rd::Ref source{};
+        std::array<float, 12> t{};
+        status = copied_source(source, t);
+        if (status != 0) return;
+        rd::Mat3 from{};
+        panel_orientation(source, depth + 1, from, status);
+        if (status == 0) m = mathlib::multiply(mathlib::rotation_of(t), from);
+        return;
+    }
+    if (!is_panel_fitting(type)) {
+        status = kPlineUnsuitableElement;
+        return;
+    }
+    int32_t beta = 0;
+    if (!rd::integer(rd::code::kBeta, beta)) {
+        status = kPlineUnsuitableElement;
+        return;
+    }
+    m = rd::turned_about_z(m, rd::beta_radians());
+}
+
+void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, rd::Vec3& p, int32_t& status) {
+    const DB_StackGuard keep;
+    status = 0;
+    if (!rd::go_to(fitting)) {
+        status = kFittingUnreachable;
+        return;
+    }
+    const int32_t type = rd::current_type();
+    if (type == rd::type::kCopiedFitting) {
+        if (depth >= kCopiedFittingDepth) {
+            status = kFittingUnreachable;
+            return;
+        }
+        rd::Ref source{};
+        std::array<float, 12> t{};
+        status = copied_source(source, t);
+        if (status != 0) return;
+        rd::Vec3 from{};
+        panel_origin(source, depth + 1, from, status);
+        if (status == 0) TRAVEC(p, t, from);
+        return;
+    }
+    if (!is_panel_fitting(type)) {
+        status = kPlineUnsuitableElement;
+        return;
+    }
+    if (!rd::three(rd::code::kPosition, p)) status = kPlineDataMissing;
+}
+
+// The owner's origin and orientation of a sub-fitting.
+int32_t owner_frame(const rd::Ref& owner, rd::Vec3& origin, rd::Mat3& m, bool& panel) {
+    const int32_t type = rd::type_of(owner);
+    std::array<float, 9> orientation{};
+    std::array<float, 3> point{};
+    int32_t status = 0;
+    panel = type == rd::type::kCompoundPanelFitting;
+    if (type == rd::type::kCompoundFitting) {
+        GFIORI(owner, orientation, status);
+        if (status == 0) GFIORG(owner, point, status);
+    } else if (panel) {
+        GPFORI(owner, orientation, status);
+        if (status == 0) GPFORG(owner, point, status);
+    } else {
+        return kPlineUnsuitableElement;
+    }
+    origin = point;
+    m = frame_of(orientation);
+    return status;
+}
+
+}  // namespace
+
+void GFIPOS(std::span<const int32_t, 2> fitting, std::span<float, 3> point, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GFIPOS");
+    const DB_StackGuard keep;
+    status = 0;
+    if (!rd::go_to(fitting)) {
+        status = kPlineDataMissing;
+        return;
+    }
+    if (!is_fitting(rd::current_type())) {
+        status = kPlineUnsuitableElement;
+        return;
+    }
+    float distance = 0.0F;
+    rd::real(kFittingDistance, distance);
+    if (!rd::go_to_owner()) {
+        status = kPlineDataMissing;
+        return;
+    }
+    rd::Vec3 at{};
+    status = member_lines::point_along(distance, at);
+    if (status == 0) mathlib::store(point, at);
+}
+
+void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GFIORI");
+    const DB_StackGuard keep;
+    mathlib::store(orientation, mathlib::kIdentity);
+    if (!rd::go_to(fitting)) {
+        status = kPlineDataMissing;
+        return;
+    }
+    if (!is_fitting(rd::current_type())) {
+        status = kPlineUnsuitableElement;
+        return;
+    }
+    int32_t key = 0;
+    if (!rd::integer(rd::code::kJointKey, key)) {
+        status = kPlineDataMissing;
+        return;
+    }
+    const float beta = rd::beta_radians();
+    const rd::Vec3 fallback = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+    if (!rd::go_to_owner()) {
+        status = kPlineDataMissing;
+        return;
+    }
+    rd::Vec3 z{};
+    rd::Vec3 reference{};
+    status = rd::keyed_axes(rd::current_reference(), key, fallback, z, reference);
+    if (status != 0) return;
+    std::array<float, 9> frame{};
+    ORNMAT(z, reference, frame, status);
+    if (status == 0) mathlib::store(orientation, rd::turned_about_z(frame_of(frame), beta));
+}
+
+void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GFIORG");
+    const DB_StackGuard keep;
+    std::array<float, 3> base{};
+    GFIPOS(fitting, base, status);
+    if (status != 0) return;
+    rd::go_to(fitting);
+    int32_t key = 0;
+    rd::integer(rd::code::kJointKey, key);
+    if (key == kStartDirectionKey || key == kEndDirectionKey) {
+        mathlib::store(origin, base);
+        return;
+    }
+    rd::Vec3 offset{};
+    rd::three(rd::code::kJointOffset, offset);
+    if (!rd::go_to_owner()) {
+        status = kPlineDataMissing;
+        return;
+    }
+    const rd::Ref section = rd::current_reference();
+    const rd::Ref pline = ml::pline_or_neutral_axis(key);
+    // Without either p-line the fitting stays on the section's axis.
+    rd::Vec3 p = base;
+    ml::SpaceLine line;
+    std::array<float, 3> axis{};
+    int32_t failed = rd::is_null(pline) ? kPlineNotFound : ml::pline_line(section, pline, line);
+    if (failed == 0) GSCDIR(section, axis, failed);
+    if (failed == 0) ml::meet_plane(line.start, line.direction, base, axis, p);
+    std::array<float, 9> m{};
+    int32_t turned = 0;
+    GFIORI(fitting, m, turned);
+    if (turned == 0) p = mathlib::add(p, mathlib::multiply(frame_of(m), offset));
+    mathlib::store(origin, p);
+    status = 0;
+}
+
+void GPFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORI");
+    rd::Mat3 m{};
+    panel_orientation(fitting, 0, m, status);
+    mathlib::store(orientation, status == 0 ? m : mathlib::kIdentity);
+}
+
+void GPFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORG");
+    rd::Vec3 p{};
+    panel_origin(fitting, 0, p, status);
+    if (status == 0) mathlib::store(origin, p);
+}
+
+void GSFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSFORI");
+    const DB_StackGuard keep;
+    mathlib::store(orientation, mathlib::kIdentity);
+    rd::Ref owner{};
+    if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
+        status = kPlineDataMissing;
+        return;
+    }
+    const float beta = rd::beta_radians();
+    const rd::Vec3 direction = rd::direction_or(rd::code::kJointZ, {0.0F, 0.0F, 1.0F});
+    rd::Vec3 origin{};
+    rd::Mat3 f{};
+    bool panel = false;
+    status = owner_frame(owner, origin, f, panel);
+    if (status != 0) return;
+    const rd::Vec3 z = mathlib::multiply(f, direction);
+    std::array<float, 9> frame{};
+    ORNMAT(z, mathlib::column(f, 1), frame, status);
+    if (status != 0) ORNMAT(z, mathlib::column(f, 2), frame, status);
+    if (status == 0) mathlib::store(orientation, rd::turned_about_z(frame_of(frame), beta));
+}
+
+void GSFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSFORG");
+    const DB_StackGuard keep;
+    rd::Ref owner{};
+    if (!rd::go_to(fitting) || !rd::reference(rd::code::kAttached, owner)) {
+        status = kPlineDataMissing;
+        return;
+    }
+    rd::Vec3 offset{};
+    rd::three(rd::code::kJointOffset, offset);
+    std::array<float, 3> arrive{};
+    std::array<float, 3> direction{};
+    float bore = 0.0F;
+    int32_t connection = 0;
+    int32_t number = 0;
+    bool found = false;
+    PARRIV(arrive, direction, bore, connection, number, found);
+    rd::Vec3 p{};
+    rd::Mat3 f{};
+    bool panel = false;
+    status = owner_frame(owner, p, f, panel);
+    if (status != 0) return;
+    if (panel) offset[2] = 0.0F;
+    p = mathlib::add(p, mathlib::multiply(f, arrive));
+    mathlib::store(origin, mathlib::add(p, mathlib::multiply(f, offset)));
+}
+
+}  // namespace krv

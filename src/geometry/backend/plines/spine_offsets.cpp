@@ -1,0 +1,246 @@
+// A p-line's segments along a generic section: the spine's segment offset
+// by the p-line's place in the profile, in the frame the spine's carried
+// y-direction gives at each end, and points along such a segment.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/backend/access/element_access.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/plines/spine_parts.h"
+#include "geometry/backend/section_frames.h"
+#include "geometry/backend/spine_segments.h"
+#include "geometry/values/mathlib_arith.h"
+#include "geometry/values/mathlib_intersections.h"
+#include "geometry/values/mathlib_lines.h"
+#include "geometry/values/mathlib_transforms.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/tracer.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+
+namespace {
+
+namespace ea = element_access;
+using mathlib::add;
+using mathlib::cross;
+using mathlib::dot;
+using mathlib::scale;
+using mathlib::subtract;
+
+constexpr float kOffsetNone = 0.01F;
+constexpr float kMitreKink = 0.99F;
+constexpr int32_t kSpineOwner = 10206636;
+constexpr int32_t kOwningSection = 46619692;
+constexpr int32_t kSectionBeta = 679457;  // hundredths of a degree
+constexpr int32_t kSectionMirror = 10458597;
+constexpr int32_t kPointPosition = 545713;
+constexpr int32_t kOffsetTraceLevel = 2;
+constexpr float kBetaRadians = 0.017453292F;
+static_assert(kSectionBeta == name_code("BANG") && kSectionMirror == name_code("LMIRR"));
+
+SpineVector around(std::span<const float, 12> v, std::size_t i) { return {v[3 * i], v[3 * i + 1], v[3 * i + 2]}; }
+SpineVector offset_unit(SpineVector v) { return mathlib::normalise(v) ? v : SpineVector{0.0F, 0.0F, 0.0F}; }
+bool offset_is_arc(const SpineSegment& s) { return s.converted == kCurveThrough || s.converted == kCurveCentre; }
+
+// The turn by beta about the point's own z.
+std::array<float, 12> beta_turn(const SpineVector& point, const SpineVector& z, float beta) {
+    std::array<float, 12> t{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    int32_t ierr = 0;
+    ROTRAM(point, z, beta * kBetaRadians, t, ierr);
+    return t;
+}
+
+SpineVector offset_point(const SpineVector& point, std::span<const float, 2> offset, float beta, const SpineVector& y, const SpineVector& z,
+                  const SpineVector& other) {
+    const std::array<float, 12> turn = beta_turn(point, z, beta);
+    SpineVector out{};
+    GPLPNT(point, offset, turn, y, z, other, out);
+    return out;
+}
+
+// The generic section above a spine point, and its spine's first and last
+// point positions, in the spine's frame.
+bool section_of(const DB_Ref& point, DB_Ref& section, SpineVector& first, SpineVector& last) {
+    DB_Ref spine;
+    std::vector<spine_parts::Member> members;
+    if (!spine_parts::spine_members(point, spine, members)) return false;
+    const int32_t saved = ea::save_stack();
+    const bool found = ea::go_to(spine) && ea::reference_attribute(kSpineOwner, section) && !section.isNull() &&
+                       ea::type_of(section) == kOwningSection;
+    ea::pending_error();
+    ea::restore_stack(saved);
+    if (!found) return false;
+    bool any = false;
+    for (const spine_parts::Member& m : members) {
+        if (m.type != spine_parts::kSpinePoint) continue;
+        SpineVector p{};
+        if (!spine_parts::read_three(m.reference, kPointPosition, p)) return false;
+        if (!any) first = p;
+        last = p;
+        any = true;
+    }
+    return any;
+}
+
+void offset_trace(const std::string& text) {
+    trace_pad_to_depth();
+    trace_append(text);
+    trace_end_value_line();
+}
+
+std::string offset_text(const SpineVector& v) {
+    return std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]);
+}
+
+}  // namespace
+
+void GPLPNT(std::span<const float, 3> point, std::span<const float, 2> offset, std::span<const float, 12> rotation,
+            std::span<const float, 3> y, std::span<const float, 3> z, std::span<const float, 3> other_tangent,
+            std::span<float, 3> out) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GPLPNT");
+    const SpineVector p = mathlib::load(point);
+    const SpineVector along = mathlib::load(z);
+    const SpineVector up = mathlib::load(y);
+    const SpineVector across = cross(up, along);
+    const SpineVector local = add(scale(across, offset[0]), scale(up, offset[1]));
+    SpineVector moved = add(p, mathlib::multiply(mathlib::rotation_of(rotation), local));
+    const SpineVector other = mathlib::load(other_tangent);
+    if (dot(along, other) < kMitreKink) {
+        SpineVector bisector = add(along, other);
+        if (mathlib::normalise(bisector)) {
+            SpineVector onto{};
+            bool done = false;
+            POSCAL(moved, along, p, bisector, 0.0F, onto, done);
+            if (done) moved = onto;
+        }
+    }
+    mathlib::store(out, moved);
+}
+
+void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> end_offset, float beta,
+            std::span<const float, 12> y, std::span<const float, 12> z, SpineSegment& s, int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGPLX");
+    ierr = 0;
+    const float size = std::abs(start_offset[0]) + std::abs(start_offset[1]) + std::abs(end_offset[0]) +
+                       std::abs(end_offset[1]);
+    if (!(size > kOffsetNone)) return;
+    const SpineVector start = offset_point(s.start, start_offset, beta, around(y, 1), around(z, 1), around(z, 0));
+    const SpineVector end = offset_point(s.end, end_offset, beta, around(y, 2), around(z, 2), around(z, 3));
+    if (offset_is_arc(s)) {
+        // The arc's middle offset in the frame carried there from the start;
+        // the centre moved along the normal into its plane.
+        const SpineVector middle_tangent = offset_unit(cross(subtract(s.through, s.centre), s.normal));
+        SpineVector middle_y{};
+        int32_t turned = 0;
+        VECROT(middle_y, around(y, 1), middle_tangent, around(z, 1), around(y, 1), turned);
+        std::array<float, 2> middle_offset{(start_offset[0] + end_offset[0]) / 2.0F,
+                                           (start_offset[1] + end_offset[1]) / 2.0F};
+        const SpineVector through = offset_point(s.through, middle_offset, beta, middle_y, middle_tangent, middle_tangent);
+        const SpineVector centre = add(s.centre, scale(s.normal, dot(subtract(through, s.centre), s.normal)));
+        s.kind = kCurveCentre;
+        s.centre = centre;
+        s.condition = through;
+        s.requested_radius = static_cast<float>(mathlib::length(subtract(through, centre)));
+        s.radius_given = true;
+    } else {
+        s.kind = kCurveStraight;
+    }
+    s.start = start;
+    s.end = end;
+    ARCCNV(s);
+    if (s.converted == kCurveUnusable) ierr = s.status;
+}
+
+void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, SpineSegment& segment,
+            int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGPLD");
+    const DB_Ref point(element.data());
+    DB_Ref section;
+    SpineVector first{};
+    SpineVector last{};
+    if (!section_of(point, section, first, last)) {
+        ierr = kPlineDataMissing;
+        return;
+    }
+    int32_t beta = 0;
+    bool mirror = false;
+    {
+        const int32_t saved = ea::save_stack();
+        if (ea::go_to(section)) {
+            beta = ea::integer_attribute(kSectionBeta);
+            mirror = ea::logical_attribute(kSectionMirror);
+        }
+        ea::pending_error();
+        ea::restore_stack(saved);
+    }
+    GSGDAT(element, segment, ierr);
+    if (ierr != 0) return;
+    std::array<float, kPlineRecordSize> data{};
+    std::array<float, kPlineRecordSize> neutral_axis{};
+    std::array<float, kPlineRecordSize> joint_line{};
+    GPDATA(pline, data, neutral_axis, joint_line, ierr);
+    if (ierr != 0) return;
+    std::array<float, 3> start_offset{};
+    std::array<float, 3> end_offset{};
+    const std::array<int32_t, 2> section_words{section[0], section[1]};
+    GPLOFF(section_words, joint_line, pline, start_offset, end_offset, mirror, first, last, segment.start,
+           segment.end);
+    std::array<float, 12> y{};
+    std::array<float, 12> z{};
+    std::array<float, 3> start_tangent{};
+    std::array<float, 3> end_tangent{};
+    GSPNY4(element, flag, y, z, start_tangent, end_tangent, ierr);
+    if (ierr != 0) return;
+    GSGPLX(std::span<const float, 2>(start_offset.data(), 2), std::span<const float, 2>(end_offset.data(), 2),
+           static_cast<float>(beta) / 100.0F, y, z, segment, ierr);
+}
+
+void GSGPOS(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, float fraction,
+            float distance, std::span<float, 3> position, std::span<float, 3> tangent, std::span<float, 3> normal,
+            int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGPOS");
+    SpineSegment s;
+    GSGPLD(element, pline, flag, s, ierr);
+    SpineVector p{};
+    SpineVector t{};
+    if (ierr == 0) {
+        const float length = s.length * fraction + distance;
+        if (offset_is_arc(s) && s.radius > 0.0F) {
+            const float lead_in = static_cast<float>(mathlib::length(subtract(s.arc_start, s.start)));
+            const float lead_out = static_cast<float>(mathlib::length(subtract(s.end, s.arc_end)));
+            if (length < lead_in) {
+                t = offset_unit(subtract(s.arc_start, s.start));
+                p = add(s.start, scale(t, length));
+            } else if (length >= s.length - lead_out && lead_out > 0.0F) {
+                t = offset_unit(subtract(s.end, s.arc_end));
+                p = add(s.arc_end, scale(t, length - (s.length - lead_out)));
+            } else {
+                const float angle = (length - lead_in) / s.radius;
+                const SpineVector inward = offset_unit(subtract(s.centre, s.arc_start));
+                const SpineVector ahead = offset_unit(cross(subtract(s.arc_start, s.centre), s.normal));
+                p = add(s.arc_start, add(scale(inward, (1.0F - std::cos(angle)) * s.radius),
+                                         scale(ahead, std::sin(angle) * s.radius)));
+                int32_t turned = 0;
+                VECROT(t, ahead, offset_unit(cross(subtract(p, s.centre), s.normal)), ahead, s.normal, turned);
+            }
+        } else {
+            t = s.start_tangent;
+            p = add(s.start, scale(t, length));
+        }
+        mathlib::store(position, p);
+        mathlib::store(tangent, t);
+        mathlib::store(normal, s.normal);
+    }
+    if (trace_flag<kLibrariesFlag>() >= kOffsetTraceLevel && trace_values_active()) {
+        offset_trace("Spine point at: =" + std::to_string(element[0]) + "/" + std::to_string(element[1]));
+        offset_trace("Position: " + offset_text(p));
+        offset_trace("Tangent : " + offset_text(t));
+        offset_trace("Error code: " + std::to_string(ierr));
+    }
+}
+
+}  // namespace krv

@@ -1,0 +1,216 @@
+// Reading one segment of a spine: the spine point it starts at, the curve
+// between that point and the next, and the next point.
+#include <algorithm>
+#include <array>
+
+#include "geometry/backend/access/element_access.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/section_frames.h"
+#include "geometry/backend/plines/spine_parts.h"
+#include "geometry/backend/spine_segments.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+
+namespace ea = element_access;
+
+namespace spine_parts {
+
+namespace {
+
+static_assert(kSpine == name_code("SPINE") && kSpinePoint == name_code("POINSP") && kCurve == name_code("CURVE"));
+
+constexpr int32_t kOwner = 10206636;
+
+}  // namespace
+
+bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members) {
+    const int32_t saved = ea::save_stack();
+    members.clear();
+    bool reached = ea::go_to(element) && ea::reference_attribute(kOwner, spine) && !spine.isNull() &&
+                   ea::go_to(spine);
+    if (reached) {
+        ea::for_each_member([&](const DB_Ref& member) {
+            members.push_back({member, ea::type_of(member)});
+            return true;
+        });
+    }
+    ea::pending_error();
+    ea::restore_stack(saved);
+    return reached;
+}
+
+bool read_three(const DB_Ref& element, int32_t code, SpineVector& out) {
+    const int32_t saved = ea::save_stack();
+    std::array<double, 3> values{};
+    const bool read = ea::go_to(element) && ea::real_array(values, code, 3);
+    ea::pending_error();
+    ea::restore_stack(saved);
+    if (!read) return false;
+    for (std::size_t i = 0; i < 3; ++i) out[i] = static_cast<float>(values[i]);
+    return true;
+}
+
+SpineVector spine_direction(const DB_Ref& spine, int32_t code) {
+    SpineVector direction{0.0F, 0.0F, 1.0F};
+    if (!read_three(spine, code, direction)) direction = {0.0F, 0.0F, 1.0F};
+    return direction;
+}
+
+}  // namespace spine_parts
+
+namespace {
+
+using spine_parts::kCurve;
+using spine_parts::kSpinePoint;
+
+constexpr int32_t kPosition = 545713;
+constexpr int32_t kCurveKind = 243807330;
+constexpr int32_t kConditionPoint = 916788;
+constexpr int32_t kRadiusGiven = 908379;
+constexpr int32_t kRadius = 711549;
+constexpr int32_t kBulge = 678539;
+static_assert(kPosition == name_code("POS") && kCurveKind == name_code("CURTYP") &&
+              kConditionPoint == name_code("CPOS") && kRadiusGiven == name_code("RADS") &&
+              kRadius == name_code("RADI") && kBulge == name_code("BULG"));
+static_assert(kCurveStraight == name_code("LINE") && kCurveThrough == name_code("THRU") &&
+              kCurveUnusable == name_code("NULL"));
+
+// The curve's own inputs, by its kind.
+bool read_curve(const DB_Ref& curve, SpineSegment& s) {
+    const int32_t saved = ea::save_stack();
+    bool read = ea::go_to(curve);
+    if (read) {
+        s.kind = ea::integer_attribute(kCurveKind);
+        read = !ea::pending_error() && ea::global_error_code() == 0;
+    }
+    SpineVector position{};
+    SpineVector condition{};
+    if (read) read = spine_parts::read_three(curve, kPosition, position);
+    if (read && ea::go_to(curve)) {
+        // Items a kind does not use may be unset; they stay zero then.
+        spine_parts::read_three(curve, kConditionPoint, condition);
+        ea::go_to(curve);
+        const bool given = ea::logical_attribute(kRadiusGiven);
+        const auto radius = static_cast<float>(ea::real_attribute(kRadius));
+        const auto bulge = static_cast<float>(ea::real_attribute(kBulge));
+        switch (s.kind) {
+            case kCurveRadius:
+            case kCurveRadiusOnly:
+                s.condition = condition;
+                s.radius_given = given;
+                s.requested_radius = radius;
+                break;
+            case kCurveBulge:
+                s.condition = condition;
+                s.bulge = bulge;
+                break;
+            case kCurveThrough:
+                s.through = position;
+                s.condition = position;
+                break;
+            case kCurvePole:
+                s.pole = position;
+                s.condition = position;
+                s.radius_given = given;
+                s.requested_radius = radius;
+                break;
+            case kCurveCentre:
+                s.centre = position;
+                s.condition = condition;
+                s.radius_given = given;
+                s.requested_radius = radius;
+                break;
+            default:
+                break;
+        }
+    }
+    ea::pending_error();
+    ea::restore_stack(saved);
+    return read;
+}
+
+}  // namespace
+
+void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGGET");
+    segment = SpineSegment{};
+    ierr = 0;
+    const DB_Ref reference(element.data());
+    const int32_t type = ea::type_of(reference);
+    if (type != kSpinePoint && type != kCurve) {
+        ierr = kPlineUnsuitableElement;
+        return;
+    }
+    DB_Ref spine;
+    std::vector<spine_parts::Member> members;
+    if (!spine_parts::spine_members(reference, spine, members)) {
+        ierr = kPlineDataMissing;
+        return;
+    }
+    const auto at = std::find_if(members.begin(), members.end(),
+                                 [&](const spine_parts::Member& m) { return m.reference == reference; });
+    if (at == members.end()) {
+        ierr = kPlineDataMissing;
+        return;
+    }
+    auto first = at;
+    if (type == kCurve) {
+        if (at == members.begin() || std::prev(at)->type != kSpinePoint) {
+            ierr = kPlineUnsuitableElement;
+            return;
+        }
+        first = std::prev(at);
+    }
+    auto next = std::next(first);
+    if (next == members.end()) {
+        ierr = kPlineDataMissing;
+        return;
+    }
+    segment.kind = kCurveStraight;
+    if (next->type == kCurve) {
+        if (!read_curve(next->reference, segment)) {
+            ierr = kPlineDataMissing;
+            return;
+        }
+        next = std::next(next);
+        if (next == members.end()) {
+            ierr = kPlineDataMissing;
+            return;
+        }
+    }
+    if (next->type != kSpinePoint) {
+        segment = SpineSegment{};
+        ierr = kPlineUnsuitableElement;
+        return;
+    }
+    if (!spine_parts::read_three(first->reference, kPosition, segment.start) ||
+        !spine_parts::read_three(next->reference, kPosition, segment.end)) {
+        ierr = kPlineDataMissing;
+    }
+}
+
+void GSGDAT(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGDAT");
+    GSGGET(element, segment, ierr);
+    if (ierr != 0) return;
+    ARCCNV(segment);
+    if (segment.converted == kCurveUnusable) ierr = segment.status;
+}
+
+void GSGNDS(std::span<const int32_t, 2> element, std::span<float, 3> start, std::span<float, 3> end,
+            std::span<float, 3> start_tangent, std::span<float, 3> end_tangent, std::span<float, 3> normal,
+            int32_t& ierr) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GSGNDS");
+    SpineSegment s;
+    GSGDAT(element, s, ierr);
+    if (ierr != 0) return;
+    std::copy(s.start.begin(), s.start.end(), start.begin());
+    std::copy(s.end.begin(), s.end.end(), end.begin());
+    std::copy(s.start_tangent.begin(), s.start_tangent.end(), start_tangent.begin());
+    std::copy(s.end_tangent.begin(), s.end_tangent.end(), end_tangent.begin());
+    std::copy(s.normal.begin(), s.normal.end(), normal.begin());
+}
+
+}  // namespace krv

@@ -1,0 +1,145 @@
+// The spine of ABC's generic section /RAIL: a spine point at (0, 0, 0), a
+// curve through (1000, 1000, 0) and a spine point at (2000, 0, 0), read as
+// one segment from either of its first two members.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/access/family_registration.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "geometry/backend/access/element_access.h"
+#include "geometry/backend/spine_segments.h"
+#include "project_commands_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+namespace ea = element_access;
+using Ref = std::array<int32_t, 2>;
+
+void say(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::string text(std::span<const float> values) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double r = std::round(values[i] * 1000.0) / 1000.0;
+        char number[32];
+        std::snprintf(number, sizeof number, "%.10g", r + 0.0);
+        out += (i == 0 ? "" : " ") + std::string(number);
+    }
+    return out + ")";
+}
+
+Ref words(const DB_Ref& r) { return {r[0], r[1]}; }
+
+// The members of /RAIL's spine, then the spine and /RAIL itself.
+std::vector<DB_Ref> rail_parts() {
+    Ref rail{};
+    MDENCO("/RAIL", rail);
+    db_clear_error();
+    std::vector<DB_Ref> parts;
+    DB_Ref spine;
+    if (!ea::go_to(DB_Ref(rail[0], rail[1])) || !ea::step(spine, true)) return parts;
+    ea::for_each_member([&](const DB_Ref& member) {
+        parts.push_back(member);
+        return true;
+    });
+    parts.push_back(spine);
+    parts.push_back(DB_Ref(rail[0], rail[1]));
+    return parts;
+}
+
+int spine_checks() {
+    KRVPPG();
+    CATPPG();
+    say("--- checks");
+    const std::vector<DB_Ref> parts = rail_parts();
+    if (parts.size() != 5) {
+        say("parts " + std::to_string(parts.size()));
+        return 0;
+    }
+    const std::array<std::string_view, 5> names{"first point", "curve", "last point", "spine", "section"};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SpineSegment s;
+        int32_t ierr = -1;
+        GSGDAT(words(parts[i]), s, ierr);
+        std::string line = std::string(names[i]) + " " + std::to_string(ierr);
+        if (ierr == 0) {
+            line += " kind " + std::to_string(s.kind == kCurveThrough) + std::to_string(s.converted == kCurveThrough) +
+                    " centre " + text(s.centre) + " radius " + text(std::array<float, 1>{s.radius}) + " length " +
+                    text(std::array<float, 1>{s.length}) + " box " + text(s.box);
+        }
+        say(line);
+    }
+    std::array<float, 9> y{};
+    std::array<float, 9> z{};
+    std::array<float, 3> t1{};
+    std::array<float, 3> t2{};
+    int32_t ierr = -1;
+    GSPINY(words(parts[0]), y, z, t1, t2, ierr);
+    say("directions " + std::to_string(ierr) + " y " + text(y) + " z " + text(z) + " tangents " + text(t1) + " " +
+        text(t2));
+    GSPINY(words(parts[2]), y, z, t1, t2, ierr);
+    say("directions at the end " + std::to_string(ierr) + " y " + text(std::span<const float>(y).first(3)));
+    std::array<float, 3> start{};
+    std::array<float, 3> end{};
+    std::array<float, 3> normal{};
+    GSGNDS(words(parts[1]), start, end, t1, t2, normal, ierr);
+    say("ends " + std::to_string(ierr) + " " + text(start) + " " + text(end) + " normal " + text(normal));
+
+    // With the 100 x 200 profile, TOS lies 100 above the neutral axis: the
+    // half circle lifted by 100 along the rail's y-direction.
+    type_command_line("/RAIL");
+    type_command_line("SPRE /STEEL-100X200");
+    Ref tos{};
+    MDENCO("/C-PROF-TOS", tos);
+    db_clear_error();
+    SpineSegment lifted;
+    GSGPLD(words(parts[0]), tos, false, lifted, ierr);
+    say("TOS segment " + std::to_string(ierr) + " centre " + text(lifted.centre) + " radius " +
+        text(std::array<float, 1>{lifted.radius}) + " start " + text(lifted.start));
+    std::array<float, 3> position{};
+    std::array<float, 3> tangent{};
+    GSGPOS(words(parts[0]), tos, false, 0.5F, 0.0F, position, tangent, normal, ierr);
+    say("TOS half way " + std::to_string(ierr) + " " + text(position) + " along " + text(tangent));
+    say("--- end");
+    return 0;
+}
+
+class SpineOnAbc : public ProjectCommands {};
+
+TEST_F(SpineOnAbc, TheRailsArcFromEitherMember) {
+    const Outcome outcome = check_on_design(spine_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              "first point 0 kind 11 centre (1000 0 0) radius (1000) length (3141.593) box (0 2000 0 1000 0 0)\n"
+              "curve 0 kind 11 centre (1000 0 0) radius (1000) length (3141.593) box (0 2000 0 1000 0 0)\n"
+              // The last point begins no segment; the spine and the section
+              // are not parts of one.
+              "last point 211\n"
+              "spine 210\n"
+              "section 210\n"
+              // The y-direction (0, 0, 1) is across both tangents and stays.
+              "directions 0 y (0 0 1 0 0 1 0 0 1) z (0 1 0 0 1 0 0 -1 0) tangents (0 1 0) (0 -1 0)\n"
+              "directions at the end 211 y (0 0 1)\n"
+              "ends 0 (0 0 0) (2000 0 0) normal (0 0 1)\n"
+              "/RAIL\n"  // the command's echo
+              "TOS segment 0 centre (1000 0 100) radius (1000) start (0 0 100)\n"
+              "TOS half way 0 (1000 1000 100) along (1 0 0)\n"
+              "--- end\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
