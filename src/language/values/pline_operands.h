@@ -2,6 +2,7 @@
 // Compiled p-line operands decoded into the request that the geometry back
 // end answers.
 // Implemented in ppointlib/pline_request.cpp.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,5 +35,17 @@ inline constexpr std::size_t kBounded = 21;         // 1 bounded to the ends, 0 
 // 257 no owning generic section, 261 no p-line of the key, 132 no p-line
 // vectors), the element then set as message insert 1.
 void PLEVST(std::span<const int32_t> operand, std::span<int32_t, kPlineRequestWords> request, int32_t& status);
+
+// The point a request names on its p-line, found by the geometry back end:
+// its position and frame, the element it lies on, the distance along and the
+// p-line element. status is the back end's p-line status.
+struct PlinePoint {
+    std::array<float, 3> position{};
+    std::array<float, 9> orientation{};
+    std::array<int32_t, 2> element{};
+    float along = 0.0F;
+    std::array<int32_t, 2> pline{};
+};
+void pline_point_of(std::span<const int32_t, kPlineRequestWords> request, PlinePoint& point, int32_t& status);
 
 }  // namespace krv

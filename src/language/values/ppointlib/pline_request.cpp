@@ -12,7 +12,8 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
-#include "geometry/backend/pline_frames.h"
+#include "geometry/backend/pline_lookups.h"
+#include "geometry/backend/pline_points.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/values/element_identifiers.h"
@@ -258,9 +259,10 @@ private:
         DGOTO(element_);
         db_clear_error();
         if (key_ == kAnyKey) return kNoVectors;
-        int32_t id = 0;
+        std::array<int32_t, 2> pline{};
+        std::array<int32_t, 2> set{};
         int32_t status = 0;
-        PIPLID(key_, id, status);
+        PIPLID(key_, pline, set, status);
         if (status != 0) {
             int32_t own = 0;
             DGETI(kOwnKey, own);
@@ -308,6 +310,16 @@ void PLEVST(std::span<const int32_t> operand, std::span<int32_t, kPlineRequestWo
     db_clear_error();
     decoder.write(status);
     if (status != 0) MRSREF(1, decoder.element());
+}
+
+void pline_point_of(std::span<const int32_t, kPlineRequestWords> request, PlinePoint& point, int32_t& status) {
+    namespace at = pline_request;
+    const std::span<const int32_t, 2> on(request.data() + at::kElement, 2);
+    const std::span<const int32_t, 2> start(request.data() + at::kStartElement, 2);
+    PAPDAT(on, start, false, request[at::kKey], std::bit_cast<float>(request[at::kProportion]),
+           std::bit_cast<float>(request[at::kDistance]), request[at::kFromEnd] != 0, request[at::kWhichEnd],
+           request[at::kViaSpine] != 0, point.position, point.orientation, point.element, point.along, point.pline,
+           status);
 }
 
 }  // namespace krv

@@ -8,7 +8,6 @@
 
 #include "database/access/getattlib/typed_getters.h"
 #include "database/dictionary/attlib.h"
-#include "geometry/backend/pline_point_data.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/evaluation_stacks.h"
 #include "language/expressions/operand_list.h"
@@ -84,15 +83,16 @@ void push_name(std::span<const int32_t, kPlineRequestWords> request) {
 
 // The geometric and data values of the p-line, from the back end.
 void push_data(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute) {
-    std::array<int32_t, 4> elements{};
+    PlinePoint point;
     int32_t status = 0;
-    PAPDAT(request, elements, status);
+    pline_point_of(request, point, status);
     if (status != 0) status = kNoPlineData;
     if (attribute == kDatum) {
         return EXPURE(std::bit_cast<float>(request[w::kDistance]), current_length_unit(), status);
     }
     const bool first = attribute == kFirstElement;
-    const Reference element{elements[first ? 0 : 2], elements[first ? 1 : 3]};
+    const std::array<int32_t, 2>& found = first ? point.element : point.pline;
+    const Reference element{found[0], found[1]};
     const int32_t type = !first ? kLine : request[w::kStartType] == kSection ? kSection : kPointSpine;
     EXPUFE(element, type, status);
 }

@@ -160,19 +160,10 @@ int32_t by_pline(int32_t kind, std::span<const int32_t> operand) {
     int32_t status = 0;
     PLEVST(operand, request, status);
     if (status != 0) return status;
-    namespace at = pline_request;
-    const std::span<const int32_t, 2> on(request.data() + at::kElement, 2);
-    const std::span<const int32_t, 2> start(request.data() + at::kStartElement, 2);
-    std::array<float, 3> position{};
-    std::array<float, 9> orientation{};
-    std::array<int32_t, 2> segment{};
-    std::array<int32_t, 2> pline{};
-    float along = 0.0F;
-    PAPDAT(on, start, false, request[at::kKey], std::bit_cast<float>(request[at::kProportion]),
-           std::bit_cast<float>(request[at::kDistance]), request[at::kFromEnd] != 0, request[at::kWhichEnd],
-           request[at::kViaSpine] != 0, position, orientation, segment, along, pline, status);
+    PlinePoint point;
+    pline_point_of(request, point, status);
     if (status != 0) return failure::kNoPlineOrClosest;
-    const std::array<int32_t, 2>& element = kind == item::kPlineFirst ? segment : pline;
+    const std::array<int32_t, 2>& element = kind == item::kPlineFirst ? point.element : point.pline;
     if (is_null_reference(element)) return 0;
     return reach(element, Unreachable::database);
 }
