@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/changes/catalogue_ppoints.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
@@ -61,68 +60,48 @@ int32_t copied_source(rd::Ref& source, std::array<float, 12>& t) {
     return failed == 0 ? 0 : kFittingUnreachable;
 }
 
-void panel_orientation(std::span<const int32_t, 2> fitting, int32_t depth, rd::Mat3& m, int32_t& status) {
+// A panel fitting's value: a copy's is its source's (followed to at most
+// kCopiedFittingDepth copies) carried by the copy's transform, any other's
+// is read from the fitting itself, which is current.
+template <typename Value, typename Own, typename Carry>
+int32_t through_copies(std::span<const int32_t, 2> fitting, int32_t depth, Value& value, Own own, Carry carry) {
     const DB_StackGuard keep;
-    m = mathlib::kIdentity;
-    status = 0;
-    if (!rd::go_to(fitting)) {
-        status = kFittingUnreachable;
-        return;
-    }
+    if (!rd::go_to(fitting)) return kFittingUnreachable;
     const int32_t type = rd::current_type();
-    if (type == rd::type::kCopiedFitting) {
-        if (depth >= kCopiedFittingDepth) {
-            status = kFittingUnreachable;
-            return;
-        }
-        rd::Ref source{};
-        std::array<float, 12> t{};
-        status = copied_source(source, t);
-        if (status != 0) return;
-        rd::Mat3 from{};
-        panel_orientation(source, depth + 1, from, status);
-        if (status == 0) m = mathlib::multiply(mathlib::rotation_of(t), from);
-        return;
-    }
-    if (!is_panel_fitting(type)) {
-        status = kPlineUnsuitableElement;
-        return;
-    }
-    int32_t beta = 0;
-    if (!rd::integer(rd::code::kBeta, beta)) {
-        status = kPlineUnsuitableElement;
-        return;
-    }
-    m = rd::turned_about_z(m, rd::beta_radians());
+    if (type != rd::type::kCopiedFitting) return is_panel_fitting(type) ? own(value) : kPlineUnsuitableElement;
+    if (depth >= kCopiedFittingDepth) return kFittingUnreachable;
+    rd::Ref source{};
+    std::array<float, 12> t{};
+    int32_t status = copied_source(source, t);
+    if (status != 0) return status;
+    Value from{};
+    status = through_copies(source, depth + 1, from, own, carry);
+    if (status == 0) value = carry(t, from);
+    return status;
 }
 
-void panel_origin(std::span<const int32_t, 2> fitting, int32_t depth, rd::Vec3& p, int32_t& status) {
-    const DB_StackGuard keep;
-    status = 0;
-    if (!rd::go_to(fitting)) {
-        status = kFittingUnreachable;
-        return;
-    }
-    const int32_t type = rd::current_type();
-    if (type == rd::type::kCopiedFitting) {
-        if (depth >= kCopiedFittingDepth) {
-            status = kFittingUnreachable;
-            return;
-        }
-        rd::Ref source{};
-        std::array<float, 12> t{};
-        status = copied_source(source, t);
-        if (status != 0) return;
-        rd::Vec3 from{};
-        panel_origin(source, depth + 1, from, status);
-        if (status == 0) TRAVEC(p, t, from);
-        return;
-    }
-    if (!is_panel_fitting(type)) {
-        status = kPlineUnsuitableElement;
-        return;
-    }
-    if (!rd::three(rd::code::kPosition, p)) status = kPlineDataMissing;
+int32_t panel_orientation(std::span<const int32_t, 2> fitting, rd::Mat3& m) {
+    const auto own = [](rd::Mat3& out) {
+        int32_t beta = 0;
+        if (!rd::integer(rd::code::kBeta, beta)) return kPlineUnsuitableElement;
+        out = rd::turned_about_z(mathlib::kIdentity, rd::beta_radians());
+        return 0;
+    };
+    const auto carry = [](const std::array<float, 12>& t, const rd::Mat3& from) {
+        return mathlib::multiply(mathlib::rotation_of(t), from);
+    };
+    m = mathlib::kIdentity;
+    return through_copies(fitting, 0, m, own, carry);
+}
+
+int32_t panel_origin(std::span<const int32_t, 2> fitting, rd::Vec3& p) {
+    const auto own = [](rd::Vec3& out) { return rd::three(rd::code::kPosition, out) ? 0 : kPlineDataMissing; };
+    const auto carry = [](const std::array<float, 12>& t, const rd::Vec3& from) {
+        std::array<float, 3> moved{};
+        TRAVEC(moved, t, from);
+        return rd::Vec3(moved);
+    };
+    return through_copies(fitting, 0, p, own, carry);
 }
 
 // The owner's origin and orientation of a sub-fitting.
@@ -242,14 +221,14 @@ void GFIORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
 void GPFORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORI");
     rd::Mat3 m{};
-    panel_orientation(fitting, 0, m, status);
+    status = panel_orientation(fitting, m);
     mathlib::store(orientation, status == 0 ? m : mathlib::kIdentity);
 }
 
 void GPFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GPFORG");
     rd::Vec3 p{};
-    panel_origin(fitting, 0, p, status);
+    status = panel_origin(fitting, p);
     if (status == 0) mathlib::store(origin, p);
 }
 
@@ -286,13 +265,10 @@ void GSFORG(std::span<const int32_t, 2> fitting, std::span<float, 3> origin, int
     }
     rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
-    std::array<float, 3> arrive{};
-    std::array<float, 3> direction{};
-    float bore = 0.0F;
-    int32_t connection = 0;
-    int32_t number = 0;
-    bool found = false;
-    PARRIV(arrive, direction, bore, connection, number, found);
+    // Without an arrive p-point the sub-fitting sits on its owner's origin.
+    rd::Vec3 arrive{};
+    rd::Vec3 direction{};
+    ml::arrive_point(arrive, direction);
     rd::Vec3 p{};
     rd::Mat3 f{};
     bool panel = false;

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "database/changes/catalogue_ppoints.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/member_transforms.h"
@@ -69,14 +68,9 @@ int32_t secondary_origin(rd::Vec3& origin) {
 
 // A sub-joint's origin: its arrive p-point in the frame of its owning joint.
 int32_t sub_joint_origin(rd::Vec3& origin) {
-    std::array<float, 3> arrive{};
-    std::array<float, 3> direction{};
-    float bore = 0.0F;
-    int32_t connection = 0;
-    int32_t number = 0;
-    bool found = false;
-    PARRIV(arrive, direction, bore, connection, number, found);
-    if (!found) return kPlineDataMissing;
+    rd::Vec3 arrive{};
+    rd::Vec3 direction{};
+    if (!ml::arrive_point(arrive, direction)) return kPlineDataMissing;
     rd::Vec3 offset{};
     rd::three(rd::code::kJointOffset, offset);
     if (!rd::go_to_owner()) return kPlineDataMissing;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "database/changes/catalogue_ppoints.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -57,6 +58,19 @@ int32_t point_along(float distance, Vec3& point) {
     GTDIRS(start_direction, end_direction, reference, axis, status);
     if (status == 0) point = mathlib::add(start, mathlib::scale(axis, distance));
     return status;
+}
+
+bool arrive_point(Vec3& position, Vec3& direction) {
+    std::array<float, 3> at{};
+    std::array<float, 3> along{};
+    float bore = 0.0F;
+    int32_t connection = 0;
+    int32_t number = 0;
+    bool found = false;
+    PARRIV(at, along, bore, connection, number, found);
+    position = at;
+    direction = along;
+    return found;
 }
 
 Vec3 foot_on(const Vec3& point, const Vec3& direction, const Vec3& p) {

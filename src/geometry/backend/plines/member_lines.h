@@ -38,6 +38,9 @@ bool meet_plane(const Vec3& p, const Vec3& d, const Vec3& q, const Vec3& n, Vec3
 // The point at the distance from the current section's start along its
 // axis; GTPSPE's or GTDIRS's status.
 int32_t point_along(float distance, Vec3& point);
+// The arrive p-point of the current element: its position and direction;
+// false (zeros and +Z) when it has none.
+bool arrive_point(Vec3& position, Vec3& direction);
 // The foot of the perpendicular from p on the line through point along the
 // unit direction.
 Vec3 foot_on(const Vec3& point, const Vec3& direction, const Vec3& p);

@@ -30,6 +30,7 @@ inline constexpr int32_t kXAxisCode = name_code("XDIR");
 inline constexpr int32_t kZAxisCode = name_code("ZDIR");
 inline constexpr float kExactDistance = 0.1F;
 inline constexpr float kExactProportion = 0.0001F;
+inline constexpr float kOwnAxisAngle = 1.5707964F;
 
 bool all_finite(std::span<const float> values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
@@ -126,10 +127,12 @@ void generic_section_point(std::span<const int32_t, 2> element, std::span<const 
     int32_t failed = 0;
     GTPSPE(first, last, failed);
     float length = failed == 0 ? static_cast<float>(mathlib::length(mathlib::subtract(last, first))) : 1000.0F;
+    // The member's own axis lies on the joint line, square to the profile.
     std::array<float, 2> offset{};
     std::array<float, 2> change{};
-    float angle = 0.0F;
-    GPLPOS(pline, offset, change, angle, status);
+    float angle = kOwnAxisAngle;
+    status = 0;
+    if (!rd::is_null(pline)) GPLPOS(pline, offset, change, angle, status);
     if (status != 0) return;
     std::array<float, 3> at{};
     std::array<float, 9> frame{};

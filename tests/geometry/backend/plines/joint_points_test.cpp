@@ -162,6 +162,10 @@ void show_connections() {
     int32_t status = -1;
     bool start = STACON(j2, beam, status);
     joint_line(std::string("STACON end ") + (start ? "T " : "F ") + std::to_string(status));
+    // The beam's item class builds no solid yet, so its cut-back ends are
+    // not known; it names no member line either.
+    joint_line("mode 2 connected " + point_on_beam("TOS", 0.5F, 0.0F, false, 2));
+    joint_line("mode 3 " + point_on_beam("TOS", 0.5F, 0.0F, false, 3));
     const std::array<std::pair<const char*, int32_t>, 3> planes{
         {{"XPLANE", name_code("XPLANE")}, {"YPLANE", name_code("YPLANE")}, {"ZDIR", name_code("ZDIR")}}};
     for (const auto& [name, plane] : planes) {
@@ -350,6 +354,8 @@ TEST_F(JointPointsOnAbc, PointsAlongTheBeamAndTheFramesOfItsJoints) {
               // has no part in the plane across Y.
               "--- connections\n"
               "STACON end F 0\n"
+              "mode 2 connected 211 (0 0 0)\n"
+              "mode 3 211 (0 0 0)\n"
               "PATANG XPLANE 0 (90)\n"
               "PATANG YPLANE 231 (-1)\n"
               "PATANG ZDIR 231 (-1)\n"
