@@ -32,7 +32,10 @@
 #include "model/catalogue/component_choice.h"
 #include "model/catalogue/specification_search.h"
 #include "module/current_element.h"
+#include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
 #include "project_commands_fixture.h"
+#include "query/selection_plugs.h"
 #include "runtime/messages/message_routines.h"
 #include "support/temp_dir.h"
 #include "system/memory/memory_areas.h"
@@ -497,6 +500,25 @@ protected:
 
     TempDir data_;
 };
+
+// The module's plugs: a selection's FROM list is the choice's scope.
+int plug_checks() {
+    print("--- checks");
+    DEMPGI();
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(kSpecialListCompilePlug, found, value);
+    print(std::string("special list compiler: ") +
+          (found && plug_routine<SpecialListCompiler>(value) == &SELMSP ? "the selection scope" : "other"));
+    print("--- end");
+    return 0;
+}
+
+TEST_F(ChoiceOnAbc, TheModuleCompilesASelectionsSpecialListByTheScope) {
+    const Outcome outcome = check_on_design(plug_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nspecial list compiler: the selection scope\n--- end\n") << outcome.err;
+}
 
 TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
     const Outcome outcome = check_on_design(text_answer_checks);
