@@ -14,3 +14,29 @@ void VKRVMI() {
 }
 
 }  // namespace krv
+
+// ---- Forms and database-event plugs ------------------------------------------------
+// No forms plug of the module is built, and of the database-event plugs only
+// the one of an abandoned command, which resets the compile actions so that a
+// half-compiled expression leaves nothing behind, and the one of an entered
+// MDB (VKRVMI, above). The selection's special list is compiled by the
+// specification choice's scope (SELMSP). Every other forms hook and database
+// event keeps its default.
+#include "database/changes/dbscroutines/work_notifications.h"
+#include "language/expressions/expression_evaluation.h"
+#include "model/catalogue/component_choice.h"
+#include "module/scmechanism/plug_table.h"
+#include "query/selection_plugs.h"
+
+namespace krv {
+
+void VKRVLA() { MLAINI(); }
+
+void KRVPLG() {}
+void DEMPGI() {
+    STPLUG(kAbandonedActionPlug, plug_value(&VKRVLA));
+    STPLUG(kMdbEnteredPlug, plug_value(&VKRVMI));
+    STPLUG(kSpecialListCompilePlug, plug_value(&SELMSP));
+}
+
+}  // namespace krv
