@@ -117,7 +117,12 @@ int32_t FZXPEC(int32_t element, int32_t value, std::string_view text) {
     std::string command(trim_left(trim_right(forms_string(element, form_string::EXTERNAL))));
     if (FCHCBK(command) == callback_kind::kOpenMethod) {
         if (unsafe_request(text)) {
-            report_too_long(text.substr(0, kShownRequest));
+            // Shown on one line: a control character must not start another.
+            std::string shown(text.substr(0, kShownRequest));
+            for (char& c : shown) {
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+            }
+            report_too_long(shown);
             return 1;
         }
         command += std::to_string(value);
