@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "ui/forms/fmform/form_building.h"
 #include "shown_forms_fixture.h"
 #include "ui/forms/fmcallback/callbacks.h"
+#include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/forms_update.h"
 #include "ui/forms/input_modes.h"
@@ -139,13 +141,48 @@ TEST_F(Callbacks, AnotherProgramsRequestIsOneQuotedArgumentOrIsRefused) {
     EXPECT_EQ(number("RAN"), 1.0);
 }
 
-TEST_F(Callbacks, APendingPickRunsNoCallback) {
+// A pick waits in a loop of its own; a press meanwhile ends that wait and
+// runs nothing.
+struct PickRun {
+    int32_t callback = 0;
+    int32_t press_widget = 0;
+    int32_t events = 0;
+    bool wait_failed = false;
+    bool pick_ended = false;
+};
+PickRun g_pick;
+
+int pick_handler(int32_t /*identifier*/, int32_t code) {
+    if (code != 4) return 1;
+    if (++g_pick.events == 1) {
+        SCURIN(true);
+        kandor::kandor_queue_activate(g_pick.press_widget);
+        kandor::UISTRT();
+        g_pick.pick_ended = true;
+        SCURIN(false);
+    } else {
+        EXPECT_EQ(FEXCBK(g_pick.callback, "SELECT"), 0);
+    }
+    return 1;
+}
+
+TEST_F(Callbacks, APressDuringAPickRunsNothingAndEndsThePick) {
     const int32_t form = make_form("F");
+    ASSERT_EQ(FCHFDS(form, show_mode::kPlain, 0, 0), 0);
+    ASSERT_EQ(FZSHOW(), 0);
+    g_pick = {};
+    g_pick.callback = scratch(form, "!!N = 1");
+    g_pick.press_widget = forms_word(form, form_word::WINDOW);
     trace_everything();
-    SCURIN(true);
-    EXPECT_EQ(FEXCBK(scratch(form, "!!N = 1"), "SELECT"), 0);
+    kandor::kandor_set_wait_failure_hook([] { g_pick.wait_failed = true; });
+    kandor::UI_set_main_callback(&pick_handler);
+    kandor::kandor_queue_activate(g_pick.press_widget);
+    kandor::UISTRT();
+    kandor::kandor_set_wait_failure_hook({});
+    EXPECT_EQ(g_pick.events, 2);
+    EXPECT_TRUE(g_pick.pick_ended);
+    EXPECT_FALSE(g_pick.wait_failed) << "the press ended the pick's wait";
     EXPECT_EQ(debug_lines(), Lines{});
-    SCURIN(false);
     EXPECT_EQ(number("N"), -1.0);
 }
 
