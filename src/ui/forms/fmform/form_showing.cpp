@@ -78,7 +78,8 @@ void drop_request() {
 
 int32_t FCHFDS(int32_t form, int32_t mode, int32_t parent, int32_t gadget) {
     FormsRecord& record = forms_record();
-    if (!is_form_element(form)) return refusal::kPending;
+    // A handle that names no form has nothing to show.
+    if (!is_form_element(form)) return kOnScreen;
     const bool is_blocking = blocking(form);
     if (record.blocking_state != kNoBlockingForm) {
         if (!is_blocking) return refusal::kNotBlocking;
