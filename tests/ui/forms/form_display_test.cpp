@@ -216,6 +216,18 @@ TEST_F(FormDisplay, KillingDestroysWindowsAndObjectsAndSkipsDeadEntries) {
     const int32_t kept = make_form("K");
     ASSERT_EQ(show(hidden), 0);
     ASSERT_EQ(show(kept), 0);
+    // A form variable, and a selector entry of one of its gadgets.
+    const int32_t variable = ZEKCV("KV", 2, "REAL", 4, true);
+    ASSERT_GT(variable, 0);
+    bool found = false;
+    int32_t p = 0;
+    int32_t value = 0;
+    const int32_t dictionary = HGETI1(hidden, form_word::DICTIONARY);
+    FZFNDY(dictionary, 1, "V", found, p, value);
+    FZADVB(dictionary, p, 1, "V", variable);
+    const int32_t selector = add_gadget(hidden, forms_kind::SELECTOR, "SEL");
+    const int32_t selectors = forms_record().selectors_root;
+    HPUTI1(selectors, HQLNIR(selectors) + 1, selector);
     FHDFRM(hidden, false);
     const int32_t window = forms_word(hidden, form_word::WINDOW);
     ASSERT_TRUE(kandor::UI_widget_exists(window));
@@ -224,6 +236,8 @@ TEST_F(FormDisplay, KillingDestroysWindowsAndObjectsAndSkipsDeadEntries) {
     EXPECT_FALSE(HQEXST(hidden));
     EXPECT_EQ(FZFRNM("H"), 0);
     EXPECT_EQ(ZEKGTK("H", 1, true), 0) << "its FORM object went with it";
+    EXPECT_EQ(ZEKGTK("KV", 2, true), 0) << "and its variables";
+    EXPECT_EQ(HQLNIR(selectors), 0);
 
     // The shown form keeps its window when asked, off the screen.
     const int32_t kept_window = forms_word(kept, form_word::WINDOW);
