@@ -86,3 +86,24 @@ namespace krv {
 void krv_error_alert_text(std::string_view text) { ERROR3(text); }
 
 }  // namespace krv
+
+// ---- Draw list -------------------------------------------------------------------
+// Until the draw list is built, its calls are recorded and nothing is drawn.
+#include "graphics/drawlist/draw_list.h"
+
+namespace krv {
+
+DrawListCalls& draw_list_calls() {
+    static DrawListCalls calls;
+    return calls;
+}
+
+void ADDELE(std::span<const int32_t, 2> element, std::span<const int32_t, 3> /*display*/) {
+    draw_list_calls().added.push_back({element[0], element[1]});
+}
+
+void REMALL() { ++draw_list_calls().emptied; }
+
+void REPALL() { ++draw_list_calls().rebuilt; }
+
+}  // namespace krv

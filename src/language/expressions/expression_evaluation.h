@@ -12,7 +12,7 @@
 // current element is an implied tube. An entry that finds nothing of its
 // kind answers 425 and leaves the stacks empty; a result that does not fit
 // the caller's span writes nothing and answers 428.
-// Implemented in exprlib/ (EXRTXT in pending.cpp).
+// Implemented in exprlib/.
 #include <cstdint>
 #include <span>
 

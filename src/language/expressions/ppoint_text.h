@@ -1,7 +1,7 @@
 #pragma once
 // The text of a compiled p-point or p-line operand, for the texts of the
 // operands that embed one.
-// Implemented in pending.cpp.
+// Implemented in expmuvo/.
 #include <cstdint>
 #include <span>
 

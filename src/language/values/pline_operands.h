@@ -1,7 +1,7 @@
 #pragma once
 // Compiled p-line operands decoded into the request that the geometry back
 // end answers.
-// Implemented in pending.cpp.
+// Implemented in ppointlib/pline_request.cpp.
 #include <cstdint>
 #include <span>
 
@@ -9,8 +9,30 @@ namespace krv {
 
 inline constexpr std::size_t kPlineRequestWords = 32;
 
+// The words of the request record; reals are held by their bits.
+namespace pline_request {
+inline constexpr std::size_t kElement = 0;          // two words
+inline constexpr std::size_t kType = 2;
+inline constexpr std::size_t kStartElement = 3;     // two words: before any owner replacement
+inline constexpr std::size_t kStartType = 5;
+inline constexpr std::size_t kKey = 6;
+inline constexpr std::size_t kProportion = 7;       // real
+inline constexpr std::size_t kDistance = 8;         // real
+inline constexpr std::size_t kFromEnd = 9;          // 1 measured from the end, 0 from the start
+inline constexpr std::size_t kWhichEnd = 10;        // 0 normal, 1, 2 cutback
+inline constexpr std::size_t kViaSpine = 11;
+inline constexpr std::size_t kPointCode = 12;
+inline constexpr std::size_t kAttribute = 13;       // 0 when none is asked
+inline constexpr std::size_t kStatus = 14;
+inline constexpr std::size_t kLinePosition = 15;    // three reals, in the element's system
+inline constexpr std::size_t kLineDirection = 18;   // three reals; zero for a point
+inline constexpr std::size_t kBounded = 21;         // 1 bounded to the ends, 0 not, -1 no nearest point asked
+}  // namespace pline_request
+
 // The request of the operand (words of the request record); status 0 on
-// success.
+// success, else a message number of module 2 (259 a block that is not one,
+// 257 no owning generic section, 261 no p-line of the key, 132 no p-line
+// vectors), the element then set as message insert 1.
 void PLEVST(std::span<const int32_t> operand, std::span<int32_t, kPlineRequestWords> request, int32_t& status);
 
 }  // namespace krv

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue's state that the module start-up sets up: the bolting lists
 // in their memory area, the choose state and the design-data defaults.
-// Implemented in pending.cpp.
+// Implemented in pending.cpp; CHOINI in choose/choose_record.cpp, DCTINI in
+// krvcat/design_data.cpp.
 #include <cstdint>
 
 namespace krv {
@@ -17,7 +18,8 @@ void USPLST(int32_t element);
 void BLTINI();
 // The choose state (connect mode 2).
 void CHOINI();
-// The design-data record behind catalogue evaluation.
+// The design-data record behind catalogue evaluation; it also empties the
+// formula store and forgets the catalogue picture's element.
 void DCTINI();
 
 }  // namespace krv

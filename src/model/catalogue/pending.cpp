@@ -1,22 +1,5 @@
-// ---- P-point operands --------------------------------------------------------------
-// No command reads p-points yet, so there is never a result to give.
-#include "model/catalogue/ppoint_results.h"
-
-namespace krv {
-
-void PPGTST(std::span<int32_t> /*block*/, int32_t& count, int32_t& status) {
-    constexpr int32_t kNoResult = 152;
-    count = 0;
-    status = kNoResult;
-}
-
-void PPAINI() {}
-
-}  // namespace krv
-
 // ---- Catalogue start-up ------------------------------------------------------------
-// Bolting, choosing and catalogue evaluation are not built: nothing reads the
-// lists and settings the start-up hands over.
+// Bolting is not built: nothing reads the lists the start-up hands over.
 #include "model/catalogue/catalogue_start.h"
 
 namespace krv {
@@ -27,26 +10,6 @@ void USTLST(int32_t /*element*/) {}
 void USPTOT(int32_t /*total*/) {}
 void USPLST(int32_t /*element*/) {}
 void BLTINI() {}
-void CHOINI() {}
-void DCTINI() {}
-
-}  // namespace krv
-
-// ---- Specification choice ------------------------------------------------------------
-#include "model/catalogue/specification_choice.h"
-#include "runtime/messages/mr_message.h"
-#include "runtime/output/query_buffer.h"
-
-namespace krv {
-
-void VCHOOS(bool /*all*/, std::span<int32_t, 2> /*remembered*/, int32_t /*limit*/, std::span<int32_t> /*references*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    QU_Buffer name;
-    name.Append("VCHOOS");
-    mr_routine_message()->Text(1, name);
-    status = 899;
-}
 
 }  // namespace krv
 
@@ -69,6 +32,36 @@ void BGTBTO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 }
 
 void BGTBJN(int32_t /*joint*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
+    length = 0;
+    status = kNothingKnown;
+}
+
+void BGTSP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+           std::span<int32_t, 2> reference, int32_t& status) {
+    reference[0] = reference[1] = 0;
+    status = kNothingKnown;
+}
+
+void BGTDI(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+           float& diameter, int32_t& status) {
+    diameter = 0.0F;
+    status = kNothingKnown;
+}
+
+void BGTLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+            float& length, int32_t& status) {
+    length = 0.0F;
+    status = kNothingKnown;
+}
+
+void BGTNOF(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*ppoint*/, int32_t /*second*/,
+            int32_t& count, int32_t& status) {
+    count = 0;
+    status = kNothingKnown;
+}
+
+void BGTTXT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*ppoint*/,
+            int32_t /*second*/, std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
     length = 0;
     status = kNothingKnown;
 }

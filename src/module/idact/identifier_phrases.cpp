@@ -82,9 +82,9 @@ void position_or_direction_item(int32_t wanted_kind, int32_t word) {
 
 void ppoint_item(int32_t word) {
     std::array<int32_t, kIdentificationListWords> block{};
-    int32_t count = 0;
+    int32_t kind = 0;
     int32_t status = 0;
-    PPGTST(block, count, status);
+    PPGTST(block, kind, status);
     if (status != 0) return set_identifier_error(status);
     const auto length = std::clamp<int32_t>(block[0], 0, static_cast<int32_t>(block.size()));
     IDBSTK(block, length);

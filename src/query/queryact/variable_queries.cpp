@@ -15,6 +15,8 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_results.h"
 #include "language/values/zizoz/value_operands.h"
+#include "model/catalogue/choice_levels.h"
+#include "model/catalogue/choose_record.h"
 #include "model/catalogue/specification_choice.h"
 #include "model/catalogue/specification_search.h"
 #include "module/sp/token_accessors.h"
@@ -31,7 +33,6 @@ constexpr int32_t kTypeAttribute = name_code("TYPE");
 
 struct ChoiceRecord {
     bool all = false;
-    std::array<int32_t, 2> remembered{};
 };
 
 ChoiceRecord& choice_record() {
@@ -51,7 +52,8 @@ void specification_choice() {
     int32_t count = 0;
     int32_t status = 0;
     const DB_StackGuard kept;
-    VCHOOS(record.all, record.remembered, kMostChoices, references, count, status);
+    // The choice fills the element's specification reference.
+    VCHOOS(record.all, selection_names::kSpecReference, kMostChoices, references, count, status);
     if (status != 0) {
         ZEKSER(ZEKCEO(61, status, true));
         LABORT();
@@ -119,7 +121,6 @@ void VARSEL(int32_t& step) {
         default:
             record.all = false;
             SPINI();
-            record.remembered = {};
             return;
     }
 }

@@ -290,3 +290,46 @@ void FZSRGD(int32_t group, std::string_view text) {
 bool FQGLZS(int32_t /*list*/) { return false; }
 
 }  // namespace krv
+
+// ---- List gadgets ----------------------------------------------------------------------
+// Until list gadgets have widgets, their rows are kept by gadget, and the
+// selected row's value text is the gadget's value.
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/gadgets/list_gadgets.h"
+
+namespace krv {
+
+std::map<int32_t, ListGadget>& list_gadgets() {
+    static std::map<int32_t, ListGadget> lists;
+    return lists;
+}
+
+void FSGLSZ(int32_t list, float width, float height) {
+    ListGadget& gadget = list_gadgets()[list];
+    gadget.width = width;
+    gadget.height = height;
+}
+
+void FSGLTY(int32_t list, int32_t choice) { list_gadgets()[list].choice = choice; }
+
+void FSGLVL(int32_t list, std::span<const std::string> texts, std::span<const std::string> values) {
+    ListGadget& gadget = list_gadgets()[list];
+    gadget.texts.assign(texts.begin(), texts.end());
+    gadget.values.assign(values.begin(), values.end());
+    gadget.values.resize(gadget.texts.size());
+    if (gadget.selected > narrow<int32_t>(gadget.texts.size())) gadget.selected = 0;
+}
+
+void FSLLFD(int32_t list, int32_t row) {
+    ListGadget& gadget = list_gadgets()[list];
+    if (row < 1 || row > narrow<int32_t>(gadget.values.size())) {
+        gadget.selected = 0;
+        return;
+    }
+    gadget.selected = row;
+    if (!HQEXST(list)) return;
+    const std::string& value = gadget.values[static_cast<std::size_t>(row - 1)];
+    HPUTS1(list, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
+}
+
+}  // namespace krv

@@ -24,31 +24,10 @@
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
+#include "sample_checks.h"
 
 namespace krv::testing {
 namespace {
-
-constexpr int32_t kFullName = 897000;
-
-std::string name_of(std::span<const int32_t, 2> reference) {
-    if (is_null_reference(reference)) return "null";
-    std::array<int32_t, 200> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    ELNAME(reference, 0, kFullName, text, length, status);
-    std::string name;
-    for (int32_t i = 0; i < length; ++i) name.push_back(static_cast<char>(text[static_cast<std::size_t>(i)]));
-    return name;
-}
-
-std::string here() { return name_of(current_reference()); }
-
-void go(std::string_view name) {
-    std::array<int32_t, 2> reference{};
-    MDENCO(name, reference);
-    DGOTO(reference);
-    db_clear_error();
-}
 
 int32_t stacks() {
     int32_t number = 0;
@@ -75,16 +54,6 @@ void show(std::string_view label, const Block& block, bool with_type = false) {
     if (with_type) line += " " + std::to_string(type);
     line += " | " + here() + "\n";
     std::fputs(line.c_str(), stdout);
-}
-
-int marker() {
-    std::fputs("--- checks\n", stdout);
-    return 0;
-}
-
-std::string after_marker(const std::string& out) {
-    const std::size_t at = out.find("--- checks\n");
-    return at == std::string::npos ? "(no checks ran)\n" + out : out.substr(at + 11);
 }
 
 class IdentifiersOnAbc : public ProjectCommands {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_trace.h"
@@ -16,16 +17,7 @@ class MacroGrammarTrace : public TypeWordTraceTest {
 protected:
     // The steps of a number constant, written NUM in the cases.
     static std::string expand(std::string items) {
-        const std::string number = "VAL/1 <XDIGIT>$ VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3";
-        for (std::size_t at = items.find("NUM"); at != std::string::npos; at = items.find("NUM", at)) {
-            const std::size_t end = items.find(' ', at);
-            const std::string digits = items.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3);
-            std::string steps = number;
-            steps.replace(steps.find('$'), 1, digits);
-            items.replace(at, 3 + digits.size(), steps);
-            at += steps.size();
-        }
-        return items;
+        return expand_numbers(std::move(items), "VAL/1 <XDIGIT>$ VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3");
     }
     void expect_macro_cases(const std::vector<TraceCase>& cases) {
         TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);

@@ -59,10 +59,10 @@ TEST_F(VariableQueries, ListsOfLocalAndGlobalVariables) {
 
 TEST_F(VariableQueries, UndoMarksAndSpecificationChoicesAreOperands) {
     EXPECT_EQ(answers({"!m = UNDOMARKS", "Q VAR !m"}), "<ARRAY> - Unset and Empty\n");
-    // The specification choice is not built: its stand-in refuses it.
+    // With no element current there is nothing to choose for: the choice's
+    // refusal is the macro's error.
     const std::string reported = run_macro({"!s = SPECCHOICE ALL", "!!RAN = 1"});
-    EXPECT_NE(reported.find("(61,899)"), std::string::npos) << reported;
-    EXPECT_NE(reported.find("VCHOOS"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("(61,161)"), std::string::npos) << reported;
     EXPECT_EQ(global("RAN"), "absent");
 }
 

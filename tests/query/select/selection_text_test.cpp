@@ -77,23 +77,27 @@ TEST_F(SelectionText, EachTextCompilesToTheSameWords) {
     }
 }
 
-// What is not printable stops the text where it stands: the WITH and
-// clearance expressions until their printer exists, FROM without a plug,
-// another format, another marker.
+// The WITH and clearance expressions and the corners' coordinates print as
+// expressions and read back to the same words.
+TEST_F(SelectionText, ExpressionsPrintAndReadBack) {
+    start();
+    for (const auto& [line, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"ALL BOX WITH TRUE", " ALL BOX WITH ( true )"},
+             {"ALL WITHIN VOLUME /E1 (10)", " ALL WITHIN VOLUME /E1  ( 10 )"},
+             {"ALL BOX WITHIN E 0 N 0 U 0 TO E 100 N 200 U 300",
+              " ALL BOX WITHIN E ( 0 ) N ( 0 ) U ( 0 ) TO E ( 100 ) N ( 200 ) U ( 300 )"}}) {
+        const Words words = compiled(line);
+        const Printed text = printed(ATTRTX, words);
+        EXPECT_EQ(text.status, 0) << line;
+        EXPECT_EQ(text.text, shown) << line;
+        EXPECT_EQ(compiled(text.text), words) << line;
+    }
+}
+
+// What is not printable stops the text where it stands: FROM without a
+// plug, another format, another marker.
 TEST_F(SelectionText, RefusalsKeepTheTextSoFar) {
     start();
-    Printed with = printed(ATTRTX, compiled("ALL BOX WITH TRUE"));
-    EXPECT_EQ(with.status, 152);
-    EXPECT_EQ(with.text, " ALL BOX WITH ");
-    Printed clearance = printed(ATTRTX, compiled("ALL WITHIN VOLUME /E1 (10)"));
-    EXPECT_EQ(clearance.status, 152);
-    EXPECT_EQ(clearance.text, " ALL WITHIN VOLUME /E1  ");
-    EXPECT_NE(reported_lines().find("(2,152)"), std::string::npos) << "the volume printer reports its failure";
-    // A corner's coordinates are expressions too.
-    Printed corners = printed(ATTRTX, compiled("ALL BOX WITHIN E 0 N 0 U 0 TO E 100 N 200 U 300"));
-    EXPECT_EQ(corners.status, 152);
-    EXPECT_EQ(corners.text, " ALL BOX WITHIN ");
-
     const Words words = compiled("ALL BOX");
     Words other = words;
     other[2] = 2;

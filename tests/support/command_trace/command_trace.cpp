@@ -242,6 +242,18 @@ void CommandTraceTest::install(const TraceGrammar& grammar) {
 
 void queue_input_line(std::string_view line) { zek_queue_command(CommandText(line)); }
 
+std::string expand_numbers(std::string items, std::string_view number_steps) {
+    for (std::size_t at = items.find("NUM"); at != std::string::npos; at = items.find("NUM", at)) {
+        const std::size_t end = items.find(' ', at);
+        const std::string digits = items.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3);
+        std::string steps(number_steps);
+        steps.replace(steps.find('$'), 1, digits);
+        items.replace(at, 3 + digits.size(), steps);
+        at += steps.size();
+    }
+    return items;
+}
+
 void CommandTraceTest::dispatch_through_module(bool on) { through_module() = on; }
 
 void install_trace_grammar(const TraceGrammar& grammar, bool module_actions) {

@@ -70,6 +70,10 @@ private:
 // Queues the line in the engine's input scope, where the parse entry reads it.
 void queue_input_line(std::string_view line);
 
+// Each "NUM" and the digits after it in a case's expected list replaced by
+// the steps of a number, whose '$' stands for the digits.
+std::string expand_numbers(std::string items, std::string_view number_steps);
+
 // Parses with the grammar from now on, starting at its root, each step going
 // to the action bound to its graph or, through_module, to the main module's
 // dispatcher (the grammar must then be the main grammar). For fixtures that

@@ -85,8 +85,8 @@ void append_identification(int32_t marker) {
 
 void append_ppoint(int32_t marker) {
     append_list<kIdentificationListWords>(marker, [](std::span<int32_t> words, int32_t& status) {
-        int32_t count = 0;
-        PPGTST(words, count, status);
+        int32_t kind = 0;
+        PPGTST(words, kind, status);
     });
 }
 

@@ -77,16 +77,17 @@ void append_identification() {
     if (take_list(list, [](std::span<int32_t> words, int32_t& status) { IDGTST(words, status); })) append_list(list);
 }
 
+// The phrase's kind is the operand type of its value.
 void append_ppoint(int32_t opcode) {
     std::array<int32_t, kIdentificationListWords> list{};
-    const bool taken = take_list(list, [](std::span<int32_t> words, int32_t& status) {
-        int32_t count = 0;
-        PPGTST(words, count, status);
+    int32_t kind = 0;
+    const bool taken = take_list(list, [&kind](std::span<int32_t> words, int32_t& status) {
+        PPGTST(words, kind, status);
     });
     if (!taken) return;
     EXBOS1(opcode);
     append_list(list);
-    push_operand_type(0);
+    push_operand_type(kind);
 }
 
 }  // namespace

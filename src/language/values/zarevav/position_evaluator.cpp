@@ -16,6 +16,7 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/operand_list.h"
 #include "language/values/element_identifiers.h"
+#include "language/values/ppoint_operands.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/name_codes.h"
@@ -29,6 +30,13 @@ using Matrix = std::array<float, 9>;
 constexpr Transform kUnitTransform{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 constexpr int32_t kOrientationAttribute = name_code("ORI");
 constexpr int32_t kPositionAttribute = name_code("POS");
+// The p-point's position and direction, plain and of a design p-point.
+constexpr int32_t kPpointPosition = name_code("PPOS");
+constexpr int32_t kPpointDirection = name_code("PDIR");
+constexpr int32_t kDesignPosition = name_code("DPPS");
+constexpr int32_t kDesignDirection = name_code("DPDI");
+constexpr int32_t kDesignForm = 8;
+constexpr int32_t kPpointMarker = 82;
 // A coordinate given in inches while distances are not shown in them.
 constexpr int32_t kInchDimension = 815421;
 constexpr int32_t kInchUnit = 531805;
@@ -268,6 +276,11 @@ bool PositionEvaluator::axis_directions(int32_t count, Vector& result) {
 bool PositionEvaluator::axis(Vector& unit) {
     int32_t code = 0;
     if (!word(code)) return false;
+    if (code == kPpointMarker) {
+        if (!ppoint_vector(false, true, kOrientationAttribute, unit)) return false;
+        all_axes();
+        return true;
+    }
     if (code < 11 || code > 16) return fail(kWordOutOfPlace);
     const auto index = static_cast<std::size_t>((code - 11) / 2);
     unit = {0, 0, 0};
@@ -294,6 +307,40 @@ bool PositionEvaluator::identified(std::array<int32_t, 2>& element, int32_t& typ
     int32_t status = 0;
     IDEVST(block, element, type, status);
     return status == 0 || fail(status);
+}
+
+bool PositionEvaluator::ppoint_vector(bool position, bool own_system, int32_t dependency, Vector& result) {
+    std::span<const int32_t> block;
+    if (!sub_block(block)) return false;
+    int32_t number = 0;
+    int32_t qualifier = 0;
+    std::array<int32_t, 2> element{};
+    int32_t type = 0;
+    int32_t asked = 0;
+    int32_t status = 0;
+    PPEVST(block, false, number, qualifier, element, type, asked, status);
+    if (status != 0) return fail(status);
+    const bool design = block.size() > 1 && block[1] == kDesignForm;
+    const int32_t attribute = position ? (design ? kDesignPosition : kPpointPosition)
+                                       : (design ? kDesignDirection : kPpointDirection);
+    std::array<int32_t, 2> frame = frame_;
+    if (own_system) {
+        std::array<int32_t, 2> current{};
+        DGETF(kDbSettingReference, current);
+        db_clear_error();
+        if (current == element) frame = element;
+    }
+    if (position) {
+        GATPOS(element, type, attribute, number, frame, 0, result, status);
+    } else {
+        GATDIR(element, type, attribute, number, frame, 0, result, status);
+    }
+    EXAADD(dependency != 0 ? dependency : attribute, element, type, list_);
+    if (status != 0) {
+        MRSREF(1, element);
+        return fail(kElementNotRead);
+    }
+    return true;
 }
 
 bool PositionEvaluator::wrt_part(Transform& transform) {
@@ -388,6 +435,10 @@ bool PositionEvaluator::point_position(Vector& result) {
             if (!attribute_point(GATPOS, result, element, status)) return false;
             return status == 0 || fail(status);
         }
+        case kPpointMarker:
+            if (!ppoint_vector(true, false, 0, result)) return false;
+            all_axes();
+            return true;
         case 87: {
             // Pins are placed by the module; without its plug a pin has none.
             int32_t pin = 0;
@@ -415,6 +466,8 @@ bool PositionEvaluator::point_direction(Vector& result) {
     } else if (marker == 87) {
         int32_t pin = 0;
         if (!word(pin)) return false;
+    } else if (marker == kPpointMarker) {
+        if (!ppoint_vector(false, own_axis_, 0, result)) return false;
     } else {
         return fail(kWordOutOfPlace);
     }

@@ -57,6 +57,9 @@ private:
                                      std::span<const int32_t, 2>, int32_t, std::span<float, 3>, int32_t&);
     bool attribute_point(AttributeGetter get, Vector& result, std::array<int32_t, 2>& element, int32_t& status);
     bool identified(std::array<int32_t, 2>& element, int32_t& type);
+    // The position or direction of the p-point of the sub-block; a direction
+    // of the current element's own p-point in its own system when asked.
+    bool ppoint_vector(bool position, bool own_system, int32_t dependency, Vector& result);
     void all_axes();
 
     std::span<const int32_t> stream_;

@@ -132,6 +132,19 @@ void type_command_line(std::string_view line) {
     std::fflush(stderr);
 }
 
+std::string checks_of(const std::string& out) {
+    const std::size_t at = out.find("--- checks\n");
+    if (at == std::string::npos) return out;
+    std::string kept;
+    for (std::size_t start = at; start < out.size();) {
+        const std::size_t end = std::min(out.find('\n', start), out.size());
+        const std::string line = out.substr(start, end - start);
+        if (!line.starts_with(" In line ") && line != "EXIT") kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
 ProjectCommands::Outcome ProjectCommands::run_script(std::string_view script, std::string_view input,
                                                     const RunOptions& options) {
     std::string out;

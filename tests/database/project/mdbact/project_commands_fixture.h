@@ -18,6 +18,11 @@ namespace krv::testing {
 // the error it left written out at once; for the checks run in a child.
 void type_command_line(std::string_view line);
 
+// A child's output from its line "--- checks" on (the whole output when it
+// has none), without the lines that tell where the command entry stood when
+// an error was written out.
+std::string checks_of(const std::string& out);
+
 class ProjectCommands : public CommandLineTest {
 protected:
     static constexpr std::string_view kPassword = "Zq7-kettle-Lamp";

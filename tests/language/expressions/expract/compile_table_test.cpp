@@ -19,6 +19,7 @@
 #include "language/expressions/save_stack.h"
 #include "language/macro/macro_errors.h"
 #include "language/macro/macro_variables.h"
+#include "model/catalogue/ppoint_results.h"
 #include "module/module_plugs.h"
 #include "module/scmechanism/plug_table.h"
 #include "runtime/trace/trace_flags.h"
@@ -396,14 +397,15 @@ TEST_F(CompileTable, TheUntypedActionsAppendTheirOpcodes) {
 }
 
 TEST_F(CompileTable, OperandsTakenFromOtherActionsPassTheirStatuses) {
-    // No position and no p-point compiles yet.
+    // No position and no p-point was compiled.
+    PPAINI();
     steps(EXPRG, {1});
     steps(EXDOPE, {1, 2});
     EXPECT_EQ(compile_state().status, 364);
     EXAINI();
     steps(EXPRG, {1});
     steps(EXPP, {1});
-    EXPECT_EQ(compile_state().status, 152);
+    EXPECT_EQ(compile_state().status, kNoPhraseCompiled);
     EXAINI();
     steps(EXPRG, {1});
     steps(EXID, {1});
@@ -562,11 +564,10 @@ TEST_F(CompileTable, ExpressionsHandedOutAndEvaluatedAreTracedUnderFlag38) {
     MTRSSV(saved);
     MTRSOU(written);
     const std::string lines = trace_saved_lines();
-    // The printer is not built yet: the label comes alone, once handed out
-    // and once evaluated.
-    std::size_t at = lines.find(".The expression evaluated is:\n");
+    // Once handed out and once evaluated.
+    std::size_t at = lines.find(".The expression evaluated is:( true )\n");
     ASSERT_NE(at, std::string::npos) << lines;
-    EXPECT_NE(lines.find(".The expression evaluated is:\n", at + 1), std::string::npos) << lines;
+    EXPECT_NE(lines.find(".The expression evaluated is:( true )\n", at + 1), std::string::npos) << lines;
 }
 
 }  // namespace

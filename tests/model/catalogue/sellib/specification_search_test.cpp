@@ -252,21 +252,6 @@ int edge_checks() {
     return 0;
 }
 
-// The lines of a run from "--- checks" on, without the lines that tell where
-// the command entry stood when an error was written out.
-std::string checks_of(const std::string& out) {
-    const std::size_t at = out.find("--- checks\n");
-    if (at == std::string::npos) return out;
-    std::string kept;
-    for (std::size_t start = at; start < out.size();) {
-        const std::size_t end = std::min(out.find('\n', start), out.size());
-        const std::string line = out.substr(start, end - start);
-        if (!line.starts_with(" In line ") && line != "EXIT") kept += line + "\n";
-        start = end + 1;
-    }
-    return kept;
-}
-
 class SearchOnAbc : public ProjectCommands {};
 
 TEST_F(SearchOnAbc, TheSpecificationA1SelectsItsComponents) {
