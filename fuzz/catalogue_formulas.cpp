@@ -36,11 +36,7 @@ void check_store() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        krv::fuzzing::discard_stream_output();
-        return true;
-    }();
-    (void)ready;
+    krv::fuzzing::discard_stream_output_once();
     krv::CISCIN();
     krv::catalogue_definitions() = krv::CatalogueDefinitionRecord{};
     krv::empty_formula_store();

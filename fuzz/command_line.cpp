@@ -30,11 +30,7 @@ void check_item(int32_t& graph, int32_t& step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        krv::fuzzing::discard_stream_output();
-        return true;
-    }();
-    (void)ready;
+    krv::fuzzing::discard_stream_output_once();
     krv::fuzzing::FuzzInput input(data, size);
     const std::string_view queued = input.text_until('\n');
     const std::string_view text = input.rest();

@@ -27,4 +27,11 @@ inline void discard_stream_output() {
     }
 }
 
+// The streams set to discard on a target's first input only: the driver and
+// the streams' destinations last for the whole run.
+inline void discard_stream_output_once() {
+    static const bool discarding = (discard_stream_output(), true);
+    (void)discarding;
+}
+
 }  // namespace krv::fuzzing

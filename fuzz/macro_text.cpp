@@ -55,11 +55,7 @@ void counted_action(int32_t& graph, int32_t& step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool ready = [] {
-        krv::fuzzing::discard_stream_output();
-        return true;
-    }();
-    (void)ready;
+    krv::fuzzing::discard_stream_output_once();
     krv::fuzzing::FuzzInput input(data, size);
     std::string text;
     for (uint8_t byte = input.byte(); byte != 0 || !input.rest().empty(); byte = input.byte()) {

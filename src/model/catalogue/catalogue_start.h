@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue's state that the module start-up sets up: the bolting lists
 // in their memory area, the choose state and the design-data defaults.
-// Implemented in pending.cpp; CHOINI in choose/choose_record.cpp, DCTINI in
+// Implemented in pending.cpp; CHOINI in choose/choose_state.cpp, DCTINI in
 // krvcat/design_data.cpp.
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Beside the choose record (choose_record.h): the kinds of target a choice
 // may fill (their names in specification_selection.h), the level record of
 // one listing, and the selection scope word of element selection.
-// Implemented in choose/choose_record.cpp.
+// Implemented in choose/choose_state.cpp.
 #include <array>
 #include <cstdint>
 #include <string>

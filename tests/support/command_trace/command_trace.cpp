@@ -279,6 +279,14 @@ TraceRun CommandTraceTest::run(std::string_view line) {
     return result;
 }
 
+void CommandTraceTest::expect_main_grammar_cases(std::string_view start, const std::vector<TraceCase>& cases) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    if (!start.empty()) grammar.start_at(start);
+    install(grammar);
+    expect_cases(cases);
+}
+
 void CommandTraceTest::expect_cases(const std::vector<TraceCase>& cases) {
     for (const TraceCase& c : cases) {
         SCOPED_TRACE(c.line);

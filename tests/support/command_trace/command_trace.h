@@ -126,6 +126,9 @@ protected:
     TraceRun run(std::string_view line);
     // Runs each case's line and checks its list, or its error.
     void expect_cases(const std::vector<TraceCase>& cases);
+    // The cases on the build's main grammar started at the graph (its root
+    // for ""), installed for these cases only.
+    void expect_main_grammar_cases(std::string_view start, const std::vector<TraceCase>& cases);
     // From now on each delivered step goes to the main module's dispatcher
     // instead, with the graph numbers of main.grm: the grammar installed must
     // be the main grammar, and every action is the module's own.

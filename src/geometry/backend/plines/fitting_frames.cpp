@@ -39,6 +39,12 @@ bool is_panel_fitting(int32_t t) {
 
 rd::Mat3 frame_of(std::span<const float, 9> m) { return mathlib::load(m); }
 
+// The fitting made current, or the status of why it is not one.
+int32_t reach_fitting(std::span<const int32_t, 2> fitting) {
+    if (!rd::go_to(fitting)) return kPlineDataMissing;
+    return is_fitting(rd::current_type()) ? 0 : kPlineUnsuitableElement;
+}
+
 // The copied fitting's referenced fitting and the transform that carries
 // values from the system the referenced fitting is placed in (its owner's)
 // into the copy's reference frame (RREF, else the copy's owner). Neither is
@@ -130,15 +136,8 @@ int32_t owner_frame(const rd::Ref& owner, rd::Vec3& origin, rd::Mat3& m, bool& p
 void GFIPOS(std::span<const int32_t, 2> fitting, std::span<float, 3> point, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GFIPOS");
     const DB_StackGuard keep;
-    status = 0;
-    if (!rd::go_to(fitting)) {
-        status = kPlineDataMissing;
-        return;
-    }
-    if (!is_fitting(rd::current_type())) {
-        status = kPlineUnsuitableElement;
-        return;
-    }
+    status = reach_fitting(fitting);
+    if (status != 0) return;
     float distance = 0.0F;
     rd::real(kFittingDistance, distance);
     if (!rd::go_to_owner()) {
@@ -154,14 +153,8 @@ void GFIORI(std::span<const int32_t, 2> fitting, std::span<float, 9> orientation
     const RoutineTrace<kLibrariesFlag> trace("pllib/GFIORI");
     const DB_StackGuard keep;
     mathlib::store(orientation, mathlib::kIdentity);
-    if (!rd::go_to(fitting)) {
-        status = kPlineDataMissing;
-        return;
-    }
-    if (!is_fitting(rd::current_type())) {
-        status = kPlineUnsuitableElement;
-        return;
-    }
+    status = reach_fitting(fitting);
+    if (status != 0) return;
     int32_t key = 0;
     if (!rd::integer(rd::code::kJointKey, key)) {
         status = kPlineDataMissing;

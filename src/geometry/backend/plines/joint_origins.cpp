@@ -8,6 +8,7 @@
 #include "geometry/backend/plines/keyed_axes.h"
 #include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "geometry/values/mathlib_orientations.h"
@@ -76,14 +77,11 @@ int32_t sub_joint_origin(rd::Vec3& origin) {
     if (!rd::go_to_owner()) return kPlineDataMissing;
     const rd::Ref owner = rd::current_reference();
     const int32_t owner_type = rd::current_type();
-    std::array<float, 9> own{};
     std::array<float, 9> axis_frame{};
     std::array<float, 3> owner_origin{};
     float x = 0.0F;
     float y = 0.0F;
-    int32_t status = 0;
-    GJTORI(owner, owner_type, own, status);
-    if (status == 0) GNAORI(owner, own, axis_frame, x, y, status);
+    int32_t status = profile_frames::joint_profile_frame(owner, owner_type, axis_frame, x, y);
     if (status == 0) GJTORG(owner, owner_type, owner_origin, status);
     if (status != 0) return status;
     std::array<float, 9> f{};
@@ -112,13 +110,10 @@ int32_t own_origin(int32_t type, rd::Vec3& origin) {
 // The joint's axes turned onto its neutral axis, rebuilt from its owner's
 // direction when Z lies across the member direction dq.
 int32_t joint_axes(const rd::Ref& joint, int32_t type, const rd::Vec3& dq, rd::Mat3& axes) {
-    std::array<float, 9> own{};
     std::array<float, 9> turned{};
     float x = 0.0F;
     float y = 0.0F;
-    int32_t status = 0;
-    GJTORI(joint, type, own, status);
-    if (status == 0) GNAORI(joint, own, turned, x, y, status);
+    const int32_t status = profile_frames::joint_profile_frame(joint, type, turned, x, y);
     if (status != 0) return status;
     axes = mathlib::load(std::span<const float, 9>(turned));
     if (std::abs(mathlib::dot(mathlib::column(axes, 2), dq)) > kAcross) return 0;

@@ -12,6 +12,7 @@
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/member_lines.h"
 #include "geometry/backend/plines/pline_reads.h"
+#include "geometry/backend/plines/profile_frames.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "geometry/values/mathlib_vectors.h"
@@ -146,14 +147,11 @@ void PATANG(std::span<const int32_t, 2> joint, int32_t type, int32_t plane, floa
         status = kNoAttachedMember;
         return;
     }
-    std::array<float, 9> own{};
     std::array<float, 9> frame{};
     float x = 0.0F;
     float y = 0.0F;
-    int32_t failed = 0;
     rd::go_to(joint);
-    GJTORI(joint, type, own, failed);
-    if (failed == 0) GNAORI(joint, own, frame, x, y, failed);
+    int32_t failed = profile_frames::joint_profile_frame(joint, type, frame, x, y);
     std::array<float, 3> axis{};
     if (failed == 0) GSCDIR(member, axis, failed);
     std::array<float, 12> t{};

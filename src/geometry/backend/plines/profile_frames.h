@@ -11,10 +11,13 @@ namespace krv::profile_frames {
 
 enum class SectionLine { joint_line, neutral_axis };
 
-// GSCORI, then GJLORI or ROTNAX; start is the section's start.
+// The section's orientation turned onto the line asked for, with that
+// line's profile position in x and y; start is the section's start.
 int32_t section_profile_frame(std::span<const int32_t, 2> element, SectionLine line, std::span<float, 9> turned,
                               float& x, float& y, std::span<float, 3> start);
-// GJTORI, then GNAORI.
+// The joint's orientation turned onto its neutral axis, with the axis's
+// profile position in x and y: one place for every joint frame, so that
+// each reads the joint the same way.
 int32_t joint_profile_frame(std::span<const int32_t, 2> element, int32_t type, std::span<float, 9> turned, float& x,
                             float& y);
 

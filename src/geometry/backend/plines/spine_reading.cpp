@@ -95,12 +95,15 @@ bool read_curve(const DB_Ref& curve, SpineSegment& s) {
         const bool given = ea::logical_attribute(kRadiusGiven);
         const auto radius = static_cast<float>(ea::real_attribute(kRadius));
         const auto bulge = static_cast<float>(ea::real_attribute(kBulge));
+        const auto take_radius = [&] {
+            s.radius_given = given;
+            s.requested_radius = radius;
+        };
         switch (s.kind) {
             case kCurveRadius:
             case kCurveRadiusOnly:
                 s.condition = condition;
-                s.radius_given = given;
-                s.requested_radius = radius;
+                take_radius();
                 break;
             case kCurveBulge:
                 s.condition = condition;
@@ -113,14 +116,12 @@ bool read_curve(const DB_Ref& curve, SpineSegment& s) {
             case kCurvePole:
                 s.pole = position;
                 s.condition = position;
-                s.radius_given = given;
-                s.requested_radius = radius;
+                take_radius();
                 break;
             case kCurveCentre:
                 s.centre = position;
                 s.condition = condition;
-                s.radius_given = given;
-                s.requested_radius = radius;
+                take_radius();
                 break;
             default:
                 break;

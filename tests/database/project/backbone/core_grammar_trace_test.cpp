@@ -11,23 +11,13 @@
 namespace krv::testing {
 namespace {
 
-class CoreGrammarTrace : public CommandTraceTest {
-protected:
-    // The cases with the main grammar started at the graph (its root for "").
-    void check(std::string_view start, const std::vector<TraceCase>& cases) {
-        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
-        ASSERT_TRUE(grammar.compiled());
-        if (!start.empty()) grammar.start_at(start);
-        install(grammar);
-        expect_cases(cases);
-    }
-};
+class CoreGrammarTrace : public CommandTraceTest {};
 
 constexpr std::string_view kNotRecognised = "Command not recognised here";
 constexpr std::string_view kNotComplete = "The command is not complete";
 
 TEST_F(CoreGrammarTrace, SystemCommandActionsAndErrorWords) {
-    check("", {
+    expect_main_grammar_cases("", {
         {"SYSCOM 'ls -l'", "<WORD>SYSCOM <TEXT>ls -l SYSCO/1 <NEWLINE>", ""},
         {"ACTIONS ON", "<WORD>ACTIONS <WORD>ON ACTSET/1 <NEWLINE>", ""},
         {"ACT OFF", "<WORD>ACT <WORD>OFF ACTSET/2 <NEWLINE>", ""},
@@ -45,7 +35,7 @@ TEST_F(CoreGrammarTrace, SystemCommandActionsAndErrorWords) {
 }
 
 TEST_F(CoreGrammarTrace, ClocksAndDateParts) {
-    check("", {
+    expect_main_grammar_cases("", {
         {"CLOCK RESET", "<WORD>CLOCK <WORD>RESET KLOK/1 KLOK/6 <NEWLINE>", ""},
         {"CLOCK SHOW ELAPSED", "<WORD>CLOCK <WORD>SHOW KLOK/2 <WORD>ELAPSED KLOK/3 <NEWLINE>", ""},
         {"CLO RES CPU", "<WORD>CLO <WORD>RES KLOK/1 <WORD>CPU KLOK/4 <NEWLINE>", ""},
@@ -64,7 +54,7 @@ TEST_F(CoreGrammarTrace, ClocksAndDateParts) {
 }
 
 TEST_F(CoreGrammarTrace, AlphaLogAndReportFile) {
-    check("", {
+    expect_main_grammar_cases("", {
         {"ALPHA LOG /tmp/a.log", "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 ALPHA/2 <NEWLINE>", ""},
         {"ALPHA LOG /tmp/a.log APPEND",
          "<WORD>ALPHA <WORD>LOG <NAME>/tmp/a.log ALPHA/1 <WORD>APPEND ALPHA/3 <NEWLINE>",
@@ -92,7 +82,7 @@ TEST_F(CoreGrammarTrace, AlphaLogAndReportFile) {
 }
 
 TEST_F(CoreGrammarTrace, ListingPrecisionAndReturnStatus) {
-    check("", {
+    expect_main_grammar_cases("", {
         {"LIST /tmp/f.txt", "<WORD>LIST <NAME>/tmp/f.txt SLST/1 <NEWLINE>", ""},
         {"PRECISION DEFAULT", "<WORD>PRECISION PRECI/7 <WORD>DEFAULT PRECI/1 <NEWLINE>", ""},
         {"PREC QUERY DECIMALS 3",
@@ -117,14 +107,14 @@ TEST_F(CoreGrammarTrace, ListingPrecisionAndReturnStatus) {
 }
 
 TEST_F(CoreGrammarTrace, OnOff) {
-    check("ONOFF", {
+    expect_main_grammar_cases("ONOFF", {
         {" ON", "<WORD>ON ONOFF/1", ""},
         {" OFF", "<WORD>OFF ONOFF/2", ""},
     });
 }
 
 TEST_F(CoreGrammarTrace, CommandDates) {
-    check("DATET", {
+    expect_main_grammar_cases("DATET", {
         {" 10:30 5 MAR 2024",
          "DATET/1 <TIME>10,30 DATET/2 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATET/3 <WORD>MAR "
          "MONTH/3 DATET/4 VAL/1 <SDIGIT>2024 VAL/5 VAL/8 INT/9 DATET/6",
@@ -135,17 +125,17 @@ TEST_F(CoreGrammarTrace, CommandDates) {
          ""},
         {" 5 MAY", "DATET/1 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATET/3 <WORD>MAY MONTH/5 DATET/4", ""},
     });
-    check("DATEF", {
+    expect_main_grammar_cases("DATEF", {
         {" 5 MAR 2024 10:30",
          "DATEF/1 VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 DATEF/3 <WORD>MAR MONTH/3 DATEF/4 "
          "VAL/1 <SDIGIT>2024 VAL/5 VAL/8 INT/9 DATEF/6 <TIME>10,30 DATEF/2",
          ""},
         {" 31 DEC", "DATEF/1 VAL/1 <SDIGIT>31 VAL/5 VAL/8 INT/9 DATEF/3 <WORD>DEC MONTH/12 DATEF/4", ""},
     });
-    check("DATES", {{" SESSION 12", "<WORD>SESSION VAL/1 <SDIGIT>12 VAL/5 VAL/8 INT/9 DATES/1", ""}});
-    check("DATE", {{" NOW", "<WORD>NOW DATE/1", ""}});
-    check("DATED", {{" TODAY", "<WORD>TODAY DATED/1", ""}});
-    check("MONTH", {
+    expect_main_grammar_cases("DATES", {{" SESSION 12", "<WORD>SESSION VAL/1 <SDIGIT>12 VAL/5 VAL/8 INT/9 DATES/1", ""}});
+    expect_main_grammar_cases("DATE", {{" NOW", "<WORD>NOW DATE/1", ""}});
+    expect_main_grammar_cases("DATED", {{" TODAY", "<WORD>TODAY DATED/1", ""}});
+    expect_main_grammar_cases("MONTH", {
         {" JAN", "<WORD>JAN MONTH/1", ""}, {" FEB", "<WORD>FEB MONTH/2", ""}, {" MARCH", "<WORD>MARCH MONTH/3", ""}, {" APR", "<WORD>APR MONTH/4", ""},
         {" MAY", "<WORD>MAY MONTH/5", ""}, {" JUNE", "<WORD>JUNE MONTH/6", ""}, {" JUL", "<WORD>JUL MONTH/7", ""}, {" AUG", "<WORD>AUG MONTH/8", ""},
         {" SEPT", "<WORD>SEPT MONTH/9", ""}, {" OCT", "<WORD>OCT MONTH/10", ""}, {" NOV", "<WORD>NOV MONTH/11", ""}, {" DECEMBER", "<WORD>DECEMBER MONTH/12", ""},

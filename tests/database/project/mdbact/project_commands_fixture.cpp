@@ -56,6 +56,19 @@ void ProjectCommands::SetUp() {
     ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
 }
 
+void ProjectCommands::set_up_with_catalogue(const std::function<std::string(const std::string&)>& edit) {
+    const std::filesystem::path copy = variant_data_.emplace().path() / "ABC";
+    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
+    const std::filesystem::path catalogue = copy / "abc002.txt";
+    write_whole_file(catalogue, edit(read_whole_file(catalogue)));
+    sample_data = copy.string();
+    ProjectCommands::SetUp();
+}
+
+void ProjectCommands::set_up_with_catalogue_ending(std::string_view added_lines) {
+    set_up_with_catalogue([added_lines](const std::string& text) { return text + std::string(added_lines); });
+}
+
 void ProjectCommands::TearDown() { CommandLineTest::TearDown(); }
 
 std::function<int()> ProjectCommands::session(std::string_view script_text, std::string_view input,

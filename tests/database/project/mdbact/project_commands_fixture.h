@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "command_trace.h"
 #include "support/child_process.h"
+#include "support/temp_dir.h"
 
 namespace krv::testing {
 
@@ -38,6 +40,12 @@ protected:
     // The sample's data folder the project is built from; a fixture of a
     // variant sets its own before SetUp.
     std::string sample_data = KRV_SAMPLE_DATA_DIR;
+
+    // SetUp on a copy of the sample's data whose catalogue file is the text
+    // the edit makes of the sample's: a fixture of a catalogue variant calls
+    // one of these from its own SetUp.
+    void set_up_with_catalogue(const std::function<std::string(const std::string&)>& edit);
+    void set_up_with_catalogue_ending(std::string_view added_lines);
 
     struct RunOptions {
         bool batch = true;
@@ -79,6 +87,7 @@ private:
                                  std::string& out, std::string& err);
 
     int runs_ = 0;
+    std::optional<TempDir> variant_data_;  // the edited copy of the sample's data, when there is one
 };
 
 }  // namespace krv::testing

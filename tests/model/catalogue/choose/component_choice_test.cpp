@@ -479,26 +479,17 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
 class ChoiceOfTextAnswers : public ProjectCommands {
 protected:
     void SetUp() override {
-        const std::filesystem::path copy = data_.path() / "ABC";
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
-        {
-            std::ofstream catalogue(copy / "abc002.txt", std::ios::app);
-            catalogue << "    SPWL /CHOICES\n"
-                         "        SPEC /C1  QUES \"TYPE\"\n"
-                         "            SELE /C1-ELBO  TANS \"ELBO\"  QUES \"STYP\"\n"
-                         "                SELE /C1-ELBO-LR  TANS \"LR\"  QUES \"PBOR\"\n"
-                         "                    SELE /C1-ELBO-LR-50  ANSW 50  MAXA 50  QUES \"ANGL\"\n"
-                         "                        SPCO /C1-ELBO-LR-50-45  CATR /C-ELBO-50-LR  ANSW 45  MAXA 45\n"
-                         "                        SPCO /C1-ELBO-LR-50-90  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90\n"
-                         "                    SPCO /C1-ELBO-LR-80  CATR /C-ELBO-80-LR  ANSW 80  MAXA 80\n"
-                         "                SELE /C1-ELBO-SR  TANS \"SR\"  QUES \"ANGL\"\n"
-                         "                    SPCO /C1-ELBO-SR-90  CATR /C-ELBO-50-SR  ANSW 0  MAXA 90\n";
-        }  // written out before the project is built
-        sample_data = copy.string();
-        ProjectCommands::SetUp();
+        set_up_with_catalogue_ending("    SPWL /CHOICES\n"
+                                     "        SPEC /C1  QUES \"TYPE\"\n"
+                                     "            SELE /C1-ELBO  TANS \"ELBO\"  QUES \"STYP\"\n"
+                                     "                SELE /C1-ELBO-LR  TANS \"LR\"  QUES \"PBOR\"\n"
+                                     "                    SELE /C1-ELBO-LR-50  ANSW 50  MAXA 50  QUES \"ANGL\"\n"
+                                     "                        SPCO /C1-ELBO-LR-50-45  CATR /C-ELBO-50-LR  ANSW 45  MAXA 45\n"
+                                     "                        SPCO /C1-ELBO-LR-50-90  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90\n"
+                                     "                    SPCO /C1-ELBO-LR-80  CATR /C-ELBO-80-LR  ANSW 80  MAXA 80\n"
+                                     "                SELE /C1-ELBO-SR  TANS \"SR\"  QUES \"ANGL\"\n"
+                                     "                    SPCO /C1-ELBO-SR-90  CATR /C-ELBO-50-SR  ANSW 0  MAXA 90\n");
     }
-
-    TempDir data_;
 };
 
 // The module's plugs: a selection's FROM list is the choice's scope.

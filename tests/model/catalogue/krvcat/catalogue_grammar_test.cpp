@@ -18,19 +18,10 @@
 namespace krv::testing {
 namespace {
 
-class CatalogueGrammar : public TypeWordTraceTest {
-protected:
-    void check(std::string_view start, const std::vector<TraceCase>& cases) {
-        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
-        ASSERT_TRUE(grammar.compiled());
-        if (!start.empty()) grammar.start_at(start);
-        install(grammar);
-        expect_cases(cases);
-    }
-};
+class CatalogueGrammar : public TypeWordTraceTest {};
 
 TEST_F(CatalogueGrammar, ArgumentsOfCatalogueValues) {
-    check("ARG", {
+    expect_main_grammar_cases("ARG", {
         {"PARAM 5", "ARG/8 <WORD>PARAM VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 ARG/1", ""},
         {"- TWICE DESIGN PARAM 5", "ARG/8 <MINUS> SIGN/2 ARG/12 <WORD>TWICE ARG/9 <WORD>DESIGN ARG/13 <WORD>PARAM VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 ARG/1", ""},
         {"IPARAM 3", "ARG/8 <WORD>IPARAM VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 ARG/6", ""},
@@ -45,7 +36,7 @@ TEST_F(CatalogueGrammar, ArgumentsOfCatalogueValues) {
 }
 
 TEST_F(CatalogueGrammar, DimensionsWithAndWithoutFactors) {
-    check("PARAM", {
+    expect_main_grammar_cases("PARAM", {
         {"12.5", "PARAM/1 VAL/1 <XDIGIT>12 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 PARAM/2 PARAM/10 PARAM/13", ""},
         {"2 TIMES PARAM 3", "PARAM/1 VAL/1 <XDIGIT>2 VAL/5 VAL/8 PARAM/2 <WORD>TIMES ARG/8 <WORD>PARAM VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 ARG/1 PARAM/3 PARAM/9 PARAM/13", ""},
         {"SUM PARAM 1 DESIGN PARAM 2", "PARAM/1 <WORD>SUM PARAM/3 PARAM/8 ARG/8 <WORD>PARAM VAL/1 <SDIGIT>1 VAL/5 VAL/8 INT/9 ARG/1 PARAM/11 ARG/8 <WORD>DESIGN ARG/13 <WORD>PARAM VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 ARG/1 PARAM/12 PARAM/13", ""},
@@ -60,7 +51,7 @@ TEST_F(CatalogueGrammar, DimensionsWithAndWithoutFactors) {
 }
 
 TEST_F(CatalogueGrammar, AxesPpointsAndDirectionsBetweenAxes) {
-    check("AXIS", {
+    expect_main_grammar_cases("AXIS", {
         {"S", "AXIS/1 <WORD>S AXIS/3 AXIS/7", ""},
         {"- S", "AXIS/1 <MINUS> SIGN/2 AXIS/2 <WORD>S AXIS/3 AXIS/7", ""},
         {"PPOINT 3", "AXIS/1 <WORD>PPOINT VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 AXIS/4", ""},
@@ -72,7 +63,7 @@ TEST_F(CatalogueGrammar, AxesPpointsAndDirectionsBetweenAxes) {
 }
 
 TEST_F(CatalogueGrammar, CommandsFromTheRoot) {
-    check("", {
+    expect_main_grammar_cases("", {
         {"PLAXIS X", "<WORD>PLAXIS PLAXI/1 PLAXI/8 <WORD>X PLAXI/3 PLAXI/7 PLAXI/10 <NEWLINE>", ""},
         {"PLAXIS - Y 30 Z", "<WORD>PLAXIS PLAXI/1 PLAXI/8 <MINUS> SIGN/2 PLAXI/2 <WORD>Y PLAXI/3 VAL/1 <SDIGIT>30 VAL/5 VAL/8 PLAXI/4 <WORD>Z PLAXI/6 PLAXI/10 <NEWLINE>", ""},
         {"PLAXIS X PARAM 2 Y", "<WORD>PLAXIS PLAXI/1 PLAXI/8 <WORD>X PLAXI/3 ARG/8 <WORD>PARAM VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 ARG/1 PLAXI/5 <WORD>Y PLAXI/6 PLAXI/10 <NEWLINE>", ""},

@@ -229,21 +229,11 @@ TEST_F(DesignDataOnAbc, FormulasAreListedAsTheyAreTyped) {
 class CompatibilityVariants : public ProjectCommands {
 protected:
     void use_catalogue_ending(const std::string& ending) {
-        const std::filesystem::path copy = data_.path() / "ABC";
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
-        std::ifstream in(copy / "abc002.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        in.close();
-        std::string catalogue = text.str();
-        catalogue = catalogue.substr(0, catalogue.find("    CCTA /COMPAT"));
-        std::ofstream(copy / "abc002.txt") << catalogue << ending;
-        sample_data = copy.string();
-        ProjectCommands::SetUp();
+        set_up_with_catalogue([&ending](const std::string& catalogue) {
+            return catalogue.substr(0, catalogue.find("    CCTA /COMPAT")) + ending;
+        });
     }
     void SetUp() override {}
-
-    TempDir data_;
 };
 
 // The table as entering the MDB builds it, through the module's plug.

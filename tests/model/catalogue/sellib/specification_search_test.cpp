@@ -315,34 +315,25 @@ std::string nested(const std::string& name, int depth, int indent) {
 class SearchEdges : public ProjectCommands {
 protected:
     void SetUp() override {
-        const std::filesystem::path copy = data_.path() / "ABC";
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
-        {
-            std::ofstream catalogue(copy / "abc002.txt", std::ios::app);
-            catalogue << "    SPWL /EDGES\n"
-                         "        SPEC /RANGE  QUES \"ANGL\"\n"
-                         "            TEXT /RANGE-NOTE\n"
-                         "            SPCO /RANGE-20  ANSW 20  MAXA 20\n"
-                         "        SPEC /NODEF  QUES \"ANGL\"  DFLT \"NODEF\"\n"
-                         "            SPCO /NODEF-ANY  TANS \"ALL\"\n"
-                         "        SPEC /ALT  QUES \"ANGL\"\n"
-                         "            SELE /ALT-X  ANSW 0  MAXA 90  QUES \"STYP\"\n"
-                         "                SPCO /ALT-X-X  TANS \"X\"\n"
-                         "            SELE /ALT-Y  ANSW 30  MAXA 60  QUES \"STYP\"\n"
-                         "                SPCO /ALT-Y-Y  TANS \"Y\"\n"
-                         "        SPEC /SHOPQ  QUES \"SHOP\"\n"
-                         "            SPCO /SHOPQ-YES  TANS \"SHOP\"\n"
-                         "            SPCO /SHOPQ-NO  TANS \"FIELD\"\n"
-                         "        SPEC /ANYKIND  QUES \"STYP\"  DFLT \"SR\"\n"
-                         "            SPCO /ANYKIND-LR  TANS \"LR\"\n"
-                         "            SPCO /ANYKIND-SR  TANS \"SR\"  ANSW 2\n"
-                      << nested("/DEEP20", 20, 8) << nested("/DEEP21", 21, 8);
-        }  // written out before the project is built
-        sample_data = copy.string();
-        ProjectCommands::SetUp();
+        set_up_with_catalogue_ending(std::string("    SPWL /EDGES\n"
+                                                 "        SPEC /RANGE  QUES \"ANGL\"\n"
+                                                 "            TEXT /RANGE-NOTE\n"
+                                                 "            SPCO /RANGE-20  ANSW 20  MAXA 20\n"
+                                                 "        SPEC /NODEF  QUES \"ANGL\"  DFLT \"NODEF\"\n"
+                                                 "            SPCO /NODEF-ANY  TANS \"ALL\"\n"
+                                                 "        SPEC /ALT  QUES \"ANGL\"\n"
+                                                 "            SELE /ALT-X  ANSW 0  MAXA 90  QUES \"STYP\"\n"
+                                                 "                SPCO /ALT-X-X  TANS \"X\"\n"
+                                                 "            SELE /ALT-Y  ANSW 30  MAXA 60  QUES \"STYP\"\n"
+                                                 "                SPCO /ALT-Y-Y  TANS \"Y\"\n"
+                                                 "        SPEC /SHOPQ  QUES \"SHOP\"\n"
+                                                 "            SPCO /SHOPQ-YES  TANS \"SHOP\"\n"
+                                                 "            SPCO /SHOPQ-NO  TANS \"FIELD\"\n"
+                                                 "        SPEC /ANYKIND  QUES \"STYP\"  DFLT \"SR\"\n"
+                                                 "            SPCO /ANYKIND-LR  TANS \"LR\"\n"
+                                                 "            SPCO /ANYKIND-SR  TANS \"SR\"  ANSW 2\n") +
+                                     nested("/DEEP20", 20, 8) + nested("/DEEP21", 21, 8));
     }
-
-    TempDir data_;
 };
 
 TEST_F(SearchEdges, RangesDefaultsAlternativesAndTheLevelBound) {

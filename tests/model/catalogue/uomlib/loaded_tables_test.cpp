@@ -157,24 +157,15 @@ int faulty_row_checks() {
 class LoadedTablesWithFaultyRows : public ProjectCommands {
 protected:
     void SetUp() override {
-        const std::filesystem::path copy = data_.path() / "ABC";
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
-        {
-            std::ofstream catalogue(copy / "abc002.txt", std::ios::app);
-            catalogue << "    NBRWLD /BOLTLEN  PURP \"BLEN\"\n"
-                         "        NOMINB  INCBOR 0  MMBOR 10\n"
-                         "        NOMINB  INCBOR 2  MMBOR -50\n"
-                         "        NOMINB  INCBOR 2.5  MMBOR 65\n"
-                         "        NOMINB  MMBOR 70\n"
-                         "        NOMINB  INCBOR 3  MMBOR 75\n"
-                         "    NBRWLD /MOREBORES  PURP \"BORE\"\n"
-                         "        NOMINB  INCBOR 10  MMBOR 250\n";
-        }  // written out before the project is built
-        sample_data = copy.string();
-        ProjectCommands::SetUp();
+        set_up_with_catalogue_ending("    NBRWLD /BOLTLEN  PURP \"BLEN\"\n"
+                                     "        NOMINB  INCBOR 0  MMBOR 10\n"
+                                     "        NOMINB  INCBOR 2  MMBOR -50\n"
+                                     "        NOMINB  INCBOR 2.5  MMBOR 65\n"
+                                     "        NOMINB  MMBOR 70\n"
+                                     "        NOMINB  INCBOR 3  MMBOR 75\n"
+                                     "    NBRWLD /MOREBORES  PURP \"BORE\"\n"
+                                     "        NOMINB  INCBOR 10  MMBOR 250\n");
     }
-
-    TempDir data_;
 };
 
 TEST_F(LoadedTablesWithFaultyRows, RowsOfZeroOrBelowAreLeftOut) {
