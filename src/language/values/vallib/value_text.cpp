@@ -3,6 +3,7 @@
 // unit's words.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -17,14 +18,26 @@ namespace krv {
 namespace {
 
 constexpr std::size_t kMantissaField = 32;
+// Below this every whole float is exact and its digits fit the field.
+constexpr float kWholeNumberBound = 1.0e7F;
 
 // The mantissa as "F6" writes it, without its trailing zeros and a point
 // left at the end; empty when it is no real.
 bool mantissa_text(std::span<const int32_t> w, std::string& text) {
     const double mantissa = std::ldexp(w[1] / 32768.0 + w[2] / 1073741824.0, std::clamp(w[3], -2000, 2000));
     if (!std::isfinite(mantissa) || std::fabs(mantissa) > std::numeric_limits<float>::max()) return false;
+    // Most literals are whole numbers: "F6" writes them with six zero
+    // decimals that are cut again, so the digits alone are the same text
+    // (a negative zero keeps its sign through the formatter).
+    const auto real = static_cast<float>(mantissa);
+    if (std::fabs(real) < kWholeNumberBound && real == std::trunc(real) && !std::signbit(real)) {
+        std::array<char, kMantissaField> digits;
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int32_t>(real));
+        text.assign(digits.data(), written.ptr);
+        return true;
+    }
     std::array<char, kMantissaField> field{};
-    const int32_t used = SYFMTR(static_cast<float>(mantissa), "F6", field);
+    const int32_t used = SYFMTR(real, "F6", field);
     text = trim_left(trim_right(std::string_view(field.data(), std::min(field.size(), static_cast<std::size_t>(std::max(used, 0))))));
     if (text.find('.') != std::string::npos) {
         while (!text.empty() && text.back() == '0') text.pop_back();
