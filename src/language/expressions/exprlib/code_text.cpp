@@ -289,9 +289,10 @@ void value_text(std::span<const int32_t> code, int32_t& position) {
     int32_t length = 0;
     int32_t status = 0;
     PrinterStackRecord& p = printer_stack();
-    if (static_cast<std::size_t>(kPrinterPoolCharacters - p.used) >= kShortValue) {
-        VLRTXT(block, std::span<char>(p.pool).subspan(static_cast<std::size_t>(p.used), kShortValue), length,
-               status);
+    const std::span<char> rest = std::span<char>(p.pool).subspan(static_cast<std::size_t>(p.used));
+    if (whole_number_text(block, rest, length)) return push_written_text(length, tp::kOperand);
+    if (rest.size() >= kShortValue) {
+        VLRTXT(block, rest.first(kShortValue), length, status);
         if (status != 0) return stop_printing(status);
         if (length < static_cast<int32_t>(kShortValue)) return push_written_text(std::max(length, 0), tp::kOperand);
     }

@@ -174,7 +174,22 @@ TEST_F(ValuesWithUnits, WholeNumbersReadAsTheFormatterWritesThem) {
         int32_t status = -1;
         EXPECT_EQ(text_of(block(v, 6), status), formatted(v)) << v;
         EXPECT_EQ(status, 0) << v;
+        // The printer's shortcut writes the same digits, or leaves the
+        // number to VLRTXT.
+        std::array<char, 16> digits{};
+        int32_t length = 0;
+        if (whole_number_text(block(v, 7), digits, length)) {
+            EXPECT_EQ(std::string(digits.data(), static_cast<std::size_t>(length)), formatted(v)) << v;
+        } else {
+            EXPECT_TRUE(v != std::trunc(v) || std::fabs(v) >= 1.0e7f) << v;
+        }
     }
+    // Not plain numbers: a length and an exponent go the whole way.
+    std::array<char, 16> digits{};
+    int32_t length = 0;
+    EXPECT_FALSE(whole_number_text(block(2.0f, 11, 1), digits, length));
+    EXPECT_FALSE(whole_number_text(block(2.0f, 6, 0, "", 3), digits, length));
+    EXPECT_FALSE(whole_number_text(block(123456.0f, 6), std::span<char>(digits).first(3), length));
     // A negative number too small for a float reads as a negative zero.
     int32_t status = -1;
     EXPECT_EQ(text_of(std::vector<int32_t>{6, -16384, 0, -2000, 0, 6}, status), formatted(-0.0f));
