@@ -52,6 +52,9 @@ void stop_printing(int32_t status);
 void EXINIT();
 // Pushes a text with its priority.
 void EXPUTX(std::string_view text, int32_t priority);
+// Pushes the text a caller wrote itself at the pool's free end (from
+// `used`, length characters), as EXPUTX would push a copy of it.
+void push_written_text(int32_t length, int32_t priority);
 // Pops the top text and its priority (empty and 0 when there is none).
 void EXPOTX(std::string& text, int32_t& length, int32_t& priority);
 // Encloses the text in "( " and " )".

@@ -41,6 +41,11 @@ void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, in
 // its length.
 void VLRTXT(std::span<const int32_t> block, std::span<char> text, int32_t& length, int32_t& status);
 
+// A plain whole number (dimension 6 or 7, no exponent) written as VLRTXT
+// writes it, but not padded, and its length; false for any other block (or
+// a field too small), which VLRTXT must write.
+bool whole_number_text(std::span<const int32_t> block, std::span<char> text, int32_t& length);
+
 // "VALLIB 1.0", blank-padded, and its length.
 void VLBANN(std::span<char> text, int32_t& length);
 

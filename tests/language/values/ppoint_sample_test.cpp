@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "command_trace.h"
 #include "identifier_blocks.h"
+#include "language/expressions/expression_evaluation.h"
+#include "language/macro/command_engine.h"
 #include "language/expressions/evaluation_stacks.h"
 #include "language/values/pline_operands.h"
 #include "language/values/position_operands.h"
 #include "language/values/ppoint_operands.h"
+#include "model/catalogue/ppoint_results.h"
 #include "project_commands_fixture.h"
 #include "database/access/family_registration.h"
 #include "runtime/output/query_routines.h"
@@ -330,6 +334,74 @@ TEST_F(PpointsOnAbc, PlineBlocksDecodeIntoTheirRequest) {
               "thru: 0 (-996.8584 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
               "near: 0 (-996.8584 0.0000 0.0000) (1.0 0.0 0.0) | /EL2\n"
               "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n")
+        << outcome.err;
+}
+
+// The phrase read from text by the main grammar, each step through the
+// module's own actions, as a command would compile it.
+void compile_phrase(std::string_view text, std::string_view graph) {
+    static TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    grammar.start_at(graph);
+    install_trace_grammar(grammar, true);
+    const std::string line = std::string(text) + "\n";
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+}
+
+int phrase_value_checks() {
+    marker();
+    MLAINI();
+    go("/EL2");
+    const auto ppoint = [](std::string_view label) {
+        int32_t number = -1;
+        std::array<int32_t, 2> element{};
+        int32_t type = 0;
+        int32_t status = -1;
+        PPGTPP(number, element, type, status);
+        std::printf("%s: %d %d %s | %s\n", std::string(label).c_str(), status, number, name_of(element).c_str(),
+                    here().c_str());
+    };
+    const auto pline = [](std::string_view label) {
+        std::array<int32_t, kPlineRequestWords> r{};
+        int32_t status = -1;
+        PPGTL2(r, status);
+        namespace w = pline_request;
+        std::printf("%s: %d %s key %d end %d from-end %d | %s\n", std::string(label).c_str(), status,
+                    name_of(std::span<const int32_t, 2>(r.data() + w::kElement, 2)).c_str(), r[w::kKey],
+                    r[w::kWhichEnd], r[w::kFromEnd], here().c_str());
+    };
+    PPAINI();
+    ppoint("nothing compiled");
+    pline("nothing compiled");
+    compile_phrase("PP 2 OF /EL2 ", "PPOI");
+    ppoint("PP 2 OF /EL2");
+    compile_phrase("PA OF /R1 ", "PPOI");
+    ppoint("PA OF /R1");
+    compile_phrase("PP -1", "PPOI");
+    ppoint("PP -1");
+    compile_phrase("PPLINE NA OF /EL2 CUTBACK FROM END", "PLINE");
+    pline("PPLINE NA OF /EL2 CUTBACK FROM END");
+    // A p-point phrase is no p-line.
+    compile_phrase("PT", "PPOI");
+    pline("PT");
+    return 0;
+}
+
+// PPGTPP and PPGTL2 take the phrase a command compiled last and evaluate it
+// at once, leaving the current element where it was.
+TEST_F(PpointsOnAbc, TheLastPhraseIsEvaluatedAtOnce) {
+    const Outcome outcome = run_checks(phrase_value_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string na = std::to_string(name_code("NA"));
+    EXPECT_EQ(after_marker(outcome.out),
+              "nothing compiled: 260 -1 null | /EL2\n"
+              "nothing compiled: 260 null key 0 end 0 from-end 0 | /EL2\n"
+              "PP 2 OF /EL2: 0 2 /EL2 | /EL2\n"
+              // /R1 is arrived at by its p-point 2.
+              "PA OF /R1: 0 2 /R1 | /EL2\n"
+              // The phrase's own error, and nothing evaluated.
+              "PP -1: 251 -1 null | /EL2\n"
+              "PPLINE NA OF /EL2 CUTBACK FROM END: 0 /EL2 key " + na + " end 2 from-end 1 | /EL2\n"
+              "PT: 259 /EL2 key 0 end 1 from-end 0 | /EL2\n")
         << outcome.err;
 }
 

@@ -3,6 +3,7 @@
 // the brackets its priority asks for. Nothing is evaluated.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,15 +65,6 @@ public:
         size_ += n;
         return *this;
     }
-    // The operand, in brackets when its priority is below the bound.
-    Composer& operand(const Piece& piece, int32_t below) {
-        if (piece.priority >= below) return add(piece.text);
-        return add("( ").add(piece.text).add(" )");
-    }
-    Composer& drop(std::size_t n) {
-        size_ -= std::min(size_, n);
-        return *this;
-    }
     std::string_view text() const { return {buffer_.data(), size_}; }
     void push(int32_t priority) const { EXPUTX(text(), priority); }
 
@@ -83,24 +75,82 @@ private:
 
 void push(std::string_view text, int32_t priority) { Composer().add(text).push(priority); }
 
+// An operator's text built where its operands lie in the pool: they keep
+// their order and only move up, so each is moved once (the last first) and
+// the words between are written round them afterwards. A text that would
+// not fit the pool (or the longest working text) goes the Composer's way,
+// which cuts or refuses it.
+class Splice {
+public:
+    // The parts are written before they are read: they are not cleared.
+    Splice() {}  // NOLINT(modernize-use-equals-default): = default would zero the parts
+    Splice& add(std::string_view part) {
+        parts_[count_++] = {part.data(), part.size()};
+        return *this;
+    }
+    // The operand, in brackets when its priority is below the bound.
+    Splice& operand(const Piece& piece, int32_t below) {
+        if (piece.priority >= below) return add(piece.text);
+        return add("( ").add(piece.text).add(" )");
+    }
+    void push(int32_t priority) const {
+        PrinterStackRecord& p = printer_stack();
+        const char* const pool = p.pool.data();
+        char* const base = p.pool.data() + p.used;
+        const char* const pool_end = pool + p.pool.size();
+        const auto in_pool = [&](const Part& part) { return part.data >= pool && part.data < pool_end; };
+        std::array<std::size_t, kParts> at;
+        std::size_t total = 0;
+        bool in_place = true;
+        for (std::size_t i = 0; i < count_; ++i) {
+            at[i] = total;
+            total += parts_[i].size;
+            if (in_pool(parts_[i]) && base + at[i] < parts_[i].data) in_place = false;
+        }
+        const auto room = static_cast<std::size_t>(kPrinterPoolCharacters - p.used);
+        if (!in_place || total > room || total > kPrinterTextCharacters) {
+            Composer whole;
+            for (std::size_t i = 0; i < count_; ++i) whole.add({parts_[i].data, parts_[i].size});
+            return whole.push(priority);
+        }
+        for (std::size_t i = count_; i-- > 0;) {
+            if (in_pool(parts_[i])) std::memmove(base + at[i], parts_[i].data, parts_[i].size);
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (!in_pool(parts_[i])) std::copy_n(parts_[i].data, parts_[i].size, base + at[i]);
+        }
+        push_written_text(static_cast<int32_t>(total), priority);
+    }
+
+private:
+    struct Part {
+        const char* data;
+        std::size_t size;
+    };
+    // A six-operand function form: its name, six texts and what lies between.
+    static constexpr std::size_t kParts = 16;
+    std::array<Part, kParts> parts_;
+    std::size_t count_ = 0;
+};
+
 // left op right: brackets round the left one below left_below, round the
 // right one below right_below.
 void binary(std::string_view op, int32_t priority, int32_t left_below, int32_t right_below) {
     std::array<Piece, 2> pieces;
     if (!take(pieces)) return;
-    Composer().operand(pieces[0], left_below).add(op).operand(pieces[1], right_below).push(priority);
+    Splice().operand(pieces[0], left_below).add(op).operand(pieces[1], right_below).push(priority);
 }
 
 void unary(std::string_view op, int32_t priority, int32_t below) {
     std::array<Piece, 1> pieces;
     if (!take(pieces)) return;
-    Composer().add(op).operand(pieces[0], below).push(priority);
+    Splice().add(op).operand(pieces[0], below).push(priority);
 }
 
 void between_text(std::string_view op) {
     std::array<Piece, 3> pieces;
     if (!take(pieces)) return;
-    Composer()
+    Splice()
         .operand(pieces[0], tp::kComparison)
         .add(op)
         .operand(pieces[1], tp::kComparison)
@@ -140,7 +190,7 @@ void function_form(int32_t opcode, int32_t operands) {
     const std::span<Piece> pieces = std::span<Piece>(all).first(static_cast<std::size_t>(operands));
     if (!take(pieces)) return;
     const std::string_view name = find_opcode(opcode)->name;
-    Composer text;
+    Splice text;
     text.add(name).add(opcode == op::kDistconvert ? "( " : " ( ");
     std::string_view& first = pieces[0].text;
     if ((opcode == op::kMax || opcode == op::kMin) && first.size() >= 8 && first.starts_with(name) &&
@@ -161,17 +211,17 @@ void variable_access(int32_t opcode) {
     if (opcode >= op::kVval && opcode <= op::kVtext) {
         std::array<Piece, 1> variable;
         if (!take(variable)) return;
-        return Composer().add(name).add(" ").add(variable[0].text).push(tp::kOperand);
+        return Splice().add(name).add(" ").add(variable[0].text).push(tp::kOperand);
     }
     const int32_t operands = function_operands(opcode);
     if (operands > 0) return function_form(opcode, operands);
     std::array<Piece, 2> pieces;  // the variable, the index
     if (!take(pieces)) return;
     if (opcode == op::kDefIndexed || opcode == op::kUndefIndexed) {
-        return Composer().add(name).add(" ( ").add(pieces[0].text).add(" ( ").add(pieces[1].text).add(" ))").push(
+        return Splice().add(name).add(" ( ").add(pieces[0].text).add(" ( ").add(pieces[1].text).add(" ))").push(
             tp::kOperand);
     }
-    Composer().add(name).add(" ").add(pieces[0].text).add("(").add(pieces[1].text).add(" )").push(tp::kOperand);
+    Splice().add(name).add(" ").add(pieces[0].text).add("(").add(pieces[1].text).add(" )").push(tp::kOperand);
 }
 
 // ---- Set tests and stack operations -------------------------------------------------
@@ -182,18 +232,20 @@ void set_test(int32_t opcode) {
         case op::kInsetTextStart: {
             std::array<Piece, 1> x;
             if (!take(x)) return;
-            return Composer().operand(x[0], tp::kComparison).add(" INSET ( ").push(tp::kComparison);
+            return Splice().operand(x[0], tp::kComparison).add(" INSET ( ").push(tp::kComparison);
         }
         case op::kInsetRealMember:
         case op::kInsetTextMember: {
             std::array<Piece, 2> pieces;  // the running text, the member
             if (!take(pieces)) return;
-            return Composer().add(pieces[0].text).add(pieces[1].text).add(" , ").push(tp::kComparison);
+            return Splice().add(pieces[0].text).add(pieces[1].text).add(" , ").push(tp::kComparison);
         }
         default: {
             std::array<Piece, 1> running;
             if (!take(running)) return;
-            return Composer().add(running[0].text).drop(3).add(" )").push(tp::kComparison);
+            const std::string_view members = running[0].text;
+            return Splice().add(members.substr(0, members.size() - std::min<std::size_t>(members.size(), 3))).add(" )").push(
+                tp::kComparison);
         }
     }
 }
@@ -230,12 +282,21 @@ void value_text(std::span<const int32_t> code, int32_t& position) {
     std::span<const int32_t> block;
     if (!stream_block(code, position, block)) return stop_printing(kDamagedEvaluation);
     position += static_cast<int32_t>(block.size());
-    // Most numbers are short: a small field first, the whole room only for a
-    // text that fills it (the printer pads the field it is given).
+    // Most numbers are short: written straight into the pool's free end when
+    // a small field fits there, into the whole room only for a text that
+    // fills it (the printer pads the field it is given).
     constexpr std::size_t kShortValue = 128;
-    std::array<char, kPrinterTextCharacters> field;
     int32_t length = 0;
     int32_t status = 0;
+    PrinterStackRecord& p = printer_stack();
+    const std::span<char> rest = std::span<char>(p.pool).subspan(static_cast<std::size_t>(p.used));
+    if (whole_number_text(block, rest, length)) return push_written_text(length, tp::kOperand);
+    if (rest.size() >= kShortValue) {
+        VLRTXT(block, rest.first(kShortValue), length, status);
+        if (status != 0) return stop_printing(status);
+        if (length < static_cast<int32_t>(kShortValue)) return push_written_text(std::max(length, 0), tp::kOperand);
+    }
+    std::array<char, kPrinterTextCharacters> field;
     VLRTXT(block, std::span<char>(field).first(kShortValue), length, status);
     if (status == 0 && length == static_cast<int32_t>(kShortValue)) VLRTXT(block, field, length, status);
     if (status != 0) return stop_printing(status);
@@ -265,6 +326,29 @@ std::string quoted(std::span<const int32_t> characters) {
     return "'" + doubled + "'";
 }
 
+// The common case, a single-byte text with room for every quote doubled,
+// written straight into the pool's free end; false when it must go the
+// general way.
+bool quoted_in_pool(std::span<const int32_t> characters) {
+    PrinterStackRecord& p = printer_stack();
+    const std::size_t most = 2 * characters.size() + 2;
+    if (multibyte_edition() || most > kPrinterTextCharacters ||
+        most > static_cast<std::size_t>(kPrinterPoolCharacters - p.used)) {
+        return false;
+    }
+    char* const start = p.pool.data() + p.used;
+    char* out = start;
+    *out++ = '\'';
+    for (const int32_t c : characters) {
+        const char ch = static_cast<char>(c & 0xFF);
+        *out++ = ch;
+        if (ch == '\'') *out++ = ch;
+    }
+    *out++ = '\'';
+    push_written_text(static_cast<int32_t>(out - start), tp::kOperand);
+    return true;
+}
+
 void text_constant(std::span<const int32_t> code, int32_t& position) {
     int32_t n = 0;
     std::span<const int32_t> characters;
@@ -272,6 +356,7 @@ void text_constant(std::span<const int32_t> code, int32_t& position) {
         return stop_printing(kDamagedEvaluation);
     }
     position += 1 + n;
+    if (quoted_in_pool(characters)) return;
     push(quoted(characters), tp::kOperand);
 }
 
@@ -353,7 +438,7 @@ void print_opcode(std::span<const int32_t> code, int32_t& position, int32_t opco
     if (opcode == op::kComp) {
         std::array<Piece, 2> pieces;
         if (!take(pieces)) return;
-        return Composer().add("COMP ").add(pieces[0].text).add(" OF ").add(pieces[1].text).push(tp::kOperand);
+        return Splice().add("COMP ").add(pieces[0].text).add(" OF ").add(pieces[1].text).push(tp::kOperand);
     }
     const int32_t operands = function_operands(opcode);
     if (operands == 0) return stop_printing(kDamagedEvaluation);
@@ -394,11 +479,15 @@ void EXRTXT(std::span<const int32_t> code, std::span<char> text, int32_t& used, 
     status = s.error;
     used = 0;
     if (status == 0) {
-        Composer framed;
-        framed.add("( ").add(whole[0].text).add(" )");
-        const std::string_view written = framed.text();
-        used = static_cast<int32_t>(std::min(written.size(), text.size()));
-        std::copy_n(written.begin(), used, text.begin());
+        // Cut, as any working text, at the longest one and at the field.
+        const std::size_t limit = std::min(kPrinterTextCharacters, text.size());
+        std::size_t at = 0;
+        for (const std::string_view part : {std::string_view("( "), whole[0].text, std::string_view(" )")}) {
+            const std::size_t n = std::min(part.size(), limit - at);
+            std::copy_n(part.begin(), n, text.begin() + static_cast<std::ptrdiff_t>(at));
+            at += n;
+        }
+        used = static_cast<int32_t>(at);
     }
     std::fill(text.begin() + used, text.end(), ' ');
     s.error = outer_error;

@@ -109,6 +109,7 @@ TEST_F(CodeText, CompiledFormsPrintAsTheyAreWritten) {
         {"(CREATED() OF /B1 )", "( CREATED() OF /B1 )"},
         {"(PP 3 OF /EL1 )", "( PP 3 OF /EL1 )"},
         {"(PA CUTBACK)", "( PA CUTBACK )"},
+        {"(PP 2 - OF /EL2 )", "( PP 2 - OF /EL2 )"},
         {"(DPP 2 PPOS BOLT 1 WRT /Z1 )", "( DPP 2 PPOS BOLT 1 WRT /Z1 )"},
         {"(NEXTPP SPRE RTEXT BDIA)", "( NEXTPP SPRE RTEXT BDIA )"},
         {"(PPLINE NA OF /S1 X DIR DISTANCE (5) FROM END)", "( PPLINE NA OF /S1 X DIR DISTANCE ( 5 ) FROM END )"},
@@ -135,6 +136,9 @@ TEST_F(CodeText, PrintedTextsCompileBackToTheirStreams) {
              "(DISTCONVERT (25.4))", "(PI * 2)", "('It''s' + '')", "(XLEN OF /B1 + 1)", "(XLEN GT 10)",
              "(ID /B1 EQ ID /B2 )", "(MODIFIED() OR CREATED() OF /B1 )", "(PP 2 OF /EL2 )", "(PA CUTBACK)",
              "(PH OF /EL2 WRT /Z1 )", "(PPLINE NA X DIR DISTANCE (5))",
+             // The other way round, and the places along a p-line.
+             "(PP 2 - OF /EL2 )", "(PT - PPOS)", "(PPLINE NA - Z DIR)",
+             "(PPLINE NA OF /S1 PROPORTION (2) FROM PPLINE NB PLDIST)", "(PPLINE NA FROM START UNBOUND VIA SPINE)",
          }) {
         const Compiled first = compile(line);
         ASSERT_EQ(first.status, 0) << line << first.errors;

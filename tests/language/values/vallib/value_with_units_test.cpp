@@ -24,6 +24,8 @@
 #include "language/values/value_with_units.h"
 #include "model/catalogue/unit_settings.h"
 #include "project_commands_fixture.h"
+#include "system/text/fixed_text.h"
+#include "system/text/numbers/number_text.h"
 
 namespace krv::testing {
 namespace {
@@ -153,6 +155,45 @@ TEST_F(ValuesWithUnits, BlocksThatCannotBeEvaluatedAreRefused) {
     // ends at the span.
     const std::vector<int32_t> whole = block(3.0f, 11, 1);
     EXPECT_EQ(evaluate(std::span<const int32_t>(whole).first(6)).status, kBadValueBlock);
+}
+
+// Whole numbers skip the formatter: their texts must still be the ones the
+// formatter's six decimals give, cut back, on both sides of where the
+// shortcut stops and for the zeros it must not take.
+TEST_F(ValuesWithUnits, WholeNumbersReadAsTheFormatterWritesThem) {
+    const auto formatted = [](float value) {
+        std::array<char, 32> field{};
+        const int32_t used = SYFMTR(value, "F6", field);
+        std::string t(trim_left(trim_right(std::string_view(field.data(), static_cast<std::size_t>(used)))));
+        while (t.find('.') != std::string::npos && t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    for (const float v : {0.0f, 1.0f, -1.0f, 90.0f, 123456.0f, 9999999.0f, -9999999.0f, 10000000.0f, 16777216.0f,
+                          -3.0e9f, 0.5f, 1.0e-30f}) {
+        int32_t status = -1;
+        EXPECT_EQ(text_of(block(v, 6), status), formatted(v)) << v;
+        EXPECT_EQ(status, 0) << v;
+        // The printer's shortcut writes the same digits, or leaves the
+        // number to VLRTXT.
+        std::array<char, 16> digits{};
+        int32_t length = 0;
+        if (whole_number_text(block(v, 7), digits, length)) {
+            EXPECT_EQ(std::string(digits.data(), static_cast<std::size_t>(length)), formatted(v)) << v;
+        } else {
+            EXPECT_TRUE(v != std::trunc(v) || std::fabs(v) >= 1.0e7f) << v;
+        }
+    }
+    // Not plain numbers: a length and an exponent go the whole way.
+    std::array<char, 16> digits{};
+    int32_t length = 0;
+    EXPECT_FALSE(whole_number_text(block(2.0f, 11, 1), digits, length));
+    EXPECT_FALSE(whole_number_text(block(2.0f, 6, 0, "", 3), digits, length));
+    EXPECT_FALSE(whole_number_text(block(123456.0f, 6), std::span<char>(digits).first(3), length));
+    // A negative number too small for a float reads as a negative zero.
+    int32_t status = -1;
+    EXPECT_EQ(text_of(std::vector<int32_t>{6, -16384, 0, -2000, 0, 6}, status), formatted(-0.0f));
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(ValuesWithUnits, TextsGiveTheNumberWithItsUnitWords) {

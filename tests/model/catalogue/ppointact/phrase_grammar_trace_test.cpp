@@ -49,20 +49,20 @@ TEST_F(PhraseGrammarTrace, PhrasesDeliverTheirSteps) {
         {"(NEXTPP)", "EXPRG/1 <LPAREN> PPOI/1 <WORD>NEXTPP PPID/42 PPOI/2 EXPP/1 EXPP/2 <RPAREN> EXPRG/6", ""},
         {"(PPLINE NA OF /S1 DISTANCE (5) FROM END)",
          "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>OF GID/1 <NAME>/S1 ID/2 GID/2 PLNID/2 "
-         "<WORD>DISTANCE PLNPOS/4 EXPRR/1 <LPAREN> VAL/1 <XDIGIT>5 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 "
-         "EXRPN/1 EXCONS/3 <RPAREN> EXPRR/9 PLNPOS/5 <WORD>FROM <WORD>END PLNPOS/6 PLINE/2 EXPP/5 EXPP/2 "
+         "<WORD>DISTANCE PLNDIS/4 EXPRR/1 <LPAREN> VAL/1 <XDIGIT>5 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 "
+         "EXRPN/1 EXCONS/3 <RPAREN> EXPRR/9 PLNDIS/5 <WORD>FROM <WORD>END PLNPOF/6 PLINE/2 EXPP/5 EXPP/2 "
          "<RPAREN> EXPRG/6",
          ""},
         {"(PPLINE NA PROPORTION FROM START FROM PPLINE NB VIA SPINE UNBOUND PLDIST X DIR)",
-         "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>PROPORTION PLNPOS/3 <WORD>FROM "
-         "<WORD>START PLNPOS/9 <WORD>FROM <WORD>PPLINE <WORD>NB PLNPOS/8 <WORD>VIA <WORD>SPINE PLNPOS/2 "
-         "<WORD>UNBOUND PLNPOS/15 <WORD>PLDIST PLNPOS/16 <WORD>X <WORD>DIR PLNDIR/2 PLINE/2 EXPP/5 EXPP/2 "
+         "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>PROPORTION PLNDIS/3 <WORD>FROM "
+         "<WORD>START PLNPOF/9 <WORD>FROM <WORD>PPLINE <WORD>NB PLNPOF/8 <WORD>VIA <WORD>SPINE PLNPOS/2 "
+         "<WORD>UNBOUND PLNPOS/15 <WORD>PLDIST PLNOFF/16 <WORD>X <WORD>DIR PLNDIR/2 PLINE/2 EXPP/5 EXPP/2 "
          "<RPAREN> EXPRG/6",
          ""},
         {"(PPLINE NA NEAR DIR E THROUGH E 5 BOUND)",
-         "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>NEAR PLNPOS/11 DOPDIR/1 <WORD>DIR "
-         "DOPDR2/1 DOPBAS/1 <WORD>E DOPAX/1 DOPWRP/1 DOPBAS/3 DOPDIR/3 PLNPOS/12 <WORD>THROUGH DOPPOS/1 " +
-             e5 + " DOPPOS/3 PLNPOS/13 <WORD>BOUND PLNPOS/14 PLINE/2 EXPP/5 EXPP/2 <RPAREN> EXPRG/6",
+         "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>NEAR PLNNLP/11 DOPDIR/1 <WORD>DIR "
+         "DOPDR2/1 DOPBAS/1 <WORD>E DOPAX/1 DOPWRP/1 DOPBAS/3 DOPDIR/3 PLNNLP/12 <WORD>THROUGH DOPPOS/1 " +
+             e5 + " DOPPOS/3 PLNNLP/13 <WORD>BOUND PLNPOS/14 PLINE/2 EXPP/5 EXPP/2 <RPAREN> EXPRG/6",
          ""},
         {"(PPLINE NA THRU E 5 SEGMENT OFFSET ONPLINE PLKEY)",
          "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <WORD>THRU PLNPOS/20 DOPPOS/1 " + e5 +
@@ -71,6 +71,40 @@ TEST_F(PhraseGrammarTrace, PhrasesDeliverTheirSteps) {
          ""},
         // A p-point ends at the first word that is none of its items.
         {"(PP 2 PPLINE)", "", "not recognised"},
+    });
+}
+
+// The opposite way round: a minus right after the p-point's or p-line's own
+// words is the phrase's; after an item it stays a subtraction.
+TEST_F(PhraseGrammarTrace, MinusStraightAfterThePhraseWords) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    grammar.start_at("EXPRG");
+    install(grammar);
+    const std::string two = "VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9";
+    expect_cases({
+        {"(PP 2 - OF /EL2 )",
+         "EXPRG/1 <LPAREN> PPOI/1 <WORD>PP PPID/6 " + two +
+             " PPID/8 <MINUS> QPPOI/3 <WORD>OF GID/1 <NAME>/EL2 ID/2 GID/2 PPID/10 PPOI/2 EXPP/1 EXPP/2 <RPAREN> "
+             "EXPRG/6",
+         ""},
+        {"(PPLINE NA - Z DIR)",
+         "EXPRG/1 <LPAREN> PLINE/1 <WORD>PPLINE <WORD>NA PLNID/1 <MINUS> QPLINE/3 <WORD>Z <WORD>DIR PLNDIR/4 "
+         "PLINE/2 EXPP/5 EXPP/2 <RPAREN> EXPRG/6",
+         ""},
+        {"(PA PPBO - 5)",
+         "EXPRG/1 <LPAREN> PPOI/1 <WORD>PA PPID/2 <WORD>PPBO PPID/12 PPOI/2 EXPP/1 EXPP/2 <MINUS> VAL/1 <SDIGIT>5 "
+         "VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXRPN/1 EXCONS/3 EXADD/4 <RPAREN> EXPRG/6",
+         ""},
+        {"(PT -)", "EXPRG/1 <LPAREN> PPOI/1 <WORD>PT PPID/5 <MINUS> QPPOI/3 PPOI/2 EXPP/1 EXPP/2 <RPAREN> EXPRG/6", ""},
+    });
+    TraceGrammar direction = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(direction.compiled());
+    direction.start_at("PLDIR");
+    install(direction);
+    expect_cases({
+        {"PPLINE NA -", "PLDIR/1 <WORD>PPLINE <WORD>NA PLNID/1 <MINUS> PLNNLD/1 PLNNLD/7 PLDIR/2", ""},
+        {"PPLINE NA X DIR", "PLDIR/1 <WORD>PPLINE <WORD>NA PLNID/1 PLNNLD/1 <WORD>X <WORD>DIR PLNDIR/2 PLDIR/2", ""},
     });
 }
 
@@ -86,7 +120,7 @@ TEST_F(PhraseGrammarTrace, PointsOfPositions) {
          "DOPPT/2 DOPE/3",
          ""},
         {"AT PPLINE NA DISTANCE",
-         "DOPE/1 <WORD>AT DOPAT/1 PLPOSI/1 <WORD>PPLINE <WORD>NA PLNID/1 ATPLPS/1 <WORD>DISTANCE PLNPOS/4 "
+         "DOPE/1 <WORD>AT DOPAT/1 PLPOSI/1 <WORD>PPLINE <WORD>NA PLNID/1 ATPLPS/1 <WORD>DISTANCE PLNDIS/4 "
          "PLPOSI/2 DOPPT/6 DOPE/3",
          ""},
     });
