@@ -23,6 +23,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "project_commands_fixture.h"
+#include "support/child_lines.h"
 #include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 
@@ -30,19 +31,6 @@ namespace krv::testing {
 namespace {
 
 using Ref = std::array<int32_t, 2>;
-
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-// To 1e-3, with no negative zero.
-std::string rounded(double value) {
-    const double r = std::round(value * 1000.0) / 1000.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", r + 0.0);
-    return text;
-}
 
 template <std::size_t N>
 std::string values(const std::array<float, N>& v) {
