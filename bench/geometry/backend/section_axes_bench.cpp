@@ -2,7 +2,9 @@
 // with the element data cache made stale first (cold) and each asked again
 // while its orientation is cached. The cache keeps 100 entries, so the
 // sections are taken in rounds of ones whose slots differ, each round warmed
-// outside the timing. Goal: the cached call at least 20 times faster.
+// outside the timing. Goal: the cached call at least 20 times faster; the
+// move to each section, which both loops make, is timed on its own so that
+// it can be taken off both figures.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -108,8 +110,24 @@ void SectionAxesCached(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSections);
 }
 
+// The cached walk making each section current and nothing more: the part of
+// that figure which is the caller's move, not GSCORI's work.
+void SectionGotoOnly(benchmark::State& state) {
+    if (!bench().ready) return state.SkipWithError("the sections could not be made");
+    for (auto _ : state) {
+        for (const std::vector<Ref>& round : bench().rounds) {
+            state.PauseTiming();
+            for (const Ref& s : round) krv::DGOTO(s);
+            state.ResumeTiming();
+            for (const Ref& s : round) krv::DGOTO(s);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kSections);
+}
+
 BENCHMARK(SectionAxesCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(SectionAxesCached)->Unit(benchmark::kMillisecond);
+BENCHMARK(SectionGotoOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

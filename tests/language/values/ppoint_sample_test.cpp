@@ -312,6 +312,27 @@ int ppoint_pline_checks() {
     line("near", {34, 6, 5, 2, 21, 11, 61, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
     // A position where the direction belongs.
     line("near a position", {34, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
+    // THRU E PI on /BEAM1, which runs east from its start: the nearest
+    // point of a named p-line, or of the beam's own key, is a distance
+    // along it from the start; a key it has not is 261.
+    go("/BEAM1");
+    const auto nearest = [](std::string_view label, std::vector<int32_t> block, int32_t key) {
+        block[2] = key;
+        std::array<int32_t, kPlineRequestWords> r{};
+        int32_t status = -1;
+        PLEVST(block, r, status);
+        namespace w = pline_request;
+        std::printf("%s: %d key %d distance %.2f proportion %.2f | %s\n", std::string(label).c_str(), status,
+                    r[w::kKey], std::bit_cast<float>(r[w::kDistance]),
+                    std::bit_cast<float>(r[w::kProportion]), here().c_str());
+    };
+    const std::initializer_list<int32_t> thru_pi{37, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71};
+    std::vector<int32_t> unbound = pline(thru_pi);
+    unbound.push_back(36);
+    unbound[0] = static_cast<int32_t>(unbound.size());
+    nearest("NA thru", unbound, name_code("NA"));
+    nearest("TOS thru", unbound, name_code("TOS"));
+    nearest("XYZ thru", unbound, name_code("XYZ"));
     return 0;
 }
 
@@ -329,11 +350,14 @@ TEST_F(PpointsOnAbc, PlineBlocksDecodeIntoTheirRequest) {
               "normal: 0 end 0 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               "form 12: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               "unknown item: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
-              // The p-line vectors are not served yet.
+              // An elbow has no p-line vectors.
               "nearest point: 132 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               "thru: 0 (-996.8584 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
               "near: 0 (-996.8584 0.0000 0.0000) (1.0 0.0 0.0) | /EL2\n"
-              "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n")
+              "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
+              "NA thru: 0 key " + std::to_string(name_code("NA")) + " distance 3.14 proportion 0.00 | /BEAM1\n"
+              "TOS thru: 0 key " + std::to_string(name_code("TOS")) + " distance 3.14 proportion 0.00 | /BEAM1\n"
+              "XYZ thru: 261 key " + std::to_string(name_code("XYZ")) + " distance 0.00 proportion 0.00 | /BEAM1\n")
         << outcome.err;
 }
 

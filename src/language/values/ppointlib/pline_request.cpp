@@ -12,6 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"
 #include "language/expressions/element_operands.h"
@@ -38,6 +39,8 @@ using ppoint_words::kNotABlock;
 using ppoint_words::kNotCurrent;
 constexpr int32_t kKeyNotFound = 261;
 constexpr int32_t kNoVectors = 132;
+// The nearest-approach state before any candidate.
+constexpr float kNoCandidate = 1.0E9F;
 
 namespace item {
 constexpr int32_t kCutback = 22;
@@ -66,6 +69,7 @@ constexpr int32_t kNeutralAxis = name_code("NA");
 constexpr int32_t kDefaultPoint = name_code("Y");
 constexpr int32_t kAnyKey = name_code("ANY");
 constexpr int32_t kOwnKey = name_code("JUSL");
+constexpr int32_t kPlineKey = name_code("PKEY");
 constexpr int32_t kUnknownLength = name_code("UNKN");
 constexpr int32_t kDistanceMillimetres = name_code("MM");
 constexpr float kMillimetresPerInch = 25.4F;
@@ -251,26 +255,62 @@ private:
         return 0;
     }
 
-    // The point of the p-line nearest the line or point. The p-line vectors
-    // are served by the geometry back end; until it serves them for sections
-    // and joints, a key it knows answers that they are not available.
+    // The point of the p-line nearest the line or point, as a distance from
+    // the p-line's start: ANY takes the nearest p-line of the element and
+    // then stands for that p-line's key (the element's own key when it was
+    // the member's axis), a key names its p-line. BOUND keeps the point
+    // between the p-line's ends.
     int32_t nearest() {
         const DB_StackGuard kept;
         DGOTO(element_);
         db_clear_error();
-        if (key_ == kAnyKey) return kNoVectors;
-        std::array<int32_t, 2> pline{};
-        std::array<int32_t, 2> set{};
+        const int32_t clamp = bounded_ > 0 ? 1 : 0;
+        const std::array<int32_t, 4> flags{clamp, clamp, 0, 0};
+        float best = kNoCandidate;
+        float best2 = kNoCandidate;
+        float along = 0.0F;
+        float second = 0.0F;
+        Reference used{};
+        Reference pline{};
         int32_t status = 0;
-        PIPLID(key_, pline, set, status);
-        if (status != 0) {
-            int32_t own = 0;
-            DGETI(kOwnKey, own);
-            if (db_last_error() != 0 || own == 0) own = kNeutralAxis;
+        if (key_ == kAnyKey) {
+            GVECPS(pline, line_position_, line_direction_, flags, best, used, along, second, best2, status);
             db_clear_error();
-            if (key_ != own) return kKeyNotFound;
+            if (status != 0) return kNoVectors;
+            key_ = pline[0] == 0 && pline[1] == 0 ? own_key() : key_of(pline);
+        } else {
+            Reference set{};
+            PIPLID(key_, pline, set, status);
+            if (status != 0) {
+                if (key_ != own_key()) return kKeyNotFound;
+                pline = Reference{};
+            }
+            GVECPL(pline, line_position_, line_direction_, flags, best, used, along, second, best2, status);
+            db_clear_error();
+            if (status != 0) return kNoVectors;
         }
-        return kNoVectors;
+        proportion_ = 0.0F;
+        distance_ = along;
+        from_end_ = false;
+        return 0;
+    }
+
+    // The element's own p-line key, the neutral axis when it has none.
+    static int32_t own_key() {
+        int32_t own = 0;
+        DGETI(kOwnKey, own);
+        if (db_last_error() != 0 || own == 0) own = kNeutralAxis;
+        db_clear_error();
+        return own;
+    }
+
+    static int32_t key_of(const Reference& pline) {
+        const DB_StackGuard kept;
+        DGOTO(pline);
+        int32_t key = 0;
+        if (db_last_error() == 0) DGETI(kPlineKey, key);
+        db_clear_error();
+        return key;
     }
 
     std::span<const int32_t> block_;

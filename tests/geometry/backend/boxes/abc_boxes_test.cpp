@@ -29,6 +29,7 @@
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_forms_item_queries.h"
 #include "project_commands_fixture.h"
+#include "support/child_lines.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -36,21 +37,10 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-std::string rounded(double value) {
-    const double r = std::round(value * 100.0) / 100.0;
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", r + 0.0);
-    return text;
-}
 
 std::string box_text(const Box& box) {
     std::string text = "(";
-    for (std::size_t i = 0; i < 6; ++i) text += (i == 0 ? "" : i == 3 ? ")-(" : " ") + rounded(box[i]);
+    for (std::size_t i = 0; i < 6; ++i) text += (i == 0 ? "" : i == 3 ? ")-(" : " ") + rounded(box[i], 2, 10);
     return text + ")";
 }
 

@@ -20,18 +20,12 @@
 #include "geometry/backend/appended_sample.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "project_commands_fixture.h"
+#include "support/child_lines.h"
 #include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
-
-std::string catalogue_rounded(double value) {
-    const double r = std::round(value * 100.0) / 100.0;
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", r + 0.0);
-    return text;
-}
 
 // The nozzle's world box, its status and its representation flags.
 std::string boxed(std::string_view name, int32_t type = name_code("NOZZ")) {
@@ -49,7 +43,7 @@ std::string boxed(std::string_view name, int32_t type = name_code("NOZZ")) {
     std::string line = std::string(name) + " " + std::to_string(ierr);
     if (ierr == 0) {
         line += " (";
-        for (std::size_t i = 0; i < 6; ++i) line += (i == 0 ? "" : i == 3 ? ")-(" : " ") + catalogue_rounded(box[i]);
+        for (std::size_t i = 0; i < 6; ++i) line += (i == 0 ? "" : i == 3 ? ")-(" : " ") + rounded(box[i], 2, 10);
         line += ")";
     }
     line += " flags " + std::to_string(flags[0]) + " " + std::to_string(flags[1]) + " " + std::to_string(flags[2]);
@@ -76,7 +70,7 @@ int catalogue_box_checks() {
         std::array<float, 6> box{};
         BOXCAT(std::array<float, 12>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, box);
         std::string line = "BOXCAT " + std::string(name) + " (";
-        for (std::size_t i = 0; i < 6; ++i) line += (i == 0 ? "" : i == 3 ? ")-(" : " ") + catalogue_rounded(box[i]);
+        for (std::size_t i = 0; i < 6; ++i) line += (i == 0 ? "" : i == 3 ? ")-(" : " ") + rounded(box[i], 2, 10);
         std::fputs((line + ")\n").c_str(), stdout);
     }
     std::fputs("--- end\n", stdout);

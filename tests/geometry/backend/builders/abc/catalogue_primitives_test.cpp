@@ -29,24 +29,12 @@
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/pplib/primitive_sizes.h"
 #include "project_commands_fixture.h"
+#include "support/child_lines.h"
 #include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
-
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-// To 1e-3, with no negative zero.
-std::string rounded(double value) {
-    const double r = std::round(value * 1000.0) / 1000.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", r + 0.0);
-    return text;
-}
 
 bool take_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::span<int32_t, 2>,
               int32_t&, int32_t&, int32_t& label) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/access/family_registration.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -22,6 +23,7 @@
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"
 #include "project_commands_fixture.h"
+#include "support/child_lines.h"
 #include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 
@@ -29,19 +31,6 @@ namespace krv::testing {
 namespace {
 
 using Ref = std::array<int32_t, 2>;
-
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-// To 1e-3, with no negative zero.
-std::string rounded(double value) {
-    const double r = std::round(value * 1000.0) / 1000.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", r + 0.0);
-    return text;
-}
 
 template <std::size_t N>
 std::string values(const std::array<float, N>& v) {
@@ -238,8 +227,11 @@ void show_offset(std::string_view element, std::string_view p1, std::string_view
 }
 
 int frame_checks() {
-    // The module makes the element data cache when it starts.
+    // The module makes the element data cache and installs the attribute
+    // families (through which catalogue parameters are read) as it starts.
     PLLINI();
+    KRVPPG();
+    CATPPG();
     put_line("--- checks");
     show_orientation("/BEAM1");
     show_orientation("/TURNED");
@@ -281,6 +273,13 @@ int frame_checks() {
         GPDATA(named("/C-PROF-BOS"), p, n, j, status);
         put_line("GPDATA /BEAM1 BOS: " + std::to_string(status) + " " + values(p) + " " + values(n) + " " +
                  values(j));
+        // The tapered profile's change towards the end is its first
+        // parameter, read through the section's specification by the
+        // attribute families the module installs as it starts.
+        DGOTO(named("/TAPERED"));
+        GPDATA(named("/C-TAPER-TAP"), p, n, j, status);
+        put_line("GPDATA /TAPERED TAP: " + std::to_string(status) + " " + values(p));
+        DGOTO(named("/BEAM1"));
         std::array<float, 2> offset{};
         std::array<float, 2> change{};
         float angle = 0;
@@ -462,6 +461,7 @@ TEST_F(PlinesOnAbc, SectionsHaveTheirFramesAndPlinesTheirLines) {
               // to point into the member against the tangents at its ends.
               "GTDIRS /RAIL: 0 (0 0 1) (0 0 -1) (0 0 1) (0 1 0)\n"
               "GPDATA /BEAM1 BOS: 0 (0 -100 1.571 0 0) (0 0 1.571 0 0) (0 100 1.571 0 0)\n"
+              "GPDATA /TAPERED TAP: 0 (0 0 1.571 100 0)\n"
               "GPLPOS /BEAM1 BOS: 0 (0 -200) (0 0) 1.571\n"
               "PINAPS /BEAM1: 0 (0 0 3000)\n"
               "PICAOR /BEAM1: 0 X (0 1 0) Y (0 0 1) Z (1 0 0)\n"
