@@ -1,0 +1,93 @@
+// The forms definition commands through the main grammar: each line's
+// decoded list of steps pinned by the trace harness. A form's definition
+// goes on over lines to EXIT, so its cases follow one another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+namespace {
+
+class FormsGrammar : public TypeWordTraceTest {
+protected:
+    void check(std::string_view start, const std::vector<TraceCase>& cases) {
+        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+        ASSERT_TRUE(grammar.compiled());
+        if (!start.empty()) grammar.start_at(start);
+        install(grammar);
+        expect_cases(cases);
+    }
+};
+
+TEST_F(FormsGrammar, FormSetupTypesOptionsAndBody) {
+    check("", {
+        {"SETUP FORM !!DEMO DIALOG RESIZABLE",
+         "<WORD>SETUP <WORD>FORM <GLOBVAR>DEMO FNAME/7 FSETUP/1 <WORD>DIALOG FSETUP/11 FSETUP/2 <WORD>RESIZABLE "
+         "FSETUP/3 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!D DIALOG DOCKING LEFT MAIN AT 0.1 0.2 SIZE 30 10 NOQUIT CONTROLLED",
+         "<WORD>SETUP <WORD>FORM <GLOBVAR>D FNAME/7 FSETUP/1 <WORD>DIALOG <WORD>DOCKING FSETUP/15 <WORD>LEFT "
+         "FSETUP/16 FSETUP/11 FSETUP/2 <WORD>MAIN FSETUP/13 FSETUP/2 <WORD>AT XYPOS/1 VAL/1 <SDIGIT>0 VAL/5 <XPOINT> "
+         "<XDIGIT>1 VAL/7 VAL/8 XYPOS/2 VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>2 VAL/7 VAL/8 XYPOS/3 XYPOS/4 FSETUP/4 "
+         "<WORD>SIZE VAL/1 <SDIGIT>30 VAL/5 VAL/8 FSETUP/5 VAL/1 <SDIGIT>10 VAL/5 VAL/8 FSETUP/6 <WORD>NOQUIT "
+         "FSETUP/7 <WORD>CONTROLLED FSETUP/20 <NEWLINE>", ""},
+        {"TITLE 'Hello'", "<WORD>TITLE <TEXT>Hello FORMC/1 <NEWLINE>", ""},
+        {"FOCUS .name", "<WORD>FOCUS <PTNAME>NAME GNAME/8 FORMC/17 <NEWLINE>", ""},
+        {"HDIST 2", "<WORD>HDIST VAL/1 <SDIGIT>2 VAL/5 VAL/8 FORMC/11 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP WINDOW 'T' AT 0.5 0.5 SIZE 0.3 0.4",
+         "<WORD>SETUP <WORD>WINDOW WSETUP/1 <TEXT>T WSETUP/3 <WORD>AT XYPOS/1 VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>5 "
+         "VAL/7 VAL/8 XYPOS/2 VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 XYPOS/3 XYPOS/4 WSETUP/4 <WORD>SIZE "
+         "VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>3 VAL/7 VAL/8 WSETUP/5 VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>4 VAL/7 "
+         "VAL/8 WSETUP/6 WSETUP/2 <NEWLINE>", ""},
+        {"SETUP WINDOW", "<WORD>SETUP <WORD>WINDOW WSETUP/1 WSETUP/2 <NEWLINE>", ""},
+    });
+}
+
+TEST_F(FormsGrammar, TypeWordsEachBeforeTheirTypeStep) {
+    check("", {
+        {"SETUP FORM !!A DIALOG DOCKING RIGHT", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>DIALOG <WORD>DOCKING FSETUP/15 <WORD>RIGHT FSETUP/17 FSETUP/11 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!A DIALOG DOCKING TOP", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>DIALOG <WORD>DOCKING FSETUP/15 <WORD>TOP FSETUP/18 FSETUP/11 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!A DIALOG DOCKING BOTTOM", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>DIALOG <WORD>DOCKING FSETUP/15 <WORD>BOTTOM FSETUP/19 FSETUP/11 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!A BLOCKINGDIALOG", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>BLOCKINGDIALOG FSETUP/12 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!A DOCUMENT KEEP", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>DOCUMENT <WORD>KEEP FSETUP/14 FSETUP/10 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+        {"SETUP FORM !!A DOC", "<WORD>SETUP <WORD>FORM <GLOBVAR>A FNAME/7 FSETUP/1 <WORD>DOC FSETUP/10 FSETUP/2 <NEWLINE>", ""},
+        {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
+    });
+}
+
+TEST_F(FormsGrammar, FormAttributeLines) {
+    check("FORMC", {
+        {"INITCALL 'a'", "<WORD>INITCALL <TEXT>a FORMC/2", ""},
+        {"OKCALL 'a'", "<WORD>OKCALL <TEXT>a FORMC/18", ""},
+        {"CANCELCALL 'a'", "<WORD>CANCELCALL <TEXT>a FORMC/19", ""},
+        {"ICONTITLE 'a'", "<WORD>ICONTITLE <TEXT>a FORMC/15", ""},
+        {"REVISION 'a'", "<WORD>REVISION <TEXT>a FORMC/16", ""},
+        {"PATH UP", "<WORD>PATH <WORD>UP FORMC/3", ""},
+        {"PATH DOWN", "<WORD>PATH <WORD>DOWN FORMC/4", ""},
+        {"PATH LEFT", "<WORD>PATH <WORD>LEFT FORMC/5", ""},
+        {"PATH RIGHT", "<WORD>PATH <WORD>RIGHT FORMC/6", ""},
+        {"HALIGN LEFT", "<WORD>HALIGN <WORD>LEFT FORMC/7", ""},
+        {"HALIGN RIGHT", "<WORD>HALIGN <WORD>RIGHT FORMC/8", ""},
+        {"HALIGN CENTRE", "<WORD>HALIGN <WORD>CENTRE FORMC/20", ""},
+        {"VALIGN TOP", "<WORD>VALIGN <WORD>TOP FORMC/9", ""},
+        {"VALIGN BOTTOM", "<WORD>VALIGN <WORD>BOTTOM FORMC/10", ""},
+        {"VALIGN CENTRE", "<WORD>VALIGN <WORD>CENTRE FORMC/21", ""},
+        {"HDISTANCE DEFAULT", "<WORD>HDISTANCE <WORD>DEFAULT FORMC/12", ""},
+        {"VDISTANCE 0.5", "<WORD>VDISTANCE VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 FORMC/13", ""},
+        {"VDISTANCE DEF", "<WORD>VDISTANCE <WORD>DEF FORMC/14", ""},
+        {"MAXIMISED", "<WORD>MAXIMISED FORMC/22", ""},
+        {"PATH SIDEWAYS", "", "(47,15)"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
