@@ -51,7 +51,12 @@ void FGTIP(int32_t& /*step*/) { forms_command_record().tooltip = command_text();
 
 void FGCBK(int32_t& /*step*/) { forms_command_record().callback = command_text(); }
 
-void FCBTY(int32_t& step) { forms_command_record().callback_type = step >= 2 && step <= 4 ? step - 1 : 1; }
+// TYPE n gives its number at step 1; types outside 1 to 3 are type 1.
+void FCBTY(int32_t& step) {
+    int32_t type = step - 1;
+    if (step == 1) type = TKVALI();
+    forms_command_record().callback_type = type >= 1 && type <= 3 ? type : 1;
+}
 
 void FGANDO(int32_t& step) {
     FormsCommandRecord& record = forms_command_record();
