@@ -2,6 +2,8 @@
 // The toolkit's one record: its widgets, its settings, the screen, the
 // started flags and the test hooks. Internal to platform/kandor/.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/widgets.h"
 
 namespace kandor {
@@ -33,8 +36,20 @@ struct Widget {
     std::map<int32_t, double> reals;
     std::map<int32_t, std::string> texts;
     std::vector<std::string> items;
+    std::map<std::pair<int32_t, int32_t>, int32_t> item_integers;  // (item, code) -> value
+    std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;
     std::optional<gdi::Raster> pixmap;
+};
+
+// An event waiting in the queue; prepare puts its details into the widget
+// just before it is handed on.
+struct QueuedEvent {
+    int32_t target = 0;
+    bool identifier = false;  // the target passes as it is, not as a widget
+    int32_t code = 0;
+    EventDetails details;
+    std::function<void()> prepare;
 };
 
 struct ToolkitState {
@@ -49,6 +64,16 @@ struct ToolkitState {
     bool started = false;
     bool colours_started = false;
     int32_t bells = 0;
+    // The event loop.
+    MainCallback main_callback = nullptr;
+    ExceptionHandler exception_handler = nullptr;
+    std::deque<QueuedEvent> queue;
+    std::vector<bool> waits_ended;  // one per running wait, innermost last
+    std::map<int32_t, int64_t> timers;  // widget -> when it fires
+    int64_t clock = 0;
+    std::function<void()> wait_failure_hook;
+    int32_t event_widget = 0;  // the widget whose event is being handed on
+    std::optional<WidgetRect> expose_region;
     // Test hooks.
     bool refuse_start = false;
     bool refuse_colour_table = false;

@@ -102,10 +102,10 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 
 // ---- Gadget kinds ----------------------------------------------------------------------
 // Until each gadget kind is built, a gadget is its element: the word and
-// string counts of its kind, the common words and the common members. Frames
-// take no contents, old-style radio groups keep the size they were given,
-// and refreshing a widget or reading a value back does nothing beyond the
-// element's value text.
+// string counts of its kind, the common words and the common members.
+// Old-style radio groups keep the size they were given, and refreshing a
+// widget or reading a value back does nothing beyond the element's value
+// text.
 #include <array>
 #include <cmath>
 
@@ -180,7 +180,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBFRA(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBTN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -212,7 +211,6 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
 }
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
 void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
-void FDFFRA(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::FRAME, 22, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RGROUP, kPlainWords, kPlainStrings, gadget);
 }
@@ -220,14 +218,6 @@ void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
 }
 
-void FZQFRD(bool& open, int32_t& frame) {
-    open = false;
-    frame = 0;
-}
-bool FZQNWF() { return false; }
-void FADFRG(int32_t /*frame*/, int32_t /*gadget*/) {}
-void FZUPFR(int32_t /*frame*/, float /*x*/, float /*y*/) {}
-int32_t FQGFRT(int32_t frame) { return forms_word(frame, gadget_word::TYPE); }
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
     menus = 0;
     characters = 0;
