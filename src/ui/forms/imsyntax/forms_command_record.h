@@ -83,6 +83,9 @@ struct FormsCommandRecord {
     bool pixmap = false;
     std::array<std::string, 3> pixmap_files{" ", " ", " "};
     int32_t pixmap_count = 0;
+
+    // ---- The kind's own parts.
+    int32_t frame_type = 0;
 };
 
 FormsCommandRecord& forms_command_record();

@@ -5,7 +5,7 @@
 // sub-commands and the gadget commands. Failures are raised as errors;
 // those that abandon the command say so where they are raised.
 // Implemented in name_commands.cpp, form_setup.cpp, form_commands.cpp,
-// gadget_subcommands.cpp.
+// gadget_subcommands.cpp and one file for each gadget command.
 #include <cstdint>
 
 namespace krv {
@@ -29,5 +29,8 @@ void FGPOS(int32_t& step);
 void FGPRL(int32_t& step);
 void FGLABL(int32_t& step);
 void VSHAP(int32_t& step);
+
+// ---- Gadget commands.
+void FFRAME(int32_t& step);
 
 }  // namespace krv

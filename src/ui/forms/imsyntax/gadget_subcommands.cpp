@@ -5,15 +5,13 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
-#include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
-#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/forms/imvshape/view_shape.h"
-#include "ui/gadgets/gadget_kinds.h"
+#include "ui/gadgets/fmframe/frame_gadget.h"
 
 namespace krv {
 namespace {
@@ -24,15 +22,6 @@ constexpr int32_t kHighEdge = 2;
 
 float& position_on_axis(FormsCommandRecord& record) {
     return record.position[record.axis == 2 ? 1 : 0];
-}
-
-// The frame open for its contents places its gadgets from its own corner.
-std::array<float, 2> frame_origin() {
-    bool open = false;
-    int32_t frame = 0;
-    FZQFRD(open, frame);
-    if (!open || frame == 0) return {0.0F, 0.0F};
-    return {HGETRF(frame, gadget_word::X), HGETRF(frame, gadget_word::Y)};
 }
 
 float on_edge(int32_t edge, float low, float high) {
@@ -83,7 +72,8 @@ void FGPOS(int32_t& step) {
     switch (step) {
         case 1:
             record.axis = 1;
-            record.frame_origin = frame_origin();
+            // A frame open for its contents places them from its own corner.
+            FZQFRP(record.frame_origin);
             break;
         case 2: record.position[0] = TKVALR() + record.frame_origin[0]; break;
         case 3: record.position[1] = TKVALR() + record.frame_origin[1]; break;

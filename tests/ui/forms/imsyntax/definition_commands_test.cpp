@@ -9,6 +9,8 @@
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
+#include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
@@ -19,6 +21,8 @@
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/forms/input_modes.h"
+#include "ui/gadgets/fmframe/frame_gadget.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
 
@@ -51,6 +55,17 @@ protected:
         }
         return reported_lines();
     }
+    // Runs the line from that graph of the main grammar through the module,
+    // then goes back to whole commands.
+    std::string from_graph(std::string_view graph, std::string_view line) {
+        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+        EXPECT_TRUE(grammar.compiled());
+        grammar.start_at(graph);
+        install_trace_grammar(grammar, true);
+        const std::string errors = lines(line);
+        CISMOD(KRVSYN, KRVACT);
+        return errors;
+    }
     static int32_t form_named(std::string_view name) {
         int32_t form = 0;
         return VUFRNM(name, form) ? form : 0;
@@ -74,6 +89,156 @@ TEST_F(DefinitionCommands, ADialogIsDefinedWithItsOptionsAndAttributes) {
     EXPECT_FALSE(FQST52()) << "the definition is finished at EXIT";
     EXPECT_FLOAT_EQ(HGETRF(form, form_word::X), 0.25F);
     EXPECT_FLOAT_EQ(HGETRF(form, form_word::Y), 0.5F);
+}
+
+TEST_F(DefinitionCommands, ANameInUseIsReplacedOnlyWhenThatIsAllowed) {
+    ASSERT_EQ(lines("SETUP FORM !!DEMO\nFRAME .box\nEXIT\nEXIT"), "");
+    ASSERT_NE(VFGNAM(form_named("DEMO"), "BOX"), 0);
+    ASSERT_EQ(lines("SETUP FORM !!DEMO\nTITLE 'Second'\nEXIT"), "");
+    const int32_t second = form_named("DEMO");
+    EXPECT_EQ(FQFTTL(second), "Second");
+    EXPECT_EQ(VFGNAM(second, "BOX"), 0) << "the old form's gadgets went with it";
+
+    ASSERT_EQ(lines("SETUP FORM !!KEPT CONTROLLED\nTITLE 'Kept'\nEXIT"), "");
+    ASSERT_EQ(lines("SETUP FORM !!VOSKSYSTEM\nEXIT"), "");
+    ASSERT_EQ(lines("!!PLAIN = 'text'"), "");
+    const struct {
+        const char* line;
+        const char* message;
+    } refusals[] = {
+        {"SETUP FORM !!KEPT", "(61,124)"},
+        {"SETUP FORM !!VOSKSYSTEM", "(61,569)"},
+        {"SETUP FORM !!PLAIN", "(61,127)"},
+    };
+    for (const auto& refusal : refusals) {
+        const std::string errors = lines(refusal.line);
+        EXPECT_NE(errors.find(refusal.message), std::string::npos) << refusal.line << ": " << errors;
+        EXPECT_FALSE(FQST52()) << refusal.line;
+    }
+    EXPECT_EQ(FQFTTL(form_named("KEPT")), "Kept");
+    EXPECT_NE(form_named("VOSKSYSTEM"), 0);
+    ZEKDVT(ZEKGTK("PLAIN", 5, true));
+}
+
+TEST_F(DefinitionCommands, ASecondTypeWordIsReportedAndTheFirstTypeStands) {
+    const std::string errors = lines("SETUP FORM !!TWO BLOCKINGDIALOG MAIN\nTITLE 'Two'\nEXIT");
+    EXPECT_NE(errors.find("(61,112)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("TWO"), std::string::npos) << errors;
+    const int32_t form = form_named("TWO");
+    ASSERT_NE(form, 0);
+    EXPECT_TRUE(VFXBLK(form));
+    EXPECT_FALSE(FQFMAI(form));
+    EXPECT_EQ(FQFTTL(form), "Two") << "the definition went on";
+}
+
+TEST_F(DefinitionCommands, TheWindowTakesOnlyFractionsOfTheScreen) {
+    ASSERT_EQ(lines("SETUP WINDOW 'Plant' AT 1.5 0.25 SIZE 0.5 2"), "");
+    const WindowRequest& window = forms_command_record().window;
+    EXPECT_EQ(window.title, "Plant");
+    EXPECT_FLOAT_EQ(window.x, -1.0F);
+    EXPECT_FLOAT_EQ(window.y, 0.25F);
+    EXPECT_FLOAT_EQ(window.width, 0.5F);
+    EXPECT_FLOAT_EQ(window.height, 0.7F);
+}
+
+TEST_F(DefinitionCommands, OnlyAGadgetThatTakesKeysGetsTheFocus) {
+    ASSERT_EQ(lines("SETUP FORM !!F"), "");
+    const int32_t form = form_named("F");
+    const int32_t button = FDFGAD(form, "OK", forms_kind::BUTTON);
+    ASSERT_NE(button, 0);
+    FFIGDT(button);
+    const int32_t alpha = FDFGAD(form, "LOG", forms_kind::ALPHA);
+    ASSERT_NE(alpha, 0);
+    FFIGDT(alpha);
+    EXPECT_NE(lines("FOCUS .ok").find("(61,562)"), std::string::npos);
+    const std::string missing = lines("FOCUS .nosuch");
+    EXPECT_NE(missing.find("(61,125)"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("NOSUCH"), std::string::npos) << missing;
+    EXPECT_EQ(lines("FOCUS .log\nEXIT"), "");
+    EXPECT_EQ(HGETI1(form, form_word::FOCUS), alpha);
+}
+
+TEST_F(DefinitionCommands, ADottedNameHoldsAtMostSixtyFourCharacters) {
+    const std::string sixty = std::string(60, 'A');
+    ASSERT_EQ(from_graph("FMIXNM", "_" + sixty + ".BBB"), "");
+    EXPECT_EQ(forms_command_record().mixed_name, sixty + ".BBB");
+    const std::string errors = from_graph("FMIXNM", "_" + sixty + ".BBBB");
+    EXPECT_NE(errors.find("(61,606)"), std::string::npos) << errors;
+    EXPECT_EQ(forms_command_record().mixed_name, sixty);
+}
+
+TEST_F(DefinitionCommands, SubCommandsCollectTheGadgetsParts) {
+    FormsCommandRecord& record = forms_command_record();
+    const struct {
+        const char* graph;
+        const char* line;
+        int32_t anchor;
+        int32_t docking;
+    } anchors[] = {
+        {"FGANCH", "ANCHOR NONE LEFT TOP", 5, -1},
+        {"FGANCH", "ANCHOR RIGHT BOTTOM", 10, -1},
+        {"FGANCH", "ANCHOR ALL", 15, -1},
+        {"FGDOCK", "DOCK FILL", -1, 5},
+        {"FGDOCK", "DOCK TOP", -1, 3},
+        {"FGDOCK", "DOCK NONE", -1, 0},
+    };
+    for (const auto& c : anchors) {
+        record.anchor = -1;
+        record.gadget_docking = -1;
+        EXPECT_EQ(from_graph(c.graph, c.line), "") << c.line;
+        EXPECT_EQ(record.anchor, c.anchor) << c.line;
+        EXPECT_EQ(record.gadget_docking, c.docking) << c.line;
+    }
+    ASSERT_EQ(from_graph("FGCBK", "CALLBACK '!!f.go()' TYPE 3"), "");
+    EXPECT_EQ(record.callback, "!!f.go()");
+    EXPECT_EQ(record.callback_type, 3);
+    ASSERT_EQ(from_graph("FGCBK", "CALLBACK 'x' TYPE 7"), "");
+    EXPECT_EQ(record.callback_type, 1);
+    ASSERT_EQ(from_graph("FGTAG", "'Bare tag'"), "");
+    EXPECT_EQ(record.tag, "Bare tag");
+    ASSERT_EQ(from_graph("FGLABL", "PIXMAP /a.png /b.png /c.png /d.png"), "");
+    EXPECT_TRUE(record.pixmap);
+    EXPECT_EQ(record.pixmap_files, (std::array<std::string, 3>{"/a.png", "/b.png", "/c.png"}));
+    EXPECT_EQ(view_shape().unit, view_shape_unit::PIXELS);
+    // The headless screen's cell is 8 pixels wide.
+    ASSERT_EQ(from_graph("VSHAP", "WIDTH 120"), "");
+    EXPECT_FLOAT_EQ(VGTWID(), 15.0F);
+}
+
+TEST_F(DefinitionCommands, FramesNestUnderTheirRules) {
+    ASSERT_EQ(lines("SETUP FORM !!TABS\nFRAME .set TABSET\nFRAME .page 'Page'"), "");
+    const int32_t form = form_named("TABS");
+    EXPECT_EQ(FQGFRT(VFGNAM(form, "SET")), frame_type::kTabset);
+    EXPECT_EQ(FQGFRT(VFGNAM(form, "PAGE")), frame_type::kPage);
+    EXPECT_NE(lines("FRAME .inner TABSET").find("(61,673)"), std::string::npos);
+    EXPECT_EQ(lines("EXIT\nEXIT\nEXIT"), "");
+    EXPECT_FALSE(FQST52());
+
+    const struct {
+        const char* setup;
+        const char* frame;
+        const char* message;
+    } refusals[] = {
+        {"SETUP FORM !!M MAIN", "FRAME .plain", "(61,670)"},
+        {"SETUP FORM !!M MAIN", "FRAME .tabs TABSET", "(61,670)"},
+        {"SETUP FORM !!D DIALOG", "FRAME .bar TOOLBAR", "(61,671)"},
+    };
+    for (const auto& c : refusals) {
+        ASSERT_EQ(lines(c.setup), "") << c.setup;
+        EXPECT_NE(lines(c.frame).find(c.message), std::string::npos) << c.frame;
+        EXPECT_EQ(lines("EXIT"), "");
+    }
+    ASSERT_EQ(lines("SETUP FORM !!W MAIN\nFRAME .bar TOOLBAR\nEXIT\nEXIT"), "");
+    EXPECT_EQ(FQGFRT(VFGNAM(form_named("W"), "BAR")), frame_type::kWindow);
+}
+
+TEST_F(DefinitionCommands, AnAbsolutePositionIsTakenInTheFrameBeingDefined) {
+    ASSERT_EQ(lines("SETUP FORM !!P\nFRAME .box AT X 10 Y 2\nFRAME .inner AT X 1 Y 1"), "");
+    EXPECT_EQ(forms_command_record().position, (std::array<float, 2>{11.0F, 3.0F}));
+    ASSERT_EQ(lines("EXIT\nEXIT\nFRAME .other AT X 1 Y 1"), "");
+    EXPECT_EQ(forms_command_record().position, (std::array<float, 2>{1.0F, 1.0F}));
+    EXPECT_EQ(lines("EXIT\nEXIT"), "");
+    EXPECT_FALSE(FQST52());
 }
 
 }  // namespace
