@@ -89,5 +89,76 @@ TEST_F(FormsGrammar, FormAttributeLines) {
     });
 }
 
+// Each sub-command and gadget command from its own graph.
+TEST_F(FormsGrammar, GadgetCommandsAndSubCommands) {
+    const std::vector<std::pair<std::string, TraceCase>> cases = {
+        {"FGANCH", {"ANCHOR NONE LEFT RIGHT TOP BOTTOM ALL",
+                   "<WORD>ANCHOR FGANCH/1 <WORD>NONE FGANCH/1 <WORD>LEFT FGANCH/2 <WORD>RIGHT FGANCH/3 "
+                   "<WORD>TOP FGANCH/4 <WORD>BOTTOM FGANCH/5 <WORD>ALL FGANCH/6", ""}},
+        {"FGDOCK", {"DOCK NONE",
+                   "<WORD>DOCK <WORD>NONE FGDOCK/7", ""}},
+        {"FGDOCK", {"DOCK TOP",
+                   "<WORD>DOCK <WORD>TOP FGDOCK/8", ""}},
+        {"FGDOCK", {"DOCK BOTTOM",
+                   "<WORD>DOCK <WORD>BOTTOM FGDOCK/9", ""}},
+        {"FGDOCK", {"DOCK LEFT",
+                   "<WORD>DOCK <WORD>LEFT FGDOCK/10", ""}},
+        {"FGDOCK", {"DOCK RIGHT",
+                   "<WORD>DOCK <WORD>RIGHT FGDOCK/11", ""}},
+        {"FGDOCK", {"DOCK FILL",
+                   "<WORD>DOCK <WORD>FILL FGDOCK/12", ""}},
+        {"FGTAG", {"TAG 'a'",
+                   "<WORD>TAG <TEXT>a FGTAG/1", ""}},
+        {"FGTAG", {"'a'",
+                   "<TEXT>a FGTAG/1", ""}},
+        {"FGTIP", {"TOOLTIP 'a'",
+                   "<WORD>TOOLTIP <TEXT>a FGTIP/1", ""}},
+        {"FGCBK", {"CALLBACK 'a' TYPE 2",
+                   "<WORD>CALLBACK <TEXT>a FGCBK/1 <WORD>TYPE VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 FCBTY/1", ""}},
+        {"FGCTRL", {"CONTROLLED",
+                   "<WORD>CONTROLLED FGCTRL/1", ""}},
+        {"VSHAP", {"WIDTH 3",
+                   "<WORD>WIDTH VAL/1 <SDIGIT>3 VAL/5 VAL/8 VSHAP/1", ""}},
+        {"VSHAP", {"HEIGHT 2",
+                   "<WORD>HEIGHT VAL/1 <SDIGIT>2 VAL/5 VAL/8 VSHAP/2", ""}},
+        {"VSHAP", {"WIDTH ASPECT 1.5",
+                   "<WORD>WIDTH <WORD>ASPECT VAL/1 <SDIGIT>1 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 VSHAP/3", ""}},
+        {"VSHAP", {"HEIGHT ASPECT 2",
+                   "<WORD>HEIGHT <WORD>ASPECT VAL/1 <SDIGIT>2 VAL/5 VAL/8 VSHAP/4", ""}},
+        {"FGLABL", {"PIXMAP /a /b",
+                   "<WORD>PIXMAP FGLABL/1 FGLABL/2 <NAME>/a FGLABL/6 <NAME>/b FGLABL/6", ""}},
+        {"FGPOS", {"AT X 1 Y 2",
+                   "<WORD>AT FGPOS/1 <WORD>X VAL/1 <SDIGIT>1 VAL/5 VAL/8 FGPOS/2 <WORD>Y FGPOS/6 VAL/1 "
+                   "<SDIGIT>2 VAL/5 VAL/8 FGPOS/3", ""}},
+        {"FGPOS", {"AT XMIN .a + 1 YMAX FORM - SIZE",
+                   "<WORD>AT FGPOS/1 <WORD>XMIN FGPOS/1 FGPOS/4 <PTNAME>A GNAME/8 FGPRL/1 <PLUS> FGPRL/4 VAL/1 "
+                   "<SDIGIT>1 VAL/5 VAL/8 FGPRL/6 <WORD>YMAX FGPOS/6 FGPOS/5 <WORD>FORM FGPRL/2 <MINUS> "
+                   "FGPRL/5 <WORD>SIZE FGPRL/7", ""}},
+        {"FGPOS", {"AT XCEN LAST * 2 YCEN .b - SIZE 0.5",
+                   "<WORD>AT FGPOS/1 <WORD>XCEN FGPOS/1 FGPOS/7 <WORD>LAST FGPRL/3 <STAR> VAL/1 <SDIGIT>2 "
+                   "VAL/5 VAL/8 FGPRL/9 <WORD>YCEN FGPOS/6 FGPOS/7 <PTNAME>B GNAME/8 FGPRL/1 <MINUS> FGPRL/5 "
+                   "<WORD>SIZE VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 FGPRL/8", ""}},
+        {"FGPOS", {"AT XMAX LAST YMIN LAST + 2",
+                   "<WORD>AT FGPOS/1 <WORD>XMAX FGPOS/1 FGPOS/5 <WORD>LAST FGPRL/3 <WORD>YMIN FGPOS/6 FGPOS/4 "
+                   "<WORD>LAST FGPRL/3 <PLUS> FGPRL/4 VAL/1 <SDIGIT>2 VAL/5 VAL/8 FGPRL/6", ""}},
+        {"FMIXNM", {"_ABC.DEF.GHI",
+                   "<USCNAME>ABC FMIXNM/1 <PTNAME>DEF FMIXNM/2 <PTNAME>GHI FMIXNM/2", ""}},
+        {"FFRAME", {"FRAME .box 'Box' AT X 1 Y 1",
+                   "<WORD>FRAME <PTNAME>BOX GNAME/8 FFRAME/1 FFRAME/5 <TEXT>Box FGTAG/1 <WORD>AT FGPOS/1 "
+                   "<WORD>X VAL/1 <SDIGIT>1 VAL/5 VAL/8 FGPOS/2 <WORD>Y FGPOS/6 VAL/1 <SDIGIT>1 VAL/5 VAL/8 "
+                   "FGPOS/3 FFRAME/2 FFRAME/3 <NEWLINE>", ""}},
+        {"FFRAME", {"FRAME .bar TOOLBAR",
+                   "<WORD>FRAME <PTNAME>BAR GNAME/8 FFRAME/1 <WORD>TOOLBAR FFRAME/6 FFRAME/2 FFRAME/3 "
+                   "<NEWLINE>", ""}},
+        {"FFRAME", {"FRAME .set TABSET WIDTH 20",
+                   "<WORD>FRAME <PTNAME>SET GNAME/8 FFRAME/1 <WORD>TABSET FFRAME/7 <WORD>WIDTH VAL/1 "
+                   "<SDIGIT>20 VAL/5 VAL/8 VSHAP/1 FFRAME/2 FFRAME/3 <NEWLINE>", ""}},
+    };
+    for (const auto& [graph, c] : cases) {
+        SCOPED_TRACE(graph);
+        check(graph, {c});
+    }
+}
+
 }  // namespace
 }  // namespace krv::testing
