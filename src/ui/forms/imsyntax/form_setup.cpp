@@ -19,6 +19,7 @@
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
+#include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
@@ -111,6 +112,8 @@ void FSETUP(int32_t& step) {
 
 namespace {
 
+constexpr int32_t kGraphicsNeeded = 115;
+
 bool fraction(float value) { return value >= 0.0F && value <= 1.0F; }
 
 }  // namespace
@@ -119,7 +122,15 @@ void WSETUP(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("imsyntax/WSETUP");
     WindowRequest& request = forms_command_record().window;
     switch (step) {
-        case 1: request = WindowRequest{}; break;
+        case 1:
+            // The graph's class lets this command through in terminal mode,
+            // where there is no screen to put a window on.
+            if ((QRYMOD() & 1) == 0) {
+                refuse_command(61, kGraphicsNeeded);
+                return;
+            }
+            request = WindowRequest{};
+            break;
         case 2: {
             int32_t status = 0;
             FDFWIN(request.title, request.x, request.y, request.width, request.height, 0, status);

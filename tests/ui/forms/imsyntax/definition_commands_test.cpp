@@ -3,12 +3,16 @@
 // form defined, replaced or refused, its attributes, names and positions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/sources/file_manager.h"
+#include "language/macro/engine/run_state.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "module/krvact/command_dispatch.h"
@@ -239,6 +243,69 @@ TEST_F(DefinitionCommands, AnAbsolutePositionIsTakenInTheFrameBeingDefined) {
     EXPECT_EQ(forms_command_record().position, (std::array<float, 2>{1.0F, 1.0F}));
     EXPECT_EQ(lines("EXIT\nEXIT"), "");
     EXPECT_FALSE(FQST52());
+}
+
+TEST_F(DefinitionCommands, TerminalModeRefusesTheFormsCommands) {
+    SETMOD(0);
+    for (const char* line : {"SETUP FORM !!X DIALOG", "SETUP WINDOW 'T'"}) {
+        const std::string errors = lines(line);
+        EXPECT_NE(errors.find("(61,115)"), std::string::npos) << line << ": " << errors;
+    }
+    EXPECT_FALSE(FQST52());
+    EXPECT_EQ(form_named("X"), 0);
+    EXPECT_EQ(forms_command_record().window.title, "ZOVAN Application");
+}
+
+// Form files from a private macro library, as FLDFRM reads them.
+class FormFiles : public DefinitionCommands {
+protected:
+    void SetUp() override {
+        DefinitionCommands::SetUp();
+        lib_ = dir_.path() / "lib";
+        std::filesystem::create_directories(lib_);
+        setenv("ZEKLIB", lib_.c_str(), 1);
+        ASSERT_TRUE(zek_need_scope());
+    }
+    void TearDown() override {
+        unsetenv("ZEKLIB");
+        ::testing::internal::CaptureStderr();
+        zek_file_manager().reloadIndex();
+        ::testing::internal::GetCapturedStderr();
+        DefinitionCommands::TearDown();
+    }
+    void library_file(const std::string& name, const std::string& text) {
+        write_whole_file(lib_ / name, text);
+        std::filesystem::remove(lib_ / "zek.index");
+        ::testing::internal::CaptureStderr();
+        zek_file_manager().reloadIndex();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+
+    TempDir dir_;
+    std::filesystem::path lib_;
+};
+
+TEST_F(FormFiles, AMalformedLineAbandonsItsDefinitionAndKeepsTheFormsBefore) {
+    library_file("good.zekfrm", "SETUP FORM !!GOOD DIALOG\nTITLE 'Good'\nFRAME .box\nEXIT\nEXIT\n");
+    library_file("bad.zekfrm", "SETUP FORM !!BAD DIALOG\nTITLE 'Bad'\nPATH SIDEWAYS\nEXIT\n");
+    library_file("cut.zekfrm", "SETUP FORM !!CUT\nFRAME .box\nTITLE 'Cut'\n");
+    const int32_t good = FLDFRM("GOOD");
+    ASSERT_NE(good, 0);
+    EXPECT_EQ(reported_lines(), "");
+    for (const char* name : {"BAD", "CUT"}) {
+        EXPECT_EQ(FLDFRM(name), 0) << name;
+        EXPECT_FALSE(FQST52()) << name << ": the definition is not left open";
+        EXPECT_EQ(form_named(name), 0) << name;
+    }
+    const std::string errors = reported_lines();
+    EXPECT_NE(errors.find("(47,15)"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
+    EXPECT_EQ(form_named("GOOD"), good);
+    EXPECT_EQ(FQFTTL(good), "Good");
+    EXPECT_NE(VFGNAM(good, "BOX"), 0);
+    // The next definition opens.
+    EXPECT_EQ(lines("SETUP FORM !!NEXT\nEXIT"), "");
+    EXPECT_NE(form_named("NEXT"), 0);
 }
 
 }  // namespace
