@@ -180,7 +180,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBBTN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -191,7 +190,6 @@ void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
-void FDFBTN(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::BUTTON, 18, 10, gadget); }
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, kPlainStrings, gadget);
 }
@@ -254,7 +252,6 @@ void FZUPLS(int32_t /*list*/) {}
 void FZPSEL(int32_t /*selector*/) {}
 void FZUTPI(int32_t /*pane*/) {}
 void FZUPRG(int32_t /*group*/) {}
-void FSGBTV(int32_t /*button*/, bool /*state*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 void V3DLPU() {}
@@ -270,9 +267,6 @@ void FRTTPV(int32_t /*pane*/) {}
 int32_t FZFITX(int32_t field, std::string_view text, bool /*check*/) {
     HPUTS1(field, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
     return 0;
-}
-void FZSBTV(int32_t button, std::string_view text) {
-    HPUTS1(button, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));

@@ -192,6 +192,14 @@ TEST_F(FrameGadget, WordsAndMembersOfANewFrame) {
         FZFNDY(dictionary, static_cast<int32_t>(std::string_view(name).size()), name, found, p, value);
         EXPECT_EQ(found, present) << name;
     }
+    // TYPE is the frame type, read-only.
+    bool found = false;
+    int32_t p = 0;
+    int32_t value = 0;
+    FZFNDY(dictionary, 4, "TYPE", found, p, value);
+    std::array<int32_t, 5> codes{};
+    ASSERT_EQ(FZGDYB(dictionary, p, codes), dictionary_entry::MEMBER);
+    EXPECT_EQ(codes, (std::array<int32_t, 5>{1, 0, 0, frame_word::TYPE, 0}));
     // The gaps of the first placement are the frame's.
     FADFRM(frame);
     VFAUTO(1, 3.0F);
