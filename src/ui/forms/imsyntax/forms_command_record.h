@@ -86,6 +86,9 @@ struct FormsCommandRecord {
 
     // ---- The kind's own parts.
     int32_t frame_type = 0;
+    int32_t button_type = 4;
+    int32_t button_mode = 0;
+    std::string button_form;
 };
 
 FormsCommandRecord& forms_command_record();

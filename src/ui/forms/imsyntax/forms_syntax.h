@@ -32,5 +32,6 @@ void VSHAP(int32_t& step);
 
 // ---- Gadget commands.
 void FFRAME(int32_t& step);
+void FBUTN(int32_t& step);
 
 }  // namespace krv

@@ -21,10 +21,12 @@
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/forms/input_modes.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmframe/frame_gadget.h"
 #include "ui/gadgets/gadget_kinds.h"
 
@@ -245,6 +247,38 @@ TEST_F(DefinitionCommands, AnAbsolutePositionIsTakenInTheFrameBeingDefined) {
     EXPECT_FALSE(FQST52());
 }
 
+TEST_F(DefinitionCommands, ButtonsTakeTheirNameAsTagAndTheFormOneOkButton) {
+    ASSERT_EQ(lines("SETUP FORM !!B DIALOG\nBUTTON .apply APPLY CALLBACK '$P applied'\n"
+                    "BUTTON .ok OK 'Done' CALLBACK '$P ok'"), "");
+    const std::string errors = lines("BUTTON .again OK CALLBACK '$P again'");
+    EXPECT_NE(errors.find("(61,586)"), std::string::npos) << errors;
+    ASSERT_EQ(lines("BUTTON .more FORM !!CHILD TOGGLE\nEXIT"), "");
+    const int32_t form = form_named("B");
+    const int32_t apply = VFGNAM(form, "APPLY");
+    const int32_t ok = VFGNAM(form, "OK");
+    ASSERT_NE(apply, 0);
+    ASSERT_NE(ok, 0);
+    EXPECT_EQ(string_of(apply, gadget_string::TAG), "APPLY");
+    EXPECT_EQ(string_of(ok, gadget_string::TAG), "Done");
+    EXPECT_EQ(HGETI1(apply, button_word::TYPE), button_type::kApply);
+    EXPECT_EQ(HGETI1(form, form_word::OK_BUTTON), ok) << "the first OK button stays the form's";
+    const int32_t more = VFGNAM(form, "MORE");
+    EXPECT_EQ(string_of(more, button_string::CALLED_FORM), "CHILD");
+    EXPECT_EQ(HGETI1(more, button_word::MODE), 1);
+}
+
+TEST_F(DefinitionCommands, AFrameGrowsAroundTheButtonInIt) {
+    ASSERT_EQ(lines("SETUP FORM !!BOXED\nFRAME .box 'Box'\nBUTTON .ok 'OK'\nEXIT\nEXIT"), "");
+    const int32_t form = form_named("BOXED");
+    const int32_t frame = VFGNAM(form, "BOX");
+    const int32_t button = VFGNAM(form, "OK");
+    EXPECT_EQ(FQGFRT(frame), frame_type::kPlain);
+    EXPECT_FLOAT_EQ(HGETRF(button, gadget_word::X), 1.0F);
+    EXPECT_FLOAT_EQ(HGETRF(button, gadget_word::Y), 1.125F);
+    EXPECT_FLOAT_EQ(HGETRF(frame, gadget_word::WIDTH), 6.0F);
+    EXPECT_FLOAT_EQ(HGETRF(frame, gadget_word::HEIGHT), 3.0F);
+}
+
 TEST_F(DefinitionCommands, TerminalModeRefusesTheFormsCommands) {
     SETMOD(0);
     for (const char* line : {"SETUP FORM !!X DIALOG", "SETUP WINDOW 'T'"}) {
@@ -306,6 +340,24 @@ TEST_F(FormFiles, AMalformedLineAbandonsItsDefinitionAndKeepsTheFormsBefore) {
     // The next definition opens.
     EXPECT_EQ(lines("SETUP FORM !!NEXT\nEXIT"), "");
     EXPECT_NE(form_named("NEXT"), 0);
+}
+
+TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
+    for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
+        library_file(entry.path().filename().string(), read_whole_file(entry.path()));
+    }
+    const int32_t top = FLDFRM("TOP");
+    const int32_t child = FLDFRM("CHILD");
+    EXPECT_EQ(reported_lines(), "");
+    ASSERT_NE(top, 0);
+    ASSERT_NE(child, 0);
+    EXPECT_EQ(string_of(VFGNAM(top, "MORE"), button_string::CALLED_FORM), "CHILD");
+    for (const int32_t form : {top, child}) {
+        EXPECT_EQ(HGETI1(form, form_word::OK_BUTTON), VFGNAM(form, "OK"));
+        EXPECT_FALSE(VFXBLK(form));
+    }
+    EXPECT_EQ(string_of(top, form_string::OK), "$P top ok");
+    EXPECT_EQ(string_of(child, form_string::OK), "$P child ok");
 }
 
 }  // namespace
