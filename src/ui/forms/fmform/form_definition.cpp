@@ -6,7 +6,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "support/narrow.h"
-#include "ui/forms/blocking_forms.h"
+#include "ui/forms/fmform/form_display.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -120,7 +120,7 @@ void abandon_form_definition() {
     const int32_t form = definition_layout().form;
     FZSPOP(record.context_stack);
     record.definition_state = kDefinitionIdle;
-    VUKILL(form);
+    VUKILL(form, false);
 }
 
 }  // namespace krv

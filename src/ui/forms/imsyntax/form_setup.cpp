@@ -12,7 +12,7 @@
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
-#include "ui/forms/blocking_forms.h"
+#include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -48,7 +48,7 @@ void start_form(FormsCommandRecord& record) {
             forms_command_error(forms_command_message::kNotReplaceable, name, true);
             return;
         }
-        VUKILL(existing);
+        VUKILL(existing, false);
     }
     int32_t form = 0;
     FDFFRM(name, form);
