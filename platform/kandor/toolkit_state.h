@@ -48,6 +48,7 @@ struct ToolkitState {
     ErrorHandler error_handler = nullptr;
     bool started = false;
     bool colours_started = false;
+    int32_t colour_failure = 0;  // CTQERR's code of the last refused redefinition
     int32_t bells = 0;
     // Test hooks.
     bool refuse_start = false;
