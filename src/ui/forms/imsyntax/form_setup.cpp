@@ -17,6 +17,7 @@
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmposition/application_window.h"
+#include "ui/forms/imcolours/colours.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/forms/input_modes.h"
@@ -89,7 +90,12 @@ void FSETUP(int32_t& step) {
         case 6: FSFSZE(form, record.form_width, TKVALR()); break;
         case 7: FSFNOQ(form); break;
         case 8: finish_form(record); break;
-        case 9: VFCOLR(form, record.colour); break;
+        case 9:
+            // BACKGROUND names its colour through COLNO, which keeps it as
+            // the colour chosen; it is the colour field from here on.
+            record.colour = UQCOLN();
+            VFCOLR(form, record.colour);
+            break;
         case 10:
             if (!record.type_given) VFDOCM(form, record.keep_state);
             break;

@@ -45,6 +45,19 @@ struct WindowRequest {
     float height = 0.7F;
 };
 
+// The parts of the text field command; width, type code and type name are
+// not reset by its start.
+struct TextFieldParts {
+    int32_t width = 0;
+    int32_t echo = 1;
+    int32_t scroll = 132;
+    std::string format;
+    std::string type_name;
+    int32_t type_code = 0;
+    float low = 0.0F;
+    float high = 0.0F;
+};
+
 struct FormsCommandRecord {
     std::string form_name;
     std::string gadget_name;
@@ -89,6 +102,7 @@ struct FormsCommandRecord {
     int32_t button_type = 4;
     int32_t button_mode = 0;
     std::string button_form;
+    TextFieldParts text;
 };
 
 FormsCommandRecord& forms_command_record();

@@ -14,6 +14,7 @@ namespace krv {
 void FSETUP(int32_t& step);
 void WSETUP(int32_t& step);
 void FORM(int32_t& step);
+void FTRACK(int32_t& step);
 void FMIXNM(int32_t& step);
 void FUNAME(int32_t& step);
 void XYPOS(int32_t& step);
@@ -22,6 +23,7 @@ void XYPOS(int32_t& step);
 void FGTAG(int32_t& step);
 void FGCTRL(int32_t& step);
 void FGANDO(int32_t& step);
+void FGCOL(int32_t& step);
 void FGTIP(int32_t& step);
 void FGCBK(int32_t& step);
 void FCBTY(int32_t& step);
@@ -33,5 +35,6 @@ void VSHAP(int32_t& step);
 // ---- Gadget commands.
 void FFRAME(int32_t& step);
 void FBUTN(int32_t& step);
+void FTEXT(int32_t& step);
 
 }  // namespace krv

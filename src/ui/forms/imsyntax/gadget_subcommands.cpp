@@ -8,6 +8,7 @@
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/imcolours/colours.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/forms/imvshape/view_shape.h"
@@ -35,6 +36,8 @@ float on_edge(int32_t edge, float low, float high) {
 void FGTAG(int32_t& /*step*/) { forms_command_record().tag = command_text(); }
 
 void FGCTRL(int32_t& /*step*/) { forms_command_record().controlled = 1; }
+
+void FGCOL(int32_t& /*step*/) { forms_command_record().colour = UQCOLN(); }
 
 void FGTIP(int32_t& /*step*/) { forms_command_record().tooltip = command_text(); }
 

@@ -28,6 +28,7 @@
 #include "ui/forms/input_modes.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmframe/frame_gadget.h"
+#include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
@@ -279,6 +280,31 @@ TEST_F(DefinitionCommands, AFrameGrowsAroundTheButtonInIt) {
     EXPECT_FLOAT_EQ(HGETRF(frame, gadget_word::HEIGHT), 3.0F);
 }
 
+TEST_F(DefinitionCommands, TextFieldsKeepWidthAndTypeForTheNextAndCodedOnesIgnoreControl) {
+    ASSERT_EQ(lines("SETUP FORM !!T\nTEXT .pass 'Password' WIDTH 12 NOECHO SCROLL 40 IS STRING CONTROLLED\n"
+                    "TEXT .again CONTROLLED CODE WORD\nTEXT .next IS BOOLEAN\nEXIT"), "");
+    const int32_t form = form_named("T");
+    const int32_t pass = VFGNAM(form, "PASS");
+    const int32_t again = VFGNAM(form, "AGAIN");
+    const int32_t next = VFGNAM(form, "NEXT");
+    EXPECT_EQ(HGETI1(pass, text_word::ECHO), 0);
+    EXPECT_EQ(HGETI1(pass, text_word::SCROLL), 40);
+    EXPECT_EQ(HGETI1(pass, gadget_word::CONTROLLED), 1);
+    EXPECT_EQ(HGETI1(again, gadget_word::CONTROLLED), 0) << "a coded field takes no controlled flag";
+    EXPECT_EQ(HGETI1(again, text_word::WIDTH), 12) << "the width carries over";
+    EXPECT_EQ(HGETI1(again, text_word::ECHO), 1);
+    EXPECT_EQ(FQGFTY(again), text_code::WORD);
+    EXPECT_EQ(string_of(next, text_string::DATATYPE), "BOOLEAN");
+    EXPECT_EQ(HGETI1(next, text_word::WIDTH), 12);
+}
+
+TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {
+    ASSERT_EQ(lines("SETUP FORM !!TR"), "");
+    EXPECT_NE(lines("TRACK ''").find("(61,103)"), std::string::npos);
+    EXPECT_EQ(lines("TRACK 'CE' CALL '$P moved'\nEXIT"), "");
+    EXPECT_EQ(string_of(form_named("TR"), form_string::AUTO), "$P moved");
+}
+
 TEST_F(DefinitionCommands, TerminalModeRefusesTheFormsCommands) {
     SETMOD(0);
     for (const char* line : {"SETUP FORM !!X DIALOG", "SETUP WINDOW 'T'"}) {
@@ -358,6 +384,22 @@ TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
     }
     EXPECT_EQ(string_of(top, form_string::OK), "$P top ok");
     EXPECT_EQ(string_of(child, form_string::OK), "$P child ok");
+
+    const int32_t demo = FLDFRM("DEMO");
+    EXPECT_EQ(reported_lines(), "");
+    ASSERT_NE(demo, 0);
+    const int32_t length = VFGNAM(demo, "LENGTH");
+    const int32_t count = VFGNAM(demo, "COUNT");
+    ASSERT_NE(length, 0);
+    ASSERT_NE(count, 0);
+    EXPECT_EQ(FQGFRA(length), VFGNAM(demo, "VALUES"));
+    EXPECT_EQ(string_of(length, text_string::DATATYPE), "REAL");
+    EXPECT_EQ(HGETI1(length, text_word::WIDTH), 10);
+    EXPECT_EQ(FQGFTY(count), text_code::INTEGER);
+    EXPECT_FLOAT_EQ(HGETRF(count, text_word::LOWER), 1.0F);
+    EXPECT_FLOAT_EQ(HGETRF(count, text_word::UPPER), 10.0F);
+    for (const char* button : {"APPLY", "OK", "CANCEL"}) EXPECT_NE(VFGNAM(demo, button), 0) << button;
+    EXPECT_EQ(string_of(demo, form_string::AUTO), "$P demo tracked");
 }
 
 }  // namespace
