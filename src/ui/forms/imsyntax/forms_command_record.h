@@ -103,6 +103,10 @@ struct FormsCommandRecord {
     int32_t button_mode = 0;
     std::string button_form;
     TextFieldParts text;
+    std::string on_value = "ON";
+    std::string off_value = "OFF";
+    std::string paragraph_text;
+    std::string paragraph_file;
 };
 
 FormsCommandRecord& forms_command_record();

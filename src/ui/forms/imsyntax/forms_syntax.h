@@ -36,5 +36,7 @@ void VSHAP(int32_t& step);
 void FFRAME(int32_t& step);
 void FBUTN(int32_t& step);
 void FTEXT(int32_t& step);
+void FTOGL(int32_t& step);
+void FPARA(int32_t& step);
 
 }  // namespace krv

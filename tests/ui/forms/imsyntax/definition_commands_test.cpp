@@ -18,6 +18,7 @@
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
+#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
@@ -296,6 +297,25 @@ TEST_F(DefinitionCommands, TextFieldsKeepWidthAndTypeForTheNextAndCodedOnesIgnor
     EXPECT_EQ(FQGFTY(again), text_code::WORD);
     EXPECT_EQ(string_of(next, text_string::DATATYPE), "BOOLEAN");
     EXPECT_EQ(HGETI1(next, text_word::WIDTH), 12);
+}
+
+TEST_F(DefinitionCommands, TogglesAndParagraphsTakeTheirDefaults) {
+    ASSERT_EQ(lines("SETUP FORM !!TP\nTOGGLE .plain\nTOGGLE .yes ON 'Y' OFF 'N' 'Yes'\n"
+                    "PARAGRAPH .note TEXT 'Hello'\nPARAGRAPH .wide TEXT 'Hi' WIDTH 9\nEXIT"), "");
+    const int32_t form = form_named("TP");
+    const int32_t plain = VFGNAM(form, "PLAIN");
+    const int32_t yes = VFGNAM(form, "YES");
+    EXPECT_EQ(string_of(plain, gadget_string::TAG), "") << "a toggle shows no tag by default";
+    EXPECT_EQ(string_of(plain, gadget_string::ON_VALUE), "ON");
+    EXPECT_EQ(string_of(plain, gadget_string::OFF_VALUE), "OFF");
+    EXPECT_EQ(string_of(plain, gadget_string::VALUE), "OFF");
+    EXPECT_EQ(string_of(yes, gadget_string::ON_VALUE), "Y");
+    EXPECT_EQ(string_of(yes, gadget_string::VALUE), "N");
+    EXPECT_EQ(string_of(yes, gadget_string::TAG), "Yes");
+    const int32_t note = VFGNAM(form, "NOTE");
+    EXPECT_EQ(string_of(note, gadget_string::VALUE), "Hello");
+    EXPECT_EQ(blocking_forms().paragraph_sizes[note], (std::pair<float, float>{5.0F, 1.0F}));
+    EXPECT_EQ(blocking_forms().paragraph_sizes[VFGNAM(form, "WIDE")], (std::pair<float, float>{9.0F, 1.0F}));
 }
 
 TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {

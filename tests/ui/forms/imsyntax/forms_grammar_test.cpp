@@ -175,6 +175,14 @@ TEST_F(FormsGrammar, GadgetCommandsAndSubCommands) {
                    "<WORD>TEXT <PTNAME>T GNAME/8 FTEXT/1 <WORD>CODE <WORD>INTEGER FTEXT/25 FTEXT/29", ""}},
         {"FTEXT", {"TEXT .t CODE BORE",
                    "<WORD>TEXT <PTNAME>T GNAME/8 FTEXT/1 <WORD>CODE <WORD>BORE FTEXT/26 FTEXT/29", ""}},
+        {"FTOGL", {"TOGGLE .t ON 'a' OFF 'b' 'Tag'",
+                   "<WORD>TOGGLE <PTNAME>T GNAME/8 FTOGL/1 <WORD>ON <TEXT>a FTOGL/3 <WORD>OFF <TEXT>b FTOGL/2 "
+                   "<TEXT>Tag FGTAG/1 FTOGL/4", ""}},
+        {"FPARA", {"PARAGRAPH .p TEXT 'a'",
+                   "<WORD>PARAGRAPH <PTNAME>P GNAME/8 FPARA/1 <WORD>TEXT <TEXT>a FPARA/2 FPARA/3", ""}},
+        {"FPARA", {"PARAGRAPH .p PIXMAP /p.png COLOUR 2",
+                   "<WORD>PARAGRAPH <PTNAME>P GNAME/8 FPARA/1 <WORD>PIXMAP FPARA/5 <NAME>/p.png FPARA/4 "
+                   "<WORD>COLOUR VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 COLNO/1 FGCOL/1 FPARA/3", ""}},
         {"FTRACK", {"TRACK 'CE' CALL 'x'",
                    "<WORD>TRACK <TEXT>CE FTRACK/1 <WORD>CALL <TEXT>x FTRACK/2", ""}},
         {"FGCOL", {"COLOUR 5",
