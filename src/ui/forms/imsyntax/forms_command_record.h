@@ -107,6 +107,7 @@ struct FormsCommandRecord {
     std::string off_value = "OFF";
     std::string paragraph_text;
     std::string paragraph_file;
+    int32_t radio_group = 0;  // the old-style group open for its toggles
 };
 
 FormsCommandRecord& forms_command_record();

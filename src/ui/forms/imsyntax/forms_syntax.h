@@ -38,5 +38,6 @@ void FBUTN(int32_t& step);
 void FTEXT(int32_t& step);
 void FTOGL(int32_t& step);
 void FPARA(int32_t& step);
+void FRDIO(int32_t& step);
 
 }  // namespace krv

@@ -15,6 +15,7 @@
 #include "language/macro/engine/run_state.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/fmutils/forms_walks.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
@@ -316,6 +317,15 @@ TEST_F(DefinitionCommands, TogglesAndParagraphsTakeTheirDefaults) {
     EXPECT_EQ(string_of(note, gadget_string::VALUE), "Hello");
     EXPECT_EQ(blocking_forms().paragraph_sizes[note], (std::pair<float, float>{5.0F, 1.0F}));
     EXPECT_EQ(blocking_forms().paragraph_sizes[VFGNAM(form, "WIDE")], (std::pair<float, float>{9.0F, 1.0F}));
+}
+
+TEST_F(DefinitionCommands, ARadioGroupTakesTheTogglesOfItsLines) {
+    ASSERT_EQ(lines("SETUP FORM !!R\nRADIO\nTOGGLE .a 'A'\nTOGGLE .b 'B'\nEXIT\nEXIT"), "");
+    const int32_t form = form_named("R");
+    int32_t group = 0;
+    ASSERT_EQ(FZNXGD(form, forms_kind::RADIO, group), forms_kind::RADIO);
+    for (const char* toggle : {"A", "B"}) EXPECT_NE(VFGNAM(form, toggle), 0) << toggle;
+    EXPECT_EQ(forms_command_record().radio_group, 0);
 }
 
 TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {

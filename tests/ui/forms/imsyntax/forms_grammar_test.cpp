@@ -183,6 +183,8 @@ TEST_F(FormsGrammar, GadgetCommandsAndSubCommands) {
         {"FPARA", {"PARAGRAPH .p PIXMAP /p.png COLOUR 2",
                    "<WORD>PARAGRAPH <PTNAME>P GNAME/8 FPARA/1 <WORD>PIXMAP FPARA/5 <NAME>/p.png FPARA/4 "
                    "<WORD>COLOUR VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 COLNO/1 FGCOL/1 FPARA/3", ""}},
+        {"FRDIO", {"RADIO",
+                   "<WORD>RADIO FRDIO/1 <NEWLINE>", ""}},
         {"FTRACK", {"TRACK 'CE' CALL 'x'",
                    "<WORD>TRACK <TEXT>CE FTRACK/1 <WORD>CALL <TEXT>x FTRACK/2", ""}},
         {"FGCOL", {"COLOUR 5",
