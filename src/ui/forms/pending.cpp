@@ -284,3 +284,13 @@ void FDSFRM(std::string_view name, int32_t& status) {
 }
 
 }  // namespace krv
+
+// ---- On-line help ----------------------------------------------------------------------
+// Until the help entries are built, asking for help does nothing.
+#include "ui/forms/forms_help.h"
+
+namespace krv {
+
+void FMHHLP(int32_t /*gadget*/, int32_t /*code*/) {}
+
+}  // namespace krv
