@@ -39,12 +39,7 @@ void FZBBTN(int32_t gadget, int32_t& status) {
         kandor::UIABTN(parent, gadget, std::string_view(name.data(), static_cast<std::size_t>(length)), x, y, tag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;
-    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
-        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
-    }
-    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
-        kandor::UISTIN(widget, widget_property::DOCKING, dock);
-    }
+    set_widget_placement(gadget, widget);
     if (const int32_t colour = HGETI1(gadget, gadget_word::COLOUR); colour > 0) {
         kandor::UISTIN(widget, widget_property::COLOUR, colour);
     }

@@ -35,12 +35,7 @@ void FZBFRA(int32_t gadget, int32_t& status) {
                                           y, width, height, tag, flag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;
-    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
-        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
-    }
-    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
-        kandor::UISTIN(widget, widget_property::DOCKING, dock);
-    }
+    set_widget_placement(gadget, widget);
     if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
     if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
     if (HGETI1(gadget, gadget_word::CONTROLLED) == 1) FZGCOR(gadget);
