@@ -186,7 +186,6 @@ void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTPN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
