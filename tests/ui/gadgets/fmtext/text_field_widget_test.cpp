@@ -94,5 +94,37 @@ TEST_F(TextFieldWidget, ANoEchoFieldIsCheckedOnEveryActivation) {
     EXPECT_NE(FUSTXT(field, 0), 0) << "checked although never modified";
 }
 
+TEST_F(TextFieldWidget, AFormsModifiedFieldsAreCheckedInOrder) {
+    const int32_t field = built_field(text_code::INTEGER);
+    const int32_t form = HGETI1(field, gadget_word::CONTAINER);
+    int32_t second = 0;
+    FDFTXT(form, "G", second);
+    FSGFTY(second, text_code::WORD);
+    int32_t status = -1;
+    FZBTEX(second, status);
+    type_text(field, "5");
+    type_text(second, "two words");
+    int32_t list = 0;
+    HCRTEL(forms_record().main_area, 1, 0, list);
+    HPUTI1(list, 1, form);
+    int32_t result = 0;
+    FZVTFF(list, result);
+    EXPECT_NE(result, 0) << "the second field fails";
+    EXPECT_EQ(HGETI1(field, text_word::MODIFIED), 0) << "the first passed and is done";
+    EXPECT_EQ(colour_of(field), kFieldColour);
+    EXPECT_EQ(colour_of(second), kFieldInErrorColour);
+    type_text(second, "ONE");
+    FZVTFM(form, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(string_of(second, gadget_string::VALUE), "ONE");
+    // A form that is not on screen is not checked.
+    HPUTI1(form, form_word::WINDOW, 0);
+    HPUTI1(second, text_word::MODIFIED, 1);
+    static_cast<void>(kandor::UISTCH(widget_of(second), widget_text::VALUE, "two words"));
+    FZVTFM(form, result);
+    EXPECT_EQ(result, 0);
+    HDLTEL(list);
+}
+
 }  // namespace
 }  // namespace krv::testing
