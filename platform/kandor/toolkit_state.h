@@ -2,6 +2,8 @@
 // The toolkit's one record: its widgets, its settings, the screen, the
 // started flags and the test hooks. Internal to platform/kandor/.
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/widgets.h"
 
 namespace kandor {
@@ -37,6 +40,16 @@ struct Widget {
     std::optional<gdi::Raster> pixmap;
 };
 
+// An event waiting in the queue; prepare puts its details into the widget
+// just before it is handed on.
+struct QueuedEvent {
+    int32_t target = 0;
+    bool identifier = false;  // the target passes as it is, not as a widget
+    int32_t code = 0;
+    EventDetails details;
+    std::function<void()> prepare;
+};
+
 struct ToolkitState {
     std::map<int32_t, Widget> widgets;
     std::vector<int32_t> windows;  // top-level widgets in creation order
@@ -50,6 +63,14 @@ struct ToolkitState {
     bool colours_started = false;
     int32_t colour_failure = 0;  // CTQERR's code of the last refused redefinition
     int32_t bells = 0;
+    // The event loop.
+    MainCallback main_callback = nullptr;
+    ExceptionHandler exception_handler = nullptr;
+    std::deque<QueuedEvent> queue;
+    std::vector<bool> waits_ended;  // one per running wait, innermost last
+    std::map<int32_t, int64_t> timers;  // widget -> when it fires
+    int64_t clock = 0;
+    std::function<void()> wait_failure_hook;
     // Test hooks.
     bool refuse_start = false;
     bool refuse_colour_table = false;

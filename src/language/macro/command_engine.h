@@ -54,6 +54,9 @@ void ZEKABN();
 // request back from the topmost scope that has one.
 void ZEKSUS();
 void ZEKRES();
+// Marks the running macro as waiting for a form shown in wait mode (a
+// stand-in in pending.cpp until the main loop resumes it).
+void ZEKWAT();
 // The current scope drops the rest of the current line's records and puts
 // the graph interpreter back to the start of the line.
 void ZEKSKP();

@@ -68,3 +68,14 @@ void VARID(int32_t& step) {
 }
 
 }  // namespace krv
+
+// ---- Waiting for a form --------------------------------------------------------------
+// Until the main loop holds a macro while its blocking form is up, the
+// macro goes on at once.
+#include "language/macro/command_engine.h"
+
+namespace krv {
+
+void ZEKWAT() {}
+
+}  // namespace krv

@@ -1,6 +1,6 @@
 #pragma once
-// Showing a blocking form by name and waiting for its answer, deleting a
-// form, and the settings of button types and paragraph sizes.
+// Showing a blocking form by name and waiting for its answer, and the
+// settings of button types and paragraph sizes.
 // Implemented in pending.cpp: until the event loop runs, a blocking show is
 // answered at once and kept in a record that callers' tests read.
 #include <cstdint>
@@ -23,8 +23,6 @@ void FSGPSZ(int32_t paragraph, float width, float height);
 // cancel state (VUXCAN) tells whether it was cancelled. Status 1 when there
 // is no form of that name.
 void FDSFRM(std::string_view name, int32_t& status);
-// Deletes the form with its gadgets and its object.
-void VUKILL(int32_t form);
 
 // What the blocking shows answered. A show takes the first queued answer
 // (true: cancelled); with none queued, the first show of a form is closed

@@ -56,17 +56,6 @@ void mf_clear_alpha(std::string_view /*name*/) {}
 
 }  // namespace krv
 
-// ---- Tracked names ---------------------------------------------------------------
-// No form exists before the forms layer starts graphics, so no form tracks
-// anything.
-#include "ui/forms/tracked_names.h"
-
-namespace krv {
-
-void FCHTKA(std::string_view /*name*/, int32_t /*length*/) {}
-
-}  // namespace krv
-
 // ---- Interaction manager start --------------------------------------------------
 // There is no user-interface toolkit here: the interaction manager starts in
 // terminal form whatever is asked, and the pieces it would set up before it
@@ -87,17 +76,6 @@ void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
 }
-
-}  // namespace krv
-
-// ---- Deferred forms update ---------------------------------------------------------
-// No form exists before the forms layer starts graphics: there is nothing to
-// update.
-#include "ui/forms/forms_update.h"
-
-namespace krv {
-
-void FZXUPD() {}
 
 }  // namespace krv
 
@@ -185,12 +163,15 @@ void FMSTRT(int32_t& done) {
 
 // ---- Forms initialisation -------------------------------------------------------------
 // Until the interaction manager starts the forms layer, its initialisation
-// makes the store only: areas, roots, the forms record, the event packet and
-// the information texts; no system forms, objects or picture.
+// makes the store only: areas, roots, the forms record, the event packet, the
+// callback and tracking elements and the information texts; no system forms,
+// objects or picture.
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fminit/forms_init.h"
+#include "ui/forms/fmtrack/tracking.h"
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -236,6 +217,8 @@ void VUINIT() {
     FZEVCR();
     constexpr std::string_view kStackName = "current forms";
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
+    FZSCBK();
+    FZTKIN();
     reset_information_texts(record);
 }
 
@@ -246,132 +229,6 @@ void VUINIT() {
 namespace krv {
 
 void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
-
-}  // namespace krv
-
-// ---- Showing, hiding and killing forms ---------------------------------------------------
-// Until form display is built, a show is its build: the request is recorded
-// and completed without the INIT callback, parents or blocking; a hide
-// unmaps the window and frees the slot; a kill destroys every form's window,
-// element and object.
-#include <utility>
-
-#include "language/macro/macro_variables.h"
-#include "platform/kandor/toolkit_calls.h"
-#include "ui/forms/fmform/form_building.h"
-#include "ui/forms/fmform/form_display.h"
-#include "ui/forms/fmform/form_words.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmposition/application_window.h"
-
-namespace krv {
-namespace {
-
-struct ShowRequest {
-    int32_t form = 0;
-    int32_t parent = 0;
-};
-
-ShowRequest& show_request() {
-    static ShowRequest request;
-    return request;
-}
-
-bool is_application_client(int32_t window) {
-    const int32_t application = forms_record().application_window;
-    return window != 0 && application != 0 && forms_word(application, appwin_word::DIALOG_BAR) == window;
-}
-
-void hide(int32_t form, bool restore) {
-    if (!is_form_element(form) || HGETI1(form, form_word::SLOT) == 0) return;
-    const int32_t window = HGETI1(form, form_word::WINDOW);
-    if (window != 0 && !is_application_client(window)) kandor::UISTIN(window, widget_property::MAPPED, 0);
-    if (restore) VFINRS(form, kRestoreValues);
-    VUFDEL(form, 0);
-    HPUTI1(form, form_word::PARENT, 0);
-}
-
-}  // namespace
-
-int32_t FCHFDS(int32_t form, int32_t /*mode*/, int32_t parent, int32_t /*gadget*/) {
-    if (forms_word(form, form_word::SLOT) != 0) return -1;
-    show_request() = {form, parent};
-    forms_record().definition_state = kDefinitionShowPending;
-    return 0;
-}
-
-int32_t FZSHOW() {
-    const ShowRequest request = std::exchange(show_request(), ShowRequest{});
-    forms_record().definition_state = kDefinitionIdle;
-    if (!is_form_element(request.form)) return 0;
-    HPUTI1(request.form, form_word::PARENT, request.parent);
-    VFINRS(request.form, kSaveValues);
-    VFBUIL(request.form);
-    VUFREE(request.form);
-    return 0;
-}
-
-void FHDFRM(int32_t form, bool restore) { hide(form, restore); }
-
-void FCNFRM(int32_t form, bool restore) { hide(form, restore); }
-
-namespace {
-
-// The form's window, object and element go; the caller has taken it off
-// the list of forms.
-void destroy_form(int32_t form) {
-    FormsRecord& record = forms_record();
-    VUFDEL(form, 0);
-    const int32_t window = HGETI1(form, form_word::WINDOW);
-    if (window != 0 && !is_application_client(window)) kandor::UIDEST(window);
-    const int32_t token = HGETI1(form, form_word::TOKEN);
-    if (token != 0) {
-        ZEKRLS(token);
-        ZEKDVT(token);
-    }
-    if (record.main_form == form) record.main_form = 0;
-    FZDLEL(form);
-}
-
-}  // namespace
-
-void FZKILL(bool /*all*/) {
-    const int32_t root = forms_record().forms_root;
-    if (!HQEXST(root)) return;
-    while (HQLNIR(root) > 0) {
-        const int32_t form = HGETI1(root, HQLNIR(root));
-        HEXTIR(root, HQLNIR(root), -1);
-        if (is_form_element(form)) destroy_form(form);
-    }
-}
-
-void VUKILL(int32_t form) {
-    const int32_t root = forms_record().forms_root;
-    if (!is_form_element(form) || !HQEXST(root)) return;
-    for (int32_t i = HQLNIR(root); i >= 1; --i) {
-        if (HGETI1(root, i) == form) HEXTIR(root, i, -1);
-    }
-    destroy_form(form);
-}
-
-int32_t VUFREE(int32_t form) {
-    const int32_t table = forms_record().shown_forms;
-    if (!is_form_element(form) || !HQEXST(table)) return 0;
-    const int32_t slots = HQLNIR(table);
-    int32_t slot = 1;
-    while (slot <= slots && HGETI1(table, slot) != 0) ++slot;
-    HPUTI1(table, slot, form);
-    HPUTI1(form, form_word::SLOT, slot);
-    return slot;
-}
-
-void VUFDEL(int32_t form, int32_t slot) {
-    const int32_t table = forms_record().shown_forms;
-    if (!HQEXST(table)) return;
-    if (slot == 0) slot = forms_word(form, form_word::SLOT);
-    if (slot >= 1 && slot <= HQLNIR(table)) HPUTI1(table, slot, 0);
-    if (is_form_element(form)) HPUTI1(form, form_word::SLOT, 0);
-}
 
 }  // namespace krv
 

@@ -1,7 +1,7 @@
 #pragma once
 // Names that forms track: a form that tracks a name is refreshed at the next
 // update after the name was marked as changed.
-// Implemented in pending.cpp.
+// Implemented in fmtrack/tracking.cpp.
 #include <cstdint>
 #include <string_view>
 

@@ -31,6 +31,7 @@
 #include "system/text/text_toolkit.h"
 #include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmgadget/gadget_values.h"
 
 namespace krv {
@@ -556,7 +557,7 @@ bool picked_component(Reference& component) {
 
 void delete_form() {
     ChooseRecord& record = choose_record();
-    if (record.form != 0) VUKILL(record.form);
+    if (record.form != 0) VUKILL(record.form, false);
     record.form = 0;
 }
 

@@ -46,4 +46,7 @@ inline int32_t form_of_element(int32_t element) {
 // True when the handle names a live form.
 inline bool is_form_element(int32_t element) { return HQEXST(element) && HQTYPE(element) == forms_kind::FORM; }
 
+// True when the form is on screen (it has a slot of the shown-forms table).
+inline bool is_form_on_screen(int32_t form) { return is_form_element(form) && HGETI1(form, form_word::SLOT) != 0; }
+
 }  // namespace krv

@@ -44,7 +44,7 @@ inline constexpr int32_t FIELD_EDITED = 18;
 namespace widget_property {
 enum : int32_t {
     MAPPED_HEIGHT = 7, VALUE = 10, SENSITIVE = 11, MODAL = 12, COLOUR = 14, MAPPED = 19, EDITED = 25,
-    RAISED = 32, FOCUS = 33, POSITION = 37, SIZE = 38, MAXIMISED = 100, DOCKING = 113, ANCHOR = 114,
+    RAISED = 32, FOCUS = 33, POSITION = 37, SIZE = 38, ICONIFIED = 80, MAXIMISED = 100, DOCKING = 113, ANCHOR = 114,
 };
 }
 namespace widget_text {

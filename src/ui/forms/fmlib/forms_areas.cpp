@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -37,6 +39,15 @@ void forms_store_end() {
 
 bool forms_has_word(int32_t element, int32_t word) {
     return word >= 1 && HQEXST(element) && HQLNIR(element) >= word;
+}
+
+int32_t forms_word_position(int32_t element, int32_t value, int32_t first) {
+    if (!HQEXST(element)) return 0;
+    const int32_t count = HQLNIR(element);
+    for (int32_t i = std::max(first, 1); i <= count; ++i) {
+        if (HGETI1(element, i) == value) return i;
+    }
+    return 0;
 }
 
 int32_t forms_word(int32_t element, int32_t word) {

@@ -43,6 +43,14 @@ inline constexpr int32_t kFormsGuardArmed = 230'488;
 inline constexpr int32_t kInformationTextCount = 7;
 inline constexpr std::size_t kInformationTextLength = 256;
 
+// The show request recorded by the check and completed by the show.
+struct PendingShow {
+    int32_t form = 0;
+    int32_t parent = 0;
+    int32_t mode = 0;
+    int32_t gadget = 0;
+};
+
 struct FormsRecord {
     int32_t guard = kFormsGuardArmed;
     int32_t main_area = 0;
@@ -70,6 +78,7 @@ struct FormsRecord {
     int32_t system_object = 0;
     int32_t definition_state = kDefinitionIdle;
     int32_t blocking_state = kNoBlockingForm;
+    PendingShow pending_show{};
     bool deferred_update = false;
     int32_t greying_state = -1;
     int32_t bell = -1;

@@ -56,6 +56,9 @@ void FZELPK(int32_t element, int32_t& form, int32_t& owner);
 bool forms_has_word(int32_t element, int32_t word);
 // Word `word` of the element, 0 when the element is dead or shorter.
 int32_t forms_word(int32_t element, int32_t word);
+// The first of the element's words from `first` on that holds value (0: none
+// there, or the element is dead).
+int32_t forms_word_position(int32_t element, int32_t value, int32_t first);
 // String `index` of the element as stored; empty when the element is dead
 // or has fewer strings.
 std::string forms_string(int32_t element, int32_t index);

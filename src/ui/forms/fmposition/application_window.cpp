@@ -114,4 +114,9 @@ void FAPTTL(std::string_view title) {
     if (main != 0) kandor::UISTCH(main, kandor::property::kLabel, title);
 }
 
+bool is_application_client(int32_t window) {
+    const int32_t application = forms_record().application_window;
+    return window != 0 && application != 0 && forms_word(application, appwin_word::DIALOG_BAR) == window;
+}
+
 }  // namespace krv

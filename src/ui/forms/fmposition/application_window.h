@@ -30,6 +30,9 @@ void FDFWIN(std::string_view title, float x, float y, float width, float height,
 void FAPWIN();
 // Builds its main window with the three bars.
 void FZBWIN();
+// True when the window is the application window's client (its dialog bar),
+// which holds the main form and is never unmapped or destroyed with it.
+bool is_application_client(int32_t window);
 // Destroys the main window; words 6 to 9 become 0.
 void FZDWIN();
 void FAPTTL(std::string_view title);
