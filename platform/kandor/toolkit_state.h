@@ -63,6 +63,7 @@ struct ToolkitState {
     ErrorHandler error_handler = nullptr;
     bool started = false;
     bool colours_started = false;
+    int32_t colour_failure = 0;  // CTQERR's code of the last refused redefinition
     int32_t bells = 0;
     // The event loop.
     MainCallback main_callback = nullptr;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <span>
 
+#include "language/values/pline_operands.h"
+
 namespace krv {
 
 inline constexpr int32_t kPpointCodeWords = 500;
@@ -48,5 +50,12 @@ PpointCompileRecord& ppoint_compile();
 void PPGTST(std::span<int32_t> block, int32_t& kind, int32_t& status);
 // An empty buffer with nothing compiled (260).
 void PPAINI();
+
+// The last p-point phrase evaluated at once: the p-point number and the
+// element it names (with the current identification's tube switch).
+void PPGTPP(int32_t& number, std::span<int32_t, 2> element, int32_t& type, int32_t& status);
+// The last p-line phrase evaluated at once: the request of the p-line it
+// names (pline_operands.h).
+void PPGTL2(std::span<int32_t, kPlineRequestWords> request, int32_t& status);
 
 }  // namespace krv

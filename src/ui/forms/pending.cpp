@@ -72,8 +72,6 @@ void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*m
 
 void mf_install_request_drivers() {}
 
-void CLINI() {}
-
 void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;

@@ -175,7 +175,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -195,7 +194,6 @@ void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
 void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
     make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
 }
-void FDFTXT(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXT, 23, 9, gadget); }
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
 }
@@ -254,15 +252,7 @@ void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
 void VAARNG(int32_t /*window*/) {}
 void FUP2VW(int32_t /*view*/, int32_t /*mode*/) {}
 
-void FQGFTX(int32_t field, std::string& text, int32_t& status) {
-    text = forms_string(field, gadget_string::VALUE);
-    status = 0;
-}
 void FRTTPV(int32_t /*pane*/) {}
-int32_t FZFITX(int32_t field, std::string_view text, bool /*check*/) {
-    HPUTS1(field, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
-    return 0;
-}
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }

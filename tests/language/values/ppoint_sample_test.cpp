@@ -207,9 +207,11 @@ int ppoint_description_checks() {
     describe(Ppoint(7).number(2).of("/EL2"));
     QUMODE(2);
     describe(Ppoint(7).number(2).of("/EL2"));
-    // A failure leaves the buffer as it was too.
+    // A failure leaves the buffer as it was too: an element that cannot be
+    // found, and a p-point none of whose values can be read.
     QADCHN("kept");
     describe(Ppoint(7).number(2).of("/NOSUCH"));
+    describe(Ppoint(7).number(9).of("/EL2"));
     // An attribute of the p-point, and a bolting value that bolting cannot
     // answer yet.
     EXINIE();
@@ -250,7 +252,7 @@ TEST_F(PpointsOnAbc, TheDescriptionHasALineAPartWhenLabelledAndOneLineOtherwise)
     const std::size_t line_end = out.find('\n', unlabelled);
     EXPECT_EQ(out.substr(line_end, 14), "\nbuffer kept\n[") << out;
     EXPECT_EQ(out.substr(line_end - 4, 4), " BWD") << out;
-    EXPECT_NE(out.find("[109] \nbuffer kept\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[109] \nbuffer kept\n[0] Ppoint 9 /EL2\nbuffer kept\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bore 0 50.0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bolt diameter 201\n"), std::string::npos) << out;
     // An element that cannot be found gives its status with the value.
@@ -289,6 +291,23 @@ int ppoint_pline_checks() {
     request("form 12", pline({2, 0}, 12));
     request("unknown item", pline({99}));
     request("nearest point", pline({35}));
+    // THRU E PI and NEAR E THRU E PI: read in the frame of /EL2's owner and
+    // carried into /EL2's own system, which stands at E 1000.
+    const auto line = [](std::string_view label, std::initializer_list<int32_t> items) {
+        std::array<int32_t, kPlineRequestWords> r{};
+        int32_t status = -1;
+        PLEVST(pline(items), r, status);
+        namespace w = pline_request;
+        const auto real = [&r](std::size_t at) { return std::bit_cast<float>(r[at]); };
+        std::printf("%s: %d (%.4f %.4f %.4f) (%.1f %.1f %.1f) | %s\n", std::string(label).c_str(), status,
+                    real(w::kLinePosition), real(w::kLinePosition + 1), real(w::kLinePosition + 2),
+                    real(w::kLineDirection), real(w::kLineDirection + 1), real(w::kLineDirection + 2),
+                    here().c_str());
+    };
+    line("thru", {37, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
+    line("near", {34, 6, 5, 2, 21, 11, 61, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
+    // A position where the direction belongs.
+    line("near a position", {34, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71, 10, 5, 1, 31, 11, 3, 1, 111, 61, 71});
     return 0;
 }
 
@@ -307,7 +326,10 @@ TEST_F(PpointsOnAbc, PlineBlocksDecodeIntoTheirRequest) {
               "form 12: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               "unknown item: 259 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
               // The p-line vectors are not served yet.
-              "nearest point: 132 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n")
+              "nearest point: 132 end 1 point " + y + " from-end 0 distance 0.0 proportion 0.00 | /EL2\n"
+              "thru: 0 (-996.8584 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
+              "near: 0 (-996.8584 0.0000 0.0000) (1.0 0.0 0.0) | /EL2\n"
+              "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n")
         << outcome.err;
 }
 

@@ -52,7 +52,7 @@ TEST_F(Callbacks, TheElementKeepsTextKindAndArgumentAndTheScratchCopyIsTakenOut)
     FDFCBK(form, callback);
     ASSERT_NE(callback, 0);
     int32_t owner = 0;
-    EXPECT_TRUE(HQTREE(callback, 7, owner));
+    EXPECT_TRUE(HQTREE(callback, forms_tree::kParent, owner));
     EXPECT_EQ(owner, form);
     std::string text;
     int32_t length = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/kandor/widgets.h"
@@ -146,6 +147,29 @@ TEST_F(FormDisplay, HidingTakesTheDescendantsDeepestFirstAndRunsTheirCallbacks) 
     FHDFRM(block, false);
     EXPECT_EQ(state(), kNoBlockingForm);
     EXPECT_EQ(FCHFHD(top), 0);
+}
+
+TEST_F(FormDisplay, OutputBoundToAHiddenFormsWindowGoesBackToTheDefaultWindow) {
+    const int32_t form = make_form("O");
+    const int32_t requests = add_gadget(form, forms_kind::ALPHA, "REQ");
+    const int32_t commands = add_gadget(form, forms_kind::ALPHA, "COM");
+    const int32_t other = make_form("E");
+    const int32_t elsewhere = add_gadget(other, forms_kind::ALPHA, "OUT");
+    const int32_t both = add_gadget(other, forms_kind::ALPHA, "BOTH");
+    FormsRecord& record = forms_record();
+    // (default window, request window, command window, and the two after the hide)
+    for (const auto& [fallback, request, command, request_after, command_after] :
+         {std::tuple{both, requests, elsewhere, both, elsewhere}, std::tuple{both, elsewhere, commands, elsewhere, both},
+          std::tuple{commands, requests, commands, 0, 0}}) {
+        record.both_window = fallback;
+        ASSERT_EQ(show(form), 0);
+        record.request_window = request;
+        record.command_window = command;
+        FHDFRM(form, false);
+        EXPECT_EQ(record.request_window, request_after);
+        EXPECT_EQ(record.command_window, command_after);
+    }
+    record.request_window = record.command_window = record.both_window = 0;
 }
 
 TEST_F(FormDisplay, TheWaitEndsWhenTheWaitingFormIsHidden) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "language/expressions/code_stream.h"
 #include "language/expressions/evaluation_stacks.h"
@@ -24,53 +25,88 @@ namespace tp = text_priority;
 
 constexpr int32_t kTooFewTexts = 453;
 
+// The texts of an operator's operands, read in place in the pool: valid
+// until the next push.
 struct Piece {
-    std::string text;
+    std::string_view text;
     int32_t priority = 0;
 };
 
-Piece pop() {
-    Piece p;
-    int32_t length = 0;
-    EXPOTX(p.text, length, p.priority);
-    return p;
+// Takes the top n texts off the stack, the deepest first; false (and 425)
+// when there are fewer.
+bool take(std::span<Piece> pieces) {
+    PrinterStackRecord& p = printer_stack();
+    const auto n = static_cast<int32_t>(pieces.size());
+    if (p.count < n) {
+        stop_printing(kDamagedEvaluation);
+        return false;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const PrinterEntry& e = p.entries[static_cast<std::size_t>(p.count - n + i)];
+        pieces[static_cast<std::size_t>(i)] = {
+            std::string_view(p.pool.data() + e.start, static_cast<std::size_t>(e.length)), e.priority};
+    }
+    p.count -= n;
+    p.used = p.count == 0 ? 0 : pieces[0].text.data() - p.pool.data();
+    return true;
 }
 
-void push(std::string text, int32_t priority) {
-    if (text.size() > kPrinterTextCharacters) text.resize(kPrinterTextCharacters);
-    EXPUTX(text, priority);
-}
+// An operator's text put together outside the pool, cut at the longest
+// working text, then pushed.
+class Composer {
+public:
+    // The buffer is written before it is read: it is not cleared.
+    Composer() {}  // NOLINT(modernize-use-equals-default): = default would zero the buffer
+    Composer& add(std::string_view piece) {
+        const std::size_t room = buffer_.size() - size_;
+        const std::size_t n = std::min(room, piece.size());
+        std::copy_n(piece.data(), n, buffer_.data() + size_);
+        size_ += n;
+        return *this;
+    }
+    // The operand, in brackets when its priority is below the bound.
+    Composer& operand(const Piece& piece, int32_t below) {
+        if (piece.priority >= below) return add(piece.text);
+        return add("( ").add(piece.text).add(" )");
+    }
+    Composer& drop(std::size_t n) {
+        size_ -= std::min(size_, n);
+        return *this;
+    }
+    std::string_view text() const { return {buffer_.data(), size_}; }
+    void push(int32_t priority) const { EXPUTX(text(), priority); }
 
-// The operand's text, in brackets when its priority is below the bound.
-std::string operand_text(Piece p, int32_t below) {
-    if (p.priority < below) EXBRA(p.text);
-    return std::move(p.text);
-}
+private:
+    std::array<char, kPrinterTextCharacters> buffer_;
+    std::size_t size_ = 0;
+};
+
+void push(std::string_view text, int32_t priority) { Composer().add(text).push(priority); }
 
 // left op right: brackets round the left one below left_below, round the
 // right one below right_below.
 void binary(std::string_view op, int32_t priority, int32_t left_below, int32_t right_below) {
-    Piece right = pop();
-    Piece left = pop();
-    if (printing_stopped()) return;
-    push(operand_text(std::move(left), left_below) + std::string(op) + operand_text(std::move(right), right_below),
-         priority);
+    std::array<Piece, 2> pieces;
+    if (!take(pieces)) return;
+    Composer().operand(pieces[0], left_below).add(op).operand(pieces[1], right_below).push(priority);
 }
 
 void unary(std::string_view op, int32_t priority, int32_t below) {
-    Piece operand = pop();
-    if (printing_stopped()) return;
-    push(std::string(op) + operand_text(std::move(operand), below), priority);
+    std::array<Piece, 1> pieces;
+    if (!take(pieces)) return;
+    Composer().add(op).operand(pieces[0], below).push(priority);
 }
 
 void between_text(std::string_view op) {
-    Piece b = pop();
-    Piece a = pop();
-    Piece x = pop();
-    if (printing_stopped()) return;
-    push(operand_text(std::move(x), tp::kComparison) + std::string(op) + operand_text(std::move(a), tp::kComparison) +
-             " AND " + operand_text(std::move(b), tp::kComparison),
-         tp::kComparison);
+    std::array<Piece, 3> pieces;
+    if (!take(pieces)) return;
+    Composer()
+        .operand(pieces[0], tp::kComparison)
+        .add(op)
+        .operand(pieces[1], tp::kComparison)
+        .add(" AND ")
+        .operand(pieces[2], tp::kComparison)
+        .push(tp::kComparison);
 }
 
 // ---- Function forms ---------------------------------------------------------------
@@ -100,36 +136,42 @@ int32_t function_operands(int32_t opcode) {
 
 // NAME ( a , b ): nested MAX and MIN of their own kind print as one list.
 void function_form(int32_t opcode, int32_t operands) {
-    std::array<std::string, 6> texts;
-    for (int32_t i = operands - 1; i >= 0; --i) texts[static_cast<std::size_t>(i)] = pop().text;
-    if (printing_stopped()) return;
-    const std::string name(find_opcode(opcode)->name);
-    std::string text = opcode == op::kDistconvert ? name + "( " : name + " ( ";
-    std::string& first = texts[0];
-    if ((opcode == op::kMax || opcode == op::kMin) && first.starts_with(name + " ( ") && first.size() >= 8) {
+    std::array<Piece, 6> all;
+    const std::span<Piece> pieces = std::span<Piece>(all).first(static_cast<std::size_t>(operands));
+    if (!take(pieces)) return;
+    const std::string_view name = find_opcode(opcode)->name;
+    Composer text;
+    text.add(name).add(opcode == op::kDistconvert ? "( " : " ( ");
+    std::string_view& first = pieces[0].text;
+    if ((opcode == op::kMax || opcode == op::kMin) && first.size() >= 8 && first.starts_with(name) &&
+        first.substr(name.size()).starts_with(" ( ")) {
         first = first.substr(6, first.size() - 8);
     }
-    for (int32_t i = 0; i < operands; ++i) {
-        if (i > 0) text += " , ";
-        text += texts[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) text.add(" , ");
+        text.add(pieces[i].text);
     }
-    push(text + " )", tp::kOperand);
+    text.add(" )").push(tp::kOperand);
 }
 
 // VVAL, VLOG and VTEXT of a variable, and of an element of an array
 // variable; DEF and UNDEF of an element.
 void variable_access(int32_t opcode) {
-    if (opcode >= op::kVval && opcode <= op::kVtext) return unary(std::string(find_opcode(opcode)->name) + " ", tp::kOperand, 0);
+    const std::string_view name = find_opcode(opcode)->name;
+    if (opcode >= op::kVval && opcode <= op::kVtext) {
+        std::array<Piece, 1> variable;
+        if (!take(variable)) return;
+        return Composer().add(name).add(" ").add(variable[0].text).push(tp::kOperand);
+    }
     const int32_t operands = function_operands(opcode);
     if (operands > 0) return function_form(opcode, operands);
-    Piece index = pop();
-    Piece variable = pop();
-    if (printing_stopped()) return;
-    const std::string name(find_opcode(opcode)->name);
+    std::array<Piece, 2> pieces;  // the variable, the index
+    if (!take(pieces)) return;
     if (opcode == op::kDefIndexed || opcode == op::kUndefIndexed) {
-        return push(name + " ( " + variable.text + " ( " + index.text + " ))", tp::kOperand);
+        return Composer().add(name).add(" ( ").add(pieces[0].text).add(" ( ").add(pieces[1].text).add(" ))").push(
+            tp::kOperand);
     }
-    push(name + " " + variable.text + "(" + index.text + " )", tp::kOperand);
+    Composer().add(name).add(" ").add(pieces[0].text).add("(").add(pieces[1].text).add(" )").push(tp::kOperand);
 }
 
 // ---- Set tests and stack operations -------------------------------------------------
@@ -138,47 +180,48 @@ void set_test(int32_t opcode) {
     switch (opcode) {
         case op::kInsetRealStart:
         case op::kInsetTextStart: {
-            Piece x = pop();
-            if (printing_stopped()) return;
-            return push(operand_text(std::move(x), tp::kComparison) + " INSET ( ", tp::kComparison);
+            std::array<Piece, 1> x;
+            if (!take(x)) return;
+            return Composer().operand(x[0], tp::kComparison).add(" INSET ( ").push(tp::kComparison);
         }
         case op::kInsetRealMember:
         case op::kInsetTextMember: {
-            Piece member = pop();
-            Piece running = pop();
-            if (printing_stopped()) return;
-            return push(running.text + member.text + " , ", tp::kComparison);
+            std::array<Piece, 2> pieces;  // the running text, the member
+            if (!take(pieces)) return;
+            return Composer().add(pieces[0].text).add(pieces[1].text).add(" , ").push(tp::kComparison);
         }
         default: {
-            Piece running = pop();
-            if (printing_stopped()) return;
-            running.text.resize(running.text.size() >= 3 ? running.text.size() - 3 : 0);
-            return push(running.text + " )", tp::kComparison);
+            std::array<Piece, 1> running;
+            if (!take(running)) return;
+            return Composer().add(running[0].text).drop(3).add(" )").push(tp::kComparison);
         }
     }
 }
 
+// The texts are copied out before any is pushed again: pushing writes over
+// the pool they were read from.
 void stack_operation(int32_t opcode) {
+    if (opcode == op::kRotate && printer_stack().count < 3) return stop_printing(kTooFewTexts);
+    const std::size_t n = opcode == op::kDuplicate ? 1 : opcode == op::kSwap ? 2 : 3;
+    std::array<Piece, 3> all;
+    const std::span<Piece> pieces = std::span<Piece>(all).first(n);
+    if (!take(pieces)) return;
+    std::array<std::string, 3> texts;
+    for (std::size_t i = 0; i < n; ++i) texts[i] = pieces[i].text;
+    const auto again = [&](std::size_t i) { push(texts[i], pieces[i].priority); };
     if (opcode == op::kDuplicate) {
-        Piece p = pop();
-        if (printing_stopped()) return;
-        push(p.text, p.priority);
-        return push(p.text, p.priority);
+        again(0);
+        return again(0);
     }
     if (opcode == op::kSwap) {
-        Piece a = pop();
-        Piece b = pop();
-        if (printing_stopped()) return;
-        push(a.text, a.priority);
-        return push(b.text, b.priority);
+        again(1);
+        return again(0);
     }
-    if (printer_stack().count < 3) return stop_printing(kTooFewTexts);
-    Piece a = pop();
-    Piece b = pop();
-    Piece c = pop();
-    push(b.text, b.priority);
-    push(a.text, a.priority);
-    push(c.text, c.priority);
+    // The deepest of the three (c) moves to the top: a, b, c from the top
+    // come back as b, a, c.
+    again(1);
+    again(2);
+    again(0);
 }
 
 // ---- Constant operands ------------------------------------------------------------
@@ -187,21 +230,26 @@ void value_text(std::span<const int32_t> code, int32_t& position) {
     std::span<const int32_t> block;
     if (!stream_block(code, position, block)) return stop_printing(kDamagedEvaluation);
     position += static_cast<int32_t>(block.size());
-    std::array<char, kPrinterTextCharacters> field{};
+    // Most numbers are short: a small field first, the whole room only for a
+    // text that fills it (the printer pads the field it is given).
+    constexpr std::size_t kShortValue = 128;
+    std::array<char, kPrinterTextCharacters> field;
     int32_t length = 0;
     int32_t status = 0;
-    VLRTXT(block, field, length, status);
+    VLRTXT(block, std::span<char>(field).first(kShortValue), length, status);
+    if (status == 0 && length == static_cast<int32_t>(kShortValue)) VLRTXT(block, field, length, status);
     if (status != 0) return stop_printing(status);
-    push(std::string(field.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, field.size()))),
+    push(std::string_view(field.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, field.size()))),
          tp::kOperand);
 }
 
 // The characters as written in the source: quotes doubled, a multibyte
 // language's characters in their escapes.
 std::string quoted(std::span<const int32_t> characters) {
-    std::array<int32_t, 2 * kPrinterTextCharacters> internal{};
+    std::vector<int32_t> internal;
     std::span<const int32_t> text = characters;
     if (multibyte_edition()) {
+        internal.resize(2 * kPrinterTextCharacters);
         text = std::span<const int32_t>(internal).first(static_cast<std::size_t>(CHMB6T(characters, internal)));
     }
     std::string doubled;
@@ -261,6 +309,15 @@ void operand(std::span<const int32_t> code, int32_t& position, int32_t opcode) {
     }
 }
 
+std::string_view comparison_word(int32_t opcode) {
+    switch ((opcode - op::kGtReal) / 2) {
+        case 0: return " GT ";
+        case 1: return " LT ";
+        case 2: return " GE ";
+        default: return " LE ";
+    }
+}
+
 void print_opcode(std::span<const int32_t> code, int32_t& position, int32_t opcode) {
     const int32_t family = opcode_family(opcode);
     if (family == 4) return binary(" EQ ", tp::kComparison, tp::kComparison, tp::kComparison);
@@ -278,8 +335,7 @@ void print_opcode(std::span<const int32_t> code, int32_t& position, int32_t opco
         case 6:
             if (opcode == op::kBetween) return between_text(" BETWEEN ");
             if (opcode == op::kStrictBetween) return between_text(" SBETWEEN ");
-            return binary(" " + std::string(find_opcode(opcode)->name) + " ", tp::kComparison, tp::kComparison,
-                          tp::kComparison);
+            return binary(comparison_word(opcode), tp::kComparison, tp::kComparison, tp::kComparison);
         case 7: return set_test(opcode);
         case 8:
             switch (opcode) {
@@ -295,10 +351,9 @@ void print_opcode(std::span<const int32_t> code, int32_t& position, int32_t opco
     }
     if (opcode == op::kConcatenate) return binary(" + ", tp::kOperand, 0, 0);
     if (opcode == op::kComp) {
-        Piece right = pop();
-        Piece left = pop();
-        if (printing_stopped()) return;
-        return push("COMP " + left.text + " OF " + right.text, tp::kOperand);
+        std::array<Piece, 2> pieces;
+        if (!take(pieces)) return;
+        return Composer().add("COMP ").add(pieces[0].text).add(" OF ").add(pieces[1].text).push(tp::kOperand);
     }
     const int32_t operands = function_operands(opcode);
     if (operands == 0) return stop_printing(kDamagedEvaluation);
@@ -332,21 +387,23 @@ void EXRTXT(std::span<const int32_t> code, std::span<char> text, int32_t& used, 
         print_opcode(stream, position, opcode);
         if (static_cast<std::size_t>(position) > stream.size()) break;
     }
-    std::string whole;
-    if (s.error == 0) {
-        whole = pop().text;
-        if (printer_stack().count != 0) stop_printing(kDamagedEvaluation);
-    }
+    // The one text left, in brackets, into the field before the pool is
+    // given back.
+    std::array<Piece, 1> whole;
+    if (s.error == 0 && take(whole) && printer_stack().count != 0) stop_printing(kDamagedEvaluation);
     status = s.error;
+    used = 0;
+    if (status == 0) {
+        Composer framed;
+        framed.add("( ").add(whole[0].text).add(" )");
+        const std::string_view written = framed.text();
+        used = static_cast<int32_t>(std::min(written.size(), text.size()));
+        std::copy_n(written.begin(), used, text.begin());
+    }
+    std::fill(text.begin() + used, text.end(), ' ');
     s.error = outer_error;
     if (outer) printer_stack() = *outer;
     else EXINIT();
-    std::fill(text.begin(), text.end(), ' ');
-    used = 0;
-    if (status != 0) return;
-    EXBRA(whole);
-    used = static_cast<int32_t>(std::min(whole.size(), std::min(text.size(), kPrinterTextCharacters)));
-    std::copy_n(whole.begin(), used, text.begin());
 }
 
 }  // namespace krv

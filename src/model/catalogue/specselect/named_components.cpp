@@ -129,7 +129,7 @@ void SHORTC(std::span<const int32_t, 2> element, int32_t type, std::span<const i
     take_component(element, type, component);
 }
 
-void RESELQ(std::span<const int32_t, 2> element, int32_t type) {
+void RESELQ(std::span<const int32_t, 2> element, int32_t /*type*/) {
     using namespace named_components;
     const ChooseRecord& record = choose_record();
     const DB_StackGuard kept;
@@ -174,7 +174,6 @@ void RESELQ(std::span<const int32_t, 2> element, int32_t type) {
             }
         }
         if (owner_type == catalogue_names::kSpecification) return;
-        (void)type;
     }
     db_clear_error();
     MRSREF(1, element);

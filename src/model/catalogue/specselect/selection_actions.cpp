@@ -137,11 +137,7 @@ void SELTY(int32_t& step) {
         case 6: target = {piping || piping_further, piping_further ? kHeadTubeReference : kTubeReference}; break;
         case 7: target = {hanger || hanger_further, hanger_further ? kHeadRodReference : kRodReference}; break;
         case 8:
-            if (piping || hanger) {
-                if (piping && hanger) break;
-                SSETKY(kSpecReference, kFollowOn);
-                return;
-            }
+            if (piping || hanger) return SSETKY(kSpecReference, kFollowOn);
             target = {piping_further || hanger_further, piping_further ? kHeadTubeReference : kHeadRodReference};
             break;
         default: return unknown_step();

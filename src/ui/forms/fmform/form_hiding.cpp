@@ -15,6 +15,7 @@
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -43,11 +44,10 @@ void hide_and_report(int32_t form, bool restore, int32_t string) {
 }
 
 // Request or command output bound to the window goes back to the default
-// window (none when it is the default).
-void give_back(int32_t window, int32_t& current, std::string_view channel) {
+// window, or to none when that goes off the screen with it.
+void give_back(int32_t window, int32_t fallback, int32_t& current, std::string_view channel) {
     if (current != window) return;
-    const int32_t fallback = forms_record().both_window;
-    current = fallback == window ? 0 : fallback;
+    current = fallback;
     if (current != 0) VUSTIO(current, channel);
 }
 
@@ -140,9 +140,12 @@ void FZFRIO(int32_t form) {
     FormsRecord& record = forms_record();
     bool flag = false;
     int32_t alpha = 0;
+    int32_t owner = 0;
+    const bool default_goes = HQEXST(record.both_window) && HQTREE(record.both_window, forms_tree::kParent, owner) && owner == form;
+    const int32_t fallback = default_goes ? 0 : record.both_window;
     for (FZNXMB(form, forms_kind::ALPHA, flag, alpha); alpha != 0; FZNXMB(form, forms_kind::ALPHA, flag, alpha)) {
-        give_back(alpha, record.request_window, "RQUEST");
-        give_back(alpha, record.command_window, "COMMANDS");
+        give_back(alpha, fallback, record.request_window, "RQUEST");
+        give_back(alpha, fallback, record.command_window, "COMMANDS");
     }
 }
 

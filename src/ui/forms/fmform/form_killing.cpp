@@ -18,6 +18,7 @@
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmtrack/tracking.h"
 #include "ui/forms/fmutils/forms_diagnostics.h"
@@ -26,7 +27,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kOwnerRelation = 7;
 // The macro-language objects of an input mode.
 constexpr std::array<int32_t, 2> kInputModeObjects{4, 5};
 
@@ -56,8 +56,9 @@ void drop_selectors(int32_t form) {
     const int32_t root = forms_record().selectors_root;
     if (!HQEXST(root)) return;
     for (int32_t i = HQLNIR(root); i >= 1; --i) {
+        const int32_t entry = HGETI1(root, i);
         int32_t owner = 0;
-        if (HQTREE(HGETI1(root, i), kOwnerRelation, owner) && owner == form) HEXTIR(root, i, -1);
+        if (HQEXST(entry) && HQTREE(entry, forms_tree::kParent, owner) && owner == form) HEXTIR(root, i, -1);
     }
 }
 

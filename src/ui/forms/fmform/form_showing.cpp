@@ -16,6 +16,7 @@
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmposition/form_extents.h"
 
 namespace krv {
@@ -60,7 +61,7 @@ void current_parent(int32_t& parent, int32_t& gadget) {
     const int32_t kind = HQTYPE(gadget);
     if (kind == forms_kind::CYCLEITEM) {
         int32_t owner = 0;
-        gadget = HQTREE(gadget, 7, owner) ? owner : 0;
+        gadget = HQTREE(gadget, forms_tree::kParent, owner) ? owner : 0;
     } else if (kind > kLastPlacingKind) {
         gadget = 0;
     }

@@ -1,0 +1,45 @@
+// P-points typed into krvhost on a fresh sample project: compiled from the
+// phrase and evaluated in expressions, in the frame of the current
+// element's owner; a p-point that cannot be read, a joint whose bolting is
+// not known and an element that cannot be found each print their message.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class PpointValuesOnTheSample : public ::testing::Test {
+protected:
+    SampleProject project;
+};
+
+TEST_F(PpointValuesOnTheSample, PpointAttributesAreTheirValuesInExpressions) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Exchange exchange{
+        {"/Z1", "/Z1\n"},
+        // /EL2 turns 45 degrees: its leave p-point lies back along the bend.
+        {"Q (PP 2 OF /EL2 PPOS)", "PPOS E 985mm N 15mm U 0mm\n"},
+        {"Q (PP 2 OF /EL2 PDIR)", "PDIR W 45 N\n"},
+        {"Q (PP 2 OF /EL2 PPBO)", "PPBO 50mm\n"},
+        // The reducer is arrived at by its p-point 2, its small end.
+        {"Q (PA OF /R1 PPBO)", "PPBO 50mm\n"},
+        {"/EL2", "/EL2\n"},
+        {"Q (PL PPCO)", "PPCO BWD\n"},
+        {"Q (PP 9 PPOS)", "(2,201)   Attribute PPOS of ELBO /EL2 cannot be read\n In line 11 of Command/Form Input\n"
+                          "Q (PP 9 PPOS)\n"},
+        {"Q (PP 2 BOLT 1 BDIA)", "(2,201)   Attribute BBDIA of ELBO /EL2 cannot be read\n"
+                                 " In line 12 of Command/Form Input\nQ (PP 2 BOLT 1 BDIA)\n"},
+        {"Q (PP 2 OF /NOSUCH PPBO)", "(2,109)   /NOSUCH cannot be found\n In line 13 of Command/Form Input\n"
+                                     "Q (PP 2 OF /NOSUCH PPBO)\n"},
+        {"Q NAME", "NAME /EL2\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
+}  // namespace
+}  // namespace krv::testing
