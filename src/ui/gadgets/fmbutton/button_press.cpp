@@ -1,6 +1,7 @@
-// A press of a button: the form and the forms shown from it validated,
-// hidden and called back as the button's type says, the button's own
-// callback, and the form it calls shown after everything else.
+// A press of a button: the text fields of the form and the forms shown from
+// it checked, those forms hidden and called back as the button's type says,
+// the button's own callback, and the form it calls shown after everything
+// else.
 #include <string>
 
 #include "graphics/managers/graphics_objects.h"
@@ -22,6 +23,7 @@
 #include "ui/forms/forms_help.h"
 #include "ui/forms/forms_update.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
+#include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
@@ -63,6 +65,12 @@ int32_t press(int32_t button, int32_t form, int32_t chain, std::string_view reas
     if (FZCHOZ(form)) kandor::UISPND();
     int32_t held = 0;
     const int32_t called = called_form(button, held);
+    // CANCEL and RESET take back what was typed: there is nothing to check.
+    if (type != button_type::kCancel && type != button_type::kReset) {
+        int32_t invalid = 0;
+        FZVTFF(chain, invalid);
+        if (invalid != 0) return invalid;
+    }
     int32_t parent = form;
     int32_t at_gadget = button;
     switch (type) {

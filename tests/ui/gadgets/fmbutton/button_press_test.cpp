@@ -15,6 +15,7 @@
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/shown_forms_fixture.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
+#include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
@@ -131,6 +132,41 @@ TEST_F(ButtonPress, AFailedCallbackEndsThePressAndAMissingCalledFormIsReportedAf
     EXPECT_EQ(error_pair(lost), (std::pair<int32_t, int32_t>{61, 123}));
     // The callbacks of the press ran before the report.
     EXPECT_EQ(number("N"), 5.0);
+}
+
+TEST_F(ButtonPress, AnInvalidTextFieldStopsOkButNotCancel) {
+    run("!!RAN = 0");
+    int32_t form = 0;
+    FDFFRM("V", form);
+    FSFCBK(form, "OK", "!!RAN = 1");
+    FSFCBK(form, "CANCEL", "!!RAN = 2");
+    const int32_t field = FDFGAD(form, "COUNT", forms_kind::TEXT);
+    FSGFTY(field, text_code::INTEGER);
+    FSGFWI(field, 5);
+    FSGPSN(field, kAutomaticPosition, kAutomaticPosition);
+    FFIGDT(field);
+    for (const auto& [name, type] : {std::pair{"OK", button_type::kOk}, std::pair{"CANCEL", button_type::kCancel}}) {
+        const int32_t button = FDFGAD(form, name, forms_kind::BUTTON);
+        int32_t result = 0;
+        FSGBTP(button, type, "", result);
+        FSGPSN(button, kAutomaticPosition, kAutomaticPosition);
+        FFIGDT(button);
+    }
+    int32_t result = -1;
+    FFIFRM(form, result);
+    show(form);
+    static_cast<void>(kandor::UISTCH(forms_word(field, gadget_word::WIDGET), widget_text::VALUE, "7a"));
+    HPUTI1(field, text_word::MODIFIED, 1);
+    ::testing::internal::CaptureStdout();
+    const int32_t refused = FUSBTN(gadget(form, "OK"), 4);
+    static_cast<void>(::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(error_pair(refused), (std::pair<int32_t, int32_t>{61, 573}));
+    EXPECT_NE(forms_word(form, form_word::SLOT), 0);
+    EXPECT_EQ(number("RAN"), 0.0);
+    // CANCEL checks nothing.
+    EXPECT_EQ(FUSBTN(gadget(form, "CANCEL"), 4), 0);
+    EXPECT_EQ(forms_word(form, form_word::SLOT), 0);
+    EXPECT_EQ(number("RAN"), 2.0);
 }
 
 TEST_F(ButtonPress, ResetAndApplyMoveValuesBetweenCurrentAndSaved) {
