@@ -8,6 +8,7 @@
 #include "language/macro/command_engine.h"
 #include "platform/kandor/event_queue.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
@@ -117,6 +118,7 @@ int32_t press(int32_t button, int32_t form, int32_t chain, std::string_view reas
 }  // namespace
 
 int32_t FUSBTN(int32_t button, int32_t event) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FUSBTN");
     if (event != kPressed && event != kReleased) return 0;
     if (!HQEXST(button)) return 0;
     const int32_t form = form_of_element(button);

@@ -4,6 +4,7 @@
 
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_pixmaps.h"
@@ -25,6 +26,7 @@ constexpr std::array<int32_t, 3> kPixmapSlots{'X', '\\', 'Y'};
 }  // namespace
 
 void FZBBTN(int32_t gadget, int32_t& status) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FZBBTN");
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);

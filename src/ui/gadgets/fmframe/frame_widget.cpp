@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
@@ -17,6 +18,7 @@
 namespace krv {
 
 void FZBFRA(int32_t gadget, int32_t& status) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZBFRA");
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);
