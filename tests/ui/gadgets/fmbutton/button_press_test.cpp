@@ -86,6 +86,19 @@ TEST_F(ButtonPress, ACalledFormShowsFromTheButtonAndOkHidesTheChildBeforeThePare
     EXPECT_FALSE(forms_record().cancel_state);
 }
 
+TEST_F(ButtonPress, AFormCalledByOkIsShownFromTheParentOfTheFormItHid) {
+    const int32_t next = define("NEXT", "", {});
+    const int32_t child = define("CHILD", "", {{"OK", button_type::kOk, "", "NEXT"}});
+    const int32_t top = define("TOP", "", {{"MORE", button_type::kNormal, "", "CHILD"}});
+    show(top);
+    ASSERT_EQ(FUSBTN(gadget(top, "MORE"), 4), 0);
+    ASSERT_EQ(forms_word(child, form_word::PARENT), top);
+    EXPECT_EQ(FUSBTN(gadget(child, "OK"), 4), 0);
+    EXPECT_EQ(forms_word(child, form_word::SLOT), 0);
+    EXPECT_NE(forms_word(next, form_word::SLOT), 0);
+    EXPECT_EQ(forms_word(next, form_word::PARENT), top);
+}
+
 TEST_F(ButtonPress, OwnCallbacksRunWithTheirReasonAndOnlyPressAndReleaseCount) {
     run("!!N = 0");
     run("!!RAN = 0");
