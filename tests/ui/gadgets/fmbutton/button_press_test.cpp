@@ -111,6 +111,14 @@ TEST_F(ButtonPress, OwnCallbacksRunWithTheirReasonAndOnlyPressAndReleaseCount) {
     EXPECT_EQ(number("N"), 2.0);
     // Two presses leave the value as it was; other events leave it alone.
     EXPECT_EQ(FQBTGS(add), 0);
+    // An open method call is completed with the button and the reason.
+    const int32_t open = FDFGAD(form, "OPEN", forms_kind::BUTTON);
+    FSGBCB(open, "!!F.m(");
+    trace_everything();
+    EXPECT_NE(FUSBTN(open, 5), 0);
+    EXPECT_EQ(debug_lines(), (std::vector<std::string>{"command !!F.m( !!F.OPEN, |UNSELECT| )"}));
+    MTRSFL(kDebugListingFlag, 0);
+    reported_lines();
     // A one-character callback is no callback: nothing runs.
     EXPECT_EQ(FUSBTN(gadget(form, "ONE"), 4), 0);
     EXPECT_EQ(number("N"), 2.0);
