@@ -1,6 +1,8 @@
 #pragma once
 // The routines of each gadget kind that the forms core calls: definition,
-// frames being defined, old-style radio groups, building the widget,
+// frames being defined (the rest of buttons and frames in fmbutton/ and
+// fmframe/),
+// old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
 // Until the gadget kinds are built these are stand-ins in pending.cpp.
 #include <cstdint>
