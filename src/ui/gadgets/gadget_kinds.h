@@ -27,6 +27,11 @@ void FDFFRA(int32_t form, std::string_view name, int32_t& gadget);
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget);
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
 
+// ---- Setters of the kinds not built yet: a toggle's on- and off-values
+// (its value starts as the off-value) and a paragraph's text.
+void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
+void FSGPTX(int32_t paragraph, std::string_view text);
+
 // ---- Frames being defined.
 // The innermost frame open for its contents.
 void FZQFRD(bool& open, int32_t& frame);

@@ -185,7 +185,7 @@ void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, kPlainStrings, gadget);
+    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
 }
 void FDFALP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::ALPHA, 27, 9, gadget); }
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
@@ -207,6 +207,15 @@ void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
 }
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
+}
+
+void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
+    HPUTS1(toggle, gadget_string::ON_VALUE, on, narrow<int32_t>(on.size()));
+    HPUTS1(toggle, gadget_string::OFF_VALUE, off, narrow<int32_t>(off.size()));
+    HPUTS1(toggle, gadget_string::VALUE, off, narrow<int32_t>(off.size()));
+}
+void FSGPTX(int32_t paragraph, std::string_view text) {
+    HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
 
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
