@@ -35,6 +35,7 @@ inline constexpr int32_t kActionsFlag = 7;               // layer of the action 
 inline constexpr int32_t kNumberingValuesFlag = 8;       // values in numbering, spooling and bolting
 inline constexpr int32_t kDebugListingFlag = 8;          // also: listings show every element, and the
                                                          // attribute forms for debugging are allowed
+inline constexpr int32_t kFormsDebugFlag = 8;            // also: the forms layer's debug level
 inline constexpr int32_t kSpatialMapValuesFlag = 9;      // values in spatial-map insertion
 inline constexpr int32_t kDictionaryFlag = 10;           // layer of the element-type and attribute dictionary
 inline constexpr int32_t kFilelibFlag = 11;              // layer of filelib and the module-switch files

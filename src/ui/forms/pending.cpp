@@ -1,5 +1,5 @@
 // Error reports until the forms layer exists: there is no graphics mode yet,
-// so every report goes to the channel "ERROR".
+// so every report goes to the channel "ERROR"; there is no status line.
 #include "ui/forms/forms_alerts.h"
 
 #include "runtime/messages/message_routines.h"
@@ -8,41 +8,34 @@ namespace krv {
 
 void ERROR3(std::string_view text) { ERROR2(text); }
 
+// No status line exists until the alerts are built.
+void FHDPRM() {}
+
 }  // namespace krv
 
-// ---- Module mode and cursor input ----------------------------------------------
-// Until the forms layer starts graphics, the module mode and device words are
-// kept as the start-up sets them (terminal mode on a terminal device until
-// then), and no cursor pick is ever pending unless a caller says so.
-#include "ui/forms/input_modes.h"
+// ---- Forms debug trace ---------------------------------------------------------
+// Until the forms debugging is built, the level-3 trace is one plain line on
+// the channel "DEBUG".
+#include <string>
+
+#include "runtime/output/io_channel.h"
+#include "runtime/trace/trace_flags.h"
+#include "ui/forms/forms_trace.h"
 
 namespace krv {
-namespace {
 
-struct ModeWords {
-    int32_t mode = 0;
-    int32_t device = kTerminalDeviceType;
-    bool cursor_pending = false;
-};
+int32_t forms_debug_level() { return trace_flag<kFormsDebugFlag>(); }
 
-ModeWords& mode_words() {
-    static ModeWords record;
-    return record;
+void forms_trace(std::string_view word, std::string_view text) {
+    if (forms_debug_level() != kFormsTraceLevel) return;
+    IO_Channel channel("DEBUG");
+    if (!channel.valid()) return;
+    std::string line(word);
+    line += ' ';
+    line += text;
+    channel.Append(line);
+    channel.Flush();
 }
-
-}  // namespace
-
-int32_t QRYMOD() { return mode_words().mode; }
-
-void SETMOD(int32_t mode) { mode_words().mode = mode; }
-
-int32_t QRYDEV() { return mode_words().device; }
-
-void SETDEV(int32_t device) { mode_words().device = device; }
-
-bool QCURIN() { return mode_words().cursor_pending; }
-
-void SCURIN(bool pending) { mode_words().cursor_pending = pending; }
 
 }  // namespace krv
 
@@ -92,6 +85,42 @@ void forms_library_version(std::span<char> text, int32_t& status) {
 
 }  // namespace krv
 
+// ---- Callbacks -----------------------------------------------------------------------
+// Until the callbacks are built, a callback element's text is kept here, a
+// complete command runs as one command line, an open method call runs
+// nothing, and external requests run nothing.
+#include <map>
+#include <string>
+
+#include "language/macro/command_engine.h"
+#include "support/narrow.h"
+#include "ui/forms/forms_callbacks.h"
+
+namespace krv {
+namespace {
+
+std::map<int32_t, std::string>& callback_texts() {
+    static std::map<int32_t, std::string> texts;
+    return texts;
+}
+
+}  // namespace
+
+void FSTCBK(int32_t callback, int32_t /*argument*/, std::string_view text) { callback_texts()[callback] = std::string(text); }
+
+int32_t FEXCBK(int32_t callback, std::string_view /*action*/) {
+    const std::string text = callback_texts()[callback];
+    const std::size_t open = text.find('!');
+    const bool open_call = open != std::string::npos && text.size() > 1 && text.back() == '(' &&
+                           text.find('(', open) == text.size() - 1;
+    if (!text.empty() && !open_call) ZEKDO1(text, narrow<int32_t>(text.size()));
+    return 0;
+}
+
+int32_t FZXPEC(int32_t /*element*/, int32_t /*value*/, std::string_view /*text*/) { return 0; }
+
+}  // namespace krv
+
 // ---- Deferred forms update ---------------------------------------------------------
 // No form exists before the forms layer starts graphics: there is nothing to
 // update.
@@ -103,92 +132,11 @@ void FZXUPD() {}
 
 }  // namespace krv
 
-// ---- Forms start-up ----------------------------------------------------------------
-// No grid exists before the forms layer starts graphics.
-#include "ui/forms/forms_start.h"
-
-namespace krv {
-
-void ATSINI() {}
-
-}  // namespace krv
-
-// ---- Terminal main loop ------------------------------------------------------------
-// Until the forms layer starts graphics, the main loop is the terminal loop:
-// command lines from the terminal's line editor, or from a pipe or file.
-#include <array>
-#include <string>
-
-#include "system/process/command_mask.h"
-#include "language/macro/command_engine.h"
-#include "language/macro/macro_errors.h"
-#include "platform/os/standard_handles.h"
-#include "runtime/console/console.h"
-#include "runtime/messages/message_routines.h"
-#include "system/process/terminal_input.h"
-#include "support/narrow.h"
-#include "ui/forms/main_loop.h"
-
-namespace krv {
-namespace {
-
-// A piped line is held to the line editor's length, so that the same line
-// does the same whether typed or piped.
-constexpr std::size_t kLongestPipedLine = kCommandLineLength;
-
-void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
-
-void refuse_long_line() {
-    // Raised outside any command, so it is put out here.
-    PRMESS(47, 14);
-    zek_report_pending_error();
-}
-
-[[noreturn]] void terminal_loop() {
-    std::array<char, kCommandLineLength> text{};
-    while (true) {
-        const int32_t count = TTYGTL(text);
-        if (count == kLineTooLong) {
-            refuse_long_line();
-            continue;
-        }
-        run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
-    }
-}
-
-}  // namespace
-
-void FMSTRT(int32_t& done) {
-    done = 0;
-    ZEKDO1({}, 0);
-    if (os::standard_input_is_terminal()) terminal_loop();
-    std::string line;
-    while (true) {
-        CONTXT(kCommandPrompt);
-        const LineRead read = console_read_line(line, kLongestPipedLine);
-        if (read == LineRead::end) {
-            CONOUT({});
-            done = 1;
-            return;
-        }
-        if (read == LineRead::too_long) {
-            CONOUT({});
-            refuse_long_line();
-            continue;
-        }
-        // The echo stands where the terminal shows what was typed: a login's
-        // password must not show there.
-        CONOUT(mask_command_line(line));
-        run_line(line);
-    }
-}
-
-}  // namespace krv
-
 // ---- Forms initialisation -------------------------------------------------------------
 // Until the interaction manager starts the forms layer, its initialisation
 // makes the store only: areas, roots, the forms record, the event packet and
 // the information texts; no system forms, objects or picture.
+#include "runtime/console/console.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmevent/event_packets.h"
@@ -240,14 +188,6 @@ void VUINIT() {
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
     reset_information_texts(record);
 }
-
-}  // namespace krv
-
-// ---- Re-arranging a resized form -----------------------------------------------------
-// Until the main loop handles window events, no form's contents move.
-namespace krv {
-
-void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
 
 }  // namespace krv
 
@@ -348,6 +288,42 @@ int32_t VUFREE(int32_t form) {
     HPUTI1(form, form_word::SLOT, slot);
     return slot;
 }
+
+void FZUPST(int32_t /*form*/) {}
+
+void VUICON(int32_t flag) {
+    const int32_t table = forms_record().shown_forms;
+    if (!HQEXST(table)) return;
+    for (int32_t slot = 1; slot <= HQLNIR(table); ++slot) {
+        const int32_t form = HGETI1(table, slot);
+        if (!is_form_element(form) || form == forms_record().main_form) continue;
+        const int32_t window = HGETI1(form, form_word::WINDOW);
+        if (window != 0 && !is_application_client(window)) kandor::UISTIN(window, widget_property::MAPPED, flag);
+    }
+}
+
+void VFLICH(int32_t form, int32_t list) {
+    if (!is_form_element(form) || !HQEXST(list)) return;
+    HPUTI1(list, HQLNIR(list) + 1, form);
+    const int32_t table = forms_record().shown_forms;
+    for (int32_t slot = 1; HQEXST(table) && slot <= HQLNIR(table); ++slot) {
+        const int32_t child = HGETI1(table, slot);
+        if (child != form && is_form_element(child) && HGETI1(child, form_word::PARENT) == form) VFLICH(child, list);
+    }
+}
+
+bool FZHDFF(int32_t list, int32_t /*mode*/) {
+    bool hidden = false;
+    for (int32_t i = HQLNIR(list); i >= 1; --i) {
+        const int32_t form = HGETI1(list, i);
+        if (!is_form_element(form) || HGETI1(form, form_word::SLOT) == 0) continue;
+        hide(form, false);
+        hidden = true;
+    }
+    return hidden;
+}
+
+void FZFACT(int32_t /*list*/, int32_t /*string*/) {}
 
 void VUFDEL(int32_t form, int32_t slot) {
     const int32_t table = forms_record().shown_forms;

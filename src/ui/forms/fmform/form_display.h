@@ -20,5 +20,19 @@ void FZKILL(bool all);
 // form's slot (0: the one it has) freed.
 int32_t VUFREE(int32_t form);
 void VUFDEL(int32_t form, int32_t slot);
+// The form's update request (event 42).
+void FZUPST(int32_t form);
+// Unmaps (flag 0) or maps again (flag 1) the windows of the shown forms
+// other than the main form.
+void VUICON(int32_t flag);
+// Collects the form and every form shown from it, deepest last, as the
+// integer words of the list element.
+void VFLICH(int32_t form, int32_t list);
+// Hides the forms of the list (mode -1: without restoring their values);
+// true when any was hidden.
+bool FZHDFF(int32_t list, int32_t mode);
+// Runs the callback in form string `string` of every form of the list with
+// the action "SELECT".
+void FZFACT(int32_t list, int32_t string);
 
 }  // namespace krv
