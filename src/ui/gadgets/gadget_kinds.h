@@ -3,7 +3,11 @@
 // frames being defined, old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
 // Until the gadget kinds are built these are stand-ins in pending.cpp.
+#include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -36,6 +40,25 @@ void FZUPFR(int32_t frame, float x, float y);
 
 // The frame's type.
 int32_t FQGFRT(int32_t frame);
+
+// ---- Lists: emptied, a line added (display text, return text), a line
+// selected (from 1); a selector's logical attribute and its three markers
+// (true, false, unreadable).
+void FCLLID(int32_t list);
+void FADLVD(int32_t list, std::string_view display, std::string_view value);
+void FSLLFD(int32_t list, int32_t line);
+struct SelectorAttribute {
+    int32_t attribute = 0;
+    std::array<char, 3> markers{' ', ' ', ' '};
+};
+SelectorAttribute FQUSAT(int32_t selector);
+// No list gadget exists yet: the list routines record what they were given.
+struct RecordedList {
+    std::vector<std::pair<std::string, std::string>> lines;
+    int32_t selected = 0;
+    SelectorAttribute attribute;
+};
+std::map<int32_t, RecordedList>& recorded_lists();
 // A menu bar's number of menus and the characters of their titles.
 void FQBSIZ(int32_t bar, int32_t& menus, int32_t& characters);
 

@@ -344,3 +344,28 @@ std::vector<ViewCall>& recorded_view_calls() {
 }
 
 }  // namespace krv
+
+// ---- Lists ---------------------------------------------------------------------------
+// No list gadget exists yet: its routines record what they are given.
+namespace krv {
+
+void FCLLID(int32_t list) {
+    RecordedList& record = recorded_lists()[list];
+    record.lines.clear();
+    record.selected = 0;
+}
+
+void FADLVD(int32_t list, std::string_view display, std::string_view value) {
+    recorded_lists()[list].lines.emplace_back(std::string(display), std::string(value));
+}
+
+void FSLLFD(int32_t list, int32_t line) { recorded_lists()[list].selected = line; }
+
+SelectorAttribute FQUSAT(int32_t selector) { return recorded_lists()[selector].attribute; }
+
+std::map<int32_t, RecordedList>& recorded_lists() {
+    static std::map<int32_t, RecordedList> lists;
+    return lists;
+}
+
+}  // namespace krv
