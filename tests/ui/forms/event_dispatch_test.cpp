@@ -11,6 +11,7 @@
 #include "forms_layout_fixture.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/output/query_routines.h"
 #include "ui/forms/fmdevice/working_grid.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/form_words.h"
@@ -226,6 +227,25 @@ TEST_F(EventDispatch, ModeWordsAndTheGrid) {
     std::array<float, 3> position{37.5F, -37.5F, 12.4F};
     GRDPOS(position);
     EXPECT_EQ(position, (std::array<float, 3>{50.0F, -50.0F, 0.0F})) << "halves away from zero";
+
+    // The spacing for the user, after its heading.
+    QUSETU();
+    QUINI();
+    QPTGRD(1);
+    std::array<char, 256> text{};
+    int32_t length = 0;
+    QUXSTR(text, length);
+    QUFIN();
+    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(length)), "Grid spacing 25mm");
+}
+
+TEST_F(EventDispatch, AnInterruptButtonSeesAWaitingPress) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    EXPECT_FALSE(FMSTOP(button));
+    kandor::kandor_queue_activate(widget_of(button));
+    EXPECT_TRUE(FMSTOP(button));
+    kandor::kandor_clear_queue();
 }
 
 }  // namespace
