@@ -4,6 +4,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/dbreflib/frame_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
@@ -22,11 +23,6 @@ constexpr float kMetricSpacing = 25.0F;
 constexpr float kImperialSpacing = 25.4F;
 constexpr int32_t kHeadingModule = 107;
 constexpr int32_t kHeadingNumber = 62;
-
-void set_identity(std::span<float, 12> t) {
-    for (float& value : t) value = 0.0F;
-    t[0] = t[4] = t[8] = 1.0F;
-}
 
 }  // namespace
 
@@ -89,7 +85,7 @@ void GRDPOS(std::span<float, 3> position) {
     // Without a database the world's frame is the only frame there is.
     if (status != 0) {
         db_clear_error();
-        set_identity(into);
+        into = frame_reads::identity_transform();
     }
     std::array<float, 3> local{};
     TRAVEC(local, into, position);
