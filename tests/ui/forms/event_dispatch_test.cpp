@@ -156,6 +156,26 @@ TEST_F(EventDispatch, PopupBasesDeadElementsAndTheEscapeOfAPick) {
     EXPECT_EQ(after, 1);
 }
 
+TEST_F(EventDispatch, EscapeWithoutAPickAndIconifyingTheMainForm) {
+    const int32_t main = shown_form("MAIN");
+    const int32_t other = shown_form("OTHER");
+    forms_record().main_form = main;
+    const int32_t button = VFGNAM(other, "B");
+    kandor::kandor_queue_key(widget_of(button), kEscapeKey);
+    kandor::UISTRT();
+    EXPECT_EQ(top_bead()[2], button) << "escape without a pick is an ordinary key";
+
+    const int32_t window = HGETI1(other, form_word::WINDOW);
+    kandor::UISTIN(window, kandor::property::kMapped, 1);
+    kandor::kandor_queue_identifier_event(main, event_code::ICONIFIED);
+    kandor::UISTRT();
+    EXPECT_EQ(kandor::UIGTIN(window, kandor::property::kMapped), 0) << "the other forms go with the main form";
+    EXPECT_EQ(kandor::UIGTIN(HGETI1(main, form_word::WINDOW), kandor::property::kMapped), 1);
+    kandor::kandor_queue_identifier_event(main, event_code::RESTORED);
+    kandor::UISTRT();
+    EXPECT_EQ(kandor::UIGTIN(window, kandor::property::kMapped), 1);
+}
+
 TEST_F(EventDispatch, TimersAndTheirRefusals) {
     static int32_t fired = 0;
     fired = 0;
