@@ -12,6 +12,8 @@
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/trace/trace_flags.h"
+#include "ui/forms/forms_trace.h"
 #include "ui/forms/fmdevice/working_grid.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/form_words.h"
@@ -174,6 +176,24 @@ TEST_F(EventDispatch, EscapeWithoutAPickAndIconifyingTheMainForm) {
     kandor::kandor_queue_identifier_event(main, event_code::RESTORED);
     kandor::UISTRT();
     EXPECT_EQ(kandor::UIGTIN(window, kandor::property::kMapped), 1);
+}
+
+TEST_F(EventDispatch, TheLevelThreeTraceShowsEventsOnDebug) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
+    const int32_t level = MTRSFL(kFormsDebugFlag, 2);
+    kandor::kandor_queue_activate(widget_of(button));
+    kandor::UISTRT();
+    EXPECT_TRUE(debug.lines.empty()) << "only level 3 traces";
+    MTRSFL(kFormsDebugFlag, kFormsTraceLevel);
+    kandor::kandor_queue_activate(widget_of(button));
+    kandor::kandor_queue_drag(widget_of(button), 21, 1, 2, 0);
+    kandor::UISTRT();
+    MTRSFL(kFormsDebugFlag, level);
+    EXPECT_EQ(debug.lines, std::vector<std::string>{"event Widget " + std::to_string(button) + ", event (4)"})
+        << "pointer motion is never traced";
 }
 
 TEST_F(EventDispatch, TimersAndTheirRefusals) {
