@@ -1,12 +1,11 @@
-// A button press to its callback, against the same callback run straight
-// through the engine with the form's object, in one process. The form on
-// screen holds 10 text fields and 10 buttons; one button's callback counts
-// in !!N. The press goes through the button's event routine (the chain of
-// one form and its 10 unmodified fields), the callback run and the deferred
-// update with nothing queued. The goal is at most twice the engine's own
-// time. Both check !!N counted every run.
-// The toolkit's queue and the main loop's dispatch are not in this build
-// yet: the press starts at the button's event routine.
+// A button press from the toolkit's queue to its callback, against the same
+// callback run straight through the engine with the form's object, in one
+// process. The form on screen holds 10 text fields and 10 buttons; one
+// button's callback counts in !!N. The press goes the whole way: the queued
+// activate, the main callback and the dispatcher, the button's event routine
+// (the chain of one form and its 10 unmodified fields), the callback run and
+// the deferred update with nothing queued, then the idle event. The goal is
+// at most twice the engine's own time. Both check !!N counted every run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,10 +22,12 @@
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/widgets.h"
 #include "runtime/messages/message_routines.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmform/form_display.h"
@@ -78,6 +79,7 @@ public:
         krv::FWSBEG(0, 0, 0, status);
         if (status != 0) fail("no workstation");
         krv::SETMOD(1);
+        krv::fm_register_callbacks();
 
         krv::FDFFRM("BENCH", form_);
         for (int32_t i = 0; i < kGadgets; ++i) {
@@ -103,7 +105,7 @@ public:
     }
 
     int32_t object() const { return krv::HGETI1(form_, krv::form_word::TOKEN); }
-    int32_t button() const { return counting_; }
+    int32_t widget() const { return widget_; }
 
     static void run(std::string_view line) { krv::ZEKDO1(line, static_cast<int32_t>(line.size())); }
     static double count() {
@@ -139,7 +141,8 @@ void PressToCallback(benchmark::State& state) {
     ShownForm& form = shown_form();
     const double before = ShownForm::count();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(krv::FUSBTN(form.button(), 4));
+        kandor::kandor_queue_activate(form.widget());
+        kandor::UISTRT();
     }
     check_counted(state, before);
 }

@@ -1,5 +1,6 @@
 // The sample forms !!TOP and !!CHILD read from their files and pressed on a
-// headless workstation in graphics mode: the called form shown from its
+// headless workstation in graphics mode, the presses queued and pumped by
+// the main loop: the called form shown from its
 // button, and OK hiding the chain and running the forms' OK callbacks
 // deepest first.
 #include <gtest/gtest.h>
@@ -13,11 +14,14 @@
 #include "language/macro/sources/file_manager.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
+#include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/forms/input_modes.h"
@@ -36,6 +40,7 @@ protected:
         CISMOD(KRVSYN, KRVACT);
         saved_mode_ = QRYMOD();
         SETMOD(1);
+        fm_register_callbacks();
         forms_command_record() = FormsCommandRecord{};
         VSHEND();
         for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
@@ -49,6 +54,7 @@ protected:
         unsetenv("ZEKLIB");
         reload_library();
         SETMOD(saved_mode_);
+        FDFPLG();
         ATCLOS();
         FormsLayoutTest::TearDown();
     }
@@ -56,6 +62,11 @@ protected:
         ::testing::internal::CaptureStderr();
         zek_file_manager().reloadIndex();
         ::testing::internal::GetCapturedStderr();
+    }
+    // A press of the button queued and pumped through the main loop.
+    static void press(int32_t button) {
+        kandor::kandor_queue_activate(forms_word(button, gadget_word::WIDGET));
+        kandor::UISTRT();
     }
     static std::pair<int32_t, int32_t> position(int32_t widget) {
         std::pair<int32_t, int32_t> at{};
@@ -79,7 +90,7 @@ TEST_F(SampleFormCallbacks, TheChildShowsAtItsButtonAndOkRunsTheChildsCallbackBe
     ASSERT_EQ(FZSHOW(), 0);
 
     const int32_t more = VFGNAM(top, "MORE");
-    ASSERT_EQ(FUSBTN(more, 4), 0);
+    press(more);
     const int32_t child_slot = forms_word(child, form_word::SLOT);
     const int32_t top_slot = forms_word(top, form_word::SLOT);
     ASSERT_NE(child_slot, 0);
@@ -96,7 +107,7 @@ TEST_F(SampleFormCallbacks, TheChildShowsAtItsButtonAndOkRunsTheChildsCallbackBe
     EXPECT_NEAR(child_y, top_y + button_y + height / 2, 1);
     EXPECT_EQ(forms_record().blocking_state, kNoBlockingForm);
 
-    ASSERT_EQ(FUSBTN(VFGNAM(top, "OK"), 4), 0);
+    press(VFGNAM(top, "OK"));
     EXPECT_EQ(forms_word(child, form_word::SLOT), 0);
     EXPECT_EQ(forms_word(top, form_word::SLOT), 0);
     EXPECT_EQ(VUFRID(child_slot), 0) << "the child's slot is free";
