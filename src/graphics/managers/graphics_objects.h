@@ -1,6 +1,7 @@
 #pragma once
 // What the forms layer tells the graphics object layer: the forms and
-// gadgets it controls, its 3D views' events, and the main form's swaps.
+// gadgets it controls, its 3D views' events, the main form's swaps, and
+// the buttons the graphics toolbar may act on.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <string_view>
@@ -14,5 +15,8 @@ void gfx_main_form_set(int32_t main_form);
 void gfx_view_event(int32_t view, int32_t code);
 void gfx_view_kill(int32_t view);
 void gfx_views_kill_all();
+// A pressed button without a callback: true when its name is one of the
+// graphics toolbar's and the toolbar acted.
+bool gfx_toolbar_button(int32_t button);
 
 }  // namespace krv

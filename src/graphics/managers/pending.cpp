@@ -21,5 +21,7 @@ void gfx_main_form_set(int32_t /*main_form*/) {}
 void gfx_view_event(int32_t /*view*/, int32_t /*code*/) {}
 void gfx_view_kill(int32_t /*view*/) {}
 void gfx_views_kill_all() {}
+// No graphics toolbar exists yet: no button is one of its.
+bool gfx_toolbar_button(int32_t /*button*/) { return false; }
 
 }  // namespace krv

@@ -167,6 +167,15 @@ void FRFGDT(int32_t gadget) {
     if (widget != 0) kandor::UIRFWD(widget);
 }
 
+void set_widget_placement(int32_t gadget, int32_t widget) {
+    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
+        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
+    }
+    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
+        kandor::UISTIN(widget, widget_property::DOCKING, dock);
+    }
+}
+
 void FZGCOR(int32_t gadget) {
     if (!is_gadget(gadget)) return;
     std::array<char, 256> name{};

@@ -36,6 +36,8 @@ int32_t FZGCON(int32_t gadget);
 void FQUGDS(int32_t gadget, float& width, float& height);
 void FUPGDT(int32_t gadget);
 void FRFGDT(int32_t gadget);
+// The gadget's anchor and docking, those that are set, on its new widget.
+void set_widget_placement(int32_t gadget, int32_t widget);
 // Registers the gadget with the graphics object layer.
 void FZGCOR(int32_t gadget);
 // The file-selection command asks nothing of the forms core.

@@ -1,6 +1,7 @@
 // A button's element with its defaults and members, and its setters.
 #include <string_view>
 
+#include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmdict/name_dictionary.h"
@@ -28,6 +29,7 @@ void put_text(int32_t element, int32_t index, std::string_view text) {
 }  // namespace
 
 void FDFBTN(int32_t form, std::string_view name, int32_t& gadget) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FDFBTN");
     gadget = 0;
     if (!is_form_element(form)) return;
     HCRTEL(forms_record().main_area, kButtonWords, kButtonStrings, gadget);
@@ -45,14 +47,17 @@ void FDFBTN(int32_t form, std::string_view name, int32_t& gadget) {
 }
 
 void FSGBFM(int32_t button, std::string_view form) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBFM");
     if (HQEXST(button)) put_text(button, button_string::CALLED_FORM, form);
 }
 
 void FSGBMD(int32_t button, int32_t mode) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBMD");
     if (HQEXST(button)) HPUTI1(button, button_word::MODE, mode);
 }
 
 void FSGBTP(int32_t button, int32_t type, std::string_view callback, int32_t& result) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBTP");
     result = 0;
     if (!HQEXST(button)) return;
     const int32_t form = form_of_element(button);
@@ -80,6 +85,7 @@ void FSGBTP(int32_t button, int32_t type, std::string_view callback, int32_t& re
 }
 
 void FSGBCB(int32_t button, std::string_view callback) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBCB");
     if (!HQEXST(button)) return;
     const int32_t form = form_of_element(button);
     switch (HGETI1(button, button_word::TYPE)) {
@@ -93,6 +99,9 @@ void FSGBCB(int32_t button, std::string_view callback) {
     }
 }
 
-bool FZCHOZ(int32_t form) { return is_form_element(form) && forms_string(form, form_string::NAME) == "VOSKCHOOSE"; }
+bool FZCHOZ(int32_t form) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FZCHOZ");
+    return is_form_element(form) && forms_string(form, form_string::NAME) == "VOSKCHOOSE";
+}
 
 }  // namespace krv

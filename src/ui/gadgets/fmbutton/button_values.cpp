@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
@@ -24,6 +25,7 @@ bool stored_true(int32_t button) { return forms_string(button, gadget_string::VA
 }  // namespace
 
 void FSGBTV(int32_t button, bool state) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBTV");
     if (!HQEXST(button)) return;
     store(button, state);
     const int32_t widget = HGETI1(button, gadget_word::WIDGET);
@@ -33,6 +35,7 @@ void FSGBTV(int32_t button, bool state) {
 }
 
 void FSGBAS(int32_t button, int32_t on) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FSGBAS");
     if (!HQEXST(button)) return;
     const int32_t active = on & 1;
     if (const int32_t widget = HGETI1(button, gadget_word::WIDGET); widget != 0) {
@@ -41,13 +44,18 @@ void FSGBAS(int32_t button, int32_t on) {
     HPUTI1(button, gadget_word::ACTIVE, active);
 }
 
-int32_t FQBTGS(int32_t button) { return stored_true(button) ? 1 : 0; }
+int32_t FQBTGS(int32_t button) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FQBTGS");
+    return stored_true(button) ? 1 : 0;
+}
 
 void FZBTGL(int32_t button) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FZBTGL");
     if (HQEXST(button)) store(button, !stored_true(button));
 }
 
 void FZSBTV(int32_t button, std::string_view text) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FZSBTV");
     if (!HQEXST(button)) return;
     const std::string_view word = trim_right(text);
     bool on = word.size() == kButtonTrue.size();

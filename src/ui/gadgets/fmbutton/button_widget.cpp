@@ -4,6 +4,7 @@
 
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_pixmaps.h"
@@ -25,6 +26,7 @@ constexpr std::array<int32_t, 3> kPixmapSlots{'X', '\\', 'Y'};
 }  // namespace
 
 void FZBBTN(int32_t gadget, int32_t& status) {
+    const RoutineTrace<kFormsFlag> trace("fmbutton/FZBBTN");
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);
@@ -39,12 +41,7 @@ void FZBBTN(int32_t gadget, int32_t& status) {
         kandor::UIABTN(parent, gadget, std::string_view(name.data(), static_cast<std::size_t>(length)), x, y, tag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;
-    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
-        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
-    }
-    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
-        kandor::UISTIN(widget, widget_property::DOCKING, dock);
-    }
+    set_widget_placement(gadget, widget);
     if (const int32_t colour = HGETI1(gadget, gadget_word::COLOUR); colour > 0) {
         kandor::UISTIN(widget, widget_property::COLOUR, colour);
     }

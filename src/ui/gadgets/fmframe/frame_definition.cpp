@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmdict/name_dictionary.h"
@@ -56,6 +57,7 @@ void add_members(int32_t frame) {
 }  // namespace
 
 void FDFFRA(int32_t form, std::string_view name, int32_t& gadget) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FDFFRA");
     gadget = 0;
     if (!is_form_element(form)) return;
     HCRTEL(forms_record().main_area, kFrameWords, kFrameStrings, gadget);
@@ -76,16 +78,22 @@ void FDFFRA(int32_t form, std::string_view name, int32_t& gadget) {
 }
 
 void FSGFRW(int32_t frame, float width) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FSGFRW");
     if (HQEXST(frame)) HPUTR1(frame, frame_word::WIDTH, width);
 }
 
 void FSGFRH(int32_t frame, float height) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FSGFRH");
     if (HQEXST(frame)) HPUTR1(frame, frame_word::HEIGHT, height);
 }
 
-int32_t FQGFRT(int32_t frame) { return forms_word(frame, frame_word::TYPE); }
+int32_t FQGFRT(int32_t frame) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FQGFRT");
+    return forms_word(frame, frame_word::TYPE);
+}
 
 void FSGFRT(int32_t frame, int32_t type, int32_t& status) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FSGFRT");
     status = 0;
     if (!HQEXST(frame)) return;
     bool open = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
@@ -17,6 +18,7 @@
 namespace krv {
 
 void FZBFRA(int32_t gadget, int32_t& status) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZBFRA");
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);
@@ -35,12 +37,7 @@ void FZBFRA(int32_t gadget, int32_t& status) {
                                           y, width, height, tag, flag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;
-    if (const int32_t anchor = HGETI1(gadget, gadget_word::ANCHOR); anchor != -1) {
-        kandor::UISTIN(widget, widget_property::ANCHOR, anchor);
-    }
-    if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
-        kandor::UISTIN(widget, widget_property::DOCKING, dock);
-    }
+    set_widget_placement(gadget, widget);
     if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
     if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
     if (HGETI1(gadget, gadget_word::CONTROLLED) == 1) FZGCOR(gadget);

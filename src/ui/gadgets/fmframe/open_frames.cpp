@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmgadget/gadget_words.h"
@@ -43,16 +44,19 @@ float button_lines() {
 }  // namespace
 
 void FADFRM(int32_t frame) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FADFRM");
     const int32_t stack = frame_stack();
     if (stack != 0) HPUTI1(stack, HQLNIR(stack) + 1, frame);
 }
 
 void FZQFRD(bool& open, int32_t& frame) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZQFRD");
     frame = innermost();
     open = frame != 0;
 }
 
 bool FZQFIT() {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZQFIT");
     const int32_t stack = forms_record().open_frames;
     for (int32_t i = 1; i <= open_count(); ++i) {
         if (FQGFRT(HGETI1(stack, i)) == frame_type::kTabset) return true;
@@ -61,6 +65,7 @@ bool FZQFIT() {
 }
 
 bool FZQFRP(std::array<float, 2>& position) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZQFRP");
     position = {0.0F, 0.0F};
     const int32_t frame = innermost();
     if (frame == 0) return false;
@@ -69,6 +74,7 @@ bool FZQFRP(std::array<float, 2>& position) {
 }
 
 bool FZQNWF() {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZQNWF");
     const int32_t frame = innermost();
     if (!HQEXST(frame) || HGETI1(frame, frame_word::NEW) != 1) return false;
     HPUTI1(frame, frame_word::NEW, 0);
@@ -80,6 +86,7 @@ bool FZQNWF() {
 }
 
 void FADFRG(int32_t frame, int32_t gadget) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FADFRG");
     if (!HQEXST(frame)) return;
     const int32_t count = HGETI1(frame, frame_word::COUNT);
     HPUTI1(frame, frame_word::FIRST_GADGET + count, gadget);
@@ -88,6 +95,7 @@ void FADFRG(int32_t frame, int32_t gadget) {
 }
 
 void FZUPFR(int32_t frame, float x, float y) {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FZUPFR");
     if (!HQEXST(frame)) return;
     DefinitionLayout& layout = definition_layout();
     const float pad_x = layout.horizontal_margin + HGETRF(frame, frame_word::GAP_X) / 2.0F;
@@ -113,6 +121,7 @@ void FZUPFR(int32_t frame, float x, float y) {
 }
 
 void FFIFRA() {
+    const RoutineTrace<kFormsFlag> trace("fmframe/FFIFRA");
     const int32_t count = open_count();
     if (count == 0) return;
     const int32_t stack = forms_record().open_frames;

@@ -31,6 +31,8 @@ enum : int32_t { TYPED = 0, TEXT = 1, WORD = 2, DISTANCE = 3, REAL = 4, INTEGER 
 inline constexpr int32_t kFieldColour = 198;
 inline constexpr int32_t kModifiedFieldColour = 199;
 inline constexpr int32_t kFieldInErrorColour = 204;
+// The entry widget's editable attribute.
+inline constexpr int32_t kFieldEditableAttribute = 'R';
 // The widest entry widget.
 inline constexpr int32_t kWidestField = 132;
 // What a typed field without a value shows.
@@ -48,11 +50,12 @@ void FSGFWI(int32_t field, int32_t width);
 // SETEDITABLE: bit 0 of the flag.
 void FSGFED(int32_t field, int32_t flag);
 
-// ---- Events of the widget.
+// ---- Events of the widget, as the forms dispatcher hands them on (field,
+// event code); each answers 0 or an error's token.
 // The widget's text changed.
-void FMOTXT(int32_t field);
-// The field was activated (Enter); result as above, or a callback's.
-void FUSTXT(int32_t field, int32_t& result);
+int32_t FMOTXT(int32_t field, int32_t code);
+// The field was activated (Enter).
+int32_t FUSTXT(int32_t field, int32_t code);
 
 // ---- Checking and conversion.
 // The coded check of the text; it may compact the text (codes 3 and 7).

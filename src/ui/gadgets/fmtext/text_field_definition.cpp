@@ -16,8 +16,6 @@
 namespace krv {
 namespace {
 
-// The editable attribute of an entry widget.
-constexpr int32_t kEditableAttribute = 'R';
 
 struct FieldMember {
     std::string_view name;
@@ -92,7 +90,7 @@ void FSGFED(int32_t field, int32_t flag) {
     const int32_t editable = (flag & 1) != 0 ? 1 : 0;
     HPUTI1(field, text_word::EDITABLE, editable);
     if (const int32_t widget = HGETI1(field, gadget_word::WIDGET); widget != 0) {
-        kandor::UISTIN(widget, kEditableAttribute, editable);
+        kandor::UISTIN(widget, kFieldEditableAttribute, editable);
     }
 }
 

@@ -334,33 +334,34 @@ void FZCLTX(int32_t field) {
     show_text(field, text);
 }
 
-void FMOTXT(int32_t field) {
+int32_t FMOTXT(int32_t field, int32_t /*code*/) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FMOTXT");
-    if (!HQEXST(field) || HGETI1(field, text_word::MODIFIED) == 1) return;
+    if (!HQEXST(field) || HGETI1(field, text_word::MODIFIED) == 1) return 0;
     HPUTI1(field, text_word::MODIFIED, 1);
     const int32_t widget = HGETI1(field, gadget_word::WIDGET);
-    if (widget == 0) return;
+    if (widget == 0) return 0;
     kandor::UISTIN(widget, widget_property::COLOUR, kModifiedFieldColour);
-    if (HGETI1(field, text_word::TYPE) > text_code::WORD) return;
+    if (HGETI1(field, text_word::TYPE) > text_code::WORD) return 0;
     // Typing into a field that shows "Unset" leaves only what was typed.
     const std::string text = shown_text(field);
-    if (text.size() < 4) return;
+    if (text.size() < 4) return 0;
     const std::size_t m = std::min<std::size_t>(text.size(), kUnsetText.size());
     if (TXTEQU(std::string_view(text).substr(0, m), kUnsetText.substr(0, m)) != 0) show_text(field, text.substr(m));
+    return 0;
 }
 
-void FUSTXT(int32_t field, int32_t& result) {
+int32_t FUSTXT(int32_t field, int32_t /*code*/) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FUSTXT");
-    result = 0;
-    if (!HQEXST(field)) return;
+    if (!HQEXST(field)) return 0;
     // A field that hides its characters is checked on every activation.
-    if (HGETI1(field, text_word::MODIFIED) != 1 && HGETI1(field, text_word::ECHO) != 0) return;
-    result = FZFITX(field, shown_text(field), true);
+    if (HGETI1(field, text_word::MODIFIED) != 1 && HGETI1(field, text_word::ECHO) != 0) return 0;
+    const int32_t result = FZFITX(field, shown_text(field), true);
     if (result != 0) {
         mark_in_error(field);
-        return;
+        return result;
     }
     mark_normal(field);
+    return 0;
 }
 
 void FZVTFM(int32_t form, int32_t& result) {

@@ -12,6 +12,7 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "runtime/trace/trace_flags.h"
 #include "support/forms_fixture.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/gadgets/fmtext/text_field.h"
@@ -204,6 +205,26 @@ TEST_F(TextField, SettingValuesChecksTheirType) {
     EXPECT_EQ(stored(field), "2");
     FZSTXV(field, real, 0, result);
     EXPECT_EQ(result, 0);
+}
+
+TEST_F(TextField, AHiddenFieldsTextReachesNoEngineTrace) {
+    // With the engine's entry traces on, the text handed to it shows for a
+    // field that echoes and not for one that hides its characters.
+    const int32_t seen = typed("STRING");
+    int32_t hidden = 0;
+    FDFTXT(form_, "P", hidden);
+    FSGFEC(hidden, 0);
+    const int32_t saved = MTRSFL(kMacroEngineFlag, 2);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(FZFITX(seen, "visible", true), 0);
+    const std::string shown = ::testing::internal::GetCapturedStdout();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(FZFITX(hidden, "secret", true), 0);
+    const std::string quiet = ::testing::internal::GetCapturedStdout();
+    MTRSFL(kMacroEngineFlag, saved);
+    EXPECT_NE(shown.find("visible"), std::string::npos) << "the trace shows the text: " << shown;
+    EXPECT_EQ(quiet.find("secret"), std::string::npos) << quiet;
+    EXPECT_EQ(stored(hidden), "secret");
 }
 
 }  // namespace
