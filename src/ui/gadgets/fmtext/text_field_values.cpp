@@ -113,11 +113,17 @@ int32_t error_with_name(int32_t field, int32_t number) {
 // The FORMAT object, 0 for none; result the error when the name is wrong.
 int32_t format_object(int32_t field, int32_t& result) {
     result = 0;
-    const std::string name(trim_right(forms_string(field, text_string::FORMAT)));
+    const std::string given = forms_string(field, text_string::FORMAT);
+    std::string_view name = trim_left(trim_right(given));
     if (name.empty()) return 0;
+    // "!!name" is a global variable; "!name" or a bare name a local one,
+    // else the global of that name.
+    const bool global_only = name.starts_with("!!");
+    while (name.starts_with('!')) name.remove_prefix(1);
     std::array<char, kTypeNameLength> type{};
-    int32_t token = ZEKGTO(name, narrow<int32_t>(name.size()), false, type);
-    if (token == 0) token = ZEKGTO(name, narrow<int32_t>(name.size()), true, type);
+    const auto length = narrow<int32_t>(name.size());
+    int32_t token = global_only || name.empty() ? 0 : ZEKGTO(name, length, false, type);
+    if (token == 0 && !name.empty()) token = ZEKGTO(name, length, true, type);
     if (token == 0 || !std::string_view(type.data(), type.size()).starts_with("FORMAT")) {
         result = error_with_name(field, kFormatMissing);
         return 0;
