@@ -16,10 +16,13 @@
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_helpers.h"
+#include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmform/form_building.h"
+#include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
@@ -110,11 +113,17 @@ int32_t error_with_name(int32_t field, int32_t number) {
 // The FORMAT object, 0 for none; result the error when the name is wrong.
 int32_t format_object(int32_t field, int32_t& result) {
     result = 0;
-    const std::string name(trim_right(forms_string(field, text_string::FORMAT)));
+    const std::string given = forms_string(field, text_string::FORMAT);
+    std::string_view name = trim_left(trim_right(given));
     if (name.empty()) return 0;
+    // "!!name" is a global variable; "!name" or a bare name a local one,
+    // else the global of that name.
+    const bool global_only = name.starts_with("!!");
+    while (name.starts_with('!')) name.remove_prefix(1);
     std::array<char, kTypeNameLength> type{};
-    int32_t token = ZEKGTO(name, narrow<int32_t>(name.size()), false, type);
-    if (token == 0) token = ZEKGTO(name, narrow<int32_t>(name.size()), true, type);
+    const auto length = narrow<int32_t>(name.size());
+    int32_t token = global_only || name.empty() ? 0 : ZEKGTO(name, length, false, type);
+    if (token == 0 && !name.empty()) token = ZEKGTO(name, length, true, type);
     if (token == 0 || !std::string_view(type.data(), type.size()).starts_with("FORMAT")) {
         result = error_with_name(field, kFormatMissing);
         return 0;
@@ -166,6 +175,18 @@ void mark_normal(int32_t field) {
     }
 }
 
+// The field's callback (string 3) or validation (string 9) run with the
+// word; 0 when it has none.
+int32_t run_field_callback(int32_t field, int32_t string, std::string_view action, bool straight) {
+    const std::string text(trim_right(forms_string(field, string)));
+    if (text.empty()) return 0;
+    const int32_t callback = forms_record().callback_element;
+    FSTCBK(callback, field, text);
+    return straight ? FEXACT(callback, action) : FEXCBK(callback, action);
+}
+
+int32_t run_select(int32_t field) { return run_field_callback(field, gadget_string::CALLBACK, "SELECT", false); }
+
 }  // namespace
 
 std::string field_full_name(int32_t field) {
@@ -192,7 +213,7 @@ int32_t FZFITX(int32_t field, std::string_view given, bool check) {
         FZCNTV(field, given, 1, value, result);
         if (result == 0) FZTXAS(field, value, check ? 1 : 0, result);
     }
-    // The VALIDATE callback runs with the callbacks of the forms layer.
+    if (result == 0) result = run_field_callback(field, text_string::VALIDATECALL, "VALIDATE", true);
     return result;
 }
 
@@ -303,7 +324,7 @@ void FSGFTK(int32_t field, int32_t token, int32_t& result) {
     VFGMOD(field);
 }
 
-void FZSTXV(int32_t field, int32_t token, int32_t /*flag*/, int32_t& result) {
+void FZSTXV(int32_t field, int32_t token, int32_t flag, int32_t& result) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FZSTXV");
     result = 0;
     if (!same_type(field, token)) {
@@ -315,6 +336,7 @@ void FZSTXV(int32_t field, int32_t token, int32_t /*flag*/, int32_t& result) {
     result = FZFITX(field, text, true);
     if (result == 0) {
         mark_normal(field);
+        if ((flag & 1) != 0) result = run_select(field);
         return;
     }
     if (FQOVIS(field)) {
@@ -361,7 +383,7 @@ int32_t FUSTXT(int32_t field, int32_t /*code*/) {
         return result;
     }
     mark_normal(field);
-    return 0;
+    return run_select(field);
 }
 
 void FZVTFM(int32_t form, int32_t& result) {
@@ -380,6 +402,8 @@ void FZVTFM(int32_t form, int32_t& result) {
         if (const int32_t widget = HGETI1(gadget, gadget_word::WIDGET); widget != 0) {
             kandor::UISTIN(widget, widget_property::EDITED, 0);
         }
+        result = run_select(gadget);
+        if (result != 0) return;
     }
 }
 
@@ -387,7 +411,18 @@ void FZVTFF(int32_t list, int32_t& result) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FZVTFF");
     result = 0;
     if (!HQEXST(list)) return;
-    for (int32_t word = HQLNIR(list); word >= 1 && result == 0; --word) FZVTFM(HGETI1(list, word), result);
+    const FormsRecord& record = forms_record();
+    for (int32_t word = HQLNIR(list); word >= 1 && result == 0; --word) {
+        const int32_t form = HGETI1(list, word);
+        // The form is the current one while its fields' callbacks run.
+        const std::array<int32_t, 3> bead{3, form, 0};
+        FZSPUS(record.context_stack, bead);
+        FZVTFM(form, result);
+        int32_t top = 0;
+        int32_t gadget = 0;
+        FQUCFM(top, gadget);
+        if (top == form) FZSPOP(record.context_stack);
+    }
 }
 
 }  // namespace krv

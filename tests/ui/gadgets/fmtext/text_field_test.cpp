@@ -176,6 +176,17 @@ TEST_F(TextField, TypedRealConvertsThroughTheEngine) {
     EXPECT_EQ(text, "12.5");
 }
 
+TEST_F(TextField, AFormatMustNameAFormatVariable) {
+    const int32_t field = typed("REAL");
+    FSGFFT(field, "!!NOSUCHFORMAT");
+    EXPECT_EQ(error_of(FZFITX(field, "1.5", true)), "61/583");
+    const int32_t real = ZEKCV("NOTAFORMAT", 10, "REAL", 4, true);
+    ASSERT_TRUE(ZEKSRV(real, 1.0));
+    FSGFFT(field, "!!NOTAFORMAT");
+    EXPECT_EQ(error_of(FZFITX(field, "1.5", true)), "61/583");
+    ZEKDVT(real);
+}
+
 TEST_F(TextField, ClearShowsUnsetAndTheValueIsUnset) {
     const int32_t field = typed("REAL");
     ASSERT_EQ(FZFITX(field, "4", true), 0);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/kandor/toolkit_calls.h"
-#include "support/forms_fixture.h"
+#include "ui/forms/shown_forms_fixture.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/gadgets/fmtext/text_field.h"
@@ -16,11 +16,11 @@
 namespace krv::testing {
 namespace {
 
-class TextFieldWidget : public WorkstationTest {
+class TextFieldWidget : public ShownFormsTest {
 protected:
     // A field of the kind in a form whose window is a bare panel; built.
     int32_t built_field(int32_t code, std::string_view type = "STRING", int32_t echo = 1) {
-        const int32_t form = define_form("TW");
+        const int32_t form = make_form("!!TW");
         const int32_t panel = kandor::UICRPN(0, "!!TW", 0, 0, 400, 100, "TW", 0);
         HPUTI1(form, form_word::WINDOW, panel);
         int32_t field = 0;
@@ -85,6 +85,18 @@ TEST_F(TextFieldWidget, ClearShowsUnsetAndTypingReplacesIt) {
     HPUTI1(field, text_word::MODIFIED, 0);
     type_text(field, "uNSEt12");
     EXPECT_EQ(shown(field), "12");
+}
+
+TEST_F(TextFieldWidget, AGoodCheckRunsTheValidationThenTheCallback) {
+    const int32_t field = built_field(text_code::INTEGER);
+    HPUTS1(field, gadget_string::CALLBACK, "$P selected", 11);
+    HPUTS1(field, text_string::VALIDATECALL, "$P checked", 10);
+    type_text(field, "55");
+    EXPECT_NE(FUSTXT(field, 0), 0);
+    EXPECT_EQ(reported_lines(), "") << "a failed check runs neither";
+    type_text(field, "5");
+    EXPECT_EQ(FUSTXT(field, 0), 0);
+    EXPECT_EQ(reported_lines(), "checked\nselected\n");
 }
 
 TEST_F(TextFieldWidget, ANoEchoFieldIsCheckedOnEveryActivation) {
