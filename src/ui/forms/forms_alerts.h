@@ -8,5 +8,7 @@ namespace krv {
 // Reports an error text: in graphics mode as an alert titled "ERROR",
 // otherwise on the channel "ERROR" (ERROR2).
 void ERROR3(std::string_view text);
+// Clears the status line, not cancellable.
+void FHDPRM();
 
 }  // namespace krv

@@ -1,17 +1,18 @@
 #pragma once
 // The module's mode word, its device type and the cursor-input flag of the
 // forms layer.
-// Implemented in pending.cpp.
+// Implemented in fmdevice/mode_words.cpp.
 #include <cstdint>
 
 namespace krv {
 
 // The module mode word: bit 0 set is graphics mode, clear terminal mode.
+// Each setter answers the word it replaced.
 int32_t QRYMOD();
-void SETMOD(int32_t mode);
+int32_t SETMOD(int32_t mode);
 // The device type word: 11 a terminal, 45 graphics.
 int32_t QRYDEV();
-void SETDEV(int32_t device);
+int32_t SETDEV(int32_t device);
 
 inline constexpr int32_t kTerminalDeviceType = 11;
 inline constexpr int32_t kGraphicsDeviceType = 45;

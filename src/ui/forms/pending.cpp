@@ -1,5 +1,5 @@
 // Error reports until the forms layer exists: there is no graphics mode yet,
-// so every report goes to the channel "ERROR".
+// so every report goes to the channel "ERROR"; there is no status line.
 #include "ui/forms/forms_alerts.h"
 
 #include "runtime/messages/message_routines.h"
@@ -8,41 +8,8 @@ namespace krv {
 
 void ERROR3(std::string_view text) { ERROR2(text); }
 
-}  // namespace krv
-
-// ---- Module mode and cursor input ----------------------------------------------
-// Until the forms layer starts graphics, the module mode and device words are
-// kept as the start-up sets them (terminal mode on a terminal device until
-// then), and no cursor pick is ever pending unless a caller says so.
-#include "ui/forms/input_modes.h"
-
-namespace krv {
-namespace {
-
-struct ModeWords {
-    int32_t mode = 0;
-    int32_t device = kTerminalDeviceType;
-    bool cursor_pending = false;
-};
-
-ModeWords& mode_words() {
-    static ModeWords record;
-    return record;
-}
-
-}  // namespace
-
-int32_t QRYMOD() { return mode_words().mode; }
-
-void SETMOD(int32_t mode) { mode_words().mode = mode; }
-
-int32_t QRYDEV() { return mode_words().device; }
-
-void SETDEV(int32_t device) { mode_words().device = device; }
-
-bool QCURIN() { return mode_words().cursor_pending; }
-
-void SCURIN(bool pending) { mode_words().cursor_pending = pending; }
+// No status line exists until the alerts are built.
+void FHDPRM() {}
 
 }  // namespace krv
 
@@ -81,93 +48,12 @@ void forms_library_version(std::span<char> text, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Forms start-up ----------------------------------------------------------------
-// No grid exists before the forms layer starts graphics.
-#include "ui/forms/forms_start.h"
-
-namespace krv {
-
-void ATSINI() {}
-
-}  // namespace krv
-
-// ---- Terminal main loop ------------------------------------------------------------
-// Until the forms layer starts graphics, the main loop is the terminal loop:
-// command lines from the terminal's line editor, or from a pipe or file.
-#include <array>
-#include <string>
-
-#include "system/process/command_mask.h"
-#include "language/macro/command_engine.h"
-#include "language/macro/macro_errors.h"
-#include "platform/os/standard_handles.h"
-#include "runtime/console/console.h"
-#include "runtime/messages/message_routines.h"
-#include "system/process/terminal_input.h"
-#include "support/narrow.h"
-#include "ui/forms/main_loop.h"
-
-namespace krv {
-namespace {
-
-// A piped line is held to the line editor's length, so that the same line
-// does the same whether typed or piped.
-constexpr std::size_t kLongestPipedLine = kCommandLineLength;
-
-void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
-
-void refuse_long_line() {
-    // Raised outside any command, so it is put out here.
-    PRMESS(47, 14);
-    zek_report_pending_error();
-}
-
-[[noreturn]] void terminal_loop() {
-    std::array<char, kCommandLineLength> text{};
-    while (true) {
-        const int32_t count = TTYGTL(text);
-        if (count == kLineTooLong) {
-            refuse_long_line();
-            continue;
-        }
-        run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
-    }
-}
-
-}  // namespace
-
-void FMSTRT(int32_t& done) {
-    done = 0;
-    ZEKDO1({}, 0);
-    if (os::standard_input_is_terminal()) terminal_loop();
-    std::string line;
-    while (true) {
-        CONTXT(kCommandPrompt);
-        const LineRead read = console_read_line(line, kLongestPipedLine);
-        if (read == LineRead::end) {
-            CONOUT({});
-            done = 1;
-            return;
-        }
-        if (read == LineRead::too_long) {
-            CONOUT({});
-            refuse_long_line();
-            continue;
-        }
-        // The echo stands where the terminal shows what was typed: a login's
-        // password must not show there.
-        CONOUT(mask_command_line(line));
-        run_line(line);
-    }
-}
-
-}  // namespace krv
-
 // ---- Forms initialisation -------------------------------------------------------------
 // Until the interaction manager starts the forms layer, its initialisation
 // makes the store only: areas, roots, the forms record, the event packet, the
 // callback and tracking elements and the information texts; no system forms,
 // objects or picture.
+#include "runtime/console/console.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmcallback/callbacks.h"
@@ -223,14 +109,6 @@ void VUINIT() {
     FZTKIN();
     reset_information_texts(record);
 }
-
-}  // namespace krv
-
-// ---- Re-arranging a resized form -----------------------------------------------------
-// Until the main loop handles window events, no form's contents move.
-namespace krv {
-
-void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
 
 }  // namespace krv
 

@@ -270,7 +270,6 @@ void FZDBAR() {}
 void V3DLPU() {}
 void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
 void VAARNG(int32_t /*window*/) {}
-void FUP2VW(int32_t /*view*/, int32_t /*mode*/) {}
 
 void FQGFTX(int32_t field, std::string& text, int32_t& status) {
     text = forms_string(field, gadget_string::VALUE);
@@ -288,6 +287,61 @@ void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
 bool FQGLZS(int32_t /*list*/) { return false; }
+
+}  // namespace krv
+
+// ---- Gadget and view events --------------------------------------------------------
+// The kinds' event routines answer 0 until their kinds are built; no view
+// exists before the views are built, so the view handlers do nothing but the
+// 2D navigation, which records its calls.
+#include "ui/forms/fmplug/forms_plugs.h"
+#include "ui/gadgets/gadget_events.h"
+
+namespace krv {
+namespace {
+
+void record_view_call(const char* routine, int32_t view, int32_t mode, std::span<const float> values) {
+    ViewCall call{routine, view, mode, {}};
+    for (std::size_t i = 0; i < call.values.size() && i < values.size(); ++i) call.values[i] = values[i];
+    recorded_view_calls().push_back(call);
+}
+
+}  // namespace
+
+int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSALP(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSBTN(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FMOTXT(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSTXT(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSLIS(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
+int32_t FUSOPT(int32_t /*element*/, int32_t /*code*/) { return 0; }
+
+void FSHPOP(int32_t /*element*/) {}
+void FVHNDL(int32_t view, int32_t code) { call_view_event_plug(0, view, code); }
+void V3PPEV(int32_t /*view*/, int32_t /*item*/, int32_t /*code*/) {}
+void V3SLEV(int32_t /*view*/, int32_t /*slider*/, int32_t /*code*/) {}
+bool V3CVEV(int32_t /*view*/, int32_t /*code*/) { return false; }
+void FRS3VW(int32_t /*view*/) {}
+void FRS2VW(int32_t /*view*/) {}
+void FRP3VW(int32_t /*view*/) {}
+void FRP2VW(int32_t /*view*/) {}
+
+void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }
+void FV2WIN(int32_t view) { record_view_call("FV2WIN", view, 0, {}); }
+void FV2PAN(int32_t view) { record_view_call("FV2PAN", view, 0, {}); }
+void FZ2SSP(int32_t view) { record_view_call("FZ2SSP", view, 0, {}); }
+void FUP2VW(int32_t view, int32_t mode) { record_view_call("FUP2VW", view, mode, {}); }
+std::array<float, 4> FQG2LM(int32_t view) {
+    record_view_call("FQG2LM", view, 0, {});
+    return {};
+}
+
+std::vector<ViewCall>& recorded_view_calls() {
+    static std::vector<ViewCall> calls;
+    return calls;
+}
 
 }  // namespace krv
 
@@ -331,5 +385,20 @@ void FSLLFD(int32_t list, int32_t row) {
     const std::string& value = gadget.values[static_cast<std::size_t>(row - 1)];
     HPUTS1(list, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
 }
+
+void FCLLID(int32_t list) {
+    ListGadget& gadget = list_gadgets()[list];
+    gadget.texts.clear();
+    gadget.values.clear();
+    gadget.selected = 0;
+}
+
+void FADLVD(int32_t list, std::string_view display, std::string_view value) {
+    ListGadget& gadget = list_gadgets()[list];
+    gadget.texts.emplace_back(display);
+    gadget.values.emplace_back(value);
+}
+
+SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].attribute; }
 
 }  // namespace krv

@@ -33,4 +33,16 @@ void GKEND() {
     GFINIS();
 }
 
+void GKQWIN(int32_t workstation, std::string_view keyword, std::array<float, 4>& box) {
+    KernelWindow window{};
+    GQUWIN(workstation, keyword, window);
+    box = window;
+}
+
+void GKSTWN(int32_t workstation, int32_t mode, std::span<float> values) { GCHVEW(workstation, mode, values); }
+
+void GKSTVP(int32_t workstation, const std::array<int32_t, 4>& region, int32_t mode) {
+    GRPVEW(workstation, region, mode);
+}
+
 }  // namespace krv

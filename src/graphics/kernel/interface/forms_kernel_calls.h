@@ -4,7 +4,9 @@
 // callback slot), line bundles defined from keyword texts, colour entries
 // sent to every workstation, and the kernel ended.
 // Implemented in forms_kernel_calls.cpp.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace krv {
@@ -20,5 +22,13 @@ void GKCLWS(int32_t workstation);
 void GKDLPC(int32_t picture);
 // Removes the workstation's driver, then closes the kernel.
 void GKEND();
+
+// A view's windows and viewport: GKQWIN answers the window of the keyword
+// ("REQ" the requested one) as (x min, y min, x max, y max); GKSTWN sets a
+// window mode (3: the given limits); GKSTVP sets the viewport to the region
+// (mode -1 resets it).
+void GKQWIN(int32_t workstation, std::string_view keyword, std::array<float, 4>& box);
+void GKSTWN(int32_t workstation, int32_t mode, std::span<float> values);
+void GKSTVP(int32_t workstation, const std::array<int32_t, 4>& region, int32_t mode);
 
 }  // namespace krv

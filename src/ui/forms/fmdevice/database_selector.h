@@ -1,0 +1,17 @@
+#pragma once
+// The database selector: a selector list filled with the path of the current
+// element from the world down and with its members, so that the user can
+// walk the model from a form. Installed as forms plug 10.
+// Implemented in database_selector.cpp.
+#include <cstdint>
+
+namespace krv {
+
+// Mode 1 the path and the members, the current element's line selected;
+// mode 2 the path only, line 1 selected; mode 3 the members only, the
+// current element's line among them selected.
+void KRVDBO(int32_t selector, int32_t mode);
+// Installs KRVDBO in the forms plug table.
+void install_database_selector();
+
+}  // namespace krv

@@ -1,0 +1,98 @@
+// The main loop in both modes. On a terminal (or a pipe) it reads command
+// lines; in graphics mode the toolkit owns the loop and hands every event to
+// the main callback.
+#include "ui/forms/main_loop.h"
+
+#include <array>
+#include <string>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/os/standard_handles.h"
+#include "runtime/console/console.h"
+#include "runtime/messages/message_routines.h"
+#include "support/narrow.h"
+#include "system/process/command_mask.h"
+#include "system/process/terminal_input.h"
+#include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmscreen/workstation.h"
+#include "ui/forms/forms_update.h"
+#include "ui/forms/input_modes.h"
+
+namespace krv {
+namespace {
+
+// A piped line is held to the line editor's length, so that the same line
+// does the same whether typed or piped.
+constexpr std::size_t kLongestPipedLine = kCommandLineLength;
+
+void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
+
+void refuse_long_line() {
+    // Raised outside any command, so it is put out here.
+    PRMESS(47, 14);
+    zek_report_pending_error();
+}
+
+[[noreturn]] void terminal_loop() {
+    std::array<char, kCommandLineLength> text{};
+    while (true) {
+        const int32_t count = TTYGTL(text);
+        if (count == kLineTooLong) {
+            refuse_long_line();
+            continue;
+        }
+        run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
+    }
+}
+
+void terminal_main_loop(int32_t& done) {
+    if (os::standard_input_is_terminal()) terminal_loop();
+    std::string line;
+    while (true) {
+        CONTXT(kCommandPrompt);
+        const LineRead read = console_read_line(line, kLongestPipedLine);
+        if (read == LineRead::end) {
+            CONOUT({});
+            done = 1;
+            return;
+        }
+        if (read == LineRead::too_long) {
+            CONOUT({});
+            refuse_long_line();
+            continue;
+        }
+        // The echo stands where the terminal shows what was typed: a login's
+        // password must not show there.
+        CONOUT(mask_command_line(line));
+        run_line(line);
+    }
+}
+
+}  // namespace
+
+void FMSTRT(int32_t& done) {
+    done = 0;
+    ZEKDO1({}, 0);
+    if ((QRYMOD() & 1) == 0) {
+        terminal_main_loop(done);
+        return;
+    }
+    FZXUPD();
+    fm_register_callbacks();
+    kandor::UISTRT();
+    done = 1;
+}
+
+void fm_register_callbacks() {
+    kandor::UI_set_main_callback(&fm_main_callback);
+    kandor::UI_set_exception_handler(&fm_exception_handler);
+}
+
+extern "C" int fm_main_callback(int32_t widget, int32_t code) {
+    UIEVNT(widget, code);
+    return 1;
+}
+
+}  // namespace krv

@@ -1,0 +1,61 @@
+#pragma once
+// What the forms dispatcher hands to the gadget kinds and the views: each
+// kind's user-event routine (element, event code), which answers 0 or the
+// token of a macro-language error, and the view handlers.
+// Until the kinds and views are built these are stand-ins in pending.cpp.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace krv {
+
+// ---- The kinds' user-event routines.
+int32_t FUSMNU(int32_t element, int32_t code);
+int32_t FUSALP(int32_t element, int32_t code);
+int32_t FUSBTN(int32_t element, int32_t code);
+int32_t FMOTXT(int32_t element, int32_t code);
+int32_t FUSTXT(int32_t element, int32_t code);
+int32_t FUSTOG(int32_t element, int32_t code);
+int32_t FUSLIS(int32_t element, int32_t code);
+int32_t FUSRGB(int32_t element, int32_t code);
+int32_t FUSOPT(int32_t element, int32_t code);
+
+// ---- Popups and view events.
+// Shows the element's popup menu at the cursor.
+void FSHPOP(int32_t element);
+// Hands a view event to the application's view-event plug (slot 2).
+void FVHNDL(int32_t view, int32_t code);
+// 3D views: the popup item, the slider and the canvas (true when it
+// consumed the event).
+void V3PPEV(int32_t view, int32_t item, int32_t code);
+void V3SLEV(int32_t view, int32_t slider, int32_t code);
+bool V3CVEV(int32_t view, int32_t code);
+// Resizes and re-parents of views.
+void FRS3VW(int32_t view);
+void FRS2VW(int32_t view);
+void FRP3VW(int32_t view);
+void FRP2VW(int32_t view);
+
+// ---- 2D view navigation.
+// Zoom (mode 1: by values[0]) or pan (mode 4: by values[0], values[1]).
+void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values);
+// Zoom to a window dragged with the mouse; pan by dragging.
+void FV2WIN(int32_t view);
+void FV2PAN(int32_t view);
+// Sets the view's scroll bars.
+void FZ2SSP(int32_t view);
+// The view's limits (x min, y min, x max, y max).
+std::array<float, 4> FQG2LM(int32_t view);
+
+// No 2D view exists yet: the navigation routines record their calls, so that
+// the dispatcher's choices can be seen.
+struct ViewCall {
+    const char* routine = "";
+    int32_t view = 0;
+    int32_t mode = 0;
+    std::array<float, 2> values{};
+};
+std::vector<ViewCall>& recorded_view_calls();
+
+}  // namespace krv

@@ -1,0 +1,299 @@
+// The main loop in graphics mode over the toolkit's queue, and the dispatch
+// of its events: context beads, close requests, popup bases, dead elements,
+// 2D view navigation, timers; the mode words and the working grid.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "forms_layout_fixture.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/trace/trace_flags.h"
+#include "ui/forms/fmdevice/working_grid.h"
+#include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmutils/forms_diagnostics.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/bead_stacks.h"
+#include "ui/forms/fmplug/forms_plugs.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/forms_start.h"
+#include "ui/forms/input_modes.h"
+#include "ui/forms/main_loop.h"
+#include "ui/gadgets/gadget_events.h"
+
+namespace krv::testing {
+namespace {
+
+class EventDispatch : public FormsLayoutTest {
+protected:
+    void SetUp() override {
+        FormsLayoutTest::SetUp();
+        previous_mode_ = SETMOD(1);
+        fm_register_callbacks();
+        recorded_view_calls().clear();
+    }
+    void TearDown() override {
+        SETMOD(previous_mode_);
+        SCURIN(false);
+        forms_record().main_form = 0;
+        forms_record().definition_state = kDefinitionIdle;
+        FDFPLG();
+        FormsLayoutTest::TearDown();
+    }
+
+    static int32_t shown_form(std::string_view name, int32_t parent = 0) {
+        int32_t form = 0;
+        FDFFRM(name, form);
+        place(form, forms_kind::BUTTON, "B", "Press");
+        int32_t result = 0;
+        FFIFRM(form, result);
+        EXPECT_EQ(FCHFDS(form, 0, parent, 0), 0);
+        FZSHOW();
+        return form;
+    }
+    static int32_t widget_of(int32_t element) { return HGETI1(element, gadget_word::WIDGET); }
+    static bool shown(int32_t form) { return HGETI1(form, form_word::SLOT) != 0; }
+    static std::array<int32_t, 3> top_bead() {
+        std::array<int32_t, 3> bead{};
+        FZSTOP(forms_record().context_stack, 3, bead);
+        return bead;
+    }
+    static void set_cancel(int32_t form, std::string_view text) {
+        HPUTS1(form, form_string::CANCEL, text, narrow<int32_t>(text.size()));
+    }
+
+    int32_t previous_mode_ = 0;
+};
+
+TEST_F(EventDispatch, APressPumpedByTheMainLoopBecomesTheCurrentGadget) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    kandor::kandor_queue_activate(widget_of(button));
+    forms_record().deferred_update = true;
+    int32_t done = 0;
+    FMSTRT(done);
+    EXPECT_EQ(done, 1) << "an empty queue ends the outermost loop";
+    EXPECT_EQ(top_bead(), (std::array<int32_t, 3>{3, form, button}));
+    EXPECT_FALSE(forms_record().deferred_update) << "the idle event ran the deferred update";
+
+    // No bead while a pick is pending or a form is being defined.
+    const int32_t other = shown_form("G");
+    for (const bool pick : {true, false}) {
+        SCURIN(pick);
+        forms_record().definition_state = pick ? kDefinitionIdle : kDefinitionOpen;
+        kandor::kandor_queue_activate(widget_of(VFGNAM(other, "B")));
+        kandor::UISTRT();
+        EXPECT_EQ(top_bead()[1], form) << (pick ? "pick pending" : "defining");
+    }
+}
+
+TEST_F(EventDispatch, CloseRequests) {
+    const int32_t main = shown_form("MAIN");
+    forms_record().main_form = main;
+    set_cancel(main, "$P main cancelled");
+    kandor::kandor_queue_close(HGETI1(main, form_word::WINDOW));
+    kandor::UISTRT();
+    EXPECT_TRUE(shown(main)) << "the main form stays";
+    EXPECT_NE(reported_lines().find("main cancelled"), std::string::npos);
+
+    const int32_t top = shown_form("TOP");
+    const int32_t child = shown_form("CHILD", top);
+    // Nothing while a definition is open or a pick is pending.
+    forms_record().definition_state = kDefinitionOpen;
+    kandor::kandor_queue_close(HGETI1(top, form_word::WINDOW));
+    kandor::UISTRT();
+    forms_record().definition_state = kDefinitionIdle;
+    SCURIN(true);
+    kandor::kandor_queue_close(HGETI1(top, form_word::WINDOW));
+    kandor::UISTRT();
+    SCURIN(false);
+    EXPECT_TRUE(shown(top));
+    EXPECT_TRUE(shown(child));
+
+    set_cancel(top, "$P top cancelled");
+    set_cancel(child, "$P child cancelled");
+    kandor::kandor_queue_close(HGETI1(top, form_word::WINDOW));
+    kandor::UISTRT();
+    EXPECT_FALSE(shown(top));
+    EXPECT_FALSE(shown(child)) << "the forms shown from it go too";
+    EXPECT_TRUE(shown(main));
+    // Their CANCEL callbacks run deepest first.
+    const std::string lines = reported_lines();
+    const std::size_t child_at = lines.find("child cancelled");
+    ASSERT_NE(child_at, std::string::npos) << lines;
+    EXPECT_LT(child_at, lines.find("top cancelled")) << lines;
+}
+
+TEST_F(EventDispatch, PopupBasesDeadElementsAndTheEscapeOfAPick) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    const int32_t base = add_gadget(form, forms_kind::POPUPBASE, "PB");
+    HPUTI1(base, 4, button);
+    kandor::kandor_queue_identifier_event(base, event_code::POPUP_CLOSED);
+    kandor::UISTRT();
+    EXPECT_EQ(HGETI1(base, 4), 0) << "the record is cleared";
+    EXPECT_EQ(top_bead()[2], button) << "the event went to the recorded target";
+
+    int32_t gone = 0;
+    HCRTEL(forms_record().main_area, 2, 0, gone);
+    HDLTEL(gone);
+    kandor::kandor_queue_identifier_event(gone, event_code::SELECT);
+    kandor::UISTRT();
+    EXPECT_EQ(top_bead()[2], button) << "an event on a deleted element is ignored";
+
+    // Escape ends the wait of a pending pick; the wait's caller goes on.
+    static int32_t after = 0;
+    after = 0;
+    ASSERT_TRUE(FSTPLG(static_cast<ActionPlug>([] {
+                           SCURIN(true);
+                           kandor::UISTRT();
+                           SCURIN(false);
+                           ++after;
+                       }),
+                       forms_plug::kTimeout));
+    int32_t timer = 0;
+    HCRTEL(forms_record().main_area, 2, 0, timer);
+    kandor::kandor_queue_identifier_event(timer, event_code::TIMER);
+    kandor::kandor_queue_key(widget_of(button), kEscapeKey);
+    kandor::kandor_set_wait_failure_hook([] { ADD_FAILURE() << "the pick's wait found the queue empty"; });
+    kandor::UISTRT();
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(EventDispatch, EscapeWithoutAPickAndIconifyingTheMainForm) {
+    const int32_t main = shown_form("MAIN");
+    const int32_t other = shown_form("OTHER");
+    forms_record().main_form = main;
+    const int32_t button = VFGNAM(other, "B");
+    kandor::kandor_queue_key(widget_of(button), kEscapeKey);
+    kandor::UISTRT();
+    EXPECT_EQ(top_bead()[2], button) << "escape without a pick is an ordinary key";
+
+    const int32_t window = HGETI1(other, form_word::WINDOW);
+    kandor::UISTIN(window, kandor::property::kMapped, 1);
+    kandor::kandor_queue_identifier_event(main, event_code::ICONIFIED);
+    kandor::UISTRT();
+    EXPECT_EQ(kandor::UIGTIN(window, kandor::property::kMapped), 0) << "the other forms go with the main form";
+    EXPECT_EQ(kandor::UIGTIN(HGETI1(main, form_word::WINDOW), kandor::property::kMapped), 1);
+    kandor::kandor_queue_identifier_event(main, event_code::RESTORED);
+    kandor::UISTRT();
+    EXPECT_EQ(kandor::UIGTIN(window, kandor::property::kMapped), 1);
+}
+
+TEST_F(EventDispatch, TheLevelThreeTraceShowsEventsOnDebug) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
+    const int32_t level = MTRSFL(kDebugListingFlag, 2);
+    kandor::kandor_queue_activate(widget_of(button));
+    kandor::UISTRT();
+    EXPECT_TRUE(debug.lines.empty()) << "only level 3 traces";
+    MTRSFL(kDebugListingFlag, kFormsTraceLevel);
+    kandor::kandor_queue_activate(widget_of(button));
+    kandor::kandor_queue_drag(widget_of(button), 21, 1, 2, 0);
+    kandor::UISTRT();
+    MTRSFL(kDebugListingFlag, level);
+    EXPECT_EQ(debug.lines, std::vector<std::string>{"event Widget " + std::to_string(button) + ", event (4)"})
+        << "pointer motion is never traced";
+}
+
+TEST_F(EventDispatch, TimersAndTheirRefusals) {
+    static int32_t fired = 0;
+    fired = 0;
+    const ActionPlug count = [] { ++fired; };
+    EXPECT_FALSE(FMPCAL(0, count));
+    EXPECT_FALSE(FMPCAL(-5, count));
+    EXPECT_FALSE(FMPCAL(kLongestTimerSeconds + 1, count)) << "the milliseconds would wrap";
+    EXPECT_EQ(kandor::kandor_queued_count(), 0);
+    ASSERT_TRUE(FMPCAL(2, count));
+    kandor::kandor_advance_clock(1999);
+    kandor::UISTRT();
+    EXPECT_EQ(fired, 0);
+    kandor::kandor_advance_clock(1);
+    kandor::UISTRT();
+    EXPECT_EQ(fired, 1);
+    kandor::kandor_advance_clock(2000);
+    kandor::UISTRT();
+    EXPECT_EQ(fired, 2) << "the timer is armed again";
+}
+
+TEST_F(EventDispatch, TwoDimensionalViewKeysAndWheel) {
+    struct Case {
+        int32_t key;
+        int32_t flags;
+        ViewKeyAction::Kind kind;
+        float first;
+        float second;
+    };
+    using K = ViewKeyAction::Kind;
+    const std::vector<Case> cases = {
+        {99, 0, K::zoom, 1.0F / 2.25F, 0.0F}, {105, 0, K::zoom, 2.25F, 0.0F},   {103, 0, K::zoom, 1.5F, 0.0F},
+        {33, 2, K::zoom, std::sqrt(1.5F), 0}, {33, 3, K::zoom, 1.5F, 0.0F},     {34, 1, K::zoom, 1 / 2.25F, 0},
+        {37, 1, K::pan, -500.0F, 0.0F},      {40, 2, K::pan, 0.0F, -2.5F},     {104, 0, K::pan, 0.0F, 25.0F},
+        {100, 1, K::pan, -50.0F, 0.0F},      {101, 0, K::reset, 0.0F, 0.0F},   {65, 0, K::pass, 0.0F, 0.0F},
+    };
+    for (const Case& c : cases) {
+        const ViewKeyAction action = view_key_action(c.key, c.flags, 50.0F, 25.0F);
+        EXPECT_EQ(action.kind, c.kind) << c.key;
+        EXPECT_NEAR(action.values[0], c.first, 1e-5) << c.key;
+        EXPECT_NEAR(action.values[1], c.second, 1e-5) << c.key;
+    }
+
+    const int32_t form = shown_form("F");
+    // A 2D view's words run to 31.
+    int32_t view = 0;
+    HCRTEL(FZMAIN(), 31, 8, view);
+    HTYPEL(view, forms_kind::G2D);
+    HINSEL(view, form, forms_tree::kLastChild);
+    HPUTI1(view, 16, 2);
+    HPUTI1(view, 26, 1);
+    HPUTI1(view, 31, 1);
+    kandor::kandor_queue_identifier_event(view, event_code::WHEEL_TOWARDS);
+    kandor::UISTRT();
+    ASSERT_EQ(recorded_view_calls().size(), 1U);
+    EXPECT_STREQ(recorded_view_calls()[0].routine, "F2ZOOM");
+    EXPECT_NEAR(recorded_view_calls()[0].values[0], 1.0F / 1.2F, 1e-6);
+}
+
+TEST_F(EventDispatch, ModeWordsAndTheGrid) {
+    EXPECT_EQ(SETMOD(0), 1) << "the setter answers the previous word";
+    EXPECT_EQ(SETMOD(1), 0);
+    const int32_t device = SETDEV(kGraphicsDeviceType);
+    EXPECT_EQ(SETDEV(device), kGraphicsDeviceType);
+
+    SCURIN(true);
+    ATSINI();
+    EXPECT_FALSE(QCURIN()) << "the grid's start clears a pending pick";
+    working_grid().spacing = 25.0F;
+    std::array<float, 3> position{37.5F, -37.5F, 12.4F};
+    GRDPOS(position);
+    EXPECT_EQ(position, (std::array<float, 3>{50.0F, -50.0F, 0.0F})) << "halves away from zero";
+
+    // The spacing for the user, after its heading.
+    QUSETU();
+    QUINI();
+    QPTGRD(1);
+    std::array<char, 256> text{};
+    int32_t length = 0;
+    QUXSTR(text, length);
+    QUFIN();
+    EXPECT_EQ(std::string(text.data(), static_cast<std::size_t>(length)), "Grid spacing 25mm");
+}
+
+TEST_F(EventDispatch, AnInterruptButtonSeesAWaitingPress) {
+    const int32_t form = shown_form("F");
+    const int32_t button = VFGNAM(form, "B");
+    EXPECT_FALSE(FMSTOP(button));
+    kandor::kandor_queue_activate(widget_of(button));
+    EXPECT_TRUE(FMSTOP(button));
+    kandor::kandor_clear_queue();
+}
+
+}  // namespace
+}  // namespace krv::testing

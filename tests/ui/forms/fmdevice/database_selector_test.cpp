@@ -1,0 +1,89 @@
+// The database selector filled on the sample project ABC, in a child with
+// /DESIGN open, through the recording list routines: the path from the
+// world down, the members with running numbers for unnamed ones, and the
+// line selected by mode.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "project_commands_fixture.h"
+#include "ui/forms/fmdevice/database_selector.h"
+#include "ui/gadgets/list_gadgets.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kSelector = 7;
+
+void print(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void fill_at(const char* name, int32_t mode) {
+    std::array<int32_t, 2> element{};
+    MDENCO(name, element);
+    if (!go_to_reference(element)) {
+        print(std::string("cannot reach ") + name);
+        return;
+    }
+    KRVDBO(kSelector, mode);
+    const ListGadget& list = list_gadgets()[kSelector];
+    print(std::string(name) + " mode " + std::to_string(mode) + ": " + std::to_string(list.texts.size()) +
+          " lines, selected " + std::to_string(list.selected));
+    for (std::size_t i = 0; i < list.texts.size(); ++i) {
+        // The return texts of elements are references, which the build numbers.
+        const std::string& value = list.values[i];
+        print("  [" + list.texts[i] + "] " + (value.rfind("=", 0) == 0 ? std::string("=ref") : value));
+    }
+}
+
+int selector_checks() {
+    print("--- checks");
+    // Attribute 0 cannot be read: every line takes the third marker.
+    list_gadgets()[kSelector].attribute.markers = {'Y', 'N', '?'};
+    fill_at("/E1", 2);
+    fill_at("/Z1", 3);
+    fill_at("/Z1", 1);
+    print("--- end");
+    return 0;
+}
+
+class SelectorOnAbc : public ProjectCommands {};
+
+TEST_F(SelectorOnAbc, PathsMembersAndSelections) {
+    const Outcome outcome = check_on_design(selector_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t from = outcome.out.find("--- checks");
+    ASSERT_NE(from, std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.substr(from),
+              "--- checks\n"
+              // The path only: the world's line returns "/*" and is selected.
+              "/E1 mode 2: 4 lines, selected 1\n"
+              "  [? WORL    /*] /*\n"
+              "  [? SITE    /S1] =ref\n"
+              "  [? ZONE    /Z1] =ref\n"
+              "  [? EQUI  ->/E1] =ref\n"
+              // The members only; the unnamed one by its running number.
+              "/Z1 mode 3: 3 lines, selected 1\n"
+              "  [? EQUI    /E1] =ref\n"
+              "  [? EQUI    /E2] =ref\n"
+              "  [? EQUI    1] =ref\n"
+              // Both, the current element's line selected; a new listing counts from 1 again.
+              "/Z1 mode 1: 6 lines, selected 3\n"
+              "  [? WORL    /*] /*\n"
+              "  [? SITE    /S1] =ref\n"
+              "  [? ZONE  ->/Z1] =ref\n"
+              "  [? EQUI    /E1] =ref\n"
+              "  [? EQUI    /E2] =ref\n"
+              "  [? EQUI    1] =ref\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
