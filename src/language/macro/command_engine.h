@@ -57,6 +57,9 @@ void ZEKRES();
 // Marks the running macro as waiting for a form shown in wait mode (a
 // stand-in in pending.cpp until the main loop resumes it).
 void ZEKWAT();
+// From the innermost scope outward, clears the first pending update request
+// found (a stand-in in pending.cpp until scopes hold such requests).
+void ZEKCUR();
 // The current scope drops the rest of the current line's records and puts
 // the graph interpreter back to the start of the line.
 void ZEKSKP();

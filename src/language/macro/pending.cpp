@@ -79,3 +79,13 @@ namespace krv {
 void ZEKWAT() {}
 
 }  // namespace krv
+
+// ---- Update requests of scopes -----------------------------------------------------
+// No scope holds an update request yet, so there is none to clear.
+#include "language/macro/command_engine.h"
+
+namespace krv {
+
+void ZEKCUR() {}
+
+}  // namespace krv

@@ -3,10 +3,16 @@
 // the shown-forms table, INIT callbacks and kills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "graphics/kernel/driver/view_table.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
+#include "graphics/kernel/interface/kernel_views.h"
+#include "platform/kandor/kandor.h"
 #include "platform/kandor/widgets.h"
 #include "shown_forms_fixture.h"
 #include "ui/forms/fmform/form_display.h"
@@ -285,6 +291,43 @@ TEST_F(FormDisplay, KillingDestroysWindowsAndObjectsAndSkipsDeadEntries) {
     const std::vector<std::string> lines = debug_lines();
     ASSERT_EQ(lines.size(), 1U);
     EXPECT_NE(lines[0].find("is non-existent!!"), std::string::npos) << lines[0];
+}
+
+// A 2D view's kernel workstation closes with its form; its picture goes
+// only for the view types that own it, and a view without a picture never
+// asks the kernel to delete "every" picture.
+TEST_F(FormDisplay, KillingA2DViewClosesItsWorkstationAndItsOwnPicture) {
+    int32_t canvas = 0;
+    kandor::kandor_create_canvas(200, 100, canvas);
+    const std::array<float, 4> window{0, 0, 199, 99};
+    for (const int32_t picture : {5, 6, 7}) GDFPIC(picture, window);
+    int32_t workstation = 0;
+    GSTVEW(canvas, 5, window, workstation);
+    ASSERT_GT(workstation, 0);
+    ASSERT_NE(view_find(workstation), 0);
+
+    const int32_t form = make_form("VF");
+    // word 16 the view type, 25 the workstation, 26 the picture
+    const auto view = [&](std::string_view name, int32_t type, int32_t station, int32_t picture) {
+        const int32_t gadget = add_gadget(form, forms_kind::G2D, name);
+        HLENIR(gadget, 26);
+        HPUTI1(gadget, 16, type);
+        HPUTI1(gadget, 25, station);
+        HPUTI1(gadget, 26, picture);
+    };
+    view("OWN", 1, workstation, 5);
+    view("SHARED", 2, 0, 6);
+    view("PLOT", 4, 0, 7);
+    view("EMPTY", 1, 0, 0);
+    VUKILL(form, false);
+
+    EXPECT_EQ(view_find(workstation), 0);
+    std::array<int32_t, 8> numbers{};
+    int32_t total = -1;
+    GQUPIL(1, 8, numbers, total);
+    EXPECT_EQ(std::vector<int32_t>(numbers.begin(), numbers.begin() + std::max(total, 0)), std::vector<int32_t>{6});
+    GDLPIC(6);
+    kandor::kandor_destroy_canvas(canvas);
 }
 
 }  // namespace

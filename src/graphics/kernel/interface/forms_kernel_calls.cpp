@@ -2,6 +2,7 @@
 
 #include "graphics/kernel/interface/kernel_bundles.h"
 #include "graphics/kernel/interface/kernel_interface.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_views.h"
 #include "graphics/kernel/interface/workstation_manager.h"
 
@@ -20,6 +21,12 @@ void GKDFBN(int32_t workstation, std::string_view kind, int32_t number, std::str
 }
 
 void GKSTCL(int32_t entry) { GCHCOL(entry); }
+
+void GKCLWS(int32_t workstation) { GFIVEW(workstation); }
+
+void GKDLPC(int32_t picture) {
+    if (picture != 0) GDLPIC(picture);
+}
 
 void GKEND() {
     GFIWKS("");

@@ -16,6 +16,10 @@ namespace krv {
 bool GKOPEN(int32_t display, std::string_view type, int32_t& workstation);
 void GKDFBN(int32_t workstation, std::string_view kind, int32_t number, std::string_view text);
 void GKSTCL(int32_t entry);
+// A 2D view's workstation closed (1..255), its picture deleted (1..8191);
+// picture 0 is no picture here, never the kernel's "every picture".
+void GKCLWS(int32_t workstation);
+void GKDLPC(int32_t picture);
 // Removes the workstation's driver, then closes the kernel.
 void GKEND();
 

@@ -27,6 +27,7 @@ constexpr int32_t kPopupTarget = 4;    // a popup base's pending target
 void deferred_updates() {
     FormsRecord& record = forms_record();
     if (!record.deferred_update) return;
+    ZEKCUR();
     ZEKDO1({}, 0);
     FZXUPD();
     record.deferred_update = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/kernel/interface/forms_kernel_calls.h"
 #include "graphics/managers/graphics_objects.h"
 #include "language/macro/macro_variables.h"
 #include "platform/kandor/toolkit_calls.h"
@@ -30,6 +31,20 @@ namespace {
 // The macro-language objects of an input mode.
 constexpr std::array<int32_t, 2> kInputModeObjects{4, 5};
 
+// A 2D view's kernel workstation and picture, and the view types whose
+// picture is the view's own to delete.
+constexpr int32_t kViewType = 16;
+constexpr int32_t kViewWorkstation = 25;
+constexpr int32_t kViewPicture = 26;
+constexpr std::array<int32_t, 2> kOwnPictureTypes{1, 4};
+
+void close_2d_view(int32_t view) {
+    const int32_t workstation = forms_word(view, kViewWorkstation);
+    if (workstation != 0) GKCLWS(workstation);
+    const int32_t type = forms_word(view, kViewType);
+    if (type == kOwnPictureTypes[0] || type == kOwnPictureTypes[1]) GKDLPC(forms_word(view, kViewPicture));
+}
+
 void release(int32_t token) {
     if (token == 0) return;
     ZEKRLS(token);
@@ -42,7 +57,11 @@ void close_views(int32_t form, std::vector<int32_t>& tokens) {
     for (const int32_t kind : {forms_kind::G2D, forms_kind::G3D, forms_kind::GM3D}) {
         int32_t view = 0;
         while (FZNXGD(form, kind, view) != 0) {
-            if (kind != forms_kind::G2D) gfx_view_kill(view);
+            if (kind == forms_kind::G2D) {
+                close_2d_view(view);
+            } else {
+                gfx_view_kill(view);
+            }
             bool flag = false;
             int32_t mode = 0;
             for (FZNXMB(view, forms_kind::INMODE, flag, mode); mode != 0; FZNXMB(view, forms_kind::INMODE, flag, mode)) {
