@@ -24,14 +24,21 @@ std::array<Entry, kColourTableSize>& colour_table() {
 
 float fraction(float value) { return value >= 0.0F ? std::min(value, 1.0F) : 0.0F; }
 
+bool refused(int32_t code) {
+    toolkit_state().colour_failure = code;
+    return false;
+}
+
 }  // namespace
 
 bool CTCRGB(int32_t index, float red, float green, float blue) {
-    if (index < 1 || index > kColourTableSize) return false;
+    if (index < 1 || index > kColourTableSize) return refused(kColourOutsideTable);
     Entry& entry = colour_table()[static_cast<std::size_t>(index - 1)];
     entry.red = fraction(red);
     entry.green = fraction(green);
     entry.blue = fraction(blue);
+    // A mixed entry has no name any more: its name would describe another colour.
+    entry.name.clear();
     return true;
 }
 
@@ -44,9 +51,11 @@ void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue) {
 }
 
 bool CTCNAM(int32_t index, std::string_view name) {
-    if (index < 1 || index > kColourTableSize) return false;
+    if (index < 1 || index > kColourTableSize) return refused(kColourOutsideTable);
     const NamedColour* colour = find_colour_name(name);
-    if (colour == nullptr || toolkit_state().refused_colour_names.contains(std::string(name))) return false;
+    if (colour == nullptr || toolkit_state().refused_colour_names.contains(std::string(name))) {
+        return refused(kColourNameUnknown);
+    }
     Entry& entry = colour_table()[static_cast<std::size_t>(index - 1)];
     entry.red = static_cast<float>(colour->red) / 255.0F;
     entry.green = static_cast<float>(colour->green) / 255.0F;
@@ -63,6 +72,8 @@ int32_t CTQNAM(int32_t index, std::span<char> name) {
     std::copy_n(text.begin(), n, name.begin());
     return static_cast<int32_t>(n);
 }
+
+int32_t CTQERR() { return toolkit_state().colour_failure; }
 
 void CTRSET() { colour_table().fill(Entry{}); }
 

@@ -46,8 +46,12 @@ bool deliver(const QueuedEvent& event) {
         if (event.prepare) event.prepare();
     }
     put_details(event);
-    const MainCallback callback = toolkit_state().main_callback;
+    ToolkitState& state = toolkit_state();
+    const MainCallback callback = state.main_callback;
+    // Nested waits hand on events of their own: the outer event is current again afterwards.
+    const int32_t outer = std::exchange(state.event_widget, event.identifier ? 0 : event.target);
     if (callback != nullptr) callback(identifier, event.code);
+    state.event_widget = outer;
     return true;
 }
 

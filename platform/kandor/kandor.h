@@ -23,8 +23,8 @@ void kandor_destroy_canvas(int32_t token);
 gdi::HWND kandor_canvas_window(int32_t token);
 
 // The colour table: entries 1 to 255, black until set. CTCRGB sets an entry's
-// red, green and blue fractions (0 to 1; others are clamped) and answers
-// false for an index outside the table; CT_get_actual_rgb answers them (black
+// red, green and blue fractions (0 to 1; others are clamped), drops its
+// name and answers false for an index outside the table; CT_get_actual_rgb answers them (black
 // outside the table).
 bool CTCRGB(int32_t index, float red, float green, float blue);
 void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue);
@@ -35,6 +35,11 @@ void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue);
 // for an entry without a name or outside the table).
 bool CTCNAM(int32_t index, std::string_view name);
 int32_t CTQNAM(int32_t index, std::span<char> name);
+// The code of the last redefinition CTCNAM or CTCRGB refused: 1 an index
+// outside the table, 2 a name the table does not know or refuses; 0 before any.
+inline constexpr int32_t kColourOutsideTable = 1;
+inline constexpr int32_t kColourNameUnknown = 2;
+int32_t CTQERR();
 // Every entry black and without a name again.
 void CTRSET();
 

@@ -36,6 +36,8 @@ struct Widget {
     std::map<int32_t, double> reals;
     std::map<int32_t, std::string> texts;
     std::vector<std::string> items;
+    std::map<std::pair<int32_t, int32_t>, int32_t> item_integers;  // (item, code) -> value
+    std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;
     std::optional<gdi::Raster> pixmap;
 };
@@ -61,6 +63,7 @@ struct ToolkitState {
     ErrorHandler error_handler = nullptr;
     bool started = false;
     bool colours_started = false;
+    int32_t colour_failure = 0;  // CTQERR's code of the last refused redefinition
     int32_t bells = 0;
     // The event loop.
     MainCallback main_callback = nullptr;
@@ -70,6 +73,8 @@ struct ToolkitState {
     std::map<int32_t, int64_t> timers;  // widget -> when it fires
     int64_t clock = 0;
     std::function<void()> wait_failure_hook;
+    int32_t event_widget = 0;  // the widget whose event is being handed on
+    std::optional<WidgetRect> expose_region;
     // Test hooks.
     bool refuse_start = false;
     bool refuse_colour_table = false;

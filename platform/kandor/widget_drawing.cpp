@@ -87,17 +87,26 @@ gdi::Colour table_colour(int32_t index) {
 void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
     const WidgetRect at{x, y, w.rect.width, w.rect.height};
     sensitive = sensitive && w.sensitive;
+    const auto colour = w.integers.find(property::kColour);
+    const bool coloured = colour != w.integers.end() && colour->second > 0;
     if (w.kind == WidgetKind::panel) {
-        const auto colour = w.integers.find(property::kColour);
-        canvas.fill(at, colour != w.integers.end() && colour->second > 0 ? table_colour(colour->second) : kWhite);
+        canvas.fill(at, coloured ? table_colour(colour->second) : kWhite);
     } else {
+        // A text field's rectangle is its entry area, which shows its colour.
+        if (w.kind == WidgetKind::text_field && coloured) canvas.fill(at, table_colour(colour->second));
         canvas.outline(at);
     }
     if (w.pixmap) canvas.picture(x + kPictureInset, y + kPictureInset, *w.pixmap);
-    if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !w.text.empty()) {
+    // A text field shows its value, every other widget its text.
+    std::string_view shown = w.text;
+    if (w.kind == WidgetKind::text_field) {
+        const auto value = w.texts.find(property::kValue);
+        shown = value != w.texts.end() ? std::string_view(value->second) : std::string_view();
+    }
+    if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !shown.empty()) {
         const int32_t inset = w.kind == WidgetKind::label ? 0 : kTextInset;
         const int32_t top = w.rect.height > kCharacterHeight ? (w.rect.height - kCharacterHeight) / 2 : 0;
-        canvas.text(x + inset, y + top, w.text, sensitive ? kBlack : kGrey);
+        canvas.text(x + inset, y + top, shown, sensitive ? kBlack : kGrey);
     }
     for (const int32_t child : w.children) {
         const Widget* inside = find_widget(child);

@@ -67,6 +67,13 @@ std::string_view widget_kind_name(WidgetKind kind) {
         case WidgetKind::slider: return "Slider";
         case WidgetKind::canvas: return "Canvas";
         case WidgetKind::scroll_bar: return "ScrollBar";
+        case WidgetKind::option_item: return "OptionItem";
+        case WidgetKind::popup: return "Popup";
+        case WidgetKind::pulldown: return "Pulldown";
+        case WidgetKind::pull_right: return "PullRight";
+        case WidgetKind::menu_item: return "MenuItem";
+        case WidgetKind::toggle_item: return "ToggleItem";
+        case WidgetKind::separator: return "Separator";
     }
     return "Unknown";
 }

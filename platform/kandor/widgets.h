@@ -25,6 +25,7 @@ namespace kandor {
 enum class WidgetKind : int32_t {
     panel = 1, main_window, status_bar, menu_bar, dialog_bar, frame, label, button, pixmap_button, toggle,
     text_field, option, list, text_pane, tty, radio_group, framed_radio_group, radio_button, slider, canvas, scroll_bar,
+    option_item, popup, pulldown, pull_right, menu_item, toggle_item, separator,
 };
 
 // The kind's name as the dump writes it ("Panel", "Button" ...).

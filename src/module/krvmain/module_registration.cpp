@@ -22,6 +22,7 @@
 #include "system/process/banner.h"
 #include "system/text/fixed_text.h"
 #include "ui/forms/input_modes.h"
+#include "ui/forms/imcolours/colours.h"
 #include "ui/forms/interaction_manager.h"
 #include "ui/gadgets/forms_objects.h"
 #include "ui/gadgets/plplot/plot_files.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Showing a blocking form by name and waiting for its answer, and the
-// settings of button types and paragraph sizes.
+// setting of paragraph sizes.
 // Implemented in pending.cpp: until the event loop runs, a blocking show is
 // answered at once and kept in a record that callers' tests read.
 #include <cstdint>
@@ -12,11 +12,6 @@
 
 namespace krv {
 
-// Button types.
-inline constexpr int32_t kOkButton = 1;
-inline constexpr int32_t kCancelButton = 2;
-
-void FSGBTP(int32_t button, int32_t type);
 void FSGPSZ(int32_t paragraph, float width, float height);
 
 // Shows the form (its name) blocking and returns once it is closed; the
@@ -40,7 +35,6 @@ struct BlockingFormsRecord {
     std::deque<bool> queued_cancels;
     std::vector<ShownForm> shown;  // in the order shown
     std::map<std::string, int32_t> shows;
-    std::map<int32_t, int32_t> button_types;  // button -> type
     std::map<int32_t, std::pair<float, float>> paragraph_sizes;
 };
 BlockingFormsRecord& blocking_forms();

@@ -1,8 +1,7 @@
 #pragma once
 // The interaction manager's start and the forms layer's pieces that the
-// module's registration sets up before it: the request drivers, the colour
-// definitions and the forms library's version (stand-ins in pending.cpp), and
-// the workstation's FSEVAP.
+// module's registration sets up before it: the request drivers and the forms
+// library's version (stand-ins in pending.cpp), and the workstation's FSEVAP.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -24,8 +23,6 @@ void UNINIT(std::string_view product_name, int32_t graphics, int32_t manager_log
 
 // Installs the request-output drivers.
 void mf_install_request_drivers();
-// Clears the 128 entries of the colour-definition table.
-void CLINI();
 
 // The forms library's version text, blank-padded; status 0.
 void forms_library_version(std::span<char> text, int32_t& status);

@@ -72,8 +72,6 @@ void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*m
 
 void mf_install_request_drivers() {}
 
-void CLINI() {}
-
 void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
@@ -234,10 +232,10 @@ void FZRSFM(int32_t /*form*/, int32_t /*reason*/) {}
 
 }  // namespace krv
 
-// ---- Blocking shows, button types and paragraph sizes ----------------------------------
+// ---- Blocking shows and paragraph sizes ----------------------------------
 // Until the event loop runs, a blocking form is answered as soon as it is
-// shown (the record says how), and button types and paragraph sizes are
-// kept for the callers' tests.
+// shown (the record says how), and paragraph sizes are kept for the
+// callers' tests.
 #include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -250,8 +248,6 @@ BlockingFormsRecord& blocking_forms() {
     static BlockingFormsRecord record;
     return record;
 }
-
-void FSGBTP(int32_t button, int32_t type) { blocking_forms().button_types[button] = type; }
 
 void FSGPSZ(int32_t paragraph, float width, float height) {
     blocking_forms().paragraph_sizes[paragraph] = {width, height};

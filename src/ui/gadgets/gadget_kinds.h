@@ -1,6 +1,8 @@
 #pragma once
 // The routines of each gadget kind that the forms core calls: definition,
-// frames being defined, old-style radio groups, building the widget,
+// frames being defined (the rest of buttons and frames in fmbutton/ and
+// fmframe/),
+// old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
 // Until the gadget kinds are built these are stand-ins in pending.cpp.
 #include <cstdint>
@@ -24,6 +26,11 @@ void FDFTXP(int32_t form, std::string_view name, int32_t& gadget);
 void FDFFRA(int32_t form, std::string_view name, int32_t& gadget);
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget);
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
+
+// ---- Setters of the kinds not built yet: a toggle's on- and off-values
+// (its value starts as the off-value) and a paragraph's text.
+void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
+void FSGPTX(int32_t paragraph, std::string_view text);
 
 // ---- Frames being defined.
 // The innermost frame open for its contents.

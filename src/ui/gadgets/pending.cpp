@@ -102,10 +102,10 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 
 // ---- Gadget kinds ----------------------------------------------------------------------
 // Until each gadget kind is built, a gadget is its element: the word and
-// string counts of its kind, the common words and the common members. Frames
-// take no contents, old-style radio groups keep the size they were given,
-// and refreshing a widget or reading a value back does nothing beyond the
-// element's value text.
+// string counts of its kind, the common words and the common members.
+// Old-style radio groups keep the size they were given, and refreshing a
+// widget or reading a value back does nothing beyond the element's value
+// text.
 #include <array>
 #include <cmath>
 
@@ -180,21 +180,18 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBFRA(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBBTN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
+void FZBTEX(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTPN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
-void FDFBTN(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::BUTTON, 18, 10, gadget); }
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, kPlainStrings, gadget);
+    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
 }
 void FDFALP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::ALPHA, 27, 9, gadget); }
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
@@ -203,7 +200,6 @@ void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
 void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
     make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
 }
-void FDFTXT(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXT, 23, 9, gadget); }
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
 }
@@ -212,7 +208,6 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
 }
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
 void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
-void FDFFRA(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::FRAME, 22, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RGROUP, kPlainWords, kPlainStrings, gadget);
 }
@@ -220,14 +215,15 @@ void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
 }
 
-void FZQFRD(bool& open, int32_t& frame) {
-    open = false;
-    frame = 0;
+void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
+    HPUTS1(toggle, gadget_string::ON_VALUE, on, narrow<int32_t>(on.size()));
+    HPUTS1(toggle, gadget_string::OFF_VALUE, off, narrow<int32_t>(off.size()));
+    HPUTS1(toggle, gadget_string::VALUE, off, narrow<int32_t>(off.size()));
 }
-bool FZQNWF() { return false; }
-void FADFRG(int32_t /*frame*/, int32_t /*gadget*/) {}
-void FZUPFR(int32_t /*frame*/, float /*x*/, float /*y*/) {}
-int32_t FQGFRT(int32_t frame) { return forms_word(frame, gadget_word::TYPE); }
+void FSGPTX(int32_t paragraph, std::string_view text) {
+    HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
     menus = 0;
     characters = 0;
@@ -264,7 +260,6 @@ void FZUPLS(int32_t /*list*/) {}
 void FZPSEL(int32_t /*selector*/) {}
 void FZUTPI(int32_t /*pane*/) {}
 void FZUPRG(int32_t /*group*/) {}
-void FSGBTV(int32_t /*button*/, bool /*state*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 void V3DLPU() {}
@@ -272,18 +267,7 @@ void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
 void VAARNG(int32_t /*window*/) {}
 void FUP2VW(int32_t /*view*/, int32_t /*mode*/) {}
 
-void FQGFTX(int32_t field, std::string& text, int32_t& status) {
-    text = forms_string(field, gadget_string::VALUE);
-    status = 0;
-}
 void FRTTPV(int32_t /*pane*/) {}
-int32_t FZFITX(int32_t field, std::string_view text, bool /*check*/) {
-    HPUTS1(field, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
-    return 0;
-}
-void FZSBTV(int32_t button, std::string_view text) {
-    HPUTS1(button, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
-}
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }

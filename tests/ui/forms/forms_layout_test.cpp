@@ -137,10 +137,10 @@ TEST_F(FormsLayout, SizesByKindAndTag) {
         {forms_kind::SELECTOR, std::string(20, 'L'), {{16, 2}, {18, 10}, {19, 5}}, {}, 20.0F, 6.5F},
         {forms_kind::G2D, "", {}, {{4, 30.0F}, {5, 10.0F}}, 30.0F, 10.0F},
         {forms_kind::TEXTPANE, "", {}, {{16, 20.0F}, {17, 4.0F}}, 22.0F, 4.5F},
-        {forms_kind::FRAME, "", {{16, 1}}, {{4, 6.0F}, {5, 3.0F}}, 6.0F, 3.0F},
-        {forms_kind::FRAME, "", {{16, 2}}, {}, 1.0F, 0.5F},
-        {forms_kind::FRAME, "Tab", {{16, 3}}, {}, 6.0F, 0.5F},
-        {forms_kind::FRAME, "Box", {{16, 4}}, {{16, 10.0F}}, 10.0F, 1.5F},
+        {forms_kind::FRAME, "", {{21, 1}}, {{4, 6.0F}, {5, 3.0F}}, 6.0F, 3.0F},
+        {forms_kind::FRAME, "", {{21, 2}}, {}, 1.0F, 0.5F},
+        {forms_kind::FRAME, "Tab", {{21, 3}}, {}, 6.0F, 0.5F},
+        {forms_kind::FRAME, "Box", {{21, 0}}, {{16, 10.0F}}, 10.0F, 1.5F},
         // Radio groups: a framed group's tag widens it; without a tag it
         // loses the tag's space.
         {forms_kind::RGROUP, "Size", {}, {{4, 3.0F}, {5, 2.0F}}, 8.0F, 3.5F},

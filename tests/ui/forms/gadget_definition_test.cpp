@@ -50,7 +50,8 @@ TEST_F(GadgetDefinition, AGadgetGetsItsCommonWordsMembersAndDictionaryEntry) {
     EXPECT_TRUE(found);
     EXPECT_EQ(value, gadget);
     const int32_t members = HGETI1(gadget, gadget_word::DICTIONARY);
-    EXPECT_EQ(dictionary_size(members), 6);
+    // The six members of every gadget and the button's BACKGROUND.
+    EXPECT_EQ(dictionary_size(members), 7);
     FZFNDY(members, 7, "VISIBLE", found, p, value);
     std::array<int32_t, 5> out{};
     ASSERT_TRUE(found);

@@ -26,6 +26,7 @@
 #include "ui/forms/fmgadget/gadget_values.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/list_gadgets.h"
 
 namespace krv {
@@ -158,12 +159,14 @@ void CHOCRE(float bore) {
     };
     if (const int32_t ok = gadget("OK", forms_kind::BUTTON, 1.0F, 7.5F); ok != 0) {
         FSGTTL(ok, "  OK  ");
-        FSGBTP(ok, kOkButton);
+        int32_t taken = 0;
+        FSGBTP(ok, button_type::kOk, "", taken);
         FFIGDT(ok);
     }
     if (const int32_t cancel = gadget("CANCEL", forms_kind::BUTTON, 80.0F, 7.5F); cancel != 0) {
         FSGTTL(cancel, "CANCEL");
-        FSGBTP(cancel, kCancelButton);
+        int32_t taken = 0;
+        FSGBTP(cancel, button_type::kCancel, "", taken);
         FFIGDT(cancel);
     }
     const int32_t bore_paragraph = gadget("BORE", forms_kind::PARAGRAPH, 1.0F, 0.0F);

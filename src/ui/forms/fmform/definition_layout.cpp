@@ -1,6 +1,8 @@
 #include "ui/forms/fmform/definition_layout.h"
 
+#include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/layout_metrics.h"
+#include "ui/forms/fmlib/forms_record.h"
 
 namespace krv {
 
@@ -22,6 +24,8 @@ void start_definition_layout(int32_t form) {
     }
     if (metrics.line_height > 0.0F) fresh.vertical_margin = kMarginPixels / metrics.line_height;
     definition_layout() = fresh;
+    // A definition abandoned inside a frame leaves it open: the next one starts with none.
+    if (const int32_t frames = forms_record().open_frames; HQEXST(frames)) HLENIR(frames, 0);
 }
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "support/narrow.h"
+#include "ui/forms/fmform/form_display.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -111,6 +112,15 @@ void FFIFRM(int32_t form, int32_t& result) {
     DefinitionLayout& layout = definition_layout();
     layout.form = 0;
     layout.gadget = 0;
+}
+
+void abandon_form_definition() {
+    FormsRecord& record = forms_record();
+    if (record.definition_state != kDefinitionOpen) return;
+    const int32_t form = definition_layout().form;
+    FZSPOP(record.context_stack);
+    record.definition_state = kDefinitionIdle;
+    VUKILL(form, false);
 }
 
 }  // namespace krv

@@ -20,9 +20,12 @@ void FDFFRM(std::string_view name, int32_t& form);
 // the screen, views tied to their gadgets; result 0, or kFormTooWide and
 // kFormTooTall added.
 void FFIFRM(int32_t form, int32_t& result);
+// Drops the definition left open by a command that was abandoned: the form
+// half defined is deleted and no definition is open; nothing otherwise.
+void abandon_form_definition();
 // Runs the definition file of the form and answers the form, 0 when the
 // name is refused (nothing is opened), the file cannot be run or does not
-// define it.
+// define it. A definition the file left open is abandoned.
 int32_t FLDFRM(std::string_view name);
 
 }  // namespace krv

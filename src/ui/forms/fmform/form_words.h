@@ -14,7 +14,9 @@ inline constexpr int32_t kStrings = 9;
 inline constexpr int32_t kDefaultFlags = 10;  // quit allowed, replaceable
 inline constexpr int32_t kDefaultBackground = 205;
 enum : int32_t {
-    DICTIONARY = 1, TOKEN = 2, FLAGS = 3, SLOT = 4, PARENT = 8, TYPE = 9,
+    DICTIONARY = 1, TOKEN = 2, FLAGS = 3, SLOT = 4,
+    OK_BUTTON = 5, CANCEL_BUTTON = 6, HELP_BUTTON = 7,  // the form's buttons of those types
+    PARENT = 8, TYPE = 9,
     MENU_HEIGHT = 10,  // real
     WINDOW = 11, BACKGROUND = 12,
     X = 13, Y = 14, WIDTH = 15, HEIGHT = 16,  // reals

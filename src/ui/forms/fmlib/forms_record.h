@@ -65,6 +65,7 @@ struct FormsRecord {
     int32_t tracking_update = 0;
     int32_t callback_element = 0;
     int32_t event_packet = 0;
+    int32_t open_frames = 0;  // the frames open for their contents, outermost first
     int32_t main_form = 0;
     int32_t prompt_form = 0;
     int32_t alert_form = 0;

@@ -98,6 +98,9 @@ void FWSEND();
 void FWSCOL();
 // Pushes all 255 colour entries again after colours changed.
 void FWSCUP();
+// One redefined entry passed on to the toolkit's widgets, the segment
+// graphics views and the kernel's workstations.
+void pass_colour_change(int32_t entry);
 // The application number and text given to the toolkit start.
 void FSEVAP(int32_t number, std::string_view text);
 // The bell: FSTBEL sets the flag, FWSBEL rings when it is set.

@@ -121,11 +121,13 @@ void FWSCUP() {
     const WorkstationRecord& record = workstation_record();
     // Before the start there is no table or kernel workstation to push to.
     if (!record.started) return;
-    for (int32_t entry = 1; entry <= kColourEntries; ++entry) {
-        kandor::UICLCH(entry);
-        if ((record.mode_word & kSegmentGraphicsBit) != 0) pelvane::GLCHCL(entry);
-        GKSTCL(entry);
-    }
+    for (int32_t entry = 1; entry <= kColourEntries; ++entry) pass_colour_change(entry);
+}
+
+void pass_colour_change(int32_t entry) {
+    kandor::UICLCH(entry);
+    if ((workstation_record().mode_word & kSegmentGraphicsBit) != 0) pelvane::GLCHCL(entry);
+    GKSTCL(entry);
 }
 
 void FSTBEL(bool flag) { forms_record().bell = flag ? -1 : 0; }

@@ -1,0 +1,74 @@
+#include "ui/forms/imsyntax/gadget_command_parts.h"
+
+#include <array>
+
+#include "database/project/command_abort.h"
+#include "runtime/messages/message_routines.h"
+#include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmgadget/gadget_layout.h"
+#include "ui/forms/fmgadget/gadget_pixmaps.h"
+#include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/imsyntax/forms_command_record.h"
+#include "ui/forms/imvshape/view_shape.h"
+
+namespace krv {
+
+void start_gadget_command(StartShape shape) {
+    FormsCommandRecord& record = forms_command_record();
+    record.own_name = record.gadget_name;
+    record.tag.clear();
+    record.tooltip.clear();
+    record.callback.clear();
+    record.callback_type = 1;
+    record.colour = 0;
+    record.controlled = 0;
+    record.anchor = -1;
+    record.gadget_docking = -1;
+    record.position = {kPositionNotGiven, kPositionNotGiven};
+    record.pixmap = false;
+    FMGFSN(0.0F, 0);
+    if (shape == StartShape::empty) VSHBEG(0.0F, 0.0F);
+    if (shape == StartShape::one_line) VSHBEG(0.0F, 1.0F);
+}
+
+int32_t create_gadget(int32_t kind, bool abort) {
+    FormsCommandRecord& record = forms_command_record();
+    const int32_t gadget = FDFGAD(record.current_form, record.own_name, kind);
+    record.current_gadget = gadget;
+    if (gadget == 0) {
+        ERROR(61, forms_command_message::kNotCreated, true);
+        if (abort) LABORT();
+    }
+    return gadget;
+}
+
+void apply_position(int32_t gadget) {
+    const FormsCommandRecord& record = forms_command_record();
+    FSGPSN(gadget, record.position[0], record.position[1]);
+}
+
+void apply_anchor_and_docking(int32_t gadget) {
+    const FormsCommandRecord& record = forms_command_record();
+    if (record.anchor != -1) FSGANC(gadget, record.anchor);
+    if (record.gadget_docking != -1) FSGDOC(gadget, record.gadget_docking);
+}
+
+void apply_pixmaps(int32_t gadget) {
+    const FormsCommandRecord& record = forms_command_record();
+    if (!record.pixmap) return;
+    FSGPXM(gadget, VGTWID(), VGTHEI(), record.pixmap_files[0], record.pixmap_files[1], record.pixmap_files[2]);
+}
+
+void FZGPER(int32_t gadget) {
+    std::array<char, kCommandTextLength> name{};
+    const int32_t length = FZMKNM(gadget, name);
+    MRSNCH(1, std::string_view(name.data(), name.size()), length);
+    ERRUNT(61, forms_command_message::kNotPlaced);
+}
+
+void finish_gadget(int32_t gadget) {
+    if (FFIGDT(gadget) != 0) FZGPER(gadget);
+}
+
+}  // namespace krv

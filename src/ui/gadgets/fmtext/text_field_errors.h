@@ -1,0 +1,13 @@
+#pragma once
+// What the text field's errors name. Implemented in text_field_values.cpp.
+#include <cstdint>
+#include <string>
+
+namespace krv {
+
+inline constexpr int32_t kFieldModule = 61;
+
+// The gadget's full name, as its errors show it.
+std::string field_full_name(int32_t field);
+
+}  // namespace krv

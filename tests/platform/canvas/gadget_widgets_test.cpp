@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "platform/kandor/widgets.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace kandor;
+
+class GadgetWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kandor_reset();
+        panel_ = UICRPN(1, "!!F", 0, 0, 200, 120, "F", 0);
+    }
+    void TearDown() override { kandor_reset(); }
+
+    gdi::Raster drawn() const {
+        const std::string path = dir_.file("w.png");
+        gdi::Raster picture;
+        EXPECT_TRUE(kandor_write_png(panel_, path));
+        EXPECT_TRUE(kandor_read_png(path, picture));
+        return picture;
+    }
+
+    krv::testing::TempDir dir_;
+    int32_t panel_ = 0;
+};
+
+TEST_F(GadgetWidgets, CreatorsGiveKindsSizesAndClientData) {
+    const int32_t button = UIABTN(panel_, 21, "!!F.B", 4, 6, "Apply");
+    EXPECT_EQ(UI_get_kind(button), WidgetKind::button);
+    EXPECT_EQ(UI_get_client_data(button), 21);
+    EXPECT_EQ(UI_get_rect(button).x, 4);
+    EXPECT_EQ(UI_get_rect(button).width, kandor_sample_size(WidgetKind::button, 5, 1).width);
+    const int32_t field = UIAFLD(panel_, 22, "!!F.T", 10, 40, "Name", "abc", 12);
+    EXPECT_EQ(UI_get_rect(field).width, kandor_sample_size(WidgetKind::text_field, 12, 1).width);
+    EXPECT_EQ(UI_get_char(field, property::kValue), "abc");
+
+    const int32_t group = UIARDG(panel_, 23, "!!F.R", 100, 0, "Pick", 2);
+    const int32_t first = UIARDB(group, 24, "!!F.R.1", "One");
+    const int32_t second = UIARDB(group, 25, "!!F.R.2", "Two");
+    EXPECT_GT(UI_get_rect(second).y, UI_get_rect(first).y) << "buttons stack down the group";
+    EXPECT_GE(UI_get_rect(group).height, UI_get_rect(second).y + UI_get_rect(second).height);
+    EXPECT_EQ(UIARDB(987654, 0, "x", "x"), 0);
+
+    const int32_t slider = UIASLD(panel_, 26, "!!F.S", 0, 80, "", 1, 150, 0, 100);
+    EXPECT_EQ(UIGTIN(slider, property::kValue), 100) << "the start is kept inside the range";
+
+    const int32_t option = UIACYC(panel_, 27, "!!F.O", 0, 100, "Colour");
+    const int32_t item = UIACYI(option, 28, "!!F.O.1", "Red");
+    EXPECT_EQ(UI_get_items(option), std::vector<std::string>{"Red"});
+    EXPECT_EQ(UI_get_client_data(item), 28);
+    UICLR(option);
+    EXPECT_FALSE(UI_widget_exists(item));
+    EXPECT_TRUE(UI_get_items(option).empty());
+
+    const int32_t list = UIALST(panel_, 29, "!!F.L", 0, 0, 80, 60, "", 0);
+    UIAPLI(list, "a");
+    UIAPLI(list, "b");
+    UISTLI(list, 1, 's', 1);
+    EXPECT_EQ(kandor_item_attribute(list, 1, 's'), 1);
+    UICLLS(list);
+    EXPECT_TRUE(UI_get_items(list).empty());
+    EXPECT_EQ(kandor_item_attribute(list, 1, 's'), 0);
+
+    const int32_t canvas = UIACNV(panel_, 30, "!!F.V", 0, 0, 64, 48);
+    UISTIN(canvas, '?', 77);
+    EXPECT_EQ(UIGTPO(canvas, '?'), 77);
+    EXPECT_EQ(UIGTPO(canvas, '@'), canvas);
+    const int32_t bar = UIASCB(canvas, "!!F.V.S", 2);
+    EXPECT_EQ(UI_get_rect(bar).height, 48);
+}
+
+TEST_F(GadgetWidgets, MenusPopupsMessagesAndTheCurrentForm) {
+    const int32_t bar = UIAMNB(panel_, 0, "!!F.BAR", 0, 0);
+    const int32_t menu = UIAPLD(bar, 31, "!!F.M", "File");
+    const int32_t open = UIAMNI(menu, 32, "!!F.M.O", "Open");
+    UIAMNS(menu, "sep");
+    const int32_t toggle = UIAMNT(menu, 33, "!!F.M.T", "Grid", 1);
+    EXPECT_EQ(UIGTIN(toggle, property::kValue), 1);
+    EXPECT_GT(UI_get_rect(toggle).y, UI_get_rect(open).y);
+    UICLMN(menu);
+    EXPECT_TRUE(UI_get_children(menu).empty());
+
+    const int32_t popup = UICRPP(panel_, 34, "!!F.P");
+    EXPECT_EQ(UIGTIN(popup, property::kMapped), 0);
+    UI_set_general_2_int(39, 40, 50);
+    UISHPP(popup);
+    EXPECT_EQ(UIGTIN(popup, property::kMapped), 1);
+    EXPECT_EQ(UI_get_rect(popup).x, 40);
+
+    UISEM(panel_, 2, "ready");
+    EXPECT_EQ(kandor_message(panel_, 2), "ready");
+
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    EXPECT_EQ(UIGTRG(x0, y0, x1, y1), 1);
+    kandor_set_expose_region(30, 20, 10, 5);
+    EXPECT_EQ(UIGTRG(x0, y0, x1, y1), 0);
+    EXPECT_EQ(x0, 10);
+    EXPECT_EQ(y1, 20);
+
+    // Inside an event the current form is its window's client data.
+    static int32_t current = -1;
+    current = -1;
+    UI_set_main_callback([](int32_t, int32_t code) {
+        if (code == 4) current = UIGMCF();
+        return 1;
+    });
+    kandor_queue_activate(open);
+    UISTRT();
+    EXPECT_EQ(current, 1);
+    EXPECT_EQ(UIGMCF(), 0);
+}
+
+TEST_F(GadgetWidgets, ATextFieldShowsItsValueOnItsColour) {
+    ASSERT_TRUE(CTINIT(1, 255, "SHARE"));
+    ASSERT_TRUE(CTCRGB(9, 1.0F, 215.0F / 255.0F, 0.0F));
+    const int32_t field = UIAFLD(panel_, 2, "!!F.T", 10, 10, "Tag", "", 10);
+    UISTIN(field, property::kColour, 9);
+    const gdi::Raster empty = drawn();
+    EXPECT_EQ(empty.pixel(12, 12), 0x00D7FFU) << "gold in the entry area";
+    UISTCH(field, property::kValue, "WWWW");
+    const gdi::Raster typed = drawn();
+    int differing = 0;
+    for (int32_t y = 10; y < 10 + UI_get_rect(field).height; ++y) {
+        for (int32_t x = 10; x < 10 + UI_get_rect(field).width; ++x) differing += empty.pixel(x, y) != typed.pixel(x, y);
+    }
+    EXPECT_GT(differing, 20) << "the value is drawn";
+}
+
+}  // namespace
