@@ -28,9 +28,12 @@ void FDFNRG(int32_t form, std::string_view name, int32_t& gadget);
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
 
 // ---- Setters of the kinds not built yet: a toggle's on- and off-values
-// (its value starts as the off-value) and a paragraph's text.
+// (its value starts as the off-value), a paragraph's text and a text
+// pane's size.
 void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
 void FSGPTX(int32_t paragraph, std::string_view text);
+// A text pane's size in characters and lines.
+void FSGTPS(int32_t pane, float width, float height);
 
 // ---- Frames being defined.
 // The innermost frame open for its contents.

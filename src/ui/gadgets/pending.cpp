@@ -44,9 +44,11 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 // Until the forms objects' methods are built, macros get the seven forms
 // object kinds with their members and no methods, so that a form defined
 // through the API has its FORM object.
+#include <algorithm>
 #include <array>
 
 #include "language/macro/macro_objects.h"
+#include "system/memory/memory_areas.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
@@ -75,6 +77,23 @@ void FVSINI() {
     define_kind("FMPROP", kPropertyMembers);
     define_kind("FMSYS", kSystemMembers);
     define_kind("ALERT", kSystemMembers);
+}
+
+FormVariablesRecord& form_variables() {
+    static FormVariablesRecord record;
+    return record;
+}
+
+bool FDFFVA(int32_t form, std::string_view name, std::string_view type) {
+    if (form == 0 || !HQEXST(form) || name.empty()) return false;
+    std::vector<FormVariable>& variables = form_variables().variables;
+    // A handle freed and given out again must not inherit its last owner's variables.
+    std::erase_if(variables, [](const FormVariable& variable) { return !HQEXST(variable.form); });
+    const bool taken = std::ranges::any_of(
+        variables, [&](const FormVariable& variable) { return variable.form == form && variable.name == name; });
+    if (taken) return false;
+    variables.push_back({form, std::string(name), std::string(type)});
+    return true;
 }
 
 }  // namespace krv
@@ -222,6 +241,13 @@ void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
 }
 void FSGPTX(int32_t paragraph, std::string_view text) {
     HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+// A text pane keeps its columns and rows in reals 16 and 17, which its layout reads.
+void FSGTPS(int32_t pane, float width, float height) {
+    constexpr int32_t kColumns = 16;
+    constexpr int32_t kRows = 17;
+    HPUTR1(pane, kColumns, width);
+    HPUTR1(pane, kRows, height);
 }
 
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {

@@ -108,6 +108,7 @@ struct FormsCommandRecord {
     std::string paragraph_text;
     std::string paragraph_file;
     int32_t radio_group = 0;  // the old-style group open for its toggles
+    std::string variable_type;  // of the form variable being defined
 };
 
 FormsCommandRecord& forms_command_record();
