@@ -148,6 +148,12 @@ namespace {
 
 constexpr int32_t kPlainWords = 16;
 constexpr int32_t kPlainStrings = 7;
+// A radio group's own words.
+constexpr int32_t kGroupWords = 20;
+constexpr int32_t kGroupSelected = 16;
+constexpr int32_t kGroupDirection = 17;
+constexpr int32_t kGroupSpacing = 18;
+constexpr int32_t kGroupFramed = 20;
 
 void make_gadget(int32_t form, std::string_view name, int32_t kind, int32_t words, int32_t strings, int32_t& gadget) {
     gadget = 0;
@@ -228,7 +234,12 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
 void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::RGROUP, kPlainWords, kPlainStrings, gadget);
+    make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
+    if (gadget == 0) return;
+    radio_groups().buttons.erase(gadget);
+    HPUTI1(gadget, kGroupSelected, 1);
+    HPUTI1(gadget, kGroupDirection, 2);
+    HPUTI1(gadget, kGroupFramed, 1);
 }
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
@@ -242,6 +253,35 @@ void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
 void FSGPTX(int32_t paragraph, std::string_view text) {
     HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
+RadioGroupsRecord& radio_groups() {
+    static RadioGroupsRecord record;
+    return record;
+}
+
+void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback) {
+    if (!HQEXST(group)) return;
+    radio_groups().buttons[group].push_back({std::string(tag), std::string(value), std::string(callback)});
+}
+
+int32_t FSTRGI(int32_t group, int32_t n) {
+    const auto found = radio_groups().buttons.find(group);
+    const auto count = found == radio_groups().buttons.end() ? 0 : narrow<int32_t>(found->second.size());
+    if (!HQEXST(group) || n < 1 || n > count) return 1;
+    HPUTI1(group, kGroupSelected, n);
+    const std::string& value = found->second[static_cast<std::size_t>(n - 1)].value;
+    HPUTS1(group, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
+    return 0;
+}
+
+void FSGRGD(int32_t group, int32_t direction) {
+    HPUTI1(group, kGroupDirection, direction);
+    HPUTR1(group, kGroupSpacing, 0.0F);
+}
+
+void FSGRGF(int32_t group) { HPUTI1(group, kGroupFramed, 1); }
+
+void FSGRGS(int32_t group, float spacing) { HPUTR1(group, kGroupSpacing, std::max(spacing, 0.0F)); }
+
 // A text pane keeps its columns and rows in reals 16 and 17, which its layout reads.
 void FSGTPS(int32_t pane, float width, float height) {
     constexpr int32_t kColumns = 16;

@@ -42,6 +42,7 @@ void FTEXT(int32_t& step);
 void FTOGL(int32_t& step);
 void FPARA(int32_t& step);
 void FRDIO(int32_t& step);
+void FNRDIO(int32_t& step);
 void FTXED(int32_t& step);
 
 }  // namespace krv

@@ -380,6 +380,28 @@ TEST_F(DefinitionCommands, ATextPaneTakesItsSizeInCharactersAndLines) {
     EXPECT_EQ(string_of(pane, gadget_string::TAG), "Notes");
 }
 
+TEST_F(DefinitionCommands, AButtonGroupTakesItsButtonsAndSelectsTheFirst) {
+    ASSERT_EQ(lines("SETUP FORM !!G\nRGROUP .size 'Size' HORIZONTAL SPACING -3 ADD TAG 'Small' "
+                    "ADD TAG 'Large' VALUE 'L' CALLBACK '$P size'\nEXIT"), "");
+    const int32_t group = VFGNAM(form_named("G"), "SIZE");
+    ASSERT_NE(group, 0);
+    const std::vector<RadioButton>& buttons = radio_groups().buttons[group];
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons[0].value, "Small") << "a button without a value takes its tag";
+    EXPECT_EQ(buttons[1].tag, "Large");
+    EXPECT_EQ(buttons[1].value, "L");
+    EXPECT_EQ(HGETI1(group, 16), 1);
+    EXPECT_EQ(string_of(group, gadget_string::VALUE), "Small");
+    EXPECT_EQ(HGETI1(group, 17), 1);
+    EXPECT_FLOAT_EQ(HGETRF(group, 18), 0.0F) << "a negative spacing is none";
+    EXPECT_EQ(string_of(group, gadget_string::CALLBACK), "$P size");
+    EXPECT_EQ(FSTRGI(group, 3), 1);
+    EXPECT_EQ(HGETI1(group, 16), 1);
+    // A second group of the same name is refused and abandons its command.
+    EXPECT_NE(lines("SETUP FORM !!G2\nRGROUP .a\nRGROUP .a ADD TAG 'X'").find("(61,566)"), std::string::npos);
+    lines("EXIT");
+}
+
 TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {
     ASSERT_EQ(lines("SETUP FORM !!TR"), "");
     EXPECT_NE(lines("TRACK ''").find("(61,103)"), std::string::npos);
