@@ -170,3 +170,24 @@ namespace krv {
 void FMHHLP(int32_t /*gadget*/, int32_t /*code*/) {}
 
 }  // namespace krv
+
+// ---- Information texts -----------------------------------------------------------
+// Until the help requests read them, the information texts are only kept in
+// the forms record.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/forms_information.h"
+
+namespace krv {
+
+void FSTINF(int32_t number, int32_t length, std::string_view text) {
+    std::array<std::string, kInformationTextCount>& texts = forms_record().information;
+    if (number < 1 || number > static_cast<int32_t>(texts.size())) return;
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max(length, 0)), text.size(), kInformationTextLength});
+    texts[static_cast<std::size_t>(number - 1)] = std::string(text.substr(0, count));
+}
+
+}  // namespace krv

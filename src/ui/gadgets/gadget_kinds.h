@@ -6,8 +6,10 @@
 // refreshing it from the element, and values given or read as text.
 // Until the gadget kinds are built these are stand-ins in pending.cpp.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv {
 
@@ -28,9 +30,12 @@ void FDFNRG(int32_t form, std::string_view name, int32_t& gadget);
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
 
 // ---- Setters of the kinds not built yet: a toggle's on- and off-values
-// (its value starts as the off-value) and a paragraph's text.
+// (its value starts as the off-value), a paragraph's text and a text
+// pane's size.
 void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
 void FSGPTX(int32_t paragraph, std::string_view text);
+// A text pane's size in characters and lines.
+void FSGTPS(int32_t pane, float width, float height);
 
 // ---- Frames being defined.
 // The innermost frame open for its contents.
@@ -45,6 +50,25 @@ void FZUPFR(int32_t frame, float x, float y);
 int32_t FQGFRT(int32_t frame);
 // A menu bar's number of menus and the characters of their titles.
 void FQBSIZ(int32_t bar, int32_t& menus, int32_t& characters);
+
+// ---- Radio groups of kind 11: the buttons added in order, each with its
+// tag, value and own callback; the selected button (from 1; refusal 1 for
+// one it does not have), the direction (1 horizontal, 2 vertical, which
+// resets the spacing), the frame flag and the spacing (at least 0).
+struct RadioButton {
+    std::string tag;
+    std::string value;
+    std::string callback;
+};
+struct RadioGroupsRecord {
+    std::map<int32_t, std::vector<RadioButton>> buttons;  // by group
+};
+RadioGroupsRecord& radio_groups();
+void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback);
+int32_t FSTRGI(int32_t group, int32_t n);
+void FSGRGD(int32_t group, int32_t direction);
+void FSGRGF(int32_t group);
+void FSGRGS(int32_t group, float spacing);
 
 // ---- Old-style radio groups (kind 15).
 // The size in characters and lines of the group being defined.

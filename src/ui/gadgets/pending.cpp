@@ -44,9 +44,11 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 // Until the forms objects' methods are built, macros get the seven forms
 // object kinds with their members and no methods, so that a form defined
 // through the API has its FORM object.
+#include <algorithm>
 #include <array>
 
 #include "language/macro/macro_objects.h"
+#include "system/memory/memory_areas.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
@@ -75,6 +77,23 @@ void FVSINI() {
     define_kind("FMPROP", kPropertyMembers);
     define_kind("FMSYS", kSystemMembers);
     define_kind("ALERT", kSystemMembers);
+}
+
+FormVariablesRecord& form_variables() {
+    static FormVariablesRecord record;
+    return record;
+}
+
+bool FDFFVA(int32_t form, std::string_view name, std::string_view type) {
+    if (form == 0 || !HQEXST(form) || name.empty()) return false;
+    std::vector<FormVariable>& variables = form_variables().variables;
+    // A handle freed and given out again must not inherit its last owner's variables.
+    std::erase_if(variables, [](const FormVariable& variable) { return !HQEXST(variable.form); });
+    const bool taken = std::ranges::any_of(
+        variables, [&](const FormVariable& variable) { return variable.form == form && variable.name == name; });
+    if (taken) return false;
+    variables.push_back({form, std::string(name), std::string(type)});
+    return true;
 }
 
 }  // namespace krv
@@ -129,6 +148,12 @@ namespace {
 
 constexpr int32_t kPlainWords = 16;
 constexpr int32_t kPlainStrings = 7;
+// A radio group's own words.
+constexpr int32_t kGroupWords = 20;
+constexpr int32_t kGroupSelected = 16;
+constexpr int32_t kGroupDirection = 17;
+constexpr int32_t kGroupSpacing = 18;
+constexpr int32_t kGroupFramed = 20;
 
 void make_gadget(int32_t form, std::string_view name, int32_t kind, int32_t words, int32_t strings, int32_t& gadget) {
     gadget = 0;
@@ -203,7 +228,12 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
 void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::RGROUP, kPlainWords, kPlainStrings, gadget);
+    make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
+    if (gadget == 0) return;
+    radio_groups().buttons.erase(gadget);
+    HPUTI1(gadget, kGroupSelected, 1);
+    HPUTI1(gadget, kGroupDirection, 2);
+    HPUTI1(gadget, kGroupFramed, 1);
 }
 void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
@@ -216,6 +246,42 @@ void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
 }
 void FSGPTX(int32_t paragraph, std::string_view text) {
     HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+RadioGroupsRecord& radio_groups() {
+    static RadioGroupsRecord record;
+    return record;
+}
+
+void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback) {
+    if (!HQEXST(group)) return;
+    radio_groups().buttons[group].push_back({std::string(tag), std::string(value), std::string(callback)});
+}
+
+int32_t FSTRGI(int32_t group, int32_t n) {
+    const auto found = radio_groups().buttons.find(group);
+    const auto count = found == radio_groups().buttons.end() ? 0 : narrow<int32_t>(found->second.size());
+    if (!HQEXST(group) || n < 1 || n > count) return 1;
+    HPUTI1(group, kGroupSelected, n);
+    const std::string& value = found->second[static_cast<std::size_t>(n - 1)].value;
+    HPUTS1(group, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
+    return 0;
+}
+
+void FSGRGD(int32_t group, int32_t direction) {
+    HPUTI1(group, kGroupDirection, direction);
+    HPUTR1(group, kGroupSpacing, 0.0F);
+}
+
+void FSGRGF(int32_t group) { HPUTI1(group, kGroupFramed, 1); }
+
+void FSGRGS(int32_t group, float spacing) { HPUTR1(group, kGroupSpacing, std::max(spacing, 0.0F)); }
+
+// A text pane keeps its columns and rows in reals 16 and 17, which its layout reads.
+void FSGTPS(int32_t pane, float width, float height) {
+    constexpr int32_t kColumns = 16;
+    constexpr int32_t kRows = 17;
+    HPUTR1(pane, kColumns, width);
+    HPUTR1(pane, kRows, height);
 }
 
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {

@@ -108,6 +108,10 @@ struct FormsCommandRecord {
     std::string paragraph_text;
     std::string paragraph_file;
     int32_t radio_group = 0;  // the old-style group open for its toggles
+    std::string variable_type;  // of the form variable being defined
+    int32_t button_group = 0;   // the RGROUP being given its buttons
+    std::string group_button_tag;
+    std::string group_button_value;
 };
 
 FormsCommandRecord& forms_command_record();

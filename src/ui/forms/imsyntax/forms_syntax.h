@@ -5,7 +5,8 @@
 // sub-commands and the gadget commands. Failures are raised as errors;
 // those that abandon the command say so where they are raised.
 // Implemented in name_commands.cpp, form_setup.cpp, form_commands.cpp,
-// gadget_subcommands.cpp and one file for each gadget command.
+// variable_command.cpp, information_command.cpp, gadget_subcommands.cpp and
+// one file for each gadget command.
 #include <cstdint>
 
 namespace krv {
@@ -15,6 +16,8 @@ void FSETUP(int32_t& step);
 void WSETUP(int32_t& step);
 void FORM(int32_t& step);
 void FTRACK(int32_t& step);
+void FVAR(int32_t& step);
+void FMINFO(int32_t& step);
 void FMIXNM(int32_t& step);
 void FUNAME(int32_t& step);
 void XYPOS(int32_t& step);
@@ -39,5 +42,7 @@ void FTEXT(int32_t& step);
 void FTOGL(int32_t& step);
 void FPARA(int32_t& step);
 void FRDIO(int32_t& step);
+void FNRDIO(int32_t& step);
+void FTXED(int32_t& step);
 
 }  // namespace krv

@@ -3,6 +3,8 @@
 // form defined, replaced or refused, its attributes, names and positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,10 @@
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/fmutils/forms_walks.h"
+#include "ui/gadgets/forms_objects.h"
+#include "ui/forms/forms_information.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "runtime/trace/trace_flags.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
@@ -46,6 +52,7 @@ protected:
         saved_mode_ = QRYMOD();
         SETMOD(1);
         forms_command_record() = FormsCommandRecord{};
+        form_variables() = FormVariablesRecord{};
         VSHEND();
     }
     void TearDown() override {
@@ -328,6 +335,73 @@ TEST_F(DefinitionCommands, ARadioGroupTakesTheTogglesOfItsLines) {
     EXPECT_EQ(forms_command_record().radio_group, 0);
 }
 
+TEST_F(DefinitionCommands, FormVariablesNeedAKnownTypeAndANameOfTheirOwn) {
+    ASSERT_EQ(lines("SETUP FORM !!V\nMEMBER .count IS REAL"), "");
+    const std::string unknown = lines("MEMBER .odd IS NOSUCHTYPE");
+    EXPECT_NE(unknown.find("(46,94)"), std::string::npos) << unknown;
+    EXPECT_NE(lines("MEMBER .count IS STRING").find("(61,566)"), std::string::npos);
+    // Neither error ends the definition.
+    EXPECT_EQ(lines("MEMBER .label IS STRING\nEXIT"), "");
+    const int32_t form = form_named("V");
+    ASSERT_NE(form, 0);
+    std::vector<std::pair<std::string, std::string>> defined;
+    for (const FormVariable& variable : form_variables().variables) {
+        if (variable.form == form) defined.emplace_back(variable.name, variable.type);
+    }
+    EXPECT_EQ(defined, (std::vector<std::pair<std::string, std::string>>{{"COUNT", "REAL"}, {"LABEL", "STRING"}}));
+}
+
+TEST_F(DefinitionCommands, InformationTextsAreSetAndDebuggingNeedsItsFlag) {
+    ASSERT_EQ(lines("FMINFO VERSION '2.1'\nFMINFO HELPFILE /help/main\nFMINFO HELPINDEX /help/index\n"
+                    "FMINFO ONVERSION '$P version'"), "");
+    const std::array<std::string, kInformationTextCount>& texts = forms_record().information;
+    EXPECT_EQ(texts[2], "2.1");
+    EXPECT_EQ(texts[4], "/help/main");
+    EXPECT_EQ(texts[5], "/help/index");
+    EXPECT_EQ(texts[6], "$P version");
+    const std::string refused = lines("FMINFO DEBUG");
+    EXPECT_NE(refused.find("(41,75)"), std::string::npos) << refused;
+    MTRSFL(kDebugListingFlag, 1);
+    EXPECT_EQ(lines("FMINFO DEBUG"), "");
+    MTRSFL(kDebugListingFlag, 0);
+    FSTINF(3, 300, std::string(300, 'v'));
+    EXPECT_EQ(texts[2].size(), kInformationTextLength);
+}
+
+TEST_F(DefinitionCommands, ATextPaneTakesItsSizeInCharactersAndLines) {
+    ASSERT_EQ(lines("SETUP FORM !!PANE\nTEXTPANE .notes 'Notes' WIDTH 30 HEIGHT 5\nEXIT"), "");
+    const int32_t pane = VFGNAM(form_named("PANE"), "NOTES");
+    ASSERT_NE(pane, 0);
+    // Columns and rows are kept; the laid-out size holds them and the widget's margins.
+    EXPECT_FLOAT_EQ(HGETRF(pane, 16), 30.0F);
+    EXPECT_FLOAT_EQ(HGETRF(pane, 17), 5.0F);
+    EXPECT_GE(HGETRF(pane, gadget_word::WIDTH), 30.0F);
+    EXPECT_GE(HGETRF(pane, gadget_word::HEIGHT), 5.0F);
+    EXPECT_EQ(string_of(pane, gadget_string::TAG), "Notes");
+}
+
+TEST_F(DefinitionCommands, AButtonGroupTakesItsButtonsAndSelectsTheFirst) {
+    ASSERT_EQ(lines("SETUP FORM !!G\nRGROUP .size 'Size' HORIZONTAL SPACING -3 ADD TAG 'Small' "
+                    "ADD TAG 'Large' VALUE 'L' CALLBACK '$P size'\nEXIT"), "");
+    const int32_t group = VFGNAM(form_named("G"), "SIZE");
+    ASSERT_NE(group, 0);
+    const std::vector<RadioButton>& buttons = radio_groups().buttons[group];
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons[0].value, "Small") << "a button without a value takes its tag";
+    EXPECT_EQ(buttons[1].tag, "Large");
+    EXPECT_EQ(buttons[1].value, "L");
+    EXPECT_EQ(HGETI1(group, 16), 1);
+    EXPECT_EQ(string_of(group, gadget_string::VALUE), "Small");
+    EXPECT_EQ(HGETI1(group, 17), 1);
+    EXPECT_FLOAT_EQ(HGETRF(group, 18), 0.0F) << "a negative spacing is none";
+    EXPECT_EQ(string_of(group, gadget_string::CALLBACK), "$P size");
+    EXPECT_EQ(FSTRGI(group, 3), 1);
+    EXPECT_EQ(HGETI1(group, 16), 1);
+    // A second group of the same name is refused and abandons its command.
+    EXPECT_NE(lines("SETUP FORM !!G2\nRGROUP .a\nRGROUP .a ADD TAG 'X'").find("(61,566)"), std::string::npos);
+    lines("EXIT");
+}
+
 TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {
     ASSERT_EQ(lines("SETUP FORM !!TR"), "");
     EXPECT_NE(lines("TRACK ''").find("(61,103)"), std::string::npos);
@@ -430,6 +504,9 @@ TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
     EXPECT_FLOAT_EQ(HGETRF(count, text_word::UPPER), 10.0F);
     for (const char* button : {"APPLY", "OK", "CANCEL"}) EXPECT_NE(VFGNAM(demo, button), 0) << button;
     EXPECT_EQ(string_of(demo, form_string::AUTO), "$P demo tracked");
+    EXPECT_TRUE(std::ranges::any_of(form_variables().variables, [&](const FormVariable& variable) {
+        return variable.form == demo && variable.name == "PICKED" && variable.type == "STRING";
+    }));
 }
 
 }  // namespace
