@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
-#include "database/access/getattlib_krv/modelling_rows.h"
 #include "database/access/ppoint_getters.h"
 #include "database/dictionary/attlib.h"
 #include "geometry/backend/pline_points.h"
@@ -130,6 +129,17 @@ void push_data(std::span<const int32_t, kPlineRequestWords> request, int32_t att
     EXPUFE(element, type, status);
 }
 
+// A value of the element's system in the frame: turned by the rotation (by
+// columns), and a point also shifted.
+std::array<float, 3> carried(std::span<const float, 12> transform, const std::array<float, 3>& value, bool point) {
+    std::array<float, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = point ? transform[9 + i] : 0.0F;
+        for (std::size_t k = 0; k < 3; ++k) out[i] += transform[3 * k + i] * value[k];
+    }
+    return out;
+}
+
 // The back end answers in the p-line element's system: the value is carried
 // into the frame as the attribute getters carry theirs.
 void push_geometry(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute,
@@ -157,13 +167,7 @@ void push_geometry(std::span<const int32_t, kPlineRequestWords> request, int32_t
     if (status != 0) status = no_pline_data(request, attribute);
     std::array<float, 12> transform{};
     if (status == 0) GATTRC(on, request[at::kType], frame, transform, status);
-    if (status == 0) {
-        if (position) {
-            modelling_rows::carry_position(transform, value);
-        } else {
-            modelling_rows::carry_direction(transform, value);
-        }
-    }
+    if (status == 0) value = carried(transform, value, position);
     if (status == 0 && attribute == kOffsetDirection) {
         const float length = std::hypot(value[0], value[1], value[2]);
         if (length > 0.0F) {
