@@ -28,6 +28,15 @@ inline constexpr std::size_t kStatus = 14;
 inline constexpr std::size_t kLinePosition = 15;    // three reals, in the element's system
 inline constexpr std::size_t kLineDirection = 18;   // three reals; zero for a point
 inline constexpr std::size_t kBounded = 21;         // 1 bounded to the ends, 0 not, -1 no nearest point asked
+inline constexpr std::size_t kNamed = 22;           // what the items name: one of pline_named below
+}  // namespace pline_request
+
+// What the items of a p-line operand name besides its element: nothing, a
+// place along the p-line, or an axis there.
+namespace pline_named {
+inline constexpr int32_t kNothing = 0;
+inline constexpr int32_t kPlace = 1;
+inline constexpr int32_t kAxis = 2;
 }  // namespace pline_request
 
 // The request of the operand (words of the request record); status 0 on

@@ -119,6 +119,7 @@ public:
             request_[w::kLineDirection + i] = std::bit_cast<int32_t>(line_direction_[i]);
         }
         request_[w::kBounded] = bounded_;
+        request_[w::kNamed] = named_;
     }
 
     const Reference& element() const { return element_; }
@@ -146,10 +147,29 @@ private:
 
     void point_code(int32_t code) { point_ = opposite_ ? -code : code; }
 
+    // An axis outranks a place: "X DIR" at a proportion is a direction there.
+    void note_named(int32_t kind) {
+        switch (kind) {
+            case item::kAxis: named_ = pline_named::kAxis; return;
+            case item::kViaSpine:
+            case item::kFromPline:
+            case item::kFromEnd:
+            case item::kFromStart:
+            case item::kDistance:
+            case item::kProportion:
+            case item::kNearLine:
+            case item::kThrough:
+            case item::kBound:
+            case item::kUnbound: named_ = std::max(named_, pline_named::kPlace); return;
+            default: return;
+        }
+    }
+
     int32_t item() {
         int32_t kind = 0;
         int32_t value = 0;
         word(kind);
+        note_named(kind);
         switch (kind) {
             case ppoint_words::kElementItem: return identified();
             case ppoint_words::kAttributeItem:
@@ -329,6 +349,7 @@ private:
     int32_t which_end_ = 1;
     bool via_spine_ = false;
     int32_t point_ = kDefaultPoint;
+    int32_t named_ = pline_named::kNothing;
     bool opposite_ = false;
     int32_t attribute_ = 0;
     Vector line_position_{};

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/ppoint_getters.h"
 #include "database/dictionary/attlib.h"
+#include "geometry/backend/pline_points.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/evaluation_stacks.h"
 #include "language/expressions/operand_list.h"
@@ -15,6 +17,7 @@
 #include "language/values/pline_operands.h"
 #include "language/values/ppoint_operands.h"
 #include "language/values/ppointlib/ppoint_words.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
@@ -81,12 +84,41 @@ void push_name(std::span<const int32_t, kPlineRequestWords> request) {
     push_text(text, 0);
 }
 
+// The phrase names the axes X, Y and Z; the back end knows X and Z by the
+// codes of XDIR and ZDIR and takes any other code for the p-line's own run.
+int32_t back_end_axis(int32_t point_code) {
+    const int32_t sign = point_code < 0 ? -1 : 1;
+    const int32_t code = std::abs(point_code);
+    if (code == name_code("X")) return sign * name_code("XDIR");
+    if (code == name_code("Z")) return sign * name_code("ZDIR");
+    return point_code;
+}
+
+// A phrase that asks nothing names the position at its place or the
+// direction of its axis; with neither it stands for the p-line's name, as a
+// p-point phrase alone stands for its description.
+int32_t asked(std::span<const int32_t, kPlineRequestWords> request) {
+    if (request[w::kAttribute] != 0) return request[w::kAttribute];
+    switch (request[w::kNamed]) {
+        case pline_named::kAxis: return kPlineDirection;
+        case pline_named::kPlace: return kPlinePosition;
+        default: return kName;
+    }
+}
+
+// The back end's failure, named by what was asked of which element.
+int32_t no_pline_data(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute) {
+    MRSHSH(1, attribute);
+    MRSREF(1, element_of(request, w::kElement));
+    return kNoPlineData;
+}
+
 // The geometric and data values of the p-line, from the back end.
 void push_data(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute) {
     PlinePoint point;
     int32_t status = 0;
     pline_point_of(request, point, status);
-    if (status != 0) status = kNoPlineData;
+    if (status != 0) status = no_pline_data(request, attribute);
     if (attribute == kDatum) {
         return EXPURE(std::bit_cast<float>(request[w::kDistance]), current_length_unit(), status);
     }
@@ -95,6 +127,58 @@ void push_data(std::span<const int32_t, kPlineRequestWords> request, int32_t att
     const Reference element{found[0], found[1]};
     const int32_t type = !first ? kLine : request[w::kStartType] == kSection ? kSection : kPointSpine;
     EXPUFE(element, type, status);
+}
+
+// A value of the element's system in the frame: turned by the rotation (by
+// columns), and a point also shifted.
+std::array<float, 3> carried(std::span<const float, 12> transform, const std::array<float, 3>& value, bool point) {
+    std::array<float, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = point ? transform[9 + i] : 0.0F;
+        for (std::size_t k = 0; k < 3; ++k) out[i] += transform[3 * k + i] * value[k];
+    }
+    return out;
+}
+
+// The back end answers in the p-line element's system: the value is carried
+// into the frame as the attribute getters carry theirs.
+void push_geometry(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute,
+                   std::span<const int32_t, 2> frame) {
+    namespace at = pline_request;
+    const std::span<const int32_t, 2> on(request.data() + at::kElement, 2);
+    const std::span<const int32_t, 2> start(request.data() + at::kStartElement, 2);
+    const float proportion = std::bit_cast<float>(request[at::kProportion]);
+    const float distance = std::bit_cast<float>(request[at::kDistance]);
+    const bool from_end = request[at::kFromEnd] != 0;
+    const bool spine = request[at::kViaSpine] != 0;
+    const int32_t key = request[at::kKey];
+    const int32_t mode = request[at::kWhichEnd];
+    const bool position = attribute == kPlinePosition || attribute == kPlinePositionD;
+    std::array<float, 3> value{};
+    int32_t status = 0;
+    if (position) {
+        PAPPOS(on, 0, start, false, key, proportion, distance, from_end, mode, spine, value, status);
+    } else if (attribute == kPlineDirection || attribute == kPlineDirectionD) {
+        PLDIR(on, 0, start, false, key, proportion, distance, from_end, mode, spine, back_end_axis(request[at::kPointCode]),
+              value, status);
+    } else {
+        PLOF(on, 0, start, false, key, proportion, distance, from_end, mode, spine, request[at::kPointCode], value, status);
+    }
+    if (status != 0) status = no_pline_data(request, attribute);
+    std::array<float, 12> transform{};
+    if (status == 0) GATTRC(on, request[at::kType], frame, transform, status);
+    if (status == 0) value = carried(transform, value, position);
+    if (status == 0 && attribute == kOffsetDirection) {
+        const float length = std::hypot(value[0], value[1], value[2]);
+        if (length > 0.0F) {
+            for (float& c : value) c /= length;
+        } else {
+            status = kNullOrientation;
+        }
+    }
+    if (status != 0) value = {};
+    const std::array<int32_t, 3> flags{-1, -1, -1};
+    EXPUPE(value, flags, status);
 }
 
 void push_pline_attribute(std::span<const int32_t, kPlineRequestWords> request, int32_t attribute,
@@ -127,7 +211,7 @@ void EXPLNE(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
     std::array<int32_t, kPlineRequestWords> request{};
     int32_t status = 0;
     PLEVST(operand, request, status);
-    const int32_t attribute = request[w::kAttribute];
+    const int32_t attribute = asked(request);
     const Reference element = element_of(request, w::kElement);
     if (attribute != kName) EXAADD(attribute, element, request[w::kType], list);
     if (status != 0) {
@@ -142,23 +226,7 @@ void EXPLNE(std::span<const int32_t> operand, std::span<const int32_t, 2> frame,
     }
     if (attribute == kPlinePosition || attribute == kPlinePositionD || attribute == kPlineDirection || attribute == kPlineDirectionD ||
         attribute == kOffsetPosition || attribute == kOffsetDirection) {
-        std::array<float, 3> value{};
-        const bool position = attribute == kPlinePosition || attribute == kPlinePositionD || attribute == kOffsetPosition;
-        if (position) {
-            GATPOS(element, request[w::kType], attribute, request[w::kKey], frame, 0, value, status);
-        } else {
-            GATDIR(element, request[w::kType], attribute, request[w::kKey], frame, 0, value, status);
-        }
-        if (status == 0 && attribute == kOffsetDirection) {
-            const float length = std::hypot(value[0], value[1], value[2]);
-            if (length > 0.0F) {
-                for (float& c : value) c /= length;
-            } else {
-                status = kNullOrientation;
-            }
-        }
-        const std::array<int32_t, 3> flags{-1, -1, -1};
-        return EXPUPE(value, flags, status);
+        return push_geometry(request, attribute, frame);
     }
     push_pline_attribute(request, attribute, frame, frame_type);
 }

@@ -28,6 +28,10 @@ constexpr int32_t kOppositeCode = 27;
 constexpr int32_t kDirectionKind = 2;
 constexpr int32_t kPositionKind = 1;
 
+// The result kinds of a position and a direction.
+constexpr int32_t kPositionResult = 6;
+constexpr int32_t kDirectionResult = 7;
+
 constexpr std::array kAxes{name_code("X"), name_code("Y"), name_code("Z")};
 
 // Steps 2, 3, 4, 6, 9, 11, 14, 15 and 20 of PLNPOS.
@@ -61,6 +65,17 @@ void point_block(int32_t wanted) {
     for (int32_t i = 0; i < length; ++i) append(code[static_cast<std::size_t>(i)]);
 }
 
+// A place along the p-line makes a phrase that asks nothing else a
+// position, and an axis a direction there, as the evaluator reads them.
+void place_named() {
+    if (ppoint_compile().kind == phrase_kind::kPlain) set_kind(kPositionResult);
+}
+
+void axis_named() {
+    const int32_t kind = ppoint_compile().kind;
+    if (kind == phrase_kind::kPlain || kind == kPositionResult) set_kind(kDirectionResult);
+}
+
 bool keyword_step(const PhraseWord* word) {
     if (word == nullptr) return false;
     keyword_token(*word);
@@ -83,11 +98,15 @@ void PLNID(int32_t& step) {
 void PLNPOS(int32_t& step) {
     const ActionTrace trace("ppointact/PLNPOS");
     for (const StepCode& entry : kPositionCodes) {
-        if (entry.step == step) return append(entry.code);
+        if (entry.step != step) continue;
+        place_named();
+        return append(entry.code);
     }
     switch (step) {
         case 5: return expression();
-        case 8: return append_pair(kFromPlineCode, TKWRD6());
+        case 8:
+            place_named();
+            return append_pair(kFromPlineCode, TKWRD6());
         case 12: return point_block(kDirectionKind);
         case 13: return point_block(kPositionKind);
         default: break;
@@ -97,7 +116,10 @@ void PLNPOS(int32_t& step) {
 
 void PLNDIR(int32_t& step) {
     const ActionTrace trace("ppointact/PLNDIR");
-    if (step >= 2 && step <= 4) return append_pair(kAxisCode, kAxes[static_cast<std::size_t>(step - 2)]);
+    if (step >= 2 && step <= 4) {
+        axis_named();
+        return append_pair(kAxisCode, kAxes[static_cast<std::size_t>(step - 2)]);
+    }
     if (step == 7) return append(kOppositeCode);
     if (!keyword_step(pline_direction_word(step))) unknown_step();
 }

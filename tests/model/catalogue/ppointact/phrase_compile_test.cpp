@@ -88,8 +88,11 @@ TEST_F(PhraseCompile, FormsItemsAndKinds) {
         {"PA RTEXT", {1, 20, name_code("BRTXT")}, 3},
         {"PA CUTBACK", {1, 22}, 3},
         {"PPLINE NA NORMAL SEGMENT", {11, name_code("NA"), 32, 20, name_code("PLSEG")}, 13},
-        {"PPLINE NA X DIR", {11, name_code("NA"), 25, name_code("X")}, 3},
-        {"PPLINE NA FROM PPLINE NB VIA SPINE BOUND", {11, name_code("NA"), 26, name_code("NB"), 33, 35}, 3},
+        // A place makes the phrase a position, an axis a direction.
+        {"PPLINE NA X DIR", {11, name_code("NA"), 25, name_code("X")}, 7},
+        {"PPLINE NA FROM PPLINE NB VIA SPINE BOUND", {11, name_code("NA"), 26, name_code("NB"), 33, 35}, 6},
+        {"PPLINE NA PROPORTION Z DIR", {11, name_code("NA"), 30, 25, name_code("Z")}, 7},
+        {"PPLINE NA", {11, name_code("NA")}, 3},
     };
     for (const Case& c : cases) {
         const Phrase p = phrase(c.text, c.text.starts_with("PPLINE") ? "PLINE" : "PPOI");
