@@ -1,8 +1,9 @@
 #pragma once
 // What the forms dispatcher hands to the gadget kinds and the views: each
 // kind's user-event routine (element, event code), which answers 0 or the
-// token of a macro-language error, and the view handlers.
-// Until the kinds and views are built these are stand-ins in pending.cpp.
+// token of a macro-language error, and the view handlers. Buttons and text
+// fields declare theirs with their kinds (fmbutton/, fmtext/); the others
+// are stand-ins in pending.cpp until their kinds and views are built.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,9 +14,6 @@ namespace krv {
 // ---- The kinds' user-event routines.
 int32_t FUSMNU(int32_t element, int32_t code);
 int32_t FUSALP(int32_t element, int32_t code);
-int32_t FUSBTN(int32_t element, int32_t code);
-int32_t FMOTXT(int32_t element, int32_t code);
-int32_t FUSTXT(int32_t element, int32_t code);
 int32_t FUSTOG(int32_t element, int32_t code);
 int32_t FUSLIS(int32_t element, int32_t code);
 int32_t FUSRGB(int32_t element, int32_t code);

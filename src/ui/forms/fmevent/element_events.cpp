@@ -17,6 +17,8 @@
 #include "ui/forms/fmutils/forms_diagnostics.h"
 #include "ui/forms/main_loop.h"
 #include "ui/forms/input_modes.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
+#include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_events.h"
 
 namespace krv {
