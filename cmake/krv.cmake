@@ -22,6 +22,14 @@ option(KRV_TEST_PCH "Test programs share one precompiled header of the test fram
 # Nothing outside the library replaces its functions: calls inside it may be
 # bound and inlined directly instead of going through the procedure table.
 set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
+# Test code is compiled with AddressSanitizer alone: the library it drives keeps
+# both sanitizers, which is where undefined behaviour matters, while the checks
+# UBSan adds to every GoogleTest assertion cost about a third of a sanitized test
+# file's compile time. Programs still link both runtimes, as the library needs.
+set(KRV_TEST_CODE_OPTIONS "")
+if(KRV_SANITIZE)
+  set(KRV_TEST_CODE_OPTIONS -fno-sanitize=undefined)
+endif()
 # Shared libraries that must not leave a symbol open link with this. Clang
 # links the sanitizer runtime into programs only, so its sanitized shared
 # libraries keep their calls into the runtime open until they are loaded.
@@ -92,7 +100,7 @@ function(krv_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${KRV_WARNINGS})
+  target_compile_options(${name} PRIVATE ${KRV_WARNINGS} ${KRV_TEST_CODE_OPTIONS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   if(ARG_LINK)
     target_link_libraries(${name} PRIVATE ${ARG_LINK})
