@@ -49,6 +49,7 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 
 #include "language/macro/macro_objects.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
@@ -87,12 +88,16 @@ FormVariablesRecord& form_variables() {
 bool FDFFVA(int32_t form, std::string_view name, std::string_view type) {
     if (form == 0 || !HQEXST(form) || name.empty()) return false;
     std::vector<FormVariable>& variables = form_variables().variables;
-    // A handle freed and given out again must not inherit its last owner's variables.
-    std::erase_if(variables, [](const FormVariable& variable) { return !HQEXST(variable.form); });
+    // A handle freed and given out again, as a replaced form's is to its
+    // successor, must not inherit its last owner's variables: each form has
+    // an object of its own.
+    std::erase_if(variables, [](const FormVariable& variable) {
+        return !HQEXST(variable.form) || FQFTKN(variable.form) != variable.object;
+    });
     const bool taken = std::ranges::any_of(
         variables, [&](const FormVariable& variable) { return variable.form == form && variable.name == name; });
     if (taken) return false;
-    variables.push_back({form, std::string(name), std::string(type)});
+    variables.push_back({form, std::string(name), std::string(type), FQFTKN(form)});
     return true;
 }
 

@@ -12,7 +12,10 @@
 
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/varstore/variable_store.h"
+#include "runtime/output/channels.h"
 #include "language/macro/sources/file_manager.h"
 #include "language/macro/engine/run_state.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -244,6 +247,18 @@ TEST_F(DefinitionCommands, FramesNestUnderTheirRules) {
         EXPECT_NE(lines(c.frame).find(c.message), std::string::npos) << c.frame;
         EXPECT_EQ(lines("EXIT"), "");
     }
+    // A page gains a button's height at its EXIT, and its tabset encloses it.
+    ASSERT_EQ(lines("SETUP FORM !!PAGES\nFRAME .set TABSET\nFRAME .page 'Page'\nBUTTON .ok 'OK'"), "");
+    const int32_t pages = form_named("PAGES");
+    const int32_t page = VFGNAM(pages, "PAGE");
+    const auto bottom = [](int32_t gadget) { return HGETRF(gadget, gadget_word::Y) + HGETRF(gadget, gadget_word::HEIGHT); };
+    const float open_bottom = bottom(page);
+    ASSERT_EQ(lines("EXIT"), "");
+    EXPECT_FLOAT_EQ(bottom(page), open_bottom + 1.5F);
+    ASSERT_EQ(lines("EXIT"), "");
+    EXPECT_GT(bottom(VFGNAM(pages, "SET")), bottom(page));
+    ASSERT_EQ(lines("EXIT"), "");
+
     ASSERT_EQ(lines("SETUP FORM !!W MAIN\nFRAME .bar TOOLBAR\nEXIT\nEXIT"), "");
     EXPECT_EQ(FQGFRT(VFGNAM(form_named("W"), "BAR")), frame_type::kWindow);
 }
@@ -349,6 +364,37 @@ TEST_F(DefinitionCommands, FormVariablesNeedAKnownTypeAndANameOfTheirOwn) {
         if (variable.form == form) defined.emplace_back(variable.name, variable.type);
     }
     EXPECT_EQ(defined, (std::vector<std::pair<std::string, std::string>>{{"COUNT", "REAL"}, {"LABEL", "STRING"}}));
+}
+
+TEST_F(DefinitionCommands, WhileAnObjectTypeIsDefinedAMemberLineDefinesAMemberOfTheType) {
+    ASSERT_EQ(lines("SETUP FORM !!OBJ"), "");
+    ZEKDFO("PICKDATA");
+    // The type need not be known yet: it is the definition's to check.
+    const std::string errors = lines("MEMBER .colour IS STRING\nMEMBER .owner IS LATERTYPE");
+    ZEKEDO();
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(lines("EXIT"), "");
+    EXPECT_TRUE(ZEKVariableStore::hasMember("PICKDATA", "COLOUR"));
+    EXPECT_TRUE(ZEKVariableStore::hasMember("PICKDATA", "OWNER"));
+    const int32_t form = form_named("OBJ");
+    ASSERT_NE(form, 0);
+    EXPECT_FALSE(std::ranges::any_of(form_variables().variables,
+                                     [&](const FormVariable& variable) { return variable.form == form; }))
+        << "no variable of the form";
+}
+
+TEST_F(DefinitionCommands, AFormLargerThanTheScreenIsDefinedWithANote) {
+    const auto before = channel_state().current;
+    ::testing::internal::CaptureStdout();
+    const std::string errors = lines("SETUP FORM !!HUGE DIALOG SIZE 400 10\nTITLE 'Huge'\nEXIT");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Form HUGE too large for screen"), std::string::npos) << out;
+    EXPECT_NE(errors.find("Form HUGE could not be set up on this screen"), std::string::npos) << errors;
+    EXPECT_EQ(channel_state().current, before) << "the note leaves the current channel as it was";
+    const int32_t form = form_named("HUGE");
+    ASSERT_NE(form, 0) << "the definition stands";
+    EXPECT_FALSE(FQST52());
+    EXPECT_EQ(FQFTTL(form), "Huge");
 }
 
 TEST_F(DefinitionCommands, InformationTextsAreSetAndDebuggingNeedsItsFlag) {
@@ -470,6 +516,23 @@ TEST_F(FormFiles, AMalformedLineAbandonsItsDefinitionAndKeepsTheFormsBefore) {
     // The next definition opens.
     EXPECT_EQ(lines("SETUP FORM !!NEXT\nEXIT"), "");
     EXPECT_NE(form_named("NEXT"), 0);
+}
+
+TEST_F(FormFiles, RunningAFormsFileAgainReplacesTheFormWithItsVariables) {
+    for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
+        library_file(entry.path().filename().string(), read_whole_file(entry.path()));
+    }
+    const int32_t first = FLDFRM("DEMO");
+    ASSERT_NE(first, 0);
+    const int32_t first_object = FQFTKN(first);
+    const int32_t again = FLDFRM("DEMO");
+    EXPECT_EQ(reported_lines(), "");
+    ASSERT_NE(again, 0);
+    EXPECT_NE(FQFTKN(again), first_object) << "a new form";
+    EXPECT_EQ(form_named("DEMO"), again);
+    EXPECT_EQ(std::ranges::count_if(form_variables().variables,
+                                    [&](const FormVariable& variable) { return variable.form == again; }),
+              1);
 }
 
 TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
