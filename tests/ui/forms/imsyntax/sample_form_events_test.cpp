@@ -97,6 +97,22 @@ TEST_F(SampleFormEvents, TypingColoursTheEntryAreaAndAFailedEnterTurnsItGoldWith
     EXPECT_EQ(reported_lines(), "");
 }
 
+TEST_F(SampleFormEvents, AClearedTypedFieldShowsUnsetUntilTheUserTypes) {
+    const int32_t length = VFGNAM(demo_, "LENGTH");
+    ASSERT_NE(length, 0);
+    FZCLTX(length);
+    EXPECT_EQ(shown(length), "Unset");
+    kandor::kandor_queue_type_text(widget(length), "4");
+    kandor::UISTRT();
+    EXPECT_EQ(shown(length), "4") << "the typing replaced Unset";
+    kandor::kandor_queue_activate(widget(length));
+    kandor::UISTRT();
+    EXPECT_EQ(reported_lines(), "");
+    double value = 0.0;
+    ASSERT_TRUE(ZEKGRV(FQGFTK(length), value));
+    EXPECT_DOUBLE_EQ(value, 4.0);
+}
+
 TEST_F(SampleFormEvents, SetValueOnAShownFormReportsAFailedCheckAtOnceAndLeavesTheFieldToMend) {
     int32_t result = -1;
     FZSTXV(count_, string_object("11"), 1, result);
