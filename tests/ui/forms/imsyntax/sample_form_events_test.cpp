@@ -171,6 +171,12 @@ TEST_F(SampleFormEvents, AnotherProgramsRequestArrivesAsEvent40) {
     const std::string refusal = "holds a character it may not hold: x| ) !!EVIL = 1\n";
     EXPECT_NE(errors.find(refusal), std::string::npos) << errors;
     EXPECT_EQ(errors.find(refusal), errors.rfind(refusal)) << "reported once: " << errors;
+
+    // Only forms take requests: a gadget's string 9 is no EXTERNAL callback.
+    HPUTS1(count_, text_string::VALIDATECALL, "$P validated", 12);
+    kandor::kandor_queue_external(widget(count_), "go", 1);
+    kandor::UISTRT();
+    EXPECT_EQ(reported_lines(), "");
 }
 
 }  // namespace
