@@ -148,10 +148,20 @@ TEST_F(EventDispatch, PopupBasesDeadElementsAndTheEscapeOfAPick) {
     int32_t gone = 0;
     HCRTEL(forms_record().main_area, 2, 0, gone);
     HDLTEL(gone);
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
     kandor::kandor_queue_identifier_event(gone, event_code::SELECT);
     kandor::kandor_queue_identifier_event(gone, event_code::EXTERNAL);
     kandor::UISTRT();
     EXPECT_EQ(top_bead()[2], button) << "an event on a deleted element is ignored";
+    EXPECT_TRUE(debug.lines.empty()) << "quietly at debug level 0";
+    const int32_t level = MTRSFL(kDebugListingFlag, 1);
+    kandor::kandor_queue_identifier_event(gone, event_code::SELECT);
+    kandor::UISTRT();
+    MTRSFL(kDebugListingFlag, level);
+    ASSERT_EQ(debug.lines.size(), 1U);
+    EXPECT_NE(debug.lines[0].find("UIEVNT - event 4 on non-existent object " + std::to_string(gone)), std::string::npos)
+        << debug.lines[0];
 
     // Escape ends the wait of a pending pick; the wait's caller goes on.
     static int32_t after = 0;
