@@ -95,6 +95,31 @@ protected:
 
 namespace {
 
+TEST_F(DefinitionCommands, RefusalsInsideAnOpenDefinitionLeaveItOpen) {
+    ASSERT_EQ(lines("SETUP FORM !!ONE DIALOG\nBUTTON .c CANCEL\nBUTTON .h HELP\nBUTTON .a 'A'\nPATH LEFT"), "");
+    const struct {
+        const char* line;
+        const char* message;
+        const char* insert;
+    } refusals[] = {
+        {"BUTTON .again CANCEL", "(61,587)", ""},
+        {"BUTTON .help HELP", "(61,588)", ""},
+        // Leftwards from the first button there is no room: a note, no error.
+        {"BUTTON .b 'B'", "could not be placed where it was asked for", "!!ONE.B"},
+    };
+    for (const auto& c : refusals) {
+        const std::string errors = lines(c.line);
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.line << ": " << errors;
+        EXPECT_NE(errors.find(c.insert), std::string::npos) << c.line << ": " << errors;
+        EXPECT_TRUE(FQST52()) << c.line;
+    }
+    EXPECT_EQ(lines("EXIT"), "");
+    const int32_t form = form_named("ONE");
+    ASSERT_NE(form, 0);
+    EXPECT_EQ(HGETI1(form, form_word::CANCEL_BUTTON), VFGNAM(form, "C")) << "the first CANCEL button stays";
+    EXPECT_NE(VFGNAM(form, "B"), 0) << "a gadget that could not go where asked is still defined";
+}
+
 TEST_F(DefinitionCommands, ADialogIsDefinedWithItsOptionsAndAttributes) {
     EXPECT_EQ(lines("SETUP FORM !!DEMO DIALOG RESIZABLE AT 0.25 0.5\n"
                     "TITLE 'Demo form'\n"
