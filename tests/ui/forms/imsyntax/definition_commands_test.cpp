@@ -28,6 +28,7 @@
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
+#include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -44,25 +45,8 @@
 
 namespace krv::testing {
 
-class DefinitionCommands : public FormsLayoutTest {
+class DefinitionCommands : public GraphicsModeForms {
 protected:
-    void SetUp() override {
-        FormsLayoutTest::SetUp();
-        int32_t status = -1;
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-        CISMOD(KRVSYN, KRVACT);
-        saved_mode_ = QRYMOD();
-        SETMOD(1);
-        forms_command_record() = FormsCommandRecord{};
-        form_variables() = FormVariablesRecord{};
-        VSHEND();
-    }
-    void TearDown() override {
-        SETMOD(saved_mode_);
-        ATCLOS();
-        FormsLayoutTest::TearDown();
-    }
     // Runs the lines as the terminal gives them; the errors and reports
     // they raised.
     std::string lines(std::string_view text) {
@@ -89,8 +73,6 @@ protected:
         int32_t form = 0;
         return VUFRNM(name, form) ? form : 0;
     }
-
-    int32_t saved_mode_ = 0;
 };
 
 namespace {

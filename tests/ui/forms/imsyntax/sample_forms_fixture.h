@@ -1,8 +1,10 @@
 #pragma once
-// The sample forms of data/sample/forms copied into a private macro library
-// that the form loader searches, over a headless workstation in graphics
-// mode with the main callback registered: forms are read from their files
-// by name, shown, and driven through the toolkit's event queue.
+// The forms definition commands over a headless workstation in graphics
+// mode, with the build's attribute data and the module's grammar; and on it
+// the sample forms of data/sample/forms copied into a private macro library
+// that the form loader searches, with the main callback registered: forms
+// are read from their files by name, shown, and driven through the
+// toolkit's event queue.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,10 +25,11 @@
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/forms/input_modes.h"
+#include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
 
-class SampleForms : public FormsLayoutTest {
+class GraphicsModeForms : public FormsLayoutTest {
 protected:
     void SetUp() override {
         FormsLayoutTest::SetUp();
@@ -36,9 +39,24 @@ protected:
         CISMOD(KRVSYN, KRVACT);
         saved_mode_ = QRYMOD();
         SETMOD(1);
-        fm_register_callbacks();
         forms_command_record() = FormsCommandRecord{};
+        form_variables() = FormVariablesRecord{};
         VSHEND();
+    }
+    void TearDown() override {
+        SETMOD(saved_mode_);
+        ATCLOS();
+        FormsLayoutTest::TearDown();
+    }
+
+    int32_t saved_mode_ = 0;
+};
+
+class SampleForms : public GraphicsModeForms {
+protected:
+    void SetUp() override {
+        GraphicsModeForms::SetUp();
+        fm_register_callbacks();
         for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
             write_whole_file(dir_.path() / entry.path().filename(), read_whole_file(entry.path()));
         }
@@ -49,10 +67,8 @@ protected:
     void TearDown() override {
         unsetenv("ZEKLIB");
         reload_library();
-        SETMOD(saved_mode_);
         FDFPLG();
-        ATCLOS();
-        FormsLayoutTest::TearDown();
+        GraphicsModeForms::TearDown();
     }
     static void reload_library() {
         ::testing::internal::CaptureStderr();
@@ -71,7 +87,6 @@ protected:
     }
 
     TempDir dir_;
-    int32_t saved_mode_ = 0;
 };
 
 }  // namespace krv::testing
