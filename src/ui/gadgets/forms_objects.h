@@ -17,6 +17,7 @@ struct FormVariable {
     int32_t form = 0;
     std::string name;
     std::string type;
+    int32_t object = 0;  // the form's object when the variable was defined
 };
 struct FormVariablesRecord {
     std::vector<FormVariable> variables;

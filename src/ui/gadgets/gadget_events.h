@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace krv {
@@ -46,13 +47,16 @@ void FZ2SSP(int32_t view);
 // The view's limits (x min, y min, x max, y max).
 std::array<float, 4> FQG2LM(int32_t view);
 
-// No 2D view exists yet: the navigation routines record their calls, so that
-// the dispatcher's choices can be seen.
+// No view exists yet: the 2D navigation, the 3D view handlers, the resizes
+// and re-parents of views and the output windows' binding and arranging
+// record their calls, so that the dispatcher's choices can be seen. mode is
+// the event code for the 3D view handlers; text an output window's channel.
 struct ViewCall {
     const char* routine = "";
     int32_t view = 0;
     int32_t mode = 0;
     std::array<float, 2> values{};
+    std::string text;
 };
 std::vector<ViewCall>& recorded_view_calls();
 

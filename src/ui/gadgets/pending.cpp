@@ -49,6 +49,7 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 
 #include "language/macro/macro_objects.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
@@ -87,12 +88,16 @@ FormVariablesRecord& form_variables() {
 bool FDFFVA(int32_t form, std::string_view name, std::string_view type) {
     if (form == 0 || !HQEXST(form) || name.empty()) return false;
     std::vector<FormVariable>& variables = form_variables().variables;
-    // A handle freed and given out again must not inherit its last owner's variables.
-    std::erase_if(variables, [](const FormVariable& variable) { return !HQEXST(variable.form); });
+    // A handle freed and given out again, as a replaced form's is to its
+    // successor, must not inherit its last owner's variables: each form has
+    // an object of its own.
+    std::erase_if(variables, [](const FormVariable& variable) {
+        return !HQEXST(variable.form) || FQFTKN(variable.form) != variable.object;
+    });
     const bool taken = std::ranges::any_of(
         variables, [&](const FormVariable& variable) { return variable.form == form && variable.name == name; });
     if (taken) return false;
-    variables.push_back({form, std::string(name), std::string(type)});
+    variables.push_back({form, std::string(name), std::string(type), FQFTKN(form)});
     return true;
 }
 
@@ -323,8 +328,6 @@ void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 void V3DLPU() {}
-void VUSTIO(int32_t /*window*/, std::string_view /*channel*/) {}
-void VAARNG(int32_t /*window*/) {}
 
 void FRTTPV(int32_t /*pane*/) {}
 void FZSRGD(int32_t group, std::string_view text) {
@@ -336,16 +339,17 @@ bool FQGLZS(int32_t /*list*/) { return false; }
 
 // ---- Gadget and view events --------------------------------------------------------
 // The kinds' event routines answer 0 until their kinds are built; no view
-// exists before the views are built, so the view handlers do nothing but the
-// 2D navigation, which records its calls.
+// exists before the views are built, so the view handlers and the output
+// windows do nothing but record their calls.
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
 namespace {
 
 void record_view_call(const char* routine, int32_t view, int32_t mode, std::span<const float> values) {
-    ViewCall call{routine, view, mode, {}};
+    ViewCall call{routine, view, mode, {}, {}};
     for (std::size_t i = 0; i < call.values.size() && i < values.size(); ++i) call.values[i] = values[i];
     recorded_view_calls().push_back(call);
 }
@@ -361,13 +365,18 @@ int32_t FUSOPT(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
 void FVHNDL(int32_t view, int32_t code) { call_view_event_plug(0, view, code); }
-void V3PPEV(int32_t /*view*/, int32_t /*item*/, int32_t /*code*/) {}
-void V3SLEV(int32_t /*view*/, int32_t /*slider*/, int32_t /*code*/) {}
+void V3PPEV(int32_t view, int32_t /*item*/, int32_t code) { record_view_call("V3PPEV", view, code, {}); }
+void V3SLEV(int32_t view, int32_t /*slider*/, int32_t code) { record_view_call("V3SLEV", view, code, {}); }
 bool V3CVEV(int32_t /*view*/, int32_t /*code*/) { return false; }
-void FRS3VW(int32_t /*view*/) {}
-void FRS2VW(int32_t /*view*/) {}
-void FRP3VW(int32_t /*view*/) {}
-void FRP2VW(int32_t /*view*/) {}
+void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
+void FRS2VW(int32_t view) { record_view_call("FRS2VW", view, 0, {}); }
+void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
+void FRP2VW(int32_t view) { record_view_call("FRP2VW", view, 0, {}); }
+void VUSTIO(int32_t window, std::string_view channel) {
+    record_view_call("VUSTIO", window, 0, {});
+    recorded_view_calls().back().text = channel;
+}
+void VAARNG(int32_t window) { record_view_call("VAARNG", window, 0, {}); }
 
 void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }
 void FV2WIN(int32_t view) { record_view_call("FV2WIN", view, 0, {}); }

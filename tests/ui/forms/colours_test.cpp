@@ -104,6 +104,12 @@ TEST_F(Colours, NamesCopiesAndTheReCreationLines) {
     // Entry 5 is "green" from the start: the same name again marks nothing.
     ASSERT_EQ(name_of(5), "green");
     EXPECT_EQ(errors_of("COLOUR 5 GREEN"), "");
+    // Nor is the toolkit asked, which would refuse the name now.
+    kandor::kandor_refuse_colour_name("green");
+    EXPECT_EQ(errors_of("COLOUR 5 GREEN"), "");
+    ASSERT_NE(name_of(6), "green");
+    EXPECT_NE(errors_of("COLOUR 6 GREEN"), "") << "another entry asks the toolkit";
+    kandor::kandor_refuse_colour_name("");
     // Copying an entry onto itself changes nothing either.
     EXPECT_EQ(errors_of("COLOUR 7 COPY 7"), "");
     EXPECT_EQ(appended(RECCOL), "Colour 1 Mix Red 0 Green 0 Blue 100|Colour 3 plum|Colour 9 plum|"

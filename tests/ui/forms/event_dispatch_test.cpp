@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "runtime/trace/trace_flags.h"
 #include "ui/forms/fmdevice/working_grid.h"
 #include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmutils/forms_diagnostics.h"
 #include "ui/forms/fmgadget/gadget_words.h"
@@ -46,9 +48,13 @@ protected:
         FormsLayoutTest::TearDown();
     }
 
-    static int32_t shown_form(std::string_view name, int32_t parent = 0) {
+    // A form with a button "B", set up by the caller before it is finished,
+    // and shown.
+    static int32_t shown_form(std::string_view name, int32_t parent = 0,
+                              const std::function<void(int32_t)>& set_up = {}) {
         int32_t form = 0;
         FDFFRM(name, form);
+        if (set_up) set_up(form);
         place(form, forms_kind::BUTTON, "B", "Press");
         int32_t result = 0;
         FFIFRM(form, result);
@@ -142,9 +148,20 @@ TEST_F(EventDispatch, PopupBasesDeadElementsAndTheEscapeOfAPick) {
     int32_t gone = 0;
     HCRTEL(forms_record().main_area, 2, 0, gone);
     HDLTEL(gone);
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
     kandor::kandor_queue_identifier_event(gone, event_code::SELECT);
+    kandor::kandor_queue_identifier_event(gone, event_code::EXTERNAL);
     kandor::UISTRT();
     EXPECT_EQ(top_bead()[2], button) << "an event on a deleted element is ignored";
+    EXPECT_TRUE(debug.lines.empty()) << "quietly at debug level 0";
+    const int32_t level = MTRSFL(kDebugListingFlag, 1);
+    kandor::kandor_queue_identifier_event(gone, event_code::SELECT);
+    kandor::UISTRT();
+    MTRSFL(kDebugListingFlag, level);
+    ASSERT_EQ(debug.lines.size(), 1U);
+    EXPECT_NE(debug.lines[0].find("UIEVNT - event 4 on non-existent object " + std::to_string(gone)), std::string::npos)
+        << debug.lines[0];
 
     // Escape ends the wait of a pending pick; the wait's caller goes on.
     static int32_t after = 0;
@@ -259,6 +276,127 @@ TEST_F(EventDispatch, TwoDimensionalViewKeysAndWheel) {
     ASSERT_EQ(recorded_view_calls().size(), 1U);
     EXPECT_STREQ(recorded_view_calls()[0].routine, "F2ZOOM");
     EXPECT_NEAR(recorded_view_calls()[0].values[0], 1.0F / 1.2F, 1e-6);
+}
+
+// The views' stand-ins record their calls (routine, element).
+std::vector<std::pair<std::string, int32_t>> view_calls() {
+    std::vector<std::pair<std::string, int32_t>> calls;
+    for (const ViewCall& call : recorded_view_calls()) calls.emplace_back(call.routine, call.view);
+    recorded_view_calls().clear();
+    return calls;
+}
+using Calls = std::vector<std::pair<std::string, int32_t>>;
+
+TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndAReparentEveryGadget) {
+    const int32_t form = shown_form("R", 0, [](int32_t f) { FSFRSZ(f); });
+    const int32_t button = VFGNAM(form, "B");
+    const int32_t output = add_gadget(form, forms_kind::ALPHA, "OUT");
+    const int32_t view3 = add_gadget(form, forms_kind::G3D, "V3");
+    const int32_t view2 = add_gadget(form, forms_kind::G2D, "V2");
+    const int32_t window = HGETI1(form, form_word::WINDOW);
+    recorded_view_calls().clear();
+    kandor::kandor_queue_resize(window, 300, 200);
+    kandor::UISTRT();
+    EXPECT_EQ(view_calls(), (Calls{{"VAARNG", output}, {"FRS3VW", view3}, {"FRS2VW", view2}}));
+    kandor::kandor_queue_event(window, event_code::REPARENT);
+    kandor::UISTRT();
+    EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}, {"FRP2VW", view2}}))
+        << "2D views by their own re-parent, every other gadget by the 3D one";
+
+    // A form that may not be resized ignores the resize; a docking dialog
+    // keeps its views on a re-parent.
+    const int32_t fixed = shown_form("FIXED");
+    add_gadget(fixed, forms_kind::G3D, "V3");
+    const int32_t docked = shown_form("DOCKED", 0, [](int32_t f) { VFDILG(f, true, 2); });
+    add_gadget(docked, forms_kind::G2D, "V2");
+    recorded_view_calls().clear();
+    kandor::kandor_queue_resize(HGETI1(fixed, form_word::WINDOW), 300, 200);
+    kandor::kandor_queue_event(HGETI1(docked, form_word::WINDOW), event_code::REPARENT);
+    kandor::UISTRT();
+    EXPECT_EQ(view_calls(), Calls{});
+}
+
+TEST_F(EventDispatch, ActivatingAFormBindsItsFirstOutputWindowToItsChannelAgain) {
+    const int32_t form = shown_form("A");
+    // An output window's words and strings, its channel in string 9.
+    const auto output_window = [form](std::string_view name, std::string_view channel) {
+        int32_t window = 0;
+        HCRTEL(FZMAIN(), 27, 9, window);
+        HTYPEL(window, forms_kind::ALPHA);
+        HPUTS1(window, 1, name, narrow<int32_t>(name.size()));
+        HPUTI1(window, 12, form);
+        HINSEL(window, form, forms_tree::kLastChild);
+        enter(form, name, dictionary_entry::GADGET, window);
+        HPUTS1(window, 9, channel, narrow<int32_t>(channel.size()));
+        return window;
+    };
+    const int32_t first = output_window("FIRST", "RQUEST");
+    output_window("SECOND", "COMMANDS");
+    recorded_view_calls().clear();
+    kandor::kandor_queue_event(HGETI1(form, form_word::WINDOW), event_code::ACTIVATE);
+    kandor::UISTRT();
+    ASSERT_EQ(recorded_view_calls().size(), 1U);
+    EXPECT_STREQ(recorded_view_calls()[0].routine, "VUSTIO");
+    EXPECT_EQ(recorded_view_calls()[0].view, first);
+    EXPECT_EQ(recorded_view_calls()[0].text, "RQUEST");
+    recorded_view_calls().clear();
+    // A form without output windows has nothing to bind.
+    kandor::kandor_queue_event(HGETI1(shown_form("NONE"), form_word::WINDOW), event_code::ACTIVATE);
+    kandor::UISTRT();
+    EXPECT_EQ(view_calls(), Calls{});
+}
+
+std::vector<std::array<int32_t, 3>> g_view_events;
+void record_view_event(int32_t action, int32_t view, int32_t event) { g_view_events.push_back({action, view, event}); }
+
+TEST_F(EventDispatch, ThreeDimensionalViewsTheirSlidersAndPopupItems) {
+    g_view_events.clear();
+    ASSERT_TRUE(FSTPLG(ViewEventPlug{&record_view_event}, forms_plug::kViewEvent));
+    const int32_t form = shown_form("V");
+    const int32_t view = add_gadget(form, forms_kind::G3D, "VIEW");
+    const int32_t slider = add_gadget(form, forms_kind::SLIDER, "S", view, view);
+    const int32_t popup = add_gadget(form, forms_kind::POPUP, "P");
+    HPUTI1(popup, 2, view);
+    const int32_t item = add_gadget(form, forms_kind::POPITEM, "I", popup, popup);
+    recorded_view_calls().clear();
+    kandor::kandor_queue_identifier_event(view, event_code::KEY);
+    kandor::kandor_queue_identifier_event(view, event_code::ACTIVATE);
+    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_identifier_event(item, event_code::SELECT);
+    kandor::kandor_queue_identifier_event(item, event_code::POPUP_CLOSED);
+    kandor::UISTRT();
+    // The canvas takes nothing yet: the application's plug gets the view's
+    // events, the activation too on a plain dialog.
+    EXPECT_EQ(g_view_events, (std::vector<std::array<int32_t, 3>>{{0, view, event_code::KEY}, {0, view, event_code::ACTIVATE}}));
+    ASSERT_EQ(recorded_view_calls().size(), 2U);
+    EXPECT_STREQ(recorded_view_calls()[0].routine, "V3SLEV");
+    EXPECT_EQ(recorded_view_calls()[0].view, view);
+    EXPECT_EQ(recorded_view_calls()[0].mode, event_code::SELECT);
+    EXPECT_STREQ(recorded_view_calls()[1].routine, "V3PPEV");
+    EXPECT_EQ(recorded_view_calls()[1].view, view) << "the popup's view, and its closing is ignored";
+    EXPECT_EQ(recorded_view_calls()[1].mode, event_code::SELECT);
+
+    // On a document form the activation gives the view the keyboard focus.
+    const int32_t document = shown_form("DOC", 0, [](int32_t f) { VFDOCM(f, false); });
+    const int32_t canvas = add_gadget(document, forms_kind::G3D, "CANVAS");
+    const int32_t widget =
+        kandor::UI_create_widget(kandor::WidgetKind::canvas, HGETI1(document, form_word::WINDOW), canvas, "C", "", {});
+    HPUTI1(canvas, gadget_word::WIDGET, widget);
+    g_view_events.clear();
+    kandor::kandor_queue_identifier_event(canvas, event_code::ACTIVATE);
+    kandor::UISTRT();
+    EXPECT_EQ(kandor::UIGTIN(widget, widget_property::FOCUS), 1);
+    EXPECT_TRUE(g_view_events.empty());
+
+    // Off the screen only the popup items still reach their view.
+    FHDFRM(form, false);
+    recorded_view_calls().clear();
+    kandor::kandor_queue_identifier_event(view, event_code::KEY);
+    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_identifier_event(item, event_code::SELECT);
+    kandor::UISTRT();
+    EXPECT_TRUE(g_view_events.empty());
+    EXPECT_EQ(view_calls(), (Calls{{"V3PPEV", view}}));
 }
 
 TEST_F(EventDispatch, ModeWordsAndTheGrid) {

@@ -113,6 +113,23 @@ std::vector<ElementRef> members_across_mdb(int32_t type) {
 
 }  // namespace
 
+int32_t allowed_member_types(int32_t type, std::span<int32_t> types) {
+    const auto capacity = static_cast<int32_t>(types.size());
+    int32_t count = capacity;
+    if (db_get_element_list(type, kDbListMembers, types, count)) return count;
+    db_clear_error();
+    // The definition refuses a list too short for all its types but tells
+    // how many there are: they are read in full and the first ones kept.
+    if (count <= capacity) return 0;
+    std::vector<int32_t> all(static_cast<std::size_t>(count));
+    int32_t size = count;
+    const bool read = db_get_element_list(type, kDbListMembers, all, size);
+    db_clear_error();
+    if (!read) return 0;
+    std::copy_n(all.begin(), types.size(), types.begin());
+    return capacity;
+}
+
 void KRVDBO(int32_t selector, int32_t mode) {
     FCLLID(selector);
     const ElementRef current = current_reference();
@@ -129,12 +146,8 @@ void KRVDBO(int32_t selector, int32_t mode) {
     const DB_StackGuard guard;
     if (!go_to_reference(current)) return;
     const int32_t type = current_element_type();
-    // The definition is told the list's capacity, so a type allowing more
-    // member types fills the list and no more.
     std::array<int32_t, kMemberTypes> member_types{};
-    int32_t allowed = static_cast<int32_t>(member_types.size());
-    if (!db_get_element_list(type, kDbListMembers, member_types, allowed)) allowed = 0;
-    db_clear_error();
+    const int32_t allowed = allowed_member_types(type, member_types);
 
     std::vector<ElementRef> members;
     bool owners_members = false;

@@ -41,6 +41,10 @@ void FZQUIT(int32_t form) {
 }
 
 void FZEVXC(int32_t element) {
+    // Requests are a form's: string 9 of a gadget is no EXTERNAL callback
+    // (a text field's VALIDATE callback, a button's second picture) and must
+    // not run as one.
+    if (!HQEXST(element) || HQTYPE(element) != forms_kind::FORM) return;
     const int32_t widget = forms_word(element, form_word::WINDOW);
     std::array<char, kRequestLength> text{};
     int32_t length = 0;

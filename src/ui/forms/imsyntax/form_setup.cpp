@@ -67,9 +67,13 @@ void finish_form(const FormsCommandRecord& record) {
     FFIFRM(record.current_form, result);
     if (result == 0) return;
     CONOUT("Form " + record.form_text + " too large for screen");
+    // The note goes to the error channel; what the command writes after it
+    // goes where it went before.
+    OCPUSH();
     OCSEL("ERROR");
     MRSNCH(1, record.form_text, -1);
     MSSAGE(61, forms_command_message::kTooLargeForScreen, true);
+    static_cast<void>(OCPOP());
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "project_commands_fixture.h"
+#include "system/text/name_codes.h"
 #include "ui/forms/fmdevice/database_selector.h"
 #include "ui/gadgets/list_gadgets.h"
 
@@ -49,6 +51,15 @@ int selector_checks() {
     fill_at("/E1", 2);
     fill_at("/Z1", 3);
     fill_at("/Z1", 1);
+    // A type allowing more member types than the list holds gives its first
+    // ones and writes nothing past the list.
+    std::array<int32_t, 50> all{};
+    const int32_t allowed = allowed_member_types(name_code("ZONE"), all);
+    std::array<int32_t, 4> few{-7, -7, -7, -7};
+    const int32_t kept = allowed_member_types(name_code("ZONE"), std::span(few).first(2));
+    print("ZONE allows " + std::to_string(allowed) + ", " + std::to_string(kept) + " kept" +
+          (few[0] == all[0] && few[1] == all[1] ? " in order" : " out of order") + ", then " +
+          std::to_string(few[2]) + " " + std::to_string(few[3]));
     print("--- end");
     return 0;
 }
@@ -81,6 +92,7 @@ TEST_F(SelectorOnAbc, PathsMembersAndSelections) {
               "  [? EQUI    /E1] =ref\n"
               "  [? EQUI    /E2] =ref\n"
               "  [? EQUI    1] =ref\n"
+              "ZONE allows 4, 2 kept in order, then -7 -7\n"
               "--- end\n")
         << outcome.err;
 }

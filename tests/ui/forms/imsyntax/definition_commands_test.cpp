@@ -12,7 +12,10 @@
 
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/varstore/variable_store.h"
+#include "runtime/output/channels.h"
 #include "language/macro/sources/file_manager.h"
 #include "language/macro/engine/run_state.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -25,6 +28,7 @@
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
+#include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -41,25 +45,8 @@
 
 namespace krv::testing {
 
-class DefinitionCommands : public FormsLayoutTest {
+class DefinitionCommands : public GraphicsModeForms {
 protected:
-    void SetUp() override {
-        FormsLayoutTest::SetUp();
-        int32_t status = -1;
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-        CISMOD(KRVSYN, KRVACT);
-        saved_mode_ = QRYMOD();
-        SETMOD(1);
-        forms_command_record() = FormsCommandRecord{};
-        form_variables() = FormVariablesRecord{};
-        VSHEND();
-    }
-    void TearDown() override {
-        SETMOD(saved_mode_);
-        ATCLOS();
-        FormsLayoutTest::TearDown();
-    }
     // Runs the lines as the terminal gives them; the errors and reports
     // they raised.
     std::string lines(std::string_view text) {
@@ -86,11 +73,34 @@ protected:
         int32_t form = 0;
         return VUFRNM(name, form) ? form : 0;
     }
-
-    int32_t saved_mode_ = 0;
 };
 
 namespace {
+
+TEST_F(DefinitionCommands, RefusalsInsideAnOpenDefinitionLeaveItOpen) {
+    ASSERT_EQ(lines("SETUP FORM !!ONE DIALOG\nBUTTON .c CANCEL\nBUTTON .h HELP\nBUTTON .a 'A'\nPATH LEFT"), "");
+    const struct {
+        const char* line;
+        const char* message;
+        const char* insert;
+    } refusals[] = {
+        {"BUTTON .again CANCEL", "(61,587)", ""},
+        {"BUTTON .help HELP", "(61,588)", ""},
+        // Leftwards from the first button there is no room: a note, no error.
+        {"BUTTON .b 'B'", "could not be placed where it was asked for", "!!ONE.B"},
+    };
+    for (const auto& c : refusals) {
+        const std::string errors = lines(c.line);
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.line << ": " << errors;
+        EXPECT_NE(errors.find(c.insert), std::string::npos) << c.line << ": " << errors;
+        EXPECT_TRUE(FQST52()) << c.line;
+    }
+    EXPECT_EQ(lines("EXIT"), "");
+    const int32_t form = form_named("ONE");
+    ASSERT_NE(form, 0);
+    EXPECT_EQ(HGETI1(form, form_word::CANCEL_BUTTON), VFGNAM(form, "C")) << "the first CANCEL button stays";
+    EXPECT_NE(VFGNAM(form, "B"), 0) << "a gadget that could not go where asked is still defined";
+}
 
 TEST_F(DefinitionCommands, ADialogIsDefinedWithItsOptionsAndAttributes) {
     EXPECT_EQ(lines("SETUP FORM !!DEMO DIALOG RESIZABLE AT 0.25 0.5\n"
@@ -244,6 +254,18 @@ TEST_F(DefinitionCommands, FramesNestUnderTheirRules) {
         EXPECT_NE(lines(c.frame).find(c.message), std::string::npos) << c.frame;
         EXPECT_EQ(lines("EXIT"), "");
     }
+    // A page gains a button's height at its EXIT, and its tabset encloses it.
+    ASSERT_EQ(lines("SETUP FORM !!PAGES\nFRAME .set TABSET\nFRAME .page 'Page'\nBUTTON .ok 'OK'"), "");
+    const int32_t pages = form_named("PAGES");
+    const int32_t page = VFGNAM(pages, "PAGE");
+    const auto bottom = [](int32_t gadget) { return HGETRF(gadget, gadget_word::Y) + HGETRF(gadget, gadget_word::HEIGHT); };
+    const float open_bottom = bottom(page);
+    ASSERT_EQ(lines("EXIT"), "");
+    EXPECT_FLOAT_EQ(bottom(page), open_bottom + 1.5F);
+    ASSERT_EQ(lines("EXIT"), "");
+    EXPECT_GT(bottom(VFGNAM(pages, "SET")), bottom(page));
+    ASSERT_EQ(lines("EXIT"), "");
+
     ASSERT_EQ(lines("SETUP FORM !!W MAIN\nFRAME .bar TOOLBAR\nEXIT\nEXIT"), "");
     EXPECT_EQ(FQGFRT(VFGNAM(form_named("W"), "BAR")), frame_type::kWindow);
 }
@@ -349,6 +371,37 @@ TEST_F(DefinitionCommands, FormVariablesNeedAKnownTypeAndANameOfTheirOwn) {
         if (variable.form == form) defined.emplace_back(variable.name, variable.type);
     }
     EXPECT_EQ(defined, (std::vector<std::pair<std::string, std::string>>{{"COUNT", "REAL"}, {"LABEL", "STRING"}}));
+}
+
+TEST_F(DefinitionCommands, WhileAnObjectTypeIsDefinedAMemberLineDefinesAMemberOfTheType) {
+    ASSERT_EQ(lines("SETUP FORM !!OBJ"), "");
+    ZEKDFO("PICKDATA");
+    // The type need not be known yet: it is the definition's to check.
+    const std::string errors = lines("MEMBER .colour IS STRING\nMEMBER .owner IS LATERTYPE");
+    ZEKEDO();
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(lines("EXIT"), "");
+    EXPECT_TRUE(ZEKVariableStore::hasMember("PICKDATA", "COLOUR"));
+    EXPECT_TRUE(ZEKVariableStore::hasMember("PICKDATA", "OWNER"));
+    const int32_t form = form_named("OBJ");
+    ASSERT_NE(form, 0);
+    EXPECT_FALSE(std::ranges::any_of(form_variables().variables,
+                                     [&](const FormVariable& variable) { return variable.form == form; }))
+        << "no variable of the form";
+}
+
+TEST_F(DefinitionCommands, AFormLargerThanTheScreenIsDefinedWithANote) {
+    const auto before = channel_state().current;
+    ::testing::internal::CaptureStdout();
+    const std::string errors = lines("SETUP FORM !!HUGE DIALOG SIZE 400 10\nTITLE 'Huge'\nEXIT");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Form HUGE too large for screen"), std::string::npos) << out;
+    EXPECT_NE(errors.find("Form HUGE could not be set up on this screen"), std::string::npos) << errors;
+    EXPECT_EQ(channel_state().current, before) << "the note leaves the current channel as it was";
+    const int32_t form = form_named("HUGE");
+    ASSERT_NE(form, 0) << "the definition stands";
+    EXPECT_FALSE(FQST52());
+    EXPECT_EQ(FQFTTL(form), "Huge");
 }
 
 TEST_F(DefinitionCommands, InformationTextsAreSetAndDebuggingNeedsItsFlag) {
@@ -470,6 +523,23 @@ TEST_F(FormFiles, AMalformedLineAbandonsItsDefinitionAndKeepsTheFormsBefore) {
     // The next definition opens.
     EXPECT_EQ(lines("SETUP FORM !!NEXT\nEXIT"), "");
     EXPECT_NE(form_named("NEXT"), 0);
+}
+
+TEST_F(FormFiles, RunningAFormsFileAgainReplacesTheFormWithItsVariables) {
+    for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
+        library_file(entry.path().filename().string(), read_whole_file(entry.path()));
+    }
+    const int32_t first = FLDFRM("DEMO");
+    ASSERT_NE(first, 0);
+    const int32_t first_object = FQFTKN(first);
+    const int32_t again = FLDFRM("DEMO");
+    EXPECT_EQ(reported_lines(), "");
+    ASSERT_NE(again, 0);
+    EXPECT_NE(FQFTKN(again), first_object) << "a new form";
+    EXPECT_EQ(form_named("DEMO"), again);
+    EXPECT_EQ(std::ranges::count_if(form_variables().variables,
+                                    [&](const FormVariable& variable) { return variable.form == again; }),
+              1);
 }
 
 TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {

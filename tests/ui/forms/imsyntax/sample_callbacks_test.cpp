@@ -5,8 +5,6 @@
 // deepest first.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "database/dictionary/attlib.h"
@@ -17,6 +15,7 @@
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
+#include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
@@ -29,54 +28,7 @@
 
 namespace krv::testing {
 
-// The sample forms' folder as the library the form loader searches.
-class SampleFormCallbacks : public FormsLayoutTest {
-protected:
-    void SetUp() override {
-        FormsLayoutTest::SetUp();
-        int32_t status = -1;
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-        CISMOD(KRVSYN, KRVACT);
-        saved_mode_ = QRYMOD();
-        SETMOD(1);
-        fm_register_callbacks();
-        forms_command_record() = FormsCommandRecord{};
-        VSHEND();
-        for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
-            write_whole_file(dir_.path() / entry.path().filename(), read_whole_file(entry.path()));
-        }
-        setenv("ZEKLIB", dir_.path().c_str(), 1);
-        ASSERT_TRUE(zek_need_scope());
-        reload_library();
-    }
-    void TearDown() override {
-        unsetenv("ZEKLIB");
-        reload_library();
-        SETMOD(saved_mode_);
-        FDFPLG();
-        ATCLOS();
-        FormsLayoutTest::TearDown();
-    }
-    static void reload_library() {
-        ::testing::internal::CaptureStderr();
-        zek_file_manager().reloadIndex();
-        ::testing::internal::GetCapturedStderr();
-    }
-    // A press of the button queued and pumped through the main loop.
-    static void press(int32_t button) {
-        kandor::kandor_queue_activate(forms_word(button, gadget_word::WIDGET));
-        kandor::UISTRT();
-    }
-    static std::pair<int32_t, int32_t> position(int32_t widget) {
-        std::pair<int32_t, int32_t> at{};
-        kandor::UIGT2I(widget, kandor::property::kPosition, at.first, at.second);
-        return at;
-    }
-
-    TempDir dir_;
-    int32_t saved_mode_ = 0;
-};
+class SampleFormCallbacks : public SampleForms {};
 
 namespace {
 

@@ -176,6 +176,16 @@ TEST_F(TextField, TypedRealConvertsThroughTheEngine) {
     EXPECT_EQ(text, "12.5");
 }
 
+TEST_F(TextField, ATypeWithoutAConversionGivesItsOwnError) {
+    // STRING has no method of that name: the engine gives back no error, so
+    // the field makes one naming the type.
+    const int32_t field = typed("NOSUCHTYPE");
+    const int32_t error = FZFITX(field, "x", true);
+    EXPECT_EQ(error_of(error), "2/779");
+    EXPECT_NE(error_text(error).find("NOSUCHTYPE"), std::string::npos) << error_text(error);
+    EXPECT_EQ(stored(field), "");
+}
+
 TEST_F(TextField, AFormatMustNameAFormatVariable) {
     const int32_t field = typed("REAL");
     FSGFFT(field, "!!NOSUCHFORMAT");

@@ -1,0 +1,92 @@
+#pragma once
+// The forms definition commands over a headless workstation in graphics
+// mode, with the build's attribute data and the module's grammar; and on it
+// the sample forms of data/sample/forms copied into a private macro library
+// that the form loader searches, with the main callback registered: forms
+// are read from their files by name, shown, and driven through the
+// toolkit's event queue.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "database/dictionary/attlib.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/sources/file_manager.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "tests/ui/forms/forms_layout_fixture.h"
+#include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmplug/forms_plugs.h"
+#include "ui/forms/imsyntax/forms_command_record.h"
+#include "ui/forms/imvshape/view_shape.h"
+#include "ui/forms/input_modes.h"
+#include "ui/gadgets/forms_objects.h"
+
+namespace krv::testing {
+
+class GraphicsModeForms : public FormsLayoutTest {
+protected:
+    void SetUp() override {
+        FormsLayoutTest::SetUp();
+        int32_t status = -1;
+        ATTOPE("/" KRV_ATTLIB_FILE, status);
+        ASSERT_EQ(status, 0);
+        CISMOD(KRVSYN, KRVACT);
+        saved_mode_ = QRYMOD();
+        SETMOD(1);
+        forms_command_record() = FormsCommandRecord{};
+        form_variables() = FormVariablesRecord{};
+        VSHEND();
+    }
+    void TearDown() override {
+        SETMOD(saved_mode_);
+        ATCLOS();
+        FormsLayoutTest::TearDown();
+    }
+
+    int32_t saved_mode_ = 0;
+};
+
+class SampleForms : public GraphicsModeForms {
+protected:
+    void SetUp() override {
+        GraphicsModeForms::SetUp();
+        fm_register_callbacks();
+        for (const auto& entry : std::filesystem::directory_iterator(KRV_SAMPLE_FORMS_DIR)) {
+            write_whole_file(dir_.path() / entry.path().filename(), read_whole_file(entry.path()));
+        }
+        setenv("ZEKLIB", dir_.path().c_str(), 1);
+        ASSERT_TRUE(zek_need_scope());
+        reload_library();
+    }
+    void TearDown() override {
+        unsetenv("ZEKLIB");
+        reload_library();
+        FDFPLG();
+        GraphicsModeForms::TearDown();
+    }
+    static void reload_library() {
+        ::testing::internal::CaptureStderr();
+        zek_file_manager().reloadIndex();
+        ::testing::internal::GetCapturedStderr();
+    }
+    // A press of the button queued and pumped through the main loop.
+    static void press(int32_t button) {
+        kandor::kandor_queue_activate(forms_word(button, gadget_word::WIDGET));
+        kandor::UISTRT();
+    }
+    static std::pair<int32_t, int32_t> position(int32_t widget) {
+        std::pair<int32_t, int32_t> at{};
+        kandor::UIGT2I(widget, kandor::property::kPosition, at.first, at.second);
+        return at;
+    }
+
+    TempDir dir_;
+};
+
+}  // namespace krv::testing
