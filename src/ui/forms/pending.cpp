@@ -8,8 +8,16 @@ namespace krv {
 
 void ERROR3(std::string_view text) { ERROR2(text); }
 
-// No status line exists until the alerts are built.
+// No status line exists until the alerts are built: its texts are kept for
+// the callers' tests.
 void FHDPRM() {}
+
+std::vector<std::string>& status_line_texts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+void FSTSTL(std::string_view text) { status_line_texts().emplace_back(text); }
 
 }  // namespace krv
 
