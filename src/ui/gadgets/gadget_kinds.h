@@ -51,19 +51,11 @@ int32_t FQGFRT(int32_t frame);
 // A menu bar's number of menus and the characters of their titles.
 void FQBSIZ(int32_t bar, int32_t& menus, int32_t& characters);
 
-// ---- Radio groups of kind 11: the buttons added in order, each with its
-// tag, value and own callback; the selected button (from 1; refusal 1 for
-// one it does not have), the direction (1 horizontal, 2 vertical, which
-// resets the spacing), the frame flag and the spacing (at least 0).
-struct RadioButton {
-    std::string tag;
-    std::string value;
-    std::string callback;
-};
-struct RadioGroupsRecord {
-    std::map<int32_t, std::vector<RadioButton>> buttons;  // by group
-};
-RadioGroupsRecord& radio_groups();
+// ---- Radio groups of kind 11: the buttons added in order to the group's
+// container (word 19), each with its tag, own callback and value (texts 1
+// to 3); the selected button (from 1; refusal 1 for one it does not have),
+// the direction (1 horizontal, 2 vertical, which resets the spacing), the
+// frame flag and the spacing (at least 0).
 void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback);
 int32_t FSTRGI(int32_t group, int32_t n);
 void FSGRGD(int32_t group, int32_t direction);
