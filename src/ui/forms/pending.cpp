@@ -118,57 +118,6 @@ void VUINIT() {
 
 }  // namespace krv
 
-// ---- Blocking shows and paragraph sizes ----------------------------------
-// Until the event loop runs, a blocking form is answered as soon as it is
-// shown (the record says how), and paragraph sizes are kept for the
-// callers' tests.
-#include "ui/forms/blocking_forms.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmlib/forms_store.h"
-#include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/gadgets/list_gadgets.h"
-
-namespace krv {
-
-BlockingFormsRecord& blocking_forms() {
-    static BlockingFormsRecord record;
-    return record;
-}
-
-void FSGPSZ(int32_t paragraph, float width, float height) {
-    blocking_forms().paragraph_sizes[paragraph] = {width, height};
-}
-
-void FDSFRM(std::string_view name, int32_t& status) {
-    int32_t form = 0;
-    int32_t gadget = 0;
-    FQUFGI(name, "", form, gadget, status);
-    if (status == kNoSuchForm) return;
-    status = 0;
-    BlockingFormsRecord& record = blocking_forms();
-    const std::string key(name);
-    ShownForm shown{.name = key, .paragraphs = {}, .rows = {}};
-    bool flag = false;
-    int32_t member = 0;
-    for (FZNXMB(form, forms_kind::PARAGRAPH, flag, member); member != 0; FZNXMB(form, forms_kind::PARAGRAPH, flag, member)) {
-        shown.paragraphs[forms_string(member, gadget_string::NAME)] = forms_string(member, gadget_string::VALUE);
-    }
-    flag = false;
-    for (FZNXMB(form, forms_kind::LIST, flag, member); member != 0; FZNXMB(form, forms_kind::LIST, flag, member)) {
-        shown.rows[forms_string(member, gadget_string::NAME)] = list_gadgets()[member].texts;
-    }
-    record.shown.push_back(std::move(shown));
-    const int32_t shows = ++record.shows[key];
-    bool cancelled = shows > 1;
-    if (!record.queued_cancels.empty()) {
-        cancelled = record.queued_cancels.front();
-        record.queued_cancels.pop_front();
-    }
-    forms_record().cancel_state = cancelled;
-}
-
-}  // namespace krv
-
 // ---- On-line help ----------------------------------------------------------------------
 // Until the help entries are built, asking for help does nothing.
 #include "ui/forms/forms_help.h"

@@ -34,6 +34,8 @@ void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
 // pane's size.
 void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
 void FSGPTX(int32_t paragraph, std::string_view text);
+// A text paragraph's size in whole characters and lines (words 17, 18).
+void FSGPSZ(int32_t paragraph, float width, float height);
 // A text pane's size in characters and lines.
 void FSGTPS(int32_t pane, float width, float height);
 

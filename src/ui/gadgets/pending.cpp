@@ -153,6 +153,9 @@ namespace {
 constexpr int32_t kPlainWords = 16;
 constexpr int32_t kPlainStrings = 7;
 // A radio group's own words.
+// A text paragraph's size.
+constexpr int32_t kParagraphWidth = 17;
+constexpr int32_t kParagraphHeight = 18;
 constexpr int32_t kGroupWords = 20;
 constexpr int32_t kGroupSelected = 16;
 constexpr int32_t kGroupDirection = 17;
@@ -262,6 +265,11 @@ void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
 }
 void FSGPTX(int32_t paragraph, std::string_view text) {
     HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
+}
+void FSGPSZ(int32_t paragraph, float width, float height) {
+    if (!HQEXST(paragraph) || HQTYPE(paragraph) != forms_kind::PARAGRAPH) return;
+    HPUTI1(paragraph, kParagraphWidth, static_cast<int32_t>(std::lround(width)));
+    HPUTI1(paragraph, kParagraphHeight, static_cast<int32_t>(std::lround(height)));
 }
 // The group's size grows by a radio button's measured size with every
 // button, along its direction at the time.

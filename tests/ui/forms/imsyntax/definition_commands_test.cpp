@@ -25,7 +25,6 @@
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
-#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -368,8 +367,10 @@ TEST_F(DefinitionCommands, TogglesAndParagraphsTakeTheirDefaults) {
     EXPECT_EQ(string_of(yes, gadget_string::TAG), "Yes");
     const int32_t note = VFGNAM(form, "NOTE");
     EXPECT_EQ(string_of(note, gadget_string::VALUE), "Hello");
-    EXPECT_EQ(blocking_forms().paragraph_sizes[note], (std::pair<float, float>{5.0F, 1.0F}));
-    EXPECT_EQ(blocking_forms().paragraph_sizes[VFGNAM(form, "WIDE")], (std::pair<float, float>{9.0F, 1.0F}));
+    // The size in whole characters and lines, words 17 and 18.
+    EXPECT_EQ(std::pair(HGETI1(note, 17), HGETI1(note, 18)), std::pair(5, 1));
+    const int32_t wide = VFGNAM(form, "WIDE");
+    EXPECT_EQ(std::pair(HGETI1(wide, 17), HGETI1(wide, 18)), std::pair(9, 1));
 }
 
 TEST_F(DefinitionCommands, ARadioGroupTakesTheTogglesOfItsLines) {
