@@ -152,10 +152,10 @@ namespace {
 
 constexpr int32_t kPlainWords = 16;
 constexpr int32_t kPlainStrings = 7;
-// A radio group's own words.
 // A text paragraph's size.
 constexpr int32_t kParagraphWidth = 17;
 constexpr int32_t kParagraphHeight = 18;
+// A radio group's own words.
 constexpr int32_t kGroupWords = 20;
 constexpr int32_t kGroupSelected = 16;
 constexpr int32_t kGroupDirection = 17;
@@ -271,6 +271,7 @@ void FSGPSZ(int32_t paragraph, float width, float height) {
     HPUTI1(paragraph, kParagraphWidth, static_cast<int32_t>(std::lround(width)));
     HPUTI1(paragraph, kParagraphHeight, static_cast<int32_t>(std::lround(height)));
 }
+
 // The group's size grows by a radio button's measured size with every
 // button, along its direction at the time.
 void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback) {
