@@ -34,6 +34,8 @@ void FDFRGR(int32_t form, std::string_view name, int32_t& gadget);
 // pane's size.
 void FSGTST(int32_t toggle, std::string_view on, std::string_view off);
 void FSGPTX(int32_t paragraph, std::string_view text);
+// A text paragraph's size in whole characters and lines (words 17, 18).
+void FSGPSZ(int32_t paragraph, float width, float height);
 // A text pane's size in characters and lines.
 void FSGTPS(int32_t pane, float width, float height);
 
@@ -51,19 +53,11 @@ int32_t FQGFRT(int32_t frame);
 // A menu bar's number of menus and the characters of their titles.
 void FQBSIZ(int32_t bar, int32_t& menus, int32_t& characters);
 
-// ---- Radio groups of kind 11: the buttons added in order, each with its
-// tag, value and own callback; the selected button (from 1; refusal 1 for
-// one it does not have), the direction (1 horizontal, 2 vertical, which
-// resets the spacing), the frame flag and the spacing (at least 0).
-struct RadioButton {
-    std::string tag;
-    std::string value;
-    std::string callback;
-};
-struct RadioGroupsRecord {
-    std::map<int32_t, std::vector<RadioButton>> buttons;  // by group
-};
-RadioGroupsRecord& radio_groups();
+// ---- Radio groups of kind 11: the buttons added in order to the group's
+// container (word 19), each with its tag, own callback and value (texts 1
+// to 3); the selected button (from 1; refusal 1 for one it does not have),
+// the direction (1 horizontal, 2 vertical, which resets the spacing), the
+// frame flag and the spacing (at least 0).
 void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback);
 int32_t FSTRGI(int32_t group, int32_t n);
 void FSGRGD(int32_t group, int32_t direction);

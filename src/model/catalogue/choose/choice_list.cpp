@@ -18,7 +18,6 @@
 #include "model/catalogue/unit_settings.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/text_toolkit.h"
-#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -27,6 +26,7 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
+#include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/list_gadgets.h"
 
 namespace krv {

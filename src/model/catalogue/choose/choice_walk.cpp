@@ -27,11 +27,12 @@
 #include "model/catalogue/specification_search.h"
 #include "model/catalogue/specification_selection.h"
 #include "module/current_element.h"
+#include "platform/kandor/event_queue.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/text_toolkit.h"
-#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_display.h"
+#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_values.h"
 
 namespace krv {
@@ -52,6 +53,7 @@ constexpr int32_t kTextNotMember = 173;
 constexpr int32_t kNoBoreAfterText = 174;
 constexpr int32_t kStartUnreachable = 52;
 constexpr int32_t kNoBoreMember = 66;
+constexpr int32_t kFirstShowRefusal = 494;
 
 constexpr int32_t kChoiceCancelled = 1;
 constexpr int32_t kChoiceRefused = 2;
@@ -561,6 +563,22 @@ void delete_form() {
     record.form = 0;
 }
 
+// Shows the form and runs the event loop until its OK or CANCEL button
+// closes it (the press ends the wait): 0 for OK, 1 cancelled, 2 when the
+// form could not be shown. A wait that ran out of events left the form
+// open: nobody answered, which is no pick.
+int32_t shown_until_closed(int32_t form) {
+    const int32_t check = FCHFDS(form, show_mode::kPlain, 0, 0);
+    if (check > 0) {
+        ERROR(kChooseModule, kFirstShowRefusal + check, true);
+        return kChoiceRefused;
+    }
+    if (check < 0 || !FDSFRM()) return kChoiceRefused;
+    kandor::UISTRT();
+    if (is_form_on_screen(form) || VUXCAN()) return kChoiceCancelled;
+    return 0;
+}
+
 // One turn of the interactive choice: status 0, 1 or 2, and whether the
 // user picked from the form.
 int32_t choose_once(bool use_defaults, int32_t display_mode, float required_bore, bool& picked) {
@@ -588,9 +606,7 @@ int32_t choose_once(bool use_defaults, int32_t display_mode, float required_bore
         CHOSET(walk.first_listed(), walk.bore(), use_defaults);
         return 0;
     }
-    int32_t shown = 0;
-    FDSFRM(kChooseForm, shown);
-    if (shown != 0 || VUXCAN()) return kChoiceCancelled;
+    if (const int32_t shown = shown_until_closed(record.form); shown != 0) return shown;
     Reference component{};
     if (!picked_component(component)) return kChoiceCancelled;
     picked = true;

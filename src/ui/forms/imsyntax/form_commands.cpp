@@ -7,6 +7,7 @@
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmutils/forms_lookups.h"
@@ -34,12 +35,22 @@ void set_focus(const FormsCommandRecord& record) {
     FSFFCS(record.current_form, gadget);
 }
 
+// The steps that change the form itself; the others set the placement of
+// the gadgets a definition goes on to add.
+bool changes_form(int32_t step) { return step <= 2 || (step >= 15 && step <= 19) || step == 22; }
+
 }  // namespace
 
 void FORM(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("imsyntax/FORM");
     const FormsCommandRecord& record = forms_command_record();
     const int32_t form = record.current_form;
+    // Outside a definition the form is the one defined or edited last, which
+    // may have been killed since.
+    if (changes_form(step) && !is_form_element(form)) {
+        forms_command_error(forms_command_message::kFormNotDefined, record.form_text, true);
+        return;
+    }
     switch (step) {
         case 1: FSFTTL(form, command_text()); break;
         case 2: FSFCBK(form, "INIT", command_text()); break;

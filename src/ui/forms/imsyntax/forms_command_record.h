@@ -20,6 +20,7 @@ inline constexpr std::size_t kCommandTypeLength = 120;
 namespace forms_command_message {
 inline constexpr int32_t kNotDefined = 119;
 inline constexpr int32_t kSecondType = 112;
+inline constexpr int32_t kFormNotDefined = 123;
 inline constexpr int32_t kTooLargeForScreen = 121;
 inline constexpr int32_t kNotReplaceable = 124;
 inline constexpr int32_t kNoSuchGadget = 125;

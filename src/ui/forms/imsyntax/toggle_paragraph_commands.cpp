@@ -6,7 +6,6 @@
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/charset/escape_strings.h"
-#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_pixmaps.h"
 #include "ui/forms/fmgadget/gadget_properties.h"

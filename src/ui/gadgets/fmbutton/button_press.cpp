@@ -21,8 +21,10 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/forms_alerts.h"
 #include "ui/forms/forms_help.h"
 #include "ui/forms/forms_update.h"
+#include "ui/forms/input_modes.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -63,6 +65,12 @@ int32_t press(int32_t button, int32_t form, int32_t chain, std::string_view reas
     FZBTGL(button);
     const int32_t type = HGETI1(button, button_word::TYPE);
     forms_record().cancel_state = type == button_type::kCancel;
+    // The status line's Escape only clears the line and ends a pick.
+    if (form == forms_record().prompt_form) {
+        FSTSTL(" ");
+        if (QCURIN()) kandor::UISPND();
+        return 0;
+    }
     if (FZCHOZ(form)) kandor::UISPND();
     int32_t held = 0;
     const int32_t called = called_form(button, held);

@@ -16,19 +16,21 @@
 namespace krv {
 namespace {
 
-
 struct FieldMember {
     std::string_view name;
-    int32_t member_class;  // 1 integer, 2 boolean, 3 string
+    int32_t read_only;  // the member setter refuses a read-only member
+    int32_t storage;    // 0 integer, 2 logical, 3 string
     int32_t index;
 };
 
+// How the field shows and checks its text is fixed by its definition; only
+// the validating callback may change later.
 constexpr std::array<FieldMember, 5> kFieldMembers{{
-    {"ECHO", 2, text_word::ECHO},
-    {"SCROLL", 1, text_word::SCROLL},
-    {"DATATYPE", 3, text_string::DATATYPE},
-    {"FORMAT", 3, text_string::FORMAT},
-    {"VALIDATECALL", 3, text_string::VALIDATECALL},
+    {"ECHO", 1, 2, text_word::ECHO},
+    {"SCROLL", 1, 0, text_word::SCROLL},
+    {"DATATYPE", 1, 3, text_string::DATATYPE},
+    {"FORMAT", 1, 3, text_string::FORMAT},
+    {"VALIDATECALL", 0, 3, text_string::VALIDATECALL},
 }};
 
 bool is_field(int32_t field) { return HQEXST(field) && HQTYPE(field) == forms_kind::TEXT; }
@@ -64,7 +66,8 @@ void FDFTXT(int32_t form, std::string_view name, int32_t& gadget) {
     HPUTS1(gadget, text_string::VALIDATECALL, " ", 1);
     const int32_t dictionary = FZAGDY(gadget);
     for (const FieldMember& member : kFieldMembers) {
-        FZADPB(dictionary, narrow<int32_t>(member.name.size()), member.name, 0, 0, member.member_class, member.index, 0);
+        FZADPB(dictionary, narrow<int32_t>(member.name.size()), member.name, member.read_only, 0, member.storage,
+               member.index, 0);
     }
 }
 

@@ -10,8 +10,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,19 @@
 #include "support/temp_dir.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
-#include "ui/forms/blocking_forms.h"
+#include "graphics/kernel/graphics_kernel.h"
+#include "module/fatal_handler.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/kandor.h"
+#include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/form_elements.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmscreen/workstation.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/forms_objects.h"
+#include "ui/gadgets/list_gadgets.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/input_modes.h"
 
@@ -166,6 +180,83 @@ void count_store_error(int32_t /*routine*/, int32_t error, std::string_view mess
     print("forms store error " + std::to_string(error) + " " + std::string(message));
 }
 
+// The choice's form as it was shown: its paragraphs' texts and its lists'
+// rows, by gadget name.
+struct ShownForm {
+    std::map<std::string, std::string> paragraphs;
+    std::map<std::string, std::vector<std::string>> rows;
+};
+
+// How the user answers the choice's form while it waits: a show takes the
+// first queued answer (true: CANCEL); with none queued, the first show since
+// the record was cleared is closed with OK and every later one cancelled, so
+// that a choice that shows its form again after a pick cannot go on for ever.
+struct FormAnswers {
+    std::deque<bool> cancels;
+    std::vector<ShownForm> shown;
+};
+FormAnswers& form_answers() {
+    static FormAnswers answers;
+    return answers;
+}
+
+ShownForm shown_form(int32_t form) {
+    ShownForm shown;
+    bool flag = false;
+    int32_t member = 0;
+    for (FZNXMB(form, forms_kind::PARAGRAPH, flag, member); member != 0; FZNXMB(form, forms_kind::PARAGRAPH, flag, member)) {
+        shown.paragraphs[forms_string(member, gadget_string::NAME)] = forms_string(member, gadget_string::VALUE);
+    }
+    flag = false;
+    for (FZNXMB(form, forms_kind::LIST, flag, member); member != 0; FZNXMB(form, forms_kind::LIST, flag, member)) {
+        shown.rows[forms_string(member, gadget_string::NAME)] = list_gadgets()[member].texts;
+    }
+    return shown;
+}
+
+// The toolkit's main callback: once the events are handled (the idle
+// event with nothing queued), the choice's form on screen is read and its
+// OK or CANCEL button pressed.
+int answer_choice_form(int32_t identifier, int32_t code) {
+    constexpr int32_t kIdle = 43;
+    int32_t form = 0;
+    if (code == kIdle && kandor::kandor_queued_count() == 0 && VUFRNM("VOSKCHOOSE", form) && is_form_on_screen(form)) {
+        FormAnswers& answers = form_answers();
+        answers.shown.push_back(shown_form(form));
+        bool cancel = answers.shown.size() > 1;
+        if (!answers.cancels.empty()) {
+            cancel = answers.cancels.front();
+            answers.cancels.pop_front();
+        }
+        kandor::kandor_queue_activate(HGETI1(VFGNAM(form, cancel ? "CANCEL" : "OK"), gadget_word::WIDGET));
+    }
+    return fm_main_callback(identifier, code);
+}
+
+// Graphics mode on a headless workstation, whose waits this test answers;
+// the forms store's start status.
+int32_t start_graphics() {
+    SETMOD(1);
+    int32_t started = -1;
+    FMINIT("KRVTEST", &count_store_error, started);
+    FVSINI();
+    kandor::kandor_reset();
+    GKINIT("ESC 38", GKERRS);
+    int32_t status = -1;
+    FWSBEG(0, 0, 0, status);
+    if (status != 0) print("workstation " + std::to_string(status));
+    kandor::UI_set_main_callback(&answer_choice_form);
+    return started;
+}
+
+// A choice through its form: the wait starts with the idle event the
+// toolkit sends, and whatever it left queued is dropped after it.
+void choose_on_form(int32_t mode, float bore, int32_t& status) {
+    kandor::kandor_queue_identifier_event(0, 43);
+    CHOOSE(false, mode, bore, status);
+    kandor::kandor_clear_queue();
+}
+
 int choice_checks() {
     print("--- checks");
     // The catalogue's pseudo attributes, as the module's start-up registers
@@ -217,57 +308,58 @@ int choice_checks() {
     print("  ORI 90 -> " + number(third_orientation("/R95")));
 
     print("--- form");
-    SETMOD(1);
-    int32_t started = -1;
-    FMINIT("KRVTEST", &count_store_error, started);
-    print("forms store " + std::to_string(started));
+    print("forms store " + std::to_string(start_graphics()));
     make("ELBO", "/EL7", "/B1");
     for (const int32_t mode : {9, 1}) {
         choose_record().display_mode = mode;
         type_command_line("/EL7");
         SPINI();
-        CHOOSE(false, mode, 0.0F, status);
+        choose_on_form(mode, 0.0F, status);
         report_errors();
         print("mode " + std::to_string(mode) + ": status " + std::to_string(status) + " form " +
               std::to_string(choose_record().form));
-        for (const ShownForm& shown : blocking_forms().shown) {
-            print("  shown " + shown.name);
+        for (const ShownForm& shown : form_answers().shown) {
+            print("  shown VOSKCHOOSE");
             for (const auto& [name, text] : shown.paragraphs) print("  " + name + " '" + text + "'");
             for (const auto& [name, rows] : shown.rows) {
                 for (const std::string& row : rows) print("  " + name + " '" + row + "'");
             }
         }
-        blocking_forms() = BlockingFormsRecord{};
+        form_answers() = FormAnswers{};
         show_element("/EL7");
     }
     // A cancelled form applies nothing.
     make("ELBO", "/EL6", "/B1");
-    blocking_forms().queued_cancels.push_back(true);
-    CHOOSE(false, 9, 0.0F, status);
+    form_answers().cancels.push_back(true);
+    choose_on_form(9, 0.0F, status);
     print("cancelled: status " + std::to_string(status));
     show_element("/EL6");
-    blocking_forms() = BlockingFormsRecord{};
+    form_answers() = FormAnswers{};
+    // A form nobody answers (the queue runs dry) picks nothing either.
+    CHOOSE(false, 9, 0.0F, status);
+    print("unanswered: status " + std::to_string(status) + " form " + std::to_string(choose_record().form));
+    show_element("/EL6");
     // One component that fits is applied without a form.
     make("TEE", "/T7", "/EL2");
-    CHOOSE(false, 9, 0.0F, status);
-    print("one fits: status " + std::to_string(status) + " shown " + std::to_string(blocking_forms().shown.size()));
+    choose_on_form(9, 0.0F, status);
+    print("one fits: status " + std::to_string(status) + " shown " + std::to_string(form_answers().shown.size()));
     show_element("/T7");
     // Refusals.
     type_command_line("/P1");
-    CHOOSE(false, 9, 0.0F, status);
+    choose_on_form(9, 0.0F, status);
     report_errors();
     print("pipe: status " + std::to_string(status));
     type_command_line("/EL6");
     SPINI();
     SPATT(name_code("TEMP"), temperature, 0, status);
-    CHOOSE(false, 9, 0.0F, status);
+    choose_on_form(9, 0.0F, status);
     report_errors();
     print("unused answer: status " + std::to_string(status));
     // A bore asked for that is not the element's own is said, and the
     // choice goes on.
     SPINI();
-    blocking_forms() = BlockingFormsRecord{};
-    CHOOSE(false, 9, 80.0F, status);
+    form_answers() = FormAnswers{};
+    choose_on_form(9, 80.0F, status);
     report_errors();
     print("other bore: status " + std::to_string(status));
     show_element("/EL6");
@@ -275,13 +367,13 @@ int choice_checks() {
     // at, and counts as used.
     make("ELBO", "/EL5", "/B1");
     SPINI();
-    blocking_forms() = BlockingFormsRecord{};
+    form_answers() = FormAnswers{};
     float given = 80.0F;
     SPATT(name_code("PBOR"), given, 0, status);
-    CHOOSE(false, 9, 0.0F, status);
+    choose_on_form(9, 0.0F, status);
     report_errors();
     print("bore answer: status " + std::to_string(status) + " '" +
-          (blocking_forms().shown.empty() ? std::string() : blocking_forms().shown[0].paragraphs["BORE"]) + "'");
+          (form_answers().shown.empty() ? std::string() : form_answers().shown[0].paragraphs["BORE"]) + "'");
     show_element("/EL5");
     // The command: refused in terminal mode, run in graphics mode.
     make("ELBO", "/EL4", "/B1");
@@ -289,7 +381,10 @@ int choice_checks() {
     type_command_line("CHOOSE DEFAULTS");
     report_errors();
     SETMOD(1);
+    form_answers() = FormAnswers{};
+    kandor::kandor_queue_identifier_event(0, 43);
     type_command_line("CHOOSE DEFAULTS ANSWERS CONNECT OFF");
+    kandor::kandor_clear_queue();
     report_errors();
     show_element("/EL4");
     print("connect mode " + std::to_string(choose_record().connect_mode) + " display mode " +
@@ -345,17 +440,15 @@ int text_answer_checks() {
     MSSAGE(61, 162, true);
 
     // Through the form: the kind taken is shown beside the bore.
-    SETMOD(1);
-    int32_t started = -1;
-    FMINIT("KRVTEST", &count_store_error, started);
+    static_cast<void>(start_graphics());
     type_command_line("/EL8");
     SPINI();
     text_answer(name_code("STYP"), "LR");
     int32_t status = -1;
-    CHOOSE(false, 9, 0.0F, status);
+    choose_on_form(9, 0.0F, status);
     report_errors();
     print("form: status " + std::to_string(status));
-    for (const ShownForm& shown : blocking_forms().shown) {
+    for (const ShownForm& shown : form_answers().shown) {
         print("  BORE '" + shown.paragraphs.at("BORE") + "'");
         print("  HEADER '" + shown.paragraphs.at("HEADER") + "'");
         for (const std::string& row : shown.rows.at("LIST")) print("  LIST '" + row + "'");
@@ -442,6 +535,8 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  LIST 'SR     0.00    90.00 Unset Unset'\n"
               "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               "cancelled: status 1\n"
+              "/EL6: SPRE null LSTU null ANGL 0 STYP 0 ARRI 1 LEAV 2\n"
+              "unanswered: status 1 form 0\n"
               "/EL6: SPRE null LSTU null ANGL 0 STYP 0 ARRI 1 LEAV 2\n"
               // Applied without a form.
               "one fits: status 0 shown 0\n"

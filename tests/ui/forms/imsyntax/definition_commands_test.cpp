@@ -29,12 +29,13 @@
 #include "module/sp/graph_interpreter.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
-#include "ui/forms/blocking_forms.h"
 #include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmposition/application_window.h"
+#include "ui/forms/forms_containers.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/forms/input_modes.h"
@@ -193,6 +194,50 @@ TEST_F(DefinitionCommands, ADottedNameHoldsAtMostSixtyFourCharacters) {
     EXPECT_EQ(forms_command_record().mixed_name, sixty);
 }
 
+// The name graphs leave the form, gadget and third names where the commands
+// after them read them; a gadget named alone belongs to the current form.
+TEST_F(DefinitionCommands, UnderscoreNamesFillTheNameFields) {
+    int32_t owner = 0;
+    FDFFRM("OWNER", owner);
+    ASSERT_NE(owner, 0);
+    struct Case {
+        std::string_view graph;
+        std::string_view line;
+        std::string_view form;
+        std::string_view gadget;
+        std::string_view third;
+    };
+    const FormsCommandRecord& record = forms_command_record();
+    for (const Case& c : {Case{"FGNAME", "_DEMO _OK", "DEMO", "OK", ""},
+                          Case{"FGNAME", "_APPLY", "OWNER", "APPLY", ""},
+                          Case{"IMNAME", "_DEMO", "DEMO", "", ""},
+                          Case{"IMNAME", "GADGET _DEMO.NAME", "DEMO", "DEMO.NAME", ""},
+                          Case{"IMNAME", "MODE _PICK", "DEMO", "DEMO.NAME", "PICK"}}) {
+        EXPECT_EQ(from_graph(c.graph, c.line), "") << c.line;
+        EXPECT_EQ(record.form_name, c.form) << c.line;
+        EXPECT_EQ(record.gadget_name, c.gadget) << c.line;
+        EXPECT_EQ(record.third_name, c.third) << c.line;
+    }
+    int32_t result = -1;
+    FFIFRM(owner, result);
+}
+
+// Outside a definition FORM changes the form defined last, while it lives.
+TEST_F(DefinitionCommands, TheFormCommandChangesTheFormDefinedLast) {
+    ASSERT_EQ(lines("SETUP FORM !!LAST\nTEXT .name WIDTH 5 IS STRING\nBUTTON .ok OK\nEXIT"), "");
+    const int32_t form = form_named("LAST");
+    ASSERT_NE(form, 0);
+    EXPECT_EQ(lines("FORM TITLE 'Changed' OKCALL '$P done' FOCUS .name"), "");
+    EXPECT_EQ(FQFTTL(form), "Changed");
+    EXPECT_EQ(string_of(form, form_string::OK), "$P done");
+    EXPECT_EQ(HGETI1(form, form_word::FOCUS), VFGNAM(form, "NAME"));
+    EXPECT_NE(lines("FORM FOCUS .ok").find("(61,562)"), std::string::npos);
+    VUKILL(form, false);
+    const std::string gone = lines("FORM TITLE 'Again'");
+    EXPECT_NE(gone.find("(61,123)"), std::string::npos) << gone;
+    EXPECT_NE(gone.find("LAST"), std::string::npos) << gone;
+}
+
 TEST_F(DefinitionCommands, SubCommandsCollectTheGadgetsParts) {
     FormsCommandRecord& record = forms_command_record();
     const struct {
@@ -344,8 +389,10 @@ TEST_F(DefinitionCommands, TogglesAndParagraphsTakeTheirDefaults) {
     EXPECT_EQ(string_of(yes, gadget_string::TAG), "Yes");
     const int32_t note = VFGNAM(form, "NOTE");
     EXPECT_EQ(string_of(note, gadget_string::VALUE), "Hello");
-    EXPECT_EQ(blocking_forms().paragraph_sizes[note], (std::pair<float, float>{5.0F, 1.0F}));
-    EXPECT_EQ(blocking_forms().paragraph_sizes[VFGNAM(form, "WIDE")], (std::pair<float, float>{9.0F, 1.0F}));
+    // The size in whole characters and lines, words 17 and 18.
+    EXPECT_EQ(std::pair(HGETI1(note, 17), HGETI1(note, 18)), std::pair(5, 1));
+    const int32_t wide = VFGNAM(form, "WIDE");
+    EXPECT_EQ(std::pair(HGETI1(wide, 17), HGETI1(wide, 18)), std::pair(9, 1));
 }
 
 TEST_F(DefinitionCommands, ARadioGroupTakesTheTogglesOfItsLines) {
@@ -438,11 +485,19 @@ TEST_F(DefinitionCommands, AButtonGroupTakesItsButtonsAndSelectsTheFirst) {
                     "ADD TAG 'Large' VALUE 'L' CALLBACK '$P size'\nEXIT"), "");
     const int32_t group = VFGNAM(form_named("G"), "SIZE");
     ASSERT_NE(group, 0);
-    const std::vector<RadioButton>& buttons = radio_groups().buttons[group];
-    ASSERT_EQ(buttons.size(), 2U);
-    EXPECT_EQ(buttons[0].value, "Small") << "a button without a value takes its tag";
-    EXPECT_EQ(buttons[1].tag, "Large");
-    EXPECT_EQ(buttons[1].value, "L");
+    // The buttons are the members of the group's container: tag, own
+    // callback, value.
+    const int32_t buttons = HGETI1(group, 19);
+    ASSERT_EQ(HQTYPE(buttons), forms_kind::CONTAINER);
+    ASSERT_EQ(HGETI1(buttons, container_word::COUNT), 2);
+    const auto text = [buttons](int32_t k, int32_t j) {
+        std::string t;
+        EXPECT_EQ(FZCGTS(buttons, k, j, t), 0);
+        return t;
+    };
+    EXPECT_EQ(text(1, 3), "Small") << "a button without a value takes its tag";
+    EXPECT_EQ(text(2, 1), "Large");
+    EXPECT_EQ(text(2, 3), "L");
     EXPECT_EQ(HGETI1(group, 16), 1);
     EXPECT_EQ(string_of(group, gadget_string::VALUE), "Small");
     EXPECT_EQ(HGETI1(group, 17), 1);
@@ -455,6 +510,36 @@ TEST_F(DefinitionCommands, AButtonGroupTakesItsButtonsAndSelectsTheFirst) {
     lines("EXIT");
 }
 
+// A group lies across the form unless the form places its gadgets up or
+// down, and grows with each button along its direction.
+TEST_F(DefinitionCommands, AButtonGroupGrowsWithItsButtons) {
+    ASSERT_EQ(lines("SETUP FORM !!GROW"), "");
+    const int32_t form = form_named("GROW");
+    const auto sizes = [](int32_t group, std::initializer_list<std::string_view> tags) {
+        std::vector<std::pair<float, float>> grown;
+        for (const std::string_view tag : tags) {
+            FADRGB(group, tag, tag, "");
+            grown.emplace_back(HGETRF(group, gadget_word::WIDTH), HGETRF(group, gadget_word::HEIGHT));
+        }
+        return grown;
+    };
+    const int32_t across = FDFGAD(form, "ACROSS", forms_kind::RGROUP);
+    EXPECT_EQ(HGETI1(across, 17), 1);
+    const auto a = sizes(across, {"Long tag", "B"});
+    EXPECT_GT(a[0].first, 8.0F);
+    EXPECT_GT(a[1].first, a[0].first + 1.0F) << "the second button and a gap are added";
+    EXPECT_FLOAT_EQ(a[1].second, a[0].second) << "one button high";
+    FFIGDT(across);
+    ASSERT_EQ(lines("PATH DOWN"), "");
+    const int32_t down = FDFGAD(form, "DOWN", forms_kind::RGROUP);
+    EXPECT_EQ(HGETI1(down, 17), 2);
+    const auto d = sizes(down, {"Long tag", "B"});
+    EXPECT_FLOAT_EQ(d[1].first, d[0].first) << "as wide as the widest button";
+    EXPECT_GT(d[1].second, 2.0F * d[0].second - 0.01F) << "a button below the other";
+    FFIGDT(down);
+    lines("EXIT");
+}
+
 TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {
     ASSERT_EQ(lines("SETUP FORM !!TR"), "");
     EXPECT_NE(lines("TRACK ''").find("(61,103)"), std::string::npos);
@@ -464,7 +549,7 @@ TEST_F(DefinitionCommands, TrackingNeedsAnAttributeName) {
 
 TEST_F(DefinitionCommands, TerminalModeRefusesTheFormsCommands) {
     SETMOD(0);
-    for (const char* line : {"SETUP FORM !!X DIALOG", "SETUP WINDOW 'T'"}) {
+    for (const char* line : {"SETUP FORM !!X DIALOG", "SETUP WINDOW 'T'", "FORM TITLE 'T'"}) {
         const std::string errors = lines(line);
         EXPECT_NE(errors.find("(61,115)"), std::string::npos) << line << ": " << errors;
     }

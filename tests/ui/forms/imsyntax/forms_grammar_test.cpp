@@ -232,5 +232,48 @@ TEST_F(FormsGrammar, GadgetCommandsAndSubCommands) {
     }
 }
 
+// FORM outside a definition takes the words of a definition's lines; FORMULA
+// keeps its longer abbreviations.
+TEST_F(FormsGrammar, TheFormCommandAndItsAttributes) {
+    check("", {
+        {"FORM TITLE 'T' MAXIMISED", "<WORD>FORM <WORD>TITLE <TEXT>T FORM/1 <WORD>MAXIMISED FORM/22 <NEWLINE>", ""},
+        {"FORMU CLEAR", "<WORD>FORMU <WORD>CLEAR FORMU/1 <NEWLINE>", ""},
+    });
+    check("FORM", {
+        {"FORM INITCALL 'a'", "<WORD>FORM <WORD>INITCALL <TEXT>a FORM/2", ""},
+        {"FORM OKCALL 'a' CANCELCALL 'b'", "<WORD>FORM <WORD>OKCALL <TEXT>a FORM/18 <WORD>CANCELCALL <TEXT>b FORM/19", ""},
+        {"FORM ICONTITLE 'a' REVISION 'b'", "<WORD>FORM <WORD>ICONTITLE <TEXT>a FORM/15 <WORD>REVISION <TEXT>b FORM/16", ""},
+        {"FORM PATH UP PATH DOWN PATH LEFT PATH RIGHT",
+         "<WORD>FORM <WORD>PATH <WORD>UP FORM/3 <WORD>PATH <WORD>DOWN FORM/4 <WORD>PATH <WORD>LEFT FORM/5 "
+         "<WORD>PATH <WORD>RIGHT FORM/6", ""},
+        {"FORM HALIGN LEFT HALIGN RIGHT HALIGN CENTRE",
+         "<WORD>FORM <WORD>HALIGN <WORD>LEFT FORM/7 <WORD>HALIGN <WORD>RIGHT FORM/8 <WORD>HALIGN <WORD>CENTRE FORM/20", ""},
+        {"FORM VALIGN TOP VALIGN BOTTOM VALIGN CENTRE",
+         "<WORD>FORM <WORD>VALIGN <WORD>TOP FORM/9 <WORD>VALIGN <WORD>BOTTOM FORM/10 <WORD>VALIGN <WORD>CENTRE FORM/21", ""},
+        {"FORM HDIST 2 HDIST DEFAULT VDIST 1 VDIST DEFAULT",
+         "<WORD>FORM <WORD>HDIST VAL/1 <SDIGIT>2 VAL/5 VAL/8 FORM/11 <WORD>HDIST <WORD>DEFAULT FORM/12 <WORD>VDIST VAL/1 "
+         "<SDIGIT>1 VAL/5 VAL/8 FORM/13 <WORD>VDIST <WORD>DEFAULT FORM/14", ""},
+        {"FORM FOCUS .name", "<WORD>FORM <WORD>FOCUS <PTNAME>NAME GNAME/8 FORM/17", ""},
+    });
+}
+
+// The names by underscore: a form's, a gadget's or an input mode's, and a
+// form's with its gadget's.
+TEST_F(FormsGrammar, UnderscoreNamesOfFormsGadgetsAndInputModes) {
+    const std::vector<std::pair<std::string, TraceCase>> cases = {
+        {"IMNAME", {"_DEMO", "<USCNAME>DEMO FMIXNM/1 IMNAME/4", ""}},
+        {"IMNAME", {"GADGET _DEMO.OK", "<WORD>GADGET <USCNAME>DEMO FMIXNM/1 <PTNAME>OK FMIXNM/2 IMNAME/5", ""}},
+        {"IMNAME", {"MODE _PICK", "<WORD>MODE <USCNAME>PICK FMIXNM/1 IMNAME/6", ""}},
+        {"FGNAME", {"_DEMO _OK", "<USCNAME>DEMO FMIXNM/1 FGNAME/1 <USCNAME>OK FMIXNM/1 FGNAME/2", ""}},
+        {"FGNAME", {"_OK", "<USCNAME>OK FMIXNM/1 FGNAME/1 FGNAME/3", ""}},
+        {"FMINFO", {"FMINFO DEBUG ON", "<WORD>FMINFO <WORD>DEBUG FMINFO/5 <WORD>ON FMINFO/6", ""}},
+        {"FMINFO", {"FMINFO DEBUG OFF", "<WORD>FMINFO <WORD>DEBUG FMINFO/5 <WORD>OFF FMINFO/7", ""}},
+    };
+    for (const auto& [graph, c] : cases) {
+        SCOPED_TRACE(graph);
+        check(graph, {c});
+    }
+}
+
 }  // namespace
 }  // namespace krv::testing

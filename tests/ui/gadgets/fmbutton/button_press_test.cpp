@@ -8,6 +8,10 @@
 #include <string_view>
 
 #include "language/macro/macro_errors.h"
+#include "platform/kandor/event_queue.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/forms_alerts.h"
+#include "ui/forms/input_modes.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
@@ -204,6 +208,48 @@ TEST_F(ButtonPress, ResetAndApplyMoveValuesBetweenCurrentAndSaved) {
     EXPECT_EQ(forms_string(t, gadget_string::SAVED_VALUE), "TRUE");
     EXPECT_EQ(FUSBTN(gadget(form, "RESET"), 4), 0);
     EXPECT_EQ(FQBTGS(t), 1);
+}
+
+struct StatusPresses {
+    int32_t button = 0;
+    int32_t events = 0;
+};
+StatusPresses g_status;
+
+int press_status_button(int32_t /*identifier*/, int32_t code) {
+    if (code != 4) return 1;
+    ++g_status.events;
+    SCURIN(true);
+    EXPECT_EQ(FUSBTN(g_status.button, 4), 0);
+    SCURIN(false);
+    return 1;
+}
+
+// The status line's Escape clears the line and ends a pending pick, and does
+// nothing else: no hide, no callback, even though it is a CANCEL button.
+TEST_F(ButtonPress, TheStatusFormsButtonOnlyClearsTheLineAndEndsAPick) {
+    run("!!RAN = 0");
+    const int32_t form = define("STATUSLIN", "", {{"CANCEL", button_type::kCancel, "!!RAN = 1", ""}});
+    forms_record().prompt_form = form;
+    show(form);
+    status_line_texts().clear();
+    g_status = {.button = gadget(form, "CANCEL"), .events = 0};
+    EXPECT_EQ(FUSBTN(g_status.button, 4), 0);
+    EXPECT_EQ(status_line_texts(), (std::vector<std::string>{" "}));
+    EXPECT_NE(forms_word(form, form_word::SLOT), 0);
+    EXPECT_EQ(number("RAN"), 0.0);
+    // With a pick pending the press ends the wait it runs in: the second
+    // queued event is left for the next wait.
+    kandor::UI_set_main_callback(&press_status_button);
+    const int32_t widget = forms_word(form, form_word::WINDOW);
+    kandor::kandor_queue_activate(widget);
+    kandor::kandor_queue_activate(widget);
+    kandor::UISTRT();
+    EXPECT_EQ(g_status.events, 1);
+    EXPECT_EQ(kandor::kandor_queued_count(), 1);
+    kandor::kandor_clear_queue();
+    forms_record().prompt_form = 0;
+    status_line_texts().clear();
 }
 
 }  // namespace

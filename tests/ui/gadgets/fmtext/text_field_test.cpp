@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "language/macro/command_engine.h"
@@ -14,6 +15,7 @@
 #include "language/macro/macro_variables.h"
 #include "runtime/trace/trace_flags.h"
 #include "support/forms_fixture.h"
+#include "ui/forms/fmdict/name_dictionary.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -75,12 +77,26 @@ TEST_F(TextField, DefinitionWordsAndMembers) {
     EXPECT_EQ(string_of(field, text_string::DATATYPE), "STRING");
     EXPECT_EQ(string_of(field, gadget_string::NAME), "NAME");
     const int32_t dictionary = HGETI1(field, gadget_word::DICTIONARY);
-    for (const std::string_view member : {"ECHO", "SCROLL", "DATATYPE", "FORMAT", "VALIDATECALL", "VAL"}) {
+    // The codes the member setter reads: read-only flag, stride, storage
+    // (0 integer, 2 logical, 3 string), index, count. Only the validating
+    // callback and the value may be set from macros.
+    const std::array<std::pair<std::string_view, std::array<int32_t, 5>>, 6> members{{
+        {"ECHO", {1, 0, 2, text_word::ECHO, 0}},
+        {"SCROLL", {1, 0, 0, text_word::SCROLL, 0}},
+        {"DATATYPE", {1, 0, 3, text_string::DATATYPE, 0}},
+        {"FORMAT", {1, 0, 3, text_string::FORMAT, 0}},
+        {"VALIDATECALL", {0, 0, 3, text_string::VALIDATECALL, 0}},
+        {"VAL", {0, 0, 3, gadget_string::VALUE, 0}},
+    }};
+    for (const auto& [member, expected] : members) {
         bool found = false;
         int32_t p = 0;
         int32_t value = 0;
         FZFNDY(dictionary, narrow<int32_t>(member.size()), member, found, p, value);
-        EXPECT_TRUE(found) << member;
+        ASSERT_TRUE(found) << member;
+        std::array<int32_t, 5> codes{};
+        EXPECT_EQ(FZGDYB(dictionary, p, codes), dictionary_entry::MEMBER) << member;
+        EXPECT_EQ(codes, expected) << member;
     }
     FSGFED(field, 2);
     EXPECT_EQ(HGETI1(field, text_word::EDITABLE), 0) << "only bit 0 counts";
