@@ -1,12 +1,13 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp.
+// Implemented in pending.cpp; HOFINI and CONINI in connect/connection_start.cpp.
 
 namespace krv {
 
 // Every pin off.
 void PININI();
-// The connection work file and buffers.
+// The binary-write buffers, the connection work file and, under a project
+// id, the connection-compatibility table.
 void CONINI();
 // The head offset (50 mm).
 void HOFINI();

@@ -1,19 +1,17 @@
 // ---- Modelling start-up ------------------------------------------------------------
-// Positioning, pins and connections are not built: there is no state to set.
+// Positioning and pins are not built: there is no state to set.
 #include "model/modelling/modelling_start.h"
 
 namespace krv {
 
 void PININI() {}
-void CONINI() {}
-void HOFINI() {}
 void clear_two_d_origin() {}
 
 }  // namespace krv
 
 // ---- Positioning -----------------------------------------------------------------
 // Until positioning is built, a flip exchanges the arrive and leave p-point
-// numbers (for components that have them) and connections are never made.
+// numbers (for components that have them).
 #include <array>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -36,15 +34,6 @@ void STFLIP() {
     bool ok = false;
     APUTI(kArrive, leave, element, type, ok);
     if (ok) APUTI(kLeave, arrive, element, type, ok);
-}
-
-void CONECT(bool& done) { done = false; }
-
-void CONDOR(bool& done) { done = false; }
-
-bool& connect_option() {
-    static bool option = false;
-    return option;
 }
 
 }  // namespace krv

@@ -1,18 +1,11 @@
 #pragma once
-// Positioning services that component choice calls on the current element:
-// the flip, the connection to the neighbour under the connect option, and
-// the pending connection.
+// The flip that component choice calls on the current element.
 // Implemented in pending.cpp: until positioning is built, the flip only
-// exchanges the arrive and leave p-point numbers, and no connection is made.
+// exchanges the arrive and leave p-point numbers.
 #include <cstdint>
 
 namespace krv {
 
 void STFLIP();
-// done: whether the element was connected.
-void CONECT(bool& done);
-void CONDOR(bool& done);
-// The connect option word that selects CONECT's variant.
-bool& connect_option();
 
 }  // namespace krv
