@@ -1,6 +1,6 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp.
+// Implemented in pending.cpp; PININI in pins/pin_table.cpp.
 
 namespace krv {
 
