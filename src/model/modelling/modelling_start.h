@@ -1,6 +1,7 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp; HOFINI and CONINI in connect/connection_start.cpp.
+// Implemented in pending.cpp; PININI in pins/pin_table.cpp, HOFINI and
+// CONINI in connect/connection_start.cpp.
 
 namespace krv {
 
