@@ -7,8 +7,8 @@
 #include "database/objects/stack_guard.h"
 #include "language/values/element_identifiers.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_tests.h"
-#include "model/modelling/position/positioning_state.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -16,36 +16,15 @@ namespace krv {
 namespace {
 
 using namespace connect_names;
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
-
-constexpr int32_t kCannotConnect = 8;
-constexpr int32_t kNotAtListEnd = 11;
-constexpr int32_t kNotNeighbour = 14;
-constexpr int32_t kNotFacingPoint = 15;
-constexpr int32_t kEndNotConnectable = 22;
-constexpr int32_t kNotPositioned = 23;
-constexpr int32_t kAttachmentNotAllowed = 35;
-constexpr int32_t kPointUnreadable = 40;
-
-bool is_component(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0; }
 
 // The end of a head-and-tail ce that its list position stands at.
 int32_t list_end_of(const ConnectRef& ce) {
     const DB_StackGuard keep;
     connect_reads::reach(ce);
     return IBPPT();
-}
-
-bool below(const ConnectRef& element, const ConnectRef& owner) {
-    const DB_StackGuard keep;
-    connect_reads::reach(element);
-    for (int32_t level = 0; level < kMaxOwnerSteps; ++level) {
-        const ConnectRef up = connect_reads::owner_of_current();
-        if (up == ConnectRef{} || !connect_reads::reach(up)) return false;
-        if (up == owner) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -71,10 +50,9 @@ bool LCNTOP(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
         bool reference = false;
         if (!LBCONN(ce, end, target, target_type, target_point, point, reference)) return false;
         if (point != target_point) return refuse(kNotFacingPoint);
-        if (!reference) {
-            mrkcom().ppoint = -mrkcom().ppoint;
-            target_point = -target_point;
-        }
+        // The caller passes the mark's own number, which a member target
+        // negates: the end takes its position and no reference.
+        if (!reference) target_point = -target_point;
         return true;
     }
     return refuse(kCannotConnect);
@@ -85,7 +63,7 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
             ConnectPoint& direction, float& bore, int32_t& connection, int32_t& target_point, bool& flip) {
     const Trace trace("connect/LCNTOE");
     const DB_StackGuard keep;
-    if (target_type == kAttachment && ce_type == kBranch && !below(target, ce)) return refuse(kAttachmentNotAllowed);
+    if (target_type == kAttachment && ce_type == kBranch && !connect_reads::below(target, ce)) return refuse(kAttachmentNotAllowed);
     connect_reads::PointData data;
     if (is_component(ce_type)) {
         int32_t point = IDQFOR() ? 1 : 2;

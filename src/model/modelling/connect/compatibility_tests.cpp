@@ -6,6 +6,7 @@
 #include "model/catalogue/catalogue_definitions.h"
 #include "model/catalogue/unit_settings.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_tests.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -13,13 +14,11 @@
 namespace krv {
 namespace {
 
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 constexpr float kBoreTolerance = 0.1F;
-constexpr int32_t kTypesDoNotFit = 3;
-constexpr int32_t kBoresDiffer = 42;
-constexpr int32_t kNoEndToTry = 41;
 
 bool fits(int32_t connection1, int32_t connection2) { return CMPTBL(connection1, connection2) == kCompatibleWord; }
 

@@ -9,6 +9,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/objects/stack_guard.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "runtime/messages/message_routines.h"
 
@@ -49,6 +50,17 @@ bool positioned() {
 bool reach(const ConnectRef& element) { return go_to_reference(element); }
 
 ConnectRef owner_of_current() { return current_owner(); }
+
+bool below(const ConnectRef& element, const ConnectRef& owner) {
+    const DB_StackGuard keep;
+    if (!reach(element)) return false;
+    for (int32_t level = 0; level < kMaxOwnerSteps; ++level) {
+        const ConnectRef up = current_owner();
+        if (is_null_reference(up) || !reach(up)) return false;
+        if (up == owner) return true;
+    }
+    return false;
+}
 
 int32_t type_of_current() { return current_element_type(); }
 

@@ -23,6 +23,9 @@ bool positioned();
 // The element made current; false when it cannot be reached.
 bool reach(const ConnectRef& element);
 ConnectRef owner_of_current();
+// Whether the element stands somewhere below the owner (the current
+// element kept).
+bool below(const ConnectRef& element, const ConnectRef& owner);
 int32_t type_of_current();
 
 // One step from the current element in its owner's list (NATTA): the element

@@ -4,6 +4,7 @@
 #include "database/project/command_abort.h"
 #include "language/expressions/compile_state.h"
 #include "model/modelling/connect/connection_commands.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/position/positioning_state.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
@@ -14,10 +15,9 @@
 namespace krv {
 namespace {
 
+using namespace connect_messages;
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kModelModule = 61;
-constexpr int32_t kOffsetNotPositive = 175;
 
 // An operand that needs the mark: the marking step has reported when there
 // is none.

@@ -10,10 +10,12 @@
 #include "geometry/values/mathlib_transforms.h"
 #include "model/catalogue/specification_selection.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_commands.h"
 #include "model/modelling/orient/orientation.h"
 #include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/posit_command.h"
+#include "model/modelling/position/positioning_state.h"
 #include "model/modelling/structures/structural_references.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -22,13 +24,10 @@ namespace krv {
 namespace {
 
 using namespace connect_names;
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kModelModule = 61;
-constexpr int32_t kOrientationNotStored = 34;
-constexpr int32_t kConnectionFailed = 220;
-constexpr int32_t kNoDefaultOrientation = 221;
 
 void finish(const ConnectRef& element, int32_t type, bool& failed) {
     const ConnectionRecord& record = connection_record();
@@ -63,8 +62,8 @@ void apply(bool default_orientation, bool& failed) {
             return;
         }
     } else {
-        axis = oriaxs().first_axis;
-        axis_direction = oriaxs().second_axis;
+        axis = axis_clause().axis;
+        axis_direction = axis_clause().target;
     }
     bool ok = false;
     STCON(element, type, record.source_position, record.source_direction, record.target_position,
@@ -133,7 +132,7 @@ void STBCON(const ConnectRef& element, int32_t type, const ConnectPoint& target_
     int32_t back = 0;
     if (is_head_and_tail(target_type) && target_point == 1) back = kEnds[0].reference;
     if (is_head_and_tail(target_type) && target_point == 2) back = kEnds[1].reference;
-    SETREF(attributes.reference, back, element, type, target, target_point, ok);
+    SETREF(element, type, target, attributes.reference, back, target_point, ok);
 }
 
 }  // namespace krv

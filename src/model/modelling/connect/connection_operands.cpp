@@ -12,6 +12,7 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_commands.h"
 #include "model/modelling/connect/connection_tests.h"
 #include "model/modelling/position/positioning_state.h"
@@ -22,19 +23,14 @@ namespace krv {
 namespace {
 
 using namespace connect_names;
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kModelModule = 61;
-constexpr int32_t kPinOntoComponent = 35;
-constexpr int32_t kPointAboveTen = 95;
-constexpr int32_t kMarkElsewhere = 6;
-constexpr int32_t kTargetIsElement = 7;
-constexpr int32_t kGeneralModule = 2;
-constexpr int32_t kNullReference = 102;
+// The highest p-point number a branch end may take from a mark.
 constexpr int32_t kHighestBranchPoint = 10;
 
-bool is_component(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0; }
+
 
 struct CurrentElement {
     ConnectRef element = current_reference();

@@ -17,9 +17,4 @@ float& head_offset() {
     return offset;
 }
 
-int32_t& connection_work_file() {
-    static int32_t token = 0;
-    return token;
-}
-
 }  // namespace krv

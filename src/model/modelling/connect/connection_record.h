@@ -1,9 +1,9 @@
 #pragma once
 // The state of the connection commands: the connection record that the
 // operands fill and the executing step applies, the source operands of an
-// explicit source, the head offset and the token of the connection work
-// file. All live as long as the module; only the start of a connect command
-// resets anything (the force flag).
+// explicit source and the head offset (the work file is connection_file.h's).
+// All live as long as the module; only the start of a connect command resets
+// anything (the force flag).
 // Implemented in connection_record.cpp.
 #include <array>
 #include <cstdint>
@@ -44,10 +44,6 @@ SourceOperands& source_operands();
 // The distance a component stands from the head or tail of its own branch.
 float& head_offset();
 inline constexpr float kDefaultHeadOffset = 50.0F;
-
-// The connection work file that deferred changes are appended to; 0 when it
-// could not be opened at start-up.
-int32_t& connection_work_file();
 
 // ---- Names the connection routines share -----------------------------------------
 

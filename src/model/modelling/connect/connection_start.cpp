@@ -2,6 +2,7 @@
 // that deferred connection changes are appended to.
 #include "drawings/isometric/compatibility_table.h"
 #include "model/modelling/connect/connection_commands.h"
+#include "model/modelling/connect/connection_file.h"
 #include "model/modelling/modelling_start.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -31,8 +32,8 @@ void CONINI() {
     FWOPEN(kCreateMode, kWorkFileId, token, kConnectionWorkFileType, status);
     // Without the file a deferred change is refused when it is made, so the
     // start goes on.
-    connection_work_file() = status == 0 ? token : 0;
-    if (connection_work_file() != 0) BWINIT(connection_work_file());
+    connection_file().token = status == 0 ? token : 0;
+    if (connection_file().token != 0) BWINIT(connection_file().token);
     if (UQSETP()) COMPTA();
 }
 

@@ -5,6 +5,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_tests.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -13,20 +14,10 @@ namespace krv {
 namespace {
 
 using namespace connect_names;
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kNotAtListEnd = 11;
-constexpr int32_t kNoTakeOff = 12;
-constexpr int32_t kNotNeighbour = 14;
-constexpr int32_t kPointZeroOnArray = 18;
-constexpr int32_t kCannotTakeEnd = 19;
-constexpr int32_t kOntoArriveOrLeave = 21;
-constexpr int32_t kEndNotConnectable = 22;
-constexpr int32_t kNotPositioned = 23;
-constexpr int32_t kLocked = 33;
-constexpr int32_t kModelModule = 61;
-constexpr int32_t kOntoWorld = 35;
 
 // The ce as the first and last member of its owner, with the owner's head
 // and tail logicals.
@@ -53,7 +44,6 @@ ListEnds ends_of(const ConnectRef& ce) {
     return ends;
 }
 
-bool is_component(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0; }
 
 }  // namespace
 
@@ -102,7 +92,7 @@ bool LBCONN(const ConnectRef& ce, int32_t end, const ConnectRef& target, int32_t
             int32_t& point, bool& reference) {
     const Trace trace("connect/LBCONN");
     const DB_StackGuard keep;
-    if (target_type == kWorld) return refuse(kModelModule, kOntoWorld);
+    if (target_type == kWorld) return refuse(kModelModule, kPinOntoComponent);
     if (!connect_reads::reach(target)) return refuse(kCannotTakeEnd);
     const bool head = end == 1;
     if (connect_reads::owner_of_current() == ce) {
@@ -114,7 +104,7 @@ bool LBCONN(const ConnectRef& ce, int32_t end, const ConnectRef& target, int32_t
         return left || refuse(kNotAtListEnd);
     }
     reference = true;
-    if (connect_reads::logical(kLocked)) return refuse(kLocked);
+    if (connect_reads::logical(kLocked)) return refuse(kTargetLocked);
     if (is_head_and_tail(target_type)) {
         point = wanted < 0 ? 1 : wanted;
         return connect_reads::logical(end_attributes(point == 1 ? 1 : 2).connected) || refuse(kEndNotConnectable);

@@ -5,6 +5,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/modelling/connect/connect_reads.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_tests.h"
 #include "model/modelling/position/positioning_state.h"
 #include "runtime/messages/message_routines.h"
@@ -15,28 +16,12 @@ namespace krv {
 namespace {
 
 using namespace connect_names;
+using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kCannotConnect = 8;
-constexpr int32_t kNotFacingPoint = 15;
-constexpr int32_t kNotPositioned = 23;
-constexpr int32_t kAttachmentNotAllowed = 35;
-constexpr int32_t kNotArriveOrLeave = 39;
-constexpr int32_t kPointUnreadable = 40;
 
-bool is_component(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0; }
 
-// Whether the ce stands somewhere below the target.
-bool owned_by(const ConnectRef& ce, const ConnectRef& target) {
-    connect_reads::reach(ce);
-    for (int32_t level = 0; level < kMaxOwnerSteps; ++level) {
-        const ConnectRef owner = connect_reads::owner_of_current();
-        if (owner == ConnectRef{} || !connect_reads::reach(owner)) return false;
-        if (owner == target) return true;
-    }
-    return false;
-}
 
 // The facing p-point of the target, read in its own frame.
 bool read_target_point(const ConnectRef& target, int32_t number, connect_reads::PointData& point) {
@@ -75,7 +60,7 @@ bool LCNPP2(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
             ConnectPoint& direction, float& bore, int32_t& connection, int32_t& point) {
     const Trace trace("connect/LCNPP2");
     const DB_StackGuard keep;
-    if (target_type == kAttachment && ce_type == kBranch && !owned_by(target, ce)) {
+    if (target_type == kAttachment && ce_type == kBranch && !connect_reads::below(target, ce)) {
         return refuse(kAttachmentNotAllowed);
     }
     connect_reads::PointData data;
