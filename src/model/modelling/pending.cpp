@@ -1,5 +1,5 @@
 // ---- Modelling start-up ------------------------------------------------------------
-// Positioning, pins and connections are not built: there is no state to set.
+// Pins and connections are not built: there is no state to set.
 #include "model/modelling/modelling_start.h"
 
 namespace krv {
@@ -7,7 +7,6 @@ namespace krv {
 void PININI() {}
 void CONINI() {}
 void HOFINI() {}
-void clear_two_d_origin() {}
 
 }  // namespace krv
 
