@@ -1,6 +1,7 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp; PININI in pins/pin_table.cpp.
+// CONINI and HOFINI are implemented in pending.cpp, PININI in
+// pins/pin_table.cpp, the origin in position/given_values.cpp.
 
 namespace krv {
 

@@ -1,12 +1,11 @@
 // ---- Modelling start-up ------------------------------------------------------------
-// Positioning and connections are not built: there is no state to set.
+// Connections are not built: there is no state to set.
 #include "model/modelling/modelling_start.h"
 
 namespace krv {
 
 void CONINI() {}
 void HOFINI() {}
-void clear_two_d_origin() {}
 
 }  // namespace krv
 
