@@ -61,6 +61,8 @@ void start() {
     record.element = current_reference();
     record.type = current_element_type();
     record.centre_given = false;
+    // Without BY or ALIGN the element is not turned at all.
+    record.angle = 0.0F;
     CCSYS();
     const int32_t type = record.type;
     if (type == kFittingType || type == kSecondaryJointType || type == kSectionType || type == kPrimaryJointType) {

@@ -225,6 +225,23 @@ private:
     std::map<ElementRef, Transform> frames_;
 };
 
+// The move of the current element by its kind.
+void move_current(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
+                  std::span<const float, 12> transform, bool translate_only) {
+    if (IFCOMP(type) > 0) {
+        if (has_position()) return move_positioned(element, type, transform, translate_only);
+        return move_unpositioned_component(element, type, transform, translate_only);
+    }
+    if (type == kPipeType || type == kRestraintType) return move_list_owner(element, transform, translate_only);
+    if (type == kLoopType) return move_loop(transform, translate_only);
+    if (type == kHangerType || type == kBranchType) {
+        return move_head_and_tail(element, type, end_selector, transform, translate_only);
+    }
+    if (has_position()) return move_positioned(element, type, transform, translate_only);
+    MRSREF(1, element);
+    ERROR(kPositioningModule, translate_only ? kCannotMove : kCannotRotate, true);
+}
+
 }  // namespace
 
 void ROTGRO(std::span<const int32_t, 2> group, int32_t /*type*/, std::span<const float, 12> transform,
@@ -246,18 +263,12 @@ void ROTGRO(std::span<const int32_t, 2> group, int32_t /*type*/, std::span<const
 
 void ROTEL(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
            std::span<const float, 12> transform, bool translate_only) {
-    if (IFCOMP(type) > 0) {
-        if (has_position()) return move_positioned(element, type, transform, translate_only);
-        return move_unpositioned_component(element, type, transform, translate_only);
+    const ElementRef current = current_reference();
+    if (current[0] == element[0] && current[1] == element[1]) {
+        return move_current(element, type, end_selector, transform, translate_only);
     }
-    if (type == kPipeType || type == kRestraintType) return move_list_owner(element, transform, translate_only);
-    if (type == kLoopType) return move_loop(transform, translate_only);
-    if (type == kHangerType || type == kBranchType) {
-        return move_head_and_tail(element, type, end_selector, transform, translate_only);
-    }
-    if (has_position()) return move_positioned(element, type, transform, translate_only);
-    MRSREF(1, element);
-    ERROR(kPositioningModule, translate_only ? kCannotMove : kCannotRotate, true);
+    const ppoint_reads::StackKeeper kept;
+    if (go_to_reference(element)) move_current(element, type, end_selector, transform, translate_only);
 }
 
 void ROTBRA(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
