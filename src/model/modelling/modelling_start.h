@@ -1,7 +1,7 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp; PININI in pins/pin_table.cpp, HOFINI and
-// CONINI in connect/connection_start.cpp.
+// Implemented in pins/pin_table.cpp (PININI), connect/connection_start.cpp
+// (HOFINI, CONINI) and position/given_values.cpp (the origin).
 
 namespace krv {
 

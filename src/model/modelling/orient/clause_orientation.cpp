@@ -10,18 +10,18 @@
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_orientations.h"
+#include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/orientation.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
+using namespace orient_names;
+
 using namespace mathlib;
 
-constexpr int32_t kOrientation = name_code("ORI");
-constexpr int32_t kLocalAxes = name_code("LAXE");
 constexpr int32_t kOriented = name_code("ORIL");
-constexpr int32_t kAttachmentType = name_code("ATTA");
 // Types whose local axes stand alone when they have no orientation.
 constexpr std::array<int32_t, 4> kFreeAxesTypes{name_code("NODI"), name_code("NOLO"), name_code("RELE"),
                                                 name_code("LNKI")};

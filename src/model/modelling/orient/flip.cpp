@@ -9,38 +9,23 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_arith.h"
+#include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/orientation.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kSectionType = name_code("SCTN");
-constexpr int32_t kGenericSectionType = name_code("GENSEC");
-constexpr int32_t kDistributedLoadType = name_code("SDLO");
-constexpr int32_t kStartJoint = name_code("JOIS");
-constexpr int32_t kEndJoint = name_code("JOIE");
-constexpr int32_t kStartPosition = name_code("POSS");
-constexpr int32_t kEndPosition = name_code("POSE");
-constexpr int32_t kStartDirection = name_code("DRNS");
-constexpr int32_t kEndDirection = name_code("DRNE");
+using namespace orient_names;
+
 constexpr int32_t kStartDistance = name_code("SZDI");
 constexpr int32_t kEndDistance = name_code("EZDI");
 constexpr int32_t kDistance = name_code("ZDIS");
-constexpr int32_t kArrive = name_code("ARRI");
-constexpr int32_t kLeave = name_code("LEAV");
-
-bool read_real(int32_t attribute, float& value) {
-    DGETR(attribute, value);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
-}
 
 void exchange_reals(int32_t first, int32_t second, std::span<const int32_t, 2> element, int32_t type) {
     float a = 0.0F;
     float b = 0.0F;
-    if (!read_real(first, a) || !read_real(second, b)) return;
+    if (!ppoint_reads::real(first, a) || !ppoint_reads::real(second, b)) return;
     bool ok = false;
     BPUTR(first, b, element, type, ok);
     BPUTR(second, a, element, type, ok);
@@ -68,7 +53,7 @@ void flip_members(float length) {
             continue;
         }
         float distance = 0.0F;
-        if (!read_real(kDistance, distance)) continue;
+        if (!ppoint_reads::real(kDistance, distance)) continue;
         bool ok = false;
         BPUTR(kDistance, length - distance, member.element, member.type, ok);
     }

@@ -16,6 +16,7 @@
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "language/values/element_identifiers.h"
+#include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/orientation.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
@@ -25,10 +26,8 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kAngle = name_code("ANGL");
-constexpr int32_t kOrientation = name_code("ORI");
-constexpr int32_t kOwner = name_code("OWNER");
-constexpr int32_t kPositioningModule = 61;
+using namespace orient_names;
+
 constexpr int32_t kOppositeTarget = 34;
 constexpr int32_t kNoEndPpoint = 43;
 constexpr int32_t kAlreadyThere = 47;
@@ -57,13 +56,6 @@ void on_debug_channel(Write write) {
     OCSEL("DEBUG");
     write();
     OCPOP();
-}
-
-bool read_real(int32_t attribute, float& value) {
-    DGETR(attribute, value);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
 }
 
 float angle_between(std::span<const float, 3> a, std::span<const float, 3> b, bool& ok) {
@@ -132,7 +124,7 @@ struct KeptPose {
     bool orientation_read = false;
 
     KeptPose() {
-        angle_read = read_real(kAngle, angle);
+        angle_read = ppoint_reads::real(kAngle, angle);
         orientation_read = ppoint_reads::three_reals(kOrientation, orientation);
     }
     void put_orientation() const {
@@ -171,7 +163,7 @@ bool orient_ppoint(int32_t ppoint, std::span<const float, 3> direction, std::spa
 
 bool LVARNG(int32_t ppoint1, int32_t ppoint2) {
     float kept = 0.0F;
-    if (!read_real(kAngle, kept)) return false;
+    if (!ppoint_reads::real(kAngle, kept)) return false;
     const ElementRef element = current_reference();
     const int32_t type = current_element_type();
     std::array<float, 2> angles{};

@@ -18,6 +18,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/member_walk.h"
 #include "model/modelling/orient/rigid_moves.h"
 #include "runtime/messages/message_routines.h"
@@ -26,32 +27,22 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPosition = name_code("POS");
-constexpr int32_t kOrientation = name_code("ORI");
-constexpr int32_t kLocalAxes = name_code("LAXE");
-constexpr int32_t kStartPosition = name_code("POSS");
-constexpr int32_t kEndPosition = name_code("POSE");
+using namespace orient_names;
+
 constexpr int32_t kHeadPosition = name_code("HPOS");
 constexpr int32_t kTailPosition = name_code("TPOS");
 constexpr int32_t kHeadDirection = name_code("HDIR");
 constexpr int32_t kTailDirection = name_code("TDIR");
 constexpr int32_t kHeadConnected = name_code("LHEA");
 constexpr int32_t kTailConnected = name_code("LTAI");
-constexpr int32_t kStartJoint = name_code("JOIS");
-constexpr int32_t kEndJoint = name_code("JOIE");
-constexpr int32_t kOwner = name_code("OWNER");
 
-constexpr int32_t kGroupType = name_code("GROU");
 constexpr int32_t kPipeType = name_code("PIPE");
 constexpr int32_t kRestraintType = name_code("REST");
 constexpr int32_t kTextType = name_code("TEXT");
 constexpr int32_t kLoopType = name_code("LOOP");
 constexpr int32_t kVertexType = name_code("VERT");
-constexpr int32_t kSectionType = name_code("SCTN");
 constexpr int32_t kFixingType = name_code("FIXING");
-constexpr int32_t kAttachmentType = name_code("ATTA");
 
-constexpr int32_t kPositioningModule = 61;
 constexpr int32_t kCannotMove = 5;
 constexpr int32_t kCannotRotate = 7;
 
@@ -234,6 +225,23 @@ private:
     std::map<ElementRef, Transform> frames_;
 };
 
+// The move of the current element by its kind.
+void move_current(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
+                  std::span<const float, 12> transform, bool translate_only) {
+    if (IFCOMP(type) > 0) {
+        if (has_position()) return move_positioned(element, type, transform, translate_only);
+        return move_unpositioned_component(element, type, transform, translate_only);
+    }
+    if (type == kPipeType || type == kRestraintType) return move_list_owner(element, transform, translate_only);
+    if (type == kLoopType) return move_loop(transform, translate_only);
+    if (type == kHangerType || type == kBranchType) {
+        return move_head_and_tail(element, type, end_selector, transform, translate_only);
+    }
+    if (has_position()) return move_positioned(element, type, transform, translate_only);
+    MRSREF(1, element);
+    ERROR(kPositioningModule, translate_only ? kCannotMove : kCannotRotate, true);
+}
+
 }  // namespace
 
 void ROTGRO(std::span<const int32_t, 2> group, int32_t /*type*/, std::span<const float, 12> transform,
@@ -255,18 +263,12 @@ void ROTGRO(std::span<const int32_t, 2> group, int32_t /*type*/, std::span<const
 
 void ROTEL(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
            std::span<const float, 12> transform, bool translate_only) {
-    if (IFCOMP(type) > 0) {
-        if (has_position()) return move_positioned(element, type, transform, translate_only);
-        return move_unpositioned_component(element, type, transform, translate_only);
+    const ElementRef current = current_reference();
+    if (current[0] == element[0] && current[1] == element[1]) {
+        return move_current(element, type, end_selector, transform, translate_only);
     }
-    if (type == kPipeType || type == kRestraintType) return move_list_owner(element, transform, translate_only);
-    if (type == kLoopType) return move_loop(transform, translate_only);
-    if (type == kHangerType || type == kBranchType) {
-        return move_head_and_tail(element, type, end_selector, transform, translate_only);
-    }
-    if (has_position()) return move_positioned(element, type, transform, translate_only);
-    MRSREF(1, element);
-    ERROR(kPositioningModule, translate_only ? kCannotMove : kCannotRotate, true);
+    const ppoint_reads::StackKeeper kept;
+    if (go_to_reference(element)) move_current(element, type, end_selector, transform, translate_only);
 }
 
 void ROTBRA(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,

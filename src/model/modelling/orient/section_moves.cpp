@@ -12,6 +12,7 @@
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/rigid_moves.h"
 #include "system/text/name_codes.h"
 #include "system/text/numbers/misc_conversions.h"
@@ -19,29 +20,16 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPosition = name_code("POS");
-constexpr int32_t kOrientation = name_code("ORI");
-constexpr int32_t kLocalAxes = name_code("LAXE");
-constexpr int32_t kStartPosition = name_code("POSS");
-constexpr int32_t kEndPosition = name_code("POSE");
-constexpr int32_t kStartDirection = name_code("DRNS");
-constexpr int32_t kEndDirection = name_code("DRNE");
+using namespace orient_names;
+
 constexpr int32_t kNodePosition = name_code("NPOS");
 constexpr int32_t kJointOffset = name_code("DELP");
 constexpr int32_t kOpenDirection = name_code("OPDI");
 constexpr int32_t kCutPlane = name_code("CUTP");
-constexpr int32_t kSectionAngle = name_code("BANG");
-constexpr int32_t kOwner = name_code("OWNER");
 
-constexpr int32_t kSectionType = name_code("SCTN");
-constexpr int32_t kPrimaryJointType = name_code("PJOI");
-constexpr int32_t kSecondaryJointType = name_code("SJOI");
-constexpr int32_t kFittingType = name_code("FITT");
 constexpr int32_t kPrimaryNodeType = name_code("PNOD");
 constexpr int32_t kSecondaryNodeType = name_code("SNOD");
-constexpr int32_t kPanelType = name_code("PANE");
 constexpr int32_t kPointLoadType = name_code("SPLO");
-constexpr int32_t kDistributedLoadType = name_code("SDLO");
 constexpr int32_t kNodeLoadType = name_code("NOLO");
 constexpr int32_t kNodeDisplacementType = name_code("NODI");
 constexpr int32_t kReleaseType = name_code("RELE");

@@ -9,6 +9,7 @@
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/modelling/pins/pin_table.h"
+#include "model/modelling/position/given_values.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_numbers.h"
@@ -105,7 +106,8 @@ void QPIN(int32_t& step) {
         }
         case 5: {
             const std::array<float, 3> position = position_in_frame(pin);
-            const std::array<int32_t, 3> flags = pin_coordinate_flags();
+            std::array<int32_t, 3> flags{};
+            DLGET(flags[0], flags[1], flags[2]);
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 if (flags[axis] == 0) continue;
                 QADDST(flags[axis] < 0 ? -position[axis] : position[axis]);

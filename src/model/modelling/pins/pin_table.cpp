@@ -8,8 +8,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPinModule = 61;
-constexpr int32_t kPinOutOfRange = 50;
 // Segments 1 to 4 are the views' own; pin i draws in segment i + 4.
 constexpr int32_t kPinSegmentOffset = 4;
 

@@ -16,6 +16,10 @@ inline constexpr int32_t kFirstPin = 1;
 inline constexpr int32_t kLastPin = 10;
 inline constexpr int32_t kPinCount = 10;
 
+// The pins' messages: (61, 50) a pin number out of range.
+inline constexpr int32_t kPinModule = 61;
+inline constexpr int32_t kPinOutOfRange = 50;
+
 constexpr bool is_pin_number(int32_t pin) { return pin >= kFirstPin && pin <= kLastPin; }
 
 struct PinTable {

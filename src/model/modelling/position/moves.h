@@ -34,6 +34,13 @@ void MOVORG(Vec3f& origin, int32_t end_selector, bool& ok);
 // axis, in the element's own frame; zero when a p-point is missing.
 void POSOFF(Vec3f& offset, int32_t navigation_word, int32_t ppoint);
 
+// The point where the movement origin's line along the movement direction
+// meets the target plane; false, and the state not valid, when the direction
+// lies in the plane.
+bool target_on_plane(const Vec3f& from, Vec3f& target);
+// Raises (61, 41) or (61, 42) for a MOVDIR status that found no direction.
+void report_route_status(int32_t status);
+
 // The parts of PPPOS and BOTOP.
 void PPPOS1(bool& pin_flag, bool& own_flag);
 void PPPOS2(bool pin_flag);

@@ -18,6 +18,10 @@ void PLANF(int32_t& step);
 void REPLA(int32_t& step);
 void PLANC(int32_t& step);
 
+// The command's distance expression in millimetres (inches converted by the
+// distance unit); false, the command abandoned, when it fails.
+bool distance_value(float& distance);
+
 // The extent along the normal of the current element's predecessor, in the
 // frame given; ok false (and (61, 83)) for an element that has no
 // predecessor in the matching navigation mode.

@@ -27,6 +27,9 @@ int32_t CCSYS();
 // when the state is not valid; abandon is always answered false.
 void POSPOS(const Vec3f& position, bool& abandon);
 
+// The two types that carry a head and a tail instead of a position.
+bool is_head_and_tail_type(int32_t type);
+
 // Stores the element's ordinary position, and marks components positioned.
 void STPOS(const Vec3f& position, const ElementWords& element, int32_t type, bool& ok);
 
