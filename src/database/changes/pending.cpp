@@ -9,10 +9,14 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 }  // namespace krv
 
 // ---- Deletion and change of type -------------------------------------------
-// Until the deletion checks and plugs exist, deletion asks the kernel alone,
-// members first; no element changes its type in place.
+// Until the deletion checks and vetoes exist, deletion asks the kernel alone,
+// members first, after telling the module of each element (which clears the
+// structural references that point at it); no element changes its type in
+// place.
 #include <span>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/element_changes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -30,6 +34,7 @@ bool delete_with_members() {
         if (!delete_with_members()) return false;
     }
     db_clear_error();
+    SCDEL(current_reference(), current_element_type());
     return db_delete_element() != 0;
 }
 

@@ -66,7 +66,7 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
     };
     const Case cases[] = {
         // Syntax.
-        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word, property or keys)"},
+        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word, property, keys or pair)"},
         {"attribute name\n", "2: the name 'name' is not 1 to 6 letters A to Z"},
         {"attribute ABCDEFG\n", "2: the name 'ABCDEFG' is not 1 to 6 letters A to Z"},
         {"attribute A B\n", "2: expected one name after attribute"},
