@@ -20,13 +20,6 @@ using namespace connect_messages;
 using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
-// The end of a head-and-tail ce that its list position stands at.
-int32_t list_end_of(const ConnectRef& ce) {
-    const DB_StackGuard keep;
-    connect_reads::reach(ce);
-    return IBPPT();
-}
-
 }  // namespace
 
 bool LCNTOP(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position, ConnectPoint& source_direction,
@@ -44,7 +37,8 @@ bool LCNTOP(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
         return LCMPFL(target_connection, target_bore, side, source_position, source_direction, flip);
     }
     if (is_head_and_tail(ce_type)) {
-        end = list_end_of(ce);
+        // The end the ce's list position stands at, before anything moves it.
+        end = IBPPT();
         if (end == 0) return refuse(kNotAtListEnd);
         int32_t point = 0;
         bool reference = false;
@@ -74,7 +68,8 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
         if (!LCMPFL(data.connection, data.bore, side, source_position, source_direction, flip)) return false;
         target_point = point;
     } else if (is_head_and_tail(ce_type)) {
-        end = list_end_of(ce);
+        // The end the ce's list position stands at, before anything moves it.
+        end = IBPPT();
         if (end == 0) return refuse(kEndNotConnectable);
         int32_t point = 0;
         bool reference = false;
