@@ -38,6 +38,8 @@ constexpr int32_t kGroupType = krv::name_code("GROU");
 constexpr int32_t kPosition = krv::name_code("POS");
 using ElementWords = std::array<int32_t, 2>;
 using Transform = std::array<float, 12>;
+// The owners turn a quarter further each: their frames differ.
+constexpr std::array<const char*, 4> kTurns{"N", "W", "S", "E"};
 
 struct Member {
     ElementWords element{};
@@ -57,8 +59,8 @@ const Plant& plant() {
         if (!session.ready) return p;
         std::string lines = "/ZONEG\n";
         for (int i = 0; i < kOwners; ++i) {
-            lines += "NEW EQUI\nPOS E " + std::to_string(100 * i) + " N 50\nORI " + std::to_string(i % 4 * 90) +
-                     " 0 0\n";
+            lines += "NEW EQUI\nPOS E " + std::to_string(100 * i) + " N 50\nORI Y IS " + kTurns[i % 4] +
+                     " AND Z IS U\n";
             for (int j = 0; j < kPerOwner; ++j) lines += "NEW BOX\nPOS E " + std::to_string(j) + "\nEND\n";
             lines += "END\n";
         }
@@ -67,17 +69,25 @@ const Plant& plant() {
         ElementWords zone{};
         krv::MDENCO("/ZONEG", zone);
         krv::MDENCO("/ROTATED", p.group);
+        ElementWords vessel{};
+        krv::MDENCO("/VESSEL", vessel);
         if (krv::db_last_error() != 0 || !krv::go_to_reference(zone)) return p;
         while (krv::move_down(krv::name_code("NEXT"), 1)) {
             const ElementWords owner = krv::current_reference();
+            // The sample's own vessel stands on two boxes: they stay out.
+            if (owner == vessel) {
+                if (!krv::return_up()) return p;
+                continue;
+            }
             while (krv::move_down(krv::name_code("NEXT"), 1)) {
                 if (krv::current_element_type() == kBoxType) p.members.push_back({krv::current_reference(), owner});
                 if (!krv::return_up()) return p;
             }
             if (!krv::return_up()) return p;
         }
-        if (!krv::go_to_reference(p.group)) return p;
         for (const Member& member : p.members) {
+            // An insert leaves the inserted element current.
+            krv::DGOTO(p.group);
             krv::DINSER(krv::kDbDirectionFromEnd, member.element);
             if (krv::db_last_error() != 0) return p;
         }
