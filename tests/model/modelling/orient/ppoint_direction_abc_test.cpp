@@ -5,6 +5,7 @@
 // compares them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/orient/orientation.h"
+#include "check_lines.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 
@@ -23,18 +25,7 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-void put_line(const std::string& line) {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-void go_to(std::string_view name) {
-    Ref reference{};
-    MDENCO(name, reference);
-    DGOTO(reference);
-}
+void go_to(std::string_view name) { DGOTO(element(name)); }
 
 // The angle and orientation exactly as stored, in hexadecimal floats.
 std::string pose() {
@@ -57,10 +48,10 @@ int ppoint_direction_checks() {
     put_line("angle kept " + std::to_string(pose() == before));
     go_to("/T1");
     put_line("tee ends follow its angle " + std::to_string(LVARNG(1, 2)));
-    // The arrive p-point asked to point along the direction it must point
-    // against: every candidate's clauses are parallel.
+    // The arrive p-point asked to point along a direction while it points
+    // against the target: every candidate's clauses are parallel.
     go_to("/P100/EL1");
-    const std::array<float, 3> direction{0.0F, 1.0F, 0.0F};
+    const std::array<float, 3> direction{0.48F, 0.6F, 0.64F};
     const std::array<float, 3> target{0.0F, 0.0F, 1.0F};
     put_line("no candidate " + std::to_string(LDRANG(1, direction, target)));
     put_line("pose kept " + std::to_string(pose() == before));
@@ -73,7 +64,24 @@ class PpointDirectionOnAbc : public ProjectCommands {};
 TEST_F(PpointDirectionOnAbc, AFailedSearchLeavesAngleAndOrientation) {
     const Outcome outcome = check_on_design(ppoint_direction_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "?") << outcome.err;
+    // The sample's elbow lacks catalogue parameters its p-points warn about.
+    std::string kept;
+    for (std::size_t start = 0; start < outcome.out.size();) {
+        const std::size_t end = std::min(outcome.out.find('\n', start), outcome.out.size());
+        const std::string line = outcome.out.substr(start, end - start);
+        if (!line.starts_with("PARAM ")) kept += line + "\n";
+        start = end + 1;
+    }
+    EXPECT_EQ(checks_of(kept),
+              "--- checks\n"
+              "elbow ends follow its angle 1\n"
+              "angle kept 1\n"
+              "tee ends follow its angle 0\n"
+              "(61,49)   No angle of the element turns the p-point onto the direction\n"
+              "no candidate 0\n"
+              "pose kept 1\n"
+              "--- end\n")
+        << outcome.err;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/orient/rigid_moves.h"
+#include "check_lines.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 
@@ -31,26 +32,11 @@ namespace {
 using Ref = std::array<int32_t, 2>;
 using Transform = std::array<float, 12>;
 
-// The error a routine left pending is written out first, as the command
-// entry does after each line.
-void put_line(const std::string& line) {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 std::string rounded(float value) {
     const double r = std::round(static_cast<double>(value) * 1000.0) / 1000.0;
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", r + 0.0);
     return text;
-}
-
-Ref element(std::string_view name) {
-    Ref reference{};
-    MDENCO(name, reference);
-    return reference;
 }
 
 std::string reals(std::string_view name, std::string_view label, int32_t attribute) {
