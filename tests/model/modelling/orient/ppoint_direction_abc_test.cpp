@@ -1,7 +1,8 @@
 // Orienting an elbow of the sample project ABC by one of its p-points: the
 // angle attribute is found to matter for the elbow's ends and not for a
 // tee's, and an orientation that no candidate angle reaches leaves angle and
-// orientation exactly as they were. Each check prints a line; the test
+// orientation exactly as they were; a revolution's angle stops at a full
+// turn. Each check prints a line; the test
 // compares them.
 #include <gtest/gtest.h>
 
@@ -55,13 +56,22 @@ int ppoint_direction_checks() {
     const std::array<float, 3> target{0.0F, 0.0F, 1.0F};
     put_line("no candidate " + std::to_string(LDRANG(1, direction, target)));
     put_line("pose kept " + std::to_string(pose() == before));
+    // A solid of revolution turns a full turn at most either way.
+    type_command_line("/PUMP");
+    type_command_line("NEW REVO /TURNED");
+    angle_value().degrees = -400.0F;
+    int32_t step = 1;
+    ANGLE(step);
+    float angle = 0.0F;
+    ppoint_reads::real(name_code("ANGL"), angle);
+    put_line("revolved by " + std::to_string(static_cast<int>(angle)));
     put_line("--- end");
     return 0;
 }
 
 class PpointDirectionOnAbc : public ProjectCommands {};
 
-TEST_F(PpointDirectionOnAbc, AFailedSearchLeavesAngleAndOrientation) {
+TEST_F(PpointDirectionOnAbc, AFailedSearchLeavesAngleAndOrientationAsTheyWere) {
     const Outcome outcome = check_on_design(ppoint_direction_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The sample's elbow lacks catalogue parameters its p-points warn about.
@@ -80,6 +90,9 @@ TEST_F(PpointDirectionOnAbc, AFailedSearchLeavesAngleAndOrientation) {
               "(61,49)   No angle of the element turns the p-point onto the direction\n"
               "no candidate 0\n"
               "pose kept 1\n"
+              "/PUMP\n"
+              "/TURNED\n"
+              "revolved by -360\n"
               "--- end\n")
         << outcome.err;
 }

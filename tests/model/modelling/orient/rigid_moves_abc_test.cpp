@@ -87,6 +87,10 @@ int rigid_move_checks() {
     put_line("/PUMP " + position("/PUMP") + " " + orientation("/PUMP"));
     put_line("/SADDLE1 " + position("/SADDLE1") + " " + orientation("/SADDLE1"));
     put_line("/CASING " + position("/CASING"));
+    // The same through the command a user types at the group.
+    type_command_line("/MOVED");
+    type_command_line("BY E 100");
+    put_line("/PUMP " + position("/PUMP") + " /SADDLE1 " + position("/SADDLE1"));
 
     put_line("--- turned");
     // A quarter turn about the world's Z through the world's origin: the
@@ -139,8 +143,9 @@ TEST_F(RigidMovesOnAbc, GroupsMoveEachMemberInItsOwnersFrame) {
               "/PUMP POS (5100 4000 0) ORI unset\n"
               "/SADDLE1 POS (-1000 -100 500) ORI unset\n"
               "/CASING POS (0 0 1500)\n"
+              "/PUMP POS (5200 4000 0) /SADDLE1 POS (-1000 -200 500)\n"
               "--- turned\n"
-              "/PUMP POS (-4000 5100 0) ORI (0 0 90)\n"
+              "/PUMP POS (-4000 5200 0) ORI (0 0 90)\n"
               // The head alone, its direction kept by a translation.
               "/P100/B1 HPOS (5100 2000 2200) HDIR (0 0 1) TPOS (6000 2000 3000)\n"
               "--- access control\n"
@@ -148,11 +153,11 @@ TEST_F(RigidMovesOnAbc, GroupsMoveEachMemberInItsOwnersFrame) {
               "/P100/B1 TPOS (6100 2000 3000) /P100/EL1 POS (5100 2000 3000)\n"
               "locked 1\n"
               "(2,18)    BRAN /P100/B1 is locked\n"
-              "NEW GROU /MOVED\n"
+              "BY E 100\n"
               "after a refusal 1\n"
               "/P100/B1 TPOS (6100 2000 3000)\n"
               "(61,5)    GPWL /MOVES has no position of its own and cannot be moved\n"
-              "NEW GROU /MOVED\n"
+              "BY E 100\n"
               "after a group list 1\n"
               "--- end\n")
         << outcome.err;
