@@ -1,7 +1,7 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// PININI, CONINI and HOFINI are implemented in pending.cpp, the origin in
-// position/given_values.cpp.
+// CONINI and HOFINI are implemented in pending.cpp, PININI in
+// pins/pin_table.cpp, the origin in position/given_values.cpp.
 
 namespace krv {
 

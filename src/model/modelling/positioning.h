@@ -1,14 +1,12 @@
 #pragma once
 // Positioning services that component choice calls on the current element:
-// the flip, the connection to the neighbour under the connect option, and
-// the pending connection.
-// Implemented in pending.cpp: until positioning is built, the flip only
-// exchanges the arrive and leave p-point numbers, and no connection is made.
+// the connection to the neighbour under the connect option, and the pending
+// connection (the flip is orient/orientation.h's STFLIP).
+// Implemented in pending.cpp: until connections are built, none is made.
 #include <cstdint>
 
 namespace krv {
 
-void STFLIP();
 // done: whether the element was connected.
 void CONECT(bool& done);
 void CONDOR(bool& done);

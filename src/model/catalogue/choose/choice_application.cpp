@@ -21,6 +21,7 @@
 #include "model/catalogue/component_choice.h"
 #include "model/catalogue/specification_search.h"
 #include "model/catalogue/specification_selection.h"
+#include "model/modelling/orient/orientation.h"
 #include "model/modelling/positioning.h"
 #include "module/current_element.h"
 #include "runtime/messages/message_routines.h"
@@ -254,7 +255,7 @@ void CHOSET(std::span<const int32_t, 2> component, float bore, bool use_defaults
         CHOATT(component, use_defaults);
         const bool forward = IDQFOR();
         if (!choice::same_bore(bore, own_end_bore(forward))) {
-            STFLIP();
+            STFLIP(element, type);
             turn_half_round(element, type);
         }
         connect(record.connect_mode);

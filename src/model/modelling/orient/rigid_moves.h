@@ -45,6 +45,11 @@ void ROTDEL(std::span<const int32_t, 2> element, std::span<const float, 12> tran
 // after the rotation of the transform.
 void ROTBAN(std::span<const int32_t, 2> element, int32_t type, std::span<const float, 12> transform);
 
+// The section angle (hundredths of a degree) of a section of the
+// orientation once turned by the transform's rotation: measured from the
+// section's natural up, snapped to 0 and 18000 within 2e-6 in the cosine.
+int32_t section_angle_after(std::span<const float, 9> orientation, std::span<const float, 12> transform);
+
 // The rotate-to-align command's action.
 void ROALG(int32_t& step);
 
