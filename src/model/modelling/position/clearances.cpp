@@ -72,14 +72,15 @@ void own_extent() {
     state.distance = along(normal, extreme, from) + own.clearance;
 }
 
-// 1 piping component, 2 hanger component, 3 and 4 the head-and-tail types
-// met from their far end, 0 for anything else.
+// 1 piping component, 2 hanger component, 3 a head-and-tail element met at
+// its tail going forwards, 4 at its head going backwards, 0 anything else.
 int32_t predecessor_class(int32_t type, int32_t end_flag) {
     if (IPCOMP(type) > 0) return 1;
     if (IHCOMP(type) > 0) return 2;
     if (!is_head_and_tail_type(type)) return 0;
     const bool forward = IDQFOR();
-    if ((end_flag == 2 && forward) || (end_flag == 1 && !forward)) return type == kBranchType ? 3 : 4;
+    if (end_flag == 2 && forward) return 3;
+    if (end_flag == 1 && !forward) return 4;
     return 0;
 }
 

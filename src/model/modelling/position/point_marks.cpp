@@ -9,6 +9,7 @@
 #include "language/values/pline_operands.h"
 #include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/given_values.h"
 #include "model/modelling/position/positioning_state.h"
 #include "model/modelling/position/position_reads.h"
@@ -46,7 +47,28 @@ void mark_ppoint() {
     mark.valid = true;
 }
 
-void mark_pin() { mrkcom().valid = false; }
+// A pin is marked in world co-ordinates: its element is the world.
+void mark_pin() {
+    MrkComRecord& mark = mrkcom();
+    const PinTable& pins = pin_table();
+    ElementRef world{};
+    int32_t status = 0;
+    if (pins.pin_number_valid && is_pin_number(pins.current_pin)) CGETEL(kWorldType, status, world);
+    if (!pins.pin_number_valid || !is_pin_number(pins.current_pin) || status != 0) {
+        mark.valid = false;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(pins.current_pin - kFirstPin);
+    mark.position = pins.position[index];
+    mark.direction = pins.direction[index];
+    mark.bore = 0.0F;
+    mark.connection_type = 0;
+    mark.outside_diameter = 0.0F;
+    mark.element = world;
+    mark.element_type = kWorldType;
+    mark.ppoint = pins.current_pin;
+    mark.valid = true;
+}
 
 void mark_pline_point() {
     MrkComRecord& mark = mrkcom();

@@ -6,6 +6,7 @@
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/moves.h"
 #include "model/modelling/position/posit_command.h"
 #include "model/modelling/position/position_reads.h"
@@ -56,7 +57,7 @@ void PPPOS1(bool& pin_flag, bool& own_flag) {
     }
 }
 
-void PPPOS2(bool /*pin_flag*/) {
+void PPPOS2(bool pin_flag) {
     PosComRecord& state = poscom();
     PosResRecord& result = posres();
     if (!state.given_position_set || !state.valid) {
@@ -74,9 +75,10 @@ void PPPOS2(bool /*pin_flag*/) {
     }
     const Vec3f& marked = posaux().reference_point;
     for (std::size_t i = 0; i < 3; ++i) result.ppoint_result[i] = state.given_position[i] - (marked[i] - origin[i]);
+    if (pin_flag) POSPIN(posaux().end_selector, state.given_position, state.frame_element);
 }
 
-void PPPOS5(bool /*pin_flag*/, bool own_flag) {
+void PPPOS5(bool pin_flag, bool own_flag) {
     PosComRecord& state = poscom();
     if (!state.valid) return;
     Vec3f offset{};
@@ -99,6 +101,7 @@ void PPPOS5(bool /*pin_flag*/, bool own_flag) {
     Vec3f target{};
     if (!target_on_plane(from, target)) return;
     for (std::size_t i = 0; i < 3; ++i) posres().ppoint_result[i] = target[i] - offset[i];
+    if (pin_flag) POSPIN(posaux().end_selector, target, state.frame_element);
 }
 
 void PPPOS(int32_t& step) {

@@ -8,6 +8,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/command_abort.h"
+#include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/moves.h"
 #include "model/modelling/position/posit_command.h"
 #include "model/modelling/position/position_names.h"
@@ -130,11 +131,17 @@ void RELMO(int32_t& step) {
             result.relative_result = aux.relative_vector;
             return;
         case 4:
-            if (state.valid) result.relative_result = aux.relative_vector;
+            if (!state.valid) return;
+            result.relative_result = aux.relative_vector;
+            if (own.pin) {
+                for (std::size_t i = 0; i < 3; ++i) target[i] = aux.relative_vector[i] + aux.reference_point[i];
+                POSPIN(aux.end_selector, target, state.frame_element);
+            }
             return;
         case 5:
             if (!state.valid || !target_on_plane(state.movement_origin, target)) return;
             result.relative_result = difference(target, head_and_tail ? state.movement_origin : aux.reference_point);
+            if (own.pin) POSPIN(aux.end_selector, target, state.frame_element);
             return;
         case 6:
             if (aux.given_direction_set) {
