@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,8 @@ int deferred_change_checks() {
     SETMAC(name_code("CREF"), beam, spec, type, name_code("JOIS"), true, ok);
     show(ok ? "recorded" : "not recorded");
     MPUTR(beam, spec, name_code("BANG"), 2.5F);
+    const std::array<float, 2> reals = {1.5F, -4.0F};
+    MPUTRA(spec, beam, name_code("DELP"), reals, 2);
     BWEND(token);
     const std::vector<int32_t> words = read_back(token, 80);
     std::size_t at = 0;
@@ -275,6 +278,23 @@ int deferred_change_checks() {
     at += 2;
     const int32_t element_length = words[at++];
     line += " '" + characters(words, at, element_length) + "'";
+    at += 2;
+    const int32_t spec_length = words[at++];
+    line += " '" + characters(words, at, spec_length) + "'";
+    line += " '" + characters(words, at, 5) + "'";
+    line += " " + std::to_string(std::bit_cast<float>(words[at++]));
+    line += " " + std::to_string(words[at++]);
+    show(line);
+    line = words[at] == spec[0] && words[at + 1] == -spec[1] ? "negated element" : "wrong element";
+    at += 2;
+    at += static_cast<std::size_t>(words[at]) + 1;
+    at += 2;
+    at += static_cast<std::size_t>(words[at]) + 1;
+    line += " '" + characters(words, at, 5) + "'";
+    const int32_t count = words[at++];
+    line += " " + std::to_string(count);
+    for (int32_t i = 0; i < count; ++i) line += " " + std::to_string(std::bit_cast<float>(words[at++]));
+    line += " " + std::to_string(words[at++]);
     show(line);
     return 0;
 }
@@ -289,7 +309,8 @@ TEST_F(LinksOnAbc, ChangesOfElementsThatCannotBeWrittenAreRecorded) {
               "The database of a connected element is not open for writing: the connection is recorded for later\n"
               "recorded\n"
               "element '/A1' value '/LBEAM1' 'CREF ' -998 'STAR '\n"
-              "negated element '/LBEAM1'\n");
+              "negated element '/LBEAM1' '/A1' 'BANG ' 2.500000 -999\n"
+              "negated element 'DELP ' 2 1.500000 -4.000000 -999\n");
 }
 
 }  // namespace

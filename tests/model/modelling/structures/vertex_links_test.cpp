@@ -64,11 +64,6 @@ int linking_checks() {
     UNLVER(element("/PA2"), false, status);
     show("UNLVER /PA2: " + std::to_string(status));
     show_vertices({"/PA2", "/PB2", "/PB3", "/PB4"});
-    show("- a deleted vertex leaves its partner's list");
-    install_structure_plugs();
-    go_to("/PB1");
-    ELDEL(kPanelVertex, status);
-    show_vertices({"/PA1"});
     show("- unlinking under a panel, and what cannot be unlinked");
     link("/PA3", "/PB3");
     link("/PA4", "/PB4");
@@ -76,6 +71,13 @@ int linking_checks() {
     show("UNLALL /PA: " + std::to_string(status));
     show_vertices({"/PA3", "/PA4", "/PB3", "/PB4"});
     UNLALL(element("/LBEAM1"), status);
+    show("- a deleted loop takes its vertices out of their partners' lists");
+    install_structure_plugs();
+    link("/PA3", "/PB3");
+    go_to("/PB-LOOP");
+    ELDEL(kPanelLoop, status);
+    show("deleted, status " + std::to_string(status));
+    show_vertices({"/PA1", "/PA3"});
     return 0;
 }
 
@@ -98,8 +100,6 @@ TEST_F(LinksOnAbc, LinkingKeepsOneLeaderPerGroup) {
               "/PB2 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
               "/PB3 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
               "/PB4 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
-              "- a deleted vertex leaves its partner's list\n"
-              "/PA1 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
               "- unlinking under a panel, and what cannot be unlinked\n"
               "MKLINK /PA3 /PB3: 0\nMKLINK /PA4 /PB4: 0\n"
               "UNLALL /PA: 0\n"
@@ -107,7 +107,13 @@ TEST_F(LinksOnAbc, LinkingKeepsOneLeaderPerGroup) {
               "/PA4 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
               "/PB3 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
               "/PB4 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
-              "Only the vertices of panels and linear joints are linked\n");
+              "Only the vertices of panels and linear joints are linked\n"
+              "- a deleted loop takes its vertices out of their partners' lists\n"
+              "MKLINK /PA3 /PB3: 0\n"
+              "deleted, status 0\n"
+              // /PB1 led /PA1.
+              "/PA1 MVER: null LNFA: - - - - - - - - - - - - - - -\n"
+              "/PA3 MVER: null LNFA: - - - - - - - - - - - - - - -\n");
 }
 
 // The stored and used entries of the current element's link list.
@@ -201,6 +207,16 @@ TEST_F(LinksOnAbc, EdgesAreNeighboursOfOneOwner) {
               "section joint of /PA1: null\n");
 }
 
+int32_t members_of(const char* name) {
+    go_to(name);
+    DAFTER();
+    int32_t state = 0;
+    int32_t count = 0;
+    DLOCN(state, count);
+    db_clear_error();
+    return count;
+}
+
 int journal_checks() {
     show("--- checks");
     const std::initializer_list<const char*> vertices = {"/PA1", "/PA3", "/PB1", "/PB2", "/PB3"};
@@ -214,7 +230,15 @@ int journal_checks() {
     show("UNLNK /PA3 /PB3: " + std::to_string(status));
     // A group that moves under another leader journals each of its links.
     link("/PB1", "/PA3");
+    go_to("/PA-LOOP");
+    DAFTER();
+    DCREAT(kDbDirectionForward, kPanelVertex);
+    Ref created{};
+    DGETF(name_code("REF"), created);
+    RECVER(kJournalAppend, created, element("/PA"), status);
+    show("members of the loop: " + std::to_string(members_of("/PA-LOOP")));
     LJREST();
+    show("members of the loop: " + std::to_string(members_of("/PA-LOOP")));
     show(state_of(vertices) == before ? "restored" : "not restored:\n" + state_of(vertices) + "before:\n" + before);
     // The undo's own journalling went with the lists: a second undo does nothing.
     LJREST();
@@ -230,6 +254,8 @@ TEST_F(LinksOnAbc, TheJournalUndoesLinksAndUnlinks) {
               "MKLINK /PA1 /PB1: 0\n"
               "UNLNK /PA3 /PB3: 0\n"
               "MKLINK /PB1 /PA3: 0\n"
+              "members of the loop: 5\n"
+              "members of the loop: 4\n"
               "restored\n"
               "unchanged\n"
               "The journal of links removed has no mode 7\n");
