@@ -9,9 +9,9 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 }  // namespace krv
 
 // ---- Deletion and change of type -------------------------------------------
-// Until the deletion checks and vetoes exist, deletion asks the kernel alone,
-// members first, after telling the module of each element (which clears the
-// structural references that point at it); no element changes its type in
+// Until the deletion checks exist, deletion tells the module (which clears
+// the structural references of the element and of everything below it) and
+// then asks the kernel alone, members first; no element changes its type in
 // place.
 #include <span>
 
@@ -34,13 +34,13 @@ bool delete_with_members() {
         if (!delete_with_members()) return false;
     }
     db_clear_error();
-    SCDEL(current_reference(), current_element_type());
     return db_delete_element() != 0;
 }
 
 }  // namespace
 
 void ELDEL(int32_t /*type*/, int32_t& status) {
+    SCDEL(current_reference(), current_element_type());
     status = delete_with_members() ? 0 : kNotAvailable;
     db_clear_error();
 }

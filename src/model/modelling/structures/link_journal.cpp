@@ -27,28 +27,28 @@ LinkJournalRecord& link_journal() {
     return record;
 }
 
-// The undo of each list, latest entry first.
+// The undo of each list, in the order recorded.
 void relink(const JournalList& list) {
-    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
+    for (const JournalEntry& entry : list) {
         int32_t status = 0;
-        MKLINK((*entry)[0], (*entry)[1], status);
+        MKLINK(entry[0], entry[1], status);
         if (status != kLinkDone) MSSAGE(73, 314, true);
     }
 }
 
 void unlink(const JournalList& list) {
-    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
+    for (const JournalEntry& entry : list) {
         int32_t status = 0;
-        UNLNK((*entry)[0], (*entry)[1], false, status);
+        UNLNK(entry[0], entry[1], false, status);
         if (status != kLinkDone) MSSAGE(73, 313, true);
     }
 }
 
 void delete_created(const JournalList& list) {
-    for (auto entry = list.rbegin(); entry != list.rend(); ++entry) {
+    for (const JournalEntry& entry : list) {
         const DB_StackGuard keep;
         int32_t status = 0;
-        if (go_to_reference((*entry)[0])) ELDEL(current_element_type(), status);
+        if (go_to_reference(entry[0])) ELDEL(current_element_type(), status);
         if (status != 0 || db_last_error() != 0) MSSAGE(73, 308, true);
         db_clear_error();
     }

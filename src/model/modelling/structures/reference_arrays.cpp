@@ -29,10 +29,11 @@ void REPREF(int32_t type, StructureRef element, int32_t attribute, StructureRef 
     const structures::Trace trace("structures/REPREF");
     status = 0;
     // The whole stored array is read, so that one longer than the entries
-    // edited here is refused rather than cut when written back.
+    // edited here is refused rather than cut when written back. An array the
+    // element holds no value of yet is empty.
     int32_t size = 0;
     ReferenceEntries entries;
-    if (!structures::value_count(attribute, size) || !structures::read_entries(attribute, size, entries, false)) {
+    if (!structures::value_count(attribute, size) || !structures::read_entries(attribute, size, entries, true)) {
         status = kReferenceArrayFailed;
         return;
     }

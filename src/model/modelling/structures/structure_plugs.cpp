@@ -5,6 +5,7 @@
 
 #include "database/changes/connection_table.h"
 #include "database/changes/dbscroutines/change_notifications.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/modelling/structures/back_references.h"
 #include "model/modelling/structures/structural_references.h"
@@ -54,9 +55,19 @@ void reference_array_put(std::span<const int32_t, 2> element, int32_t type, int3
     }
 }
 
-void element_deleted(std::span<const int32_t, 2> element, int32_t type) {
+// The references of the current element and of everything below it,
+// members first, as they go with it.
+void clear_hierarchy() {
+    for (int32_t number = 1; move_down(kDbDirectionFromStart, number); ++number) {
+        clear_hierarchy();
+        if (!return_up()) return;
+    }
+    UNHICH(current_reference(), current_element_type());
+}
+
+void element_deleted(std::span<const int32_t, 2> element, int32_t /*type*/) {
     const DB_StackGuard keep;
-    if (go_to_reference(element)) UNHICH(element, type);
+    if (go_to_reference(element)) clear_hierarchy();
 }
 
 }  // namespace
