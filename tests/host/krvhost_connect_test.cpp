@@ -86,6 +86,37 @@ TEST_F(ConnectOnTheSample, AComponentMeetsItsBranchHeadOnlyWhenTheEndsFit) {
     });
 }
 
+// An axis clause decides the turn about the source's axis instead of the
+// default.
+TEST_F(ConnectOnTheSample, AnAxisClauseKeepsTheElbowTurnedAsAsked) {
+    expect_answers({
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"CONNECT FORCE TO PREVIOUS ORIENTATE Y IS E", ""},
+        {"Q POS", "POS E 5000mm N 2000mm U 2352.4mm\n"},
+        {"Q ORI", "ORI Y is E and Z is S\n"},
+    });
+}
+
+// A construction pin as the source: the element moves so that the pin lands
+// on the target, and the pin goes there with it. A component cannot take a
+// pin as its source.
+TEST_F(ConnectOnTheSample, APinSourceMovesTheElementAndThePin) {
+    expect_answers({
+        {"PIN 3 AT E 5000 N 4000 U 100", ""},
+        {"PIN 3 DIRECTION D", ""},
+        {"/PUMP", "/PUMP\n"},
+        {"CONNECT PIN 3 TO P1 OF /N1", ""},
+        {"Q POS", "POS E 5000mm N 2000mm U 2100mm\n"},
+        {"Q PIN 3 POS", "Position E 5000mm N 2000mm U 2200mm\n"},
+        {"Q PIN 3 DIRECTION", "Direction D\n"},
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"CONNECT PIN 3 TO PREVIOUS",
+         "(61,35)   A construction pin cannot be connected to a component, branch or hanger\n"
+         " In line 13 of Command/Form Input\nCONNECT PIN 3 TO PREVIOUS\n"},
+        {"Q POS", "POS E 5000mm N 2000mm U 3000mm\n"},
+    });
+}
+
 // Bores are compared as given against the source p-point: 100.05 meets 100,
 // 100.2 does not; the elbow stays where it was on the refusal.
 TEST_F(ConnectOnTheSample, BoresWithinATenthOfAMillimetreAreEqual) {
