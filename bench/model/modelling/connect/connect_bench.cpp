@@ -5,6 +5,9 @@
 // poses computed by hand (the two p-points, the default second axis, the
 // rotation and the shift) and put on the elbows of a second branch. Goal: the
 // command within 5 times the hand path; the ratio is the two times per item.
+// The connection routines alone show what the command path adds. Most of
+// their time goes to the kernel's step to the previous member, which loads
+// the owner's members list to find the elbow in it.
 // Each pass starts from the elbows as made, so that no put is skipped.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "bench/module/sample_session.h"
+#include "database/access/family_registration.h"
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
@@ -24,6 +28,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "model/modelling/connect/connection_commands.h"
 #include "model/modelling/modelling_start.h"
 #include "module/current_element.h"
 #include "system/text/name_codes.h"
@@ -69,7 +74,10 @@ Plant& plant() {
         Plant p;
         static krv::bench::SampleSession session("krv-connect-bench-", kPassword, false);
         if (!session.ready) return p;
-        // The connection-compatibility table, as the module start builds it.
+        // The catalogue's pseudo attributes and the connection-compatibility
+        // table, as the module start sets them up.
+        krv::KRVPPG();
+        krv::CATPPG();
         krv::CONINI();
         p.ready = make_branch("/CONNECTED", p.connected) && make_branch("/BYHAND", p.by_hand);
         return p;
@@ -91,11 +99,11 @@ bool reset(const Branch& b) {
 
 using Mat = std::array<float, 9>;  // by columns
 
-Vec apply(const Mat& m, const Vec& v) {
+Vec turn(const Mat& m, const Vec& v) {
     return {m[0] * v[0] + m[3] * v[1] + m[6] * v[2], m[1] * v[0] + m[4] * v[1] + m[7] * v[2],
             m[2] * v[0] + m[5] * v[1] + m[8] * v[2]};
 }
-Vec apply_transposed(const Mat& m, const Vec& v) {
+Vec turn_back(const Mat& m, const Vec& v) {
     return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
             m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
 }
@@ -116,7 +124,7 @@ Mat frame(const Vec& a, const Vec& c) {
 Mat multiply(const Mat& a, const Mat& b) {
     Mat c{};
     for (int col = 0; col < 3; ++col) {
-        const Vec v = apply(a, {b[3 * col], b[3 * col + 1], b[3 * col + 2]});
+        const Vec v = turn(a, {b[3 * col], b[3 * col + 1], b[3 * col + 2]});
         for (int row = 0; row < 3; ++row) c[3 * col + row] = v[row];
     }
     return c;
@@ -140,8 +148,8 @@ bool place_by_hand(const ElementWords& elbow, const Vec& target, const Vec& targ
     bool found = false;
     krv::PARRIV(a_position, a, bore, connection, number, found);
     if (!found) return false;
-    const Vec b = apply_transposed(r, {-target_direction[0], -target_direction[1], -target_direction[2]});
-    const Vec w = apply(r, b);
+    const Vec b = turn_back(r, {-target_direction[0], -target_direction[1], -target_direction[2]});
+    const Vec w = turn(r, b);
     Vec c{};
     Vec d{};
     bool chosen = false;
@@ -153,7 +161,7 @@ bool place_by_hand(const ElementWords& elbow, const Vec& target, const Vec& targ
             c[static_cast<std::size_t>(k)] = 1.0F;
             Vec e{};
             e[static_cast<std::size_t>(k)] = 1.0F;
-            d = apply_transposed(r, e);
+            d = turn_back(r, e);
             chosen = true;
             break;
         }
@@ -163,7 +171,7 @@ bool place_by_hand(const ElementWords& elbow, const Vec& target, const Vec& targ
     bool ok = false;
     krv::ORIPUT(kOrientation, turned, elbow, kElbowType, ok);
     if (!ok) return false;
-    const Vec placed = apply(turned, a_position);
+    const Vec placed = turn(turned, a_position);
     const Vec position{target[0] - placed[0], target[1] - placed[1], target[2] - placed[2]};
     krv::BPUTRA(kPosition, position, 3, elbow, kElbowType, ok);
     return ok;
@@ -183,9 +191,9 @@ bool leave_point(const ElementWords& element, Vec& position, Vec& direction) {
     std::array<float, 12> local{};
     krv::GETRAM(local);
     const Mat r{local[0], local[1], local[2], local[3], local[4], local[5], local[6], local[7], local[8]};
-    const Vec turned = apply(r, p);
+    const Vec turned = turn(r, p);
     position = {turned[0] + local[9], turned[1] + local[10], turned[2] + local[11]};
-    direction = apply(r, d);
+    direction = turn(r, d);
     return true;
 }
 
@@ -208,9 +216,29 @@ void ConnectCommand(benchmark::State& state) {
         state.ResumeTiming();
         for (const ElementWords& elbow : p.connected.elbows) {
             krv::NEWCE2(elbow, kElbowType);
+            krv::DGOTO(elbow);
             if (krv::ZEKDO1(command, static_cast<int32_t>(command.size())) != 0) {
                 return state.SkipWithError("the command failed");
             }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kElbows);
+}
+
+// The connection routines alone, without the command path.
+void ConnectRoutines(benchmark::State& state) {
+    Plant& p = plant();
+    if (!p.ready) return state.SkipWithError("the elbows could not be made");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!reset(p.connected)) return state.SkipWithError("the elbows could not be put back");
+        state.ResumeTiming();
+        for (const ElementWords& elbow : p.connected.elbows) {
+            krv::DGOTO(elbow);
+            bool failed = false;
+            krv::CONECT(failed);
+            if (!failed) krv::CONDOR(failed);
+            if (failed) return state.SkipWithError("the connection failed");
         }
     }
     state.SetItemsProcessed(state.iterations() * kElbows);
@@ -243,6 +271,7 @@ void PosesByHand(benchmark::State& state) {
 }
 
 BENCHMARK(ConnectCommand)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConnectRoutines)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PosesByHand)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
