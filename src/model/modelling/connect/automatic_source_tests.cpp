@@ -63,7 +63,7 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
         int32_t point = IDQFOR() ? 1 : 2;
         int32_t side = 0;
         if (!LADJEL(ce, target, point, side)) return refuse(kNotNeighbour);
-        if (!connect_reads::reach(target) || !connect_reads::ppoint(point, data)) return refuse(kPointUnreadable);
+        if (!connect_reads::facing_point(target, point, data)) return false;
         connect_reads::reach(ce);
         if (!LCMPFL(data.connection, data.bore, side, source_position, source_direction, flip)) return false;
         target_point = point;
@@ -74,15 +74,12 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
         int32_t point = 0;
         bool reference = false;
         if (!LBCONN(ce, end, target, target_type, -1, point, reference)) return false;
-        if (!connect_reads::reach(target) || !connect_reads::ppoint(point, data)) return refuse(kPointUnreadable);
+        if (!connect_reads::facing_point(target, point, data)) return false;
         target_point = reference ? point : -point;
     } else {
         return refuse(kCannotConnect);
     }
-    position = data.position;
-    direction = data.direction;
-    bore = data.bore;
-    connection = data.connection;
+    connect_reads::hand_out(data, position, direction, bore, connection);
     return true;
 }
 
@@ -102,10 +99,7 @@ bool LCNADJ(ConnectRef& target, int32_t& target_type, ConnectPoint& position, Co
         if (left || !connect_reads::positioned()) return refuse(kNotPositioned);
         if (!connect_reads::arrive_or_leave(!forward, data)) return refuse(kPointUnreadable);
     }
-    position = data.position;
-    direction = data.direction;
-    bore = data.bore;
-    connection = data.connection;
+    connect_reads::hand_out(data, position, direction, bore, connection);
     point = data.number;
     return true;
 }

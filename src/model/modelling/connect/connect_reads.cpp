@@ -11,6 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "model/modelling/connect/connection_messages.h"
 #include "runtime/messages/message_routines.h"
 
 namespace krv::connect_reads {
@@ -104,6 +105,18 @@ bool ppoint(int32_t number, PointData& point) {
     db_clear_error();
     point.number = number;
     return status == 0;
+}
+
+bool facing_point(const ConnectRef& target, int32_t number, PointData& point) {
+    return (reach(target) && ppoint(number, point)) || refuse(connect_messages::kPointUnreadable);
+}
+
+void hand_out(const PointData& point, ConnectPoint& position, ConnectPoint& direction, float& bore,
+              int32_t& connection) {
+    position = point.position;
+    direction = point.direction;
+    bore = point.bore;
+    connection = point.connection;
 }
 
 }  // namespace krv::connect_reads

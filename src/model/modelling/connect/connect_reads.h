@@ -47,5 +47,11 @@ bool head_or_tail(bool head, PointData& point);
 // P-point number of the current element (CPOINT); false when it cannot be
 // read.
 bool ppoint(int32_t number, PointData& point);
+// The target's facing p-point, in the target's frame; (7, 40) when it cannot
+// be read.
+bool facing_point(const ConnectRef& target, int32_t number, PointData& point);
+// The p-point's position, direction, bore and connection type handed out.
+void hand_out(const PointData& point, ConnectPoint& position, ConnectPoint& direction, float& bore,
+              int32_t& connection);
 
 }  // namespace krv::connect_reads

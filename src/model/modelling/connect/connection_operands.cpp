@@ -69,6 +69,13 @@ ConnectRef frame_of(const ConnectRef& target, int32_t type, int32_t& frame_type)
     return current_reference();
 }
 
+// An identified target other than the current element and not null.
+bool identified_target(const CurrentElement& ce, const ConnectRef& element) {
+    if (element == ce.element) return refuse(kTargetIsElement);
+    if (is_null_reference(element)) return refuse(kGeneralModule, kNullReference);
+    return true;
+}
+
 }  // namespace
 
 void CONCAL(const ConnectRef& element, int32_t type, const ConnectRef& target, int32_t target_type,
@@ -160,14 +167,7 @@ void CONPID(const ConnectRef& element, int32_t type, bool& failed) {
     const Trace trace("connect/CONPID");
     failed = true;
     const CurrentElement ce;
-    if (element == ce.element) {
-        refuse(kTargetIsElement);
-        return;
-    }
-    if (is_null_reference(element)) {
-        refuse(kGeneralModule, kNullReference);
-        return;
-    }
+    if (!identified_target(ce, element)) return;
     ConnectionRecord& record = connection_record();
     const SourceOperands& source = source_operands();
     ConnectPoint position{};
@@ -228,14 +228,7 @@ void CONTOE(const ConnectRef& element, int32_t type, bool& failed) {
     const Trace trace("connect/CONTOE");
     failed = true;
     const CurrentElement ce;
-    if (element == ce.element) {
-        refuse(kTargetIsElement);
-        return;
-    }
-    if (is_null_reference(element)) {
-        refuse(kGeneralModule, kNullReference);
-        return;
-    }
+    if (!identified_target(ce, element)) return;
     ConnectionRecord& record = connection_record();
     ConnectPoint position{};
     ConnectPoint direction{};

@@ -23,10 +23,6 @@ using Trace = RoutineTrace<kActionsFlag>;
 
 
 
-// The facing p-point of the target, read in its own frame.
-bool read_target_point(const ConnectRef& target, int32_t number, connect_reads::PointData& point) {
-    return (connect_reads::reach(target) && connect_reads::ppoint(number, point)) || refuse(kPointUnreadable);
-}
 
 }  // namespace
 
@@ -67,22 +63,19 @@ bool LCNPP2(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
     if (is_component(ce_type)) {
         int32_t facing = 0;
         if (!connect_reads::reach(ce) || !LVALAJ(source_point, target, target_type, facing)) return false;
-        if (!read_target_point(target, facing, data)) return false;
+        if (!connect_reads::facing_point(target, facing, data)) return false;
         if (!LCOMPT(source_connection, source_bore, data.connection, data.bore)) return false;
         point = facing;
     } else if (is_head_and_tail(ce_type)) {
         int32_t facing = 0;
         bool reference = false;
         if (!LBCONN(ce, connection_record().end_index, target, target_type, -1, facing, reference)) return false;
-        if (!read_target_point(target, facing, data)) return false;
+        if (!connect_reads::facing_point(target, facing, data)) return false;
         point = reference ? facing : -facing;
     } else {
         return refuse(kCannotConnect);
     }
-    position = data.position;
-    direction = data.direction;
-    bore = data.bore;
-    connection = data.connection;
+    connect_reads::hand_out(data, position, direction, bore, connection);
     return true;
 }
 
@@ -110,10 +103,7 @@ bool LADJPP(int32_t source_point, ConnectRef& target, int32_t& target_type, Conn
         if (!connect_reads::arrive_or_leave(!towards_arrive, data)) return refuse(kPointUnreadable);
         if (!connect_reads::positioned()) return refuse(kNotPositioned);
     }
-    position = data.position;
-    direction = data.direction;
-    bore = data.bore;
-    connection = data.connection;
+    connect_reads::hand_out(data, position, direction, bore, connection);
     point = data.number;
     return true;
 }
