@@ -58,6 +58,11 @@ void MKLINK(VertexRef a, VertexRef b, int32_t& status) {
     const structures::Trace trace("structures/MKLINK");
     const DB_StackGuard keep;
     status = kLinkDone;
+    // A vertex is never its own partner.
+    if (same_reference(a, b)) {
+        status = kLinkSameOwner;
+        return;
+    }
     const ElementRef a_leader = structures::leader_of(a);
     const ElementRef leader = !is_null_reference(a_leader) && !same_reference(a_leader, b)
                                   ? a_leader

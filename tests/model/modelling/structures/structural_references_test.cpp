@@ -303,10 +303,10 @@ TEST_F(LinksOnAbc, ChangesOfElementsThatCannotBeWrittenAreRecorded) {
     EXPECT_EQ(run_checks(deferred_change_checks),
               "--- checks\n"
               "- without the work file\n"
-              "The database of a connected element is not open for writing: the connection is recorded for later\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
               "not recorded\n"
               "- with the work file\n"
-              "The database of a connected element is not open for writing: the connection is recorded for later\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
               "recorded\n"
               "element '/A1' value '/LBEAM1' 'CREF ' -998 'STAR '\n"
               "negated element '/LBEAM1' '/A1' 'BANG ' 2.500000 -999\n"

@@ -54,10 +54,11 @@ int linking_checks() {
     link("/PB2", "/PB4");
     link("/PA2", "/PB2");
     show_vertices({"/PA2", "/PB2", "/PB3", "/PB4"});
-    show("- a group holding a vertex of the panel is refused");
+    show("- a group holding a vertex of the panel is refused, as is a vertex itself");
     link("/PB1", "/PA1");
     const std::string before = state_of({"/PA1", "/PA3", "/PB1"});
     link("/PA3", "/PB1");
+    link("/PB1", "/PB1");
     show(state_of({"/PA1", "/PA3", "/PB1"}) == before ? "unchanged" : "changed");
     show("- unlinking the leader frees every follower");
     int32_t status = -1;
@@ -90,9 +91,10 @@ TEST_F(LinksOnAbc, LinkingKeepsOneLeaderPerGroup) {
               "/PB2 MVER: /PA2 LNFA: /PA2 - - - - - - - - - - - - - -\n"
               "/PB3 MVER: /PA2 LNFA: /PA2 - - - - - - - - - - - - - -\n"
               "/PB4 MVER: /PA2 LNFA: /PA2 - - - - - - - - - - - - - -\n"
-              "- a group holding a vertex of the panel is refused\n"
+              "- a group holding a vertex of the panel is refused, as is a vertex itself\n"
               "MKLINK /PB1 /PA1: 0\n"
               "MKLINK /PA3 /PB1: 14\n"
+              "MKLINK /PB1 /PB1: 6\n"
               "unchanged\n"
               "- unlinking the leader frees every follower\n"
               "UNLVER /PA2: 0\n"
