@@ -64,6 +64,16 @@ private:
     bool was_on_;
 };
 
+// The element holds the logical attribute (not every head-and-tail type
+// keeps its ends' connected flags).
+bool holds_logical(int32_t attribute) {
+    int32_t value = 0;
+    DGETL(attribute, value);
+    if (db_last_error() == 0) return true;
+    db_clear_error();
+    return false;
+}
+
 bool has_position() {
     std::array<float, 3> position{};
     return ppoint_reads::three_reals(kPosition, position);
@@ -109,14 +119,12 @@ void move_unpositioned_component(std::span<const int32_t, 2> element, int32_t ty
     if (!may) return;
     const AccessControlOff off;
     STROT(element, type, transform, translate_only, false);
-    walk_members([&]() {
-        const ElementRef member = current_reference();
-        const int32_t member_type = current_element_type();
+    walk_members([&](const ListedMember& member) {
         if (has_position()) {
-            if (member_type != kFixingType) move_positioned(member, member_type, transform, translate_only);
+            if (member.type != kFixingType) move_positioned(member.element, member.type, transform, translate_only);
             return false;
         }
-        STROT(member, member_type, transform, translate_only, true);
+        STROT(member.element, member.type, transform, translate_only, true);
         return true;
     });
     if (type != kSectionType) return;
@@ -136,27 +144,21 @@ void move_list_owner(std::span<const int32_t, 2> /*element*/, std::span<const fl
                      bool translate_only) {
     if (!(translate_only ? all_may_change({kPosition}) : all_may_change({kPosition, kOrientation}))) return;
     const ppoint_reads::StackKeeper kept;
-    bool refused = false;
-    std::vector<std::pair<ElementRef, int32_t>> members;
-    ppoint_reads::find_member([&]() {
-        const int32_t member_type = current_element_type();
-        if (member_type == kTextType) return false;
+    std::vector<ListedMember> members;
+    for (const ListedMember& member : members_of()) {
+        if (member.type == kTextType) continue;
+        if (!go_to_reference(member.element)) continue;
         const bool may = translate_only
                              ? element_may_change({kHeadPosition, kTailPosition})
                              : element_may_change({kHeadPosition, kTailPosition, kHeadDirection, kTailDirection});
-        if (!may) {
-            refused = true;
-            return true;
-        }
-        members.emplace_back(current_reference(), member_type);
-        return false;
-    });
-    if (refused) return;
+        if (!may) return;
+        members.push_back(member);
+    }
     const AccessControlOff off;
-    for (const auto& [member, member_type] : members) {
-        const ppoint_reads::StackKeeper at_member;
-        if (!go_to_reference(member)) continue;
-        ROTBRA(member, member_type, kMoveBothEnds, transform, translate_only);
+    for (const ListedMember& member : members) {
+        if (go_to_reference(member.element)) {
+            ROTBRA(member.element, member.type, kMoveBothEnds, transform, translate_only);
+        }
     }
 }
 
@@ -164,10 +166,11 @@ void move_loop(std::span<const float, 12> transform, bool translate_only) {
     if (!(translate_only ? all_may_change({kPosition}) : all_may_change({kPosition, kOrientation}))) return;
     const AccessControlOff off;
     const ppoint_reads::StackKeeper kept;
-    ppoint_reads::find_member([&]() {
-        if (current_element_type() == kVertexType) ROTPOS(kPosition, current_reference(), kVertexType, transform);
-        return false;
-    });
+    for (const ListedMember& member : members_of()) {
+        if (member.type == kVertexType && go_to_reference(member.element)) {
+            ROTPOS(kPosition, member.element, kVertexType, transform);
+        }
+    }
 }
 
 void move_head_and_tail(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
@@ -251,12 +254,10 @@ void ROTGRO(std::span<const int32_t, 2> group, int32_t /*type*/, std::span<const
     OwnerFrames frames;
     // A group reached again through free members is not walked twice.
     std::set<ElementRef> entered{ElementRef{group[0], group[1]}};
-    walk_members([&]() {
-        const ElementRef member = current_reference();
-        const int32_t member_type = current_element_type();
-        if (member_type == kGroupType) return entered.insert(member).second;
+    walk_members([&](const ListedMember& member) {
+        if (member.type == kGroupType) return entered.insert(member.element).second;
         const Transform local = frames.in_owner_frame(transform);
-        ROTEL(member, member_type, kMoveBothEnds, local, translate_only);
+        ROTEL(member.element, member.type, kMoveBothEnds, local, translate_only);
         return false;
     });
 }
@@ -277,25 +278,23 @@ void ROTBRA(std::span<const int32_t, 2> element, int32_t type, int32_t end_selec
     if (end_selector != kMoveTailEnd) {
         ROTPOS(kHeadPosition, element, type, transform);
         if (!translate_only) ROTDIR(kHeadDirection, element, type, transform);
-        BPUTL(kHeadConnected, -1, element, type, ok);
+        if (holds_logical(kHeadConnected)) BPUTL(kHeadConnected, -1, element, type, ok);
     }
     if (end_selector != kMoveHeadEnd) {
         ROTPOS(kTailPosition, element, type, transform);
         if (!translate_only) ROTDIR(kTailDirection, element, type, transform);
-        BPUTL(kTailConnected, -1, element, type, ok);
+        if (holds_logical(kTailConnected)) BPUTL(kTailConnected, -1, element, type, ok);
     }
     if (end_selector == kMoveHeadEnd || end_selector == kMoveTailEnd) return;
     const ppoint_reads::StackKeeper kept;
-    ppoint_reads::find_member([&]() {
-        const ElementRef member = current_reference();
-        const int32_t member_type = current_element_type();
-        ROTPOS(kPosition, member, member_type, transform);
+    for (const ListedMember& member : members_of()) {
+        if (!go_to_reference(member.element)) continue;
+        ROTPOS(kPosition, member.element, member.type, transform);
         if (!translate_only) {
-            turn_orientation(kOrientation, member, member_type, transform);
-            if (member_type == kAttachmentType) turn_orientation(kLocalAxes, member, member_type, transform);
+            turn_orientation(kOrientation, member.element, member.type, transform);
+            if (member.type == kAttachmentType) turn_orientation(kLocalAxes, member.element, member.type, transform);
         }
-        return false;
-    });
+    }
 }
 
 }  // namespace krv

@@ -122,7 +122,7 @@ void QPIN(int32_t& step) {
             QADAS1('\n');
             return;
         default:
-            QADCHS("Pin ");
+            QADCHL("Pin ", 4);
             QADI1(pin);
             QADNL();
             return;

@@ -1,6 +1,6 @@
 // Construction pins on the sample project ABC opened as the host opens it:
 // the segments a pin shown twice leaves in graphics mode, a marked p-point
-// copied into a pin, the module's pin plugs, and numbers outside 1 to 10
+// copied into a pin, the pin queries, and numbers outside 1 to 10
 // addressing nothing. Each check prints a line; the test compares them.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "database/changes/dbscroutines/module_queries.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "language/macro/macro_errors.h"
+#include "model/modelling/modelling_start.h"
 #include "graphics/segment_graphics.h"
 #include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/positioning_state.h"
@@ -24,7 +25,11 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
+// The error a routine left pending is written out first, as the command
+// entry does after each line.
 void put_line(const std::string& line) {
+    zek_report_pending_error();
+    std::fflush(stdout);
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
@@ -60,6 +65,7 @@ std::string log_since(std::size_t mark) {
 int pin_checks() {
     put_line("--- checks");
     put_line("--- segments");
+    PININI();
     const int32_t mode = SETMOD(QRYMOD() | 1);
     PinTable& table = pin_table();
     table.position[2] = {1.0F, 2.0F, 3.0F};
@@ -103,11 +109,11 @@ int pin_checks() {
     GMCOPY(7, name_code("COPY"));
     put_line("nothing marked: valid " + std::to_string(table.pin_number_valid) + " " + listed(table.position[6]));
 
-    put_line("--- plugs");
+    put_line("--- queries");
     std::array<float, 3> value{-1.0F, -1.0F, -1.0F};
-    SCPINP(5, value);
+    VDEPTP(5, value);
     put_line("position of pin 5 " + listed(value));
-    SCPIND(6, value);
+    VDEPTD(6, value);
     put_line("direction of pin 6 " + listed(value));
     value = {-1.0F, -1.0F, -1.0F};
     VDEPTP(11, value);
@@ -119,10 +125,35 @@ int pin_checks() {
 
 class PinsOnAbc : public ProjectCommands {};
 
-TEST_F(PinsOnAbc, ShownCopiedAndAskedForThroughThePlugs) {
+TEST_F(PinsOnAbc, ShownCopiedAndAskedFor) {
     const Outcome outcome = check_on_design(pin_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "?") << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "--- segments\n"
+              "first show\n"
+              "GLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              // Shown again: its segment replaced, not a second one added.
+              "second show\n"
+              "GLDELE 7\nGLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              "off twice\n"
+              "GLDELE 7\n"
+              "on 0\n"
+              "outside 1 to 10: 0 calls\n"
+              "moved pin 4 (5000 4000 100) on 1 defines 1\n"
+              "--- copies\n"
+              "copy (5000 4000 100) (1 0 0)\n"
+              "connect (5000 4000 100) (-1 0 0)\n"
+              "(61,53)   The marked point cannot be put into world co-ordinates\n"
+              "nothing marked: valid 0 (0 0 0)\n"
+              "--- queries\n"
+              "position of pin 5 (5000 4000 100)\n"
+              "direction of pin 6 (-1 0 0)\n"
+              "(61,50)   Pin 11 is not a pin: pins are numbered 1 to 10\n"
+              "(61,50)   Pin 0 is not a pin: pins are numbered 1 to 10\n"
+              "pins 11 and 0 (-1 -1 -1)\n"
+              "--- end\n")
+        << outcome.err;
 }
 
 }  // namespace
