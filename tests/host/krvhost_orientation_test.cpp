@@ -43,6 +43,13 @@ TEST_F(OrientedOnTheSample, AxisClausesStoreTheOrientationTheyDescribe) {
         {"ORIENTATE X IS X", ""},
         {"Q ORI", "ORI Y is N and Z is U\n"},
         {"Q POS", "POS E 5000mm N 4000mm U 0mm\n"},
+        // A turned pump in a turned zone: targets are the owner's directions.
+        {"/PUMPA", "/PUMPA\n"},
+        {"Q ORI", "ORI Y is W and Z is U\n"},
+        {"ORIENTATE X IS E", ""},
+        {"Q ORI", "ORI Y is N and Z is U\n"},
+        {"ORIENTATE Z IS N AND X IS U", ""},
+        {"Q ORI", "ORI Y is E and Z is N\n"},
     });
 }
 
