@@ -155,8 +155,8 @@ TEST_F(ConnectOnTheSample, ATeeGivesABranchHeadItsThirdPpoint) {
 TEST_F(ConnectOnTheSample, BadOperandsAreRefusedAndChangeNothing) {
     expect_answers({
         {"/P100/EL1", "/P100/EL1\n"},
-        {"CONNECT TO /P100/EL1", "(7,7)     The element cannot be connected to itself\n In line 6 of Command/Form Input\n"
-                                 "CONNECT TO /P100/EL1\n"},
+        {"CONNECT TO /P100/EL1",
+         "(7,7)     The element cannot be connected to itself\n In line 6 of Command/Form Input\nCONNECT TO /P100/EL1\n"},
         {"CONNECT TO NULREF", "(2,102)   A null reference cannot be used here\n In line 7 of Command/Form Input\n"
                               "CONNECT TO NULREF\n"},
         {"CONNECT P1 OF /N1 TO PREVIOUS",

@@ -17,7 +17,6 @@ namespace {
 
 using namespace connect_names;
 using namespace connect_messages;
-using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 }  // namespace
@@ -27,29 +26,29 @@ bool LCNTOP(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
             int32_t& target_point, bool& flip) {
     const Trace trace("connect/LCNTOP");
     const DB_StackGuard keep;
-    if (target_type == kAttachment && ce_type != kHanger) return refuse(kAttachmentNotAllowed);
+    if (target_type == kAttachment && ce_type != kHanger) return connect_reads::refuse(kAttachmentNotAllowed);
     if (is_component(ce_type)) {
         int32_t point = target_point;
         int32_t side = 0;
         if (!LADJEL(ce, target, point, side)) return false;
-        if (point != target_point) return refuse(kNotFacingPoint);
+        if (point != target_point) return connect_reads::refuse(kNotFacingPoint);
         connect_reads::reach(ce);
         return LCMPFL(target_connection, target_bore, side, source_position, source_direction, flip);
     }
     if (is_head_and_tail(ce_type)) {
         // The end the ce's list position stands at, before anything moves it.
         end = IBPPT();
-        if (end == 0) return refuse(kNotAtListEnd);
+        if (end == 0) return connect_reads::refuse(kNotAtListEnd);
         int32_t point = 0;
         bool reference = false;
         if (!LBCONN(ce, end, target, target_type, target_point, point, reference)) return false;
-        if (point != target_point) return refuse(kNotFacingPoint);
+        if (point != target_point) return connect_reads::refuse(kNotFacingPoint);
         // The caller passes the mark's own number, which a member target
         // negates: the end takes its position and no reference.
         if (!reference) target_point = -target_point;
         return true;
     }
-    return refuse(kCannotConnect);
+    return connect_reads::refuse(kCannotConnect);
 }
 
 bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position, ConnectPoint& source_direction,
@@ -57,12 +56,14 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
             ConnectPoint& direction, float& bore, int32_t& connection, int32_t& target_point, bool& flip) {
     const Trace trace("connect/LCNTOE");
     const DB_StackGuard keep;
-    if (target_type == kAttachment && ce_type == kBranch && !connect_reads::below(target, ce)) return refuse(kAttachmentNotAllowed);
+    if (target_type == kAttachment && ce_type == kBranch && !connect_reads::below(target, ce)) {
+        return connect_reads::refuse(kAttachmentNotAllowed);
+    }
     connect_reads::PointData data;
     if (is_component(ce_type)) {
         int32_t point = IDQFOR() ? 1 : 2;
         int32_t side = 0;
-        if (!LADJEL(ce, target, point, side)) return refuse(kNotNeighbour);
+        if (!LADJEL(ce, target, point, side)) return connect_reads::refuse(kNotNeighbour);
         if (!connect_reads::facing_point(target, point, data)) return false;
         connect_reads::reach(ce);
         if (!LCMPFL(data.connection, data.bore, side, source_position, source_direction, flip)) return false;
@@ -70,14 +71,14 @@ bool LCNTOE(const ConnectRef& ce, int32_t ce_type, ConnectPoint& source_position
     } else if (is_head_and_tail(ce_type)) {
         // The end the ce's list position stands at, before anything moves it.
         end = IBPPT();
-        if (end == 0) return refuse(kEndNotConnectable);
+        if (end == 0) return connect_reads::refuse(kEndNotConnectable);
         int32_t point = 0;
         bool reference = false;
         if (!LBCONN(ce, end, target, target_type, -1, point, reference)) return false;
         if (!connect_reads::facing_point(target, point, data)) return false;
         target_point = reference ? point : -point;
     } else {
-        return refuse(kCannotConnect);
+        return connect_reads::refuse(kCannotConnect);
     }
     connect_reads::hand_out(data, position, direction, bore, connection);
     return true;
@@ -93,11 +94,13 @@ bool LCNADJ(ConnectRef& target, int32_t& target_type, ConnectPoint& position, Co
     target_type = connect_reads::type_of_current();
     connect_reads::PointData data;
     if (left && is_head_and_tail(target_type)) {
-        if (!connect_reads::head_or_tail(forward, data)) return refuse(kPointUnreadable);
-        if (!connect_reads::logical(end_attributes(forward ? 1 : 2).connected)) return refuse(kEndNotConnectable);
+        if (!connect_reads::head_or_tail(forward, data)) return connect_reads::refuse(kPointUnreadable);
+        if (!connect_reads::logical(end_attributes(forward ? 1 : 2).connected)) {
+            return connect_reads::refuse(kEndNotConnectable);
+        }
     } else {
-        if (left || !connect_reads::positioned()) return refuse(kNotPositioned);
-        if (!connect_reads::arrive_or_leave(!forward, data)) return refuse(kPointUnreadable);
+        if (left || !connect_reads::positioned()) return connect_reads::refuse(kNotPositioned);
+        if (!connect_reads::arrive_or_leave(!forward, data)) return connect_reads::refuse(kPointUnreadable);
     }
     connect_reads::hand_out(data, position, direction, bore, connection);
     point = data.number;
@@ -107,7 +110,7 @@ bool LCNADJ(ConnectRef& target, int32_t& target_type, ConnectPoint& position, Co
 bool LCNECT(int32_t ce_type, ConnectPoint& source_position, ConnectPoint& source_direction, ConnectRef& target,
             int32_t& target_type, ConnectPoint& position, ConnectPoint& direction, int32_t& point, bool& flip) {
     const Trace trace("connect/LCNECT");
-    if (!is_component(ce_type)) return refuse(kCannotConnect);
+    if (!is_component(ce_type)) return connect_reads::refuse(kCannotConnect);
     float bore = 0.0F;
     int32_t connection = 0;
     if (!LCNADJ(target, target_type, position, direction, bore, connection, point)) return false;

@@ -15,7 +15,6 @@ namespace krv {
 namespace {
 
 using namespace connect_messages;
-using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 constexpr float kBoreTolerance = 0.1F;
@@ -33,8 +32,8 @@ float nominal(float bore) {
 bool LCOMPT(int32_t connection1, float bore1, int32_t connection2, float bore2) {
     const Trace trace("connect/LCOMPT");
     if (connection_record().force) return true;
-    if (!fits(connection1, connection2)) return refuse(kTypesDoNotFit);
-    if (!REQTOL(bore1, bore2, kBoreTolerance)) return refuse(kBoresDiffer);
+    if (!fits(connection1, connection2)) return connect_reads::refuse(kTypesDoNotFit);
+    if (!REQTOL(bore1, bore2, kBoreTolerance)) return connect_reads::refuse(kBoresDiffer);
     return true;
 }
 
@@ -44,7 +43,7 @@ bool LCMPFL(int32_t target_connection, float target_bore, int32_t side, ConnectP
     const float target = nominal(target_bore);
     const bool arrive_first = side == kDbDirectionForward;
     connect_reads::PointData first;
-    if (!connect_reads::arrive_or_leave(arrive_first, first)) return refuse(kNoEndToTry);
+    if (!connect_reads::arrive_or_leave(arrive_first, first)) return connect_reads::refuse(kNoEndToTry);
     const bool first_bore_equal = REQTOL(nominal(first.bore), target, kBoreTolerance);
     const auto take = [&](const connect_reads::PointData& point, bool flipped) {
         position = point.position;
@@ -55,12 +54,12 @@ bool LCMPFL(int32_t target_connection, float target_bore, int32_t side, ConnectP
     if (connection_record().force) return take(first, false);
     if (first_bore_equal && fits(first.connection, target_connection)) return take(first, false);
     connect_reads::PointData second;
-    if (!connect_reads::arrive_or_leave(!arrive_first, second)) return refuse(kNoEndToTry);
+    if (!connect_reads::arrive_or_leave(!arrive_first, second)) return connect_reads::refuse(kNoEndToTry);
     if (REQTOL(nominal(second.bore), target, kBoreTolerance)) {
         if (fits(second.connection, target_connection)) return take(second, true);
-        return refuse(kTypesDoNotFit);
+        return connect_reads::refuse(kTypesDoNotFit);
     }
-    return refuse(first_bore_equal ? kTypesDoNotFit : kBoresDiffer);
+    return connect_reads::refuse(first_bore_equal ? kTypesDoNotFit : kBoresDiffer);
 }
 
 }  // namespace krv

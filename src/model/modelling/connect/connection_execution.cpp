@@ -25,7 +25,6 @@ namespace {
 
 using namespace connect_names;
 using namespace connect_messages;
-using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 
@@ -58,7 +57,7 @@ void apply(bool default_orientation, bool& failed) {
         bool ok = false;
         ORIDEF(record.source_direction, record.target_direction, axis, axis_direction, ok);
         if (!ok) {
-            failed = !refuse(kModelModule, kNoDefaultOrientation);
+            failed = !connect_reads::refuse(kModelModule, kNoDefaultOrientation);
             return;
         }
     } else {
@@ -69,7 +68,7 @@ void apply(bool default_orientation, bool& failed) {
     STCON(element, type, record.source_position, record.source_direction, record.target_position,
           record.target_direction, axis, axis_direction, ok);
     if (!ok) {
-        failed = !refuse(kModelModule, kConnectionFailed);
+        failed = !connect_reads::refuse(kModelModule, kConnectionFailed);
         return;
     }
     finish(element, type, failed);
@@ -95,7 +94,7 @@ void STCON(const ConnectRef& element, int32_t type, const ConnectPoint& source_p
     ok = false;
     STORI(element, type, source_direction, target_direction, axis, axis_direction, ok);
     if (!ok) {
-        refuse(kModelModule, kOrientationNotStored);
+        connect_reads::refuse(kModelModule, kOrientationNotStored);
         return;
     }
     std::array<float, 12> local{};

@@ -24,7 +24,6 @@ namespace {
 
 using namespace connect_names;
 using namespace connect_messages;
-using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 // The highest p-point number a branch end may take from a mark.
@@ -71,18 +70,19 @@ ConnectRef frame_of(const ConnectRef& target, int32_t type, int32_t& frame_type)
 
 // An identified target other than the current element and not null.
 bool identified_target(const CurrentElement& ce, const ConnectRef& element) {
-    if (element == ce.element) return refuse(kTargetIsElement);
-    if (is_null_reference(element)) return refuse(kGeneralModule, kNullReference);
+    if (element == ce.element) return connect_reads::refuse(kTargetIsElement);
+    if (is_null_reference(element)) return connect_reads::refuse(kGeneralModule, kNullReference);
     return true;
 }
 
 }  // namespace
 
-void CONCAL(const ConnectRef& element, int32_t type, const ConnectRef& target, int32_t target_type,
+// The target's type is the callers' to know; the transform needs only the
+// element.
+void CONCAL(const ConnectRef& element, int32_t type, const ConnectRef& target, int32_t /*target_type*/,
             const ConnectPoint& position, const ConnectPoint& direction, ConnectPoint& target_position,
             ConnectPoint& target_direction) {
     const Trace trace("connect/CONCAL");
-    (void)target_type;
     const DB_StackGuard keep;
     std::array<float, 12> between{};
     int32_t status = 0;
@@ -125,7 +125,7 @@ void CONPP1(bool& failed) {
     if (status == 0 && mark.element == world) {
         if (is_component(ce.type) || is_head_and_tail(ce.type)) {
             record.pin = -1;
-            failed = !refuse(kModelModule, kPinOntoComponent);
+            failed = !connect_reads::refuse(kModelModule, kPinOntoComponent);
             return;
         }
         record.pin = mark.ppoint;
@@ -135,7 +135,7 @@ void CONPP1(bool& failed) {
         record.flip = false;
         return;
     }
-    failed = !refuse(kMarkElsewhere);
+    failed = !connect_reads::refuse(kMarkElsewhere);
 }
 
 void CONPP2(bool& failed) {
@@ -144,7 +144,7 @@ void CONPP2(bool& failed) {
     const CurrentElement ce;
     const MrkComRecord& mark = mrkcom();
     if (mark.element == ce.element) {
-        refuse(kTargetIsElement);
+        connect_reads::refuse(kTargetIsElement);
         return;
     }
     const SourceOperands& source = source_operands();
@@ -155,7 +155,7 @@ void CONPP2(bool& failed) {
     target_from(ce, mark.element, mark.element_type, mark.position, mark.direction);
     if (is_head_and_tail(ce.type)) {
         if (mark.ppoint > kHighestBranchPoint) {
-            refuse(kModelModule, kPointAboveTen);
+            connect_reads::refuse(kModelModule, kPointAboveTen);
             return;
         }
         copy_mark_into_target(connection_record());
@@ -210,7 +210,7 @@ void CONTOP(bool& failed) {
     const CurrentElement ce;
     MrkComRecord& mark = mrkcom();
     if (mark.element == ce.element) {
-        refuse(kTargetIsElement);
+        connect_reads::refuse(kTargetIsElement);
         return;
     }
     ConnectionRecord& record = connection_record();

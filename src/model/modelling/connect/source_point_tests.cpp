@@ -17,7 +17,6 @@ namespace {
 
 using namespace connect_names;
 using namespace connect_messages;
-using connect_reads::refuse;
 using Trace = RoutineTrace<kActionsFlag>;
 
 
@@ -31,11 +30,11 @@ bool LCNCHK(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
             int32_t target_point) {
     const Trace trace("connect/LCNCHK");
     const DB_StackGuard keep;
-    if (target_type == kAttachment && ce_type != kHanger) return refuse(kAttachmentNotAllowed);
+    if (target_type == kAttachment && ce_type != kHanger) return connect_reads::refuse(kAttachmentNotAllowed);
     if (is_component(ce_type)) {
         int32_t facing = 0;
         if (!connect_reads::reach(ce) || !LVALAJ(source_point, target, target_type, facing)) return false;
-        if (facing != target_point) return refuse(kNotFacingPoint);
+        if (facing != target_point) return connect_reads::refuse(kNotFacingPoint);
         return LCOMPT(source_connection, source_bore, target_connection, target_bore);
     }
     if (is_head_and_tail(ce_type)) {
@@ -44,7 +43,7 @@ bool LCNCHK(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
         if (!LBCONN(ce, connection_record().end_index, target, target_type, target_point, point, reference)) {
             return false;
         }
-        if (point != target_point) return refuse(kNotFacingPoint);
+        if (point != target_point) return connect_reads::refuse(kNotFacingPoint);
         if (!reference) mrkcom().ppoint = -mrkcom().ppoint;
         return true;
     }
@@ -57,7 +56,7 @@ bool LCNPP2(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
     const Trace trace("connect/LCNPP2");
     const DB_StackGuard keep;
     if (target_type == kAttachment && ce_type == kBranch && !connect_reads::below(target, ce)) {
-        return refuse(kAttachmentNotAllowed);
+        return connect_reads::refuse(kAttachmentNotAllowed);
     }
     connect_reads::PointData data;
     if (is_component(ce_type)) {
@@ -73,7 +72,7 @@ bool LCNPP2(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t so
         if (!connect_reads::facing_point(target, facing, data)) return false;
         point = reference ? facing : -facing;
     } else {
-        return refuse(kCannotConnect);
+        return connect_reads::refuse(kCannotConnect);
     }
     connect_reads::hand_out(data, position, direction, bore, connection);
     return true;
@@ -90,18 +89,20 @@ bool LADJPP(int32_t source_point, ConnectRef& target, int32_t& target_type, Conn
     const bool towards_arrive = has_arrive && source_point == arrive;
     if (!towards_arrive && !(has_leave && source_point == leave)) {
         MRSINT(1, source_point);
-        return refuse(kNotArriveOrLeave);
+        return connect_reads::refuse(kNotArriveOrLeave);
     }
     bool left = false;
     target = connect_reads::step_from_current(towards_arrive ? kDbDirectionBackward : kDbDirectionForward, left);
     target_type = connect_reads::type_of_current();
     connect_reads::PointData data;
     if (left) {
-        if (!connect_reads::head_or_tail(towards_arrive, data)) return refuse(kPointUnreadable);
-        if (!connect_reads::logical(end_attributes(towards_arrive ? 1 : 2).connected)) return refuse(kNotPositioned);
+        if (!connect_reads::head_or_tail(towards_arrive, data)) return connect_reads::refuse(kPointUnreadable);
+        if (!connect_reads::logical(end_attributes(towards_arrive ? 1 : 2).connected)) {
+            return connect_reads::refuse(kNotPositioned);
+        }
     } else {
-        if (!connect_reads::arrive_or_leave(!towards_arrive, data)) return refuse(kPointUnreadable);
-        if (!connect_reads::positioned()) return refuse(kNotPositioned);
+        if (!connect_reads::arrive_or_leave(!towards_arrive, data)) return connect_reads::refuse(kPointUnreadable);
+        if (!connect_reads::positioned()) return connect_reads::refuse(kNotPositioned);
     }
     connect_reads::hand_out(data, position, direction, bore, connection);
     point = data.number;
@@ -111,7 +112,7 @@ bool LADJPP(int32_t source_point, ConnectRef& target, int32_t& target_type, Conn
 bool LCNPP3(int32_t ce_type, float source_bore, int32_t source_connection, int32_t source_point, ConnectRef& target,
             int32_t& target_type, ConnectPoint& position, ConnectPoint& direction, int32_t& point) {
     const Trace trace("connect/LCNPP3");
-    if (!is_component(ce_type)) return refuse(kCannotConnect);
+    if (!is_component(ce_type)) return connect_reads::refuse(kCannotConnect);
     float bore = 0.0F;
     int32_t connection = 0;
     if (!LADJPP(source_point, target, target_type, position, direction, bore, connection, point)) return false;
