@@ -16,6 +16,7 @@
 #include "bench/module/sample_session.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -52,6 +53,8 @@ const Plant& plant() {
             if (!krv::return_up()) return p;
         }
         p.ready = p.equipments.size() >= static_cast<std::size_t>(kEquipments);
+        // The sample's own equipments stand after the new ones.
+        if (p.ready) p.equipments.resize(static_cast<std::size_t>(kEquipments));
         return p;
     }();
     return made;
@@ -75,11 +78,22 @@ void PositioningCommand(benchmark::State& state) {
         const std::size_t n = i % p.equipments.size();
         const std::string& command = commands[(i / p.equipments.size()) % kPlaces];
         ++i;
+        // As going to the element by name does: the kernel and the module on it.
+        krv::DGOTO(p.equipments[n]);
         krv::NEWCE2(p.equipments[n], kEquipmentType);
         if (krv::ZEKDO1(command, static_cast<int32_t>(command.size())) != 0) {
             return state.SkipWithError("the command failed");
         }
     }
+    // The last command must have written its place, or nothing was measured.
+    const std::size_t last = (i - 1) % p.equipments.size();
+    const std::array<float, 3> expected = place(static_cast<int>(((i - 1) / p.equipments.size()) % kPlaces));
+    krv::DGOTO(p.equipments[last]);
+    std::array<float, 3> stored{};
+    int32_t count = 3;
+    krv::DGETRA(kPosition, stored, count);
+    krv::db_clear_error();
+    if (stored != expected) return state.SkipWithError("the command wrote nothing");
     state.SetItemsProcessed(state.iterations());
 }
 
