@@ -66,6 +66,17 @@ TEST_F(OrientedOnTheSample, RotationsTurnAboutTheOriginOrAlignAnAxis) {
         {"ROTATE BY 90 ABOUT U THROUGH E 5000 N 3000", ""},
         {"Q POS", "POS E 4000mm N 3000mm U 0mm\n"},
         {"Q ORI", "ORI Y is W and Z is U\n"},
+        // Already aligned: a turn by nothing.
+        {"ROTATE ALIGN X WITH N", ""},
+        {"Q ORI", "ORI Y is W and Z is U\n"},
+        // A section turns about its own axis through its start: its ends
+        // stay and its angle about the axis changes.
+        {"/BEAM1", "/BEAM1\n"},
+        {"ROTATE BY 90", ""},
+        {"Q POSS", "POSS E 0mm N 0mm U 3000mm\n"},
+        {"Q POSE", "POSE E 4000mm N 0mm U 3000mm\n"},
+        // Hundredths of a degree.
+        {"Q BANG", "BANG 9000\n"},
     });
 }
 

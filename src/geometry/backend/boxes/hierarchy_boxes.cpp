@@ -24,7 +24,7 @@ namespace krv {
 namespace {
 
 using Transform = std::array<float, 12>;
-using Box = std::array<float, 6>;
+using WalkBox = std::array<float, 6>;
 
 constexpr int32_t kBoxProperty = name_code("IMAP");
 constexpr int32_t kPanelType = name_code("PANE");
@@ -59,7 +59,7 @@ public:
         }
         const int32_t property = box_property(type);
         if (property == 1 || property == 5 || property == 7 || (property == 3 && first_)) {
-            Box local{};
+            WalkBox local{};
             std::array<int32_t, 3> flags{};
             int32_t ierr = 0;
             BOXELE(type, transform, local, flags, ierr);
@@ -84,7 +84,7 @@ public:
     }
 
     bool boxed() const { return !first_; }
-    const Box& box() const { return box_; }
+    const WalkBox& box() const { return box_; }
 
 private:
     static bool is_head_and_tail_type(int32_t type) { return type == kBranchType || type == kHangerType; }
@@ -97,7 +97,7 @@ private:
         merge({placed[0], placed[1], placed[2], placed[0], placed[1], placed[2]});
     }
 
-    void merge(const Box& other) {
+    void merge(const WalkBox& other) {
         if (first_) {
             box_ = other;
             first_ = false;
@@ -111,7 +111,7 @@ private:
 
     bool walk_;
     bool first_ = true;
-    Box box_{};
+    WalkBox box_{};
 };
 
 // The columns of a rotation whose Z axis is the unit direction.
@@ -183,7 +183,7 @@ void BOXLIM(std::span<const int32_t, 2> element, int32_t type, std::span<const i
     if (status != 0) return;
     Transform transform{};
     CONCAT(transform, transposed(turn), into_frame);
-    Box box{};
+    WalkBox box{};
     BOXAL2(type, transform, walk, box, ierr);
     if (ierr != 0) return;
     const std::array<float, 3> corner{box[3], box[4], box[5]};

@@ -48,6 +48,25 @@ bool element_origin(Vec3f& origin) {
     return true;
 }
 
+bool take_marked_point(bool& pin) {
+    PosComRecord& state = poscom();
+    PosAuxRecord& aux = posaux();
+    const MrkComRecord& mark = mrkcom();
+    Vec3f point = mark.position;
+    Vec3f direction = mark.direction;
+    if (!mark.valid || !point_into_frame(mark.element, point) || !direction_into_frame(mark.element, direction)) {
+        state.valid = false;
+        return false;
+    }
+    aux.reference_point = point;
+    aux.reference_direction = direction;
+    aux.reference_point_known = true;
+    aux.reference_diameter = mark.outside_diameter;
+    aux.end_selector = mark.ppoint;
+    pin = mark.element_type == kWorldType;
+    return true;
+}
+
 Transform rotation_only(Transform transform) {
     transform[9] = transform[10] = transform[11] = 0.0F;
     return transform;

@@ -21,6 +21,11 @@ bool point_into_frame(const ElementWords& element, Vec3f& point);
 bool direction_into_frame(const ElementWords& element, Vec3f& direction);
 // The current element's origin in the co-ordinate-system frame.
 bool element_origin(Vec3f& origin);
+// The marked point taken as the reference point (position, direction,
+// diameter; its p-point number as the end selector), in the co-ordinate-
+// system frame; false, and the state not valid, without a mark or when its
+// frame cannot be related. pin: the mark is a construction pin.
+bool take_marked_point(bool& pin);
 // The rotation of a transform alone.
 Transform rotation_only(Transform transform);
 // Raises the message and marks the command as one that cannot be carried

@@ -29,26 +29,8 @@ PpointMoveRecord& ppoint_move() {
 void PPPOS1(bool& pin_flag, bool& own_flag) {
     PosComRecord& state = poscom();
     PosAuxRecord& aux = posaux();
-    const MrkComRecord& mark = mrkcom();
-    if (!mark.valid) {
-        state.valid = false;
-        return;
-    }
-    Vec3f point = mark.position;
-    Vec3f direction = mark.direction;
-    if (!position_reads::point_into_frame(mark.element, point) ||
-        !position_reads::direction_into_frame(mark.element, direction)) {
-        state.valid = false;
-        return;
-    }
-    aux.reference_point = point;
-    aux.reference_direction = direction;
-    aux.reference_point_known = true;
-    pin_flag = mark.element_type == kWorldType;
-    const ElementRef current = current_reference();
-    own_flag = mark.element == current;
-    aux.reference_diameter = mark.outside_diameter;
-    aux.end_selector = mark.ppoint;
+    if (!position_reads::take_marked_point(pin_flag)) return;
+    own_flag = mrkcom().element == current_reference();
     if (!is_head_and_tail_type(current_element_type())) return;
     if (own_flag) {
         MOVORG(state.movement_origin, aux.end_selector, state.origin_known);

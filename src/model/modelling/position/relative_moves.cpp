@@ -87,29 +87,12 @@ void mark_as_moving_point() {
     PosComRecord& state = poscom();
     PosAuxRecord& aux = posaux();
     RelativeMoveRecord& own = relative_move();
-    const MrkComRecord& mark = mrkcom();
-    if (!mark.valid) {
-        state.valid = false;
-        return;
-    }
-    Vec3f point = mark.position;
-    Vec3f direction = mark.direction;
-    if (!position_reads::point_into_frame(mark.element, point) ||
-        !position_reads::direction_into_frame(mark.element, direction)) {
-        state.valid = false;
-        return;
-    }
-    aux.reference_point = point;
-    aux.reference_direction = direction;
-    state.movement_origin = point;
-    state.movement_direction = direction;
-    aux.reference_point_known = true;
-    own.pin = mark.element_type == kWorldType;
-    aux.reference_diameter = mark.outside_diameter;
-    aux.end_selector = mark.ppoint;
+    if (!position_reads::take_marked_point(own.pin)) return;
+    state.movement_origin = aux.reference_point;
+    state.movement_direction = aux.reference_direction;
     if (is_head_and_tail_type(own.type)) {
-        own.start = point;
-        if (mark.element != own.element) aux.end_selector = 0;
+        own.start = aux.reference_point;
+        if (mrkcom().element != own.element) aux.end_selector = 0;
     }
 }
 
