@@ -36,6 +36,7 @@ public:
         dbtypes();
         attributes();
         nouns();
+        pairs();
         std::stable_sort(errors_.begin(), errors_.end(), [](const SourceError& a, const SourceError& b) {
             return a.place.file != b.place.file ? a.place.file < b.place.file : a.place.line < b.place.line;
         });
@@ -90,6 +91,32 @@ private:
                     error(target.place, "attribute " + attribute.name + ": target " + target.name + " is listed twice");
                 }
             }
+        }
+    }
+
+    // The rows of the reference-pair table name nouns and reference
+    // attributes, each row once.
+    void pairs() {
+        std::map<std::string, Place> rows;
+        for (const ConnectionPair& pair : dictionary_.connection_pairs) {
+            defined_noun(pair.type, "pair: type");
+            defined_noun(pair.partner, "pair: partner");
+            reference_attribute(pair.attribute, "pair: attribute");
+            reference_attribute(pair.back, "pair: back attribute");
+            const std::string row = pair.type.name + " " + pair.attribute.name + " " + pair.partner.name + " " +
+                                    pair.back.name;
+            if (const auto [first, fresh] = rows.emplace(row, pair.place); !fresh) {
+                error(pair.place, "the pair " + row + " is given again" + first_at(first->second));
+            }
+        }
+    }
+
+    void reference_attribute(const NameUse& use, const std::string& what) {
+        const auto found = attributes_.find(use.name);
+        if (found == attributes_.end()) {
+            error(use.place, what + " " + use.name + " is not a defined attribute");
+        } else if (found->second->type != ValueType::reference) {
+            error(use.place, what + " " + use.name + " is not a reference attribute");
         }
     }
 

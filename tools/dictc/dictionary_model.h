@@ -145,6 +145,17 @@ struct KeyTable {
     Place place;
 };
 
+// One row of the reference-pair table: an element type, one of its reference
+// attributes, a type it may refer to and the attribute by which that one
+// refers back.
+struct ConnectionPair {
+    NameUse type;
+    NameUse attribute;
+    NameUse partner;
+    NameUse back;
+    Place place;
+};
+
 struct Dictionary {
     std::vector<DbType> dbtypes;
     std::vector<Attribute> attributes;
@@ -153,6 +164,7 @@ struct Dictionary {
     std::vector<NameUse> words;
     std::vector<Property> properties;
     std::vector<KeyTable> key_tables;
+    std::vector<ConnectionPair> connection_pairs;  // in the order read
 };
 
 }  // namespace dictc

@@ -126,8 +126,9 @@ private:
         else if (keyword == "word") words();
         else if (keyword == "property") property();
         else if (keyword == "keys") keys();
+        else if (keyword == "pair") pair();
         else error("unknown statement '" + keyword +
-                   "' (expected dbtype, attribute, noun, banner, word, property or keys)");
+                   "' (expected dbtype, attribute, noun, banner, word, property, keys or pair)");
     }
 
     void banner() {
@@ -218,6 +219,22 @@ private:
         }
         dictionary_.key_tables.push_back({words_[1], *number, {}, here()});
         block_ = Block::keys;
+    }
+
+    void pair() {
+        if (words_.size() != 5) {
+            error("expected pair <TYPE> <ATTRIBUTE> <PARTNER> <BACK ATTRIBUTE>");
+            return;
+        }
+        ConnectionPair pair;
+        pair.place = here();
+        for (std::size_t i = 1; i < words_.size(); ++i) {
+            auto name = name_argument(i);
+            if (!name) return;
+            (i == 1 ? pair.type : i == 2 ? pair.attribute : i == 3 ? pair.partner : pair.back) = std::move(*name);
+        }
+        dictionary_.connection_pairs.push_back(std::move(pair));
+        block_ = Block::dbtype;
     }
 
     void dbtype() {

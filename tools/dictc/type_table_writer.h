@@ -1,7 +1,9 @@
 #pragma once
 // The C++ source of the database-type table (database/dictionary/
 // database_types.h), written from the dbtype statements, and of the key
-// tables (database/dictionary/noun_key_tables.h), from the keys statements.
+// tables (database/dictionary/noun_key_tables.h), from the keys statements,
+// and of the reference-pair table (database/dictionary/connection_pairs.h),
+// from the pair statements in the order read.
 #include <string>
 #include <vector>
 

@@ -279,6 +279,12 @@ void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
+void GATPLD(std::span<const int32_t, 32> /*request*/, int32_t /*frame*/, std::span<float, 3> direction,
+            int32_t& status) {
+    std::fill(direction.begin(), direction.end(), 0.0F);
+    status = kNotBuilt;
+}
+
 void GATCTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
             int32_t& length, bool& found) {
     length = 0;

@@ -10,6 +10,9 @@ namespace krv {
 // to the p-line routines unchanged.
 void GATPLP(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 8> arguments,
             std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> position, int32_t& status);
+// The direction of the p-line that the request names, in the frame of the
+// code (Y or Z of the p-line's own frame).
+void GATPLD(std::span<const int32_t, 32> request, int32_t frame, std::span<float, 3> direction, int32_t& status);
 // The composite text (one character per word).
 void GATCTX(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> text, int32_t& length,
             bool& found);

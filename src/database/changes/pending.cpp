@@ -9,10 +9,14 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 }  // namespace krv
 
 // ---- Deletion and change of type -------------------------------------------
-// Until the deletion checks and plugs exist, deletion asks the kernel alone,
-// members first; no element changes its type in place.
+// Until the deletion checks exist, deletion tells the module (which clears
+// the structural references of the element and of everything below it) and
+// then asks the kernel alone, members first; no element changes its type in
+// place.
 #include <span>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/element_changes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -36,6 +40,7 @@ bool delete_with_members() {
 }  // namespace
 
 void ELDEL(int32_t /*type*/, int32_t& status) {
+    SCDEL(current_reference(), current_element_type());
     status = delete_with_members() ? 0 : kNotAvailable;
     db_clear_error();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The positioning and structural state that the module start-up sets up.
-// Implemented in pending.cpp.
+// Implemented in pins/pin_table.cpp (PININI), connect/connection_start.cpp
+// (HOFINI, CONINI) and position/given_values.cpp (the origin).
 
 namespace krv {
 
 // Every pin off.
 void PININI();
-// The connection work file and buffers.
+// The binary-write buffers, the connection work file and, under a project
+// id, the connection-compatibility table.
 void CONINI();
 // The head offset (50 mm).
 void HOFINI();

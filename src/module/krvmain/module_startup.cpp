@@ -9,6 +9,7 @@
 #include "checks/compare/comparison_start.h"
 #include "checks/consistency/consistency_start.h"
 #include "database/access/family_registration.h"
+#include "database/changes/dbscroutines/module_queries.h"
 #include "database/objects/change_observers.h"
 #include "database/project/files/db_module_table.h"
 #include "drawings/isometric/isometric_start.h"
@@ -20,6 +21,7 @@
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
 #include "model/modelling/modelling_start.h"
+#include "model/modelling/pins/pin_table.h"
 #include "module/cursor_pick.h"
 #include "module/fatal_handler.h"
 #include "module/font_index.h"
@@ -28,6 +30,7 @@
 #include "module/krvmain/start_mode.h"
 #include "module/module_end.h"
 #include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
 #include "query/export_start.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
@@ -174,6 +177,9 @@ void KRVSTA() {
 
     ovx_push_geometry_callback(DEWANT);
     KRVPLG();
+    // The lower layers ask the construction pins through these two plugs.
+    STPLUG(kPinPositionPlug, plug_value(&VDEPTP));
+    STPLUG(kPinDirectionPlug, plug_value(&VDEPTD));
     bool compare = false;
     CMQENA(compare);
     if (compare) CMPINI();

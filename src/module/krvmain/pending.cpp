@@ -18,13 +18,16 @@ void VKRVMI() {
 // ---- Forms and database-event plugs ------------------------------------------------
 // No forms plug of the module is built, and of the database-event plugs only
 // the one of an abandoned command, which resets the compile actions so that a
-// half-compiled expression leaves nothing behind, and the one of an entered
-// MDB (VKRVMI, above). The selection's special list is compiled by the
-// specification choice's scope (SELMSP). Every other forms hook and database
-// event keeps its default.
+// half-compiled expression leaves nothing behind, the one of an entered MDB
+// (VKRVMI, above), and those of structural references (the puts of
+// references of given elements and the deletion of elements keep the back
+// references). The selection's special list is compiled by the specification
+// choice's scope (SELMSP). Every other forms hook and database event keeps its
+// default.
 #include "database/changes/dbscroutines/work_notifications.h"
 #include "language/expressions/expression_evaluation.h"
 #include "model/catalogue/component_choice.h"
+#include "model/modelling/structures/structural_references.h"
 #include "module/scmechanism/plug_table.h"
 #include "query/selection_plugs.h"
 
@@ -37,6 +40,7 @@ void DEMPGI() {
     STPLUG(kAbandonedActionPlug, plug_value(&VKRVLA));
     STPLUG(kMdbEnteredPlug, plug_value(&VKRVMI));
     STPLUG(kSpecialListCompilePlug, plug_value(&SELMSP));
+    install_structure_plugs();
 }
 
 }  // namespace krv

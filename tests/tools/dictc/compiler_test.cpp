@@ -66,7 +66,7 @@ TEST(DictionaryCompiler, BadSourcesAreRefusedWithFileAndLine) {
     };
     const Case cases[] = {
         // Syntax.
-        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word, property or keys)"},
+        {"thing X\n", "2: unknown statement 'thing' (expected dbtype, attribute, noun, banner, word, property, keys or pair)"},
         {"attribute name\n", "2: the name 'name' is not 1 to 6 letters A to Z"},
         {"attribute ABCDEFG\n", "2: the name 'ABCDEFG' is not 1 to 6 letters A to Z"},
         {"attribute A B\n", "2: expected one name after attribute"},
@@ -276,6 +276,54 @@ TEST(DictionaryCompiler, KeyTablesAreCheckedAndWrittenWithTheTypeTable) {
         {"keys SEL 1\n", "keys.txt:14: the key table holds no key"},
         {"keys SEL 1\n    AA\nkeys SEL 1\n    BB\n", "keys.txt:16: the key table SEL 1 is given again"},
         {"keys SEL 2\n    AA\n", "keys.txt:14: the key tables of SEL are not numbered 1 to 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        compile(c.source, errors);
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+    }
+}
+
+// Pair rows: nouns and reference attributes, each row once, written in the
+// order read.
+TEST(DictionaryCompiler, PairRowsAreCheckedAndWrittenInOrder) {
+    std::string types;
+    for (int n = 1; n <= 13; ++n) {
+        types += "dbtype " + std::to_string(n) + " word T" + std::string(1, static_cast<char>('A' + n)) +
+                 " title \"T\" file t" + std::to_string(n) + " version 1\n";
+    }
+    const std::string items = "attribute R\n    type reference\nattribute B\n    type reference\n"
+                              "attribute I\n    type integer\nnoun N\nnoun M\n";
+    const auto compile = [&](const std::string& source, std::string& errors) {
+        dictc::Compiler compiler;
+        std::istringstream in(types + items + source);
+        compiler.read(in, "pairs.txt");
+        const bool sound = compiler.finish(true);
+        errors.clear();
+        for (const dictc::SourceError& error : compiler.errors()) errors += dictc::error_line(error) + "\n";
+        return sound ? dictc::type_table_source(compiler.dictionary()) : std::string();
+    };
+    std::string errors;
+    const std::string written = compile("pair N R M B\npair M B N R authored\n", errors);
+    ASSERT_EQ(errors, "");
+    const auto code = [](const char* name) { return std::to_string(krv::pack_name(name)); };
+    const std::size_t first = written.find("{" + code("N") + ", " + code("R") + ", " + code("M") + ", " + code("B") + "}");
+    const std::size_t second = written.find("{" + code("M") + ", " + code("B") + ", " + code("N") + ", " + code("R") + "}");
+    ASSERT_NE(first, std::string::npos) << written;
+    ASSERT_NE(second, std::string::npos) << written;
+    EXPECT_LT(first, second);
+    EXPECT_NE(compile("", errors).find("connection_pairs"), std::string::npos);
+
+    const struct {
+        std::string source;
+        std::string error;
+    } cases[] = {
+        {"pair N R M\n", "pairs.txt:22: expected pair <TYPE> <ATTRIBUTE> <PARTNER> <BACK ATTRIBUTE>"},
+        {"pair N R X B\n", "pairs.txt:22: pair: partner X is not a defined noun"},
+        {"pair N I M B\n", "pairs.txt:22: pair: attribute I is not a reference attribute"},
+        {"pair N R M Q\n", "pairs.txt:22: pair: back attribute Q is not a defined attribute"},
+        {"pair N R M B\npair N R M B\n", "pairs.txt:23: the pair N R M B is given again (first at pairs.txt:22)"},
+        {"pair N R M B\n    R\n", "pairs.txt:23: a pair has no further facts"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

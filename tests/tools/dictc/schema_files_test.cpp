@@ -118,7 +118,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",
                                  "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",
                                  "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
-                                 "COFI"};
+                                 "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -139,8 +139,10 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
             EXPECT_EQ(attributes.at(pack_name(three_reals)).type, 6);
             EXPECT_EQ(attributes.at(pack_name(three_reals)).size, 3);
         }
-        // Each member lists this noun among its owners, and the other way round.
+        // Each member lists this noun among its owners, and the other way round
+        // (a group's free members may be of any type).
         for (const int32_t member : definition_list(definition, 10)) {
+            if (member == -1) continue;
             ASSERT_TRUE(noun_codes.count(member));
             const std::vector<int32_t> owners = definition_list(file.definition(member), 12);
             EXPECT_NE(std::find(owners.begin(), owners.end(), pack_name(noun)), owners.end());

@@ -61,7 +61,7 @@ inline constexpr int32_t kSectionType = kUnboundRole;
 inline constexpr int32_t kNodeType = kUnboundRole;
 inline constexpr int32_t kSectionEndType = kUnboundRole;
 inline constexpr int32_t kReferencedOriginType = kUnboundRole;
-inline constexpr std::array<int32_t, 3> kVertexOwners = {kUnboundRole, kUnboundRole, kUnboundRole};
+inline constexpr std::array<int32_t, 3> kVertexOwners = {name_code("PLOO"), name_code("PALJ"), name_code("SELJ")};
 
 static_assert(kPosition == 545713 && kOrientation == 538503 && kOwner == 10206636);
 static_assert(kFrameOwners[0] == 779672 && kFrameOwners[1] == 958465);

@@ -21,7 +21,8 @@
 #include "model/catalogue/component_choice.h"
 #include "model/catalogue/specification_search.h"
 #include "model/catalogue/specification_selection.h"
-#include "model/modelling/positioning.h"
+#include "model/modelling/connect/connection_commands.h"
+#include "model/modelling/orient/orientation.h"
 #include "module/current_element.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/text_toolkit.h"
@@ -116,15 +117,12 @@ float own_end_bore(bool forward) {
 
 void connect(int32_t mode) {
     if (mode == 0 || read_logical(kConnected)) return;
-    connect_option() = mode == 2;
-    bool done = false;
-    CONECT(done);
-    if (done) return;
-    CONDOR(done);
-    if (done && mode == 2) {
-        connect_option() = true;
-        CONDOR(done);
-    }
+    // Mode 2 (the connect option) connects without the fit test of
+    // connection types and bores.
+    connection_record().force = mode == 2;
+    bool failed = false;
+    CONECT(failed);
+    if (!failed) CONDOR(failed);
 }
 
 // The letters of a connection word, at most four, one a word.
@@ -254,7 +252,7 @@ void CHOSET(std::span<const int32_t, 2> component, float bore, bool use_defaults
         CHOATT(component, use_defaults);
         const bool forward = IDQFOR();
         if (!choice::same_bore(bore, own_end_bore(forward))) {
-            STFLIP();
+            STFLIP(element, type);
             turn_half_round(element, type);
         }
         connect(record.connect_mode);

@@ -291,7 +291,10 @@ int choice_checks() {
     apply("/A1-ELBO-50-SR", "/EL8", 50.0F);
     show_element("/EL8");
     print("action " + word_of(choose_record().action) + " answers " + std::to_string(SPNUMB()));
-    // A reducer met at its small end going forward is turned round.
+    // A reducer met at its small end going forward is turned round; not
+    // connected, so that the turn is what is seen.
+    const int32_t connect_mode = choose_record().connect_mode;
+    choose_record().connect_mode = 0;
     for (const auto& [name, angle] : {std::pair{"/R91", 90.0F}, std::pair{"/R92", -90.0F}, std::pair{"/R93", 0.0F},
                                       std::pair{"/R94", 180.0F}}) {
         make("REDU", name, "/EL2");
@@ -306,6 +309,7 @@ int choice_checks() {
     apply("/A1-REDU-80X50", "/R95", 80.0F);
     show_element("/R95");
     print("  ORI 90 -> " + number(third_orientation("/R95")));
+    choose_record().connect_mode = connect_mode;
 
     print("--- form");
     print("forms store " + std::to_string(start_graphics()));
@@ -488,6 +492,9 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "/EL3\n"
               "after a new elbow: 165 0\n"
               "--- application\n"
+              // Connected to the head of /B1, which is not connectable.
+              "/EL8\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
               "/EL8\n"
               // The member's maximum angle, the tube that follows; the answer
               // table as it was.
@@ -516,6 +523,10 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  ORI 90 -> 90\n"
               "--- form\n"
               "forms store 0\n"
+              // Each choice connects to the head of /B1, which refuses.
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "/EL7\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
               "mode 9: status 0 form 0\n"
               "  shown VOSKCHOOSE\n"
               "  BORE 'Setting SPRE . Current bore 50.00 mm'\n"
@@ -526,6 +537,9 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "  LIST 'SR     0.00    90.00 '\n"
               // The form's first row taken.
               "/EL7: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "/EL7\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
               "mode 1: status 0 form 0\n"
               "  shown VOSKCHOOSE\n"
               "  BORE 'Setting SPRE . Current bore 50.00 mm'\n"
@@ -550,8 +564,14 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "(61,164)  Nothing fits, or not every answer given was used by the choice\n"
               "unused answer: status 2\n"
               "The bore asked for (80) is not the bore the element connects at (50)\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "/EL6\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
               "other bore: status 0\n"
               "/EL6: SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "NEW ELBO /EL5\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
               "bore answer: status 0 'Setting SPRE . Current bore 80.00 mm'\n"
               "/EL5: SPRE /A1-ELBO-80-LR LSTU /A1-TUBE-80 ANGL 90 STYP LR ARRI 1 LEAV 2\n"
               // The command refused by the gate in terminal mode.
@@ -627,6 +647,9 @@ TEST_F(ChoiceOfTextAnswers, AKindAnsweredBeforeTheBoreLeadsToItsMembers) {
               "bore 65: 0 0\n"
               "type FLAN: 162 0\n"
               "The specification has no selector for the type FLAN\n"
+              // The choice connects the component to the one before it, whose facing
+              // p-point cannot be read.
+              "(7,40)    The facing p-point of the target cannot be read\n"
               // The first row picked; /C1 has no tube, so the choice starts
               // again with the answers given gone.
               "(42,501)  Nothing in the specification is selected by TYPE TUBE\n"
