@@ -43,6 +43,13 @@ TEST_F(OrientedOnTheSample, AxisClausesStoreTheOrientationTheyDescribe) {
         {"ORIENTATE X IS X", ""},
         {"Q ORI", "ORI Y is N and Z is U\n"},
         {"Q POS", "POS E 5000mm N 4000mm U 0mm\n"},
+        // A turned pump in a turned zone: targets are the owner's directions.
+        {"/PUMPA", "/PUMPA\n"},
+        {"Q ORI", "ORI Y is W and Z is U\n"},
+        {"ORIENTATE X IS E", ""},
+        {"Q ORI", "ORI Y is N and Z is U\n"},
+        {"ORIENTATE Z IS N AND X IS U", ""},
+        {"Q ORI", "ORI Y is E and Z is N\n"},
     });
 }
 
@@ -59,6 +66,17 @@ TEST_F(OrientedOnTheSample, RotationsTurnAboutTheOriginOrAlignAnAxis) {
         {"ROTATE BY 90 ABOUT U THROUGH E 5000 N 3000", ""},
         {"Q POS", "POS E 4000mm N 3000mm U 0mm\n"},
         {"Q ORI", "ORI Y is W and Z is U\n"},
+        // Already aligned: a turn by nothing.
+        {"ROTATE ALIGN X WITH N", ""},
+        {"Q ORI", "ORI Y is W and Z is U\n"},
+        // A section turns about its own axis through its start: its ends
+        // stay and its angle about the axis changes.
+        {"/BEAM1", "/BEAM1\n"},
+        {"ROTATE BY 90", ""},
+        {"Q POSS", "POSS E 0mm N 0mm U 3000mm\n"},
+        {"Q POSE", "POSE E 4000mm N 0mm U 3000mm\n"},
+        // Hundredths of a degree.
+        {"Q BANG", "BANG 9000\n"},
     });
 }
 

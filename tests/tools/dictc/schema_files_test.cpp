@@ -139,8 +139,10 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
             EXPECT_EQ(attributes.at(pack_name(three_reals)).type, 6);
             EXPECT_EQ(attributes.at(pack_name(three_reals)).size, 3);
         }
-        // Each member lists this noun among its owners, and the other way round.
+        // Each member lists this noun among its owners, and the other way round
+        // (a group's free members may be of any type).
         for (const int32_t member : definition_list(definition, 10)) {
+            if (member == -1) continue;
             ASSERT_TRUE(noun_codes.count(member));
             const std::vector<int32_t> owners = definition_list(file.definition(member), 12);
             EXPECT_NE(std::find(owners.begin(), owners.end(), pack_name(noun)), owners.end());

@@ -115,7 +115,7 @@ void axis_from_pline() {
     db_clear_error();
 }
 
-void turn() {
+void turn_element() {
     AlignRecord& record = align_record();
     std::array<float, 12> transform{};
     int32_t ierr = 0;
@@ -166,7 +166,7 @@ void ROALG(int32_t& step) {
             record.centre_given = true;
             return;
         case 5: record.angle = angle_value().degrees / kDegreesPerRadian; return;
-        case 6: return turn();
+        case 6: return turn_element();
         case 7:
             if (!pline_direction(kPlineZFrame, record.d1)) refuse(kNothingToTurnBy);
             return;

@@ -10,6 +10,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_arith.h"
 #include "geometry/values/mathlib_orientations.h"
+#include "model/modelling/orient/logical_flags.h"
 #include "model/modelling/orient/orient_names.h"
 #include "model/modelling/orient/orientation.h"
 #include "system/text/name_codes.h"
@@ -49,6 +50,16 @@ bool clause_rotation(std::span<const float, 3> a, std::span<const float, 3> b, s
     return true;
 }
 
+// The rotation of the clauses and the element's present orientation
+// (status 0 when it could be read, else the identity).
+bool clauses_and_present(std::span<const float, 3> a, std::span<const float, 3> b, std::span<const float, 3> c,
+                         std::span<const float, 3> d, Mat3& q, Mat3& present, int32_t& status) {
+    if (!clause_rotation(a, b, c, d, q)) return false;
+    GETORI(kOrientation, present, status);
+    db_clear_error();
+    return true;
+}
+
 }  // namespace
 
 void ORIDEF(std::span<const float, 3> a, std::span<const float, 3> b, std::span<float, 3> c, std::span<float, 3> d,
@@ -76,16 +87,14 @@ void ORIDEF(std::span<const float, 3> a, std::span<const float, 3> b, std::span<
 void STORI(std::span<const int32_t, 2> element, int32_t type, std::span<const float, 3> a,
            std::span<const float, 3> b, std::span<const float, 3> c, std::span<const float, 3> d, bool& ok) {
     Mat3 q{};
-    ok = clause_rotation(a, b, c, d, q);
-    if (!ok) return;
     Mat3 present{};
     int32_t status = 0;
-    GETORI(kOrientation, present, status);
-    db_clear_error();
+    ok = clauses_and_present(a, b, c, d, q, present, status);
+    if (!ok) return;
     const Mat3 turned = multiply(present, q);
     ORIPUT(kOrientation, turned, element, type, ok);
     if (ok && type == kAttachmentType) ORIPUT(kLocalAxes, turned, element, type, ok);
-    if (ok && (type == kAttachmentType || IPCOMP(type) > 0 || IHCOMP(type) > 0)) {
+    if (ok && (type == kAttachmentType || IPCOMP(type) > 0 || IHCOMP(type) > 0) && holds_logical(kOriented)) {
         bool marked = false;
         BPUTL(kOriented, -1, element, type, marked);
     }
@@ -94,12 +103,10 @@ void STORI(std::span<const int32_t, 2> element, int32_t type, std::span<const fl
 void STLAX(std::span<const int32_t, 2> element, int32_t type, std::span<const float, 3> a,
            std::span<const float, 3> b, std::span<const float, 3> c, std::span<const float, 3> d, bool& ok) {
     Mat3 q{};
-    ok = clause_rotation(a, b, c, d, q);
-    if (!ok) return;
     Mat3 present{};
     int32_t status = 0;
-    GETORI(kOrientation, present, status);
-    db_clear_error();
+    ok = clauses_and_present(a, b, c, d, q, present, status);
+    if (!ok) return;
     if (status == 0) {
         ORIPUT(kLocalAxes, multiply(present, q), element, type, ok);
         return;

@@ -208,13 +208,13 @@ bool LDRANG(int32_t ppoint, std::span<const float, 3> direction, std::span<const
             OCMESR("RBANG = $S$/", degrees, 2);
             debug_direction("RQDIR1 = $S  ", reverse);
         });
-        float remaining = 0.0F;
-        if (!ok || !orient_ppoint(ppoint, direction, reverse, t, remaining)) {
-            if (db_last_error() != 0) db_clear_error();
-            continue;
-        }
+        float remaining = kPi;
+        const bool turned = ok && orient_ppoint(ppoint, direction, reverse, t, remaining);
+        if (db_last_error() != 0) db_clear_error();
+        // The angle still left closes the candidate's line (pi when it gave
+        // no orientation).
         on_debug_channel([&] { OCMESR("BANG = $S$/", remaining, 2); });
-        if (remaining < 0.01F) return true;
+        if (turned && remaining < 0.01F) return true;
     }
     kept.put_orientation();
     kept.put_angle();

@@ -19,6 +19,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/modelling/orient/orient_names.h"
+#include "model/modelling/orient/logical_flags.h"
 #include "model/modelling/orient/member_walk.h"
 #include "model/modelling/orient/rigid_moves.h"
 #include "runtime/messages/message_routines.h"
@@ -63,16 +64,6 @@ public:
 private:
     bool was_on_;
 };
-
-// The element holds the logical attribute (not every head-and-tail type
-// keeps its ends' connected flags).
-bool holds_logical(int32_t attribute) {
-    int32_t value = 0;
-    DGETL(attribute, value);
-    if (db_last_error() == 0) return true;
-    db_clear_error();
-    return false;
-}
 
 bool has_position() {
     std::array<float, 3> position{};

@@ -19,6 +19,7 @@
 #include "model/modelling/orient/orientation.h"
 #include "check_lines.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -56,6 +57,12 @@ int ppoint_direction_checks() {
     const std::array<float, 3> target{0.0F, 0.0F, 1.0F};
     put_line("no candidate " + std::to_string(LDRANG(1, direction, target)));
     put_line("pose kept " + std::to_string(pose() == before));
+    // The segment-graphics trace flag's bit 8 shows the search's directions.
+    put_line("--- traced");
+    const int32_t flag = MTRSFL(40, 8);
+    LDRANG(1, direction, target);
+    MTRSFL(40, flag);
+    put_line("--- untraced");
     // A solid of revolution turns a full turn at most either way.
     type_command_line("/PUMP");
     type_command_line("NEW REVO /TURNED");
@@ -90,6 +97,17 @@ TEST_F(PpointDirectionOnAbc, AFailedSearchLeavesAngleAndOrientationAsTheyWere) {
               "(61,49)   No angle of the element turns the p-point onto the direction\n"
               "no candidate 0\n"
               "pose kept 1\n"
+              "--- traced\n"
+              "TVDIR = -0.64  0.48 -0.60  RBANG = 126.87\n"
+              "RQDIR1 = 0.00  0.00 -1.00  DIR1 = 1.00  0.00 0.00  DIR2 = 1.00  0.00 0.00  BANG = 3.14\n"
+              "RBANG = 53.13\n"
+              "RQDIR1 = 0.00  0.00 -1.00  DIR1 = 1.00  0.00 0.00  DIR2 = 1.00  0.00 0.00  BANG = 3.14\n"
+              "RBANG = 63.43\n"
+              "RQDIR1 = 0.00  0.00 -1.00  DIR1 = 1.00  0.00 0.00  DIR2 = 1.00  0.00 0.00  BANG = 3.14\n"
+              "RBANG = 116.57\n"
+              "RQDIR1 = 0.00  0.00 -1.00  DIR1 = 1.00  0.00 0.00  DIR2 = 1.00  0.00 0.00  BANG = 3.14\n"
+              "(61,49)   No angle of the element turns the p-point onto the direction\n"
+              "--- untraced\n"
               "/PUMP\n"
               "/TURNED\n"
               "revolved by -360\n"
