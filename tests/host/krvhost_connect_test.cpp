@@ -86,6 +86,25 @@ TEST_F(ConnectOnTheSample, AComponentMeetsItsBranchHeadOnlyWhenTheEndsFit) {
     });
 }
 
+// Going backwards the previous element is the next one: the last member
+// meets the branch tail with its leave p-point, once the tail may connect.
+TEST_F(ConnectOnTheSample, BackwardsTheLastMemberMeetsTheTail) {
+    expect_answers({
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"BACKWARDS", ""},
+        {"CONNECT TO PREVIOUS",
+         "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+         " In line 7 of Command/Form Input\nCONNECT TO PREVIOUS\n"},
+        {"/P100/B1", "/P100/B1\n"},
+        {"LTAI TRUE", ""},
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"CONNECT FORCE TO PREVIOUS", ""},
+        {"Q LPOS WRT /*", "LPOS E 6000mm N 2000mm U 3000mm\n"},
+        {"Q LDIR WRT /*", "LDIR E\n"},
+        {"FORWARDS", ""},
+    });
+}
+
 // An axis clause decides the turn about the source's axis instead of the
 // default.
 TEST_F(ConnectOnTheSample, AnAxisClauseKeepsTheElbowTurnedAsAsked) {

@@ -14,6 +14,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -171,6 +172,10 @@ void head_or_tail_checks() {
     put_line("tee's arrive: " + std::to_string(ok));
     ok = LBCONN(branch, 1, element("/T1"), name_code("TEE"), -1, point, reference);
     put_line("tee's branch: " + std::to_string(ok) + " p-point " + std::to_string(point));
+    bool put = false;
+    BPUTL(name_code("LOCK"), -1, element("/N1"), name_code("NOZZ"), put);
+    ok = LBCONN(branch, 1, element("/N1"), name_code("NOZZ"), -1, point, reference);
+    put_line("locked nozzle (" + std::to_string(put) + "): " + std::to_string(ok));
     put_line("still at " + here());
 }
 
@@ -229,6 +234,8 @@ TEST_F(ConnectionTestsOnAbc, OffsetsEndsAndNeighbours) {
               "(7,21)    A head or tail cannot be connected to an arrive or leave p-point\n"
               "tee's arrive: 0\n"
               "tee's branch: 1 p-point 3\n"
+              "(7,33)    The target is locked against connections\n"
+              "locked nozzle (1): 0\n"
               "still at /P100/B1\n"
               // The head's direction reversed in the elbow's frame, whose X
               // axis points down.

@@ -18,6 +18,9 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/objects/db_element.h"
+#include "database/objects/db_ref.h"
+#include "database/objects/db_user_changes.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "model/modelling/position/given_values.h"
@@ -112,6 +115,28 @@ int positioning_checks() {
     BOXLIM(element("/PUMP"), name_code("EQUI"), zone, std::array<float, 3>{0.0F, 0.0F, 1.0F}, false, corner, ierr);
     put_line("/PUMP alone " + std::to_string(ierr));
 
+    put_line("--- where it stands");
+    // An absolute position at the present one: the command records no change.
+    DB_UserChanges::TransmitChanges();
+    const auto place_at = [](const std::array<float, 3>& at) {
+        make_current("/PUMP");
+        step(POSIT, 1);
+        step(ABSOL, 4);
+        poscom().given_position = at;
+        poscom().given_position_set = true;
+        step(ABSOL, 1);
+        step(ABSOL, 5);
+        step(POSIT, 2);
+        const Ref pump = element("/PUMP");
+        const bool recorded = DB_UserChanges::currentInstance()->isElementModified(DB_Element(DB_Ref(pump[0], pump[1])));
+        DB_UserChanges::TransmitChanges();
+        return recorded;
+    };
+    put_line("same place recorded " + std::to_string(place_at({5000.0F, 4000.0F, 0.0F})));
+    const bool recorded = place_at({5000.0F, 4001.0F, 0.0F});
+    put_line("new place recorded " + std::to_string(recorded) + " " + position_of("/PUMP"));
+    place_at({5000.0F, 4000.0F, 0.0F});
+
     // The steps below abandon the command they belong to, as a refusal
     // does: they come after the commands typed.
     put_line("--- towards the own origin");
@@ -157,7 +182,9 @@ TEST_F(PositioningOnAbc, StepsRefuseWhatCannotBePlacedAndWriteNothing) {
               "(61,81)   This form of positioning does not apply to a branch or hanger\nAT E 100\n"
               "/P100/B1 head (5000 2000 2200)\n"
               "--- far corners\n/SHELL north 0 3500\n/PUMP south 0 3700\n/PUMP up 0 2000\n/PUMP alone 1\n"
-              "--- towards the own origin\n/PUMP\n"
+              // Placing an element where it stands records no change.
+              "--- where it stands\n/PUMP\nsame place recorded 0\nnew place recorded 1 (5000 4001 0)\n"
+              "--- towards the own origin\n"
               "(61,19)   The direction towards the position has no length: the position is the element's own "
               "origin\n"
               // The error report names the last line typed.
