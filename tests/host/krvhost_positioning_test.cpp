@@ -70,6 +70,20 @@ TEST_F(PositioningOnTheSample, AClearanceIsKeptBetweenTheFacesOfTheTwoBoxes) {
     });
 }
 
+// The element moves so that the p-point, not its origin, lands on the
+// position.
+TEST_F(PositioningOnTheSample, APpointIsPlacedOnThePositionGiven) {
+    expect_answers({
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"Q LOCATION OF P1", "E 5000mm N 2000mm U 2848mm\n"},
+        {"PPOINT 1 AT E 5000 N 2000 U 2500", ""},
+        {"Q LOCATION OF P1", "E 5000mm N 2000mm U 2500mm\n"},
+        {"Q POS", "POS E 5000mm N 2000mm U 2652mm\n"},
+        // Only moved: the orientation is as it was.
+        {"Q ORI", "ORI Y is E and Z is S\n"},
+    });
+}
+
 // The plane through a given position stands square to the direction moved.
 TEST_F(PositioningOnTheSample, AMoveThroughAPositionStopsOnThePlaneSquareToItsDirection) {
     expect_answers({
