@@ -84,6 +84,21 @@ TEST_F(PositioningOnTheSample, APpointIsPlacedOnThePositionGiven) {
     });
 }
 
+// A branch's head, facing up, goes down the distance given below its own
+// level; its tail stays. Equipment has no bottom to go by.
+TEST_F(PositioningOnTheSample, ABranchHeadIsMovedToALevelBelowItsBottom) {
+    expect_answers({
+        {"/P100/B1", "/P100/B1\n"},
+        {"MOVE D TO BOTTOM DISTANCE 100", ""},
+        {"Q HPOS", "HPOS E 5000mm N 2000mm U 2100mm\n"},
+        {"Q TPOS", "TPOS E 6000mm N 2000mm U 3000mm\n"},
+        {"/PUMP", "/PUMP\n"},
+        {"MOVE D TO BOTTOM",
+         "(61,45)   Only components, branches and hangers can be positioned by their bottom or top\n"
+         " In line 9 of Command/Form Input\nMOVE D TO BOTTOM\n"},
+    });
+}
+
 // The plane through a given position stands square to the direction moved.
 TEST_F(PositioningOnTheSample, AMoveThroughAPositionStopsOnThePlaneSquareToItsDirection) {
     expect_answers({
