@@ -118,6 +118,11 @@ TEST_F(PositioningOnTheSample, RefusedCommandsWriteNothing) {
         // A pipe has no position of its own to take.
         {"AT E 100", "(41,232)  POS is not an attribute of this element\n In line 8 of Command/Form Input\nAT E 100\n"},
         {"Q POS OF /PUMP", "POS E 5000mm N 4000mm U 0mm\n"},
+        {"/PUMP", "/PUMP\n"},
+        // A value the expression layer refuses moves nothing.
+        {"BY N (SQRT(-1))",
+         "(2,434)   The square root of a negative number\n In line 11 of Command/Form Input\nBY N (SQRT(-1))\n"},
+        {"Q POS", "POS E 5000mm N 4000mm U 0mm\n"},
     });
 }
 
