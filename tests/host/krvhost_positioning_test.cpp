@@ -70,6 +70,35 @@ TEST_F(PositioningOnTheSample, AClearanceIsKeptBetweenTheFacesOfTheTwoBoxes) {
     });
 }
 
+// The element moves so that the p-point, not its origin, lands on the
+// position.
+TEST_F(PositioningOnTheSample, APpointIsPlacedOnThePositionGiven) {
+    expect_answers({
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"Q LOCATION OF P1", "E 5000mm N 2000mm U 2848mm\n"},
+        {"PPOINT 1 AT E 5000 N 2000 U 2500", ""},
+        {"Q LOCATION OF P1", "E 5000mm N 2000mm U 2500mm\n"},
+        {"Q POS", "POS E 5000mm N 2000mm U 2652mm\n"},
+        // Only moved: the orientation is as it was.
+        {"Q ORI", "ORI Y is E and Z is S\n"},
+    });
+}
+
+// A branch's head, facing up, goes down the distance given below its own
+// level; its tail stays. Equipment has no bottom to go by.
+TEST_F(PositioningOnTheSample, ABranchHeadIsMovedToALevelBelowItsBottom) {
+    expect_answers({
+        {"/P100/B1", "/P100/B1\n"},
+        {"MOVE D TO BOTTOM DISTANCE 100", ""},
+        {"Q HPOS", "HPOS E 5000mm N 2000mm U 2100mm\n"},
+        {"Q TPOS", "TPOS E 6000mm N 2000mm U 3000mm\n"},
+        {"/PUMP", "/PUMP\n"},
+        {"MOVE D TO BOTTOM",
+         "(61,45)   Only components, branches and hangers can be positioned by their bottom or top\n"
+         " In line 9 of Command/Form Input\nMOVE D TO BOTTOM\n"},
+    });
+}
+
 // The plane through a given position stands square to the direction moved.
 TEST_F(PositioningOnTheSample, AMoveThroughAPositionStopsOnThePlaneSquareToItsDirection) {
     expect_answers({
@@ -89,6 +118,11 @@ TEST_F(PositioningOnTheSample, RefusedCommandsWriteNothing) {
         // A pipe has no position of its own to take.
         {"AT E 100", "(41,232)  POS is not an attribute of this element\n In line 8 of Command/Form Input\nAT E 100\n"},
         {"Q POS OF /PUMP", "POS E 5000mm N 4000mm U 0mm\n"},
+        {"/PUMP", "/PUMP\n"},
+        // A value the expression layer refuses moves nothing.
+        {"BY N (SQRT(-1))",
+         "(2,434)   The square root of a negative number\n In line 11 of Command/Form Input\nBY N (SQRT(-1))\n"},
+        {"Q POS", "POS E 5000mm N 4000mm U 0mm\n"},
     });
 }
 
