@@ -146,7 +146,7 @@ Handle open_file(std::string_view path, Access access, Existence existence) {
 
 bool close_file(Handle handle) {
     const bool faulted = fault_due(FaultedCall::close);
-    forget_mapping(handle);
+    park_mapping(handle);
     if (::close(handle) != 0 && errno != EINTR) {
         set_last_error_from_errno();
         return false;

@@ -38,9 +38,24 @@ struct FileMapping {
     bool refused = false;  // no regular file, or the system would not map it
 };
 
+// The mapping of a file whose handle was closed, kept for the next handle of
+// the same file: a database opened again in another mode reads on from the
+// pages of memory already mapped instead of mapping and faulting them anew.
+// Its bytes are still the page cache's, so nothing is served that a read
+// through the system would not answer.
+struct ParkedMapping {
+    dev_t device = 0;
+    ino_t inode = 0;
+    FileMapping mapping;
+};
+
+// A few: a parked mapping keeps its file's storage while the file is removed.
+constexpr std::size_t kMostParked = 4;
+
 struct FileMappings {
     std::mutex lock;
     std::vector<FileMapping> by_handle;
+    std::vector<ParkedMapping> parked;  // the oldest first
     bool guarded = false;
 };
 
@@ -124,7 +139,34 @@ FileMapping* mapping_of(FileMappings& all, Handle handle, bool make) {
     return &all.by_handle[at];
 }
 
+void unmap(const FileMapping& mapping) {
+    if (mapping.base == nullptr) return;
+    const int kept_errno = errno;
+    ::munmap(const_cast<std::byte*>(mapping.base), mapping.length);
+    errno = kept_errno;
+}
+
+// At the first read of a handle, the mapping parked for its file, if any,
+// serving the bytes the file holds now.
+bool adopt_parked(FileMappings& all, Handle handle, FileMapping& mapping) {
+    if (all.parked.empty() || mapping.reads != 0 || mapping.refused) return false;
+    const int kept_errno = errno;
+    struct stat st{};
+    const bool known = ::fstat(handle, &st) == 0 && S_ISREG(st.st_mode);
+    errno = kept_errno;
+    if (!known) return false;
+    const auto found = std::find_if(all.parked.begin(), all.parked.end(), [&](const ParkedMapping& parked) {
+        return parked.device == st.st_dev && parked.inode == st.st_ino;
+    });
+    if (found == all.parked.end()) return false;
+    mapping = found->mapping;
+    mapping.known = st.st_size;
+    all.parked.erase(found);
+    return true;
+}
+
 bool map_when_due(FileMappings& all, Handle handle, FileMapping& mapping) {
+    if (adopt_parked(all, handle, mapping)) return true;
     if (mapping.refused || ++mapping.reads < kReadsBeforeMapping) return false;
     mapping.reads = 0;
     const int kept_errno = errno;
@@ -189,11 +231,35 @@ void forget_mapping(Handle handle) {
     const std::lock_guard hold(all.lock);
     FileMapping* mapping = mapping_of(all, handle, false);
     if (mapping == nullptr) return;
-    if (mapping->base != nullptr) {
-        const int kept_errno = errno;
-        ::munmap(const_cast<std::byte*>(mapping->base), mapping->length);
-        errno = kept_errno;
+    unmap(*mapping);
+    *mapping = FileMapping{};
+}
+
+void park_mapping(Handle handle) {
+    FileMappings& all = file_mappings();
+    const std::lock_guard hold(all.lock);
+    FileMapping* mapping = mapping_of(all, handle, false);
+    if (mapping == nullptr) return;
+    const int kept_errno = errno;
+    struct stat st{};
+    if (mapping->base == nullptr || ::fstat(handle, &st) != 0) {
+        unmap(*mapping);
+    } else {
+        // One per file: an older one of the same file goes first.
+        std::erase_if(all.parked, [&](const ParkedMapping& parked) {
+            if (parked.device != st.st_dev || parked.inode != st.st_ino) return false;
+            unmap(parked.mapping);
+            return true;
+        });
+        if (all.parked.size() == kMostParked) {
+            unmap(all.parked.front().mapping);
+            all.parked.erase(all.parked.begin());
+        }
+        FileMapping kept = *mapping;
+        kept.reads = 0;
+        all.parked.push_back({st.st_dev, st.st_ino, kept});
     }
+    errno = kept_errno;
     *mapping = FileMapping{};
 }
 

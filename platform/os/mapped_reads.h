@@ -26,7 +26,10 @@ bool read_pieces_from_mapping(Handle handle, std::span<const Piece> pieces, std:
 // What a read or write through the system showed: the file holds the bytes up
 // to offset + count.
 void note_file_holds(Handle handle, std::int64_t offset, std::int64_t count);
-// The handle is closed, or its file was cut at the handle's position.
+// The file was cut at the handle's position.
 void forget_mapping(Handle handle);
+// The handle is being closed: its mapping is kept, a few at a time, for the
+// next handle of the same file to serve its reads from at once.
+void park_mapping(Handle handle);
 
 }  // namespace os

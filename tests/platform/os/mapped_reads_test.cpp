@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <string>
 #include <vector>
@@ -150,6 +151,63 @@ TEST(MappedReads, AFileCutShorterAnswersWhatItHoldsAndNeverFaults) {
     write_blocks(writer.handle, 0, kBlocks / 2, 'z');
     expect_blocks(reader.handle, kBlocks / 2, 'z');
     EXPECT_EQ(os::read_at(reader.handle, got.data(), kBlock, static_cast<std::int64_t>(kBlocks / 2) * kBlock), 0);
+}
+
+// A closed handle's mapping is kept for the next handle of its file: that
+// handle reads what the file holds now, whatever was done to the file while
+// no handle had it open, and a file of the same name that is another file
+// is read for itself.
+TEST(MappedReads, TheNextHandleOfAClosedFileReadsWhatTheFileHoldsNow) {
+    struct Change {
+        const char* what;
+        int blocks;  // the file's blocks afterwards
+        char salt;
+        void (*make)(const std::string& name, const std::string& other);
+    };
+    const auto rewrite_in_child = [](const std::string& name, const std::string&) {
+        EXPECT_EQ(krv::testing::run_in_child([&] {
+                      const os::Handle own = os::open_file(name, os::Access::read_write, os::Existence::open_existing);
+                      FAIL_CHILD_IF(own == os::invalid_handle, 2);
+                      write_blocks(own, 0, kBlocks, 'r');
+                      return os::close_file(own) ? 0 : 3;
+                  }),
+                  0);
+    };
+    const auto cut = [](const std::string& name, const std::string&) {
+        Open own{os::open_file(name, os::Access::read_write, os::Existence::open_existing)};
+        ASSERT_EQ(os::seek(own.handle, 5 * kBlock, os::Whence::start), static_cast<std::int64_t>(5 * kBlock));
+        ASSERT_TRUE(os::set_end(own.handle));
+    };
+    const auto replace = [](const std::string& name, const std::string& other) {
+        {
+            Open own{os::open_file(other, os::Access::read_write, os::Existence::create_new)};
+            write_blocks(own.handle, 0, kBlocks / 2, 'n');
+        }
+        ASSERT_EQ(::rename(other.c_str(), name.c_str()), 0);
+    };
+    const std::array<Change, 4> changes{{
+        {"nothing", kBlocks, 'a', [](const std::string&, const std::string&) {}},
+        {"rewritten by another process", kBlocks, 'r', rewrite_in_child},
+        {"cut shorter", 5, 'a', cut},
+        {"replaced by another file", kBlocks / 2, 'n', replace},
+    }};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        TempDir dir;
+        const std::string name = dir.file("kept.dat");
+        {
+            Open writer{os::open_file(name, os::Access::read_write, os::Existence::create_new)};
+            ASSERT_NE(writer.handle, os::invalid_handle);
+            write_blocks(writer.handle, 0, kBlocks, 'a');
+            expect_blocks(writer.handle, kBlocks, 'a');
+        }
+        change.make(name, dir.file("other.dat"));
+        Open reader{os::open_file(name, os::Access::read, os::Existence::open_existing)};
+        ASSERT_NE(reader.handle, os::invalid_handle);
+        expect_blocks(reader.handle, change.blocks, change.salt);
+        std::vector<char> got(kBlock);
+        EXPECT_EQ(os::read_at(reader.handle, got.data(), kBlock, static_cast<std::int64_t>(change.blocks) * kBlock), 0);
+    }
 }
 
 }  // namespace

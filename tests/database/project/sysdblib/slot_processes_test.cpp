@@ -148,6 +148,27 @@ TEST_F(SlotProcesses, ASessionEndedByTheErrorExitIsExpungedFromTheDeadUsersFile)
 namespace krv::testing {
 namespace {
 
+// The comms pages that one login read are kept for the next one; a save of
+// another process between the two must still reach the second.
+TEST_F(SlotProcesses, AChangeAnotherProcessSavedBetweenTwoLoginsIsSeenByTheSecond) {
+    int32_t slot = 0;
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    ASSERT_EQ(slot, 1);
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    ASSERT_EQ(slot, 1);
+    // The slot goes to a session of another host's process: this one's
+    // unique text is no longer in any slot.
+    EXPECT_EQ(run_in_child([&] {
+        put_slot_text(1, kSlotUnique, "elsewhere");
+        FAIL_CHILD_IF(::testing::Test::HasFailure(), 1);
+        return 0;
+    }), 0);
+    ASSERT_EQ(log_in(joe(), slot), 0);
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(slot_text(1, kSlotUnique), "elsewhere");
+    EXPECT_EQ(slot_count(), 2);
+}
+
 TEST_F(SlotProcesses, ASessionExpungedByAnotherProcessEndsAtItsNextSlotCheck) {
     int32_t slot = 0;
     ASSERT_EQ(log_in(joe(), slot), 0);
