@@ -55,17 +55,16 @@ const std::vector<Kind>& kinds() {
          [](double t) { return validated({nullptr, std::make_unique<GM_EDish>(1000.0, 250.0, 100.0, t)}); }},
         {"cylinder", "GM_Cylinder:35",
          [](double t) { return validated({nullptr, std::make_unique<GM_Cylinder>(50.0, 100.0, t)}); }},
-        {"full revolution", "GM_Revolution:282",
+        // A part turn of a triangle off the axis: caps as well as sides.
+        {"part revolution", "GM_Revolution:282",
          [](double t) {
              Subject s;
-             s.profile = std::make_unique<GM_Profile>(D2_Point(0, 0), 4, 0.1);
-             s.profile->addSpan(0.0, D2_Point(50, 0));
-             s.profile->addSpan(0.0, D2_Point(50, 100));
-             s.profile->addSpan(0.0, D2_Point(0, 100));
+             s.profile = std::make_unique<GM_Profile>(D2_Point(20, 0), 3, 0.1);
+             for (const D2_Point& corner : {D2_Point(60, 0), D2_Point(40, 80)}) s.profile->addSpan(0.0, corner);
              s.profile->close(0.0);
-             auto revolution = std::make_unique<GM_Revolution>(0.0, 360.0, D2_Point(), 90.0, *s.profile);
-             revolution->setFacetTolerance(t);
-             s.item = std::move(revolution);
+             auto turn = std::make_unique<GM_Revolution>(30.0, 300.0, D2_Point(), 90.0, *s.profile);
+             turn->setFacetTolerance(t);
+             s.item = std::move(turn);
              return validated(std::move(s));
          }},
     };
