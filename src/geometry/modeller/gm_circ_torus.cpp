@@ -88,9 +88,8 @@ std::unique_ptr<GM_Facets> GM_CircTorus::makeFacets(const GM_FacetRequest& reque
         std::vector<int32_t> previous_ring(count);
         std::vector<int32_t> first_ring(count);
         std::vector<int32_t> along(count);
-        // Across points j - 1 and j of the previous and this section; in
-        // line, so that its uses reach the use array straight from registers.
-        const auto quadrilateral = [&](std::size_t j, std::size_t before) __attribute__((always_inline)) {
+        // Across points j - 1 and j of the previous and this section.
+        const auto quadrilateral = [&](std::size_t j, std::size_t before) {
             facets->addFacet({gm_edge_use(along[j], 0), gm_edge_use(ring[j], 1), gm_edge_use(along[before], 1),
                               gm_edge_use(previous_ring[j], 0)},
                              l);
