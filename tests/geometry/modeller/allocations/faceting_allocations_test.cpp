@@ -85,7 +85,7 @@ struct Counted {
 };
 
 // One faceting of an item faceted once before, as a model facets an item
-// it shows again, and its first faceting.
+// it shows again.
 Counted again(GM_Item& item) {
     facets_of(item);
     const int64_t before = bench_allocations::count;
@@ -93,6 +93,7 @@ Counted again(GM_Item& item) {
     return {bench_allocations::count - before, dynamic_cast<const GM_Facets&>(*made).numberOfFacets()};
 }
 
+// The first faceting of a new item, which works out what an item keeps.
 Counted first(const Kind& kind, double tolerance) {
     Subject s = kind.make(tolerance);
     const int64_t before = bench_allocations::count;
@@ -101,8 +102,8 @@ Counted first(const Kind& kind, double tolerance) {
 }
 
 // A faceting's allocations are its structure's few arrays, reserved from
-// the counts the tolerance gives, not one or more per record: ten times
-// the facets cost no more allocations.
+// the counts the tolerance gives, not one or more per record: several
+// times the facets cost no more allocations.
 TEST_F(FacetingAllocationsTest, AFacetingAllocatesAsOftenAtAnyFineness) {
     constexpr int64_t kFew = 16;
     for (const Kind& kind : kinds()) {
