@@ -413,7 +413,7 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
 [[gnu::always_inline]] inline int32_t GM_Facets::storeFacet(std::span<const int32_t> uses, int32_t label) {
     const std::size_t first = usesEnd_;
     const std::size_t count = uses.size();
-    if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) {
+    if (count <= uses_.size() - first && first + count <= std::numeric_limits<uint32_t>::max()) [[likely]] {
         // Free room: the uses are checked as they are written there, and
         // taken only when all are good. Uses taken from this array itself
         // lie before its free room and stay where they are.
@@ -426,7 +426,7 @@ inline uint32_t GM_Facets::placeUses(std::span<const int32_t> uses, std::size_t 
             bad |= static_cast<uint64_t>(int64_t{u}) >= edge_uses;
             *out++ = u;
         }
-        if (bad) return refuse(kBadUsesLine);
+        if (bad) [[unlikely]] return refuse(kBadUsesLine);
         usesEnd_ = first + count;
         // Made in place: a record built aside and copied in would be read
         // back in wide pieces straight after its narrow stores, which stalls.
