@@ -53,8 +53,8 @@ void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*
 // ---- Services the computed attributes delegate to -----------------------------------
 // Implied tubes, end matching, connected elements, keyed properties, high
 // points, branch lists, routing rules, p-line values, intersection lists,
-// spools and welds and section lengths are not built yet: every one answers
-// 201 with nothing written.
+// spools and welds are not built yet: every one answers 201 with nothing
+// written.
 #include <algorithm>
 
 #include "database/access/branch_lists.h"
@@ -65,7 +65,6 @@ void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
-#include "database/access/section_lengths.h"
 #include "database/access/spool_getters.h"
 #include "database/access/tube_runs.h"
 
@@ -334,24 +333,6 @@ void GATAWP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
             int32_t& length, int32_t& status) {
     length = 0;
-    status = kNotBuilt;
-}
-
-void GATCTL(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& length,
-            int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void GATLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 2> /*pline*/,
-            float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void GLJLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*span*/, float& length,
-            int32_t& status) {
-    length = 0.0F;
     status = kNotBuilt;
 }
 

@@ -52,7 +52,7 @@ struct Codes {
     static constexpr int32_t straight_before = name_code("STUBA");
     static constexpr int32_t centre_lines = name_code("CCLD");
     static constexpr std::array<int32_t, 3> properties{name_code("PROPR"), name_code("PROPN"), name_code("PROPK")};
-    static constexpr std::array<int32_t, 2> section_lengths{name_code("CLLEN"), name_code("CLANG")};
+    static constexpr std::array<int32_t, 2> section_lengths{name_code("CUTL"), name_code("STLE")};
     static constexpr std::array<int32_t, 2> generic_reals{name_code("GSDA"), name_code("GSDB")};
     static constexpr int32_t plate_size = name_code("PLSIZE");
     static constexpr int32_t plate_angle = name_code("PLANG");

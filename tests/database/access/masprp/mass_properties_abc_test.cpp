@@ -13,6 +13,7 @@
 #include "database/access/mass_properties.h"
 #include "database/access/masprp/element_geometry_checks.h"
 #include "database/access/masprp/mass_level.h"
+#include "database/access/section_lengths.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -21,6 +22,7 @@
 #include "project_commands_fixture.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_routines.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
@@ -135,6 +137,19 @@ int mass_checks() {
     GEOHGT(height, failed);
     put_line("error word after a failure " + std::to_string(db_last_error()));
 
+    // The beam has no solid of its own yet: its length is that of its ends.
+    const ElementRef beam = element("/BEAM1");
+    go_to_reference(beam);
+    const int32_t section = current_element_type();
+    float length = -1.0F;
+    status = -1;
+    GATLEN(beam, section, ElementRef{}, length, status);
+    put_line("beam along its joint " + rounded(length) + " status " + std::to_string(status));
+    GATCTL(name_code("CUTL"), beam, section, length, status);
+    put_line("beam cut " + rounded(length) + " status " + std::to_string(status));
+    GATCTL(name_code("STLE"), beam, section, length, status);
+    put_line("beam steel " + rounded(length) + " status " + std::to_string(status));
+
     put_line("display [" + query_text(QPTMAS, 1) + "]");
     put_line("values [" + query_text(QPTMAS, 2) + "]");
     put_line("display [" + query_text(QPTMSP, 1) + "]");
@@ -175,6 +190,9 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "No comparison session is set\n"
               "/SADDLE1 different 0 failed 1\n"
               "error word after a failure 0\n"
+              "beam along its joint 4000 status 0\n"
+              "beam cut 4000 status 0\n"
+              "beam steel 4000 status 0\n"
               "display [Representation level for mass properties is 0|]\n"
               "values [0|]\n"
               "display [REPRESENTATION MASS 0|]\n"
