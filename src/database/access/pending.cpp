@@ -276,12 +276,6 @@ void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
-void GATCTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, bool& found) {
-    length = 0;
-    found = false;
-}
-
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;

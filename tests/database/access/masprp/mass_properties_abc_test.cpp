@@ -13,6 +13,7 @@
 #include "database/access/mass_properties.h"
 #include "database/access/masprp/element_geometry_checks.h"
 #include "database/access/masprp/mass_level.h"
+#include "database/access/pline_values.h"
 #include "database/access/section_lengths.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
@@ -150,6 +151,13 @@ int mass_checks() {
     GATCTL(name_code("STLE"), beam, section, length, status);
     put_line("beam steel " + rounded(length) + " status " + std::to_string(status));
 
+    // No element type of the sample carries the six texts.
+    std::array<int32_t, 1200> text{};
+    int32_t text_length = -1;
+    bool found = true;
+    GATCTX(element("/SADDLE2"), name_code("BOX"), text, text_length, found);
+    put_line("no texts " + std::to_string(text_length) + " " + std::to_string(found));
+
     put_line("display [" + query_text(QPTMAS, 1) + "]");
     put_line("values [" + query_text(QPTMAS, 2) + "]");
     put_line("display [" + query_text(QPTMSP, 1) + "]");
@@ -193,6 +201,7 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "beam along its joint 4000 status 0\n"
               "beam cut 4000 status 0\n"
               "beam steel 4000 status 0\n"
+              "no texts 0 0\n"
               "display [Representation level for mass properties is 0|]\n"
               "values [0|]\n"
               "display [REPRESENTATION MASS 0|]\n"
