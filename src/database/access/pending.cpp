@@ -269,13 +269,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
-void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 8> /*arguments*/,
-            std::span<const int32_t, 2> /*wrt*/, int32_t /*companion*/, std::span<float, 3> position,
-            int32_t& status) {
-    std::fill(position.begin(), position.end(), 0.0F);
-    status = kNotBuilt;
-}
-
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;

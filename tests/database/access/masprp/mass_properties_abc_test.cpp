@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@
 #include "database/access/pline_values.h"
 #include "database/access/section_lengths.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/shared_items.h"
@@ -151,6 +153,32 @@ int mass_checks() {
     GATCTL(name_code("STLE"), beam, section, length, status);
     put_line("beam steel " + rounded(length) + " status " + std::to_string(status));
 
+    // The beam's top p-line half way along, and its offset from the bottom
+    // one, in the world's frame; a p-line the profile lacks.
+    go_to_reference(beam);
+    ElementRef world{};
+    int32_t climbed = 0;
+    CLIMB(name_code("WORL"), climbed);
+    world = current_reference();
+    std::array<int32_t, 9> words{};
+    words[pline_words::kKey] = name_code("TOS");
+    words[pline_words::kProportion] = std::bit_cast<int32_t>(0.5F);
+    std::array<float, 3> point{};
+    GATPLP(beam, section, std::span<const int32_t, 8>(words.data(), 8), world, 0, point, status);
+    put_line("top half way " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) + " status " +
+             std::to_string(status));
+    words[pline_words::kAxisOrKey] = name_code("BOS");
+    GATPLO(beam, section, words, world, 0, point, status);
+    put_line("top from bottom " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) +
+             " status " + std::to_string(status));
+    words[pline_words::kKey] = name_code("NOPL");
+    GATPLD(beam, section, words, world, 0, point, status);
+    put_line("no such p-line " + std::to_string(status));
+    words[pline_words::kKey] = name_code("TOS");
+    GATPLP(beam, section, std::span<const int32_t, 8>(words.data(), 8), ElementRef{8193, 999999}, 0, point, status);
+    put_line("no such frame " + std::to_string(status));
+    db_clear_error();
+
     // No element type of the sample carries the six texts.
     std::array<int32_t, 1200> text{};
     int32_t text_length = -1;
@@ -201,6 +229,10 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "beam along its joint 4000 status 0\n"
               "beam cut 4000 status 0\n"
               "beam steel 4000 status 0\n"
+              "top half way 2000 0 3000 status 0\n"
+              "top from bottom 0 0 200 status 0\n"
+              "no such p-line 224\n"
+              "no such frame 220\n"
               "no texts 0 0\n"
               "display [Representation level for mass properties is 0|]\n"
               "values [0|]\n"
