@@ -108,6 +108,7 @@ int mass_checks() {
     put_line(measured("/SHELL", 0));
     put_line(measured("/SHELL", 1));
     put_line(measured("/SHELL", 2));
+    put_line(measured("/BORE", 0));
     put_line(measured("/VESSEL", 0));
     put_line(measured("/ZONEG", 0));
 
@@ -211,6 +212,8 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "/SHELL mode 0: status 0 volume 2354644480 area 10992991 centre 0 0 0\n"
               "/SHELL mode 1: status 0 volume 948304832 area 19033320 centre 0 0 0\n"
               "/SHELL mode 2: status 0 volume 2296100608 area 10895069 centre 0 0 0\n"
+              // The bore, a negative cylinder, measured as the solid it cuts.
+              "/BORE mode 0: status 0 volume 1406339712 area 8040329 centre 0 0 0\n"
               "/VESSEL mode 0: status 220 volume 0 area 0 centre 0 0 0\n"
               "/ZONEG mode 0: status 220 volume 0 area 0 centre 0 0 0\n"
               "/FRAME1\n"
