@@ -117,6 +117,15 @@ int mass_checks() {
     type_command_line("NEW SCTN /FLAT1");
     put_line(measured("/FLAT1", 0));
 
+    // A box drawn at levels 3 to 5 has mass at level 5 only.
+    type_command_line("/SADDLE2");
+    type_command_line("LEVE 3 5");
+    MASLEV(6);
+    put_line(measured("/SADDLE2", 0));
+    MASLEV(5);
+    put_line(measured("/SADDLE2", 0));
+    MASLEV(0);
+
     float weight = -1.0F;
     massprop_weight(element("/SADDLE1"), 0, weight);
     put_line("weight without material " + rounded(weight));
@@ -219,6 +228,9 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "/FRAME1\n"
               "/FLAT1\n"
               "/FLAT1 mode 0: status 0 volume 0 area 0 centre 0 0 0\n"
+              "/SADDLE2\n"
+              "/SADDLE2 mode 0: status 220 volume 0 area 0 centre 0 0 0\n"
+              "/SADDLE2 mode 0: status 0 volume 96000000 area 2032000 centre 0 0 0\n"
               "weight without material 0\n"
               "centre of the equipment 220\n"
               "/SADDLE1 height 1000 failed 0\n"
