@@ -1,10 +1,11 @@
 #pragma once
 // The mass properties of the current element's geometry, measured through
-// the modelling library. Mode 1 and 0 choose the hole treatment of the
-// element scan (1: holes kept apart), mode 2 a coarse facet tolerance of
-// 10.0 for the build. Status 220 when no solid could be measured, with the
-// outputs 0.
-// Implemented in pending.cpp.
+// the modelling library. Mode 1 is the net form (holes kept), mode 2 the
+// coarse form (facet tolerance 10.0), any other the gross form. Status 220
+// for the types that have no mass, no geometry or no volume; a section whose
+// ends coincide gives zeros with status 0. The inertia is moved to the
+// centre of gravity.
+// Implemented in masprp/mass_properties.cpp.
 #include <cstdint>
 #include <span>
 

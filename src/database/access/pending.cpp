@@ -53,8 +53,8 @@ void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*
 // ---- Services the computed attributes delegate to -----------------------------------
 // Implied tubes, end matching, connected elements, keyed properties, high
 // points, branch lists, routing rules, p-line values, intersection lists,
-// spools and welds, mass properties and section lengths are not built yet:
-// every one answers 201 with nothing written, the mass properties 220.
+// spools and welds are not built yet: every one answers 201 with nothing
+// written.
 #include <algorithm>
 
 #include "database/access/branch_lists.h"
@@ -62,12 +62,9 @@ void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*
 #include "database/access/end_matching.h"
 #include "database/access/intersection_lists.h"
 #include "database/access/keyed_properties.h"
-#include "database/access/mass_computation.h"
-#include "database/access/mass_properties.h"
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
-#include "database/access/section_lengths.h"
 #include "database/access/spool_getters.h"
 #include "database/access/tube_runs.h"
 
@@ -272,23 +269,12 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
-void GATPLP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 8> /*arguments*/,
-            std::span<const int32_t, 2> /*wrt*/, int32_t /*companion*/, std::span<float, 3> position,
-            int32_t& status) {
-    std::fill(position.begin(), position.end(), 0.0F);
-    status = kNotBuilt;
-}
-
+// Until the last p-line phrase is read back into its element and words, the
+// orientation command's p-line form has no direction to align with.
 void GATPLD(std::span<const int32_t, 32> /*request*/, int32_t /*frame*/, std::span<float, 3> direction,
             int32_t& status) {
     std::fill(direction.begin(), direction.end(), 0.0F);
     status = kNotBuilt;
-}
-
-void GATCTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, bool& found) {
-    length = 0;
-    found = false;
 }
 
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
@@ -343,146 +329,6 @@ void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
             int32_t& length, int32_t& status) {
     length = 0;
     status = kNotBuilt;
-}
-
-void MASDEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& density, int32_t& status) {
-    density = 0.0F;
-    status = kNoMassProperties;
-}
-
-void MASWGT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,
-            int32_t& status) {
-    weight = 0.0F;
-    status = kNoMassProperties;
-}
-
-void MASARE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& area,
-            int32_t& status) {
-    area = 0.0F;
-    status = kNoMassProperties;
-}
-
-void MASVOL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& volume,
-            int32_t& status) {
-    volume = 0.0F;
-    status = kNoMassProperties;
-}
-
-void MASCVO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& volume, int32_t& status) {
-    volume = 0.0F;
-    status = kNoMassProperties;
-}
-
-void MASCOG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
-            std::span<float, 3> centre, int32_t& status) {
-    std::fill(centre.begin(), centre.end(), 0.0F);
-    status = kNoMassProperties;
-}
-
-void MASINE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
-            std::span<float, 9> inertia, int32_t& status) {
-    std::fill(inertia.begin(), inertia.end(), 0.0F);
-    status = kNoMassProperties;
-}
-
-void QPLTSZ(std::span<const int32_t, 2> /*element*/, std::span<float, 2> extents, float& angle, int32_t& status) {
-    std::fill(extents.begin(), extents.end(), 0.0F);
-    angle = 0.0F;
-    status = kNotBuilt;
-}
-
-void GATCTL(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, float& length,
-            int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void GATLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t, 2> /*pline*/,
-            float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void GLJLEN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*span*/, float& length,
-            int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-}  // namespace krv
-
-// ---- Mass properties of the current element -------------------------------------
-// Until the mass-property routines are built, the current element's geometry
-// is measured whole: every piece is taken, the tree is built through the
-// element entry and the library's mass query answers for it.
-#include <algorithm>
-#include <array>
-
-#include "database/access/mass_computation.h"
-#include "geometry/backend/elements/element_geometry.h"
-#include "geometry/backend/geometry_callbacks.h"
-#include "geometry/backend/scan_options.h"
-#include "geometry/modeller/gm_cc_removal.h"
-#include "geometry/modeller/gm_cc_settings.h"
-#include "geometry/modeller/gm_forms_trees.h"
-#include "geometry/modeller/gm_item.h"
-#include "runtime/trace/routine_trace.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kCoarseMode = 2;
-constexpr double kCoarseFacetTolerance = 10.0;
-
-bool every_piece(std::span<int32_t, 2> /*levels*/, int32_t& /*clash_class*/, int32_t& /*logical1*/,
-                 int32_t& /*logical2*/, int32_t& /*logical3*/, int32_t& /*logical4*/, int32_t& /*logical5*/,
-                 std::span<int32_t, 2> /*reference*/, int32_t& /*type*/, int32_t& /*kind*/, int32_t& label) {
-    label = 0;
-    return true;
-}
-
-// Holds the scan's options and the library's facet tolerance for one build.
-class MassBuildSettings {
-public:
-    explicit MassBuildSettings(int32_t mode) : options_(ovx_scan_options()), tolerance_(GM_Item::defaultFacetTolerance()) {
-        ovx_scan_options().hole_mode_is_1 = mode == 1;
-        ovx_scan_options().hole_mode_is_not_2 = true;
-        if (mode == kCoarseMode) gm_SetDefaultFacetTolerance(kCoarseFacetTolerance);
-        ovx_push_geometry_callback(every_piece);
-    }
-    ~MassBuildSettings() {
-        ovx_pop_geometry_callback();
-        gm_SetDefaultFacetTolerance(tolerance_);
-        ovx_scan_options() = options_;
-    }
-    MassBuildSettings(const MassBuildSettings&) = delete;
-    MassBuildSettings& operator=(const MassBuildSettings&) = delete;
-
-private:
-    OVX_ScanOptions options_;
-    double tolerance_;
-};
-
-}  // namespace
-
-void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> centre, std::span<float, 9> inertia,
-           int32_t& status) {
-    const RoutineTrace<kDatabaseAccessFlag> trace("masslib/MASSP");
-    surface = 0.0F;
-    volume = 0.0F;
-    std::fill(centre.begin(), centre.end(), 0.0F);
-    std::fill(inertia.begin(), inertia.end(), 0.0F);
-    status = kNoMassProperties;
-    int32_t id = 0;
-    std::array<float, 12> transform{};
-    {
-        const MassBuildSettings settings(mode);
-        GTGEOM(id, transform);
-    }
-    if (id == 0) return;
-    GMQMAS(id, volume, surface, centre, inertia);
-    gm_RemoveTree(id);
-    status = 0;
 }
 
 }  // namespace krv

@@ -1,17 +1,40 @@
 #pragma once
 // P-line values in a frame, the composite text of an element and bore
-// ranges of the specification table. Implemented in pending.cpp.
+// ranges of the specification table. Implemented in krvgetattlib/pline_frame_values.cpp,
+// krvgetattlib/composite_text.cpp and pending.cpp (the bore ranges).
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace krv {
 
-// A p-line point's position in the wrt frame; the eight p-line arguments go
-// to the p-line routines unchanged.
+// The words of a p-line point, passed to the p-line routines: its key, its
+// mode (pline_points.h), whether it is measured from the end, the proportion
+// of the length and the distance (reals, as their bits), the spine form, and
+// the element the point starts from (null: the element itself). The ninth
+// word of a direction is the axis, of an offset the second key.
+namespace pline_words {
+inline constexpr std::size_t kKey = 0;
+inline constexpr std::size_t kMode = 1;
+inline constexpr std::size_t kFromEnd = 2;
+inline constexpr std::size_t kProportion = 3;
+inline constexpr std::size_t kDistance = 4;
+inline constexpr std::size_t kSpine = 5;
+inline constexpr std::size_t kSecond = 6;  // two words
+inline constexpr std::size_t kAxisOrKey = 8;
+}  // namespace pline_words
+
+// A p-line point's position, direction or offset in the wrt frame: 224
+// (the element inserted) when the p-line is not found, 220 (the element and
+// PPOS or PDIR inserted) when the value or the frame cannot be had.
 void GATPLP(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 8> arguments,
             std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> position, int32_t& status);
-// The direction of the p-line that the request names, in the frame of the
-// code (Y or Z of the p-line's own frame).
+void GATPLD(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 9> arguments,
+            std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> direction, int32_t& status);
+void GATPLO(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 9> arguments,
+            std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> offset, int32_t& status);
+// The direction of the last p-line phrase's p-line (its request as PPGTL2
+// gives it) in the frame of the code (Y or Z of the p-line's own frame).
 void GATPLD(std::span<const int32_t, 32> request, int32_t frame, std::span<float, 3> direction, int32_t& status);
 // The composite text (one character per word).
 void GATCTX(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> text, int32_t& length,

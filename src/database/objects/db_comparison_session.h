@@ -20,6 +20,9 @@ private:
 
 namespace krv {
 
+// Switches the databases to the comparison session; false, with the
+// session's message put out, when it cannot.
+bool CSESWT();
 // Switches a comparison session back to the current session; nothing when
 // none is switched.
 void CSEBCK();

@@ -18,6 +18,7 @@ void DBOVER(int32_t& number) {
 // No command compares sessions yet, so no database is ever switched to one:
 // there is nothing to forget and nothing to switch back.
 #include "database/objects/db_comparison_session.h"
+#include "runtime/messages/message_routines.h"
 
 DB_ComparisonSession* DB_ComparisonSession::instance() {
     static DB_ComparisonSession session;
@@ -27,6 +28,11 @@ DB_ComparisonSession* DB_ComparisonSession::instance() {
 void DB_ComparisonSession::reset() {}
 
 namespace krv {
+
+bool CSESWT() {
+    MSSAGE(43, 32, true);
+    return false;
+}
 
 void CSEBCK() {}
 

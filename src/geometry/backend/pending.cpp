@@ -63,3 +63,16 @@ void BOXAL2(int32_t /*type*/, std::span<const float, 12> /*transform*/, int32_t 
 }
 
 }  // namespace krv
+
+// ---- Plate size ------------------------------------------------------------------
+// Plate faces are not found yet: every element is one without a plate face.
+#include "geometry/backend/plate_size.h"
+
+namespace krv {
+
+int32_t queryPlateSize(std::span<const int32_t, 2> /*element*/, double& /*length*/, double& /*width*/,
+                       double& /*angle*/) {
+    return 12;
+}
+
+}  // namespace krv

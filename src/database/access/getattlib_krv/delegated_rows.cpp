@@ -52,7 +52,7 @@ struct Codes {
     static constexpr int32_t straight_before = name_code("STUBA");
     static constexpr int32_t centre_lines = name_code("CCLD");
     static constexpr std::array<int32_t, 3> properties{name_code("PROPR"), name_code("PROPN"), name_code("PROPK")};
-    static constexpr std::array<int32_t, 2> section_lengths{name_code("CLLEN"), name_code("CLANG")};
+    static constexpr std::array<int32_t, 2> section_lengths{name_code("CUTL"), name_code("STLE")};
     static constexpr std::array<int32_t, 2> generic_reals{name_code("GSDA"), name_code("GSDB")};
     static constexpr int32_t plate_size = name_code("PLSIZE");
     static constexpr int32_t plate_angle = name_code("PLANG");
@@ -188,14 +188,9 @@ void keyed_property(RealRequest& request, int which) {
 void mass_inertia(RealRequest& request) {
     if (!room_for(request, 9)) return;
     std::array<float, 9> inertia{};
-    int32_t status = 0;
-    MASINE(request.element, request.type, request.attribute, inertia, status);
+    massprop_inertia(request.element, request.attribute, inertia);
     std::copy(inertia.begin(), inertia.end(), request.values.begin());
     request.count = 9;
-    if (status != 0) {
-        request.found = false;
-        request.status = status;
-    }
 }
 
 void plate_size(RealRequest& request) {
@@ -299,22 +294,22 @@ bool delegated_real_rows(RealRequest& request) {
     } else if (a == Codes::plate_size || a == Codes::plate_angle) {
         plate_size(request);
     } else if (a == Codes::density) {
-        MASDEN(request.element, type, value, status);
+        massprop_density(request.element, value);
         one_real(request, value, status);
     } else if (serves(Codes::weights, a)) {
-        MASWGT(request.element, type, a, value, status);
+        massprop_weight(request.element, a, value);
         one_real(request, value, status);
     } else if (serves(Codes::branch_weights, a)) {
         BRWGHT(request.element, type, a, value, status);
         one_real(request, value, status == 0 ? 0 : getter_status::no_value);
     } else if (serves(Codes::areas, a)) {
-        MASARE(request.element, type, a, value, status);
+        massprop_area(request.element, a, value);
         one_real(request, value, status);
     } else if (serves(Codes::volumes, a)) {
-        MASVOL(request.element, type, a, value, status);
+        massprop_volume(request.element, a, value);
         one_real(request, value, status);
     } else if (a == Codes::coarse_volume) {
-        MASCVO(request.element, type, value, status);
+        massprop_volume_coarse(request.element, value);
         one_real(request, value, status);
     } else if (serves(Codes::inertias, a)) {
         mass_inertia(request);
@@ -349,7 +344,7 @@ bool delegated_position_rows(GetterElement element, int32_t type, int32_t attrib
         // Only the p-line start types, which the dictionary does not bind yet.
         found = false;
     } else if (serves(Codes::gravity, attribute)) {
-        MASCOG(element, type, attribute, point, status);
+        massprop_centre(element, attribute, point, status);
         if (status == 0 && own_transform(element, type, wrt, transform, found, status)) {
             carry_position(transform, point);
             std::copy(point.begin(), point.end(), value.begin());
