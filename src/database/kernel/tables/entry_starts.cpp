@@ -44,7 +44,10 @@ std::span<const uint16_t> db3_entry_starts(const Db3Page& page) {
     if (!place.kept) {
         // The page's entries were found sound when its frame was marked: each
         // next entry lies within its used words.
+        // Room for the most entries a page holds (two words each at least),
+        // taken once for the place.
         place.starts.clear();
+        place.starts.reserve(static_cast<std::size_t>(page.size() - kDb3FirstEntry) / 2 + 1);
         const int32_t end = page.used_end();
         for (int32_t at = kDb3FirstEntry; at < end; at = page.next(at)) {
             place.starts.push_back(static_cast<uint16_t>(at));
