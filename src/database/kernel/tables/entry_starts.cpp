@@ -99,7 +99,9 @@ void db3_entry_removed(const Db3Page& page, int32_t position, int32_t size) {
 }
 
 void db3_mark_page_checked(int32_t frame, DbPageBuffer words, bool sorted) {
-    db3_forget_entry_starts(words.data());
+    // Starts are taken only for a page marked in order, so only such a
+    // marking must forget those of the words' last page.
+    if (sorted) db3_forget_entry_starts(words.data());
     db1_mark_page_checked(frame, sorted);
 }
 

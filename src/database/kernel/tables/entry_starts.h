@@ -18,9 +18,10 @@
 
 namespace krv {
 
-// The starts of the entries of the page (sorted and sound): the words of its
-// entries in order. Empty when none are kept yet (the search walks); the
-// starts are made here when the page was walked before.
+// The starts of the entries of the page (sorted, sound and locked by its
+// searcher): the words of its entries in order. Empty when none are kept yet
+// (the search walks); the starts are made here when the page was walked so
+// before.
 std::span<const uint16_t> db3_entry_starts(const Db3Page& page);
 
 // The page's entries moved, or its frame took a page: its starts are
@@ -32,8 +33,8 @@ void db3_forget_entry_starts(const int32_t* words);
 void db3_entry_inserted(const Db3Page& page, int32_t position, int32_t size);
 void db3_entry_removed(const Db3Page& page, int32_t position, int32_t size);
 
-// db1_mark_page_checked for table pages: the marks, and the page's starts
-// forgotten.
+// db1_mark_page_checked for table pages: the marks, and with sorted the
+// page's starts forgotten.
 void db3_mark_page_checked(int32_t frame, DbPageBuffer words, bool sorted);
 
 // All starts forgotten (at the table layer's start and end).

@@ -178,7 +178,7 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
     const std::span<const int32_t> sought = sought_part(page, key);
     equal = false;
     if (!page.fixed_entries()) {
-        const std::span<const uint16_t> starts = page.sorted() ? db3_entry_starts(page) : std::span<const uint16_t>{};
+        const std::span<const uint16_t> starts = page.keeps_starts() ? db3_entry_starts(page) : std::span<const uint16_t>{};
         return varying ? walk_to<true>(page, sought, starts, equal, before)
                        : walk_to<false>(page, sought, starts, equal, before);
     }

@@ -1,5 +1,7 @@
 #include "database/kernel/tables/table_walk.h"
 
+#include <algorithm>
+
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
@@ -30,6 +32,13 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
         }
         return false;
     }
+    // The checks and the search that follow go from word to word of the page
+    // in steps that each wait for the last: its lines are asked for together
+    // first, since a page that has lain in its frame a while is rarely still
+    // in the processor's caches.
+    constexpr std::size_t kLineWords = 16;
+    const std::size_t prefetched = std::min<std::size_t>(buffer.size(), 64 * kLineWords);
+    for (std::size_t word = 0; word < prefetched; word += kLineWords) __builtin_prefetch(buffer.data() + word);
     level.page = buffer;
     level.pgid = {pgid[0], pgid[1]};
     level.frame = lock == 1 ? frame : 0;
