@@ -8,8 +8,10 @@
 namespace krv {
 namespace {
 
-// Enough places for the inner pages of the largest tables a session walks
-// and the leaves it searches twice; 64 KB of records, the starts as made.
+// Enough places for the inner pages of the largest tables a session changes
+// and the leaves it changes in turn; about 230 KB of records, the starts
+// taken as they are made. They are the table layer's own memory, outside the
+// kernel's traced areas, so that the memory trace reads as before.
 constexpr std::size_t kPlaces = 4096;
 
 Db3EntryStarts* place_of(const int32_t* words) {
@@ -42,10 +44,9 @@ std::span<const uint16_t> db3_entry_starts(const Db3Page& page) {
         return {};
     }
     if (!place.kept) {
-        // The page's entries were found sound when its frame was marked: each
-        // next entry lies within its used words.
-        // Room for the most entries a page holds (two words each at least),
-        // taken once for the place.
+        // The page's entries were found sound when its frame was marked, so
+        // each next entry lies within its used words. Room for the most
+        // entries a page holds (two words each at least) is taken once.
         place.starts.clear();
         place.starts.reserve(static_cast<std::size_t>(page.size() - kDb3FirstEntry) / 2 + 1);
         const int32_t end = page.used_end();
