@@ -10,6 +10,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_frames.h"
+#include "database/kernel/tables/entry_starts.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_state.h"
@@ -109,6 +110,7 @@ bool db3_init() {
     Db3State& state = db3_state();
     for (Db3SearchToken& token : state.tokens) free_token(token);
     state.tokens.clear();
+    db3_clear_entry_starts();
     db3_tables().comparison_state = kDb3NoComparison;
     return db5_resize(state.tokens, kFirstTokens, kTokenLabel);
 }
@@ -124,6 +126,7 @@ void db3_finish() {
         free_token(token);
     }
     if (!state.tokens.empty()) db5_release(state.tokens, kTokenLabel);
+    db3_clear_entry_starts();
     db3_tables().comparison_state = kDb3NoComparison;
     if (in_use) db_set_error(kDb3SearchesAtFinish);
 }

@@ -10,6 +10,7 @@
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/tables/entry_starts.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_walk.h"
@@ -113,6 +114,7 @@ bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
     for (int32_t d = path.deepest(); empty; --d) {
         if (d == 0) {
             Db3Page(path[0].page)[db_table_page::kLevel] = 0;
+            db3_forget_entry_starts(path[0].page.data());
             return true;
         }
         db3_release_level(path[d]);
@@ -176,7 +178,7 @@ bool db3_create_new_table(int32_t database, int32_t table) {
     page[db_table_page::kDataLength] = data_length;
     page[db_table_page::kSplitRule] = split_rule;
     page[db_table_page::kFreeWords] = page.size() - kDb3FirstEntry;
-    db1_mark_page_checked(frame, true);  // an empty page
+    db3_mark_page_checked(frame, words, true);  // an empty page
     return db2_set_new_db_table_root(dbno, table, root);
 }
 

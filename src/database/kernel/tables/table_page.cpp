@@ -12,6 +12,7 @@
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/tables/entry_starts.h"
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
@@ -92,9 +93,11 @@ inline int32_t compare_in_page(const int32_t* a, int32_t a_words, int32_t readab
 // last ahead of it (the first entry when there is none). On a page whose keys
 // are known to rise it leaps eight entries at a time, comparing the last of
 // each leap, and walks entry by entry only the leap that holds the answer;
-// elsewhere every entry is compared on its way.
+// elsewhere every entry is compared on its way. Where the page's entry
+// starts are kept (starts not empty) it bisects them instead.
 template <bool Varying>
-int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equal, int32_t& before) {
+int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, std::span<const uint16_t> starts, bool& equal,
+                int32_t& before) {
     const int32_t* w = page.words().data();
     const int32_t size = page.size();
     const int32_t end = page.used_end();
@@ -125,6 +128,22 @@ int32_t walk_to(const Db3Page& page, std::span<const int32_t> sought, bool& equa
         const int32_t after = (Varying ? at + 1 + w[at] : at + fixed_key_words);
         return after + tail + (varying_data ? w[after] : 0);
     };
+    if (!starts.empty()) {
+        std::size_t low = 0;
+        std::size_t high = starts.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (compare_at(starts[middle]) < 0) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        before = low == 0 ? kDb3FirstEntry : starts[low - 1];
+        if (low == starts.size()) return end;
+        equal = compare_at(starts[low]) == 0;
+        return starts[low];
+    }
     int32_t last = kDb3FirstEntry;  // the last entry found below the sought key
     int32_t at = kDb3FirstEntry;
     if (page.sorted()) {
@@ -159,7 +178,9 @@ int32_t lower_bound(const Db3Page& page, std::span<const int32_t> key, bool& equ
     const std::span<const int32_t> sought = sought_part(page, key);
     equal = false;
     if (!page.fixed_entries()) {
-        return varying ? walk_to<true>(page, sought, equal, before) : walk_to<false>(page, sought, equal, before);
+        const std::span<const uint16_t> starts = page.keeps_starts() ? db3_entry_starts(page) : std::span<const uint16_t>{};
+        return varying ? walk_to<true>(page, sought, starts, equal, before)
+                       : walk_to<false>(page, sought, starts, equal, before);
     }
     const int32_t e = page.is_leaf() ? page.key_length() + page.data_length() : page.key_length() + 2;
     int32_t low = 0;
@@ -413,6 +434,7 @@ bool db3_insert_page_entry(const Db3Page& page, std::span<const int32_t> key, st
     if (page.is_leaf() && page.varying_data()) page[at++] = data_words;
     std::copy(data.begin(), data.end(), w.begin() + at);
     page[db_table_page::kFreeWords] -= size;
+    db3_entry_inserted(page, position, size);
     return true;
 }
 
@@ -429,6 +451,7 @@ bool db3_remove_level_0_page_entry(const Db3Page& leaf, std::span<const int32_t>
     const int32_t end = leaf.used_end();
     move_words(leaf, position + size, position, end - position - size);
     leaf[db_table_page::kFreeWords] += size;
+    db3_entry_removed(leaf, position, size);
     empty = leaf.empty();
     return true;
 }
@@ -447,6 +470,7 @@ bool db3_remove_level_n_current_page_entry(const Db3Page& node, int32_t position
     }
     move_words(node, from + size, from, end - from - size);
     node[db_table_page::kFreeWords] += size;
+    db3_forget_entry_starts(node.words().data());
     empty = node.empty();
     return true;
 }
@@ -474,8 +498,9 @@ bool db3_split_node(const Db3Page& full, std::span<const int32_t> key, bool& goe
     std::copy_n(full.words().begin() + place, moved, new_page.begin() + kDb3FirstEntry);
     full[db_table_page::kFreeWords] += moved;
     added[db_table_page::kFreeWords] -= moved;
+    db3_forget_entry_starts(full.words().data());
     // The upper part of a sound page is sound, and in order when it was.
-    db1_mark_page_checked(new_frame, full.sorted());
+    db3_mark_page_checked(new_frame, new_page, full.sorted());
     return true;
 }
 
@@ -514,7 +539,7 @@ bool db3_split_root(std::span<const int32_t, 2> root_pgid, const Db3Page& root, 
         const std::span<const int32_t> split_key = split.key(kDb3FirstEntry);
         if (!db3_insert_page_entry(top, split_key, split_pgid, full)) break;
         // The marker key and the key above it: sound and in order.
-        db1_mark_page_checked(top_frame, true);
+        db3_mark_page_checked(top_frame, top_words, true);
         ok = true;
     } while (false);
     db1_unlock_page(split_frame);

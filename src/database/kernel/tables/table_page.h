@@ -26,13 +26,18 @@ struct Db3Level {
 };
 
 // A table page's words with the meaning of its header. A page known to hold
-// its keys in order (sorted) is searched by leaps where entries vary in size.
+// its keys in order (sorted) is searched by leaps where entries vary in size,
+// and, on a level a change or a search holds locked, by the starts of its
+// entries (entry_starts.h): a page locked is one a change walks again and
+// again while it stays in memory, where a look-up passes most pages once.
 class Db3Page {
 public:
     explicit Db3Page(DbPageBuffer words, bool sorted = false) : w_(words), sorted_(sorted) {}
-    explicit Db3Page(const Db3Level& level) : w_(level.page), sorted_(level.sorted) {}
+    explicit Db3Page(const Db3Level& level)
+        : w_(level.page), sorted_(level.sorted), keeps_starts_(level.sorted && level.frame != 0) {}
 
     bool sorted() const { return sorted_; }
+    bool keeps_starts() const { return keeps_starts_; }
 
     int32_t size() const { return static_cast<int32_t>(w_.size()); }
     int32_t& operator[](int32_t word) const { return w_[static_cast<std::size_t>(word)]; }
@@ -78,6 +83,7 @@ public:
 private:
     DbPageBuffer w_;
     bool sorted_ = false;
+    bool keeps_starts_ = false;
 };
 
 // Key order: fixed keys compare as signed words, varying ones as unsigned

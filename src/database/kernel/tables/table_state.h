@@ -34,8 +34,21 @@ struct Db3CompareSide {
     bool exhausted = false;
 };
 
+// The entry starts kept for one page (entry_starts.h), by the address of its
+// words; the header words they were made for are kept with them.
+struct Db3EntryStarts {
+    const int32_t* words = nullptr;  // none
+    bool kept = false;               // false: the page was walked once
+    int32_t used_end = 0;
+    int32_t level = 0;
+    int32_t key_length = 0;
+    int32_t data_length = 0;
+    std::vector<uint16_t> starts;
+};
+
 struct Db3State {
     std::vector<Db3SearchToken> tokens;  // "tst"
+    std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
     int32_t compare_database = 0;
     int32_t compare_keep = 0;

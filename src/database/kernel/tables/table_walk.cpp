@@ -7,6 +7,7 @@
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/tables/entry_starts.h"
 
 namespace krv {
 
@@ -50,7 +51,7 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
         return false;
     }
     // Only a page that is walked is searched by leaps, and needs its order.
-    if (!checked) db1_mark_page_checked(frame, !page.fixed_entries() && db3_page_is_sorted(page));
+    if (!checked) db3_mark_page_checked(frame, buffer, !page.fixed_entries() && db3_page_is_sorted(page));
     level.sorted = db1_page_sorted(frame);
     return true;
 }

@@ -32,21 +32,9 @@ using Words = std::vector<int32_t>;
 
 class LargeTree : public PlantKernel {
 protected:
-
-    static Words packed(const std::string& text) {
-        Words words(128);
-        words.resize(static_cast<std::size_t>(PACKTX(text, words)));
-        return words;
-    }
     static bool put_text(int32_t name, const std::string& text) {
         int32_t count = static_cast<int32_t>(text.size());
         return db4_set_ce_att(name, kDbTypeText, packed(text), count);
-    }
-    static bool put_name(const std::string& text) {
-        Ref self{};
-        db4_get_ce_extref(self);
-        int32_t count = static_cast<int32_t>(text.size());
-        return db4_set_ce_table_att(kName, 0, kDbTypeNameTable, packed(text), count, self);
     }
     static bool put_number(int32_t value) {
         int32_t count = 1;

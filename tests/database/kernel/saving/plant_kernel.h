@@ -15,12 +15,14 @@
 #include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/tree/element_tree.h"
+#include "system/text/word_packing.h"
 
 namespace krv::testing {
 
 inline constexpr int32_t kPlant = name_code("PLNT");
 inline constexpr int32_t kPlantDbno = 12;
 inline constexpr int32_t kNumber = name_code("NUMB");
+inline constexpr int32_t kPlantName = name_code("NAME");
 
 using PlantRef = std::array<int32_t, 2>;
 using PlantWords = std::vector<int32_t>;
@@ -53,6 +55,19 @@ protected:
     }
 
     static bool create_plant_member(int32_t type) { return db4_create_element_in_list(type, kDbDirectionFromEnd, {}); }
+
+    static PlantWords packed(const std::string& text) {
+        PlantWords words(128);
+        words.resize(static_cast<std::size_t>(PACKTX(text, words)));
+        return words;
+    }
+    // The current element's name, with its row in the name table.
+    static bool put_name(const std::string& text) {
+        PlantRef self{};
+        db4_get_ce_extref(self);
+        int32_t count = static_cast<int32_t>(text.size());
+        return db4_set_ce_table_att(kPlantName, 0, kDbTypeNameTable, packed(text), count, self);
+    }
 
     // A world with one site, saved as the plant's first state; world is its
     // reference.

@@ -1,7 +1,8 @@
 // A save of a hundred thousand elements made in a few hundred frames, so that
 // their pages leave the frames for the work file many times over, killed by
-// SIGKILL after 200 seeded random writes or syncs of it: every file a kill
-// leaves, reopened, holds exactly one saved state, the one before the save
+// SIGKILL after 200 seeded random writes or syncs of it (60 under
+// AddressSanitizer): every file a kill leaves, reopened, holds exactly one
+// saved state, the one before the save
 // or the one a save that ran to its end reported.
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +33,14 @@ constexpr int32_t kSaveSites = 10;
 constexpr int32_t kSaveZones = 10;
 constexpr int32_t kSaveEquipment = 1000;  // 100,000 elements below the zones
 constexpr int32_t kSaveFrames = 300;
+// Under AddressSanitizer every save and read-back is several times slower:
+// fewer kills there keep the test's time within the suite's, the moments
+// drawn from the same seed.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 60;
+#else
 constexpr int kKills = 200;
+#endif
 constexpr int kAtOnce = 4;
 constexpr int kKilledStatus = 1000 + SIGKILL;
 
