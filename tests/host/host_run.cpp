@@ -402,4 +402,11 @@ void expect_answers(const HostRun& run, const Exchange& exchange) {
     for (const auto& [line, expected] : exchange) EXPECT_EQ(answer_to(run, line, from), expected) << line << "\n" << run.out;
 }
 
+void ExchangeOnTheSample::expect_answers(const Exchange& exchange) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    testing::expect_answers(run, exchange);
+}
+
 }  // namespace krv::testing

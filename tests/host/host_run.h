@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -105,6 +107,15 @@ std::string answer_to(const HostRun& run, const std::string& line, std::size_t& 
 // Each line's answer against the exchange, in order (a failure for each that
 // differs).
 void expect_answers(const HostRun& run, const Exchange& exchange);
+
+// A fresh sample project on which a test types an exchange into krvhost and
+// expects each answer, krvhost ending well.
+class ExchangeOnTheSample : public ::testing::Test {
+protected:
+    void expect_answers(const Exchange& exchange);
+
+    SampleProject project;
+};
 
 // A golden transcript: its head up to the line "----" (comments and
 // "pattern NAME REGEX" lines), then the lines; a line "@NAME" stands for one

@@ -13,19 +13,14 @@
 namespace krv::testing {
 namespace {
 
-class ConnectOnTheSample : public ::testing::Test {
+class ConnectOnTheSample : public ExchangeOnTheSample {
 protected:
     // Distances are shown to a tenth of a millimetre, the first line of each
     // exchange (so a report's line number is its place plus four).
     void expect_answers(Exchange exchange) {
-        ASSERT_TRUE(project.built()) << project.build_errors();
         exchange.insert(exchange.begin(), {"PRECISION DECIMALS 1", ""});
-        const HostRun run = run_on_design(project, typed_lines(exchange));
-        EXPECT_EQ(run.status, 0) << run.err;
-        testing::expect_answers(run, exchange);
+        ExchangeOnTheSample::expect_answers(exchange);
     }
-
-    SampleProject project;
 };
 
 TEST_F(ConnectOnTheSample, ANewBranchHeadTakesTheNozzleAndItsReference) {

@@ -18,17 +18,7 @@ std::string refused(int number, const std::string& text, int line, const std::st
     return pair + text + "\n In line " + std::to_string(line) + " of Command/Form Input\n" + command + "\n";
 }
 
-class OrientedOnTheSample : public ::testing::Test {
-protected:
-    void expect_answers(const Exchange& exchange) {
-        ASSERT_TRUE(project.built()) << project.build_errors();
-        const HostRun run = run_on_design(project, typed_lines(exchange));
-        EXPECT_EQ(run.status, 0) << run.err;
-        testing::expect_answers(run, exchange);
-    }
-
-    SampleProject project;
-};
+class OrientedOnTheSample : public ExchangeOnTheSample {};
 
 TEST_F(OrientedOnTheSample, AxisClausesStoreTheOrientationTheyDescribe) {
     expect_answers({

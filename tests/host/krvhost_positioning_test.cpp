@@ -12,17 +12,7 @@
 namespace krv::testing {
 namespace {
 
-class PositioningOnTheSample : public ::testing::Test {
-protected:
-    void expect_answers(const Exchange& exchange) {
-        ASSERT_TRUE(project.built()) << project.build_errors();
-        const HostRun run = run_on_design(project, typed_lines(exchange));
-        EXPECT_EQ(run.status, 0) << run.err;
-        testing::expect_answers(run, exchange);
-    }
-
-    SampleProject project;
-};
+class PositioningOnTheSample : public ExchangeOnTheSample {};
 
 TEST_F(PositioningOnTheSample, AbsoluteAndRelativePositionsAreStoredInTheOwnersFrame) {
     expect_answers({

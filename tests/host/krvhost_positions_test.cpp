@@ -13,17 +13,7 @@
 namespace krv::testing {
 namespace {
 
-class ComputedOnTheSample : public ::testing::Test {
-protected:
-    void expect_answers(const Exchange& exchange) {
-        ASSERT_TRUE(project.built()) << project.build_errors();
-        const HostRun run = run_on_design(project, typed_lines(exchange));
-        EXPECT_EQ(run.status, 0) << run.err;
-        testing::expect_answers(run, exchange);
-    }
-
-    SampleProject project;
-};
+class ComputedOnTheSample : public ExchangeOnTheSample {};
 
 TEST_F(ComputedOnTheSample, PositionsAndOrientationsAreGivenInTheFrameAskedFor) {
     expect_answers({

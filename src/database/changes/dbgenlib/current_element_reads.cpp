@@ -28,6 +28,12 @@ bool read_integer(int32_t attribute, int32_t& value) {
     return worked();
 }
 
+bool logical_is_set(int32_t attribute) {
+    int32_t value = 0;
+    DGETL(attribute, value);
+    return worked() && (value & 1) != 0;
+}
+
 ElementRef current_reference() {
     ElementRef reference{};
     if (!read_reference(kOwnAttribute, reference)) return {};

@@ -33,6 +33,9 @@ constexpr bool is_null_reference(std::span<const int32_t, 2> reference) {
 // cannot be read.
 bool read_reference(int32_t attribute, std::span<int32_t, 2> reference);
 bool read_integer(int32_t attribute, int32_t& value);
+// Whether a logical attribute of the current element is true; false when it
+// cannot be read.
+bool logical_is_set(int32_t attribute);
 // The current element's own reference, owner, element type and type word;
 // the null reference or 0 when they cannot be read.
 ElementRef current_reference();

@@ -23,14 +23,6 @@ bool refuse(int32_t number) {
     return false;
 }
 
-bool logical_of(int32_t attribute) {
-    int32_t value = 0;
-    DGETL(attribute, value);
-    const bool read = db_last_error() == 0;
-    db_clear_error();
-    return read && (value & 1) != 0;
-}
-
 }  // namespace
 
 bool LNEIGH(int32_t direction, std::span<const int32_t, 2> expected, int32_t expected_type, int32_t& facing) {
@@ -45,7 +37,7 @@ bool LNEIGH(int32_t direction, std::span<const int32_t, 2> expected, int32_t exp
     if (reached[0] != expected[0] || reached[1] != expected[1]) return refuse(kNotNeighbour);
     if (reached == owner && (expected_type == kBranchType || expected_type == kHangerType)) {
         facing = previous ? 1 : 2;
-        return logical_of(previous ? name_code("LHEA") : name_code("LTAI")) || refuse(kNotConnectable);
+        return logical_is_set(previous ? name_code("LHEA") : name_code("LTAI")) || refuse(kNotConnectable);
     }
     if (!read_integer(previous ? name_code("LEAV") : name_code("ARRI"), facing)) facing = 0;
     int32_t positioned = 0;

@@ -1,6 +1,7 @@
 // Tests that choose the current element's source p-point themselves: for a
 // marked target, an identified target, and the previous element in the
 // navigation sense.
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -95,7 +96,7 @@ bool LCNADJ(ConnectRef& target, int32_t& target_type, ConnectPoint& position, Co
     connect_reads::PointData data;
     if (left && is_head_and_tail(target_type)) {
         if (!connect_reads::head_or_tail(forward, data)) return connect_reads::refuse(kPointUnreadable);
-        if (!connect_reads::logical(end_attributes(forward ? 1 : 2).connected)) {
+        if (!logical_is_set(end_attributes(forward ? 1 : 2).connected)) {
             return connect_reads::refuse(kEndNotConnectable);
         }
     } else {

@@ -23,14 +23,6 @@ bool refuse(int32_t module, int32_t number) {
 
 bool refuse(int32_t number) { return refuse(7, number); }
 
-bool logical(int32_t attribute) {
-    int32_t value = 0;
-    DGETL(attribute, value);
-    const bool read = db_last_error() == 0;
-    db_clear_error();
-    return read && (value & 1) != 0;
-}
-
 bool integer(int32_t attribute, int32_t& value) { return read_integer(attribute, value); }
 
 bool valid_on(int32_t type, int32_t attribute) {

@@ -13,7 +13,6 @@ namespace krv::connect_reads {
 bool refuse(int32_t module, int32_t number);
 bool refuse(int32_t number);  // module 7
 
-bool logical(int32_t attribute);
 // False when the element has no such integer.
 bool integer(int32_t attribute, int32_t& value);
 // Whether the element type has the attribute.

@@ -1,5 +1,6 @@
 // Whether the target is the current element's neighbour or its own branch,
 // and what a head or tail may meet.
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -37,8 +38,8 @@ ListEnds ends_of(const ConnectRef& ce) {
     connect_reads::step_from_current(kDbDirectionBackward, left);
     ends.first = left;
     if (connect_reads::reach(connect_reads::owner_of_current())) {
-        ends.head_connected = connect_reads::logical(kEnds[0].connected);
-        ends.tail_connected = connect_reads::logical(kEnds[1].connected);
+        ends.head_connected = logical_is_set(kEnds[0].connected);
+        ends.tail_connected = logical_is_set(kEnds[1].connected);
     }
     return ends;
 }
@@ -105,10 +106,10 @@ bool LBCONN(const ConnectRef& ce, int32_t end, const ConnectRef& target, int32_t
         return left || connect_reads::refuse(kNotAtListEnd);
     }
     reference = true;
-    if (connect_reads::logical(kLocked)) return connect_reads::refuse(kTargetLocked);
+    if (logical_is_set(kLocked)) return connect_reads::refuse(kTargetLocked);
     if (is_head_and_tail(target_type)) {
         point = wanted < 0 ? 1 : wanted;
-        return connect_reads::logical(end_attributes(point == 1 ? 1 : 2).connected) ||
+        return logical_is_set(end_attributes(point == 1 ? 1 : 2).connected) ||
                connect_reads::refuse(kEndNotConnectable);
     }
     if (target_type == kNozzle || target_type == kFitting) {

@@ -1,5 +1,6 @@
 // Tests of an explicit source p-point (or pin) of the current element
 // against a marked or identified target, or its own neighbour.
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/neighbour_tests.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -97,7 +98,7 @@ bool LADJPP(int32_t source_point, ConnectRef& target, int32_t& target_type, Conn
     connect_reads::PointData data;
     if (left) {
         if (!connect_reads::head_or_tail(towards_arrive, data)) return connect_reads::refuse(kPointUnreadable);
-        if (!connect_reads::logical(end_attributes(towards_arrive ? 1 : 2).connected)) {
+        if (!logical_is_set(end_attributes(towards_arrive ? 1 : 2).connected)) {
             return connect_reads::refuse(kNotPositioned);
         }
     } else {

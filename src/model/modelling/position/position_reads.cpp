@@ -9,16 +9,6 @@
 
 namespace krv::position_reads {
 
-bool logical_set(int32_t attribute) {
-    int32_t value = 0;
-    DGETL(attribute, value);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
-    return (value & 1) != 0;
-}
-
 bool into_frame(const ElementWords& element, Transform& transform) {
     int32_t status = 0;
     CSTRAM(transform, poscom().frame_element, element, status);

@@ -10,8 +10,6 @@ namespace krv::position_reads {
 
 using Transform = std::array<float, 12>;
 
-// A logical attribute of the current element; false when it cannot be read.
-bool logical_set(int32_t attribute);
 // The transform from the element's frame into the co-ordinate system's;
 // false when either cannot be reached.
 bool into_frame(const ElementWords& element, Transform& transform);

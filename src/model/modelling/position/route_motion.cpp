@@ -84,7 +84,7 @@ void MOVDIR(Vec3f& direction, int32_t end_selector, int32_t& status) {
             const bool forward = IDQFOR();
             status = kNoRouteDirection;
             if (is_head_and_tail_type(reached_type)) {
-                if (position_reads::logical_set(forward ? kHeadConnected : kTailConnected) &&
+                if (logical_is_set(forward ? kHeadConnected : kTailConnected) &&
                     frame_reads::three_reals(forward ? kHeadDirection : kTailDirection, direction)) {
                     status = kRouteDirectionFound;
                 }
@@ -124,8 +124,8 @@ void MOVORG(Vec3f& origin, int32_t end_selector, bool& ok) {
     const bool forward = IDQFOR();
     if (is_head_and_tail_type(reached_type)) {
         frame_reads::three_reals(forward ? kHeadPosition : kTailPosition, origin);
-        ok = position_reads::logical_set(forward ? kHeadConnected : kTailConnected);
-    } else if (position_reads::logical_set(kPositioned)) {
+        ok = logical_is_set(forward ? kHeadConnected : kTailConnected);
+    } else if (logical_is_set(kPositioned)) {
         // Any point of the axis serves: the move runs along it.
         POSOFF(origin, forward ? kPreviousWord : kNextWord, 0);
     } else {

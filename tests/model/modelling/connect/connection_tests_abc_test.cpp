@@ -25,6 +25,7 @@
 #include "model/modelling/connect/connection_tests.h"
 #include "model/modelling/modelling_start.h"
 #include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -32,22 +33,15 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-void put_line(const std::string& line) {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-Ref element(std::string_view name) {
-    Ref reference{};
-    MDENCO(name, reference);
+// A name not found leaves no kernel error for the check after it.
+Ref found(std::string_view name) {
+    const Ref reference = element(name);
     db_clear_error();
     return reference;
 }
 
 Ref go_to(std::string_view name) {
-    const Ref reference = element(name);
+    const Ref reference = found(name);
     DGOTO(reference);
     return reference;
 }
@@ -72,7 +66,7 @@ std::string here() {
 // primitive.
 void head_offset_checks() {
     const Ref elbow = go_to("/P100/EL1");
-    const Ref branch = element("/P100/B1");
+    const Ref branch = found("/P100/B1");
     const ConnectPoint head{5000.0F, 2000.0F, 2200.0F};
     const ConnectPoint up{0.0F, 0.0F, 1.0F};
     ConnectPoint position{};
@@ -88,7 +82,7 @@ void head_offset_checks() {
     CONCAL(elbow, name_code("NCYL"), branch, name_code("BRAN"), head, up, position, direction);
     put_line("after HOFFSET 0 " + text_of(position));
     // Not its own branch: no offset.
-    CONCAL(elbow, name_code("NCYL"), element("/B1"), name_code("BRAN"), head, up, position, direction);
+    CONCAL(elbow, name_code("NCYL"), found("/B1"), name_code("BRAN"), head, up, position, direction);
     put_line("another branch " + text_of(position));
     head_offset() = kDefaultHeadOffset;
 }
@@ -119,26 +113,26 @@ void source_end_checks() {
 }
 
 void neighbour_checks() {
-    const Ref elbow1 = element("/EL1");
+    const Ref elbow1 = found("/EL1");
     const Ref elbow2 = go_to("/EL2");
     int32_t point = 0;
     int32_t side = 0;
     bool ok = LADJEL(elbow2, elbow1, point, side);
     put_line("/EL1 before /EL2: " + std::to_string(ok) + " faces with " + std::to_string(point) + " side next " +
              std::to_string(side == kDbDirectionForward));
-    ok = LADJEL(elbow2, element("/T1"), point, side);
+    ok = LADJEL(elbow2, found("/T1"), point, side);
     put_line("/T1 after /EL2: " + std::to_string(ok) + " faces with " + std::to_string(point) + " side next " +
              std::to_string(side == kDbDirectionForward));
-    ok = LADJEL(elbow2, element("/V1"), point, side);
+    ok = LADJEL(elbow2, found("/V1"), point, side);
     put_line("/V1: " + std::to_string(ok));
-    ok = LADJEL(elbow2, element("/P100/EL1"), point, side);
+    ok = LADJEL(elbow2, found("/P100/EL1"), point, side);
     put_line("another branch's elbow: " + std::to_string(ok));
     // /B1's head is not connectable (no LHEA), and /EL2 is not its first.
     point = 1;
-    ok = LADJEL(element("/EL1"), element("/B1"), point, side);
+    ok = LADJEL(found("/EL1"), found("/B1"), point, side);
     put_line("/EL1 on the head of /B1: " + std::to_string(ok));
     point = 1;
-    ok = LADJEL(elbow2, element("/B1"), point, side);
+    ok = LADJEL(elbow2, found("/B1"), point, side);
     put_line("/EL2 on the head of /B1: " + std::to_string(ok));
     put_line("still at " + here());
     // A source p-point that is neither the arrive nor the leave one.
@@ -156,25 +150,25 @@ void head_or_tail_checks() {
     const Ref branch = go_to("/P100/B1");
     int32_t point = 0;
     bool reference = true;
-    bool ok = LBCONN(branch, 1, element("/PUMP"), name_code("EQUI"), -1, point, reference);
+    bool ok = LBCONN(branch, 1, found("/PUMP"), name_code("EQUI"), -1, point, reference);
     put_line("equipment: " + std::to_string(ok));
-    ok = LBCONN(branch, 1, element("/*"), name_code("WORL"), -1, point, reference);
+    ok = LBCONN(branch, 1, found("/*"), name_code("WORL"), -1, point, reference);
     put_line("the world: " + std::to_string(ok));
-    ok = LBCONN(branch, 1, element("/P100/EL1"), name_code("ELBO"), 1, point, reference);
+    ok = LBCONN(branch, 1, found("/P100/EL1"), name_code("ELBO"), 1, point, reference);
     put_line("own first member: " + std::to_string(ok) + " p-point " + std::to_string(point) + " reference " +
              std::to_string(reference));
-    ok = LBCONN(branch, 2, element("/P100/EL1"), name_code("ELBO"), 2, point, reference);
+    ok = LBCONN(branch, 2, found("/P100/EL1"), name_code("ELBO"), 2, point, reference);
     put_line("own last member at the tail: " + std::to_string(ok) + " p-point " + std::to_string(point));
-    ok = LBCONN(branch, 1, element("/N1"), name_code("NOZZ"), -1, point, reference);
+    ok = LBCONN(branch, 1, found("/N1"), name_code("NOZZ"), -1, point, reference);
     put_line("nozzle: " + std::to_string(ok) + " p-point " + std::to_string(point) + " reference " +
              std::to_string(reference));
-    ok = LBCONN(branch, 1, element("/T1"), name_code("TEE"), 1, point, reference);
+    ok = LBCONN(branch, 1, found("/T1"), name_code("TEE"), 1, point, reference);
     put_line("tee's arrive: " + std::to_string(ok));
-    ok = LBCONN(branch, 1, element("/T1"), name_code("TEE"), -1, point, reference);
+    ok = LBCONN(branch, 1, found("/T1"), name_code("TEE"), -1, point, reference);
     put_line("tee's branch: " + std::to_string(ok) + " p-point " + std::to_string(point));
     bool put = false;
-    BPUTL(name_code("LOCK"), -1, element("/N1"), name_code("NOZZ"), put);
-    ok = LBCONN(branch, 1, element("/N1"), name_code("NOZZ"), -1, point, reference);
+    BPUTL(name_code("LOCK"), -1, found("/N1"), name_code("NOZZ"), put);
+    ok = LBCONN(branch, 1, found("/N1"), name_code("NOZZ"), -1, point, reference);
     put_line("locked nozzle (" + std::to_string(put) + "): " + std::to_string(ok));
     put_line("still at " + here());
 }

@@ -17,8 +17,8 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/orient/orientation.h"
-#include "check_lines.h"
 #include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 

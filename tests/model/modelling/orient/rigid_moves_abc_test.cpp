@@ -22,8 +22,8 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/orient/rigid_moves.h"
-#include "check_lines.h"
 #include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -31,13 +31,6 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 using Transform = std::array<float, 12>;
-
-std::string rounded(float value) {
-    const double r = std::round(static_cast<double>(value) * 1000.0) / 1000.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", r + 0.0);
-    return text;
-}
 
 std::string reals(std::string_view name, std::string_view label, int32_t attribute) {
     DGOTO(element(name));

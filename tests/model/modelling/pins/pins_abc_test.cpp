@@ -17,6 +17,7 @@
 #include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/positioning_state.h"
 #include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/input_modes.h"
 
@@ -24,31 +25,6 @@ namespace krv::testing {
 namespace {
 
 using Ref = std::array<int32_t, 2>;
-
-// The error a routine left pending is written out first, as the command
-// entry does after each line.
-void put_line(const std::string& line) {
-    zek_report_pending_error();
-    std::fflush(stdout);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-std::string listed(std::span<const float, 3> v) {
-    std::string text = "(";
-    for (std::size_t i = 0; i < 3; ++i) {
-        char part[32];
-        std::snprintf(part, sizeof part, "%s%.9g", i == 0 ? "" : " ", std::round(v[i] * 1000.0) / 1000.0 + 0.0);
-        text += part;
-    }
-    return text + ")";
-}
-
-Ref element(std::string_view name) {
-    Ref reference{};
-    MDENCO(name, reference);
-    return reference;
-}
 
 // The log lines since the mark.
 std::string log_since(std::size_t mark) {
@@ -88,7 +64,7 @@ int pin_checks() {
     mark = segment_call_log().size();
     const std::array<float, 3> at{0.0F, 0.0F, 100.0F};
     POSPIN(4, at, element("/PUMP"));
-    put_line("moved pin 4 " + listed(table.position[3]) + " on " + std::to_string(table.on[3]) + " defines " +
+    put_line("moved pin 4 " + triple(table.position[3]) + " on " + std::to_string(table.on[3]) + " defines " +
              std::to_string(log_since(mark).find("GLDFSG 300 8") != std::string::npos));
     SETMOD(mode);
 
@@ -102,23 +78,23 @@ int pin_checks() {
     marked.direction = {1.0F, 0.0F, 0.0F};
     table.pin_number_valid = true;
     GMCOPY(5, name_code("COPY"));
-    put_line("copy " + listed(table.position[4]) + " " + listed(table.direction[4]));
+    put_line("copy " + triple(table.position[4]) + " " + triple(table.direction[4]));
     GMCOPY(6, name_code("CONN"));
-    put_line("connect " + listed(table.position[5]) + " " + listed(table.direction[5]));
+    put_line("connect " + triple(table.position[5]) + " " + triple(table.direction[5]));
     marked.valid = false;
     GMCOPY(7, name_code("COPY"));
-    put_line("nothing marked: valid " + std::to_string(table.pin_number_valid) + " " + listed(table.position[6]));
+    put_line("nothing marked: valid " + std::to_string(table.pin_number_valid) + " " + triple(table.position[6]));
 
     put_line("--- queries");
     std::array<float, 3> value{-1.0F, -1.0F, -1.0F};
     VDEPTP(5, value);
-    put_line("position of pin 5 " + listed(value));
+    put_line("position of pin 5 " + triple(value));
     VDEPTD(6, value);
-    put_line("direction of pin 6 " + listed(value));
+    put_line("direction of pin 6 " + triple(value));
     value = {-1.0F, -1.0F, -1.0F};
     VDEPTP(11, value);
     VDEPTD(0, value);
-    put_line("pins 11 and 0 " + listed(value));
+    put_line("pins 11 and 0 " + triple(value));
     put_line("--- end");
     return 0;
 }

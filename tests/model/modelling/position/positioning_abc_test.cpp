@@ -30,6 +30,7 @@
 #include "language/macro/macro_errors.h"
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -37,26 +38,11 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-void put_line(const std::string& line) {
+// The line alone: the errors pending are written where a check asks for
+// them (report_errors).
+void show_line(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
-}
-
-std::string rounded(float value) {
-    const double r = std::round(static_cast<double>(value) * 1000.0) / 1000.0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", r + 0.0);
-    return text;
-}
-
-std::string triple(const std::array<float, 3>& v) {
-    return "(" + rounded(v[0]) + " " + rounded(v[1]) + " " + rounded(v[2]) + ")";
-}
-
-Ref element(std::string_view name) {
-    Ref reference{};
-    MDENCO(name, reference);
-    return reference;
 }
 
 std::string position_of(std::string_view name) {
@@ -96,26 +82,26 @@ std::string head_of_branch() {
 }
 
 int positioning_checks() {
-    put_line("--- checks");
-    put_line("--- branch");
+    show_line("--- checks");
+    show_line("--- branch");
     make_current("/P100/B1");
     type_command_line("AT E 100");
-    put_line("/P100/B1 head " + head_of_branch());
-    put_line("--- far corners");
+    show_line("/P100/B1 head " + head_of_branch());
+    show_line("--- far corners");
     const Ref zone = element("/ZONEG");
     std::array<float, 3> corner{};
     int32_t ierr = -1;
     BOXLIM(element("/SHELL"), name_code("CYLI"), zone, std::array<float, 3>{0.0F, 1.0F, 0.0F}, true, corner, ierr);
-    put_line("/SHELL north " + std::to_string(ierr) + " " + rounded(corner[1]));
+    show_line("/SHELL north " + std::to_string(ierr) + " " + rounded(corner[1]));
     BOXLIM(element("/PUMP"), name_code("EQUI"), zone, std::array<float, 3>{0.0F, -1.0F, 0.0F}, true, corner, ierr);
-    put_line("/PUMP south " + std::to_string(ierr) + " " + rounded(corner[1]));
+    show_line("/PUMP south " + std::to_string(ierr) + " " + rounded(corner[1]));
     BOXLIM(element("/PUMP"), name_code("EQUI"), zone, std::array<float, 3>{0.0F, 0.0F, 1.0F}, true, corner, ierr);
-    put_line("/PUMP up " + std::to_string(ierr) + " " + rounded(corner[2]));
+    show_line("/PUMP up " + std::to_string(ierr) + " " + rounded(corner[2]));
     // Without the walk an equipment has no geometry of its own.
     BOXLIM(element("/PUMP"), name_code("EQUI"), zone, std::array<float, 3>{0.0F, 0.0F, 1.0F}, false, corner, ierr);
-    put_line("/PUMP alone " + std::to_string(ierr));
+    show_line("/PUMP alone " + std::to_string(ierr));
 
-    put_line("--- where it stands");
+    show_line("--- where it stands");
     // An absolute position at the present one: the command records no change.
     DB_UserChanges::TransmitChanges();
     const auto place_at = [](const std::array<float, 3>& at) {
@@ -132,27 +118,27 @@ int positioning_checks() {
         DB_UserChanges::TransmitChanges();
         return recorded;
     };
-    put_line("same place recorded " + std::to_string(place_at({5000.0F, 4000.0F, 0.0F})));
+    show_line("same place recorded " + std::to_string(place_at({5000.0F, 4000.0F, 0.0F})));
     const bool recorded = place_at({5000.0F, 4001.0F, 0.0F});
-    put_line("new place recorded " + std::to_string(recorded) + " " + position_of("/PUMP"));
+    show_line("new place recorded " + std::to_string(recorded) + " " + position_of("/PUMP"));
     place_at({5000.0F, 4000.0F, 0.0F});
 
     // The steps below abandon the command they belong to, as a refusal
     // does: they come after the commands typed.
-    put_line("--- towards the own origin");
+    show_line("--- towards the own origin");
     make_current("/PUMP");
     step(POSIT, 1);
     poscom().given_position = {5000.0F, 4000.0F, 0.0F};
     poscom().given_position_set = true;
     step(BDIR, 2);
     report_errors();
-    put_line("direction set " + std::to_string(posaux().given_direction_set));
+    show_line("direction set " + std::to_string(posaux().given_direction_set));
     poscom().given_position = {5000.0F, 4000.0F, 10.0F};
     step(BDIR, 2);
-    put_line("towards above " + std::to_string(posaux().given_direction_set) + " " +
+    show_line("towards above " + std::to_string(posaux().given_direction_set) + " " +
              triple(posaux().given_direction));
 
-    put_line("--- direction in the plane");
+    show_line("--- direction in the plane");
     step(POSIT, 1);
     step(RELMO, 1);
     posaux().given_direction = {0.0F, 1.0F, 0.0F};
@@ -164,11 +150,11 @@ int positioning_checks() {
     step(PLANP, 1);
     step(RELMO, 7);
     report_errors();
-    put_line("valid " + std::to_string(poscom().valid));
+    show_line("valid " + std::to_string(poscom().valid));
     step(RELAT, 2);
-    put_line("/PUMP " + position_of("/PUMP"));
+    show_line("/PUMP " + position_of("/PUMP"));
 
-    put_line("--- end");
+    show_line("--- end");
     return 0;
 }
 
