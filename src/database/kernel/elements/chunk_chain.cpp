@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/elements/element_storage.h"
@@ -14,6 +15,20 @@ namespace {
 bool bad_chunk(std::span<const int32_t, 2> address) {
     db_set_error(kDb4BadChunk, "4RC:Chunk address is %d %d", address[0], address[1]);
     return false;
+}
+
+// The table's first slot for the key, from the high half of its product with
+// the golden ratio, as chunk addresses of one page differ only in their low
+// words.
+std::size_t home_slot(uint64_t key, std::size_t slots) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (slots - 1);
+}
+
+void place_key(std::vector<uint64_t>& table, uint64_t key) {
+    const std::size_t mask = table.size() - 1;
+    std::size_t slot = home_slot(key, table.size());
+    while (table[slot] != 0) slot = (slot + 1) & mask;
+    table[slot] = key;
 }
 
 }  // namespace
@@ -60,15 +75,49 @@ bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2>
 bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(address[0])) << 32) |
                          static_cast<uint32_t>(address[1]);
+    if (spilled_) {
+        if (seen_among_many(key)) return bad_chunk(address);
+        add_to_many(key);
+        return true;
+    }
     const auto few_end = few_.begin() + static_cast<std::ptrdiff_t>(few_count_);
-    const bool seen = std::find(few_.begin(), few_end, key) != few_end || (!many_.empty() && many_.contains(key));
-    if (seen) return bad_chunk(address);
+    if (std::find(few_.begin(), few_end, key) != few_end) return bad_chunk(address);
     if (few_count_ < kFew) {
         few_[few_count_++] = key;
-    } else {
-        many_.insert(key);
+        return true;
     }
+    // The few move into the table, so that a long walk looks in one place.
+    spilled_ = true;
+    for (const uint64_t held : few_) add_to_many(held);
+    add_to_many(key);
     return true;
+}
+
+bool Db4VisitedChunks::seen_among_many(uint64_t key) const {
+    if (key == 0) return zero_seen_;
+    if (many_.empty()) return false;
+    const std::size_t mask = many_.size() - 1;
+    for (std::size_t slot = home_slot(key, many_.size()); many_[slot] != 0; slot = (slot + 1) & mask) {
+        if (many_[slot] == key) return true;
+    }
+    return false;
+}
+
+void Db4VisitedChunks::add_to_many(uint64_t key) {
+    if (key == 0) {
+        zero_seen_ = true;
+        return;
+    }
+    constexpr std::size_t kFirstSlots = 1024;
+    if (2 * (many_count_ + 1) > many_.size()) {
+        std::vector<uint64_t> grown(std::max(kFirstSlots, 2 * many_.size()), 0);
+        for (const uint64_t held : many_) {
+            if (held != 0) place_key(grown, held);
+        }
+        many_.swap(grown);
+    }
+    place_key(many_, key);
+    ++many_count_;
 }
 
 }  // namespace krv

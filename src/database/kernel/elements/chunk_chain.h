@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "database/kernel/pages/page_frames.h"
@@ -45,11 +44,21 @@ public:
     bool first_visit(std::span<const int32_t, 2> address);
 
 private:
+    bool seen_among_many(uint64_t key) const;
+    void add_to_many(uint64_t key);
+
     // The first few in place, so that a short walk allocates nothing.
     static constexpr std::size_t kFew = 16;
     std::array<uint64_t, kFew> few_;
     std::size_t few_count_ = 0;
-    std::unordered_set<uint64_t> many_;
+    // Past them, all in one open-addressed table, at most half full, whose
+    // free slots hold 0: a members list grown one member at a time is a
+    // chain of as many chunks, and a node allocated for each of them cost
+    // more than reading the chunk. The key 0 (the address 0/0) is kept apart.
+    bool spilled_ = false;
+    std::vector<uint64_t> many_;
+    std::size_t many_count_ = 0;
+    bool zero_seen_ = false;
 };
 
 }  // namespace krv
