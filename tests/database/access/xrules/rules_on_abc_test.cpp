@@ -1,0 +1,173 @@
+// Attribute rules on boxes of the sample project ABC, made by typed
+// commands at /E1: a rule is stored from the expression a query compiled
+// last, and the values are read back with Q as a user reads them. Each
+// check prints lines; the test compares them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/access/attribute_rules.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "language/expressions/compiled_results.h"
+#include "language/expressions/opcodes.h"
+#include "project_commands_fixture.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kXlen = name_code("XLEN");
+constexpr int32_t kYlen = name_code("YLEN");
+constexpr int32_t kZlen = name_code("ZLEN");
+constexpr int32_t kReal = 2;
+constexpr int32_t kDynamic = 1;
+
+std::string name_text(int32_t code) {
+    if (code == kXlen) return "XLEN";
+    if (code == kYlen) return "YLEN";
+    if (code == kZlen) return "ZLEN";
+    return std::to_string(code);
+}
+
+void print(const std::string& line) {
+    std::fflush(stdout);
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Typed as the host types it; what it printed goes to standard output.
+void type(std::string_view line) {
+    print("> " + std::string(line));
+    type_command_line(line);
+    std::fflush(stdout);
+}
+
+std::array<int32_t, 2> named(std::string_view name) {
+    std::array<int32_t, 2> reference{};
+    MDENCO(name, reference);
+    db_clear_error();
+    return reference;
+}
+
+// The expression compiled by a query of it at the current element.
+std::vector<int32_t> compiled(std::string_view expression) {
+    type_command_line("Q " + std::string(expression));
+    std::array<int32_t, kCodeStreamWords> code{};
+    int32_t type = 0;
+    int32_t status = -1;
+    EXGTST(code, type, status);
+    if (status != 0) return {};
+    return {code.begin(), code.begin() + code[0]};
+}
+
+// Stores a dynamic real rule on the current element and prints its status.
+void rule(std::string_view attribute, int32_t code, std::string_view expression, int32_t status_word = kDynamic) {
+    const std::vector<int32_t> stream = compiled(expression);
+    int32_t status = -1;
+    SARSET(code, kReal, 0, stream, kReal, false, status_word, status);
+    print("rule " + std::string(attribute) + " " + std::string(expression) + ": " + std::to_string(status));
+}
+
+// The three dependency lists' lengths of the element.
+std::string lists_of(std::string_view name) {
+    std::array<int32_t, 1000> dependants{};
+    std::array<int32_t, 500> masters{};
+    std::array<int32_t, 500> rules{};
+    int32_t count = -1;
+    int32_t status = -1;
+    SARRDS(500, named(name), count, dependants, masters, rules, status);
+    std::string text = std::string(name) + " lists " + std::to_string(count) + " status " + std::to_string(status);
+    for (int32_t i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        text += " (" + std::string(dependants[2 * k] == named("/BX1")[0] && dependants[2 * k + 1] == named("/BX1")[1]
+                                           ? "/BX1"
+                                           : "/BX2") +
+                " " + name_text(masters[k]) + " " + name_text(rules[k]) + ")";
+    }
+    return text;
+}
+
+int propagation_checks() {
+    print("--- checks");
+    type("/E1");
+    type("NEW BOX /BX1");
+    type("XLEN 300");
+    type("YLEN 200");
+    rule("ZLEN", kZlen, "(XLEN + YLEN)");
+    type("Q ZLEN");
+    type("XLEN 400");
+    type("Q ZLEN");
+    type("/E1");
+    type("NEW BOX /BX2");
+    rule("XLEN", kXlen, "(ZLEN OF /BX1 * 2)");
+    type("Q XLEN");
+    type("/BX1");
+    type("XLEN 500");
+    type("Q XLEN OF /BX2");
+    print(lists_of("/BX1"));
+    // Overwriting a ruled value warns once; its dependants follow the value.
+    type("ZLEN 100");
+    type("Q XLEN OF /BX2");
+    int32_t status = -1;
+    SAREXE(named("/BX1"), name_code("BOX"), kZlen, status);
+    SARDEP(named("/BX1"), name_code("BOX"), kZlen, status);
+    print("executed: " + std::to_string(status));
+    type("Q ZLEN");
+    type("Q XLEN OF /BX2");
+    // A cycle: each rule runs once, then the one found stale runs again.
+    rule("YLEN", kYlen, "(XLEN OF /BX2 / 10)");
+    type("Q YLEN");
+    type("Q ZLEN");
+    type("Q XLEN OF /BX2");
+    bool consistent = true;
+    for (const int32_t attribute : {kXlen, kYlen, kZlen}) {
+        SARVER(named("/BX1"), name_code("BOX"), attribute, true, consistent, status);
+        print(name_text(attribute) + (consistent ? " consistent" : " differs"));
+    }
+    // Deleting a dynamic rule takes its entries off every master.
+    type("/BX2");
+    SARDEL(named("/BX2"), name_code("BOX"), kXlen, kReal, 0, status);
+    print("deleted: " + std::to_string(status));
+    print(lists_of("/BX1"));
+    SARDEL(named("/BX2"), name_code("BOX"), kXlen, kReal, 0, status);
+    print("deleted again: " + std::to_string(status));
+    return 0;
+}
+
+class RulesOnAbc : public ProjectCommands {};
+
+TEST_F(RulesOnAbc, DynamicRulesFollowTheValuesTheyReadAndWarnWhenOverwritten) {
+    const Outcome outcome = check_on_design(propagation_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    // The figures a user sees: each overwrite of a ruled value warns once,
+    // and the cycle ZLEN -> XLEN of /BX2 -> YLEN -> ZLEN runs each rule once,
+    // then YLEN again, found stale, leaving ZLEN stale for RULE VERIFY.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n> /E1\n/E1\n> NEW BOX /BX1\n/BX1\n> XLEN 300\n> YLEN 200\n500mm\n"
+              "rule ZLEN (XLEN + YLEN): 0\n> Q ZLEN\nZLEN 500mm\n> XLEN 400\n> Q ZLEN\nZLEN 600mm\n"
+              "> /E1\n/E1\n> NEW BOX /BX2\n/BX2\n1200mm\nrule XLEN (ZLEN OF /BX1 * 2): 0\n"
+              "> Q XLEN\nXLEN 1200mm\n> /BX1\n/BX1\n> XLEN 500\n> Q XLEN OF /BX2\nXLEN 1400mm\n"
+              "/BX1 lists 3 status 0 (/BX1 XLEN ZLEN) (/BX1 YLEN ZLEN) (/BX2 ZLEN XLEN)\n"
+              "> ZLEN 100\nThe value of ZLEN of BOX /BX1 differs from its rule\n"
+              "> Q XLEN OF /BX2\nXLEN 200mm\n"
+              "executed: 0\n> Q ZLEN\nZLEN 700mm\n> Q XLEN OF /BX2\nXLEN 1400mm\n"
+              "140mm\n"
+              "The value of YLEN of BOX /BX1 differs from its rule\n"
+              "The rule of YLEN of BOX /BX1 is part of a cycle and has been executed again\n"
+              "rule YLEN (XLEN OF /BX2 / 10): 0\n"
+              "> Q YLEN\nYLEN 128mm\n> Q ZLEN\nZLEN 640mm\n> Q XLEN OF /BX2\nXLEN 1280mm\n"
+              "XLEN consistent\nYLEN consistent\nThe value of ZLEN of BOX /BX1 differs from its rule\nZLEN differs\n"
+              "> /BX2\n/BX2\ndeleted: 0\n/BX1 lists 2 status 0 (/BX1 XLEN ZLEN) (/BX1 YLEN ZLEN)\n"
+              "deleted again: 29\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
