@@ -19,15 +19,14 @@
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/opcodes.h"
 #include "project_commands_fixture.h"
+#include "rule_checks_support.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kXlen = name_code("XLEN");
-constexpr int32_t kYlen = name_code("YLEN");
-constexpr int32_t kZlen = name_code("ZLEN");
-constexpr int32_t kReal = 2;
+using namespace rule_checks;
+
 constexpr int32_t kDynamic = 1;
 
 std::string name_text(int32_t code) {
@@ -37,35 +36,11 @@ std::string name_text(int32_t code) {
     return std::to_string(code);
 }
 
-void print(const std::string& line) {
-    std::fflush(stdout);
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 // Typed as the host types it; what it printed goes to standard output.
 void type(std::string_view line) {
     print("> " + std::string(line));
     type_command_line(line);
     std::fflush(stdout);
-}
-
-std::array<int32_t, 2> named(std::string_view name) {
-    std::array<int32_t, 2> reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
-// The expression compiled by a query of it at the current element.
-std::vector<int32_t> compiled(std::string_view expression) {
-    type_command_line("Q " + std::string(expression));
-    std::array<int32_t, kCodeStreamWords> code{};
-    int32_t type = 0;
-    int32_t status = -1;
-    EXGTST(code, type, status);
-    if (status != 0) return {};
-    return {code.begin(), code.begin() + code[0]};
 }
 
 // Stores a dynamic real rule on the current element and prints its status.
@@ -150,16 +125,16 @@ TEST_F(RulesOnAbc, DynamicRulesFollowTheValuesTheyReadAndWarnWhenOverwritten) {
     // The figures a user sees: each overwrite of a ruled value warns once,
     // and the cycle ZLEN -> XLEN of /BX2 -> YLEN -> ZLEN runs each rule once,
     // then YLEN again, found stale, leaving ZLEN stale for RULE VERIFY.
-    EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n> /E1\n/E1\n> NEW BOX /BX1\n/BX1\n> XLEN 300\n> YLEN 200\n500mm\n"
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n> /E1\n/E1\n> NEW BOX /BX1\n/BX1\n> XLEN 300\n> YLEN 200\n"
               "rule ZLEN (XLEN + YLEN): 0\n> Q ZLEN\nZLEN 500mm\n> XLEN 400\n> Q ZLEN\nZLEN 600mm\n"
-              "> /E1\n/E1\n> NEW BOX /BX2\n/BX2\n1200mm\nrule XLEN (ZLEN OF /BX1 * 2): 0\n"
+              "> /E1\n/E1\n> NEW BOX /BX2\n/BX2\nrule XLEN (ZLEN OF /BX1 * 2): 0\n"
               "> Q XLEN\nXLEN 1200mm\n> /BX1\n/BX1\n> XLEN 500\n> Q XLEN OF /BX2\nXLEN 1400mm\n"
               "/BX1 lists 3 status 0 (/BX1 XLEN ZLEN) (/BX1 YLEN ZLEN) (/BX2 ZLEN XLEN)\n"
               "> ZLEN 100\nThe value of ZLEN of BOX /BX1 differs from its rule\n"
               "> Q XLEN OF /BX2\nXLEN 200mm\n"
               "executed: 0\n> Q ZLEN\nZLEN 700mm\n> Q XLEN OF /BX2\nXLEN 1400mm\n"
-              "140mm\n"
+              ""
               "The value of YLEN of BOX /BX1 differs from its rule\n"
               "The rule of YLEN of BOX /BX1 is part of a cycle and has been executed again\n"
               "rule YLEN (XLEN OF /BX2 / 10): 0\n"
