@@ -143,7 +143,8 @@ void SARXSB(int32_t attribute, int32_t size, std::span<const int32_t, 2> element
     const std::vector<SubRule> subs = sub_rules(record, length, complete);
     std::vector<std::size_t> order(subs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&subs](std::size_t a, std::size_t b) { return subs[a].key < subs[b].key; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&subs](std::size_t a, std::size_t b) { return subs[a].key < subs[b].key; });
     for (const std::size_t i : order) {
         const int32_t key = subs[i].key;
         // A sub-rule may add one value after those held, and never one

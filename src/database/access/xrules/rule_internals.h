@@ -49,9 +49,9 @@ inline constexpr int32_t kMostEntries = 500;     // of each dependency list
 inline constexpr int32_t kMostMasters = 100;     // operand pairs of one rule
 inline constexpr int32_t kKeyedForm = 10;
 inline constexpr int32_t kDynamic = 1;
-inline constexpr int32_t kUnsetAttribute = 18;
+inline constexpr int32_t kUnsetAttribute = 18;  // the kernel's "attribute not present"
 inline constexpr int32_t kMostText = 1000;            // characters of a rule's text or message
-inline constexpr int32_t kMostTreeSteps = 10'000'000;  // a damaged tree cannot keep a walk going   // the kernel's "attribute not present"
+inline constexpr int32_t kMostTreeSteps = 10'000'000;  // a damaged tree cannot keep a walk going
 
 inline constexpr int32_t kBarred = 16;
 inline constexpr int32_t kLocked = 18;

@@ -68,7 +68,8 @@ void SARSET(int32_t attribute, int32_t kind, int32_t key, std::span<const int32_
         return;
     }
     const int32_t unsigned_kind = std::abs(kind);
-    if (!delete_flag && (fitting_result_type(unsigned_kind) == 0 || fitting_result_type(unsigned_kind) != result_type)) {
+    const int32_t fitting = fitting_result_type(unsigned_kind);
+    if (!delete_flag && (fitting == 0 || fitting != result_type)) {
         status = kWrongKind;
         return;
     }

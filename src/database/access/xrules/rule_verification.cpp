@@ -51,8 +51,9 @@ bool holds_rule_value(Element element, int32_t type, int32_t attribute, int32_t 
             if (status != 0) return false;
             count = std::min(count, static_cast<int32_t>(held.size()));
             return std::all_of(value.keys.begin(), value.keys.end(), [&](int32_t key) {
-                return key >= 1 && key <= count && static_cast<std::size_t>(key) <= value.reals.size() &&
-                       reals_equal(held[static_cast<std::size_t>(key) - 1], value.reals[static_cast<std::size_t>(key) - 1]);
+                const auto k = static_cast<std::size_t>(key);
+                return key >= 1 && key <= count && k <= value.reals.size() &&
+                       reals_equal(held[k - 1], value.reals[k - 1]);
             });
         }
         case 1: {

@@ -42,7 +42,9 @@ std::string record_of(int32_t attribute) {
     db_clear_error();
     if (error != 0) return "error " + std::to_string(error);
     std::string text = "[";
-    for (int32_t i = 0; i < count; ++i) text += (i == 0 ? "" : " ") + std::to_string(words[static_cast<std::size_t>(i)]);
+    for (int32_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(words[static_cast<std::size_t>(i)]);
+    }
     return text + "]";
 }
 

@@ -117,7 +117,97 @@ int propagation_checks() {
     return 0;
 }
 
+int command_checks() {
+    print("--- checks");
+    for (const std::string_view line :
+         {"/E1", "NEW BOX /BX1", "XLEN 300", "YLEN 200", "RULE SET ZLEN DYNAMIC (XLEN + YLEN)", "Q ZLEN", "XLEN 400",
+          "Q ZLEN", "/E1", "NEW BOX /BX2", "RULE SET XLEN DYNAMIC (ZLEN OF /BX1 * 2)", "Q XLEN", "/BX1", "ZLEN 100",
+          "Q XLEN OF /BX2", "RULE VERIFY ALL", "RULE EXECUTE ZLEN", "Q ZLEN", "Q XLEN OF /BX2", "RULE VERIFY ALL",
+          "RULE CHECK /BX1", "RULE STATIC ZLEN", "XLEN 10", "Q ZLEN", "RULE DYNAMIC ZLEN", "Q ZLEN",
+          "RULE DELETE ZLEN", "RULE VERIFY ZLEN", "RULE DELETE ZLEN",
+          // Refusals: an attribute barred, an unknown word, an attribute the
+          // type lacks, an expression of the wrong kind.
+          "RULE SET PARA (1)", "RULE FROB", "RULE SET BORE (1)", "RULE SET XLEN (TRUE)", "Q XLEN",
+          "RULE SET ZLEN (XLEN) FOR ALL BOX WITH (XLEN GT 100000)", "RULE EXECUTE HIERARCHY"}) {
+        type(line);
+    }
+    return 0;
+}
+
 class RulesOnAbc : public ProjectCommands {};
+
+TEST_F(RulesOnAbc, TheRuleCommandSetsVerifiesExecutesSwitchesChecksAndDeletes) {
+    const Outcome outcome = check_on_design(command_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    // Refused commands store nothing: XLEN keeps its value after a rule of the
+    // wrong kind, and an empty selection changes nothing.
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n"
+              "> /E1\n"
+              "/E1\n"
+              "> NEW BOX /BX1\n"
+              "/BX1\n"
+              "> XLEN 300\n"
+              "> YLEN 200\n"
+              "> RULE SET ZLEN DYNAMIC (XLEN + YLEN)\n"
+              "> Q ZLEN\n"
+              "ZLEN 500mm\n"
+              "> XLEN 400\n"
+              "> Q ZLEN\n"
+              "ZLEN 600mm\n"
+              "> /E1\n"
+              "/E1\n"
+              "> NEW BOX /BX2\n"
+              "/BX2\n"
+              "> RULE SET XLEN DYNAMIC (ZLEN OF /BX1 * 2)\n"
+              "> Q XLEN\n"
+              "XLEN 1200mm\n"
+              "> /BX1\n"
+              "/BX1\n"
+              "> ZLEN 100\n"
+              "The value of ZLEN of BOX /BX1 differs from its rule\n"
+              "> Q XLEN OF /BX2\n"
+              "XLEN 200mm\n"
+              "> RULE VERIFY ALL\n"
+              "The value of ZLEN of BOX /BX1 differs from its rule\n"
+              "> RULE EXECUTE ZLEN\n"
+              "> Q ZLEN\n"
+              "ZLEN 600mm\n"
+              "> Q XLEN OF /BX2\n"
+              "XLEN 1200mm\n"
+              "> RULE VERIFY ALL\n"
+              "> RULE CHECK /BX1\n"
+              "> RULE STATIC ZLEN\n"
+              "> XLEN 10\n"
+              "> Q ZLEN\n"
+              "ZLEN 600mm\n"
+              "> RULE DYNAMIC ZLEN\n"
+              "> Q ZLEN\n"
+              "ZLEN 210mm\n"
+              "> RULE DELETE ZLEN\n"
+              "> RULE VERIFY ZLEN\n"
+              "> RULE DELETE ZLEN\n"
+              "(2,29)    ZLEN has no rule\n"
+              "RULE DELETE ZLEN\n"
+              "> RULE SET PARA (1)\n"
+              "(2,43)    The rule of PARA of BOX /BX1 cannot be stored\n"
+              "RULE SET PARA (1)\n"
+              "> RULE FROB\n"
+              "(47,15)   Command not recognised here\n"
+              "RULE ^^FROB\n"
+              "> RULE SET BORE (1)\n"
+              "(2,6)     BORE is not an attribute of this element type, or not in the dictionary\n"
+              "RULE SET BORE (1)\n"
+              "> RULE SET XLEN (TRUE)\n"
+              "(2,34)    The expression is of the wrong kind for attribute XLEN\n"
+              "RULE SET XLEN (TRUE)\n"
+              "> Q XLEN\n"
+              "XLEN 10mm\n"
+              "> RULE SET ZLEN (XLEN) FOR ALL BOX WITH (XLEN GT 100000)\n"
+              "(2,30)    No elements have been selected\n"
+              "RULE SET ZLEN (XLEN) FOR ALL BOX WITH (XLEN GT 100000)\n"
+              "> RULE EXECUTE HIERARCHY\n");
+}
 
 TEST_F(RulesOnAbc, DynamicRulesFollowTheValuesTheyReadAndWarnWhenOverwritten) {
     const Outcome outcome = check_on_design(propagation_checks);
