@@ -176,7 +176,10 @@ void SARDEP(std::span<const int32_t, 2> element, int32_t /*type*/, int32_t attri
         SARUPD(element, attribute, work, status);
     }
     // Rules beyond the list's room are left stale: say so.
-    if (dropped) status = kNotAllUpdated;
+    if (dropped) {
+        status = kNotAllUpdated;
+        set_rule_inserts(attribute, element);
+    }
 }
 
 void SARUPD(std::span<const int32_t, 2> element, int32_t attribute, std::span<const RuleWork> work,
