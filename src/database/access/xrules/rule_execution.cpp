@@ -123,6 +123,8 @@ void SAREXE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 void SARDEP(std::span<const int32_t, 2> element, int32_t /*type*/, int32_t attribute, int32_t& status) {
     const RuleTrace trace("xrules/SARDEP");
     status = 0;
+    // Most changed values have no dependants: one read of one list tells.
+    if (!has_dependants()) return;
     bool equal = true;
     const DependencyLists first = read_lists(kMostEntries, equal);
     if (first.dependants.empty() || !equal) return;

@@ -115,6 +115,8 @@ struct DependencyLists {
 // error on one list is cleared and counts it empty; equal is false when the
 // counts differ.
 DependencyLists read_lists(int32_t capacity, bool& equal);
+// Whether the current element's dependant list holds an entry.
+bool has_dependants();
 // Writes the three lists of the element (made current by the puts), giving
 // the type to each put; false at the first refused put.
 bool write_lists(Element element, int32_t type, const DependencyLists& lists);

@@ -66,6 +66,17 @@ void DependencyLists::erase(int32_t index) {
     rules.erase(rules.begin() + i);
 }
 
+bool has_dependants() {
+    std::array<int32_t, 2 * kMostEntries> references;
+    int32_t count = kMostEntries;
+    DGETFA(kDependants, references, count);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return false;
+    }
+    return count > 0;
+}
+
 DependencyLists read_lists(int32_t capacity, bool& equal) {
     DependencyLists lists;
     const int32_t room = std::clamp(capacity, 0, kMostEntries);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "database/access/attribute_rules.h"
 #include "database/access/getattlib/getter_checks.h"
@@ -107,8 +108,12 @@ void SARVER(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
     consistent = true;
     status = 0;
     if (attribute < 0) return;
-    const GetterFrame frame;
-    if (!go_to_reference(element)) return;
+    // The puts verify the element they have just written, current already.
+    std::optional<GetterFrame> frame;
+    if (!getter_reads_in_place(element, type)) {
+        frame.emplace();
+        if (!go_to_reference(element)) return;
+    }
     // Most puts meet no rule: one word of room tells.
     std::array<int32_t, 1> first{};
     int32_t count = 1;
