@@ -185,7 +185,49 @@ int execution_checks() {
     return 0;
 }
 
+std::string order_of(const std::vector<std::string_view>& names) {
+    std::vector<int32_t> rules;
+    for (const std::string_view name : names) {
+        const std::array<int32_t, 2> r = named(name);
+        rules.insert(rules.end(), {r[0], r[1], kBox, kXlen});
+    }
+    std::vector<int32_t> order;
+    int32_t status = -1;
+    SARSRT(rules, static_cast<int32_t>(names.size()), order, status);
+    std::string text = std::to_string(status) + ":";
+    for (const int32_t n : order) text += " " + std::string(names[static_cast<std::size_t>(n) - 1]);
+    return text;
+}
+
+int order_checks() {
+    for (const std::string_view line :
+         {"/E1", "NEW BOX /RQ1", "RULE SET XLEN STATIC (7)", "/E1", "NEW BOX /RP1",
+          "RULE SET XLEN STATIC (XLEN OF /RQ1 * 2)", "/E1", "NEW BOX /RA1", "/E1", "NEW BOX /RA2",
+          "RULE SET XLEN STATIC (XLEN OF /RA1 + 1)", "/RA1", "RULE SET XLEN STATIC (XLEN OF /RA2 + 1)"}) {
+        type_command_line(line);
+    }
+    print("--- checks");
+    // A static rule runs after the static rule it reads, whatever the order
+    // given; two that read each other keep the order given.
+    print("P, Q: " + order_of({"/RP1", "/RQ1"}));
+    print("Q, P: " + order_of({"/RQ1", "/RP1"}));
+    print("A2, A1: " + order_of({"/RA2", "/RA1"}));
+    // The command runs a selection's rules in that order.
+    type_command_line("/E1");
+    type_command_line("RULE EXECUTE XLEN FOR /RP1 /RQ1");
+    print("RP1 " + real_of("/RP1", kXlen) + ", RQ1 " + real_of("/RQ1", kXlen));
+    return 0;
+}
+
 class RuleRecordsOnAbc : public ProjectCommands {};
+
+TEST_F(RuleRecordsOnAbc, StaticRulesRunAfterTheStaticRulesTheyRead) {
+    const Outcome outcome = check_on_design(order_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\nP, Q: 0: /RQ1 /RP1\nQ, P: 0: /RQ1 /RP1\nA2, A1: 0: /RA2 /RA1\n/E1\n"
+              "RP1 14.0, RQ1 7.0\n");
+}
 
 TEST_F(RuleRecordsOnAbc, RecordsAreStoredRefusedAndWalkedWithinTheirWords) {
     const Outcome outcome = check_on_design(record_checks);
