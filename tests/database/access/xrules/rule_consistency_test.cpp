@@ -12,6 +12,7 @@
 
 #include "database/access/attribute_rules.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/objects/db_undo.h"
 #include "project_commands_fixture.h"
 #include "rule_checks_support.h"
 
@@ -101,7 +102,47 @@ int chain_checks() {
     return 0;
 }
 
+// A put that runs two rules, undone: the three values and the lists come
+// back as they were.
+int undo_checks() {
+    for (const std::string_view line : {"/E1", "NEW BOX /BX1", "XLEN 300", "YLEN 200",
+                                        "RULE SET ZLEN DYNAMIC (XLEN + YLEN)", "/E1", "NEW BOX /BX2",
+                                        "RULE SET XLEN DYNAMIC (ZLEN OF /BX1 * 2)", "/BX1"}) {
+        type_command_line(line);
+    }
+    print("--- checks");
+    const auto values = [] {
+        go("/BX1");
+        float x = 0.0F;
+        float z = 0.0F;
+        DGETR(kXlen, x);
+        DGETR(kZlen, z);
+        go("/BX2");
+        float x2 = 0.0F;
+        DGETR(kXlen, x2);
+        db_clear_error();
+        return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(z)) + " " +
+               std::to_string(static_cast<int>(x2)) + ", lists " + std::to_string(held_lists("/BX1").count);
+    };
+    print("before: " + values());
+    print(std::string("mark: ") + (DB_Undo::instance()->lowLevelMark() ? "set" : "refused"));
+    type_command_line("/BX1");
+    typed("XLEN 400");
+    print("after: " + values());
+    print(std::string("undo: ") + (DB_Undo::instance()->undo() ? "done" : "refused"));
+    print("undone: " + values());
+    return 0;
+}
+
 class RuleConsistencyOnAbc : public ProjectCommands {};
+
+TEST_F(RuleConsistencyOnAbc, UndoBringsBackTheValuesTheRulesChanged) {
+    const Outcome outcome = check_on_design(undo_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\nbefore: 300 500 1000, lists 3\nmark: set\n> XLEN 400\n"
+              "after: 400 600 1200, lists 3\nundo: done\nundone: 300 500 1000, lists 3\n");
+}
 
 TEST_F(RuleConsistencyOnAbc, MissingAndFalseEntriesAreReportedAndRepaired) {
     const Outcome outcome = check_on_design(consistency_checks);
