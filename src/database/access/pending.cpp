@@ -13,43 +13,6 @@ void TRAPPG() {}
 
 }  // namespace krv
 
-// ---- Attribute rules ---------------------------------------------------------------------
-// No element carries a rule yet: nothing depends on a changed value, and every
-// value agrees with its rule.
-#include "database/access/attribute_rules.h"
-
-namespace krv {
-
-void SARDEP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t& status) {
-    status = 0;
-}
-
-void SARVER(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, bool /*report*/,
-            bool& consistent, int32_t& status) {
-    consistent = true;
-    status = 0;
-}
-
-// No rule command stores rule sets yet: a record is read as having none.
-void QPTSRD(std::span<const int32_t> /*record*/, int32_t /*length*/, int32_t& count, std::span<int32_t> /*starts*/,
-            std::span<int32_t> /*keys*/, std::span<int32_t> /*order*/) {
-    count = 0;
-}
-
-}  // namespace krv
-
-// ---- The rules' consistency check ---------------------------------------------------
-// No element carries a rule yet: the check finds nothing.
-namespace krv {
-
-void SARCHK(std::span<const int32_t, 2> /*element*/, bool /*hierarchy*/, bool /*print*/, bool /*repair*/,
-            bool /*collect*/, bool /*execute*/, int32_t& errors, int32_t /*list*/, int32_t& status) {
-    errors = 0;
-    status = 0;
-}
-
-}  // namespace krv
-
 // ---- Services the computed attributes delegate to -----------------------------------
 // Implied tubes, end matching, connected elements, keyed properties, high
 // points, branch lists, routing rules, p-line values, intersection lists,

@@ -25,6 +25,9 @@ bool QATTAL(int32_t attribute);
 bool QATTA2(int32_t attribute);
 // The attribute is invisible for the current element.
 bool QINVIS(int32_t attribute);
+// Whether the dictionary bars rules for the attribute on an element of a
+// database of that type.
+bool rules_barred(int32_t attribute, int32_t database_type);
 // The current element's rule attributes (as positive codes when positive is
 // set) with an on-flag each; QATTR2 only those whose rule is on.
 void QATTRU(bool positive, std::span<int32_t> list, std::span<int32_t> on, int32_t& count, int32_t& status);

@@ -123,6 +123,14 @@ std::vector<int32_t> dictionary_attributes() {
 
 }  // namespace
 
+bool rules_barred(int32_t attribute, int32_t database_type) {
+    if (attribute >= kLastPlainNameCode) return false;
+    // Design parameters of a design element are set by rules; in the
+    // catalogue they are the component's own parameters.
+    if (attribute == name_code("DESP") && database_type != 2) return false;
+    return logical_property(attribute, name_code("CATPAR"));
+}
+
 void QATTRU(bool positive, std::span<int32_t> list, std::span<int32_t> on, int32_t& count, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("attlib/QATTRU");
     status = 1;
@@ -140,9 +148,7 @@ void QATTRU(bool positive, std::span<int32_t> list, std::span<int32_t> on, int32
         if (stored > 0) continue;
         if (count >= room) return;  // status 1: the caller's room is full
         const int32_t attribute = -stored;
-        bool rule_on = true;
-        if (attribute < kLastPlainNameCode) rule_on = !logical_property(attribute, name_code("CATPAR"));
-        if (attribute == name_code("STEX") && database_type != 2) rule_on = true;
+        const bool rule_on = !rules_barred(attribute, database_type);
         list[static_cast<std::size_t>(count)] = positive ? attribute : stored;
         on[static_cast<std::size_t>(count)] = rule_on ? -1 : 0;
         ++count;
