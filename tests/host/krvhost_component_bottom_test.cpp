@@ -9,7 +9,6 @@
 #include "host_run.h"
 
 namespace krv::testing {
-namespace component_bottom {
 namespace {
 
 TEST(ComponentBottomOnTheSample, TheLeaveEndsRimStopsOnThePlaneThroughThePredecessor) {
@@ -32,5 +31,4 @@ TEST(ComponentBottomOnTheSample, TheLeaveEndsRimStopsOnThePlaneThroughThePredece
 }
 
 }  // namespace
-}  // namespace component_bottom
 }  // namespace krv::testing

@@ -9,11 +9,10 @@
 #include "host_run.h"
 
 namespace krv::testing {
-namespace connect_refusals {
 namespace {
 
 // A refusal of module 7 as krvhost prints it, with the line it refused.
-std::string refused(int number, const std::string& text, int line, const std::string& command) {
+std::string connect_refusal(int number, const std::string& text, int line, const std::string& command) {
     std::string pair = "(7," + std::to_string(number) + ")";
     pair.resize(10, ' ');
     return pair + text + "\n In line " + std::to_string(line) + " of Command/Form Input\n" + command + "\n";
@@ -25,11 +24,11 @@ TEST(ConnectRefusalsOnTheSample, BranchEndsRefuseTargetsTheyCannotTake) {
     const Exchange exchange{
         {"/B1", "/B1\n"},
         {"CONNECT TO P1 OF /EL2",
-         refused(11, "The head or tail is not at an end of the list, or the member is neither the first nor the last",
+         connect_refusal(11, "The head or tail is not at an end of the list, or the member is neither the first nor the last",
                  5, "CONNECT TO P1 OF /EL2")},
         {"Q HPOS", "HPOS E 0mm N 0mm U 0mm\n"},
         {"/P100/B1", "/P100/B1\n"},
-        {"CONNECT TO /EL2", refused(12, "The component has no branch connection", 8, "CONNECT TO /EL2")},
+        {"CONNECT TO /EL2", connect_refusal(12, "The component has no branch connection", 8, "CONNECT TO /EL2")},
         {"Q HPOS", "HPOS E 5000mm N 2000mm U 2200mm\n"},
         {"Q HREF", "HREF /N1\n"},
     };
@@ -39,5 +38,4 @@ TEST(ConnectRefusalsOnTheSample, BranchEndsRefuseTargetsTheyCannotTake) {
 }
 
 }  // namespace
-}  // namespace connect_refusals
 }  // namespace krv::testing

@@ -6,7 +6,6 @@
 #include "host_run.h"
 
 namespace krv::testing {
-namespace pin_coordinates {
 namespace {
 
 TEST(PinCoordinatesOnTheSample, AxisWordsPickOneCoordinateInTheFrame) {
@@ -32,5 +31,4 @@ TEST(PinCoordinatesOnTheSample, AxisWordsPickOneCoordinateInTheFrame) {
 }
 
 }  // namespace
-}  // namespace pin_coordinates
 }  // namespace krv::testing
