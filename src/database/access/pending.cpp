@@ -232,14 +232,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
-// Until the last p-line phrase is read back into its element and words, the
-// orientation command's p-line form has no direction to align with.
-void GATPLD(std::span<const int32_t, 32> /*request*/, int32_t /*frame*/, std::span<float, 3> direction,
-            int32_t& status) {
-    std::fill(direction.begin(), direction.end(), 0.0F);
-    status = kNotBuilt;
-}
-
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;

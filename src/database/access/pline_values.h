@@ -33,9 +33,6 @@ void GATPLD(std::span<const int32_t, 2> element, int32_t type, std::span<const i
             std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> direction, int32_t& status);
 void GATPLO(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 9> arguments,
             std::span<const int32_t, 2> wrt, int32_t companion, std::span<float, 3> offset, int32_t& status);
-// The direction of the last p-line phrase's p-line (its request as PPGTL2
-// gives it) in the frame of the code (Y or Z of the p-line's own frame).
-void GATPLD(std::span<const int32_t, 32> request, int32_t frame, std::span<float, 3> direction, int32_t& status);
 // The composite text (one character per word).
 void GATCTX(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> text, int32_t& length,
             bool& found);

@@ -1,7 +1,8 @@
 #pragma once
 // Compiled p-line operands decoded into the request that the geometry back
 // end answers.
-// Implemented in ppointlib/pline_request.cpp.
+// Implemented in ppointlib/pline_request.cpp and ppointlib/pline_values.cpp
+// (the arguments of the attribute getters).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -56,5 +57,12 @@ struct PlinePoint {
     std::array<int32_t, 2> pline{};
 };
 void pline_point_of(std::span<const int32_t, kPlineRequestWords> request, PlinePoint& point, int32_t& status);
+
+// The request's point as the nine p-line arguments of the attribute getters
+// (pline_words), measured on the request's element itself, the ninth word
+// the back end's code of an axis named as the phrase names it (X, Y or Z, a
+// negative code the reverse).
+void pline_arguments_of(std::span<const int32_t, kPlineRequestWords> request, int32_t axis,
+                        std::span<int32_t, 9> arguments);
 
 }  // namespace krv

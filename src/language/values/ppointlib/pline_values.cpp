@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/pline_values.h"
 #include "database/access/ppoint_getters.h"
 #include "database/dictionary/attlib.h"
 #include "geometry/backend/pline_points.h"
@@ -204,6 +205,20 @@ void push_pline_attribute(std::span<const int32_t, kPlineRequestWords> request, 
 
 }  // namespace
 }  // namespace pline_values
+
+void pline_arguments_of(std::span<const int32_t, kPlineRequestWords> request, int32_t axis,
+                        std::span<int32_t, 9> arguments) {
+    namespace at = pline_request;
+    namespace to = pline_words;
+    std::fill(arguments.begin(), arguments.end(), 0);
+    arguments[to::kKey] = request[at::kKey];
+    arguments[to::kMode] = request[at::kWhichEnd];
+    arguments[to::kFromEnd] = request[at::kFromEnd];
+    arguments[to::kProportion] = request[at::kProportion];
+    arguments[to::kDistance] = request[at::kDistance];
+    arguments[to::kSpine] = request[at::kViaSpine];
+    arguments[to::kAxisOrKey] = pline_values::back_end_axis(axis);
+}
 
 void EXPLNE(std::span<const int32_t> operand, std::span<const int32_t, 2> frame, int32_t frame_type, int32_t& list) {
     using namespace pline_values;

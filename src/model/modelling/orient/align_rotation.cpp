@@ -33,8 +33,8 @@ using namespace mathlib;
 constexpr int32_t kStructuralModule = 73;
 constexpr int32_t kNothingToTurnBy = 2;
 constexpr int32_t kJointDataUnusable = 6;
-constexpr int32_t kPlineYFrame = name_code("Y");
-constexpr int32_t kPlineZFrame = name_code("Z");
+constexpr int32_t kPlineYAxis = name_code("Y");
+constexpr int32_t kPlineZAxis = name_code("Z");
 constexpr int32_t kPlineStart = name_code("PLST");
 
 struct AlignRecord {
@@ -96,19 +96,27 @@ void start() {
     ppoint_reads::three_reals(kPosition, record.centre);
 }
 
-// The direction of the last p-line phrase in one of its frames.
-bool pline_direction(int32_t frame, Vec3& direction) {
+// One axis of the last p-line phrase's p-line, read in the co-ordinate
+// system the rest of the command gives its directions and centre in.
+bool pline_direction(int32_t axis, Vec3& direction) {
     std::array<int32_t, kPlineRequestWords> request{};
     int32_t status = 0;
     PPGTL2(request, status);
-    if (status == 0) GATPLD(request, frame, direction, status);
+    if (status == 0) {
+        std::array<int32_t, 9> arguments{};
+        pline_arguments_of(request, axis, arguments);
+        const std::span<const int32_t, 2> element(request.data() + pline_request::kElement, 2);
+        const PosComRecord& frame = poscom();
+        GATPLD(element, request[pline_request::kType], arguments, frame.frame_element, frame.frame_type, direction,
+               status);
+    }
     db_clear_error();
     return status == 0 && normalise(direction);
 }
 
 void axis_from_pline() {
     AlignRecord& record = align_record();
-    if (!pline_direction(kPlineYFrame, record.axis)) return refuse(kNothingToTurnBy);
+    if (!pline_direction(kPlineYAxis, record.axis)) return refuse(kNothingToTurnBy);
     if (record.centre_given) return;
     int32_t status = 0;
     GATPSQ(record.element, record.type, kPosition, kPlineStart, record.centre, status);
@@ -168,7 +176,7 @@ void ROALG(int32_t& step) {
         case 5: record.angle = angle_value().degrees / kDegreesPerRadian; return;
         case 6: return turn_element();
         case 7:
-            if (!pline_direction(kPlineZFrame, record.d1)) refuse(kNothingToTurnBy);
+            if (!pline_direction(kPlineZAxis, record.d1)) refuse(kNothingToTurnBy);
             return;
         case 8: return directions_from_clause();
         case 9: return;

@@ -23,19 +23,22 @@ constexpr int32_t kPanelType = name_code("PANE");
 // in: the element's own, or for a component the nearest positioned element
 // at or above it. The current element is kept.
 std::array<float, 12> frame_of(std::span<const int32_t, 2> element) {
-    std::array<float, 12> world{1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F};
+    constexpr std::array<float, 12> kUnturned{1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F};
     const ppoint_reads::StackKeeper kept;
-    if (!go_to_reference(element)) return world;
+    if (!go_to_reference(element)) return kUnturned;
     const int32_t type = current_element_type();
     if (IFCOMP(type) > 0 && type != kPanelType) {
         int32_t status = 0;
         CLIMBA(kPositionAttribute, status);
         db_clear_error();
     }
+    std::array<float, 12> world{};
     int32_t status = 0;
     WSTRAM(world, status);
     db_clear_error();
-    return world;
+    // A broken owner chain leaves the pin in world co-ordinates, as an
+    // element that cannot be reached does, whatever WSTRAM left behind.
+    return status == 0 ? world : kUnturned;
 }
 
 }  // namespace

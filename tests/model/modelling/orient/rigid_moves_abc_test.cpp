@@ -22,6 +22,9 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/orient/rigid_moves.h"
+#include "command_trace.h"
+#include "language/macro/command_engine.h"
+#include "model/modelling/position/positioning_state.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
@@ -121,7 +124,62 @@ int rigid_move_checks() {
     return 0;
 }
 
+// The p-line phrase compiled as a command compiles it, through the module's
+// own actions; the grammar then starts at that graph, so no command follows.
+void compile_pline_phrase(std::string_view text) {
+    static TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    grammar.start_at("PLINE");
+    install_trace_grammar(grammar, true);
+    const std::string line = std::string(text) + "\n";
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+}
+
+std::string section_angle(std::string_view name) {
+    DGOTO(element(name));
+    int32_t angle = 0;
+    DGETI(name_code("BANG"), angle);
+    db_clear_error();
+    return "BANG " + std::to_string(angle);
+}
+
+int pline_rotation_checks() {
+    put_line("--- checks");
+    compile_pline_phrase("PPLINE TOS OF /BEAM1");
+    // The top of steel runs east along its own Y with its Z up: a turn about
+    // that Y until the Z is north is a quarter turn about the beam's axis,
+    // its ends kept.
+    DGOTO(element("/BEAM1"));
+    posaux().given_direction = {0.0F, 1.0F, 0.0F};
+    posaux().given_direction_set = true;
+    for (int32_t step : {1, 2, 7, 10, 11, 6}) ROALG(step);
+    put_line(reals("/BEAM1", "POSS", name_code("POSS")) + " " + reals("/BEAM1", "POSE", name_code("POSE")) + " " +
+             section_angle("/BEAM1"));
+    // The p-line's Z now north: already aligned, a turn by nothing.
+    DGOTO(element("/BEAM1"));
+    for (int32_t step : {1, 2, 7, 10, 11, 6}) ROALG(step);
+    put_line(section_angle("/BEAM1"));
+    // A target along the axis: no turn about it brings the Z round.
+    DGOTO(element("/BEAM1"));
+    posaux().given_direction = {1.0F, 0.0F, 0.0F};
+    for (int32_t step : {1, 2, 7, 10, 11}) ROALG(step);
+    put_line("--- end");
+    return 0;
+}
+
 class RigidMovesOnAbc : public ProjectCommands {};
+
+TEST_F(RigidMovesOnAbc, PlineAxesTurnASectionInItsOwnersFrame) {
+    const Outcome outcome = check_on_design(pline_rotation_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "POSS (0 0 3000) POSE (4000 0 3000) BANG -9000\n"
+              "BANG -9000\n"
+              "(73,2)    There is no axis, centre, direction or angle to rotate by\n"
+              "PPLINE TOS OF /BEAM1\n"
+              "--- end\n")
+        << outcome.err;
+}
 
 TEST_F(RigidMovesOnAbc, GroupsMoveEachMemberInItsOwnersFrame) {
     const Outcome outcome = check_on_design(rigid_move_checks);
