@@ -20,10 +20,6 @@ using namespace connect_names;
 using namespace connect_messages;
 using Trace = RoutineTrace<kActionsFlag>;
 
-
-
-
-
 }  // namespace
 
 bool LCNCHK(const ConnectRef& ce, int32_t ce_type, float source_bore, int32_t source_connection, int32_t source_point,

@@ -1,11 +1,9 @@
 #include "model/modelling/orient/member_walk.h"
 
+#include "database/changes/claim/claim_walks.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/ppoint_reads.h"
 #include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/interface/tree_calls.h"
 
 namespace krv {
 namespace {
@@ -21,18 +19,11 @@ void walk_level(const std::function<bool(const ListedMember&)>& enter, int depth
 
 std::vector<ListedMember> members_of() {
     std::vector<ListedMember> members;
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return members;
-        }
+    each_member([&members] {
         members.push_back({current_reference(), current_element_type()});
-        DRETUR();
-        db_clear_error();
-    }
+        return true;
+    });
+    return members;
 }
 
 void walk_members(const std::function<bool(const ListedMember&)>& enter) {
