@@ -136,22 +136,6 @@ bool holds_entry(const DependencyLists& lists, Element dependant, int32_t master
     return false;
 }
 
-// The flagged rule attributes of the current element.
-std::vector<int32_t> ruled_attributes() {
-    std::vector<int32_t> attributes(kMostRecordWords);
-    std::vector<int32_t> on(kMostRecordWords);
-    int32_t count = 0;
-    int32_t status = 0;
-    QATTRU(true, attributes, on, count, status);
-    db_clear_error();
-    std::vector<int32_t> flagged;
-    if (status != 0 && status != 1) return flagged;
-    for (int32_t i = 0; i < count; ++i) {
-        if (on[static_cast<std::size_t>(i)] != 0) flagged.push_back(attributes[static_cast<std::size_t>(i)]);
-    }
-    return flagged;
-}
-
 }  // namespace
 
 void SARDPS(int32_t attribute, int32_t& count, std::span<int32_t> elements, std::span<int32_t> attributes,

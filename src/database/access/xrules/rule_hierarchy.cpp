@@ -27,21 +27,13 @@ void SARREX(std::span<const int32_t, 2> element) {
     const GetterFrame frame;
     if (!go_to_reference(element)) return;
     const int32_t type = current_element_type();
-    std::vector<int32_t> attributes(kMostRecordWords);
-    std::vector<int32_t> on(kMostRecordWords);
-    int32_t count = 0;
-    int32_t status = 0;
-    QATTRU(true, attributes, on, count, status);
-    db_clear_error();
-    if (status != 0 && status != 1) count = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (on[k] == 0) continue;
+    for (const int32_t attribute : ruled_attributes()) {
         go_to_reference(element);
-        SAREXE(element, type, attributes[k], status);
-        if (status == 0) SARDEP(element, type, attributes[k], status);
+        int32_t status = 0;
+        SAREXE(element, type, attribute, status);
+        if (status == 0) SARDEP(element, type, attribute, status);
         if (status != 0 && status != kNoRule && status != kLocked) {
-            set_rule_inserts(attributes[k], element);
+            set_rule_inserts(attribute, element);
             MOLMES(status);
         }
     }

@@ -146,6 +146,10 @@ int32_t attribute_size(int32_t attribute);
 // it is not finite or no 32-bit integer holds it.
 bool rounds_to_integer(float real, int32_t& integer);
 
+// The attributes of the current element whose rules are flagged on; none
+// when its attribute list cannot be read.
+std::vector<int32_t> ruled_attributes();
+
 }  // namespace krv::xrules
 namespace krv {
 struct RuleValue;

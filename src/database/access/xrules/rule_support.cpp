@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "database/access/xrules/rule_internals.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -162,6 +163,21 @@ int32_t attribute_size(int32_t attribute) {
     int32_t status = 0;
     ATAINT(attribute, kSizeProperty, size, status);
     return status == 0 ? size : 1;
+}
+
+std::vector<int32_t> ruled_attributes() {
+    std::vector<int32_t> attributes(kMostRecordWords);
+    std::vector<int32_t> on(kMostRecordWords);
+    int32_t count = 0;
+    int32_t status = 0;
+    QATTRU(true, attributes, on, count, status);
+    db_clear_error();
+    std::vector<int32_t> flagged;
+    if (status != 0 && status != 1) return flagged;
+    for (int32_t i = 0; i < count; ++i) {
+        if (on[static_cast<std::size_t>(i)] != 0) flagged.push_back(attributes[static_cast<std::size_t>(i)]);
+    }
+    return flagged;
 }
 
 }  // namespace krv::xrules
