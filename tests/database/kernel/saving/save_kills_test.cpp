@@ -33,14 +33,7 @@ constexpr int32_t kSaveSites = 10;
 constexpr int32_t kSaveZones = 10;
 constexpr int32_t kSaveEquipment = 1000;  // 100,000 elements below the zones
 constexpr int32_t kSaveFrames = 300;
-// Under AddressSanitizer every save and read-back is several times slower:
-// fewer kills there keep the test's time within the suite's, the moments
-// drawn from the same seed.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kKills = 60;
-#else
 constexpr int kKills = 200;
-#endif
 constexpr int kAtOnce = 4;
 constexpr int kKilledStatus = 1000 + SIGKILL;
 
