@@ -1,12 +1,11 @@
 // The pseudo-attribute families until they are built: the isometric,
-// comparator, system, multi-location and transaction families register
+// system, multi-location and transaction families register
 // nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
 void ISOPPG() {}
-void CMPPPG() {}
 void SYSPPG() {}
 void PLZPPG() {}
 void TRAPPG() {}
