@@ -15,7 +15,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/project/muvo_mrb/counted_text_routines.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
@@ -26,17 +25,17 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kItem = name_code("ITEM");
-constexpr int32_t kPipeline = name_code("PLINE");
-constexpr int32_t kLink = name_code("LNKC");
-constexpr int32_t kConnection = name_code("CONN");
+constexpr int32_t kItem = name_code("SCITEM");
+constexpr int32_t kPipeline = name_code("SCPIPE");
+constexpr int32_t kLink = name_code("SCLINK");
+constexpr int32_t kConnection = name_code("SCCONN");
 constexpr int32_t kLabel = name_code("CLABEL");
 constexpr int32_t kLinkOfConnection = name_code("CLINK");
 constexpr int32_t kNotANumber = 10;
 constexpr int32_t kNoSuchKey = 15;
 constexpr std::size_t kKeyCharacters = 6;
 constexpr int32_t kValueCharacters = 1000;
-constexpr int32_t kLabelIndexCharacter = 3;  // the third character, after the count word
+constexpr int32_t kLabelIndexCharacter = 2;  // the third character, from 0
 constexpr int32_t kDigitZero = 48;
 
 std::string key_text(int32_t key) {
@@ -157,11 +156,12 @@ void QPILR(GetterElement element, int32_t type, int32_t key, std::span<float> va
     for (int32_t direction = kDbDirectionFromStart;; direction = kDbDirectionForward) {
         DFINDI(direction, kTypeAttribute, kConnection, kConnection);
         if (db_last_error() != 0) break;  // the end of the members, or none
-        std::array<int32_t, 5> label{};  // the count, then four characters
-        int32_t used = static_cast<int32_t>(label.size());
-        DGETTX(kLabel, label, used);
+        std::array<int32_t, 4> label{};
+        int32_t characters = static_cast<int32_t>(label.size());
+        DGETA(kLabel, label, characters);
+        if (db_last_error() != 0) characters = 0;
         db_clear_error();
-        const int32_t c = label[0] >= kLabelIndexCharacter ? label[kLabelIndexCharacter] : 0;
+        const int32_t c = characters > kLabelIndexCharacter ? label[kLabelIndexCharacter] : 0;
         if (c > kDigitZero) {
             const int32_t m = c - kDigitZero;
             std::array<int32_t, 2> link{};

@@ -28,9 +28,9 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-constexpr int32_t kItem = name_code("ITEM");
-constexpr int32_t kLink = name_code("LNKC");
-constexpr int32_t kConnection = name_code("CONN");
+constexpr int32_t kItem = name_code("SCITEM");
+constexpr int32_t kLink = name_code("SCLINK");
+constexpr int32_t kConnection = name_code("SCCONN");
 
 class ComparatorValues : public ::testing::Test {
 protected:
