@@ -1,13 +1,11 @@
 // The pseudo-attribute families until they are built: the isometric,
-// system, multi-location and transaction families register
-// nothing.
+// system and transaction families register nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
 void ISOPPG() {}
 void SYSPPG() {}
-void PLZPPG() {}
 void TRAPPG() {}
 
 }  // namespace krv
