@@ -8,17 +8,10 @@ namespace krv {
 
 void CMPPPG() {
     constexpr int32_t kComparator = 9;
-    int32_t status = 0;
-    STDPLU(kPseudoReferenceSlot, kComparator, plug_value(&CMPPRF), status);
-    STDPLU(kPseudoLogicalSlot, kComparator, plug_value(&CMPPLO), status);
-    STDPLU(kPseudoRealSlot, kComparator, plug_value(&CMPPRE), status);
-    STDPLU(kPseudoIntegerSlot, kComparator, plug_value(&CMPPIN), status);
-    STDPLU(kPseudoWordSlot, kComparator, plug_value(&CMPPWD), status);
-    STDPLU(kPseudoTextSlot, kComparator, plug_value(&CMPPTX), status);
-    STDPLU(kPseudoDirectionSlot, kComparator, plug_value(&CMPPDI), status);
-    STDPLU(kPseudoPositionSlot, kComparator, plug_value(&CMPPPO), status);
-    STDPLU(kPseudoIdentifierSlot, kComparator, plug_value(&CMPPID), status);
-    STDPLU(kPseudoOrientationSlot, kComparator, plug_value(&CMPPOR), status);
+    register_pseudo_family(kComparator,
+                           {plug_value(&CMPPRF), plug_value(&CMPPLO), plug_value(&CMPPRE), plug_value(&CMPPIN),
+                            plug_value(&CMPPWD), plug_value(&CMPPTX), plug_value(&CMPPDI), plug_value(&CMPPPO),
+                            plug_value(&CMPPID), plug_value(&CMPPOR)});
 }
 
 }  // namespace krv

@@ -8,17 +8,10 @@ namespace krv {
 
 void PLZPPG() {
     constexpr int32_t kLocations = 11;
-    int32_t status = 0;
-    STDPLU(kPseudoReferenceSlot, kLocations, plug_value(&PLZPRF), status);
-    STDPLU(kPseudoLogicalSlot, kLocations, plug_value(&PLZPLO), status);
-    STDPLU(kPseudoRealSlot, kLocations, plug_value(&PLZPRE), status);
-    STDPLU(kPseudoIntegerSlot, kLocations, plug_value(&PLZPIN), status);
-    STDPLU(kPseudoWordSlot, kLocations, plug_value(&PLZPWD), status);
-    STDPLU(kPseudoTextSlot, kLocations, plug_value(&PLZPTX), status);
-    STDPLU(kPseudoDirectionSlot, kLocations, plug_value(&PLZPDI), status);
-    STDPLU(kPseudoPositionSlot, kLocations, plug_value(&PLZPPO), status);
-    STDPLU(kPseudoIdentifierSlot, kLocations, plug_value(&PLZPID), status);
-    STDPLU(kPseudoOrientationSlot, kLocations, plug_value(&PLZPOR), status);
+    register_pseudo_family(kLocations,
+                           {plug_value(&PLZPRF), plug_value(&PLZPLO), plug_value(&PLZPRE), plug_value(&PLZPIN),
+                            plug_value(&PLZPWD), plug_value(&PLZPTX), plug_value(&PLZPDI), plug_value(&PLZPPO),
+                            plug_value(&PLZPID), plug_value(&PLZPOR)});
 }
 
 }  // namespace krv

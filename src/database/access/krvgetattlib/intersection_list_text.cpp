@@ -26,33 +26,30 @@ constexpr int32_t kCompassWords = 1;  // positions and directions in E/N/U terms
 using ValueItem = std::array<int32_t, kValueItemWords>;
 using IdentifierItem = std::array<int32_t, kIdentifierItemWords>;
 
-std::string taken(const std::array<char, kTextRoom>& text, int32_t length) {
+// An item's text through its writer, which fills a 1,000-character field and
+// says how much of it is used; a negative length counts as none.
+template <class Writer>
+std::string item_text(std::span<const int32_t> item, Writer write) {
+    std::array<char, kTextRoom> text{};
+    int32_t length = 0;
+    int32_t status = 0;
+    write(item.subspan(0, static_cast<std::size_t>(std::max(item[0], 0))), text, length, status);
     return std::string(text.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int32_t>(kTextRoom))));
 }
 
 std::string identifier_text(std::span<const int32_t> item) {
-    std::array<char, kTextRoom> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    IDRTXT(item.subspan(0, static_cast<std::size_t>(std::max(item[0], 0))), text, kTextRoom, length, status);
-    return taken(text, length);
+    return item_text(item, [](auto block, std::span<char> text, int32_t& length, int32_t& status) {
+        IDRTXT(block, text, kTextRoom, length, status);
+    });
 }
 
 std::string position_text(std::span<const int32_t> item) {
-    std::array<char, kTextRoom> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    DORTXT(item.subspan(0, static_cast<std::size_t>(std::max(item[0], 0))), kCompassWords, text, length, status);
-    return taken(text, length);
+    return item_text(item, [](auto operand, std::span<char> text, int32_t& length, int32_t& status) {
+        DORTXT(operand, kCompassWords, text, length, status);
+    });
 }
 
-std::string expression_text(std::span<const int32_t> item) {
-    std::array<char, kTextRoom> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    EXRTXT(item.subspan(0, static_cast<std::size_t>(std::max(item[0], 0))), text, length, status);
-    return taken(text, length);
-}
+std::string expression_text(std::span<const int32_t> item) { return item_text(item, EXRTXT); }
 
 // An entry without an after element gets no after part: "After" with
 // nothing behind it would not read back as the command it stands for.
