@@ -14,7 +14,13 @@
 
 namespace krv {
 
-// Whether objects are checked before use (initially true).
+// The forms object store's switch: whether objects are checked before use.
+struct FormsObjectsRecord {
+    bool check_references = true;
+};
+FormsObjectsRecord& forms_objects_record();
+
+// Set and read the switch.
 void FZCHKS(bool check);
 bool FZCHKQ();
 
