@@ -252,5 +252,51 @@ TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
     EXPECT_EQ(three.find("(61,898)"), std::string::npos) << three;
 }
 
+TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
+    const int32_t property = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("FormTitle")});
+    ASSERT_EQ(type_name_of(property), "FMPROP");
+    const int32_t real = ZEKCV(" ", 1, "REAL", 4, false);
+    ZEKSRV(real, 2.0);
+    const int32_t truth = new_local_boolean(true);
+    const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
+    const int32_t gadget = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("OK")});
+    struct Case {
+        int32_t value;
+        std::string_view routine;
+    };
+    const std::array<Case, 6> cases{{{real, "FSTPRL"},
+                                     {new_local_string("T"), "FSTPST"},
+                                     {truth, "FSTPBO"},
+                                     {array, "FSTPAR"},
+                                     {gadget, "FSTPGD"},
+                                     {FQFTKN(demo_), "FSTPNY"}}};
+    for (const Case& c : cases) {
+        const int32_t error = call("ASSIGN", {property, c.value});
+        EXPECT_EQ(error_of(error), (std::array<int32_t, 2>{61, 898})) << c.routine;
+        std::array<int32_t, 256> words{};
+        int32_t count = 0;
+        ASSERT_TRUE(ZEKGOS(error, "TEXT", words, 256, count));
+        EXPECT_NE(std::string(words.begin(), words.begin() + count).find(c.routine), std::string::npos)
+            << c.routine;
+    }
+}
+
+// A method of the type that a form's definition declares.
+int32_t form_type_method(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return new_local_string("reached");
+}
+
+TEST_F(FormsObjects, AMethodNoFormHasReachesTheTypeNamedAfterTheForm) {
+    const std::string type = forms_string(demo_, form_string::NAME);
+    if (!ZEKSDX(type)) {
+        ZEKDFO(type);
+        ZEKEDO();
+        zek_define_method("PINGFORMTYPE", type, "", form_type_method);
+    }
+    run("!!N = !!DEMO.pingformtype()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(text("N"), "reached");
+}
+
 }  // namespace
 }  // namespace krv::testing
