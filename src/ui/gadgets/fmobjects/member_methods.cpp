@@ -19,9 +19,8 @@ constexpr std::size_t kMemberNameLimit = 64;
 
 int32_t FGTATT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FGTATT");
-    if (const int32_t refused = FZOBOK(tokens[0]); refused != 0) return refused;
     int32_t element = 0;
-    object_element(tokens[0], element);
+    if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
     const std::string name = argument_text(tokens[1], kMemberNameLimit);
     bool found = false;
     int32_t entry = 0;
@@ -32,10 +31,9 @@ int32_t FGTATT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t FMOALA(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMOALA");
-    if (const int32_t refused = FZOBOK(tokens[0]); refused != 0) return refused;
-    const int32_t names = ZEKCV(" ", 1, "ARRAY", 5, false);
     int32_t element = 0;
-    object_element(tokens[0], element);
+    if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
+    const int32_t names = ZEKCV(" ", 1, "ARRAY", 5, false);
     const int32_t dictionary = forms_word(element, form_word::DICTIONARY);
     if (element == 0 || dictionary == 0 || HQTYPE(dictionary) != forms_kind::DICTIONARY) return names;
     const int32_t entries = dictionary_size(dictionary);
@@ -50,9 +48,8 @@ int32_t FMOALA(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t FGTOWN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FGTOWN");
-    if (const int32_t refused = FZOBOK(tokens[0]); refused != 0) return refused;
     int32_t element = 0;
-    object_element(tokens[0], element);
+    if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
     int32_t form = 0;
     int32_t owner = 0;
     FZELPK(element, form, owner);

@@ -17,9 +17,8 @@ constexpr int32_t kOwnName = 1;
 
 int32_t FGTNAM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FGTNAM");
-    if (const int32_t refused = FZOBOK(tokens[0]); refused != 0) return refused;
     int32_t element = 0;
-    object_element(tokens[0], element);
+    if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
     std::string name = forms_string(element, kOwnName);
     if (name.size() > kNameLimit) name.resize(kNameLimit);
     return new_local_string(name);
@@ -27,9 +26,8 @@ int32_t FGTNAM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t FMGFLN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMGFLN");
-    if (const int32_t refused = FZOBOK(tokens[0]); refused != 0) return refused;
     int32_t element = 0;
-    object_element(tokens[0], element);
+    if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
     std::array<char, kNameLimit> text{};
     const int32_t length = element == 0 ? 0 : FZMKNM(element, text);
     if (length <= 0) return forms_object_error(forms_object_message::WRONG_KIND);

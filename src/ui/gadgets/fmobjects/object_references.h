@@ -27,6 +27,8 @@ bool FZCHKQ();
 // 0 when the object may be used, else an ERROR object: 615 for an object
 // whose REFER is unset, 113 for a bound object whose form is gone.
 int32_t FZOBOK(int32_t token);
+// FZOBOK, then the object's element: 0 with the element, or the refusal.
+int32_t checked_element(int32_t token, int32_t& element);
 // A new local reference object of the type (FORM, GADGET, MENU or INMODE)
 // for the element; element 0 leaves its members unset.
 int32_t FZCFMO(int32_t element, std::string_view type);

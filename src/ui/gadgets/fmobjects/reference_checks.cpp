@@ -30,4 +30,11 @@ int32_t FZOBOK(int32_t token) {
     return 0;
 }
 
+int32_t checked_element(int32_t token, int32_t& element) {
+    element = 0;
+    if (const int32_t refused = FZOBOK(token); refused != 0) return refused;
+    object_element(token, element);
+    return 0;
+}
+
 }  // namespace krv
