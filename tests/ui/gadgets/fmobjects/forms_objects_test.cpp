@@ -219,6 +219,16 @@ TEST_F(FormsObjects, AssignmentCopiesOnlyBetweenLikeTypesAndNeverIntoTheFormsOwn
     EXPECT_TRUE(object_element(global("F"), element));
     EXPECT_EQ(element, demo_);
 
+    // An untyped variable takes the source's type.
+    const int32_t untyped = ZEKCV(" ", 1, " ", 1, false);
+    const int32_t ok = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("OK")});
+    EXPECT_EQ(call("ASSIGN", {untyped, ok}), 0);
+    EXPECT_EQ(type_name_of(untyped), "GADGET");
+    ASSERT_TRUE(ZEKGOB(untyped, "REFER", refer));
+    EXPECT_TRUE(refer);
+    EXPECT_TRUE(object_element(untyped, element));
+    EXPECT_EQ(element, VFGNAM(demo_, "OK"));
+
     run("!!F = !!DEMO.attribute('OK')");
     EXPECT_NE(reported_lines().find("(61,612)"), std::string::npos);
     EXPECT_EQ(type_of("F"), "FORM") << "the copy stays as it was";
@@ -250,6 +260,10 @@ TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
     const std::string three = reported_lines();
     EXPECT_NE(three, "");
     EXPECT_EQ(three.find("(61,898)"), std::string::npos) << three;
+    run("!!N = !!G.select(1)");
+    const std::string real = reported_lines();
+    EXPECT_NE(real, "");
+    EXPECT_EQ(real.find("(61,898)"), std::string::npos) << real;
 }
 
 TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
