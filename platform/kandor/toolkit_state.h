@@ -43,13 +43,14 @@ struct Widget {
 };
 
 // An event waiting in the queue; prepare puts its details into the widget
-// just before it is handed on.
+// just before it is handed on, finish tidies the widget up after.
 struct QueuedEvent {
     int32_t target = 0;
     bool identifier = false;  // the target passes as it is, not as a widget
     int32_t code = 0;
     EventDetails details;
     std::function<void()> prepare;
+    std::function<void()> finish;  // after it was handed on, while the widget exists
 };
 
 struct ToolkitState {
