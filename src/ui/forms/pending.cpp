@@ -28,6 +28,7 @@ void FSTSTL(std::string_view text) { status_line_texts().emplace_back(text); }
 namespace krv {
 
 void mf_clear_alpha(std::string_view /*name*/) {}
+void mf_set_alpha_driver(int32_t /*which*/, int32_t /*window*/) {}
 
 }  // namespace krv
 
