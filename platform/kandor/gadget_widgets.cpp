@@ -243,6 +243,7 @@ void UICLR(int32_t widget) {
     for (const int32_t child : std::vector<int32_t>(w->children)) UI_destroy_widget(child);
     w = find_widget(widget);
     w->items.clear();
+    w->lines.clear();
     w->item_integers.clear();
     w->texts.erase(property::kValue);
 }

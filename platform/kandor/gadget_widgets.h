@@ -86,8 +86,8 @@ int32_t UIGTRG(int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1);
 void kandor_set_expose_region(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void kandor_clear_expose_region();
 
-// Emptying: a widget's inside (its members, items and value), a list's
-// lines, a menu's entries.
+// Emptying: a widget's inside (its members, items, a TTY window's lines and
+// its value), a list's lines, a menu's entries.
 void UICLR(int32_t widget);
 void UICLLS(int32_t list);
 void UICLMN(int32_t menu);

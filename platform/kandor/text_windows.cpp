@@ -46,9 +46,9 @@ void quoted(std::string_view word, std::string_view line, int32_t depth, std::st
 bool is_text_window(const Widget& w) { return w.kind == WidgetKind::tty || w.kind == WidgetKind::text_pane; }
 
 void append_tty_line(Widget& tty, std::string_view line) {
-    tty.items.emplace_back(line);
+    tty.lines.emplace_back(line);
     const auto kept = static_cast<std::size_t>(std::max(1, integer(tty, kTtyKept)));
-    if (tty.items.size() > kept) tty.items.erase(tty.items.begin(), tty.items.end() - static_cast<std::ptrdiff_t>(kept));
+    while (tty.lines.size() > kept) tty.lines.pop_front();
 }
 
 std::string tty_input(const Widget& tty, std::string_view text) {
@@ -66,8 +66,8 @@ std::vector<std::string> drawn_rows(const Widget& w) {
         return lines;
     }
     if (has_input(w) && rows > 0) --rows;
-    const std::size_t first = w.items.size() > rows ? w.items.size() - rows : 0;
-    std::vector<std::string> lines(w.items.begin() + static_cast<std::ptrdiff_t>(first), w.items.end());
+    const std::size_t first = w.lines.size() > rows ? w.lines.size() - rows : 0;
+    std::vector<std::string> lines(w.lines.begin() + static_cast<std::ptrdiff_t>(first), w.lines.end());
     if (has_input(w) && room > 0) {
         lines.resize(rows, std::string());
         lines.emplace_back(value(w));
@@ -81,13 +81,14 @@ void dump_text(const Widget& w, int32_t depth, std::string& text) {
         return;
     }
     if (w.kind != WidgetKind::tty) return;
-    for (const std::string& line : w.items) quoted("line", line, depth, text);
+    for (const std::string& line : w.lines) quoted("line", line, depth, text);
     if (has_input(w)) quoted("input", value(w), depth, text);
 }
 
 std::vector<std::string> kandor_tty_lines(int32_t tty) {
     const Widget* w = find_widget(tty);
-    return w != nullptr && w->kind == WidgetKind::tty ? w->items : std::vector<std::string>{};
+    if (w == nullptr) return {};
+    return {w->lines.begin(), w->lines.end()};
 }
 
 bool kandor_has_input_line(int32_t widget) {

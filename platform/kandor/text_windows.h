@@ -1,6 +1,6 @@
 #pragma once
 // What text panes and TTY windows hold beyond the common widget record: a
-// TTY window's kept lines (its items) and input line, a pane's lines in its
+// TTY window's kept lines and input line, a pane's lines in its
 // text; how they are drawn and dumped. Internal to platform/kandor/.
 // Implemented in text_windows.cpp.
 #include <cstdint>

@@ -36,6 +36,7 @@ struct Widget {
     std::map<int32_t, double> reals;
     std::map<int32_t, std::string> texts;
     std::vector<std::string> items;
+    std::deque<std::string> lines;  // a TTY window's, oldest first
     std::map<std::pair<int32_t, int32_t>, int32_t> item_integers;  // (item, code) -> value
     std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;

@@ -70,6 +70,16 @@ TEST_F(TextPane, TheCountAndValueFollowTheLinesAndClearEmptiesBothSides) {
     FZBTPN(gadget, status);
     EXPECT_EQ(shown(gadget), "one\ntwo\nthree") << "lines appended before the build reach the widget with it";
     EXPECT_EQ(kandor::UIGTIN(widget_of(gadget), kPaneEditableAttribute), 1);
+    // An array's strings replace every line, in the element and the widget.
+    int32_t strings = 0;
+    HCRTEL(forms_record().main_area, 0, 2, strings);
+    HPUTS1(strings, 1, "x", 1);
+    HPUTS1(strings, 2, "y", 1);
+    FSTTPV(gadget, strings);
+    HDLTEL(strings);
+    EXPECT_EQ(lines(gadget), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(string_of(gadget, gadget_string::VALUE), "2");
+    EXPECT_EQ(shown(gadget), "x\ny");
     FCLTPV(gadget);
     EXPECT_EQ(count(gadget), 0);
     EXPECT_EQ(string_of(gadget, gadget_string::VALUE), "0");
