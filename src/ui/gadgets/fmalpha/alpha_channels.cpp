@@ -7,11 +7,11 @@
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
-#include "ui/forms/alpha_windows.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/immessage/output_drivers.h"
 #include "ui/gadgets/fmalpha/alpha_store.h"
 #include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -21,17 +21,15 @@ namespace {
 
 constexpr int32_t kAlphaModule = 61;
 constexpr int32_t kNotOnScreen = 605;
-constexpr int32_t kCommandDriver = 1;
-constexpr int32_t kRequestDriver = 2;
 
 void bind_requests(int32_t window) {
     forms_record().request_window = window;
-    mf_set_alpha_driver(kRequestDriver, window);
+    mf_set_alpha_driver(kRequestDriverCell, window);
 }
 
 void bind_commands(int32_t window) {
     forms_record().command_window = window;
-    mf_set_alpha_driver(kCommandDriver, window);
+    mf_set_alpha_driver(kCommandDriverCell, window);
 }
 
 void put_channel(int32_t window, std::string_view channel) {
