@@ -32,9 +32,13 @@ void FZALWR(int32_t window, std::string_view text) {
     const RoutineTrace<kFormsFlag> trace("fmalpha/FZALWR");
     const int32_t widget = alpha_widget(window);
     if (widget == 0) return;
-    std::string line(text);
-    if (workstation_record().character_set > 0) even_escape(line);
-    static_cast<void>(kandor::UISTCH(widget, kandor::kTtyAppendLine, line));
+    if (workstation_record().character_set > 0 && text.ends_with(kEscapeClose)) {
+        std::string line(text);
+        even_escape(line);
+        static_cast<void>(kandor::UISTCH(widget, kandor::kTtyAppendLine, line));
+        return;
+    }
+    static_cast<void>(kandor::UISTCH(widget, kandor::kTtyAppendLine, text));
 }
 
 void VACLEA(int32_t window) {
