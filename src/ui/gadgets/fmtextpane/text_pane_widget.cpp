@@ -84,8 +84,10 @@ void FRTTPV(int32_t pane) {
     if (widget == 0) return;
     std::string text = kandor::UI_get_char(widget, widget_text::VALUE);
     text.resize(std::min(text.size(), static_cast<std::size_t>(kPaneTextLimit)));
+    // An emptied widget leaves no lines; the value text follows the count, as
+    // it does whenever the count changes.
     if (text.empty()) {
-        HPUTI1(pane, pane_word::COUNT, 0);
+        set_pane_count(pane, 0);
         return;
     }
     if (text.back() != '\n') text += '\n';
@@ -103,7 +105,9 @@ void FRTTPV(int32_t pane) {
         if (!placed && std::cmp_greater(end, position)) {
             placed = true;
             HPUTI1(pane, pane_word::LINE, narrow<int32_t>(lines.size()));
-            HPUTI1(pane, pane_word::COLUMN, position - narrow<int32_t>(start) + 1);
+            // Columns count from 0, as the insertion point is set and read
+            // (FSTPLC, FQTPLC): writing the lines back keeps it in place.
+            HPUTI1(pane, pane_word::COLUMN, position - narrow<int32_t>(start));
         }
         start = end;
     }

@@ -100,6 +100,11 @@ TEST_F(TextPane, TypedTextIsFoundByLineWithOrWithoutAFinalBreak) {
         line(gadget, 4, kPaneLineOutside);
     }
     int32_t result = -1;
+    type_into(gadget, "");
+    line(gadget, 1, kPaneLineOutside);
+    EXPECT_EQ(count(gadget), 0) << "an emptied widget leaves no lines";
+    EXPECT_EQ(string_of(gadget, gadget_string::VALUE), "0");
+    type_into(gadget, "first\n\nthird");
     FSTTPL(gadget, 2, "second", result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(shown(gadget), "first\nsecond\nthird");
@@ -136,7 +141,7 @@ TEST_F(TextPane, ALineLongerThanAPaneKeepsIsSplitWithNothingLost) {
     FRTTPV(gadget);
     EXPECT_EQ(lines(gadget), (std::vector<std::string>{std::string(256, 'a'), std::string(256, 'b'), "tail", "next"}));
     EXPECT_EQ(HGETI1(gadget, pane_word::LINE), 3);
-    EXPECT_EQ(HGETI1(gadget, pane_word::COLUMN), 3);
+    EXPECT_EQ(HGETI1(gadget, pane_word::COLUMN), 2);
     // Set lines are cut to a line's length.
     int32_t result = -1;
     FSTTPL(gadget, 4, std::string(300, 'c'), result);
@@ -168,6 +173,10 @@ TEST_F(TextPane, TheInsertionPointAndEditableSettingWithAndWithoutAWidget) {
     EXPECT_EQ(at_column, 2);
     FSTTPE(gadget, 1);
     EXPECT_EQ(kandor::UIGTIN(widget_of(gadget), kPaneEditableAttribute), 1);
+    // Reading the lines back and writing one keeps the insertion point.
+    kandor::UISTIN(widget_of(gadget), kPaneInsertionAttribute, 4);
+    FSTTPL(gadget, 1, "AB", result);
+    EXPECT_EQ(kandor::UIGTIN(widget_of(gadget), kPaneInsertionAttribute), 4);
 }
 
 TEST_F(TextPane, TheWidgetIsSizedInCharactersAndItsLinesAreDrawnAndDumped) {
