@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/kandor/text_windows.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 #include "platform/os/process.h"
 
 namespace kandor {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/kandor/text_windows.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {

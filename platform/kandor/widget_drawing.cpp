@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/kandor/kandor.h"
-#include "platform/kandor/text_windows.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {

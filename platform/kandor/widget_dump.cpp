@@ -1,8 +1,8 @@
 // The widget tree as text, for tests and the debug command.
 #include <string>
 
-#include "platform/kandor/text_windows.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {
@@ -18,8 +18,8 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += w->mapped ? " mapped=1" : " mapped=0";
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
     text += " text=\"" + w->text + "\"\n";
-    dump_text(*w, depth + 1, text);
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
+    dump_text(*w, depth + 1, text);
 }
 
 }  // namespace

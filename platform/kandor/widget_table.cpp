@@ -5,8 +5,8 @@
 
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
-#include "platform/kandor/text_windows.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 #include "platform/token_manager/token_manager.h"
 
 namespace kandor {

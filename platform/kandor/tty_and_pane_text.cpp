@@ -1,4 +1,4 @@
-#include "platform/kandor/text_windows.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 #include <algorithm>
 

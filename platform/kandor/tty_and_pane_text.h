@@ -2,7 +2,7 @@
 // What text panes and TTY windows hold beyond the common widget record: a
 // TTY window's kept lines and input line, a pane's lines in its
 // text; how they are drawn and dumped. Internal to platform/kandor/.
-// Implemented in text_windows.cpp.
+// Implemented in tty_and_pane_text.cpp.
 #include <cstdint>
 #include <string>
 #include <string_view>
