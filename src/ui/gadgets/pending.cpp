@@ -1,3 +1,23 @@
+// ---- Common view words -----------------------------------------------------------------
+// Until the views are built, a view starts with the defaults of its common
+// words and has no members of its own.
+#include <array>
+
+#include "system/memory/memory_areas.h"
+#include "ui/gadgets/view_words.h"
+
+namespace krv {
+
+void FZGXIN(int32_t view) {
+    if (!HQEXST(view) || HQLNIR(view) < view_word::OVERLAY || HQLNSA(view) < view_string::DEFAULT_CALL) return;
+    const std::array<int32_t, 9> words{0, 0, 0, kViewBackground, kViewHighlight, kViewCursor, 0, 0, 0};
+    HPUTIA(view, view_word::SUBTYPE, words, static_cast<int32_t>(words.size()));
+    HPUTS1(view, view_string::PROMPT_NAME, " ", 1);
+    HPUTS1(view, view_string::DEFAULT_CALL, " ", 1);
+}
+
+}  // namespace krv
+
 // The line source until the interaction manager reads a terminal and picks
 // with the cursor: each line is the engine's current scope's next line. A
 // line longer than the reader has room for is refused whole, so that its
@@ -478,23 +498,5 @@ void FADLVD(int32_t list, std::string_view display, std::string_view value) {
 }
 
 SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].attribute; }
-
-}  // namespace krv
-
-// ---- Common view words -----------------------------------------------------------------
-// Until the views are built, a view starts with the defaults of its common
-// words and has no members of its own.
-#include "system/memory/memory_areas.h"
-#include "ui/gadgets/view_words.h"
-
-namespace krv {
-
-void FZGXIN(int32_t view) {
-    if (!HQEXST(view) || HQLNIR(view) < view_word::OVERLAY || HQLNSA(view) < view_string::DEFAULT_CALL) return;
-    const std::array<int32_t, 9> words{0, 0, 0, kViewBackground, kViewHighlight, kViewCursor, 0, 0, 0};
-    HPUTIA(view, view_word::SUBTYPE, words, static_cast<int32_t>(words.size()));
-    HPUTS1(view, view_string::PROMPT_NAME, " ", 1);
-    HPUTS1(view, view_string::DEFAULT_CALL, " ", 1);
-}
 
 }  // namespace krv
