@@ -72,9 +72,7 @@ int32_t UIATXP(int32_t parent, int32_t client, std::string_view name, int32_t x,
 
 int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, int32_t kept, int32_t kind, std::string_view tag) {
-    // The input line takes a line of its own below the output.
-    const int32_t lines = std::max(0, height) + (kind == kTtyWithInput ? 1 : 0);
-    const int32_t tty = sized(WidgetKind::tty, parent, client, name, x, y, tag, std::max(0, width), lines);
+    const int32_t tty = sized(WidgetKind::tty, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
     if (tty == 0) return 0;
     UI_set_int(tty, kTtyKind, kind);
     UI_set_int(tty, kTtyKept, std::max(1, kept));

@@ -31,7 +31,7 @@ int32_t UIATXP(int32_t parent, int32_t client, std::string_view name, int32_t x,
                int32_t height, std::string_view tag);
 // A TTY window of width characters and height lines that keeps the last
 // `kept` lines written to it (text property 48 appends one): kind 1 has an
-// input line below them (text property 10, at most integer property 18
+// input line in its last row (text property 10, at most integer property 18
 // characters when that is set), kind 2 is output only.
 inline constexpr int32_t kTtyWithInput = 1;
 inline constexpr int32_t kTtyOutputOnly = 2;

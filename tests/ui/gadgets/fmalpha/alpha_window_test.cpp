@@ -107,8 +107,8 @@ TEST_F(AlphaWindow, ARequestWindowIsOutputOnlyAndTwoLinesTallerACommandWindowHas
     EXPECT_FALSE(kandor::kandor_dump(widget_of(requests)).find("input") != std::string::npos);
     for (const int32_t typed : {commands, both}) {
         EXPECT_EQ(kandor::UI_get_rect(widget_of(typed)).height,
-                  kandor::kandor_sample_size(kandor::WidgetKind::tty, 60, 11).height)
-            << "ten lines and the input line";
+                  kandor::kandor_sample_size(kandor::WidgetKind::tty, 60, 10).height)
+            << "the input line in the last of its ten";
         EXPECT_EQ(kandor::UIGTIN(widget_of(typed), 18), kAlphaInputLength);
         EXPECT_NE(kandor::kandor_dump(widget_of(typed)).find("  input \"\""), std::string::npos);
     }
