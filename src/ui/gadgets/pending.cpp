@@ -1,3 +1,23 @@
+// ---- Common view words -----------------------------------------------------------------
+// Until the views are built, a view starts with the defaults of its common
+// words and has no members of its own.
+#include <array>
+
+#include "system/memory/memory_areas.h"
+#include "ui/gadgets/view_words.h"
+
+namespace krv {
+
+void FZGXIN(int32_t view) {
+    if (!HQEXST(view) || HQLNIR(view) < view_word::OVERLAY || HQLNSA(view) < view_string::DEFAULT_CALL) return;
+    const std::array<int32_t, 9> words{0, 0, 0, kViewBackground, kViewHighlight, kViewCursor, 0, 0, 0};
+    HPUTIA(view, view_word::SUBTYPE, words, static_cast<int32_t>(words.size()));
+    HPUTS1(view, view_string::PROMPT_NAME, " ", 1);
+    HPUTS1(view, view_string::DEFAULT_CALL, " ", 1);
+}
+
+}  // namespace krv
+
 // The line source until the interaction manager reads a terminal and picks
 // with the cursor: each line is the engine's current scope's next line. A
 // line longer than the reader has room for is refused whole, so that its
@@ -195,15 +215,12 @@ void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBTPN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
 }
-void FDFALP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::ALPHA, 27, 9, gadget); }
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::G2D, kPlainWords, kPlainStrings, gadget);
 }
@@ -217,7 +234,6 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
 }
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
-void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
     if (gadget == 0) return;
@@ -300,14 +316,6 @@ void FSGRGF(int32_t group) { HPUTI1(group, kGroupFramed, 1); }
 
 void FSGRGS(int32_t group, float spacing) { HPUTR1(group, kGroupSpacing, std::max(spacing, 0.0F)); }
 
-// A text pane keeps its columns and rows in reals 16 and 17, which its layout reads.
-void FSGTPS(int32_t pane, float width, float height) {
-    constexpr int32_t kColumns = 16;
-    constexpr int32_t kRows = 17;
-    HPUTR1(pane, kColumns, width);
-    HPUTR1(pane, kRows, height);
-}
-
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
     menus = 0;
     characters = 0;
@@ -342,13 +350,11 @@ void FZEPGR(int32_t /*paragraph*/) {}
 void FZPLIS(int32_t /*list*/) {}
 void FZUPLS(int32_t /*list*/) {}
 void FZPSEL(int32_t /*selector*/) {}
-void FZUTPI(int32_t /*pane*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 void V3DLPU() {}
 
-void FRTTPV(int32_t /*pane*/) {}
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
@@ -376,7 +382,6 @@ void record_view_call(const char* routine, int32_t view, int32_t mode, std::span
 }  // namespace
 
 int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSALP(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSLIS(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
@@ -391,11 +396,6 @@ void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
 void FRS2VW(int32_t view) { record_view_call("FRS2VW", view, 0, {}); }
 void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
 void FRP2VW(int32_t view) { record_view_call("FRP2VW", view, 0, {}); }
-void VUSTIO(int32_t window, std::string_view channel) {
-    record_view_call("VUSTIO", window, 0, {});
-    recorded_view_calls().back().text = channel;
-}
-void VAARNG(int32_t window) { record_view_call("VAARNG", window, 0, {}); }
 
 void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }
 void FV2WIN(int32_t view) { record_view_call("FV2WIN", view, 0, {}); }
