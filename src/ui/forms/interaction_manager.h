@@ -1,7 +1,8 @@
 #pragma once
 // The interaction manager's start and the forms layer's pieces that the
-// module's registration sets up before it: the request drivers and the forms
-// library's version (stand-ins in pending.cpp), and the workstation's FSEVAP.
+// module's registration sets up before it: the forms library's version
+// (fmhelp/information_texts.cpp) and the workstation's FSEVAP. The request
+// drivers are immessage/output_drivers.h.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,9 +21,6 @@ inline constexpr int32_t kManagerWorkstationFailed = 2;
 // ("%MUVOEXE%"). status 0, or one of the statuses above.
 void UNINIT(std::string_view product_name, int32_t graphics, int32_t manager_logical, int32_t start_screen,
             std::string_view directory, int32_t& status);
-
-// Installs the request-output drivers.
-void mf_install_request_drivers();
 
 // The forms library's version text, blank-padded; status 0.
 void forms_library_version(std::span<char> text, int32_t& status);
