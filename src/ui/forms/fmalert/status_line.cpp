@@ -97,8 +97,10 @@ void FZWPST(std::string_view text) {
         return;
     }
     bring_up_status_form(forms_record().prompt_form);
-    FZEPGR(paragraph);
-    if (const int32_t widget = forms_word(paragraph, gadget_word::WIDGET); widget != 0) kandor::UIRFWD(widget);
+    if (const int32_t widget = forms_word(paragraph, gadget_word::WIDGET); widget != 0) {
+        static_cast<void>(kandor::UISTCH(widget, widget_text::LABEL, text));
+        kandor::UIRFWD(widget);
+    }
 }
 
 void FSTCBS(bool cancellable) {
