@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms_layout_fixture.h"
+#include "alert_forms_fixture.h"
 #include "platform/kandor/alerts.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "ui/forms/fmalert/alerts.h"
@@ -21,19 +21,8 @@
 namespace krv::testing {
 namespace {
 
-class AlertsTest : public FormsLayoutTest {
+class AlertsTest : public AlertFormsTest {
 protected:
-    void SetUp() override {
-        FormsLayoutTest::SetUp();
-        prompt_record() = PromptRecord{};
-        VWSTLN();
-        VWCFAL();
-    }
-    void TearDown() override {
-        prompt_record() = PromptRecord{};
-        FCLFXP();
-        FormsLayoutTest::TearDown();
-    }
 
     static int32_t status_gadget(std::string_view name) {
         bool found = false;

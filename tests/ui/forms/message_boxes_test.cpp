@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms_layout_fixture.h"
+#include "alert_forms_fixture.h"
 #include "platform/kandor/alerts.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/output/io_channel.h"
@@ -40,23 +40,17 @@ private:
     bool& destroyed_;
 };
 
-class MessageBoxesTest : public FormsLayoutTest {
+class MessageBoxesTest : public AlertFormsTest {
 protected:
     void SetUp() override {
-        FormsLayoutTest::SetUp();
-        prompt_record() = PromptRecord{};
-        VWSTLN();
-        VWCFAL();
+        AlertFormsTest::SetUp();
         FSTBEL(true);
     }
     void TearDown() override {
-        startup_state() = StartupState{};
         mf_set_request_driver(nullptr);
         mf_set_command_driver(nullptr);
-        prompt_record() = PromptRecord{};
-        FormsLayoutTest::TearDown();
+        AlertFormsTest::TearDown();
     }
-    static void forms_mode(bool on) { startup_state().graphics = on ? 1 : 0; }
 };
 
 TEST_F(MessageBoxesTest, ACellOwnsItsDriverAndDestroysTheOneItReplaces) {

@@ -17,7 +17,6 @@
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/fmuserdat/user_data.h"
-#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/forms_update.h"
 
 namespace krv {
@@ -47,12 +46,8 @@ constexpr std::array<AlertKind, 3> kOneButtonKinds{{
 
 // The confirm form's user data, where a CONFIRM alert leaves its answer.
 void record_confirm_answer(std::string_view answer) {
-    const int32_t form = forms_record().alert_form;
-    if (!is_form_element(form)) return;
-    bool found = false;
-    int32_t user_data = 0;
-    FSHGAD(form, kUserDataName, found, user_data);
-    if (!found) return;
+    const int32_t user_data = form_user_data(forms_record().alert_form);
+    if (user_data == 0) return;
     int32_t status = 0;
     FOVUDF(user_data, static_cast<int32_t>(answer.size()), answer, status);
 }

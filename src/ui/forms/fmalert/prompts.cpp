@@ -9,7 +9,6 @@
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmuserdat/user_data.h"
-#include "ui/forms/fmutils/forms_lookups.h"
 
 namespace krv {
 namespace {
@@ -18,14 +17,6 @@ constexpr std::string_view kEscapeKind = "ESCAPE";
 constexpr std::string_view kPromptKind = "PROMPT";
 // The width a queued text is kept in.
 constexpr int32_t kQueuedTextWidth = 256;
-
-int32_t queue_of(int32_t form) {
-    if (!is_form_element(form)) return 0;
-    bool found = false;
-    int32_t user_data = 0;
-    FSHGAD(form, kUserDataName, found, user_data);
-    return found ? user_data : 0;
-}
 
 }  // namespace
 
@@ -47,7 +38,7 @@ int32_t FADPRM(std::string_view kind, std::string_view text) {
     if (prompt_record().fixed) return kPromptsFixed;
     const std::string_view name = trim_right(kind);
     if (name != kPromptKind && name != kEscapeKind) return kPromptKindUnknown;
-    const int32_t queue = queue_of(forms_record().prompt_form);
+    const int32_t queue = form_user_data(forms_record().prompt_form);
     if (queue == 0) return kPromptQueued;
     int32_t count = 0;
     FQUUDL(queue, count);
@@ -62,7 +53,7 @@ int32_t FADPRM(std::string_view kind, std::string_view text) {
 
 std::string FZRTPR(int32_t form) {
     if (prompt_record().fixed) return {};
-    const int32_t queue = queue_of(form);
+    const int32_t queue = form_user_data(form);
     int32_t count = 0;
     if (queue == 0) return {};
     FQUUDL(queue, count);
@@ -80,7 +71,7 @@ void FSTPRM(int32_t flag) {
     PromptRecord& prompts = prompt_record();
     prompts.fixed = flag == 1;
     if (!prompts.fixed) return;
-    if (const int32_t queue = queue_of(forms_record().prompt_form); queue != 0) {
+    if (const int32_t queue = form_user_data(forms_record().prompt_form); queue != 0) {
         int32_t status = 0;
         FCLUDT(queue, status);
     }
