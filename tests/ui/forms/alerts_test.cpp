@@ -13,6 +13,7 @@
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/forms/fmuserdat/user_data.h"
 #include "ui/forms/fmutils/forms_lookups.h"
@@ -151,6 +152,21 @@ TEST_F(AlertsTest, TheStatusLineShowsItsFormAndItsEscape) {
     EXPECT_EQ(status_line_text(), "");
     EXPECT_FALSE(FQUCPR());
     EXPECT_EQ(kandor::UIGTIN(escape, kandor::property::kSensitive), 0);
+}
+
+// With an application window its status bar shows the line; the status form
+// stays off the screen.
+TEST_F(AlertsTest, TheApplicationWindowsStatusBarReplacesTheStatusForm) {
+    FAPWIN();
+    FZBWIN();
+    const int32_t bar = forms_word(forms_record().application_window, appwin_word::STATUS_BAR);
+    ASSERT_NE(bar, 0);
+    FSSTLN("Pick a point", true);
+    EXPECT_EQ(kandor::kandor_status_text(bar, 0), "Pick a point");
+    EXPECT_EQ(status_line_text(), "Pick a point");
+    EXPECT_TRUE(FQUCPR());
+    EXPECT_EQ(forms_word(forms_record().prompt_form, form_word::SLOT), 0);
+    EXPECT_EQ(forms_word(forms_record().prompt_form, form_word::WINDOW), 0);
 }
 
 TEST_F(AlertsTest, EditingTheStatusLineKeepsItsLabel) {
