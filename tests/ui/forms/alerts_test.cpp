@@ -37,6 +37,7 @@ protected:
         FSHGAD(forms_record().alert_form, kUserDataName, found, user_data);
         return std::string(trim_right(forms_string(user_data, gadget_string::VALUE)));
     }
+    static void prompt_step(int32_t step) { PRSTA(step); }
     // Every prompt queued, first first, taken out.
     static std::vector<std::string> drain_prompts() {
         std::vector<std::string> texts;
@@ -213,21 +214,21 @@ TEST_F(AlertsTest, PromptsQueueFirstInFirstOutUnlessFixed) {
 }
 
 TEST_F(AlertsTest, ThePromptCommandRefusesToQueueWhileFixed) {
-    PRSTA(1);
+    prompt_step(1);
     EXPECT_TRUE(prompt_record().fixed);
-    PRSTA(8);
+    prompt_step(8);
     EXPECT_NE(reported_lines().find("The prompt cannot be queued"), std::string::npos);
-    PRSTA(2);
-    PRSTA(7);
+    prompt_step(2);
+    prompt_step(7);
     EXPECT_EQ(prompt_record().kind, "PROMPT  ");
-    PRSTA(6);
+    prompt_step(6);
     EXPECT_EQ(prompt_record().kind, "ESCAPE  ");
     forms_command_record().position_pair = {0.3F, 0.4F};
-    PRSTA(4);
+    prompt_step(4);
     EXPECT_EQ(fixed_position().mode, 1);
     EXPECT_FLOAT_EQ(fixed_position().x, 0.3F);
     FSTSTL("something");
-    PRSTA(3);
+    prompt_step(3);
     EXPECT_EQ(status_line_text(), "");
 }
 

@@ -15,7 +15,7 @@ constexpr int32_t kPromptRefused = 568;
 
 }  // namespace
 
-void PRSTA(int32_t step) {
+void PRSTA(int32_t& step) {
     PromptRecord& prompts = prompt_record();
     switch (step) {
         case 1: FSTPRM(1); break;

@@ -54,6 +54,6 @@ std::string FRTPRM();
 void FSTPRM(int32_t flag);
 
 // The PROMPT command (graph 50), steps 1 to 8.
-void PRSTA(int32_t step);
+void PRSTA(int32_t& step);
 
 }  // namespace krv
