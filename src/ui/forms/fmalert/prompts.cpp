@@ -2,10 +2,8 @@
 // prompts that show a text or the first one queued.
 #include <string>
 
-#include "support/narrow.h"
 #include "system/text/fixed_text.h"
 #include "ui/forms/fmalert/status_line.h"
-#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmuserdat/user_data.h"

@@ -1,6 +1,5 @@
 // The information texts of the forms record and the forms library's version.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "system/text/fixed_text.h"
