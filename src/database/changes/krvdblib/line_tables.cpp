@@ -1,0 +1,66 @@
+#include "database/changes/krvdblib/line_tables.h"
+
+#include <algorithm>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/stack_guard.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+
+bool read_line_members(std::vector<std::array<int32_t, 2>>& members) {
+    members.clear();
+    std::vector<int32_t> words(2 * kLineMemberRoom);
+    auto count = static_cast<int32_t>(kLineMemberRoom);
+    DGETFA(kLineMembers, words, count);
+    const bool read = db_last_error() == 0;
+    db_clear_error();
+    if (!read) return false;
+    count = std::clamp(count, 0, static_cast<int32_t>(kLineMemberRoom));
+    for (int32_t i = 0; i < count; ++i) {
+        members.push_back({words[2 * static_cast<std::size_t>(i)], words[2 * static_cast<std::size_t>(i) + 1]});
+    }
+    return true;
+}
+
+std::vector<int32_t> read_line_words(int32_t attribute) {
+    std::vector<int32_t> words(kLineWordRoom);
+    auto count = static_cast<int32_t>(kLineWordRoom);
+    DGETIA(attribute, words, count);
+    const bool read = db_last_error() == 0;
+    db_clear_error();
+    words.resize(read ? static_cast<std::size_t>(std::clamp(count, 0, static_cast<int32_t>(kLineWordRoom))) : 0);
+    return words;
+}
+
+bool QLNSET(std::span<const int32_t, 2> reference, std::span<int32_t, 2> owner, int32_t& count, int32_t& index) {
+    const RoutineTrace<kQueryLibrariesFlag> trace("krvdblib/QLNSET");
+    owner[0] = owner[1] = 0;
+    count = 0;
+    index = 0;
+    if (is_null_reference(reference)) return false;
+    const DB_StackGuard guard;
+    if (!go_to_reference(reference)) return false;
+    int32_t status = 0;
+    if (current_element_type() == kLineOwnerType) {
+        CRETUR(status);
+        if (status != 0) return false;
+    }
+    CLIMB(kLineOwnerType, status);
+    db_clear_error();
+    if (status != 0) return false;
+    const ElementRef reached = current_reference();
+    std::copy(reached.begin(), reached.end(), owner.begin());
+    std::vector<std::array<int32_t, 2>> members;
+    if (!read_line_members(members)) return false;
+    count = static_cast<int32_t>(members.size());
+    const auto found = std::find(members.begin(), members.end(), std::array<int32_t, 2>{reference[0], reference[1]});
+    if (found == members.end()) return false;
+    index = static_cast<int32_t>(found - members.begin()) + 1;
+    return true;
+}
+
+}  // namespace krv
