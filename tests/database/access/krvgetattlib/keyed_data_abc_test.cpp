@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "language/expressions/element_operands.h"
 #include "model/catalogue/catalogue_context.h"
 #include "project_commands_fixture.h"
+#include "support/temp_dir.h"
 #include "system/text/name_codes.h"
 #include "system/text/word_packing.h"
 
@@ -51,6 +53,7 @@ void put_words(std::string_view element, int32_t attribute, const std::vector<in
     }
 }
 
+// The expression compiled at the current element, stored with the element.
 void put_code(std::string_view element, int32_t attribute, std::string_view expression) {
     const std::vector<int32_t> code = compiled(expression);
     put_words(element, attribute, code);
@@ -254,6 +257,52 @@ int line_checks() {
     return 0;
 }
 
+std::string catalogue_value(std::string_view element, std::string_view key) {
+    float value = -1.0F;
+    int32_t status = -1;
+    GATCPR(named(element), name_code("NOZZ"), pack_name(key), value, status);
+    int32_t kind = 0;
+    GATPGT(kind);
+    return std::string(key) + " " + std::to_string(status) + " " + std::to_string(static_cast<int>(value)) +
+           (kind == name_code("BORE") ? " BORE" : kind == name_code("NONE") ? " NONE" : "");
+}
+
+int catalogue_checks() {
+    make("/E1", "NOZZ", "/KN1");
+    make("/E1", "NOZZ", "/KN2");
+    make("/E1", "BOX", "/KB");
+    print("--- checks");
+    go("/KN1");
+    db_put_reference(name_code("CATR"), named("/KCAT-1"));
+    print("CATR " + std::to_string(db_last_error()));
+    db_clear_error();
+    // A box reads XLEN; the nozzles cannot.
+    const auto put_code_at_box = [](std::string_view property, int32_t attribute, std::string_view expression) {
+        type_command_line("/KB");
+        put_code(property, attribute, expression);
+    };
+    put_code_at_box("/KCAT-LEN", -name_code("DPRO"), "(25 * 2)");
+    put_code_at_box("/KCAT-HGT", -name_code("DPRO"), "(XLEN * 1)");
+    put_code_at_box("/KCAT-HGT", -name_code("DDEF"), "(7)");
+    put_code_at_box("/KCAT-BAD", -name_code("DPRO"), "(XLEN * 1)");
+    put_code_at_box("/KCAT-WID", -name_code("DPRO"), "(3)");
+    // The preferred expression, the fallback in place of a failing one, a
+    // property without the kind flag, one without the key, an element
+    // without a catalogue component.
+    for (const std::string_view key : {"LEN", "HGT", "BAD", "WID", "NONE"}) print(catalogue_value("/KN1", key));
+    print("no component: " + catalogue_value("/KN2", "LEN"));
+    // Reported failures are cleared when parameters are reported.
+    catalogue_context().catalogue = named("/KCAT-1");
+    print("reported: " + catalogue_value("/KN1", "BAD") + ", " + catalogue_value("/KN2", "LEN"));
+    catalogue_context().catalogue = {0, 0};
+    int32_t status = -1;
+    GATDTS(named("/KN1"), name_code("NOZZ"), pack_name("HGT"), status);
+    Ref reached{};
+    DGETF(name_code("REF"), reached);
+    print("made current: " + std::to_string(status) + " " + name_of(reached));
+    return 0;
+}
+
 class KeyedDataOnAbc : public ProjectCommands {};
 
 TEST_F(KeyedDataOnAbc, PropertiesAreFoundByKeyAndFallBackWithinTheirLimits) {
@@ -286,6 +335,48 @@ TEST_F(KeyedDataOnAbc, LineSetsGiveNamesSequenceNumbersAndOrderWithinTheirTables
               "negative length: 223 \"\" (0) 223 \"/PUMP \" (6)\n"
               "past the words: 223 \"\" (0) 223 \"/PUMP /FEED \" (12)\n"
               "damaged numbers: 0: /M3 /M1 /M2\n");
+}
+
+// ABC with catalogue properties below a component of its own, and the
+// catalogue open for writing in the module, so that the checks can store
+// the properties' expressions.
+class KeyedCatalogueOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override {
+        const std::filesystem::path copy = data_.path() / "ABC";
+        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
+        std::string system = read_whole_file(copy / "abcsys.txt");
+        const std::string read_only = "CMMO  TYNU 2  MODE \"R\"";
+        ASSERT_NE(system.find(read_only), std::string::npos);
+        system.replace(system.find(read_only), read_only.size(), "CMMO  TYNU 2  MODE \"Write\"");
+        write_whole_file(copy / "abcsys.txt", system);
+        write_whole_file(copy / "abc002.txt",
+                         read_whole_file(copy / "abc002.txt") +
+                             "    CATA /KCAT\n"
+                             "        SECT /KCAT-S\n"
+                             "            CATE /KCAT-C\n"
+                             "                SCOM /KCAT-1  GTYP \"NOZZ\"\n"
+                             "                    DATA /KCAT-LEN  DKEY \"LEN\"  PTYP \"BORE\"  DFLG 1\n"
+                             "                    DATA /KCAT-HGT  DKEY \"HGT\"  DFLG 1\n"
+                             "                    DATA /KCAT-BAD  DKEY \"BAD\"  DFLG 1\n"
+                             "                    DATA /KCAT-WID  DKEY \"WID\"  DFLG 0\n");
+        sample_data = copy.string();
+        ProjectCommands::SetUp();
+    }
+
+private:
+    TempDir data_;
+};
+
+TEST_F(KeyedCatalogueOnAbc, CataloguePropertiesFallBackAndFailuresAreReportedOrCleared) {
+    const Outcome outcome = check_on_design(catalogue_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\nCATR 0\n"
+              "LEN 0 50 BORE\nHGT 0 7 NONE\nBAD 223 0 NONE\nWID 223 0 NONE\nNONE 207 0 NONE\n"
+              "no component: LEN 201 0 NONE\n"
+              "reported: BAD 0 0 NONE, LEN 0 0 NONE\n"
+              "made current: 0 /KCAT-HGT\n");
 }
 
 }  // namespace
