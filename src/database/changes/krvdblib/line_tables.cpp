@@ -6,10 +6,33 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
+namespace {
+
+// The navigation stack, saved while the owner's table is looked at.
+class SavedStack {
+public:
+    SavedStack() {
+        DSAVE(number_);
+        saved_ = db_last_error() == 0;
+        db_clear_error();
+    }
+    ~SavedStack() {
+        if (saved_) DRESTO(number_);
+        db_clear_error();
+    }
+    SavedStack(const SavedStack&) = delete;
+    SavedStack& operator=(const SavedStack&) = delete;
+
+private:
+    int32_t number_ = 0;
+    bool saved_ = false;
+};
+
+}  // namespace
 
 bool read_line_members(std::vector<std::array<int32_t, 2>>& members) {
     members.clear();
@@ -42,7 +65,7 @@ bool QLNSET(std::span<const int32_t, 2> reference, std::span<int32_t, 2> owner, 
     count = 0;
     index = 0;
     if (is_null_reference(reference)) return false;
-    const DB_StackGuard guard;
+    const SavedStack saved;
     if (!go_to_reference(reference)) return false;
     int32_t status = 0;
     if (current_element_type() == kLineOwnerType) {
