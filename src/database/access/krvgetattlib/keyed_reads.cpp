@@ -40,15 +40,7 @@ int32_t kind_word() {
     return std::find(kKindWords.begin(), kKindWords.end(), word) != kKindWords.end() ? word : kDefaultKind;
 }
 
-std::vector<int32_t> read_expression(int32_t attribute) {
-    std::vector<int32_t> code(kExpressionRoom);
-    auto count = static_cast<int32_t>(kExpressionRoom);
-    DGETIA(attribute, code, count);
-    const bool read = db_last_error() == 0;
-    db_clear_error();
-    code.resize(read ? static_cast<std::size_t>(std::clamp(count, 0, static_cast<int32_t>(kExpressionRoom))) : 0);
-    return code;
-}
+std::vector<int32_t> read_expression(int32_t attribute) { return read_integers(attribute, kExpressionRoom); }
 
 std::vector<ElementRef> read_holders() {
     std::array<int32_t, 2 * kHolderRoom> words{};

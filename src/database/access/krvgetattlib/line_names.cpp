@@ -66,12 +66,7 @@ void GATLNM(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     const DB_StackGuard guard;
     length = 0;
     status = 0;
-    int32_t climbed = 0;
-    if (!go_to_reference(element)) climbed = 1;
-    if (climbed == 0 && current_element_type() == kSet) CRETUR(climbed);
-    if (climbed == 0) CLIMB(kSet, climbed);
-    db_clear_error();
-    if (climbed != 0) {
+    if (!go_to_line_owner(element, true)) {
         status = fail(kNoOwner, element);
         return;
     }
@@ -109,10 +104,7 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     const DB_StackGuard guard;
     length = 0;
     status = 0;
-    int32_t climbed = go_to_reference(element) ? 0 : 1;
-    if (climbed == 0 && current_element_type() != kSet) CLIMB(kSet, climbed);
-    db_clear_error();
-    if (climbed != 0) {
+    if (!go_to_line_owner(element, false)) {
         status = fail(kNoOwner, element);
         return;
     }
@@ -140,6 +132,7 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
             text[at++] = fourth && !last ? kNameNewLine : kNameBlank;
             if (fourth) on_line = 0;
         }
+        int32_t climbed = 0;
         CRETUR(climbed);
         if (climbed == 0) CLIMB(kSet, climbed);
         db_clear_error();

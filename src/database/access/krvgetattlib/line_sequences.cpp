@@ -5,7 +5,6 @@
 
 #include "database/access/keyed_properties.h"
 #include "database/access/krvgetattlib/keyed_roles.h"
-#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "runtime/messages/message_routines.h"
@@ -53,11 +52,8 @@ void GATRSQ(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     const DB_StackGuard guard;
     count = 0;
     status = 0;
-    int32_t climbed = go_to_reference(element) ? 0 : 1;
-    if (climbed == 0 && current_element_type() != kSet) CLIMB(kSet, climbed);
-    db_clear_error();
     std::vector<std::array<int32_t, 2>> members;
-    if (climbed != 0 || !read_line_members(members)) {
+    if (!go_to_line_owner(element, false) || !read_line_members(members)) {
         status = kNoValue;
         return;
     }

@@ -49,14 +49,15 @@ bool read_line_members(std::vector<std::array<int32_t, 2>>& members) {
     return true;
 }
 
-std::vector<int32_t> read_line_words(int32_t attribute) {
-    std::vector<int32_t> words(kLineWordRoom);
-    auto count = static_cast<int32_t>(kLineWordRoom);
-    DGETIA(attribute, words, count);
-    const bool read = db_last_error() == 0;
+std::vector<int32_t> read_line_words(int32_t attribute) { return read_integers(attribute, kLineWordRoom); }
+
+bool go_to_line_owner(std::span<const int32_t, 2> reference, bool from_owner) {
+    if (!go_to_reference(reference)) return false;
+    int32_t status = 0;
+    if (from_owner && current_element_type() == kLineOwnerType) CRETUR(status);
+    if (status == 0) CLIMB(kLineOwnerType, status);
     db_clear_error();
-    words.resize(read ? static_cast<std::size_t>(std::clamp(count, 0, static_cast<int32_t>(kLineWordRoom))) : 0);
-    return words;
+    return status == 0;
 }
 
 bool QLNSET(std::span<const int32_t, 2> reference, std::span<int32_t, 2> owner, int32_t& count, int32_t& index) {
@@ -66,15 +67,7 @@ bool QLNSET(std::span<const int32_t, 2> reference, std::span<int32_t, 2> owner, 
     index = 0;
     if (is_null_reference(reference)) return false;
     const SavedStack saved;
-    if (!go_to_reference(reference)) return false;
-    int32_t status = 0;
-    if (current_element_type() == kLineOwnerType) {
-        CRETUR(status);
-        if (status != 0) return false;
-    }
-    CLIMB(kLineOwnerType, status);
-    db_clear_error();
-    if (status != 0) return false;
+    if (!go_to_line_owner(reference, true)) return false;
     const ElementRef reached = current_reference();
     std::copy(reached.begin(), reached.end(), owner.begin());
     std::vector<std::array<int32_t, 2>> members;

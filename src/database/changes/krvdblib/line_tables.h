@@ -30,6 +30,12 @@ inline constexpr std::size_t kLineWordRoom = 1500;     // names, lengths and val
 bool read_line_members(std::vector<std::array<int32_t, 2>>& members);
 std::vector<int32_t> read_line_words(int32_t attribute);
 
+// Makes the nearest line owner at or above the element current; one that is
+// a line owner itself looks from its owner when from_owner is set. False
+// when there is none (the current element is then wherever the climb left
+// it).
+bool go_to_line_owner(std::span<const int32_t, 2> reference, bool from_owner);
+
 // The line owner that lists the element and the element's index (from 1) in
 // its members: an element of the line-owner type looks from its owner. The
 // owner is returned when one is reached, the null reference otherwise; the

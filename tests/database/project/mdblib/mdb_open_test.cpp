@@ -158,6 +158,18 @@ TEST_F(MdbOpenTest, BatchCopiesAreMadeOnceOpenedForWritingAndFreed) {
     EXPECT_FALSE(table.done) << "nothing is copied outside batch mode";
 }
 
+// The reference that keys the first row of the first database's index table.
+void first_index_row(std::array<int32_t, 2>& row) {
+    int32_t token = 0;
+    DFTSRC(1, kDbIndexTable, row, token);
+    std::array<int32_t, 2> second{};
+    std::array<int32_t, 64> values{};
+    int32_t count = 64;
+    DFTNXT(token, row, second, values, count);
+    ASSERT_EQ(db_last_error(), 0);
+    DSREND(token);
+}
+
 // Every database carries the kernel's index table, whose rows are keyed by
 // references: the searches run over the usable databases of a type in MDB
 // order and end their kernel searches whatever they find.
@@ -173,16 +185,7 @@ TEST_F(MdbOpenTest, TableSearchesRunOverTheDatabasesOfTheTypeAndLeaveNoSearchOpe
     std::array<int32_t, 2> entry{-7, -7};
     int32_t status = -1;
     std::array<int32_t, 2> row{};
-    {
-        int32_t token = 0;
-        DFTSRC(1, kDbIndexTable, row, token);
-        std::array<int32_t, 2> second{};
-        std::array<int32_t, 64> values{};
-        int32_t count = 64;
-        DFTNXT(token, row, second, values, count);
-        ASSERT_EQ(db_last_error(), 0);
-        DSREND(token);
-    }
+    ASSERT_NO_FATAL_FAILURE(first_index_row(row));
     int32_t matches = 0;
     for (GTTBLM(true, kDbIndexTable, 1, row, entry, status); status == 0 && matches < 5;
          GTTBLM(false, kDbIndexTable, 1, row, entry, status)) {
@@ -222,16 +225,7 @@ TEST_F(MdbOpenTest, CrossReferencesCollectTheTableSearchesAnswersWithinTheirRoom
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(DB_MDB::instance()->openMDB(false, true));
     std::array<int32_t, 2> row{};
-    {
-        int32_t token = 0;
-        DFTSRC(1, kDbIndexTable, row, token);
-        std::array<int32_t, 2> second{};
-        std::array<int32_t, 64> values{};
-        int32_t count = 64;
-        DFTNXT(token, row, second, values, count);
-        ASSERT_EQ(db_last_error(), 0);
-        DSREND(token);
-    }
+    ASSERT_NO_FATAL_FAILURE(first_index_row(row));
     std::vector<int32_t> searched;
     std::array<int32_t, 2> entry{};
     int32_t status = -1;
