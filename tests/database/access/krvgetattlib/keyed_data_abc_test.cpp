@@ -123,6 +123,12 @@ int model_data_checks() {
     make("/KT1", "BOX", "/KTB1");
     make("/E1", "SUBE", "/KSB1");
     make("/KSB1", "BOX", "/KSBX");
+    make("/KG1", "DATA", "/KD2");
+    type_command_line("/KT1");
+    const std::vector<int32_t> owner_code = compiled("(OWNER)");
+    const std::vector<int32_t> self_code = compiled("(REF)");
+    type_command_line("/KTB1");
+    const std::vector<int32_t> real_code = compiled("(XLEN * 1)");
     print("--- checks");
     put_key("/KD1", kLength);
     put_key("/KHD1", kLength);
@@ -163,6 +169,23 @@ int model_data_checks() {
                                                                  : " other";
     }
     print(listed);
+    // A reference property, in the context of the set's owner; its
+    // fallback in place of a primary that gives no reference.
+    put_key("/KD2", kWidth);
+    put_words("/KD2", name_code("DPRO"), owner_code);
+    put_words("/KD2", name_code("DDEF"), self_code);
+    const auto reference_of = [](int32_t key) {
+        Ref context{};
+        Ref property{};
+        Ref found{};
+        int32_t status = -1;
+        GATDDT(3, key, named("/KT1"), context, property, status);
+        if (status == 0) GATDPF(context, property, found, status);
+        return std::to_string(status) + " " + name_of(found);
+    };
+    print("reference: " + reference_of(kWidth));
+    put_words("/KD2", name_code("DPRO"), real_code);
+    print("reference by its fallback: " + reference_of(kWidth));
     // The data owner and the search by data kinds.
     for (const std::string_view element : {"/KTB1", "/KSBX", "/E1"}) {
         go(element);
@@ -314,6 +337,7 @@ TEST_F(KeyedDataOnAbc, PropertiesAreFoundByKeyAndFallBackWithinTheirLimits) {
               "kind word DIST\n"
               "width: 0 7, none: find 207\n"
               "keys LEN WID\n"
+              "reference: 0 /Z1\nreference by its fallback: 0 /E1\n"
               "owner of /KTB1: 0 /KT1\nowner of /KSBX: 0 /E1\nowner of /E1: 0 /Z1\n"
               "kind 1 at /KTB1: 0 /E1 /KD1, remembered null\n"
               "kind 3 at /KT1: 0 /E1 /KD1, remembered null\n"
