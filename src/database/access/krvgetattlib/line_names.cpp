@@ -20,15 +20,15 @@ namespace {
 using namespace keyed;
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
-constexpr std::size_t kNameCharacters = 20;
-constexpr std::size_t kNameWords = kNameCharacters / 4;
-constexpr std::size_t kTextRoom = 1000;
+constexpr std::size_t kLineNameCharacters = 20;
+constexpr std::size_t kLineNameWords = kLineNameCharacters / 4;
+constexpr std::size_t kLineTextRoom = 1000;
 constexpr int32_t kNameSlash = '/';
 constexpr int32_t kNameBlank = ' ';
 constexpr int32_t kNameNewLine = '\n';
 constexpr int32_t kNamesPerLine = 4;
 
-int32_t fail(int32_t status, std::span<const int32_t, 2> element) {
+int32_t fail_line(int32_t status, std::span<const int32_t, 2> element) {
     MRSREF(1, element);
     return status;
 }
@@ -43,8 +43,8 @@ struct LineNames {
 // characters, into text from the position; answers the characters written.
 std::size_t write_name(const LineNames& names, std::size_t offset, int32_t length, std::span<int32_t> text,
                        std::size_t at) {
-    std::array<int32_t, kNameCharacters> characters{};
-    const std::size_t words = std::min(static_cast<std::size_t>(length), kNameWords);
+    std::array<int32_t, kLineNameCharacters> characters{};
+    const std::size_t words = std::min(static_cast<std::size_t>(length), kLineNameWords);
     const auto count = static_cast<std::size_t>(UNPKWD(
         std::span<const int32_t>(names.words).subspan(offset, words), characters));
     std::size_t written = 0;
@@ -67,31 +67,31 @@ void GATLNM(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     length = 0;
     status = 0;
     if (!go_to_line_owner(element, true)) {
-        status = fail(kNoOwner, element);
+        status = fail_line(kNoOwner, element);
         return;
     }
     std::vector<std::array<int32_t, 2>> members;
     if (!read_line_members(members)) {
-        status = fail(kNoValue, element);
+        status = fail_line(kNoValue, element);
         return;
     }
     const auto found = std::find(members.begin(), members.end(), std::array<int32_t, 2>{element[0], element[1]});
     const auto index = static_cast<std::size_t>(found - members.begin());
     const LineNames names;
     if (found == members.end() || index >= names.lengths.size()) {
-        status = fail(kNoValue, element);
+        status = fail_line(kNoValue, element);
         return;
     }
     std::size_t offset = 0;
     for (std::size_t k = 0; k < index; ++k) {
         if (!name_within(names, offset, names.lengths[k])) {
-            status = fail(kNoValue, element);
+            status = fail_line(kNoValue, element);
             return;
         }
         offset += static_cast<std::size_t>(names.lengths[k]);
     }
     if (!name_within(names, offset, names.lengths[index])) {
-        status = fail(kNoValue, element);
+        status = fail_line(kNoValue, element);
         return;
     }
     length = static_cast<int32_t>(write_name(names, offset, names.lengths[index], text, 0));
@@ -105,10 +105,10 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     length = 0;
     status = 0;
     if (!go_to_line_owner(element, false)) {
-        status = fail(kNoOwner, element);
+        status = fail_line(kNoOwner, element);
         return;
     }
-    const std::size_t room = std::min(text.size(), kTextRoom);
+    const std::size_t room = std::min(text.size(), kLineTextRoom);
     std::size_t at = 0;  // the text position less one
     int32_t on_line = 0;
     for (int32_t set = 0; set < kMaxOwnerSteps; ++set) {
@@ -139,7 +139,7 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
         if (climbed != 0) break;
     }
     length = static_cast<int32_t>(at);
-    if (length <= 0) status = fail(kNoValue, element);
+    if (length <= 0) status = fail_line(kNoValue, element);
 }
 
 }  // namespace krv
