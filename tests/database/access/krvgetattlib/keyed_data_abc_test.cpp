@@ -277,6 +277,18 @@ int line_checks() {
     print("past the words: " + line_text(GATLNM, "/M3") + " " + line_text(GATLNS, "/M3"));
     put_words("/T3", kLineValues, {2147483647, 0, 5, 1, 1, 1});
     print("damaged numbers: " + sequence_of("/M1"));
+    // The current element stays where it was, whatever the routines read.
+    go("/L2");
+    line_text(GATLNM, "/M1");
+    line_text(GATLNS, "/L1");
+    sequence_of("/L1");
+    number_of("/L3");
+    QLNSET(named("/L4"), set, count, index);
+    std::array<int32_t, 10> keys{};
+    GATDPL(named("/T2"), keys, count);
+    Ref here{};
+    DGETF(name_code("REF"), here);
+    print("current: " + name_of(here));
     return 0;
 }
 
@@ -358,7 +370,8 @@ TEST_F(KeyedDataOnAbc, LineSetsGiveNamesSequenceNumbersAndOrderWithinTheirTables
               "QLNSET /L4: true /T2 5 4\n"
               "negative length: 223 \"\" (0) 223 \"/PUMP \" (6)\n"
               "past the words: 223 \"\" (0) 223 \"/PUMP /FEED \" (12)\n"
-              "damaged numbers: 0: /M3 /M1 /M2\n");
+              "damaged numbers: 0: /M3 /M1 /M2\n"
+              "current: /L2\n");
 }
 
 // ABC with catalogue properties below a component of its own, and the
