@@ -1,0 +1,191 @@
+// Rule cases on boxes of the sample project ABC beside the records and the
+// propagation: keyed sub-rules over the values an array holds, the masters
+// a rule registers with and the tolerance of verification. Each check prints a line; the test compares them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/access/attribute_rules.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "project_commands_fixture.h"
+#include "rule_checks_support.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+namespace rule_cases {
+
+using namespace rule_checks;
+
+constexpr int32_t kBox = name_code("BOX");
+constexpr int32_t kDesp = name_code("DESP");
+constexpr int32_t kStatic = 0;
+constexpr int32_t kDynamic = 1;
+
+int set(int32_t attribute, int32_t kind, int32_t key, const std::vector<int32_t>& code, int32_t status_word) {
+    int32_t status = -1;
+    SARSET(attribute, kind, key, code, kind, false, status_word, status);
+    return status;
+}
+
+std::string reals_of(std::string_view element, int32_t attribute) {
+    go(element);
+    std::array<float, 10> values{};
+    int32_t count = static_cast<int32_t>(values.size());
+    DGETRA(attribute, values, count);
+    db_clear_error();
+    std::string text = "[";
+    for (int32_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(std::lround(values[static_cast<std::size_t>(i)]));
+    }
+    return text + "]";
+}
+
+std::string code_name(int32_t code) {
+    for (const auto& [name, value] : {std::pair{"POS", name_code("POS")}, {"ORI", name_code("ORI")},
+                                      {"XLEN", kXlen}, {"ZLEN", kZlen}, {"YLEN", kYlen}}) {
+        if (value == code) return name;
+    }
+    return std::to_string(code);
+}
+
+// The master attributes and rule attributes of the element's lists.
+std::string lists_of(std::string_view element) {
+    std::array<int32_t, 1000> dependants{};
+    std::array<int32_t, 500> masters{};
+    std::array<int32_t, 500> rules{};
+    int32_t count = 0;
+    int32_t status = -1;
+    SARRDS(500, named(element), count, dependants, masters, rules, status);
+    std::string text = std::string(element) + " lists " + std::to_string(status) + ":";
+    for (int32_t i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        text += " " + code_name(masters[k]) + ">" + code_name(rules[k]);
+    }
+    return text;
+}
+
+int sub_rule_checks() {
+    print("--- checks");
+    type_command_line("/E1");
+    type_command_line("NEW BOX /BX1");
+    type_command_line("DESP 1 2 3");
+    // Sub-rule 5 has no value to replace among the three held.
+    go("/BX1");
+    print("key 2: " + std::to_string(set(kDesp, kReal, 2, compiled("(20)"), kStatic)));
+    go("/BX1");
+    print("key 5: " + std::to_string(set(kDesp, kReal, 5, compiled("(50)"), kStatic)));
+    int32_t status = -1;
+    SAREXE(named("/BX1"), kBox, kDesp, status);
+    print("executed " + std::to_string(status) + " " + reals_of("/BX1", kDesp));
+    // A later sub-rule reads the value an earlier one has just given.
+    type_command_line("/E1");
+    type_command_line("NEW BOX /BX2");
+    type_command_line("XLEN 300");
+    type_command_line("DESP 0 0");
+    go("/BX2");
+    set(kDesp, kReal, 1, compiled("(XLEN * 2)"), kStatic);
+    go("/BX2");
+    set(kDesp, kReal, 2, compiled("(DESP[1] + 1)"), kStatic);
+    SAREXE(named("/BX2"), kBox, kDesp, status);
+    print("executed " + std::to_string(status) + " " + reals_of("/BX2", kDesp));
+    return 0;
+}
+
+// Registers the dynamic record of a real rule of the current element as
+// SARSET builds it, and prints the status.
+void register_rule(std::string_view label, int32_t attribute, const std::vector<int32_t>& code) {
+    std::vector<int32_t> record{kDynamic, kReal};
+    record.insert(record.end(), code.begin(), code.end());
+    int32_t status = -1;
+    SARSDL(attribute, current_reference(), kBox, record, static_cast<int32_t>(record.size()), status);
+    print(std::string(label) + ": " + std::to_string(status));
+}
+
+int master_checks() {
+    print("--- checks");
+    type_command_line("/E1");
+    type_command_line("NEW BOX /BX1");
+    type_command_line("XLEN 300");
+    type_command_line("/E1");
+    type_command_line("NEW BOX /BX2");
+    // The world position is registered as the position and orientation it
+    // is made of: the stream reads WORPOS of /BX1 where the query read XLEN.
+    go("/BX2");
+    std::vector<int32_t> world = compiled("(XLEN OF /BX1 )");
+    std::replace(world.begin(), world.end(), kXlen, name_code("WORPOS"));
+    go("/BX2");
+    register_rule("world position", kZlen, world);
+    print(lists_of("/BX1"));
+    // An attribute the master's type lacks cannot be registered; the other
+    // masters are.
+    go("/BX2");
+    const std::vector<int32_t> lacking = compiled("(XLEN OF /B1 + XLEN OF /BX1 )");
+    go("/BX2");
+    register_rule("lacking", kYlen, lacking);
+    print(lists_of("/B1"));
+    print(lists_of("/BX1"));
+    return 0;
+}
+
+bool verified(std::string_view element, int32_t type, int32_t attribute) {
+    bool consistent = false;
+    int32_t status = -1;
+    SARVER(named(element), type, attribute, false, consistent, status);
+    return status == 0 && consistent;
+}
+
+int tolerance_checks() {
+    print("--- checks");
+    type_command_line("/E1");
+    type_command_line("NEW BOX /BX1");
+    go("/BX1");
+    set(kZlen, kReal, 0, compiled("(10)"), kStatic);
+    for (const float held : {10.00005F, 10.0002F}) {
+        go("/BX1");
+        DPUTR(kZlen, held);
+        db_clear_error();
+        print("ZLEN " + std::to_string(held) + (verified("/BX1", kBox, kZlen) ? " equal" : " differs"));
+    }
+    return 0;
+}
+
+class RuleCasesOnAbc : public ProjectCommands {};
+
+TEST_F(RuleCasesOnAbc, SubRulesReplaceOnlyTheValuesHeldAndSeeEachOthersValues) {
+    const Outcome outcome = check_on_design(sub_rule_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n/E1\n/BX1\nkey 2: 0\nkey 5: 0\n"
+              "Sub-rule 5 of DESP of BOX /BX1 lies beyond the values held\n"
+              "executed 0 [1 20 3]\n"
+              "/E1\n/BX2\n1\nexecuted 0 [600 601]\n");
+}
+
+TEST_F(RuleCasesOnAbc, MastersAreRegisteredByWhatTheyHold) {
+    const Outcome outcome = check_on_design(master_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n/E1\n/BX1\n/E1\n/BX2\nXLEN 300mm\nworld position: 0\n/BX1 lists 0: POS>ZLEN ORI>ZLEN\n"
+              "(2,201)   Attribute XLEN of BRAN /B1 cannot be read\nQ (XLEN OF /B1 + XLEN OF /BX1 )\n"
+              "The rule of YLEN of BOX /BX2 reads XLEN of BRAN /B1, which cannot be registered\n"
+              "lacking: 0\n/B1 lists 0:\n/BX1 lists 0: POS>ZLEN ORI>ZLEN XLEN>YLEN\n");
+}
+
+TEST_F(RuleCasesOnAbc, VerificationToleratesRoundingOfReals) {
+    const Outcome outcome = check_on_design(tolerance_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n/E1\n/BX1\nZLEN 10.000050 equal\nZLEN 10.000200 differs\n");
+}
+
+}  // namespace rule_cases
+}  // namespace
+}  // namespace krv::testing
