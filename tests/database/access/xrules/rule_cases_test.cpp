@@ -1,6 +1,7 @@
 // Rule cases on boxes of the sample project ABC beside the records and the
 // propagation: keyed sub-rules over the values an array holds, the masters
-// a rule registers with and the tolerance of verification. Each check prints a line; the test compares them.
+// a rule registers with, the tolerance of verification, a rule sequence and
+// a repair the database refuses. Each check prints a line; the test compares them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,14 @@ std::string code_name(int32_t code) {
         if (value == code) return name;
     }
     return std::to_string(code);
+}
+
+std::string length_of(std::string_view element) {
+    go(element);
+    float value = 0.0F;
+    DGETR(kXlen, value);
+    db_clear_error();
+    return std::to_string(std::lround(value));
 }
 
 // The master attributes and rule attributes of the element's lists.
@@ -157,7 +166,49 @@ int tolerance_checks() {
     return 0;
 }
 
+// A rule sequence at the site listing /BB, /BC and /BD: /BC is not active,
+// so only /BB's rules run; the walk below the site runs the rest once.
+int sequence_checks() {
+    print("--- checks");
+    for (const std::string_view line :
+         {"/E1", "NEW BOX /BB", "RLACT 1", "RULE SET XLEN STATIC (7)", "/E1", "NEW BOX /BC", "RLACT 0",
+          "RULE SET XLEN STATIC (8)", "/E1", "NEW BOX /BD", "RLACT 1", "RULE SET XLEN STATIC (9)", "/S1",
+          "NEW RLST /SEQ"}) {
+        type_command_line(line);
+    }
+    go("/SEQ");
+    std::vector<int32_t> listed;
+    for (const std::string_view name : {"/BB", "/BC", "/BD"}) {
+        const std::array<int32_t, 2> member = named(name);
+        listed.insert(listed.end(), member.begin(), member.end());
+    }
+    DPUTFA(name_code("RLMEMB"), listed, 3);
+    print("listed: " + std::to_string(db_last_error()));
+    db_clear_error();
+    std::vector<int32_t> members;
+    int32_t executed = -1;
+    SARXSQ(named("/SEQ"), members, executed);
+    print("executed " + std::to_string(executed) + ": BB " + length_of("/BB") + " BC " +
+          length_of("/BC") + " BD " + length_of("/BD"));
+    print(std::string("done: BB ") + (SARDON(named("/BB"), members, executed) ? "yes" : "no") + " BD " +
+          (SARDON(named("/BD"), members, executed) ? "yes" : "no"));
+    SARXAL(named("/S1"));
+    print("hierarchy: BC " + length_of("/BC") + " BD " + length_of("/BD"));
+    // A repair needs the database open for writing: the catalogue is not.
+    type_command_line("RULE CHECK REPAIR /A1");
+    return 0;
+}
+
 class RuleCasesOnAbc : public ProjectCommands {};
+
+TEST_F(RuleCasesOnAbc, ASequenceRunsItsActiveMembersFirst) {
+    const Outcome outcome = check_on_design(sequence_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\n/E1\n/BB\n/E1\n/BC\n/E1\n/BD\n/S1\n/SEQ\nlisted: 0\n"
+              "executed 1: BB 7 BC 0 BD 0\ndone: BB yes BD no\nhierarchy: BC 8 BD 9\n"
+              "SPEC /A1 cannot be repaired: the database is not open for writing\n");
+}
 
 TEST_F(RuleCasesOnAbc, SubRulesReplaceOnlyTheValuesHeldAndSeeEachOthersValues) {
     const Outcome outcome = check_on_design(sub_rule_checks);
