@@ -17,8 +17,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
-#include "database/project/muvo_mrb/counted_text_routines.h"
-#include "model/catalogue/bore_tables.h"
+#include "model/catalogue/sellib/specification_reads.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
@@ -27,29 +26,19 @@ namespace krv {
 namespace {
 
 constexpr int32_t kSpecification = name_code("PSPE");
-constexpr int32_t kOwnBore = name_code("HBOR");
+constexpr int32_t kOwnBore = specification::kHeadBore;
 constexpr int32_t kSelector = name_code("SELE");
-constexpr int32_t kSelectorText = name_code("TANS");
+constexpr int32_t kSelectorText = specification::kTextAnswer;
 constexpr int32_t kKind = name_code("RNGK");
 constexpr int32_t kRangeSelectorKind = 1;
-constexpr int32_t kRowBore = name_code("ANSW");
-constexpr int32_t kSecondValue = name_code("MAXA");
-constexpr int32_t kNominalUnit = name_code("MM");
+constexpr int32_t kRowBore = specification::kAnswerValue;
+constexpr int32_t kSecondValue = specification::kMaximumAnswer;
 // The most real values an attribute holds.
 constexpr std::size_t kMostValues = 200;
-constexpr std::size_t kTextRoom = 257;
 
 constexpr int32_t kNoSpecification = 52;
 constexpr int32_t kNotPiping = 201;
 constexpr int32_t kNoLeavePoint = 252;
-
-float real_or_zero(int32_t attribute) {
-    float value = 0.0F;
-    DGETR(attribute, value);
-    if (db_last_error() == 0) return value;
-    db_clear_error();
-    return 0.0F;
-}
 
 // Moves down to the first member of the selector type, or on to the next
 // one after a return; false, the owner still current, when there is none.
@@ -58,12 +47,6 @@ bool next_selector_member(bool first) {
     if (db_last_error() == 0) return true;
     db_clear_error();
     return false;
-}
-
-float nominal(float bore) {
-    float size = 0.0F;
-    CNOMBO(bore, size, kNominalUnit);
-    return size;
 }
 
 struct Source {
@@ -79,7 +62,7 @@ bool component_source(Source& source, int32_t& status) {
     db_clear_error();
     if (status != 0) return false;
     read_reference(kSpecification, source.specification);
-    source.bore = real_or_zero(kOwnBore);
+    source.bore = specification::read_real(kOwnBore);
     DFIND(kDbDirectionBackward, 1);
     if (db_last_error() != 0) {
         db_clear_error();
@@ -102,14 +85,9 @@ bool component_source(Source& source, int32_t& status) {
 // key's four letters; false when none does.
 bool find_selector(int32_t key) {
     for (bool first = true; next_selector_member(first); first = false) {
-        // A counted text: its length, then one character a word.
-        std::array<int32_t, kTextRoom + 1> text{};
-        int32_t used = static_cast<int32_t>(text.size());
-        DGETTX(kSelectorText, text, used);
-        db_clear_error();
-        const int32_t length = used > 0 ? std::clamp(text[0], 0, static_cast<int32_t>(kTextRoom)) : 0;
-        int32_t code = 0;
-        HSHPK4(std::span<const int32_t>(text).subspan(1), length, code);
+        AnswerText text{};
+        specification::read_text(kSelectorText, text);
+        const int32_t code = specification::packed_word(text);
         if (code == key) return true;
         return_up();
     }
@@ -118,9 +96,9 @@ bool find_selector(int32_t key) {
 
 // The member of the selector (current) for the nominal bore.
 bool find_row(float bore) {
-    const float wanted = nominal(bore);
+    const float wanted = specification::nominal(bore);
     for (bool first = true; next_selector_member(first); first = false) {
-        if (nominal(real_or_zero(kRowBore)) == wanted) return true;
+        if (specification::nominal(specification::read_real(kRowBore)) == wanted) return true;
         return_up();
     }
     return false;
@@ -139,8 +117,8 @@ void collect(std::span<float> values, int32_t& count) {
             return_up();
             return;
         }
-        values[static_cast<std::size_t>(count)] = real_or_zero(kRowBore);
-        values[static_cast<std::size_t>(count) + 1] = real_or_zero(kSecondValue);
+        values[static_cast<std::size_t>(count)] = specification::read_real(kRowBore);
+        values[static_cast<std::size_t>(count) + 1] = specification::read_real(kSecondValue);
         count += 2;
         return_up();
     }
@@ -184,7 +162,7 @@ void GTRANG(std::span<const int32_t, 2> element, int32_t type, int32_t key, int3
     }
     if (type == kBranchType) {
         read_reference(kSpecification, source.specification);
-        source.bore = real_or_zero(kOwnBore);
+        source.bore = specification::read_real(kOwnBore);
     } else if (!component_source(source, status)) {
         return;
     }
