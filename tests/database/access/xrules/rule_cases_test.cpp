@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +165,27 @@ int tolerance_checks() {
         db_clear_error();
         print("ZLEN " + std::to_string(held) + (verified("/BX1", kBox, kZlen) ? " equal" : " differs"));
     }
+    // A direction ruled to be the beam's start direction, held 1 degree and
+    // 0.005 degree away from it.
+    constexpr int32_t kStartDirection = name_code("DRNS");
+    constexpr int32_t kEndDirection = name_code("DRNE");
+    constexpr int32_t kDirection = 7;
+    go("/BEAM1");
+    const std::array<float, 3> east{1.0F, 0.0F, 0.0F};
+    DPUTRA(kStartDirection, east, 3);
+    db_clear_error();
+    const std::vector<int32_t> start = compiled("(DRNS)");
+    go("/BEAM1");
+    print("direction rule: " + std::to_string(set(kEndDirection, kDirection, 0, start, kStatic)));
+    for (const double degrees : {1.0, 0.005}) {
+        const double angle = degrees * std::numbers::pi / 180.0;
+        const std::array<float, 3> held{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), 0.0F};
+        go("/BEAM1");
+        DPUTRA(kEndDirection, held, 3);
+        db_clear_error();
+        print("DRNE " + std::to_string(degrees) + " degree" +
+              (verified("/BEAM1", name_code("SCTN"), kEndDirection) ? " equal" : " differs"));
+    }
     return 0;
 }
 
@@ -230,11 +253,12 @@ TEST_F(RuleCasesOnAbc, MastersAreRegisteredByWhatTheyHold) {
               "lacking: 0\n/B1 lists 0:\n/BX1 lists 0: POS>ZLEN ORI>ZLEN XLEN>YLEN\n");
 }
 
-TEST_F(RuleCasesOnAbc, VerificationToleratesRoundingOfReals) {
+TEST_F(RuleCasesOnAbc, VerificationToleratesRoundingButNotADegree) {
     const Outcome outcome = check_on_design(tolerance_checks);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(without_echoes(checks_of(outcome.out)),
-              "--- checks\n/E1\n/BX1\nZLEN 10.000050 equal\nZLEN 10.000200 differs\n");
+              "--- checks\n/E1\n/BX1\nZLEN 10.000050 equal\nZLEN 10.000200 differs\nDRNS E\n"
+              "direction rule: 0\nDRNE 1.000000 degree differs\nDRNE 0.005000 degree equal\n");
 }
 
 }  // namespace rule_cases
