@@ -23,16 +23,15 @@
 
 namespace krv::testing {
 namespace {
-namespace rule_cases {
 
 using namespace rule_checks;
 
-constexpr int32_t kBox = name_code("BOX");
-constexpr int32_t kDesp = name_code("DESP");
+constexpr int32_t kBoxType = name_code("BOX");
+constexpr int32_t kDesignParameters = name_code("DESP");
 constexpr int32_t kStatic = 0;
-constexpr int32_t kDynamic = 1;
+constexpr int32_t kDynamicRule = 1;
 
-int set(int32_t attribute, int32_t kind, int32_t key, const std::vector<int32_t>& code, int32_t status_word) {
+int store_rule(int32_t attribute, int32_t kind, int32_t key, const std::vector<int32_t>& code, int32_t status_word) {
     int32_t status = -1;
     SARSET(attribute, kind, key, code, kind, false, status_word, status);
     return status;
@@ -68,7 +67,7 @@ std::string length_of(std::string_view element) {
 }
 
 // The master attributes and rule attributes of the element's lists.
-std::string lists_of(std::string_view element) {
+std::string masters_listed(std::string_view element) {
     std::array<int32_t, 1000> dependants{};
     std::array<int32_t, 500> masters{};
     std::array<int32_t, 500> rules{};
@@ -90,33 +89,33 @@ int sub_rule_checks() {
     type_command_line("DESP 1 2 3");
     // Sub-rule 5 has no value to replace among the three held.
     go("/BX1");
-    print("key 2: " + std::to_string(set(kDesp, kReal, 2, compiled("(20)"), kStatic)));
+    print("key 2: " + std::to_string(store_rule(kDesignParameters, kReal, 2, compiled("(20)"), kStatic)));
     go("/BX1");
-    print("key 5: " + std::to_string(set(kDesp, kReal, 5, compiled("(50)"), kStatic)));
+    print("key 5: " + std::to_string(store_rule(kDesignParameters, kReal, 5, compiled("(50)"), kStatic)));
     int32_t status = -1;
-    SAREXE(named("/BX1"), kBox, kDesp, status);
-    print("executed " + std::to_string(status) + " " + reals_of("/BX1", kDesp));
+    SAREXE(named("/BX1"), kBoxType, kDesignParameters, status);
+    print("executed " + std::to_string(status) + " " + reals_of("/BX1", kDesignParameters));
     // A later sub-rule reads the value an earlier one has just given.
     type_command_line("/E1");
     type_command_line("NEW BOX /BX2");
     type_command_line("XLEN 300");
     type_command_line("DESP 0 0");
     go("/BX2");
-    set(kDesp, kReal, 1, compiled("(XLEN * 2)"), kStatic);
+    store_rule(kDesignParameters, kReal, 1, compiled("(XLEN * 2)"), kStatic);
     go("/BX2");
-    set(kDesp, kReal, 2, compiled("(DESP[1] + 1)"), kStatic);
-    SAREXE(named("/BX2"), kBox, kDesp, status);
-    print("executed " + std::to_string(status) + " " + reals_of("/BX2", kDesp));
+    store_rule(kDesignParameters, kReal, 2, compiled("(DESP[1] + 1)"), kStatic);
+    SAREXE(named("/BX2"), kBoxType, kDesignParameters, status);
+    print("executed " + std::to_string(status) + " " + reals_of("/BX2", kDesignParameters));
     return 0;
 }
 
 // Registers the dynamic record of a real rule of the current element as
 // SARSET builds it, and prints the status.
 void register_rule(std::string_view label, int32_t attribute, const std::vector<int32_t>& code) {
-    std::vector<int32_t> record{kDynamic, kReal};
+    std::vector<int32_t> record{kDynamicRule, kReal};
     record.insert(record.end(), code.begin(), code.end());
     int32_t status = -1;
-    SARSDL(attribute, current_reference(), kBox, record, static_cast<int32_t>(record.size()), status);
+    SARSDL(attribute, current_reference(), kBoxType, record, static_cast<int32_t>(record.size()), status);
     print(std::string(label) + ": " + std::to_string(status));
 }
 
@@ -134,15 +133,15 @@ int master_checks() {
     std::replace(world.begin(), world.end(), kXlen, name_code("WORPOS"));
     go("/BX2");
     register_rule("world position", kZlen, world);
-    print(lists_of("/BX1"));
+    print(masters_listed("/BX1"));
     // An attribute the master's type lacks cannot be registered; the other
     // masters are.
     go("/BX2");
     const std::vector<int32_t> lacking = compiled("(XLEN OF /B1 + XLEN OF /BX1 )");
     go("/BX2");
     register_rule("lacking", kYlen, lacking);
-    print(lists_of("/B1"));
-    print(lists_of("/BX1"));
+    print(masters_listed("/B1"));
+    print(masters_listed("/BX1"));
     return 0;
 }
 
@@ -158,12 +157,12 @@ int tolerance_checks() {
     type_command_line("/E1");
     type_command_line("NEW BOX /BX1");
     go("/BX1");
-    set(kZlen, kReal, 0, compiled("(10)"), kStatic);
+    store_rule(kZlen, kReal, 0, compiled("(10)"), kStatic);
     for (const float held : {10.00005F, 10.0002F}) {
         go("/BX1");
         DPUTR(kZlen, held);
         db_clear_error();
-        print("ZLEN " + std::to_string(held) + (verified("/BX1", kBox, kZlen) ? " equal" : " differs"));
+        print("ZLEN " + std::to_string(held) + (verified("/BX1", kBoxType, kZlen) ? " equal" : " differs"));
     }
     // A direction ruled to be the beam's start direction, held 1 degree and
     // 0.005 degree away from it.
@@ -176,7 +175,7 @@ int tolerance_checks() {
     db_clear_error();
     const std::vector<int32_t> start = compiled("(DRNS)");
     go("/BEAM1");
-    print("direction rule: " + std::to_string(set(kEndDirection, kDirection, 0, start, kStatic)));
+    print("direction rule: " + std::to_string(store_rule(kEndDirection, kDirection, 0, start, kStatic)));
     for (const double degrees : {1.0, 0.005}) {
         const double angle = degrees * std::numbers::pi / 180.0;
         const std::array<float, 3> held{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)), 0.0F};
@@ -261,6 +260,5 @@ TEST_F(RuleCasesOnAbc, VerificationToleratesRoundingButNotADegree) {
               "direction rule: 0\nDRNE 1.000000 degree differs\nDRNE 0.005000 degree equal\n");
 }
 
-}  // namespace rule_cases
 }  // namespace
 }  // namespace krv::testing

@@ -43,7 +43,7 @@ Gathered gather(int32_t list_code, std::initializer_list<const char*> names, boo
 
 TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
     ASSERT_TRUE(db_go_to_element(words("/Z1")));
-    EXPECT_EQ(gather(kDbListMembers, {"ZONE"}, false).types, codes({"EQUI", "PIPE", "STRU", "REST"}));
+    EXPECT_EQ(gather(kDbListMembers, {"ZONE"}, false).types, codes({"EQUI", "PIPE", "STRU", "REST", "RLST"}));
     // Branches and hangers hold implied tubes; an implied tube's owners are
     // the two of them.
     EXPECT_EQ(gather(kDbListMembers, {"BRAN"}, false).types,
@@ -66,12 +66,12 @@ TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
 }
 
 TEST_F(NounLists, TheListHoldsOneLessThanItsRoom) {
-    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 5);
+    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 6);
     EXPECT_EQ(fits.status, 0);
-    EXPECT_EQ(fits.types.size(), 4u);
-    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 4);
+    EXPECT_EQ(fits.types.size(), 5u);
+    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 5);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU"}));
+    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU", "REST"}));
     const Gathered walk = gather(kDbOwnerAttribute, {"NBOX"}, true, 4);
     EXPECT_EQ(walk.status, 1);
     EXPECT_EQ(walk.types, codes({"BOX", "EQUI", "SUBE"}));
