@@ -22,12 +22,15 @@ void FSTSTL(std::string_view text) { status_line_texts().emplace_back(text); }
 }  // namespace krv
 
 // ---- Alpha windows ---------------------------------------------------------------
-// No window exists before the forms layer starts graphics.
+// No window exists before the forms layer starts graphics, and no output
+// driver writes into one until the output drivers are built.
 #include "ui/forms/alpha_windows.h"
 
 namespace krv {
 
 void mf_clear_alpha(std::string_view /*name*/) {}
+// Declared with the output drivers (ui/forms/immessage/output_drivers.h).
+void mf_set_alpha_driver(int32_t /*which*/, int32_t /*window*/) {}
 
 }  // namespace krv
 
