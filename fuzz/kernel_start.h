@@ -24,7 +24,7 @@ inline void start_kernel(int32_t incore_pages) {
 
 inline void forget_error() {
     db_error_state().db_error_code = 0;
-    db_error_state().db_error_text[0] = '\0';
+    db_forget_error_text();
 }
 
 }  // namespace krv::fuzzing

@@ -161,12 +161,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
     status = kNotBuilt;
 }
 
-void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
-            std::span<float> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
 void GATSFR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*reference*/,
             int32_t& count, int32_t& status) {
     count = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // P-line values in a frame, the composite text of an element and bore
 // ranges of the specification table. Implemented in krvgetattlib/pline_frame_values.cpp,
-// krvgetattlib/composite_text.cpp and pending.cpp (the bore ranges).
+// krvgetattlib/composite_text.cpp and krvgetattlib/bore_ranges.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -36,7 +36,11 @@ void GATPLO(std::span<const int32_t, 2> element, int32_t type, std::span<const i
 // The composite text (one character per word).
 void GATCTX(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> text, int32_t& length,
             bool& found);
-// Pairs of reals of the specification table for the key and code.
+// Pairs of reals of the specification table for the key (0: the element's
+// type) and code. 201 for an element that is neither a branch nor a piping
+// component, 52 when the specification cannot be made current, 252 (that
+// member inserted) when the member before a component has no leave p-point;
+// no selector, row or range is no values and status 0.
 void GTRANG(std::span<const int32_t, 2> element, int32_t type, int32_t key, int32_t code, std::span<float> values,
             int32_t& count, int32_t& status);
 

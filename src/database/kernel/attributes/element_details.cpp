@@ -135,7 +135,7 @@ bool load_skeletons(const Db2Template& schema, int32_t entry, Db2LoadedElement& 
 void clear_error_quietly() {
     DbErrorState& state = db_error_state();
     state.db_error_code = 0;
-    state.db_error_text[0] = '\0';
+    db_forget_error_text();
 }
 
 void refuse_element_type(int32_t element_type) {

@@ -142,7 +142,7 @@ bool db4_follow_top_block(bool had_top, int32_t dbno, int32_t extno, int32_t ses
 // interface's error callback as db_clear_error would.
 inline void db4_forget_error() {
     db_error_state().db_error_code = 0;
-    db_error_state().db_error_text[0] = '\0';
+    db_forget_error_text();
 }
 
 // A record's place checked against its page: an element page, inside which

@@ -92,11 +92,8 @@ private:
 // own failures must not replace it.
 class Db2FirstError {
 public:
-    Db2FirstError() : code_(db_error_state().db_error_code), text_(db_error_state().db_error_text) {}
-    ~Db2FirstError() {
-        db_error_state().db_error_code = code_;
-        db_error_state().db_error_text = text_;
-    }
+    Db2FirstError() : code_(db_error_state().db_error_code), text_(db_error_text_copy()) {}
+    ~Db2FirstError() { db_restore_error(code_, text_); }
     Db2FirstError(const Db2FirstError&) = delete;
     Db2FirstError& operator=(const Db2FirstError&) = delete;
 

@@ -1,6 +1,7 @@
 // Reading the attributes of the current element: values from its record and
 // da list, its settings, and the defaults of its type.
 #include <algorithm>
+#include <cstdio>
 
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -39,6 +40,11 @@ bool ask(int32_t name, int32_t type, const char* prefix, Asked& asked) {
     return true;
 }
 
+void write_not_held(const DbDeferredDetail& detail, std::span<char> text) {
+    std::snprintf(text.data(), text.size(), "%s:Attribute name is %s, current element type is %s", detail.prefix,
+                  db4_name_text(detail.first).c_str(), db4_name_text(detail.second).c_str());
+}
+
 // What an attribute without a value reads as: nothing for a table, count 0
 // and a zero value otherwise. A user-defined or special name is absent from
 // an element (error 18 when absent_fails), not from a type's defaults.
@@ -55,8 +61,7 @@ bool read_absent(int32_t name, const Asked& asked, int32_t type, int32_t size, s
     }
     if (!asked.array || !asked.ordinary) std::fill_n(values.begin(), db4_offered(size, values.size()), 0);
     if (asked.ordinary || !absent_fails) return true;
-    db_set_error(kDb4AttributeNotValid, "%s:Attribute name is %s, current element type is %s", prefix,
-                 db4_name_text(name).c_str(), db4_name_text(element_type).c_str());
+    db_set_error_deferred(kDb4AttributeNotValid, {write_not_held, prefix, name, element_type});
     return false;
 }
 

@@ -49,9 +49,22 @@ struct DbSavedError {
     DbCallRing ring;
 };
 
+// A detail text written when it is first read rather than when the error is
+// set: a read of an attribute an element does not hold fails on every checked
+// put, and its caller clears the error unread. The writer gets the words kept.
+struct DbDeferredDetail {
+    void (*write)(const DbDeferredDetail& detail, std::span<char> text) = nullptr;  // null: none
+    const char* prefix = "";
+    int32_t first = 0;
+    int32_t second = 0;
+};
+
 struct DbErrorState {
     int32_t db_error_code = 0;  // 0: no error pending
+    // Read it through db_error_detail or db_error_text_copy, which write a
+    // deferred text first.
     std::array<char, kDbErrorTextSize> db_error_text{};
+    DbDeferredDetail deferred;
     DbCallRing db_call_ring;
     DbSavedError saved;
 };
@@ -85,6 +98,15 @@ inline bool db_refuse(int32_t code) {
 // Sets the error code and writes the detail text in the printf manner, cut to
 // the field (511 characters).
 [[gnu::format(printf, 2, 3)]] void db_set_error(int32_t code, const char* format, ...);
+// Sets the error code with a detail text that the writer makes from the
+// prefix and the two words when the text is read.
+void db_set_error_deferred(int32_t code, const DbDeferredDetail& detail);
+// The detail text as it stands, a deferred one written; and the code and text
+// put back from such a copy.
+std::array<char, kDbErrorTextSize> db_error_text_copy();
+void db_restore_error(int32_t code, const std::array<char, kDbErrorTextSize>& text);
+// Empties the detail text, leaving the code.
+void db_forget_error_text();
 
 // Clears the error: code 0, detail text empty, and the error callback told with
 // code 0, " ", length 1 and the reference -1/-1, so that the routine layer's

@@ -53,10 +53,9 @@ void free_frames(Db1Pages& pages, int32_t database, int32_t extract) {
 // refused the file standing.
 void withdraw(int32_t database, int32_t extract) {
     const int32_t code = db_last_error();
-    const std::array<char, kDbErrorTextSize> text = db_error_state().db_error_text;
+    const std::array<char, kDbErrorTextSize> text = db_error_text_copy();
     db1_unset_token(database, extract);
-    db_error_state().db_error_code = code;
-    db_error_state().db_error_text = text;
+    db_restore_error(code, text);
 }
 
 bool token_of(int32_t database, int32_t extract, int32_t& token) {

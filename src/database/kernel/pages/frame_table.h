@@ -46,11 +46,8 @@ inline constexpr int32_t kDb1OtherDatabase = 506;
 struct Db1ErrorSnapshot {
     int32_t code;
     std::array<char, kDbErrorTextSize> text;
-    Db1ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_state().db_error_text) {}
-    void restore() const {
-        db_error_state().db_error_code = code;
-        db_error_state().db_error_text = text;
-    }
+    Db1ErrorSnapshot() : code(db_error_state().db_error_code), text(db_error_text_copy()) {}
+    void restore() const { db_restore_error(code, text); }
 };
 
 inline constexpr int32_t kDb1InitialTokens = 20;

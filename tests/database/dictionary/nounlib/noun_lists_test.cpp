@@ -44,7 +44,7 @@ Gathered gather(int32_t list_code, std::initializer_list<const char*> names, boo
 TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
     ASSERT_TRUE(db_go_to_element(words("/Z1")));
     EXPECT_EQ(gather(kDbListMembers, {"ZONE"}, false).types,
-              codes({"EQUI", "PIPE", "STRU", "REST", "TMPL", "DDSE"}));
+              codes({"EQUI", "PIPE", "STRU", "REST", "TMPL", "DDSE", "RLST"}));
     // Branches and hangers hold implied tubes; an implied tube's owners are
     // the two of them.
     EXPECT_EQ(gather(kDbListMembers, {"BRAN"}, false).types,
@@ -67,12 +67,12 @@ TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
 }
 
 TEST_F(NounLists, TheListHoldsOneLessThanItsRoom) {
-    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 7);
+    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 8);
     EXPECT_EQ(fits.status, 0);
-    EXPECT_EQ(fits.types.size(), 6u);
-    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 6);
+    EXPECT_EQ(fits.types.size(), 7u);
+    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 7);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU", "REST", "TMPL"}));
+    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU", "REST", "TMPL", "DDSE"}));
     const Gathered walk = gather(kDbOwnerAttribute, {"NBOX"}, true, 4);
     EXPECT_EQ(walk.status, 1);
     EXPECT_EQ(walk.types, codes({"BOX", "EQUI", "SUBE"}));

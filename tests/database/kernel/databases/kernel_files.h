@@ -124,7 +124,7 @@ inline int32_t append_session(const std::string& path, int32_t extno, int32_t se
 inline int32_t take_error() {
     const int32_t code = db_last_error();
     db_error_state().db_error_code = 0;
-    db_error_state().db_error_text[0] = '\0';
+    db_forget_error_text();
     return code;
 }
 

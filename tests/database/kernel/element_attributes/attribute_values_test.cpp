@@ -268,6 +268,25 @@ TEST_F(AttributeValues, RemovingTakesOnlyDynamicEntriesThatExist) {
     EXPECT_EQ(take_error(), 18);
 }
 
+TEST_F(AttributeValues, AnAttributeNotHeldReadsWithItsDetailWhenTheDetailIsAsked) {
+    go(kK1);
+    std::vector<int32_t> values(4, 5);
+    int32_t count = -1;
+    const std::string detail = "4GCEA:Attribute name is " + name_text(kUda1) + ", current element type is KALL";
+    EXPECT_FALSE(db4_get_ce_att(kUda1, 0, 4, values, count));
+    // The saved error keeps the text, and so does the one put back.
+    DSVERR();
+    EXPECT_EQ(db_error_detail(), "");
+    DRSERR();
+    EXPECT_EQ(db_error_detail(), detail);
+    EXPECT_EQ(take_error(), 18);
+    EXPECT_FALSE(db4_get_ce_att(kUda1, 0, 4, values, count));
+    // A later error's text replaces one never read.
+    db_set_error(23, "4TEST:Given size is 0");
+    EXPECT_EQ(db_error_detail(), "4TEST:Given size is 0");
+    EXPECT_EQ(take_error(), 23);
+}
+
 TEST_F(AttributeValues, DefaultsComeFromTheSkeletonsOfTheType) {
     go(kK1);
     set_ok("INTA", kDbTypeInteger, {42}, 1);

@@ -43,7 +43,7 @@ TEST_F(ChunkWalks, EveryChunkOfALongChainPassesOnceAndNoneTwice) {
         for (const Address& a : chain) ASSERT_TRUE(visited.first_visit(a));
         const Address again = chain[back];
         EXPECT_FALSE(visited.first_visit(again));
-        EXPECT_EQ(std::string(db_error_state().db_error_text.data()),
+        EXPECT_EQ(std::string(db_error_detail()),
                   "4RC:Chunk address is " + std::to_string(again[0]) + " " + std::to_string(again[1]));
         EXPECT_EQ(take_error(), kDb4BadChunk);
     }

@@ -66,7 +66,7 @@ inline std::vector<DamagePgid> damage_table_pages(int32_t dbno, int32_t table, c
 inline void forget_table_error(std::set<int32_t>& codes) {
     if (db_last_error() != 0) codes.insert(db_last_error());
     db_error_state().db_error_code = 0;
-    db_error_state().db_error_text[0] = '\0';
+    db_forget_error_text();
 }
 
 struct DamageOutcome {
