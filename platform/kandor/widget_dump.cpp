@@ -1,6 +1,7 @@
 // The widget tree as text, for tests and the debug command.
 #include <string>
 
+#include "platform/kandor/list_lines.h"
 #include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
@@ -17,6 +18,7 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += w->mapped ? " mapped=1" : " mapped=0";
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
     text += " text=\"" + w->text + "\"\n";
+    text += list_lines_dump(*w, depth + 1);
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
 }
 
