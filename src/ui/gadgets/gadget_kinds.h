@@ -38,6 +38,8 @@ void FSGPTX(int32_t paragraph, std::string_view text);
 void FSGPSZ(int32_t paragraph, float width, float height);
 // A text pane's size in characters and lines.
 void FSGTPS(int32_t pane, float width, float height);
+// A text pane emptied of its lines (its value "0").
+void FCLTPV(int32_t pane);
 
 // ---- Frames being defined.
 // The innermost frame open for its contents.

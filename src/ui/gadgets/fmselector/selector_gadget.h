@@ -24,5 +24,8 @@ void FSGSAT(int32_t selector, int32_t attribute, int32_t first, int32_t second, 
 void KRVDBP();
 // Empties every automatic selector whose form is shown.
 void CLRDBP();
+// Enters a single-choice selector of mode 1 in the list of automatic
+// selectors, once; any other gadget is left out.
+void register_automatic_selector(int32_t selector);
 
 }  // namespace krv
