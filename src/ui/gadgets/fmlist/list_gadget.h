@@ -9,9 +9,8 @@
 // The routines the forms core calls by kind (FDFLIS, FZBLIS, FZPLIS, FZUPLS,
 // FQGLZS, FUSLIS, FUSOPT) are declared in ui/gadgets/gadget_kinds.h and
 // ui/gadgets/gadget_events.h.
-// Implemented in list_definition.cpp, list_fields.cpp, list_selection.cpp,
-// list_modes.cpp, list_arrays.cpp, list_clearing.cpp, list_headings.cpp,
-// list_widget.cpp, list_options.cpp and list_events.cpp.
+// Implemented in list_definition.cpp, list_fields.cpp, list_modes.cpp,
+// list_clearing.cpp, list_headings.cpp, list_widget.cpp and list_events.cpp.
 #include <cstdint>
 #include <string>
 #include <string_view>
