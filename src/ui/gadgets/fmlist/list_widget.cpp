@@ -118,8 +118,9 @@ int32_t VFBLMI(int32_t kind, int32_t parent, int32_t value) {
 int32_t FZAOPT(int32_t list, int32_t option, int32_t /*width*/, int32_t field, bool pixmap, std::string_view text) {
     const int32_t item = VFBLMI(forms_kind::CYCLEITEM, list, field);
     if (item == 0) return 0;
+    // A pixmap item shows its picture over a single blank.
     std::string shown(pixmap ? std::string_view(" ") : text);
-    if (shown.size() < kShortestItemText) shown.resize(kShortestItemText, ' ');
+    if (!pixmap && shown.size() < kShortestItemText) shown.resize(kShortestItemText, ' ');
     const int32_t widget = kandor::UIACYI(option, item, widget_name(item), shown);
     if (widget != 0 && pixmap) {
         static_cast<void>(FDFPXS(widget, text, kItemPixmap));

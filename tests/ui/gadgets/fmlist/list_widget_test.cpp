@@ -52,6 +52,25 @@ TEST_F(ListWidget, AnOptionShowsItsFieldsAsItemsAndKeepsOneSelected) {
     EXPECT_NE(kandor::kandor_dump(forms_word(form_, form_word::WINDOW)).find("shows \"a \""), std::string::npos);
 }
 
+TEST_F(ListWidget, APixmapOptionLoadsEachFieldsFileIntoItsItem) {
+    // Any picture will do: the workstation's own window drawn to a file.
+    const int32_t first = make_form("P");
+    ASSERT_EQ(FCHFDS(first, show_mode::kPlain, 0, 0), 0);
+    ASSERT_EQ(FZSHOW(), 0);
+    ASSERT_NO_FATAL_FAILURE(drawn(first));
+    const std::string picture = (dir_.path() / "form.png").string();
+    define({.height = 3});
+    FSGOPX(list_, 1);
+    add({picture});
+    ASSERT_NO_FATAL_FAILURE(show());
+    ASSERT_EQ(kandor::UI_get_kind(widget()), kandor::WidgetKind::option);
+    EXPECT_EQ(lines(), std::vector<std::string>{" "});
+    const std::vector<int32_t> items = kandor::UI_get_children(widget());
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(kandor::UI_get_char(items[0], kandor::property::kPixmap), picture);
+    EXPECT_EQ(kandor::UI_get_char(items[0], kandor::property::kSecondPixmap), picture);
+}
+
 TEST_F(ListWidget, PickingTheSelectedRowAgainRunsTheCallbackOnlyOnASingleColumnList) {
     for (const bool columns : {true, false}) {
         define({.columns = columns, .callback = "!!N = !!N + 1"}, columns ? "MC" : "SC");
