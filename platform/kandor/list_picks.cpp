@@ -1,5 +1,7 @@
 #include "platform/kandor/list_picks.h"
 
+#include <utility>
+
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/list_lines.h"
@@ -15,8 +17,12 @@ void pick_line(const Widget& list, int32_t widget, int32_t line) {
     const bool off = picks_several(list) && line_selected(list, line);
     EventDetails details;
     details.integer = line;
-    toolkit_state().queue.push_back({widget, false, off ? kUnselect : kSelect, details,
-                                     [widget, line, off] { UISTLI(widget, line, property::kValue, off ? 0 : 1); }});
+    QueuedEvent event;
+    event.target = widget;
+    event.code = off ? kUnselect : kSelect;
+    event.details = details;
+    event.prepare = [widget, line, off] { UISTLI(widget, line, property::kValue, off ? 0 : 1); };
+    toolkit_state().queue.push_back(std::move(event));
 }
 
 }  // namespace
@@ -30,8 +36,11 @@ void kandor_queue_pick(int32_t widget, int32_t item) {
     }
     if (w->kind != WidgetKind::option || static_cast<std::size_t>(item) > w->children.size()) return;
     const int32_t chosen = w->children[static_cast<std::size_t>(item - 1)];
-    toolkit_state().queue.push_back(
-        {chosen, false, kSelect, {}, [widget, item] { UI_set_int(widget, property::kValue, item - 1); }});
+    QueuedEvent event;
+    event.target = chosen;
+    event.code = kSelect;
+    event.prepare = [widget, item] { UI_set_int(widget, property::kValue, item - 1); };
+    toolkit_state().queue.push_back(std::move(event));
 }
 
 }  // namespace kandor

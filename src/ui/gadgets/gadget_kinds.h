@@ -4,7 +4,8 @@
 // fmframe/),
 // old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
-// Until the gadget kinds are built these are stand-ins in pending.cpp.
+// Text panes are in fmtextpane/, alpha windows in fmalpha/; until the
+// other gadget kinds are built these are stand-ins in pending.cpp.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,8 +39,6 @@ void FSGPTX(int32_t paragraph, std::string_view text);
 void FSGPSZ(int32_t paragraph, float width, float height);
 // A text pane's size in characters and lines.
 void FSGTPS(int32_t pane, float width, float height);
-// A text pane emptied of its lines (its value "0").
-void FCLTPV(int32_t pane);
 
 // ---- Frames being defined.
 // The innermost frame open for its contents.

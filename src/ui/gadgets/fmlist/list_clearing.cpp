@@ -11,6 +11,7 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/gadgets/fmlist/list_storage.h"
+#include "ui/gadgets/fmtextpane/text_pane.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
