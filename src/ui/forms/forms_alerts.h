@@ -14,6 +14,8 @@ void ERROR3(std::string_view text);
 // Shows an alert of the kind ("CONFIRM", "QUESTION", "ERROR", "MESSAGE",
 // "WARNING", "INPUT") and waits: 1 for "YES", 0 for "NO", -1 otherwise.
 int32_t FDSALR(std::string_view kind, std::string_view text);
+// The alerts shown, "KIND: text" in order, until the alerts are built.
+std::vector<std::string>& shown_alerts();
 // The PROMPT command's action routine.
 void PRSTA(int32_t& step);
 // Clears the status line, not cancellable.

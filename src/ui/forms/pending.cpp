@@ -19,15 +19,50 @@ std::vector<std::string>& status_line_texts() {
 
 void FSTSTL(std::string_view text) { status_line_texts().emplace_back(text); }
 
+// No alert can be shown before the alerts are built: each is kept for the
+// callers' tests and answers as a one-button alert closed with its button.
+std::vector<std::string>& shown_alerts() {
+    static std::vector<std::string> alerts;
+    return alerts;
+}
+
+int32_t FDSALR(std::string_view kind, std::string_view text) {
+    std::string line(kind.substr(0, kind.find_last_not_of(' ') + 1));
+    line.append(": ").append(text);
+    shown_alerts().push_back(std::move(line));
+    return -1;
+}
+
+void PRSTA(int32_t& /*step*/) {}
+
 }  // namespace krv
 
 // ---- Alpha windows ---------------------------------------------------------------
 // No window exists before the forms layer starts graphics.
+#include "support/narrow.h"
+#include "system/memory/memory_areas.h"
 #include "ui/forms/alpha_windows.h"
+#include "ui/forms/fmlib/forms_store.h"
 
 namespace krv {
+namespace {
+
+constexpr int32_t kWindowChannel = 9;
+
+}  // namespace
 
 void mf_clear_alpha(std::string_view /*name*/) {}
+
+// A window's channel word until the alpha windows are built: the first
+// channel given, "BOTH" once the other one is added.
+void FSGACH(int32_t window, std::string_view channel) {
+    const std::string held = forms_string(window, kWindowChannel);
+    const bool other = !held.empty() && held != channel;
+    const std::string_view word = other ? std::string_view("BOTH") : channel;
+    HPUTS1(window, kWindowChannel, word, narrow<int32_t>(word.size()));
+}
+
+void FRSALP(int32_t /*form*/, int32_t /*window*/) {}
 
 }  // namespace krv
 

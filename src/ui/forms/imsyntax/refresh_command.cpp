@@ -1,0 +1,56 @@
+// REFRESH redraws every view; REFRESH !!form.gadget brings one gadget of a
+// form on screen up to date: a view redrawn, a selector reloaded from the
+// database, any other gadget shown from its value.
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmform/form_building.h"
+#include "ui/forms/fmform/form_kinds.h"
+#include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/imsyntax/forms_command_record.h"
+#include "ui/forms/imsyntax/forms_syntax.h"
+#include "ui/gadgets/list_gadgets.h"
+#include "ui/gadgets/plot_views.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kOnScreen = 1;
+
+void refresh_gadget(const FormsCommandRecord& record) {
+    int32_t form = 0;
+    int32_t gadget = 0;
+    int32_t status = 0;
+    FQUFGI(record.form_name, record.gadget_name, form, gadget, status);
+    if (status != 0) {
+        forms_command_error(forms_command_message::kNoSuchQualifiedGadget, record.gadget_name, true);
+        return;
+    }
+    if (FZFMCL(form) != kOnScreen) return;
+    const int32_t kind = HQTYPE(gadget);
+    if (kind == forms_kind::G2D || kind == forms_kind::G3D) {
+        FRFVEW(gadget);
+    } else if (kind == forms_kind::SELECTOR) {
+        int32_t error = 0;
+        FQUSEL(gadget, error, status);
+        if (status != 0) {
+            forms_command_error(forms_command_message::kWrongKind, record.gadget_name, false);
+            return;
+        }
+    } else {
+        VFUPDG(form, gadget);
+    }
+    FRFGDT(gadget);
+}
+
+}  // namespace
+
+void RFRSH(int32_t& step) {
+    const RoutineTrace<kActionsFlag> trace("imsyntax/RFRSH");
+    if (step == 1) FRFVEW(0);
+    if (step == 2) refresh_gadget(forms_command_record());
+}
+
+}  // namespace krv
