@@ -20,12 +20,21 @@ void refuse_kind(const FormsCommandRecord& record) {
     forms_command_error(forms_command_message::kWrongKind, record.gadget_name, true);
 }
 
-// The neighbour in one direction, wrapping round to the other end of the
-// form's gadgets; the gadget itself is no neighbour.
+// The form's own members (its user data, its dictionary) stand among its
+// gadgets in the tree and are passed over.
+bool is_gadget(int32_t element) {
+    const int32_t kind = HQTYPE(element);
+    return (kind >= forms_kind::G2D && kind <= forms_kind::GM3D) || kind == forms_kind::SLIDER;
+}
+
+// The next gadget in one direction, wrapping round to the other end of the
+// form's members; the gadget itself is no neighbour.
 void step_target(FormsCommandRecord& record, int32_t sibling, int32_t other_end) {
     const int32_t gadget = record.current_gadget;
-    int32_t target = 0;
-    if (!HQTREE(gadget, sibling, target)) HQTREE(gadget, other_end, target);
+    int32_t target = gadget;
+    do {
+        if (!HQTREE(target, sibling, target)) HQTREE(gadget, other_end, target);
+    } while (target != 0 && target != gadget && !is_gadget(target));
     if (target == 0 || target == gadget) {
         forms_command_error(forms_command_message::kNoSuchGadget, record.gadget_name, true);
         return;
