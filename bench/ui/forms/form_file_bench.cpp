@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,42 +16,17 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "bench/ui/forms/headless_forms.h"
 #include "database/dictionary/attlib.h"
-#include "graphics/kernel/graphics_kernel.h"
-#include "language/macro/command_engine.h"
-#include "language/macro/engine/run_state.h"
 #include "language/macro/sources/file_manager.h"
-#include "language/objects/system_objects.h"
-#include "module/fatal_handler.h"
-#include "module/krvact/command_dispatch.h"
-#include "module/sp/graph_interpreter.h"
-#include "module/sp/input_processor.h"
-#include "platform/kandor/widgets.h"
-#include "runtime/messages/message_routines.h"
 #include "ui/forms/fmform/form_definition.h"
-#include "ui/forms/fmform/form_elements.h"
-#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fminit/forms_init.h"
-#include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/fmutils/forms_walks.h"
-#include "ui/forms/input_modes.h"
-#include "ui/gadgets/forms_objects.h"
 
 namespace {
 
 constexpr int32_t kFrames = 20;
 constexpr int32_t kPerFrame = 10;
-
-void stop_on_store_error(int32_t, int32_t, std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::abort();
-}
-
-void fail(const char* what) {
-    std::fprintf(stderr, "form_file_bench: %s\n", what);
-    std::abort();
-}
 
 // Frames of ten text fields alternate with frames of ten buttons, the
 // gadgets of a frame side by side and the frames in two columns of ten, so
@@ -90,28 +64,16 @@ public:
     FormLibrary() {
         char pattern[] = "/tmp/krv_form_bench_XXXXXX";
         const char* made = mkdtemp(pattern);
-        if (made == nullptr) fail("no scratch folder");
+        if (made == nullptr) krv::bench::fail("no scratch folder");
         dir_ = made;
         text_ = big_form_text(lines_);
         std::ofstream(dir_ / "big.zekfrm") << text_;
         setenv("ZEKLIB", dir_.c_str(), 1);
 
+        krv::bench::start_headless_forms("/" KRV_MESSAGE_FILE);
         int32_t status = -1;
-        krv::MROPEN("/" KRV_MESSAGE_FILE, status);
-        if (status != 0) fail("no message file");
-        krv::CISCIN();
-        krv::PXINIT();
         krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
-        krv::CISMOD(krv::KRVSYN, krv::KRVACT);
-        if (!krv::zek_need_scope()) fail("no engine scope");
-        krv::FMINIT("BENCH", stop_on_store_error, status);
-        if (status != 0) fail("forms did not start");
-        krv::FVSINI();
-        kandor::kandor_reset();
-        krv::GKINIT("ESC 38", krv::GKERRS);
-        krv::FWSBEG(0, 0, 0, status);
-        if (status != 0) fail("no workstation");
-        krv::SETMOD(1);
+        if (status != 0) krv::bench::fail("no attribute file");
         krv::zek_file_manager().reloadIndex();
     }
     ~FormLibrary() {

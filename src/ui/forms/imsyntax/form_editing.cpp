@@ -24,12 +24,9 @@ void stop_editing(FormsCommandRecord& record) {
 
 void edit_gadget(FormsCommandRecord& record) {
     int32_t form = 0;
-    int32_t gadget = 0;
-    int32_t status = 0;
-    FQUFGI(record.form_name, record.gadget_name, form, gadget, status);
-    if (status != 0) {
+    const int32_t gadget = named_gadget(record, form);
+    if (gadget == 0) {
         stop_editing(record);
-        forms_command_error(forms_command_message::kNoSuchQualifiedGadget, record.gadget_name, true);
         return;
     }
     record.current_form = form;

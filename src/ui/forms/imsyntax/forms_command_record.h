@@ -165,5 +165,8 @@ std::string command_underscore_name();
 
 // Raises the error with the name as insert 1; abort abandons the command.
 void forms_command_error(int32_t number, std::string_view name, bool abort);
+// The gadget that the form and gadget name fields name, and its form; 0
+// after (61, 563) with the gadget name, which abandons the command.
+int32_t named_gadget(const FormsCommandRecord& record, int32_t& form);
 
 }  // namespace krv

@@ -4,7 +4,6 @@
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/gadgets/view_input_modes.h"
@@ -29,13 +28,8 @@ void create_mode(FormsCommandRecord& record) {
 
 void copy_mode(FormsCommandRecord& record) {
     int32_t form = 0;
-    int32_t view = 0;
-    int32_t status = 0;
-    FQUFGI(record.form_name, record.gadget_name, form, view, status);
-    if (status != 0) {
-        forms_command_error(forms_command_message::kNoSuchQualifiedGadget, record.gadget_name, true);
-        return;
-    }
+    const int32_t view = named_gadget(record, form);
+    if (view == 0) return;
     const int32_t kind = HQTYPE(view);
     if (kind != forms_kind::G2D && kind != forms_kind::G3D) {
         forms_command_error(forms_command_message::kWrongKind, record.gadget_name, true);

@@ -8,7 +8,6 @@
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/gadgets/list_gadgets.h"
@@ -21,19 +20,15 @@ constexpr int32_t kOnScreen = 1;
 
 void refresh_gadget(const FormsCommandRecord& record) {
     int32_t form = 0;
-    int32_t gadget = 0;
-    int32_t status = 0;
-    FQUFGI(record.form_name, record.gadget_name, form, gadget, status);
-    if (status != 0) {
-        forms_command_error(forms_command_message::kNoSuchQualifiedGadget, record.gadget_name, true);
-        return;
-    }
+    const int32_t gadget = named_gadget(record, form);
+    if (gadget == 0) return;
     if (FZFMCL(form) != kOnScreen) return;
     const int32_t kind = HQTYPE(gadget);
     if (kind == forms_kind::G2D || kind == forms_kind::G3D) {
         FRFVEW(gadget);
     } else if (kind == forms_kind::SELECTOR) {
         int32_t error = 0;
+        int32_t status = 0;
         FQUSEL(gadget, error, status);
         if (status != 0) {
             forms_command_error(forms_command_message::kWrongKind, record.gadget_name, false);

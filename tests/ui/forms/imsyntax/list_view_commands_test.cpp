@@ -28,20 +28,10 @@ protected:
         list_gadgets().clear();
         plot_views().clear();
     }
-    std::string lines(std::string_view text) {
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string line(text.substr(start, end - start));
-            ZEKDO1(line, static_cast<int32_t>(line.size()));
-            start = end + 1;
-        }
-        return reported_lines();
-    }
     // The form !!F with the body lines; the gadget of that name on it.
     int32_t defined(std::string_view body, std::string_view gadget) {
         EXPECT_EQ(lines("SETUP FORM !!F DIALOG\n" + std::string(body) + "\nEXIT"), "") << body;
-        int32_t form = 0;
-        return VUFRNM("F", form) ? VFGNAM(form, gadget) : 0;
+        return VFGNAM(form_named("F"), gadget);
     }
     static bool has(const std::string& errors, std::string_view text) { return errors.find(text) != std::string::npos; }
 };

@@ -33,20 +33,6 @@ protected:
         list_gadgets().clear();
         plot_views().clear();
     }
-    // Runs the lines as the terminal gives them; the errors they raised.
-    std::string lines(std::string_view text) {
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string line(text.substr(start, end - start));
-            ZEKDO1(line, static_cast<int32_t>(line.size()));
-            start = end + 1;
-        }
-        return reported_lines();
-    }
-    static int32_t form_named(std::string_view name) {
-        int32_t form = 0;
-        return VUFRNM(name, form) ? form : 0;
-    }
     static bool has(const std::string& errors, std::string_view text) { return errors.find(text) != std::string::npos; }
     // Three text fields and a text pane, in that order.
     void define_fields_form() {
