@@ -8,27 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "command_trace.h"
+#include "tests/ui/forms/imsyntax/forms_grammar_fixture.h"
 
 namespace krv::testing {
 namespace {
 
-class ManagementGrammar : public TypeWordTraceTest {
-protected:
-    void check(std::string_view start, const std::vector<TraceCase>& cases) {
-        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
-        ASSERT_TRUE(grammar.compiled());
-        if (!start.empty()) grammar.start_at(start);
-        install(grammar);
-        expect_cases(cases);
-    }
-    void check_each(const std::vector<std::pair<std::string, TraceCase>>& cases) {
-        for (const auto& [graph, c] : cases) {
-            SCOPED_TRACE(c.line);
-            check(graph, {c});
-        }
-    }
-};
+class ManagementGrammar : public MainGrammarTrace {};
 
 TEST_F(ManagementGrammar, ShowHideKillAndAlert) {
     check("", {
