@@ -23,15 +23,12 @@ void FSGLTY(int32_t list, int32_t choice);
 // Multi-column, zero selection allowed, the option gadget's pixmap flag.
 void FSGLMC(int32_t list);
 void FSGLZS(int32_t list);
-void FSGOPX(int32_t list, bool pixmaps);
+void FSGOPX(int32_t list, int32_t flag);
 // A selector's style (0 to 3), mode (0 or 1), and its logical attribute
 // with the character codes of its true, false and unreadable markers.
 void FSGSTY(int32_t selector, int32_t style);
 void FSGSMO(int32_t selector, int32_t mode);
 void FSGSAT(int32_t selector, int32_t attribute, int32_t true_code, int32_t false_code, int32_t unset_code);
-// Reloads the selector's rows from the database: status 0, or non-zero with
-// the token of the error.
-void FQUSEL(int32_t selector, int32_t& error, int32_t& status);
 // The rows become the texts and values (paired by position).
 void FSGLVL(int32_t list, std::span<const std::string> texts, std::span<const std::string> values);
 // Emptied; a row added at the end.
@@ -59,7 +56,6 @@ struct ListGadget {
     bool pixmaps = false;
     int32_t style = 0;
     int32_t mode = 0;
-    int32_t reloads = 0;
 };
 std::map<int32_t, ListGadget>& list_gadgets();
 

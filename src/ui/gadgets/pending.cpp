@@ -501,7 +501,7 @@ SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].att
 
 void FSGLMC(int32_t list) { list_gadgets()[list].multi_column = true; }
 void FSGLZS(int32_t list) { list_gadgets()[list].zero_selection = true; }
-void FSGOPX(int32_t list, bool pixmaps) { list_gadgets()[list].pixmaps = pixmaps; }
+void FSGOPX(int32_t list, int32_t flag) { list_gadgets()[list].pixmaps = flag != 0; }
 void FSGSTY(int32_t selector, int32_t style) { list_gadgets()[selector].style = style; }
 void FSGSMO(int32_t selector, int32_t mode) { list_gadgets()[selector].mode = mode; }
 
@@ -509,13 +509,6 @@ void FSGSAT(int32_t selector, int32_t attribute, int32_t true_code, int32_t fals
     SelectorAttribute& held = list_gadgets()[selector].attribute;
     held.attribute = attribute;
     held.markers = {static_cast<char>(true_code), static_cast<char>(false_code), static_cast<char>(unset_code)};
-}
-
-// There is no database walk behind a selector yet: a reload only counts.
-void FQUSEL(int32_t selector, int32_t& error, int32_t& status) {
-    ++list_gadgets()[selector].reloads;
-    error = 0;
-    status = 0;
 }
 
 }  // namespace krv

@@ -10,7 +10,7 @@ namespace krv {
 struct FormsCommandRecord;
 
 void start_list_command(FormsCommandRecord& record);
-float rounded_size(float value);
+int32_t rounded_size(float value);
 void apply_labels(int32_t gadget);
 
 }  // namespace krv

@@ -19,7 +19,7 @@
 
 namespace krv {
 
-float rounded_size(float value) { return std::floor(value + 0.5F); }
+int32_t rounded_size(float value) { return static_cast<int32_t>(std::floor(value + 0.5F)); }
 
 void start_list_command(FormsCommandRecord& record) {
     start_gadget_command(StartShape::empty);
@@ -60,11 +60,11 @@ void define_option(FormsCommandRecord& record) {
         apply_anchor_and_docking(option);
         FSGLTY(option, kSingleChoice);
         if (record.option_pixmaps) {
-            record.option_width = static_cast<int32_t>(rounded_size(VGTWID()));
-            record.option_height = static_cast<int32_t>(rounded_size(VGTHEI()));
+            record.option_width = rounded_size(VGTWID());
+            record.option_height = rounded_size(VGTHEI());
         }
-        FSGLSZ(option, static_cast<float>(record.option_width), static_cast<float>(record.option_height));
-        FSGOPX(option, record.option_pixmaps);
+        FSGLSZ(option, record.option_width, record.option_height);
+        FSGOPX(option, record.option_pixmaps ? 1 : 0);
         FSGCTL(option, record.controlled);
         finish_gadget(option);
     }

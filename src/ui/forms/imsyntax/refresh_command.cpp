@@ -1,6 +1,6 @@
 // REFRESH redraws every view; REFRESH !!form.gadget brings one gadget of a
-// form on screen up to date: a view redrawn, a selector reloaded from the
-// database, any other gadget shown from its value.
+// form on screen up to date: a view redrawn, a selector filled again from
+// the database, any other gadget shown from its value.
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
@@ -10,7 +10,7 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
-#include "ui/gadgets/list_gadgets.h"
+#include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/plot_views.h"
 
 namespace krv {
@@ -27,13 +27,7 @@ void refresh_gadget(const FormsCommandRecord& record) {
     if (kind == forms_kind::G2D || kind == forms_kind::G3D) {
         FRFVEW(gadget);
     } else if (kind == forms_kind::SELECTOR) {
-        int32_t error = 0;
-        int32_t status = 0;
-        FQUSEL(gadget, error, status);
-        if (status != 0) {
-            forms_command_error(forms_command_message::kWrongKind, record.gadget_name, false);
-            return;
-        }
+        FZPSEL(gadget);
     } else {
         VFUPDG(form, gadget);
     }

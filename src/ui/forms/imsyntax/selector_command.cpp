@@ -67,8 +67,8 @@ void set_marker(FormsCommandRecord& record, std::size_t marker) {
 }
 
 void define_selector(const FormsCommandRecord& record) {
-    const float height = rounded_size(VGTHEI());
-    if (height < static_cast<float>(kLowestHeight)) {
+    const int32_t height = rounded_size(VGTHEI());
+    if (height < kLowestHeight) {
         VSHEND();
         forms_command_error(forms_command_message::kSelectorTooLow, record.own_name, true);
         return;

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_building.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -222,16 +225,36 @@ TEST_F(ManagementCommands, InputModesAreAddedToViewsOrCopiedFromOne) {
     EXPECT_FALSE(forms_command_record().editing);
 }
 
+// A gadget's widget shows its new value when refreshed, but only while its
+// form is on screen.
 TEST_F(ManagementCommands, RefreshReachesOnlyGadgetsOfFormsOnScreen) {
-    ASSERT_EQ(lines("SETUP FORM !!SEL\nSELECTOR .s HEIGHT 3\nEXIT"), "");
-    const int32_t selector = VFGNAM(form_named("SEL"), "S");
+    ASSERT_EQ(lines("SHOW !!DEMO"), "");
+    const int32_t length = VFGNAM(form_named("DEMO"), "LENGTH");
+    const int32_t widget = forms_word(length, gadget_word::WIDGET);
+    ASSERT_NE(widget, 0);
+    const auto shown = [widget] {
+        std::array<char, 256> text{};
+        int32_t count = 0;
+        kandor::UIGTCH(widget, widget_text::VALUE, text, count);
+        return std::string(text.data(), static_cast<std::size_t>(std::max(count, 0)));
+    };
+    // A new value, its refresh queued as a value setter queues it.
+    const auto give_value = [length](std::string_view value) {
+        HPUTS1(length, gadget_string::VALUE, value, static_cast<int32_t>(value.size()));
+        VFGMOD(length);
+    };
+    give_value("42");
+    ASSERT_EQ(lines("REFRESH !!DEMO.length"), "");
+    EXPECT_EQ(shown(), "42");
+    ASSERT_EQ(lines("HIDE !!DEMO"), "");
+    const std::string before = shown();
+    give_value("7");
+    ASSERT_EQ(lines("REFRESH !!DEMO.length"), "");
+    EXPECT_EQ(shown(), before) << "its form is not on screen";
+
     ASSERT_EQ(lines("REFRESH"), "");
     EXPECT_EQ(plot_views()[0].refreshed, 1) << "every view";
-    ASSERT_EQ(lines("REFRESH !!SEL.s"), "");
-    EXPECT_EQ(list_gadgets()[selector].reloads, 0) << "its form is not on screen";
-    ASSERT_EQ(lines("SHOW !!SEL\nREFRESH !!SEL.s"), "");
-    EXPECT_EQ(list_gadgets()[selector].reloads, 1);
-    EXPECT_TRUE(has(lines("REFRESH !!SEL.nosuch"), "(61,563)"));
+    EXPECT_TRUE(has(lines("REFRESH !!DEMO.nosuch"), "(61,563)"));
 }
 
 }  // namespace
