@@ -36,6 +36,7 @@ struct Widget {
     std::map<int32_t, double> reals;
     std::map<int32_t, std::string> texts;
     std::vector<std::string> items;
+    std::deque<std::string> lines;  // a TTY window's, oldest first
     std::map<std::pair<int32_t, int32_t>, int32_t> item_integers;  // (item, code) -> value
     std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;
@@ -43,13 +44,14 @@ struct Widget {
 };
 
 // An event waiting in the queue; prepare puts its details into the widget
-// just before it is handed on.
+// just before it is handed on, finish tidies the widget up after.
 struct QueuedEvent {
     int32_t target = 0;
     bool identifier = false;  // the target passes as it is, not as a widget
     int32_t code = 0;
     EventDetails details;
     std::function<void()> prepare;
+    std::function<void()> finish;  // after it was handed on, while the widget exists
 };
 
 struct ToolkitState {

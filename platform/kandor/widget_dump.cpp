@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {
@@ -18,6 +19,7 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
     text += " text=\"" + w->text + "\"\n";
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
+    dump_text(*w, depth + 1, text);
 }
 
 }  // namespace

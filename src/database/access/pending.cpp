@@ -1,21 +1,18 @@
 // The pseudo-attribute families until they are built: the isometric,
-// comparator, system, multi-location and transaction families register
-// nothing.
+// system and transaction families register nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
 void ISOPPG() {}
-void CMPPPG() {}
 void SYSPPG() {}
-void PLZPPG() {}
 void TRAPPG() {}
 
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
 // Implied tubes, end matching, connected elements, keyed properties, high
-// points, branch lists, routing rules, p-line values, intersection lists,
+// points, branch lists, routing rules, p-line values,
 // spools and welds are not built yet: every one answers 201 with nothing
 // written.
 #include <algorithm>
@@ -23,7 +20,6 @@ void TRAPPG() {}
 #include "database/access/branch_lists.h"
 #include "database/access/connected_elements.h"
 #include "database/access/end_matching.h"
-#include "database/access/intersection_lists.h"
 #include "database/access/keyed_properties.h"
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
@@ -235,12 +231,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;
-    status = kNotBuilt;
-}
-
-void QROFCN(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
     status = kNotBuilt;
 }
 

@@ -38,31 +38,16 @@ void PRSTA(int32_t& /*step*/) {}
 }  // namespace krv
 
 // ---- Alpha windows ---------------------------------------------------------------
-// No window exists before the forms layer starts graphics.
-#include "support/narrow.h"
-#include "system/memory/memory_areas.h"
+// No window exists before the forms layer starts graphics, and no output
+// driver writes into one until the output drivers are built.
 #include "ui/forms/alpha_windows.h"
-#include "ui/forms/fmlib/forms_store.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kWindowChannel = 9;
-
-}  // namespace
 
 void mf_clear_alpha(std::string_view /*name*/) {}
+// Declared with the output drivers (ui/forms/immessage/output_drivers.h).
+void mf_set_alpha_driver(int32_t /*which*/, int32_t /*window*/) {}
 
-// A window's channel word until the alpha windows are built: the first
-// channel given, "BOTH" once the other one is added.
-void FSGACH(int32_t window, std::string_view channel) {
-    const std::string held = forms_string(window, kWindowChannel);
-    const bool other = !held.empty() && held != channel;
-    const std::string_view word = other ? std::string_view("BOTH") : channel;
-    HPUTS1(window, kWindowChannel, word, narrow<int32_t>(word.size()));
-}
-
-void FRSALP(int32_t /*form*/, int32_t /*window*/) {}
 
 }  // namespace krv
 

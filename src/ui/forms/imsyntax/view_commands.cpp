@@ -8,7 +8,6 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
-#include "ui/forms/alpha_windows.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -17,6 +16,7 @@
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/forms/imsyntax/gadget_command_parts.h"
 #include "ui/forms/imvshape/view_shape.h"
+#include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/plot_views.h"
 
