@@ -78,6 +78,12 @@ void UI_set_main_callback(MainCallback callback) { toolkit_state().main_callback
 void UI_set_exception_handler(ExceptionHandler handler) { toolkit_state().exception_handler = handler; }
 ExceptionHandler kandor_exception_handler() { return toolkit_state().exception_handler; }
 
+void kandor_wait_failed() {
+    const std::function<void()> hook = toolkit_state().wait_failure_hook;
+    if (hook) return hook();
+    default_wait_failure();
+}
+
 void UISTRT() {
     ToolkitState& state = toolkit_state();
     state.waits_ended.push_back(false);

@@ -41,6 +41,9 @@ bool UIIFEV(int32_t widget, int32_t code);
 void UIINTO(int32_t widget, int32_t milliseconds);
 // The depth of running waits (0 outside UISTRT).
 int32_t kandor_wait_depth();
+// A wait that has nothing to wait for (an alert nobody answered): the
+// wait-failure hook, or its default.
+void kandor_wait_failed();
 
 // The modifier word's keys, as the forms layer reads them.
 inline constexpr int32_t kShiftModifier = 1 << 16;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/widgets.h"
 
@@ -54,6 +55,12 @@ struct QueuedEvent {
     std::function<void()> finish;  // after it was handed on, while the widget exists
 };
 
+// An alert's answer queued ahead: a button, or a text typed into it.
+struct QueuedAlertAnswer {
+    int32_t button = 0;
+    std::optional<std::string> text;
+};
+
 struct ToolkitState {
     std::map<int32_t, Widget> widgets;
     std::vector<int32_t> windows;  // top-level widgets in creation order
@@ -81,6 +88,13 @@ struct ToolkitState {
     bool refuse_start = false;
     bool refuse_colour_table = false;
     std::set<std::string> refused_colour_names;
+    // Alerts: the answers waiting, the next cancel label, what was shown last
+    // and the help requests.
+    std::deque<QueuedAlertAnswer> alert_answers;
+    std::string cancel_label;
+    std::optional<AlertRecord> last_alert;
+    int32_t alerts_shown = 0;
+    std::vector<HelpRequest> help_requests;
 };
 
 ToolkitState& toolkit_state();

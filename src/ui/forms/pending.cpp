@@ -1,74 +1,13 @@
-// Error reports until the forms layer exists: there is no graphics mode yet,
-// so every report goes to the channel "ERROR"; there is no status line.
-#include "ui/forms/forms_alerts.h"
-
-#include "runtime/messages/message_routines.h"
-
-namespace krv {
-
-void ERROR3(std::string_view text) { ERROR2(text); }
-
-// No status line exists until the alerts are built: its texts are kept for
-// the callers' tests.
-void FHDPRM() {}
-
-std::vector<std::string>& status_line_texts() {
-    static std::vector<std::string> texts;
-    return texts;
-}
-
-void FSTSTL(std::string_view text) { status_line_texts().emplace_back(text); }
-
-// No alert can be shown before the alerts are built: each is kept for the
-// callers' tests and answers as a one-button alert closed with its button.
-std::vector<std::string>& shown_alerts() {
-    static std::vector<std::string> alerts;
-    return alerts;
-}
-
-int32_t FDSALR(std::string_view kind, std::string_view text) {
-    std::string line(kind.substr(0, kind.find_last_not_of(' ') + 1));
-    line.append(": ").append(text);
-    shown_alerts().push_back(std::move(line));
-    return -1;
-}
-
-void PRSTA(int32_t& /*step*/) {}
-
-}  // namespace krv
-
-// ---- Alpha windows ---------------------------------------------------------------
-// No window exists before the forms layer starts graphics, and no output
-// driver writes into one until the output drivers are built.
-#include "ui/forms/alpha_windows.h"
-
-namespace krv {
-
-void mf_clear_alpha(std::string_view /*name*/) {}
-// Declared with the output drivers (ui/forms/immessage/output_drivers.h).
-void mf_set_alpha_driver(int32_t /*which*/, int32_t /*window*/) {}
-
-
-}  // namespace krv
-
 // ---- Interaction manager start --------------------------------------------------
 // There is no user-interface toolkit here: the interaction manager starts in
 // terminal form whatever is asked, and the pieces it would set up before it
 // have nothing to act on.
-#include "system/text/fixed_text.h"
 #include "ui/forms/interaction_manager.h"
 
 namespace krv {
 
 void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*manager_logical*/,
             int32_t /*start_screen*/, std::string_view /*directory*/, int32_t& status) {
-    status = 0;
-}
-
-void mf_install_request_drivers() {}
-
-void forms_library_version(std::span<char> text, int32_t& status) {
-    put_padded(text, "");
     status = 0;
 }
 
@@ -134,37 +73,6 @@ void VUINIT() {
     FZSCBK();
     FZTKIN();
     reset_information_texts(record);
-}
-
-}  // namespace krv
-
-// ---- On-line help ----------------------------------------------------------------------
-// Until the help entries are built, asking for help does nothing.
-#include "ui/forms/forms_help.h"
-
-namespace krv {
-
-void FMHHLP(int32_t /*gadget*/, int32_t /*code*/) {}
-
-}  // namespace krv
-
-// ---- Information texts -----------------------------------------------------------
-// Until the help requests read them, the information texts are only kept in
-// the forms record.
-#include <algorithm>
-#include <array>
-#include <string>
-
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/forms_information.h"
-
-namespace krv {
-
-void FSTINF(int32_t number, int32_t length, std::string_view text) {
-    std::array<std::string, kInformationTextCount>& texts = forms_record().information;
-    if (number < 1 || number > static_cast<int32_t>(texts.size())) return;
-    const std::size_t count = std::min({static_cast<std::size_t>(std::max(length, 0)), text.size(), kInformationTextLength});
-    texts[static_cast<std::size_t>(number - 1)] = std::string(text.substr(0, count));
 }
 
 }  // namespace krv

@@ -13,7 +13,7 @@
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmposition/form_extents.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/fmalert/alerts.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 

@@ -11,6 +11,7 @@
 
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_attributes.h"
@@ -20,7 +21,6 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/forms/forms_alerts.h"
 #include "ui/gadgets/list_gadgets.h"
 #include "ui/gadgets/plot_views.h"
 #include "ui/gadgets/view_input_modes.h"
@@ -32,7 +32,6 @@ class ManagementCommands : public SampleForms {
 protected:
     void SetUp() override {
         SampleForms::SetUp();
-        shown_alerts().clear();
         list_gadgets().clear();
         plot_views().clear();
     }
@@ -104,11 +103,29 @@ TEST_F(ManagementCommands, KillTakesFormsAndRefusesWhatItMayNotKill) {
     EXPECT_NE(form_named("KEPT"), 0);
 }
 
-TEST_F(ManagementCommands, AlertsShowTheirKindAndText) {
-    EXPECT_EQ(lines("ALERT ERROR 'Oops'\nALERT CONFIRM AT 0.2 0.3 'Sure?'"), "");
-    ASSERT_EQ(shown_alerts().size(), 2U);
-    EXPECT_EQ(shown_alerts()[0], "ERROR: Oops");
-    EXPECT_EQ(shown_alerts()[1], "CONFIRM: Sure?");
+// An alert shows the text at the position given, and the position is given
+// up after it.
+TEST_F(ManagementCommands, AlertsShowTheirTextWhereTheyAreAsked) {
+    const int32_t before = kandor::kandor_alert_count();
+    kandor::kandor_queue_alert_answer(1);
+    EXPECT_EQ(lines("ALERT ERROR 'Oops'"), "");
+    ASSERT_EQ(kandor::kandor_alert_count(), before + 1);
+    EXPECT_EQ(kandor::kandor_last_alert()->message, "Oops");
+    kandor::kandor_queue_alert_answer(1);
+    EXPECT_EQ(lines("ALERT CONFIRM AT 0.25 0.5 'Sure?'"), "");
+    ASSERT_EQ(kandor::kandor_alert_count(), before + 2);
+    const kandor::AlertRecord& confirm = *kandor::kandor_last_alert();
+    EXPECT_EQ(confirm.message, "Sure?");
+    EXPECT_EQ(confirm.x, 316);
+    EXPECT_EQ(confirm.y, 488);
+    EXPECT_EQ(kandor::kandor_queued_alert_answers(), 0);
+}
+
+TEST_F(ManagementCommands, PromptsQueueOnlyWhileNotFixed) {
+    EXPECT_EQ(lines("PROMPT UNFIX\nPROMPT ESCAPE\nPROMPT ADD 'Next'"), "");
+    const std::string errors = lines("PROMPT FIX\nPROMPT ADD 'Refused'");
+    EXPECT_TRUE(has(errors, "(61,568)")) << errors;
+    EXPECT_EQ(lines("PROMPT UNFIX"), "");
 }
 
 TEST_F(ManagementCommands, EditingAFormChangesItsAttributesUntilExit) {
