@@ -196,6 +196,8 @@ TEST_F(ManagementCommands, GadgetLinesSetStateAndCallbacksForTheirKinds) {
     EXPECT_TRUE(has(lines("PLOT CLEAR"), "(61,562)"));
     EXPECT_EQ(lines("FOCUS"), "");
     EXPECT_EQ(forms_command_record().target_gadget, length);
+    EXPECT_EQ(kandor::UIGTIN(forms_word(length, gadget_word::WIDGET), widget_property::FOCUS), 1)
+        << "the form is on screen: its field has the keyboard focus";
     lines("EXIT");
     ASSERT_EQ(lines("EDIT !!DEMO.ok"), "");
     EXPECT_TRUE(has(lines("FOCUS"), "(61,562)"));
