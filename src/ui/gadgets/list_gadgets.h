@@ -20,12 +20,14 @@ inline constexpr int32_t kMultipleChoice = 2;
 
 void FSGLSZ(int32_t list, float width, float height);
 void FSGLTY(int32_t list, int32_t choice);
-// Multi-column, zero selection allowed, the option gadget's pixmap flag.
+// Multi-column, zero selection allowed, the option gadget's pixmap flag
+// (words 22, 25 and 17).
 void FSGLMC(int32_t list);
 void FSGLZS(int32_t list);
 void FSGOPX(int32_t list, int32_t flag);
 // A selector's style (0 to 3), mode (0 or 1), and its logical attribute
-// with the character codes of its true, false and unreadable markers.
+// with the character codes of its true, false and unreadable markers (words
+// 26, 27 and 28 to 31).
 void FSGSTY(int32_t selector, int32_t style);
 void FSGSMO(int32_t selector, int32_t mode);
 void FSGSAT(int32_t selector, int32_t attribute, int32_t true_code, int32_t false_code, int32_t unset_code);
@@ -51,11 +53,6 @@ struct ListGadget {
     std::vector<std::string> values;
     int32_t selected = 0;
     SelectorAttribute attribute;
-    bool multi_column = false;
-    bool zero_selection = false;
-    bool pixmaps = false;
-    int32_t style = 0;
-    int32_t mode = 0;
 };
 std::map<int32_t, ListGadget>& list_gadgets();
 

@@ -416,11 +416,27 @@ std::vector<ViewCall>& recorded_view_calls() {
 
 // ---- List gadgets ----------------------------------------------------------------------
 // Until list gadgets have widgets, their rows are kept by gadget, and the
-// selected row's value text is the gadget's value.
+// selected row's value text is the gadget's value. The choice, size and
+// flags of lists and the words of selectors go into the words the lists
+// will keep them in.
+#include <cmath>
+
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/gadgets/list_gadgets.h"
 
 namespace krv {
+namespace {
+
+enum : int32_t {
+    kListType = 16, kListPixmap = 17, kListWidth = 18, kListHeight = 19, kListColumns = 22, kListZeroSelection = 25,
+    kSelectorStyle = 26, kSelectorMode = 27, kSelectorAttribute = 28,
+};
+
+void put_word(int32_t element, int32_t word, int32_t value) {
+    if (HQEXST(element)) HPUTI1(element, word, value);
+}
+
+}  // namespace
 
 std::map<int32_t, ListGadget>& list_gadgets() {
     static std::map<int32_t, ListGadget> lists;
@@ -431,9 +447,14 @@ void FSGLSZ(int32_t list, float width, float height) {
     ListGadget& gadget = list_gadgets()[list];
     gadget.width = width;
     gadget.height = height;
+    put_word(list, kListWidth, static_cast<int32_t>(std::lround(width)));
+    put_word(list, kListHeight, static_cast<int32_t>(std::lround(height)));
 }
 
-void FSGLTY(int32_t list, int32_t choice) { list_gadgets()[list].choice = choice; }
+void FSGLTY(int32_t list, int32_t choice) {
+    list_gadgets()[list].choice = choice;
+    put_word(list, kListType, choice);
+}
 
 void FSGLVL(int32_t list, std::span<const std::string> texts, std::span<const std::string> values) {
     ListGadget& gadget = list_gadgets()[list];
@@ -470,13 +491,17 @@ void FADLVD(int32_t list, std::string_view display, std::string_view value) {
 
 SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].attribute; }
 
-void FSGLMC(int32_t list) { list_gadgets()[list].multi_column = true; }
-void FSGLZS(int32_t list) { list_gadgets()[list].zero_selection = true; }
-void FSGOPX(int32_t list, int32_t flag) { list_gadgets()[list].pixmaps = flag != 0; }
-void FSGSTY(int32_t selector, int32_t style) { list_gadgets()[selector].style = style; }
-void FSGSMO(int32_t selector, int32_t mode) { list_gadgets()[selector].mode = mode; }
+void FSGLMC(int32_t list) { put_word(list, kListColumns, 1); }
+void FSGLZS(int32_t list) { put_word(list, kListZeroSelection, 1); }
+void FSGOPX(int32_t list, int32_t flag) { put_word(list, kListPixmap, flag); }
+void FSGSTY(int32_t selector, int32_t style) { put_word(selector, kSelectorStyle, style); }
+void FSGSMO(int32_t selector, int32_t mode) { put_word(selector, kSelectorMode, mode); }
 
 void FSGSAT(int32_t selector, int32_t attribute, int32_t true_code, int32_t false_code, int32_t unset_code) {
+    put_word(selector, kSelectorAttribute, attribute);
+    put_word(selector, kSelectorAttribute + 1, true_code);
+    put_word(selector, kSelectorAttribute + 2, false_code);
+    put_word(selector, kSelectorAttribute + 3, unset_code);
     SelectorAttribute& held = list_gadgets()[selector].attribute;
     held.attribute = attribute;
     held.markers = {static_cast<char>(true_code), static_cast<char>(false_code), static_cast<char>(unset_code)};

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "language/macro/command_engine.h"
@@ -13,6 +12,7 @@
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/list_gadgets.h"
@@ -21,11 +21,16 @@
 namespace krv::testing {
 namespace {
 
+// Where lists and selectors keep what their definition gave them.
+enum : int32_t {
+    kTypeWord = 16, kPixmapWord = 17, kWidthWord = 18, kHeightWord = 19, kColumnsWord = 22, kZeroSelectionWord = 25,
+    kStyleWord = 26, kModeWord = 27, kAttributeWord = 28,
+};
+
 class ListViewCommands : public GraphicsModeForms {
 protected:
     void SetUp() override {
         GraphicsModeForms::SetUp();
-        list_gadgets().clear();
         plot_views().clear();
     }
     // The form !!F with the body lines; the gadget of that name on it.
@@ -40,26 +45,24 @@ TEST_F(ListViewCommands, ListsTakeTheirChoiceColumnsAndRoundedSize) {
     const struct {
         const char* line;
         int32_t choice;
-        bool columns;
-        bool zero;
-        float width;
-        float height;
+        int32_t columns;
+        int32_t zero;
+        int32_t width;
+        int32_t height;
     } cases[] = {
-        {"LIST .l 'Rows' MULTIPLE COLUMNS ZEROSELECTION WIDTH 10.5 HEIGHT 4", kMultipleChoice, true, true, 11.0F, 4.0F},
-        {"LIST .l SINGLE WIDTH 10.49 HEIGHT 2.5", kSingleChoice, false, false, 10.0F, 3.0F},
-        {"LIST .l", kSingleChoice, false, false, 0.0F, 0.0F},
+        {"LIST .l 'Rows' MULTIPLE COLUMNS ZEROSELECTION WIDTH 10.5 HEIGHT 4", kMultipleChoice, 1, 1, 11, 4},
+        {"LIST .l SINGLE WIDTH 10.49 HEIGHT 2.5", kSingleChoice, 0, 0, 10, 3},
+        {"LIST .l", kSingleChoice, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        list_gadgets().clear();  // the element of the form defined again may be the same
         const int32_t list = defined(c.line, "L");
         ASSERT_NE(list, 0) << c.line;
         ASSERT_EQ(HQTYPE(list), forms_kind::LIST);
-        const ListGadget& held = list_gadgets()[list];
-        EXPECT_EQ(held.choice, c.choice) << c.line;
-        EXPECT_EQ(held.multi_column, c.columns) << c.line;
-        EXPECT_EQ(held.zero_selection, c.zero) << c.line;
-        EXPECT_FLOAT_EQ(held.width, c.width) << c.line;
-        EXPECT_FLOAT_EQ(held.height, c.height) << c.line;
+        EXPECT_EQ(forms_word(list, kTypeWord), c.choice) << c.line;
+        EXPECT_EQ(forms_word(list, kColumnsWord), c.columns) << c.line;
+        EXPECT_EQ(forms_word(list, kZeroSelectionWord), c.zero) << c.line;
+        EXPECT_EQ(forms_word(list, kWidthWord), c.width) << c.line;
+        EXPECT_EQ(forms_word(list, kHeightWord), c.height) << c.line;
     }
     EXPECT_EQ(forms_string(defined("LIST .l 'Rows' CALLBACK '$P picked'", "L"), gadget_string::CALLBACK), "$P picked");
 }
@@ -67,17 +70,16 @@ TEST_F(ListViewCommands, ListsTakeTheirChoiceColumnsAndRoundedSize) {
 TEST_F(ListViewCommands, AnOptionIsOneLineOrSizedFromItsPixmap) {
     const int32_t option = defined("OPTION .o 'Pick' WIDTH 6", "O");
     ASSERT_NE(option, 0);
-    EXPECT_FLOAT_EQ(list_gadgets()[option].width, 6.0F);
-    EXPECT_FLOAT_EQ(list_gadgets()[option].height, 1.0F);
-    EXPECT_FALSE(list_gadgets()[option].pixmaps);
+    EXPECT_EQ(forms_word(option, kTypeWord), kSingleChoice);
+    EXPECT_EQ(forms_word(option, kWidthWord), 6);
+    EXPECT_EQ(forms_word(option, kHeightWord), 1);
+    EXPECT_EQ(forms_word(option, kPixmapWord), 0);
 
     const int32_t pixmap = defined("OPTION .o WIDTH 6 PIXMAP WIDTH 40 HEIGHT 36", "O");
     ASSERT_NE(pixmap, 0);
-    const ListGadget& held = list_gadgets()[pixmap];
-    EXPECT_TRUE(held.pixmaps);
-    EXPECT_FLOAT_EQ(held.width, std::floor(40.0F / kandor::kCharacterWidth + 0.5F)) << "pixels in characters";
-    EXPECT_NE(held.width, 6.0F);
-    EXPECT_GE(held.height, 1.0F);
+    EXPECT_EQ(forms_word(pixmap, kPixmapWord), 1);
+    EXPECT_EQ(forms_word(pixmap, kWidthWord), 40 / kandor::kCharacterWidth) << "pixels in characters";
+    EXPECT_GE(forms_word(pixmap, kHeightWord), 1);
 }
 
 TEST_F(ListViewCommands, SelectorsTakeStyleModeAttributeAndMarkers) {
@@ -85,19 +87,21 @@ TEST_F(ListViewCommands, SelectorsTakeStyleModeAttributeAndMarkers) {
         defined("SELECTOR .s 'Elements' SINGLE STYLE 2 AUTO ATTRIBUTE LOCK MARKERS 'Y' 'N' '?' WIDTH 20 HEIGHT 1.6", "S");
     ASSERT_NE(selector, 0) << "1.6 lines round to 2";
     ASSERT_EQ(HQTYPE(selector), forms_kind::SELECTOR);
-    const ListGadget& held = list_gadgets()[selector];
-    EXPECT_EQ(held.style, 2);
-    EXPECT_EQ(held.mode, 1);
-    EXPECT_FLOAT_EQ(held.height, 2.0F);
-    EXPECT_EQ(held.attribute.markers, (std::array<char, 3>{'Y', 'N', '?'}));
-    EXPECT_NE(held.attribute.attribute, 0);
+    EXPECT_EQ(forms_word(selector, kStyleWord), 2);
+    EXPECT_EQ(forms_word(selector, kModeWord), 1);
+    EXPECT_EQ(forms_word(selector, kHeightWord), 2);
+    EXPECT_NE(forms_word(selector, kAttributeWord), 0);
+    EXPECT_EQ(forms_word(selector, kAttributeWord + 1), 'Y');
+    EXPECT_EQ(forms_word(selector, kAttributeWord + 2), 'N');
+    EXPECT_EQ(forms_word(selector, kAttributeWord + 3), '?');
 
     // A selector keeps the choice of the selector before it.
     const int32_t multiple = defined("SELECTOR .s MULTIPLE HEIGHT 3", "S");
-    EXPECT_EQ(list_gadgets()[multiple].choice, kMultipleChoice);
+    EXPECT_EQ(forms_word(multiple, kTypeWord), kMultipleChoice);
     const int32_t next = defined("SELECTOR .s HEIGHT 3", "S");
-    EXPECT_EQ(list_gadgets()[next].choice, kMultipleChoice);
-    EXPECT_EQ(list_gadgets()[next].attribute.markers, (std::array<char, 3>{'T', 'F', ' '}));
+    EXPECT_EQ(forms_word(next, kTypeWord), kMultipleChoice);
+    EXPECT_EQ(forms_word(next, kAttributeWord + 1), 'T');
+    EXPECT_EQ(forms_word(next, kAttributeWord + 3), ' ');
 }
 
 TEST_F(ListViewCommands, SelectorRefusalsDefineNothing) {
