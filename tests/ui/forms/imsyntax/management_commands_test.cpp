@@ -66,8 +66,11 @@ TEST_F(ManagementCommands, ShowReadsAFormFromItsFileAndHideTakesItOff) {
 // blocking form, so a plain show of a dialog afterwards is refused as well,
 // until CHILD sets another mode.
 TEST_F(ManagementCommands, TheDisplayModeStaysUntilAnotherModeIsGiven) {
-    ASSERT_EQ(lines("SHOW !!DEMO\nHIDE !!DEMO"), "");
+    ASSERT_EQ(form_named("DEMO"), 0);
+    // Refused after the form was read from its file: the next line is a
+    // command of its own again.
     EXPECT_TRUE(has(lines("SHOW !!DEMO WAIT"), "(61,497)"));
+    EXPECT_NE(form_named("DEMO"), 0);
     EXPECT_EQ(forms_command_record().display_mode, show_mode::kWait);
     EXPECT_TRUE(has(lines("SHOW !!DEMO"), "(61,497)"));
     EXPECT_FALSE(is_form_on_screen(form_named("DEMO")));
