@@ -1,6 +1,7 @@
 // 10,000 lines written on the channel "RQUEST" routed to the request window,
-// an alpha window bound to the channel whose driver writes each line into it
-// (FZALWR), against appending the same lines to a std::vector<std::string>.
+// an alpha window bound to the channel: binding it installs the request
+// driver that writes each line into it, against appending the same lines to
+// a std::vector<std::string>.
 // Both must end with the same last lines. The window keeps its default 1,000
 // lines, so the oldest give way as a real window's do.
 #include <benchmark/benchmark.h>
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,7 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/immessage/output_drivers.h"
 #include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
 
@@ -30,18 +31,6 @@ namespace {
 
 constexpr int32_t kLines = 10'000;
 constexpr std::size_t kCompared = 1000;
-
-// What the request channel's window driver does with a line.
-class WindowDriver : public RIO_GUIDriver {
-public:
-    explicit WindowDriver(int32_t window) : window_(window) {}
-    void write(const char* bytes, int32_t length) override {
-        krv::FZALWR(window_, std::string_view(bytes, static_cast<std::size_t>(length)));
-    }
-
-private:
-    int32_t window_;
-};
 
 // A request window on a built form, bound to "RQUEST", made once.
 class RequestWindow {
@@ -57,8 +46,10 @@ public:
         krv::VUSTIO(window_, krv::kRequestChannel);
         krv::RIOSET();
         krv::RIOWIN();
-        driver_ = std::make_unique<WindowDriver>(window_);
-        krv::output_state().request_window = driver_.get();
+        if (krv::mf_request_driver() == nullptr || krv::output_state().request_window != krv::mf_request_driver()) {
+            std::fprintf(stderr, "the request window has no driver\n");
+            std::abort();
+        }
         krv::OCSEL("RQUEST");
         for (int32_t i = 0; i < kLines; ++i) lines_.push_back("Line " + std::to_string(i) + " of the listing /E1 ZONE");
     }
@@ -68,7 +59,6 @@ public:
 private:
     int32_t form_ = 0;
     int32_t window_ = 0;
-    std::unique_ptr<WindowDriver> driver_;
     std::vector<std::string> lines_;
 };
 

@@ -189,10 +189,7 @@ void build_frame(int32_t gadget, int32_t& status) {
     FZGPIX(gadget, parent, rect.x, rect.y);
     rect.width = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::WIDTH) * m.character_width));
     rect.height = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::HEIGHT) * m.line_height));
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
-    const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::frame, parent, gadget,
-                                                    std::string_view(name.data(), static_cast<std::size_t>(length)),
+    const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::frame, parent, gadget, toolkit_name(gadget),
                                                     forms_string(gadget, gadget_string::TAG), rect);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;

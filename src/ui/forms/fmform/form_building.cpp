@@ -30,12 +30,6 @@ constexpr int32_t kAlphaChannelString = 9;
 // The contents re-arranged after a size change.
 constexpr int32_t kResized = 10;
 
-std::string toolkit_name(int32_t element) {
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(element, name);
-    return {name.data(), static_cast<std::size_t>(length)};
-}
-
 void build_gadget(int32_t gadget, int32_t kind) {
     int32_t status = 0;
     switch (kind) {

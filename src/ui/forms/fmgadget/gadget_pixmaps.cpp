@@ -34,9 +34,8 @@ constexpr int32_t kParagraphPixmapWord = 16;
 constexpr float kDefaultPixmapPixels = 32.0F;
 
 int32_t refuse(int32_t gadget, int32_t number) {
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
-    MRSNCH(1, std::string_view(name.data(), static_cast<std::size_t>(length)), length);
+    const std::string name = toolkit_name(gadget);
+    MRSNCH(1, name, narrow<int32_t>(name.size()));
     return ZEKCEO(kFormsModule, number, true);
 }
 

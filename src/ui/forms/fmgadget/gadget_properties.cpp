@@ -178,10 +178,7 @@ void set_widget_placement(int32_t gadget, int32_t widget) {
 
 void FZGCOR(int32_t gadget) {
     if (!is_gadget(gadget)) return;
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
-    gfx_register_gadget(gadget, widget_of(gadget), HQTYPE(gadget),
-                        std::string_view(name.data(), static_cast<std::size_t>(length)));
+    gfx_register_gadget(gadget, widget_of(gadget), HQTYPE(gadget), toolkit_name(gadget));
 }
 
 void FMFLRQ() {}

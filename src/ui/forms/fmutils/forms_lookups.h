@@ -5,6 +5,7 @@
 // Implemented in name_lookups.cpp and toolkit_names.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -27,6 +28,9 @@ void FQUFGI(std::string_view form_name, std::string_view gadget_name, int32_t& f
 // The toolkit name of the element's widget ("!!" form "." ...), blank-padded
 // into the text; answers its length (at most the text's size).
 int32_t FZMKNM(int32_t element, std::span<char> text);
+// The same name as a text of at most kToolkitNameLength characters.
+inline constexpr std::size_t kToolkitNameLength = 256;
+std::string toolkit_name(int32_t element);
 // The name of the kind (1 to 100; "unknown" otherwise), blank-padded into
 // the text; answers its length without trailing blanks.
 int32_t FZERRN(int32_t kind, std::span<char> text);

@@ -36,11 +36,9 @@ int32_t put_name(std::span<char> text, std::string_view name) {
     return narrow<int32_t>(std::min(name.size(), text.size()));
 }
 
-}  // namespace
-
-int32_t FZMKNM(int32_t element, std::span<char> text) {
-    if (element == kExplorerHandle) return put_name(text, "!!Explorer");
-    if (!HQEXST(element)) return put_name(text, "");
+std::string full_name(int32_t element) {
+    if (element == kExplorerHandle) return "!!Explorer";
+    if (!HQEXST(element)) return {};
     int32_t form = 0;
     int32_t owner = 0;
     FZELPK(element, form, owner);
@@ -53,8 +51,14 @@ int32_t FZMKNM(int32_t element, std::span<char> text) {
             name += forms_string(owner, 1) + "." + member_part(element);
         }
     }
-    return put_name(text, name);
+    return name;
 }
+
+}  // namespace
+
+int32_t FZMKNM(int32_t element, std::span<char> text) { return put_name(text, full_name(element)); }
+
+std::string toolkit_name(int32_t element) { return full_name(element).substr(0, kToolkitNameLength); }
 
 int32_t FZERRN(int32_t kind, std::span<char> text) {
     const std::string_view name = trim_right(forms_kind_name(kind));

@@ -90,9 +90,8 @@ void FDLARQ(int32_t window, int32_t& result) {
     const RoutineTrace<kFormsFlag> trace("fmalpha/FDLARQ");
     result = 0;
     if (alpha_widget(window) == 0) {
-        std::array<char, 256> name{};
-        const int32_t length = is_alpha_window(window) ? FZMKNM(window, name) : 0;
-        MRSNCH(1, std::string_view(name.data(), static_cast<std::size_t>(length)), length);
+        const std::string name = is_alpha_window(window) ? toolkit_name(window) : std::string();
+        MRSNCH(1, name, narrow<int32_t>(name.size()));
         result = ZEKCEO(kAlphaModule, kNotOnScreen, true);
         return;
     }

@@ -43,9 +43,7 @@ void FZBGAL(int32_t window, int32_t& status) {
     const std::string channel = alpha_channel(window);
     const int32_t kept = HGETI1(window, alpha_word::KEPT);
     const std::string tag = forms_string(window, gadget_string::TAG);
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(window, name);
-    const std::string_view widget_name(name.data(), static_cast<std::size_t>(length));
+    const std::string widget_name = toolkit_name(window);
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;

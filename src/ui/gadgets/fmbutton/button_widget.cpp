@@ -30,15 +30,13 @@ void FZBBTN(int32_t gadget, int32_t& status) {
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
     const bool pixmap = HGETI1(gadget, button_word::PIXMAP) == 1;
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;
     FZGPIX(gadget, parent, x, y);
     const int32_t widget =
-        kandor::UIABTN(parent, gadget, std::string_view(name.data(), static_cast<std::size_t>(length)), x, y, tag);
+        kandor::UIABTN(parent, gadget, toolkit_name(gadget), x, y, tag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;
     set_widget_placement(gadget, widget);

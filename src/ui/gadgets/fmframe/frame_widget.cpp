@@ -22,8 +22,6 @@ void FZBFRA(int32_t gadget, int32_t& status) {
     status = 0;
     if (!HQEXST(gadget)) return;
     const std::string tag = forms_string(gadget, gadget_string::TAG);
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;
@@ -33,7 +31,7 @@ void FZBFRA(int32_t gadget, int32_t& status) {
     const auto height = static_cast<int32_t>(std::lround(m.line_height * HGETRF(gadget, gadget_word::HEIGHT)));
     // The toolkit draws a tabset's pages as tabs.
     const int32_t flag = FQGFRT(gadget) == frame_type::kTabset ? 1 : 0;
-    const int32_t widget = kandor::UIAFRM(parent, gadget, std::string_view(name.data(), static_cast<std::size_t>(length)), x,
+    const int32_t widget = kandor::UIAFRM(parent, gadget, toolkit_name(gadget), x,
                                           y, width, height, tag, flag);
     HPUTI1(gadget, gadget_word::WIDGET, widget);
     if (widget == 0) return;

@@ -79,7 +79,7 @@ private:
 };
 
 int32_t refuse(int32_t field, int32_t number) {
-    MRSNCH(1, field_full_name(field), -1);
+    MRSNCH(1, toolkit_name(field), -1);
     return ZEKCEO(kFieldModule, number, false);
 }
 

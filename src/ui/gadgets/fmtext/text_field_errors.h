@@ -7,7 +7,4 @@ namespace krv {
 
 inline constexpr int32_t kFieldModule = 61;
 
-// The gadget's full name, as its errors show it.
-std::string field_full_name(int32_t field);
-
 }  // namespace krv

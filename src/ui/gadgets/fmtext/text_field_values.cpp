@@ -91,7 +91,7 @@ std::string shown_text(int32_t field) {
 }
 
 int32_t error_with_name(int32_t field, int32_t number) {
-    MRSNCH(1, field_full_name(field), -1);
+    MRSNCH(1, toolkit_name(field), -1);
     return ZEKCEO(kFieldModule, number, false);
 }
 
@@ -173,12 +173,6 @@ int32_t run_field_callback(int32_t field, int32_t string, std::string_view actio
 int32_t run_select(int32_t field) { return run_field_callback(field, gadget_string::CALLBACK, "SELECT", false); }
 
 }  // namespace
-
-std::string field_full_name(int32_t field) {
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(field, name);
-    return std::string(name.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, 256)));
-}
 
 int32_t FZFITX(int32_t field, std::string_view given, bool check) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FZFITX");

@@ -32,8 +32,6 @@ void FZBTEX(int32_t field, int32_t& status) {
     const int32_t defined_width = HGETI1(field, text_word::WIDTH);
     const int32_t width = std::clamp(defined_width, 0, kWidestField);
     const int32_t scroll = HGETI1(field, text_word::SCROLL);
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(field, name);
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;
@@ -45,7 +43,7 @@ void FZBTEX(int32_t field, int32_t& status) {
     rect.x = x;
     rect.y = y;
     const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::text_field, parent, field,
-                                                    std::string_view(name.data(), static_cast<std::size_t>(length)),
+                                                    toolkit_name(field),
                                                     forms_string(field, gadget_string::TAG), rect);
     HPUTI1(field, gadget_word::WIDGET, widget);
     if (widget == 0) return;

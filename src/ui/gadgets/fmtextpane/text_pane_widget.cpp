@@ -49,14 +49,12 @@ void FZBTPN(int32_t pane, int32_t& status) {
     if (!is_pane(pane)) return;
     const auto width = static_cast<int32_t>(HGETRF(pane, pane_word::COLUMNS));
     const auto height = static_cast<int32_t>(HGETRF(pane, pane_word::ROWS));
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(pane, name);
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;
     FZGPIX(pane, parent, x, y);
-    const int32_t widget = kandor::UIATXP(parent, pane, std::string_view(name.data(), static_cast<std::size_t>(length)),
-                                          x, y, width, height, forms_string(pane, gadget_string::TAG));
+    const int32_t widget = kandor::UIATXP(parent, pane, toolkit_name(pane), x, y, width, height,
+                                          forms_string(pane, gadget_string::TAG));
     HPUTI1(pane, gadget_word::WIDGET, widget);
     if (widget == 0) return;
     set_widget_placement(pane, widget);
