@@ -61,9 +61,8 @@ void apply_pixmaps(int32_t gadget) {
 }
 
 void FZGPER(int32_t gadget) {
-    std::array<char, kCommandTextLength> name{};
-    const int32_t length = FZMKNM(gadget, name);
-    MRSNCH(1, std::string_view(name.data(), name.size()), length);
+    const std::string name = toolkit_name(gadget);
+    MRSNCH(1, name, static_cast<int32_t>(name.size()));
     ERRUNT(61, forms_command_message::kNotPlaced);
 }
 

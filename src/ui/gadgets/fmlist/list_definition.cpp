@@ -61,12 +61,6 @@ int32_t live_widget(int32_t list) {
     return widget != 0 && !FQGMOD(list) ? widget : 0;
 }
 
-std::string widget_name(int32_t gadget) {
-    std::array<char, 256> name{};
-    const int32_t length = FZMKNM(gadget, name);
-    return std::string(name.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, 256)));
-}
-
 void put_count(int32_t list) { put_text(list, gadget_string::VALUE, std::to_string(HGETI1(list, list_word::SELECTION))); }
 
 }  // namespace list_storage

@@ -14,6 +14,7 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmutils/forms_utilities.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmlist/list_storage.h"
 
 namespace krv {
@@ -28,7 +29,7 @@ constexpr int32_t kHeadingsTooLong = 682;
 constexpr std::string_view kColumnSeparator = "\t";
 
 int32_t list_error(int32_t list, int32_t number) {
-    const std::string name = widget_name(list);
+    const std::string name = toolkit_name(list);
     MRSNCH(1, name, narrow<int32_t>(name.size()));
     return ZEKCEO(kFormsModule, number, false);
 }

@@ -25,8 +25,6 @@ void put_text(int32_t element, int32_t index, std::string_view text);
 // The widget when it exists and no refresh of the gadget is queued (which
 // would rebuild it anyway).
 int32_t live_widget(int32_t list);
-// The gadget's toolkit name.
-std::string widget_name(int32_t gadget);
 // The selected count of a multiple choice written as the value.
 void put_count(int32_t list);
 

@@ -17,6 +17,7 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmscreen/workstation.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmlist/list_storage.h"
 #include "ui/gadgets/fmselector/selector_gadget.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -59,7 +60,7 @@ void FZBLIS(int32_t gadget, int32_t& status) {
     if (!is_list(gadget)) return;
     const bool option = shown_as_option(gadget);
     const std::string tag = forms_string(gadget, gadget_string::TAG);
-    const std::string name = widget_name(gadget);
+    const std::string name = toolkit_name(gadget);
     int32_t parent = 0;
     int32_t x = 0;
     int32_t y = 0;
@@ -121,7 +122,7 @@ int32_t FZAOPT(int32_t list, int32_t option, int32_t /*width*/, int32_t field, b
     // A pixmap item shows its picture over a single blank.
     std::string shown(pixmap ? std::string_view(" ") : text);
     if (!pixmap && shown.size() < kShortestItemText) shown.resize(kShortestItemText, ' ');
-    const int32_t widget = kandor::UIACYI(option, item, widget_name(item), shown);
+    const int32_t widget = kandor::UIACYI(option, item, toolkit_name(item), shown);
     if (widget != 0 && pixmap) {
         static_cast<void>(FDFPXS(widget, text, kItemPixmap));
         static_cast<void>(FDFPXS(widget, text, kItemGreyPixmap));
