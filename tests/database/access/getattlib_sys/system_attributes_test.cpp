@@ -15,6 +15,7 @@
 #include "database/project/files/db_db.h"
 #include "database/project/sysdblib/fixture/admin_databases.h"
 #include "database/project/sysdblib/session_values.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -48,6 +49,8 @@ protected:
         GATINT(element, pack_name(type), pack_name(attribute), 0, 0, 0, value, count, status);
         return {count == 1 ? value[0] : -999, status};
     }
+
+    ElementWords status_world() const { return status; }
 
     ElementWords model{};
 };
@@ -175,6 +178,52 @@ TEST_F(SystemAttributes, TheFileRouteLeavesNoDatabaseOpenThatWasNotOpen) {
     EXPECT_EQ(file.second, 0);
     EXPECT_NE(file.first.find("005"), std::string::npos) << file.first;
     EXPECT_EQ(DB_DB::findDB(5), nullptr);
+}
+
+TEST_F(SystemAttributes, ListsLogicalsWordsAndHeaderValues) {
+    const ElementWords extract = make_db("/*TEAM/MODEL-X", 1, 1, model);
+    put(extract, "EXTNO", 2);
+    const ElementWords mdb = make(mdbs, "MDB", "/M1");
+    insert(mdb, model);
+
+    std::array<int32_t, 20> words{};
+    int32_t count = 0;
+    int32_t status = -1;
+    GATREF(mdb, pack_name("MDB"), pack_name("DBLS"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ((ElementWords{words[0], words[1]}), model);
+    GATREF(model, pack_name("DB"), pack_name("ADMLOC"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(status, 201) << "only a multi-location project has an administering location";
+
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    int32_t list = 0;
+    HCRTEL(area, 0, 0, list);
+    GATIDR(extract, pack_name("DB"), pack_name("EXTALS"), 0, list, count, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ((ElementWords{HGETI1(list, 1), HGETI1(list, 2)}), extract);
+    EXPECT_EQ((ElementWords{HGETI1(list, 4), HGETI1(list, 5)}), model);
+    HDLTAR(area);
+
+    GATLOG(model, pack_name("DB"), pack_name("ISPRDB"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(std::make_pair(words[0], status), std::make_pair(-1, 0)) << "single location: primary";
+    GATLOG(model, pack_name("DB"), pack_name("ISDBFR"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(std::make_pair(words[0], status), std::make_pair(0, 0));
+    GATLOG(team, pack_name("TEAM"), pack_name("ISDBFR"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(status, 201);
+
+    const ElementWords record = make(make(make(status_world(), "RFWL", "/RUNS"), "RUNF", "/RUN1"), "CMMO");
+    put(record, "TYNU", 2);
+    GATWRH(record, pack_name("CMMO"), pack_name("TYNA"), 0, 0, 0, words, count, status);
+    EXPECT_EQ(std::make_pair(words[0], status), std::make_pair(name_code("CATA"), 0));
+
+    // The system database's own header, and the multi-location one that a
+    // single-location project lacks.
+    EXPECT_GT(integer(status_world(), "WORL", "PAGESZ").first, 0);
+    EXPECT_EQ(integer(status_world(), "WORL", "PAGESZ").second, 0);
+    EXPECT_EQ(integer(team, "LOC", "PAGESZ").second, 220);
 }
 
 }  // namespace
