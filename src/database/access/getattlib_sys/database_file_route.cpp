@@ -32,7 +32,8 @@ private:
 int32_t through_database_file(GetterElement element, RouteOpening opening,
                               const std::function<int32_t(const DatabaseFile&)>& ask) {
     DatabaseFile file;
-    read_integer(kNumberAttribute, file.number);
+    // Only a DB element describes a database; any other has no file to ask.
+    if (!read_integer(kNumberAttribute, file.number)) return kWrongType;
     read_integer(kExtractAttribute, file.extract);
     if (file.extract == 0) file.extract = 1;
     if (DBSOPN(element) != 0) {

@@ -22,8 +22,8 @@ struct DatabaseFile {
 
 enum class RouteOpening { read_file, object_only };
 
-// The status of ask on the database; 220, with the pending message output,
-// when it cannot be opened. A message of the closing is output.
+// The status of ask on the database; 201 for an element that describes no
+// database, 220, with the pending message output, when it cannot be opened. A message of the closing is output.
 int32_t through_database_file(GetterElement element, RouteOpening opening,
                               const std::function<int32_t(const DatabaseFile&)>& ask);
 

@@ -124,7 +124,7 @@ TextAnswer file_text(GetterElement element, int32_t attribute, int32_t session, 
             answer.text += static_cast<char>(words[static_cast<std::size_t>(i)]);
         return 0;
     });
-    if (answer.status != 0) answer = failed(kNoValue);
+    if (answer.status != 0) answer = failed(answer.status == kWrongType ? kWrongType : kNoValue);
     return answer;
 }
 

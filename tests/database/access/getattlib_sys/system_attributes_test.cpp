@@ -178,6 +178,7 @@ TEST_F(SystemAttributes, TheFileRouteLeavesNoDatabaseOpenThatWasNotOpen) {
     EXPECT_EQ(file.second, 0);
     EXPECT_NE(file.first.find("005"), std::string::npos) << file.first;
     EXPECT_EQ(DB_DB::findDB(5), nullptr);
+    EXPECT_EQ(integer(team, "TEAM", "SIZEDB").second, 201) << "a team describes no database";
 }
 
 TEST_F(SystemAttributes, ListsLogicalsWordsAndHeaderValues) {
