@@ -28,7 +28,8 @@ constexpr CodeName kFontStyles[] = {{1, "LINE"},   {2, "BLOCK"},      {3, "SERIF
                                     {5, "SCRIPT"}, {6, "TYPEWRITER"}, {7, "UWLINE"}};
 
 std::string_view name_of(std::span<const CodeName> table, int32_t code) {
-    const auto found = std::find_if(table.begin(), table.end(), [code](const CodeName& row) { return row.code == code; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [code](const CodeName& row) { return row.code == code; });
     return found == table.end() ? std::string_view() : found->name;
 }
 

@@ -50,8 +50,9 @@ constexpr ListRow<ExtractTree> kExtractTrees[] = {{name_code("EXTCHI"), &EXTCHL}
 
 template <typename List, std::size_t N>
 const ListRow<List>* row_of(const ListRow<List> (&rows)[N], int32_t attribute) {
-    const auto* row = std::find_if(std::begin(rows), std::end(rows),
-                                   [attribute](const ListRow<List>& candidate) { return candidate.attribute == attribute; });
+    const auto* row = std::find_if(std::begin(rows), std::end(rows), [attribute](const ListRow<List>& candidate) {
+        return candidate.attribute == attribute;
+    });
     return row == std::end(rows) ? nullptr : row;
 }
 

@@ -147,14 +147,18 @@ TextAnswer row_text(GetterElement element, int32_t type, int32_t attribute, int3
     if (attribute == name_code("FKNDTX"))
         return type == kStartupFile || type == kModuleAccess ? coded(name_code("FILKND"), kWrongType, &file_kind_text)
                                                              : failed(kWrongType);
-    const bool db_row = one_of(attribute, {name_code("NAMEDB"), name_code("TYPEDB"), name_code("STYPDB"), name_code("FOREDB"), name_code("FILEDB"), name_code("ACCEDB"), name_code("ACCMOD"), name_code("CLAIDB"), name_code("CLMMOD"), name_code("PRIMDB")});
+    const bool db_row = one_of(attribute, {name_code("NAMEDB"), name_code("TYPEDB"), name_code("STYPDB"),
+                                           name_code("FOREDB"), name_code("FILEDB"), name_code("ACCEDB"),
+                                           name_code("ACCMOD"), name_code("CLAIDB"), name_code("CLMMOD"),
+                                           name_code("PRIMDB")});
     if (!db_row) return failed(-1);
     if (type != kDb) return failed(kWrongType);
     if (attribute == name_code("NAMEDB")) return stored_name();
     if (one_of(attribute, {name_code("TYPEDB"), name_code("STYPDB")})) return type_name();
     if (attribute == name_code("FOREDB")) return origin();
     if (attribute == name_code("FILEDB")) return file_text(element, attribute, 0, RouteOpening::object_only);
-    if (one_of(attribute, {name_code("ACCEDB"), name_code("ACCMOD")})) return coded(name_code("DBACC"), kNoValue, &access_mode_text);
+    if (one_of(attribute, {name_code("ACCEDB"), name_code("ACCMOD")}))
+        return coded(name_code("DBACC"), kNoValue, &access_mode_text);
     if (one_of(attribute, {name_code("CLAIDB"), name_code("CLMMOD")})) return claim_mode();
     return primacy(element);
 }

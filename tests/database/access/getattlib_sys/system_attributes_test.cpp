@@ -42,7 +42,8 @@ protected:
         return {value, status};
     }
 
-    std::pair<int32_t, int32_t> integer(const ElementWords& element, std::string_view type, std::string_view attribute) {
+    std::pair<int32_t, int32_t> integer(const ElementWords& element, std::string_view type,
+                                        std::string_view attribute) {
         std::array<int32_t, 1> value{};
         int32_t count = 0;
         int32_t status = -1;

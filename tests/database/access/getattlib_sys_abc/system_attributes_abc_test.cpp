@@ -57,9 +57,8 @@ int system_checks() {
     int32_t count = 0;
     int32_t status = -1;
     GATREF(system_element("/SYSTEM"), pack_name("USER"), pack_name("TEAMLS"), 0, 0, 0, words, count, status);
-    put_line("TEAMLS " + std::to_string(count) + " " +
-             std::to_string(count == 1 && std::array<int32_t, 2>{words[0], words[1]} == system_element("/*TEAM")) + " " +
-             std::to_string(status));
+    const bool the_team = count == 1 && std::array<int32_t, 2>{words[0], words[1]} == system_element("/*TEAM");
+    put_line("TEAMLS " + std::to_string(count) + " " + std::to_string(the_team) + " " + std::to_string(status));
     const std::string before = open_databases();
     const std::string file = text_line("/*TEAM/CATA", "DB", "FILEDB");
     put_line("open set kept " + std::to_string(before == open_databases()) + " " + before);
