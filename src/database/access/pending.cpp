@@ -1,11 +1,10 @@
-// The pseudo-attribute families until they are built: the isometric,
-// system and transaction families register nothing.
+// The pseudo-attribute families until they are built: the isometric and
+// transaction families register nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
 void ISOPPG() {}
-void SYSPPG() {}
 void TRAPPG() {}
 
 }  // namespace krv

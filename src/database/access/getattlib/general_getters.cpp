@@ -11,6 +11,7 @@
 #include "database/objects/attribute_plugs.h"
 #include "model/catalogue/catalogue_parameters.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -140,6 +141,14 @@ void GATTXT(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     const GetattlibTrace trace("getattlib/GATTXT");
     std::array<int32_t, kGetterTextRoom> buffer;
     length = 0;
+    // A user's stored password is its one-way form; no caller of the getters
+    // is given even that.
+    constexpr int32_t kPassword = name_code("PASS");
+    constexpr int32_t kNeverAnswered = 203;
+    if (attribute == kPassword) {
+        status = kNeverAnswered;
+        return;
+    }
     run_general(
         element, type, attribute, 1, 1, ValueKind::text, status,
         [&](int32_t resolved, bool stored, bool pseudo, int32_t& n, bool& found, int32_t& got) {

@@ -21,10 +21,12 @@ std::string current_project_code() {
     return code;
 }
 
-int32_t access_code(const std::string& text, bool& controlled) {
-    if (text == "Multiwrite") return 1;
-    if (text == "Overwrite") return 2;
-    if (text == "Controlled") controlled = true;
+// The stored access mode: 1 multiwrite, 2 overwrite; a controlled database
+// (3) is updated as one of mode 0, and so is any other code.
+int32_t access_code(int32_t stored, bool& controlled) {
+    constexpr int32_t kControlled = 3;
+    if (stored == 1 || stored == 2) return stored;
+    if (stored == kControlled) controlled = true;
     return 0;
 }
 
@@ -53,7 +55,7 @@ bool DB_DBGen::setFromDbele(const DB_Element& dbele) {
     controled_ = krv::dbele_logical(dbele, name_code("LCTROL"), false);
     variant_ = krv::dbele_logical(dbele, name_code("LVAR"), false);
     plurionPrimary_ = krv::dbele_logical(dbele, name_code("ISPRIM"), true);
-    access_ = access_code(krv::dbele_text(dbele, name_code("ACCEDB")), controled_);
+    access_ = access_code(krv::dbele_integer(dbele, name_code("DBACC")), controled_);
     resetFileName();
     return true;
 }

@@ -31,9 +31,10 @@ constexpr std::array<const char*, 3> kDatabaseWorlds{"/*T", "/*U", "/*GT"};
 bool shared_here(const DB_Element& database) {
     using krv::dbele_text;
     using krv::name_code;
+    constexpr int32_t kMultiwrite = 1;
     return dbele_text(database, name_code("PRIMDB")) != "SECONDARY" &&
            dbele_text(database, name_code("FOREDB")) != "FOREIGN" &&
-           dbele_text(database, name_code("ACCEDB")) == "Multiwrite" &&
+           krv::dbele_integer(database, name_code("DBACC")) == kMultiwrite &&
            dbele_text(database, name_code("STYP")) != "TRAN";
 }
 

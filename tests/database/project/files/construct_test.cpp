@@ -57,11 +57,11 @@ TEST_F(Construct, FieldsOfTheElementAsTheObjectReadsThem) {
         bool primary;
     };
     const Case cases[] = {
-        {DbFields("/A").access("Multiwrite").primary(true), 1, false, 1, true},
-        {DbFields("/B").access("Overwrite").primary(false), 2, false, 1, false},
-        {DbFields("/C").access("Controlled"), 0, true, 1, false},
-        {DbFields("/D").extno(0).access("Nonsense"), 0, false, 1, false},
-        {DbFields("/E").extno(4).access("Update").controlled(true), 0, true, 4, false},
+        {DbFields("/A").access(1).primary(true), 1, false, 1, true},
+        {DbFields("/B").access(2).primary(false), 2, false, 1, false},
+        {DbFields("/C").access(3), 0, true, 1, false},
+        {DbFields("/D").extno(0).access(7), 0, false, 1, false},
+        {DbFields("/E").extno(4).access(0).controlled(true), 0, true, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.name);
@@ -94,7 +94,7 @@ TEST_F(Construct, ASecondElementOfTheNumberDisplacesTheFirstUntilItIsDeleted) {
     Owned first(DB_DB::construct(make_db(model()), error));
     ASSERT_NE(first, nullptr) << error.Format();
     first->setRestoreMode("CLOSED");
-    const DB_Element other = make_db(DbFields("/*TEAM/OTHER").fino(2).access("Overwrite"));
+    const DB_Element other = make_db(DbFields("/*TEAM/OTHER").fino(2).access(2));
     Owned second(DB_DB::construct(other, error));
     ASSERT_NE(second, nullptr) << error.Format();
     EXPECT_NE(second.get(), first.get());

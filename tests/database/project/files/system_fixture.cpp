@@ -101,7 +101,7 @@ DB_Element SystemDatabase::make_db(const DbFields& described) {
     put_integer("ISTYP", fields.istyp);
     put_integer("CRCY", fields.crcy);
     put_integer("CLAI", fields.clai);
-    if (!db_put_string(name_code("ACCEDB"), fields.access, characters)) return fail("ACCEDB");
+    put_integer("DBACC", fields.access);
     if (!fields.extown.isNull()) {
         const std::array<int32_t, 2> words{fields.extown->asPointer()[0], fields.extown->asPointer()[1]};
         if (!db_put_reference(name_code("EXTOWN"), words)) return fail("EXTOWN");

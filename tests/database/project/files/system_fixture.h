@@ -32,7 +32,7 @@ struct DbFields {
     DbFields& fino(int32_t v) { values.fino = v; return *this; }
     DbFields& area(int32_t v) { values.area = v; return *this; }
     DbFields& extno(int32_t v) { values.extno = v; return *this; }
-    DbFields& access(std::string v) { values.access = std::move(v); return *this; }
+    DbFields& access(int32_t v) { values.access = v; return *this; }
     DbFields& extown(DB_Element v) { values.extown = std::move(v); return *this; }
     DbFields& proj(std::vector<int32_t> v) { values.proj = std::move(v); return *this; }
     DbFields& primary(bool v) { values.primary = v; return *this; }
@@ -46,7 +46,7 @@ struct DbFields {
         int32_t istyp = 1;
         int32_t crcy = 2;
         int32_t clai = 1;
-        std::string access = "Update";
+        int32_t access = 0;
         DB_Element extown;
         std::vector<int32_t> proj;
         std::optional<bool> primary;

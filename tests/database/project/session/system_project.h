@@ -50,9 +50,9 @@ inline constexpr std::string_view kSystemWorlds =
     "WORL /*T\n"
     "    TEAM /*TEAM  PREFIX \"/*TEAM\"\n"
     "        TMDBLS\n"
-    "            DB /*TEAM/MODEL  DBNO 1  FINO 1  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB \"Update\"  "
+    "            DB /*TEAM/MODEL  DBNO 1  FINO 1  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  DBACC 0  "
     "EXTOWN null\n"
-    "            DB /*TEAM/CATA  DBNO 2  FINO 2  AREA 0  EXTNO 1  ISTYP 2  CRCY 2  CLAI 1  ACCEDB \"Update\"  "
+    "            DB /*TEAM/CATA  DBNO 2  FINO 2  AREA 0  EXTNO 1  ISTYP 2  CRCY 2  CLAI 1  DBACC 0  "
     "EXTOWN null\n";
 
 }  // namespace krv::testing

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "database/access/family_registration.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_schema_manager.h"
@@ -50,6 +51,11 @@ std::string ProjectKernel::start(const std::filesystem::path& work_folder, const
     DBCNFG(keys, values, 3);
     if (db_last_error() != 0) return "the kernel refused its configuration: " + std::to_string(db_last_error());
     if (!DB_DBSchemaMngr::instance().openAllSchemas()) return "the schemas did not open";
+    // The administration databases' computed attributes, as the database
+    // library's start registers them.
+    SYSPPG();
+    PLZPPG();
+    TRAPPG();
     started_ = true;
     return {};
 }

@@ -34,10 +34,10 @@ std::string file_part(int32_t number) {
     return text.str();
 }
 
-std::string access_text(const std::string& access) {
-    if (access == "multiwrite") return "Multiwrite";
-    if (access == "overwrite") return "Overwrite";
-    return "Update";
+std::string access_code(const std::string& access) {
+    if (access == "multiwrite") return "1";
+    if (access == "overwrite") return "2";
+    return "0";
 }
 
 void write_file(const std::string& path, const std::string& text) {
@@ -98,7 +98,7 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
                 db.access + " " + file_part(db.number) + "\n";
         databases += "            DB " + db_name(db.number) + "  DBNO " + std::to_string(db.number) + "  FINO " +
                      std::to_string(db.number) + "  AREA 0  EXTNO 1  ISTYP " + std::to_string(db.type) +
-                     "  CRCY 2  CLAI 1  ACCEDB \"" + access_text(db.access) + "\"  EXTOWN null";
+                     "  CRCY 2  CLAI 1  DBACC " + access_code(db.access) + "  EXTOWN null";
         const auto& elsewhere = setup.primary_elsewhere;
         if (setup.multi_location) {
             const bool primary = std::find(elsewhere.begin(), elsewhere.end(), db.number) == elsewhere.end();
