@@ -169,6 +169,9 @@ void G1TMTB(int32_t selector, float& length, std::span<int32_t, 2> start, std::s
     for (;; s = onwards(kDbDirectionForward, status)) {
         if (s == Step::failed) return;
         if (s == Step::list_end) break;
+        // A switched-off member is passed over as the branch total passes
+        // it: the tube runs on to the next member's arrive point.
+        if (tube_walk::switched_off()) continue;
         End data{};
         if (measured) {
             if (!tube_walk::arrive(data, true)) {
