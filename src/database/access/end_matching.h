@@ -1,7 +1,8 @@
 #pragma once
 // Whether an element's ends match its neighbours': connection types, bores
 // and alignment at the arrive or leave side or at a p-point. The element is
-// current; each routine leaves it so. Implemented in pending.cpp.
+// current; each routine leaves it so. Implemented in krvgetattlib/ (bores
+// and alignment) and pending.cpp.
 #include <cstdint>
 #include <span>
 

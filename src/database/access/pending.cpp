@@ -48,28 +48,6 @@ bool GTPQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
     return false;
 }
 
-bool GTQBOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTPQBO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-void GTQANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, float& angle,
-            float& offset, int32_t& status) {
-    angle = offset = 0.0F;
-    status = kNotBuilt;
-}
-
-void GTPQAN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, float& angle,
-            float& offset, int32_t& status) {
-    angle = offset = 0.0F;
-    status = kNotBuilt;
-}
-
 void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
             std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
     count = 0;

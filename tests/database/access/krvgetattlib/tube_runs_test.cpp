@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "database/access/end_matching.h"
 #include "database/access/family_registration.h"
 #include "database/access/tube_runs.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "model/catalogue/catalogue_context.h"
@@ -169,6 +171,46 @@ int tube_checks() {
     // Square ends in one plane: to the corner and out.
     straight_through += " " + centre_line(V{-40, 0, 0}, V{0, 60, 0}, west, V{0, 1, 0});
     tube_line(straight_through);
+    // End matching: bores and alignment with the neighbour on each side.
+    std::string matching = "matching";
+    for (const char* name : {"/P2/B1", "/P2-E1", "/P2-V1", "/P2-FL2", "/P2-E2"}) {
+        at(name);
+        const ElementRef self = current_reference();
+        const int32_t type = current_element_type();
+        matching += std::string(" ") + name;
+        for (const int32_t side : {name_code("QANGA"), name_code("QANGB")}) {
+            const bool bores = GTQBOR(self, type, side == name_code("QANGA") ? name_code("QBORA") : 0, status);
+            float angle = -1.0F;
+            float offset = -1.0F;
+            int32_t angle_status = -1;
+            GTQANG(self, type, side, angle, offset, angle_status);
+            matching += " " + std::to_string(bores) + "/" + std::to_string(status) + " " + fixed(angle) + " " +
+                        fixed(offset) + "/" + std::to_string(angle_status);
+        }
+    }
+    tube_line(matching);
+    at("/P2-T1");
+    float angle = 0.0F;
+    float offset = 0.0F;
+    const bool bores = GTPQBO(current_reference(), current_element_type(), 3, status);
+    std::string numbered = "tee p3 " + std::to_string(bores) + "/" + std::to_string(status);
+    GTPQAN(current_reference(), current_element_type(), 2, angle, offset, status);
+    numbered += ", p2 " + fixed(angle) + " " + fixed(offset) + "/" + std::to_string(status);
+    at("/P2/B1");
+    GTPQAN(current_reference(), current_element_type(), 2, angle, offset, status);
+    numbered += ", branch tail " + fixed(angle) + " " + fixed(offset) + "/" + std::to_string(status);
+    GTPQAN(current_reference(), current_element_type(), 3, angle, offset, status);
+    numbered += ", branch p3 " + std::to_string(status);
+    tube_line(numbered);
+
+    // /P2-FL1 moved 2 mm sideways: its arrive end is out of line with the
+    // tee's leave end 236.5 mm away by the angle of the gap.
+    at("/P2-FL1");
+    const V moved{800, 2002, 1000};
+    const int32_t put = db_put_real_array(name_code("POS"), moved, 3);
+    GTQANG(current_reference(), current_element_type(), name_code("QANGA"), angle, offset, status);
+    tube_line("moved " + std::to_string(put != 0) + " " + fixed(angle * 1000.0F) + " " + fixed(offset) + "/" +
+              std::to_string(status));
     tube_line("--- end");
     return 0;
 }
@@ -207,6 +249,16 @@ TEST_F(TubeRunsOnAbc, SecondPipe) {
               "valid 1001000\n"
               "arcs 79.80/0 39.90/0 157.08/0 100.00/0\n"
               "others 178.00/0 160.00/0 100.00/0\n"
+              // Every end of the sample meets its neighbour in line, the head
+              // and tail across their long tubes too (the gap along the
+              // neighbour's direction reads 0); the tee's branch end is no
+              // end of its run.
+              "matching /P2/B1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-E1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
+              "/P2-V1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-FL2 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
+              "/P2-E2 1/0 0.00 0.00/0 1/0 0.00 0.00/0\n"
+              "tee p3 0/260, p2 0.00 0.00/0, branch tail 0.00 0.00/0, branch p3 260\n"
+              // atan(2 / 236.5) = 0.48452 degrees (in thousandths), offset 2.
+              "moved 1 484.52 2.00/0\n"
               "--- end\n");
 }
 
