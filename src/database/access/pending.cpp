@@ -33,21 +33,6 @@ constexpr int32_t kNotBuilt = 201;
 
 }  // namespace
 
-bool GTQCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTLQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTPQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
 void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
             std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
     count = 0;

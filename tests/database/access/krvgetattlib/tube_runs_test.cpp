@@ -17,6 +17,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "drawings/isometric/compatibility_table.h"
 #include "model/catalogue/catalogue_context.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
@@ -68,6 +69,7 @@ int tube_checks() {
     KRVPPG();
     CATPPG();
     PPIHIB(true);
+    COMPTA();
     tube_line("--- checks");
     const int32_t plain = name_code("ITLEN");
     const int32_t qualified = name_code("ITLE");
@@ -189,6 +191,20 @@ int tube_checks() {
         }
     }
     tube_line(matching);
+    std::string connections = "connections";
+    for (const char* name : {"/P2/B1", "/P2-E1", "/P2-FL1", "/P2-G1", "/P2-V1", "/P2-FL2", "/P2-V2"}) {
+        at(name);
+        const ElementRef self = current_reference();
+        const int32_t type = current_element_type();
+        const bool in = GTQCON(self, type, status);
+        connections += std::string(" ") + name + " " + std::to_string(in) + "/" + std::to_string(status);
+        const bool out = GTLQCO(self, type, status);
+        connections += " " + std::to_string(out) + "/" + std::to_string(status);
+    }
+    at("/P2-T1");
+    GTPQCO(current_reference(), current_element_type(), 3, status);
+    connections += ", tee p3 " + std::to_string(status);
+    tube_line(connections);
     at("/P2-T1");
     float angle = 0.0F;
     float offset = 0.0F;
@@ -256,6 +272,12 @@ TEST_F(TubeRunsOnAbc, SecondPipe) {
               "matching /P2/B1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-E1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
               "/P2-V1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-FL2 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
               "/P2-E2 1/0 0.00 0.00/0 1/0 0.00 0.00/0\n"
+              // Flanges, gaskets and valve fit each other (FBD against GBD);
+              // where an end meets a tube, the tube's connection word is not
+              // yet answered for the implied tube (222), and that status is
+              // passed on.
+              "connections /P2/B1 0/222 0/222 /P2-E1 0/222 0/222 /P2-FL1 0/222 1/0 /P2-G1 1/0 1/0 "
+              "/P2-V1 1/0 1/0 /P2-FL2 1/0 0/222 /P2-V2 0/222 0/222, tee p3 260\n"
               "tee p3 0/260, p2 0.00 0.00/0, branch tail 0.00 0.00/0, branch p3 260\n"
               // atan(2 / 236.5) = 0.48452 degrees (in thousandths), offset 2.
               "moved 1 484.52 2.00/0\n"
