@@ -1,7 +1,7 @@
 #pragma once
 // Whether an element's ends match its neighbours': connection types, bores
 // and alignment at the arrive or leave side or at a p-point. The element is
-// current; each routine leaves it so. Implemented in pending.cpp.
+// current; each routine leaves it so. Implemented in krvgetattlib/.
 #include <cstdint>
 #include <span>
 

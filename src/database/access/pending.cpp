@@ -10,9 +10,8 @@ void TRAPPG() {}
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Implied tubes, end matching, connected elements, high points, branch
-// lists, routing rules, p-line values,
-// spools and welds are not built yet: every one answers 201 with nothing
+// Connected elements, high points, branch lists, routing rules, p-line
+// values, spools and welds are not built yet: every one answers 201 with nothing
 // written.
 #include <algorithm>
 
@@ -23,7 +22,6 @@ void TRAPPG() {}
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
 #include "database/access/spool_getters.h"
-#include "database/access/tube_runs.h"
 
 namespace krv {
 namespace {
@@ -31,94 +29,6 @@ namespace {
 constexpr int32_t kNotBuilt = 201;
 
 }  // namespace
-
-void G1TITB(int32_t /*selector*/, float& value, int32_t& status) {
-    value = 0.0F;
-    status = kNotBuilt;
-}
-
-void G3TITB(std::span<float, 3> point, int32_t& status) {
-    std::fill(point.begin(), point.end(), 0.0F);
-    status = kNotBuilt;
-}
-
-void GTTUBP(std::span<const int32_t, 2> /*element*/, int32_t /*end*/, std::span<const int32_t, 2> /*frame*/,
-            int32_t /*companion*/, std::span<float, 3> point, int32_t& status) {
-    std::fill(point.begin(), point.end(), 0.0F);
-    status = kNotBuilt;
-}
-
-bool GATTUB(int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-void G1TTBL(int32_t /*selector*/, float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void G1TMTB(int32_t /*selector*/, float& length, std::span<int32_t, 2> start, std::span<int32_t, 2> end,
-            int32_t& status) {
-    length = 0.0F;
-    std::fill(start.begin(), start.end(), 0);
-    std::fill(end.begin(), end.end(), 0);
-    status = kNotBuilt;
-}
-
-void G1TSTB(int32_t /*type*/, float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void G1TSTA(int32_t /*type*/, float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-void G1TCCL(std::span<const float, 3> /*arrive*/, std::span<const float, 3> /*leave*/,
-            std::span<const float, 3> /*arrive_direction*/, std::span<const float, 3> /*leave_direction*/,
-            float& length, int32_t& status) {
-    length = 0.0F;
-    status = kNotBuilt;
-}
-
-bool GTQCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTLQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTPQCO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTQBOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-bool GTPQBO(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, int32_t& status) {
-    status = kNotBuilt;
-    return false;
-}
-
-void GTQANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*side*/, float& angle,
-            float& offset, int32_t& status) {
-    angle = offset = 0.0F;
-    status = kNotBuilt;
-}
-
-void GTPQAN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/, float& angle,
-            float& offset, int32_t& status) {
-    angle = offset = 0.0F;
-    status = kNotBuilt;
-}
 
 void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
             std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {

@@ -2,7 +2,7 @@
 // The implied tubes of branches and the runs of tube-like components: the
 // tube after the current element, its ends and middle, tube lengths of a
 // branch and straight and centre-line lengths of components. Statuses are
-// messages of module 2 (0 success). Implemented in pending.cpp.
+// messages of module 2 (0 success). Implemented in krvgetattlib/.
 #include <cstdint>
 #include <span>
 
@@ -11,6 +11,11 @@ namespace krv {
 // Length, qualified length or slope (by the selector) of the tube after the
 // current element.
 void G1TITB(int32_t selector, float& value, int32_t& status);
+// Whether the two ends bound a valid straight tube: equal nominal bores,
+// the ends' directions along the tube within a small angle and offset, the
+// start pointing along it and the end back against it.
+bool LIMPS(std::span<const float, 3> start, std::span<const float, 3> start_direction, float start_bore,
+           std::span<const float, 3> end, std::span<const float, 3> end_direction, float end_bore);
 // The midpoint of the tube after the current element.
 void G3TITB(std::span<float, 3> point, int32_t& status);
 // The start (end 1) or end (2) point of the tube after the element, in the
