@@ -10,15 +10,13 @@ void TRAPPG() {}
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Connected elements, high points, branch lists, routing rules, p-line
-// values, spools and welds are not built yet: every one answers 201 with nothing
-// written.
+// Connected elements, high points, branch lists, routing rules, spools and
+// welds are not built yet: every one answers 201 with nothing written.
 #include <algorithm>
 
 #include "database/access/branch_lists.h"
 #include "database/access/connected_elements.h"
 #include "database/access/end_matching.h"
-#include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
 #include "database/access/spool_getters.h"

@@ -45,7 +45,7 @@ bool leaves_run(const End& data, const End& reference, int32_t& status) {
     int32_t ierr = 0;
     VANGLE(data.direction, reference.direction, angle, ierr);
     if (ierr != 0) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return true;
     }
     return !REQTOL(angle, 0.0F, kSameTolerance);
@@ -60,7 +60,7 @@ void straight_run(bool forward, float& length, int32_t& status) {
     const DB_StackGuard keep;
     End start{};
     if (!own_end(start, true)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return;
     }
     for (Step s = onwards(direction, status);; s = onwards(direction, status)) {
@@ -68,7 +68,7 @@ void straight_run(bool forward, float& length, int32_t& status) {
         if (s == Step::list_end) {
             End last{};
             if (!(forward ? tube_walk::tail(last) : tube_walk::head(last))) {
-                status = forward ? kNoValue : kNoData;
+                status = forward ? getter_status::no_value : kNoData;
                 return;
             }
             length = tube_walk::distance(start.point, last.point);
@@ -78,7 +78,7 @@ void straight_run(bool forward, float& length, int32_t& status) {
         if (!ends) {
             End data{};
             if (!own_end(data, true)) {
-                status = kNoValue;
+                status = getter_status::no_value;
                 return;
             }
             ends = leaves_run(data, start, status);
@@ -87,7 +87,7 @@ void straight_run(bool forward, float& length, int32_t& status) {
         if (ends) {
             End stop{};
             if (!far_end(stop, true)) {
-                status = kNoValue;
+                status = getter_status::no_value;
                 return;
             }
             length = tube_walk::distance(start.point, stop.point);
@@ -161,7 +161,7 @@ void G1TMTB(int32_t selector, float& length, std::span<int32_t, 2> start, std::s
         s = tube_walk::step(kDbDirectionFromStart, status);
     } else {
         if (measured && !tube_walk::leave(at, true)) {
-            status = kNoValue;
+            status = getter_status::no_value;
             return;
         }
         s = onwards(kDbDirectionForward, status);
@@ -175,7 +175,7 @@ void G1TMTB(int32_t selector, float& length, std::span<int32_t, 2> start, std::s
         End data{};
         if (measured) {
             if (!tube_walk::arrive(data, true)) {
-                status = kNoValue;
+                status = getter_status::no_value;
                 return;
             }
             length += tube_walk::distance(at.point, data.point);
@@ -186,7 +186,7 @@ void G1TMTB(int32_t selector, float& length, std::span<int32_t, 2> start, std::s
         }
         if (measured) {
             if (!tube_walk::leave(at, true)) {
-                status = kNoValue;
+                status = getter_status::no_value;
                 return;
             }
             float own = 0.0F;

@@ -29,7 +29,7 @@ float evaluate(std::span<const int32_t, 2> element, const std::vector<int32_t>& 
                int32_t& status) {
     float value = 0.0F;
     if (!go_to_reference(element)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return value;
     }
     CATFSV(state);
@@ -51,7 +51,7 @@ void GATDTS(std::span<const int32_t, 2> element, int32_t type, int32_t key, int3
         return;
     }
     if (!go_to_reference(component)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return;
     }
     ElementRef property{};
@@ -72,7 +72,7 @@ void GATCPR(std::span<const int32_t, 2> element, int32_t type, int32_t key, floa
     }
     int32_t flag = 0;
     if (!read_integer(kKindFlag, flag) || flag != 1) {
-        status = kNoValue;
+        status = getter_status::no_value;
         report(status);
         return;
     }
@@ -82,7 +82,7 @@ void GATCPR(std::span<const int32_t, 2> element, int32_t type, int32_t key, floa
     const bool preferred = !code.empty();
     if (!preferred) code = read_expression(-kFallback);
     if (code.empty()) {
-        status = kNoValue;
+        status = getter_status::no_value;
     } else {
         value = evaluate(element, code, preferred ? kPreferredState : 0, status);
         if (preferred && status != 0 && status != kNested) {
@@ -90,7 +90,7 @@ void GATCPR(std::span<const int32_t, 2> element, int32_t type, int32_t key, floa
             if (go_to_reference(property)) fallback = read_expression(-kFallback);
             value = evaluate(element, fallback.empty() ? code : fallback, 0, status);
         }
-        if (status != 0 && status != kNested) status = kNoValue;
+        if (status != 0 && status != kNested) status = getter_status::no_value;
     }
     GATPSV(kind);
     CATFSV(0);

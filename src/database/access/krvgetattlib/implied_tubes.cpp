@@ -72,7 +72,7 @@ float slope(const End& start, const End& end, int32_t& status) {
         return std::abs(value) >= kSlopeLimit ? limit : value;
     }
     if (std::abs(dz) < kLevel) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return 0.0F;
     }
     return limit;
@@ -129,7 +129,7 @@ void G3TITB(std::span<float, 3> point, int32_t& status) {
     }
     End start{};
     End end{};
-    tube_ends(start, end, kNoValue, status);
+    tube_ends(start, end, getter_status::no_value, status);
     if (status != 0) return;
     for (std::size_t i = 0; i < 3; ++i) point[i] = (start.point[i] + end.point[i]) / 2.0F;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/access/getattlib/getter_statuses.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/line_tables.h"
 #include "system/text/name_codes.h"
@@ -46,7 +47,6 @@ inline constexpr int32_t kNoOwner = 201;
 inline constexpr int32_t kNoProperty = 207;
 inline constexpr int32_t kNested = 208;  // the evaluator's, never retried
 inline constexpr int32_t kOutOfRange = 209;
-inline constexpr int32_t kNoValue = 223;
 inline constexpr int32_t kTextFull = 228;
 
 // The current element's kind word.

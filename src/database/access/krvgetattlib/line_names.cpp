@@ -72,26 +72,26 @@ void GATLNM(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     }
     std::vector<std::array<int32_t, 2>> members;
     if (!read_line_members(members)) {
-        status = fail_line(kNoValue, element);
+        status = fail_line(getter_status::no_value, element);
         return;
     }
     const auto found = std::find(members.begin(), members.end(), std::array<int32_t, 2>{element[0], element[1]});
     const auto index = static_cast<std::size_t>(found - members.begin());
     const LineNames names;
     if (found == members.end() || index >= names.lengths.size()) {
-        status = fail_line(kNoValue, element);
+        status = fail_line(getter_status::no_value, element);
         return;
     }
     std::size_t offset = 0;
     for (std::size_t k = 0; k < index; ++k) {
         if (!name_within(names, offset, names.lengths[k])) {
-            status = fail_line(kNoValue, element);
+            status = fail_line(getter_status::no_value, element);
             return;
         }
         offset += static_cast<std::size_t>(names.lengths[k]);
     }
     if (!name_within(names, offset, names.lengths[index])) {
-        status = fail_line(kNoValue, element);
+        status = fail_line(getter_status::no_value, element);
         return;
     }
     length = static_cast<int32_t>(write_name(names, offset, names.lengths[index], text, 0));
@@ -117,7 +117,7 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
         for (std::size_t k = 0; k < names.lengths.size() && offset < names.words.size(); ++k) {
             const int32_t words = names.lengths[k];
             if (!name_within(names, offset, words)) {
-                status = kNoValue;
+                status = getter_status::no_value;
                 break;
             }
             if (at + 1 + 21 > room) {
@@ -139,7 +139,7 @@ void GATLNS(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
         if (climbed != 0) break;
     }
     length = static_cast<int32_t>(at);
-    if (length <= 0) status = fail_line(kNoValue, element);
+    if (length <= 0) status = fail_line(getter_status::no_value, element);
 }
 
 }  // namespace krv

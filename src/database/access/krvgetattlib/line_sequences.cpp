@@ -27,14 +27,14 @@ void GATRSN(std::span<const int32_t, 2> element, int32_t& value, int32_t& count,
     int32_t lines = 0;
     int32_t index = 0;
     if (!QLNSET(element, set, lines, index)) {
-        status = is_null_reference(set) ? kNoOwner : kNoValue;
-        if (status == kNoValue) MRSREF(1, element);
+        status = is_null_reference(set) ? kNoOwner : getter_status::no_value;
+        if (status == getter_status::no_value) MRSREF(1, element);
         return;
     }
     std::vector<int32_t> numbers;
     if (go_to_reference(set)) numbers = read_line_words(kLineValues);
     if (static_cast<std::size_t>(index) > numbers.size()) {
-        status = kNoValue;
+        status = getter_status::no_value;
         MRSREF(1, element);
         return;
     }
@@ -54,7 +54,7 @@ void GATRSQ(std::span<const int32_t, 2> element, int32_t /*type*/, std::span<int
     status = 0;
     std::vector<std::array<int32_t, 2>> members;
     if (!go_to_line_owner(element, false) || !read_line_members(members)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return;
     }
     const std::vector<int32_t> numbers = read_line_words(kLineValues);

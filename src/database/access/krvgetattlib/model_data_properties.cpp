@@ -115,9 +115,9 @@ int32_t evaluate_property(std::span<const int32_t, 2> context, std::span<const i
     std::vector<int32_t> code = read_expression(kPrimary);
     const bool primary = !code.empty();
     if (!primary) code = read_expression(kFallback);
-    if (code.empty()) return kNoValue;
+    if (code.empty()) return getter_status::no_value;
     const auto run = [&](const std::vector<int32_t>& stream) {
-        if (!go_to_reference(context)) return kNoValue;
+        if (!go_to_reference(context)) return getter_status::no_value;
         int32_t status = 0;
         const bool outside = evaluate(stream, status);
         out_of_range = limits != nullptr && outside;
@@ -187,7 +187,7 @@ void GATDPR(std::span<const int32_t, 2> context, std::span<const int32_t, 2> pro
     const DB_StackGuard guard;
     value = 0.0F;
     if (!go_to_reference(property)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return;
     }
     const int32_t kind = kind_word();
@@ -212,7 +212,7 @@ void GATDPF(std::span<const int32_t, 2> context, std::span<const int32_t, 2> pro
     const DB_StackGuard guard;
     std::fill(reference.begin(), reference.end(), 0);
     if (!go_to_reference(property)) {
-        status = kNoValue;
+        status = getter_status::no_value;
         return;
     }
     bool out_of_range = false;

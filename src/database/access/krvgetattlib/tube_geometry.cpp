@@ -80,7 +80,7 @@ void G1TCCL(std::span<const float, 3> arrive, std::span<const float, 3> leave,
         int32_t ierr = 0;
         VANGLE(arrive_direction, back, angle, ierr);
         if (ierr != 0) {
-            status = kNoValue;
+            status = getter_status::no_value;
             return;
         }
         const bool curved = chord >= kShortestChord && std::abs(angle) >= kFlattestArc;

@@ -74,7 +74,7 @@ int32_t centre_line(float& length) {
     End in{};
     End out{};
     length = 0.0F;
-    if (!arrive(in, false) || !leave(out, false)) return statuses::kNoValue;
+    if (!arrive(in, false) || !leave(out, false)) return getter_status::no_value;
     int32_t status = 0;
     G1TCCL(in.point, out.point, in.direction, out.direction, length, status);
     return status;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "database/access/getattlib/getter_statuses.h"
 #include "system/text/name_codes.h"
 
 namespace krv::tube_walk {
@@ -31,7 +32,6 @@ inline constexpr TubeRoles kTubeRoles{};
 
 namespace statuses {
 inline constexpr int32_t kNoData = 201;     // not accepted, or its data missing
-inline constexpr int32_t kNoValue = 223;    // data missing, or no value
 inline constexpr int32_t kMemberData = 232; // a member's data missing in a branch total
 }  // namespace statuses
 
