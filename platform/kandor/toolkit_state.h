@@ -73,6 +73,7 @@ struct ToolkitState {
     std::map<int32_t, int64_t> timers;  // widget -> when it fires
     int64_t clock = 0;
     std::function<void()> wait_failure_hook;
+    std::function<bool()> event_source;
     int32_t event_widget = 0;  // the widget whose event is being handed on
     std::optional<WidgetRect> expose_region;
     // Test hooks.
