@@ -31,89 +31,19 @@ void mf_clear_alpha(std::string_view /*name*/) {}
 
 }  // namespace krv
 
-// ---- Interaction manager start --------------------------------------------------
-// There is no user-interface toolkit here: the interaction manager starts in
-// terminal form whatever is asked, and the pieces it would set up before it
-// have nothing to act on.
+// ---- Request drivers and the forms library's version -----------------------------
+// Until the output drivers and the help texts are built there are no drivers
+// to install and no version text.
 #include "system/text/fixed_text.h"
 #include "ui/forms/interaction_manager.h"
 
 namespace krv {
-
-void UNINIT(std::string_view /*product_name*/, int32_t /*graphics*/, int32_t /*manager_logical*/,
-            int32_t /*start_screen*/, std::string_view /*directory*/, int32_t& status) {
-    status = 0;
-}
 
 void mf_install_request_drivers() {}
 
 void forms_library_version(std::span<char> text, int32_t& status) {
     put_padded(text, "");
     status = 0;
-}
-
-}  // namespace krv
-
-// ---- Forms initialisation -------------------------------------------------------------
-// Until the interaction manager starts the forms layer, its initialisation
-// makes the store only: areas, roots, the forms record, the event packet, the
-// callback and tracking elements and the information texts; no system forms,
-// objects or picture.
-#include "runtime/console/console.h"
-#include "support/narrow.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmcallback/callbacks.h"
-#include "ui/forms/fmevent/event_packets.h"
-#include "ui/forms/fminit/forms_init.h"
-#include "ui/forms/fmtrack/tracking.h"
-#include "ui/forms/fmlib/bead_stacks.h"
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmlib/forms_store.h"
-
-namespace krv {
-
-void FMINIT(std::string_view application, KestroHandler handler, int32_t& status) {
-    FormsRecord& record = forms_record();
-    if (record.guard != kFormsGuardArmed) {
-        status = 1;
-        CONOUT(" ***System Error - attempt to re-initialise F&M");
-        return;
-    }
-    status = 0;
-    record.guard = 0;
-    HCRTAR("TREE", record.main_area);
-    HTAGAR(record.main_area, kMainFormsAreaTag);
-    HPLGER(record.main_area, handler);
-    FSCRAR();
-    VUINIT();
-    record.information[0] = std::string(application);
-}
-
-void VUINIT() {
-    FormsRecord& record = forms_record();
-    FormsRecord fresh;
-    fresh.guard = record.guard;
-    fresh.main_area = record.main_area;
-    fresh.scratch_area = record.scratch_area;
-    fresh.information = record.information;
-    record = fresh;
-    const auto make_root = [&record](int32_t kind) {
-        int32_t root = 0;
-        HCRTEL(record.main_area, 0, 0, root);
-        if (root != 0) HTYPEL(root, kind);
-        return root;
-    };
-    record.forms_root = make_root(forms_kind::FORMLIST);
-    record.context_stack = make_root(forms_kind::FORMSTACK);
-    record.selectors_root = make_root(forms_kind::AUTOSELECTORS);
-    record.updates_root = make_root(forms_kind::FORMUPDATES);
-    record.shown_forms = make_root(forms_kind::VIEWLIST);
-    FZEVCR();
-    constexpr std::string_view kStackName = "current forms";
-    FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
-    FZSCBK();
-    FZTKIN();
-    reset_information_texts(record);
 }
 
 }  // namespace krv
