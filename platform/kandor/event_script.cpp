@@ -9,6 +9,7 @@
 
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/pending_events.h"
+#include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
 namespace {
@@ -205,7 +206,7 @@ int32_t widget_named(std::string_view name) {
     while (!pending.empty()) {
         const int32_t widget = pending.back();
         pending.pop_back();
-        if (UI_get_name(widget) == name) return widget;
+        if (same_name(UI_get_name(widget), name)) return widget;
         std::vector<int32_t> children = UI_get_children(widget);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }

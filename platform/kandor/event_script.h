@@ -5,8 +5,8 @@
 //   key W code [CTRL] [SHIFT] [ALT] | wheel W UP|DOWN
 //   pick W n | close F | resize F w h | external W n 'text'
 //   alert 1|2|12|'text' | snapshot NAME | advance ms | # a comment
-// W and F are toolkit names ("!!VOSKSYS.VOSKCOM"), looked up when their event
-// is played, since the widget may come to exist only through earlier events.
+// W and F are toolkit names ("!!VOSKSYS.VOSKCOM", in either case), looked up
+// when their event is played, since the widget may come to exist only through earlier events.
 // A quoted text doubles a quote it holds ('it''s'). A script is read whole
 // before anything of it is played, so a malformed line stops it all.
 #include <cstdint>

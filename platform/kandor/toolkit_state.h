@@ -86,6 +86,8 @@ ToolkitState& toolkit_state();
 
 // The widget of a number, null when there is none.
 Widget* find_widget(int32_t widget);
+// Names compared in either case (colour names, toolkit names).
+bool same_name(std::string_view a, std::string_view b);
 // Reports a call on a widget that is not in the table (0 is never reported).
 void report_unknown_widget(int32_t widget, std::string_view call);
 

@@ -134,7 +134,7 @@ TEST_F(EventScriptTest, TheScriptFeedsTheLoopWhenItsQueueRunsDryAndEndsItWhenUse
     // the script was given is the one typed into.
     UIDEST(field_);
     const int32_t panel = panel_;
-    kandor_play_event_script(script_of("activate !!F\ntype !!F.T 'ab'\ntype !!F.T 'c'\nkey !!F 13 SHIFT\n"), "");
+    kandor_play_event_script(script_of("activate !!F\ntype !!F.T 'ab'\ntype !!f.t 'c'\nkey !!F 13 SHIFT\n"), "");
     field_ = UI_create_widget(WidgetKind::text_field, panel, 8, "!!F.T", "", {4, 4, 80, 20});
     UISTRT();
     ASSERT_EQ(seen().size(), 4U);
@@ -144,7 +144,7 @@ TEST_F(EventScriptTest, TheScriptFeedsTheLoopWhenItsQueueRunsDryAndEndsItWhenUse
     EXPECT_EQ(seen()[3].code, 35);
     EXPECT_EQ(seen()[3].subtype, 13);
     EXPECT_EQ(seen()[3].modifiers, kShiftModifier);
-    EXPECT_EQ(UI_get_char(field_, property::kValue), "abc") << "typing appends";
+    EXPECT_EQ(UI_get_char(field_, property::kValue), "abc") << "typing appends, to a name in either case";
     EXPECT_EQ(kandor_wait_depth(), 0);
 }
 
