@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "event_fixture.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/kandor.h"
@@ -16,23 +17,15 @@
 namespace script_test {
 
 using namespace kandor;
+using namespace kandor::event_testing;
 
-struct Played {
-    int32_t identifier;
-    int32_t code;
-    int32_t subtype;
-    int32_t modifiers;
-};
-
-std::vector<Played>& seen() {
-    static std::vector<Played> events;
+// The events handed on, the idle ones left out.
+std::vector<Seen> played() {
+    std::vector<Seen> events;
+    for (const Seen& s : seen()) {
+        if (s.code != 43) events.push_back(s);
+    }
     return events;
-}
-
-// Records every event but the idle one.
-int record(int32_t identifier, int32_t code) {
-    if (code != 43) seen().push_back({identifier, code, UIGTGI('o'), UIGTGI('n')});
-    return 1;
 }
 
 std::string fault_of(std::string_view text, bool snapshots = true) {
@@ -47,20 +40,7 @@ EventScript script_of(std::string_view text) {
     return std::holds_alternative<EventScript>(read) ? std::get<EventScript>(std::move(read)) : EventScript{};
 }
 
-class EventScriptTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        kandor_reset();
-        seen().clear();
-        UI_set_main_callback(&record);
-        panel_ = UICRPN(7, "!!F", 0, 0, 100, 80, "F", 1);
-        field_ = UI_create_widget(WidgetKind::text_field, panel_, 8, "!!F.T", "", {4, 4, 80, 20});
-    }
-    void TearDown() override { kandor_reset(); }
-
-    int32_t panel_ = 0;
-    int32_t field_ = 0;
-};
+using EventScriptTest = EventQueue;
 
 TEST(EventScriptReading, EveryLineFormIsReadWithItsValues) {
     const EventScript script = script_of(
@@ -137,13 +117,13 @@ TEST_F(EventScriptTest, TheScriptFeedsTheLoopWhenItsQueueRunsDryAndEndsItWhenUse
     kandor_play_event_script(script_of("activate !!F\ntype !!F.T 'ab'\ntype !!f.t 'c'\nkey !!F 13 SHIFT\n"), "");
     field_ = UI_create_widget(WidgetKind::text_field, panel, 8, "!!F.T", "", {4, 4, 80, 20});
     UISTRT();
-    ASSERT_EQ(seen().size(), 4U);
-    EXPECT_EQ(seen()[0].code, 4);
-    EXPECT_EQ(seen()[0].identifier, 7);
-    EXPECT_EQ(seen()[1].code, 16);
-    EXPECT_EQ(seen()[3].code, 35);
-    EXPECT_EQ(seen()[3].subtype, 13);
-    EXPECT_EQ(seen()[3].modifiers, kShiftModifier);
+    ASSERT_EQ(played().size(), 4U);
+    EXPECT_EQ(played()[0].code, 4);
+    EXPECT_EQ(played()[0].identifier, 7);
+    EXPECT_EQ(played()[1].code, 16);
+    EXPECT_EQ(played()[3].code, 35);
+    EXPECT_EQ(played()[3].subtype, 13);
+    EXPECT_EQ(played()[3].modifiers, kShiftModifier);
     EXPECT_EQ(UI_get_char(field_, property::kValue), "abc") << "typing appends, to a name in either case";
     EXPECT_EQ(kandor_wait_depth(), 0);
 }
@@ -153,8 +133,8 @@ TEST_F(EventScriptTest, ALineOfAWidgetThatIsGoneIsReportedAndSkipped) {
     testing::internal::CaptureStderr();
     UISTRT();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "events line 1: no widget !!G.X\n");
-    ASSERT_EQ(seen().size(), 1U);
-    EXPECT_EQ(seen()[0].identifier, 8);
+    ASSERT_EQ(played().size(), 1U);
+    EXPECT_EQ(played()[0].identifier, 8);
 }
 
 TEST_F(EventScriptTest, ANestedWaitTakesTheScriptsNextLinesBeforeItWouldFail) {
@@ -166,9 +146,9 @@ TEST_F(EventScriptTest, ANestedWaitTakesTheScriptsNextLinesBeforeItWouldFail) {
     });
     kandor_play_event_script(script_of("activate !!F\nrelease !!F\nactivate !!F.T\n"), "");
     UISTRT();
-    ASSERT_EQ(seen().size(), 3U);
-    EXPECT_EQ(seen()[1].code, 5);
-    EXPECT_EQ(seen()[2].identifier, 8) << "the outer loop goes on after the nested wait";
+    ASSERT_EQ(played().size(), 3U);
+    EXPECT_EQ(played()[1].code, 5);
+    EXPECT_EQ(played()[2].identifier, 8) << "the outer loop goes on after the nested wait";
 }
 
 TEST_F(EventScriptTest, ASnapshotWritesTheDumpAndAPictureOfEachMappedWindow) {

@@ -4,11 +4,10 @@
 
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_state.h"
-#include "language/macro/macro_objects.h"
-#include "language/macro/macro_variables.h"
 #include "runtime/console/console.h"
 #include "support/narrow.h"
 #include "ui/forms/fmcallback/callbacks.h"
+#include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fmlib/bead_stacks.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -36,22 +35,6 @@ int32_t reserve_view_picture() {
     return picture;
 }
 
-// A built-in object: a global variable that macros may not delete, its
-// element word 0 (it stands for no forms element); 0 when its type is not
-// defined.
-int32_t make_object(std::string_view name) {
-    const auto length = narrow<int32_t>(name.size());
-    const int32_t token = ZEKCV(name, length, name, length, true);
-    bool is_error = false;
-    bool is_undefined = false;
-    bool is_untyped = false;
-    ZEKBAD(token, is_error, is_undefined, is_untyped);
-    if (token == 0 || is_error) return 0;
-    ZEKHLD(token);
-    ZEKSOR(token, "ELT", 0.0);
-    return token;
-}
-
 }  // namespace
 
 void FMINIT(std::string_view application, KestroHandler handler, int32_t& status) {
@@ -73,8 +56,8 @@ void FMINIT(std::string_view application, KestroHandler handler, int32_t& status
     // The system forms and objects are the workstation's: a store started
     // without it (a tool's, a test's) holds only what the forms define.
     if (!workstation_record().started) return;
-    record.alert_object = make_object("ALERT");
-    record.system_object = make_object("FMSYS");
+    record.alert_object = make_held_object("ALERT", "ALERT", 0);
+    record.system_object = make_held_object("FMSYS", "FMSYS", 0);
     VWCMND();
     VWRQST();
     int32_t both = 0;
