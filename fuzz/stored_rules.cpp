@@ -4,8 +4,11 @@
 // three dependency lists of another (counts, references and codes as given),
 // then every reader of them runs: the keyed walk, adding a sub-rule, the
 // evaluation for every kind, the masters, the verification, both checks
-// and the propagation. Nothing may crash, hang or read outside the words,
-// and the caller's current element is kept.
+// and the propagation. The rest of the input is the line table of a set
+// element (members, packed names, name lengths and sequence numbers),
+// read for the names, the sequence number and the sequence order of a
+// line. Nothing may crash, hang or read outside the words, and the
+// caller's current element is kept.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -13,6 +16,8 @@
 #include <vector>
 
 #include "database/access/attribute_rules.h"
+#include "database/access/keyed_properties.h"
+#include "database/changes/krvdblib/line_tables.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
@@ -30,6 +35,8 @@ using Ref = std::array<int32_t, 2>;
 struct Boxes {
     Ref first{};
     Ref second{};
+    Ref set{};   // a set element below the equipment
+    Ref line{};  // a box below the set
     bool ready = false;
 };
 
@@ -48,6 +55,11 @@ const Boxes& boxes() {
         krv::DGOTO(equipment);
         krv::fuzzing::make_named(krv::name_code("BOX"), "/B2");
         b.second = current_element();
+        krv::DGOTO(equipment);
+        krv::fuzzing::make_named(krv::name_code("TMPL"), "/T1");
+        b.set = current_element();
+        krv::fuzzing::make_named(krv::name_code("BOX"), "/L1");
+        b.line = current_element();
         krv::fuzzing::forget_error();
         b.ready = true;
         return b;
@@ -69,6 +81,43 @@ std::vector<int32_t> words(FuzzInput& input, int32_t most) {
         taken.push_back(input.small(0, 3) == 0 ? input.word() : input.small(-2, 12));
     }
     return taken;
+}
+
+// The set's line table: members that are the line, the set or a box
+// outside it, and words of the names, lengths and numbers.
+void put_line_table(FuzzInput& input, const Boxes& b) {
+    std::vector<int32_t> members;
+    const int32_t lines = input.small(0, 8);
+    for (int32_t i = 0; i < lines; ++i) {
+        const int32_t pick = input.small(0, 3);
+        const Ref& to = pick == 0 ? b.set : pick == 1 ? b.first : b.line;
+        members.insert(members.end(), {to[0], to[1]});
+    }
+    krv::DGOTO(b.set);
+    krv::DPUTFA(krv::kLineMembers, members, lines);
+    for (const int32_t attribute : {krv::kLineNames, krv::kLineNameLengths, krv::kLineValues}) {
+        const std::vector<int32_t> table = words(input, 60);
+        krv::DPUTIA(attribute, table, static_cast<int32_t>(table.size()));
+    }
+    krv::fuzzing::forget_error();
+}
+
+void read_line_table(const Boxes& b) {
+    std::array<int32_t, 1000> text{};
+    int32_t length = 0;
+    int32_t status = 0;
+    for (const Ref& element : {b.line, b.set}) {
+        krv::GATLNM(element, krv::name_code("BOX"), text, length, status);
+        require(length >= 0 && length <= 21, "a line name is a slash and at most 20 characters");
+        krv::GATLNS(element, krv::name_code("BOX"), text, length, status);
+        require(length >= 0 && length <= 1000, "the line names fit their text");
+        std::array<int32_t, 2000> lines{};
+        int32_t count = 0;
+        krv::GATRSQ(element, krv::name_code("BOX"), lines, count, status);
+        require(count >= 0 && count <= 8, "no more lines in order than lines held");
+        int32_t number = 0;
+        krv::GATRSN(element, number, count, status);
+    }
 }
 
 }  // namespace
@@ -133,5 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::fuzzing::forget_error();
     krv::SARDEP(b.second, krv::name_code("BOX"), krv::name_code("XLEN"), status);
     require(current_element() == b.second, "the rule routines keep the current element");
+    put_line_table(input, b);
+    krv::DGOTO(b.second);
+    krv::fuzzing::forget_error();
+    read_line_table(b);
+    require(current_element() == b.second, "the line routines keep the current element");
     return 0;
 }

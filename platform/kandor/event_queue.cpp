@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 #include "platform/os/process.h"
 
 namespace kandor {
@@ -23,7 +24,7 @@ void default_wait_failure() {
 
 void queue(int32_t target, bool identifier, int32_t code, const EventDetails& details,
            std::function<void()> prepare = {}) {
-    toolkit_state().queue.push_back({target, identifier, code, details, std::move(prepare)});
+    toolkit_state().queue.push_back({target, identifier, code, details, std::move(prepare), {}});
 }
 
 void put_details(const QueuedEvent& event) {
@@ -52,6 +53,7 @@ bool deliver(const QueuedEvent& event) {
     const int32_t outer = std::exchange(state.event_widget, event.identifier ? 0 : event.target);
     if (callback != nullptr) callback(identifier, event.code);
     state.event_widget = outer;
+    if (event.finish && !event.identifier && UI_widget_exists(event.target)) event.finish();
     return true;
 }
 
@@ -75,6 +77,12 @@ void text_event(int32_t widget, std::string text, bool append) {
 void UI_set_main_callback(MainCallback callback) { toolkit_state().main_callback = callback; }
 void UI_set_exception_handler(ExceptionHandler handler) { toolkit_state().exception_handler = handler; }
 ExceptionHandler kandor_exception_handler() { return toolkit_state().exception_handler; }
+
+void kandor_wait_failed() {
+    const std::function<void()> hook = toolkit_state().wait_failure_hook;
+    if (hook) return hook();
+    default_wait_failure();
+}
 
 void UISTRT() {
     ToolkitState& state = toolkit_state();
@@ -147,6 +155,13 @@ void kandor_queue_type_text(int32_t widget, std::string_view text) { text_event(
 void kandor_queue_set_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), false); }
 
 void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers) {
+    if (key == kEnterKey && kandor_has_input_line(widget)) {
+        // Enter on an input line hands its line on and empties it for the next.
+        QueuedEvent event{widget, false, 4, {}, {}, {}};
+        event.finish = [widget] { UI_set_char(widget, property::kValue, ""); };
+        toolkit_state().queue.push_back(std::move(event));
+        return;
+    }
     EventDetails details;
     details.subtype = key;
     details.modifiers = modifiers;

@@ -41,6 +41,9 @@ bool UIIFEV(int32_t widget, int32_t code);
 void UIINTO(int32_t widget, int32_t milliseconds);
 // The depth of running waits (0 outside UISTRT).
 int32_t kandor_wait_depth();
+// A wait that has nothing to wait for (an alert nobody answered): the
+// wait-failure hook, or its default.
+void kandor_wait_failed();
 
 // The modifier word's keys, as the forms layer reads them.
 inline constexpr int32_t kShiftModifier = 1 << 16;
@@ -75,7 +78,10 @@ void kandor_queue_release(int32_t widget);   // 5
 // once; setting the text replaces it and sends 16 once.
 void kandor_queue_type_text(int32_t widget, std::string_view text);
 void kandor_queue_set_text(int32_t widget, std::string_view text);
-void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers = 0);                   // 35
+// A key (35); Enter on a TTY window's input line activates it (4) instead, and
+// the line is empty once that was handed on.
+inline constexpr int32_t kEnterKey = 13;
+void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers = 0);
 void kandor_queue_wheel(int32_t widget, bool towards_user, int32_t x, int32_t y);            // 37, 38 towards
 void kandor_queue_drag(int32_t widget, int32_t code, int32_t x, int32_t y, int32_t value);   // 21, 26 to 28
 void kandor_queue_close(int32_t widget);                                                     // 11

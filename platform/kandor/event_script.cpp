@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/pending_events.h"
 #include "platform/kandor/toolkit_state.h"

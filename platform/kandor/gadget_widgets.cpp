@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {
@@ -66,13 +67,15 @@ int32_t UIAFLD(int32_t parent, int32_t client, std::string_view name, int32_t x,
 
 int32_t UIATXP(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, std::string_view tag) {
-    return UI_create_widget(WidgetKind::text_pane, parent, client, name, tag, {x, y, width, height});
+    return sized(WidgetKind::text_pane, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
 }
 
 int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
-               int32_t height, int32_t kind, std::string_view tag) {
-    const int32_t tty = UI_create_widget(WidgetKind::tty, parent, client, name, tag, {x, y, width, height});
-    if (tty != 0) UI_set_int(tty, 'k', kind);
+               int32_t height, int32_t kept, int32_t kind, std::string_view tag) {
+    const int32_t tty = sized(WidgetKind::tty, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
+    if (tty == 0) return 0;
+    UI_set_int(tty, kTtyKind, kind);
+    UI_set_int(tty, kTtyKept, std::max(1, kept));
     return tty;
 }
 
@@ -238,6 +241,7 @@ void UICLR(int32_t widget) {
     for (const int32_t child : std::vector<int32_t>(w->children)) UI_destroy_widget(child);
     w = find_widget(widget);
     w->items.clear();
+    w->lines.clear();
     w->item_integers.clear();
     w->texts.erase(property::kValue);
 }

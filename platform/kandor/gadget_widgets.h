@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kandor/widgets.h"
 
@@ -23,11 +24,22 @@ int32_t UIALST(int32_t parent, int32_t client, std::string_view name, int32_t x,
 // property 10) starts as the initial text.
 int32_t UIAFLD(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                std::string_view initial, int32_t width);
+// A text pane of width characters and height lines; its text (property 10)
+// holds its lines parted by line breaks, 'R' is 1 while the user may edit
+// it and 'Q' is the insertion point as a character offset.
 int32_t UIATXP(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, std::string_view tag);
-// An alpha window of kind 1 (output) or 2 (output and typed input).
+// A TTY window of width characters and height lines that keeps the last
+// `kept` lines written to it (text property 48 appends one): kind 1 has an
+// input line in its last row (text property 10, at most integer property 18
+// characters when that is set), kind 2 is output only.
+inline constexpr int32_t kTtyWithInput = 1;
+inline constexpr int32_t kTtyOutputOnly = 2;
+inline constexpr int32_t kTtyAppendLine = '0';
 int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
-               int32_t height, int32_t kind, std::string_view tag);
+               int32_t height, int32_t kept, int32_t kind, std::string_view tag);
+// The lines a TTY window keeps, oldest first.
+std::vector<std::string> kandor_tty_lines(int32_t tty);
 // A radio group: style 1 plain, 2 framed; its buttons stack below each other.
 int32_t UIARDG(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                int32_t style);
@@ -74,8 +86,8 @@ int32_t UIGTRG(int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1);
 void kandor_set_expose_region(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void kandor_clear_expose_region();
 
-// Emptying: a widget's inside (its members, items and value), a list's
-// lines, a menu's entries.
+// Emptying: a widget's inside (its members, items, a TTY window's lines and
+// its value), a list's lines, a menu's entries.
 void UICLR(int32_t widget);
 void UICLLS(int32_t list);
 void UICLMN(int32_t menu);

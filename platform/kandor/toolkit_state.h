@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/widgets.h"
 
@@ -36,6 +37,7 @@ struct Widget {
     std::map<int32_t, double> reals;
     std::map<int32_t, std::string> texts;
     std::vector<std::string> items;
+    std::deque<std::string> lines;  // a TTY window's, oldest first
     std::map<std::pair<int32_t, int32_t>, int32_t> item_integers;  // (item, code) -> value
     std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;
@@ -43,13 +45,20 @@ struct Widget {
 };
 
 // An event waiting in the queue; prepare puts its details into the widget
-// just before it is handed on.
+// just before it is handed on, finish tidies the widget up after.
 struct QueuedEvent {
     int32_t target = 0;
     bool identifier = false;  // the target passes as it is, not as a widget
     int32_t code = 0;
     EventDetails details;
     std::function<void()> prepare;
+    std::function<void()> finish;  // after it was handed on, while the widget exists
+};
+
+// An alert's answer queued ahead: a button, or a text typed into it.
+struct QueuedAlertAnswer {
+    int32_t button = 0;
+    std::optional<std::string> text;
 };
 
 struct ToolkitState {
@@ -80,6 +89,13 @@ struct ToolkitState {
     bool refuse_start = false;
     bool refuse_colour_table = false;
     std::set<std::string> refused_colour_names;
+    // Alerts: the answers waiting, the next cancel label, what was shown last
+    // and the help requests.
+    std::deque<QueuedAlertAnswer> alert_answers;
+    std::string cancel_label;
+    std::optional<AlertRecord> last_alert;
+    int32_t alerts_shown = 0;
+    std::vector<HelpRequest> help_requests;
 };
 
 ToolkitState& toolkit_state();

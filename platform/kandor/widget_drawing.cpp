@@ -5,6 +5,7 @@
 
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {
@@ -103,7 +104,14 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
         const auto value = w.texts.find(property::kValue);
         shown = value != w.texts.end() ? std::string_view(value->second) : std::string_view();
     }
-    if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !shown.empty()) {
+    if (is_text_window(w)) {
+        const gdi::Colour ink = sensitive ? kBlack : kGrey;
+        int32_t row = y + kTextInset;
+        for (const std::string& line : drawn_rows(w)) {
+            canvas.text(x + kTextInset, row, line, ink);
+            row += kCharacterHeight;
+        }
+    } else if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !shown.empty()) {
         const int32_t inset = w.kind == WidgetKind::label ? 0 : kTextInset;
         const int32_t top = w.rect.height > kCharacterHeight ? (w.rect.height - kCharacterHeight) / 2 : 0;
         canvas.text(x + inset, y + top, shown, sensitive ? kBlack : kGrey);

@@ -3,8 +3,9 @@
 // probe: a panel is filled with its colour property 14 (white without one),
 // every other widget gets a one-pixel black outline on its rectangle (a text
 // field's rectangle, its entry area, is filled with its colour 14 when it has
-// one, and shows its value, text property 10, in place of its text), a
-// picture is drawn at its widget's top left corner + 4, text is drawn black
+// one, and shows its value, text property 10, in place of its text; a text
+// pane and a TTY window show their rows of text from the top left corner + 4
+// instead, see tty_and_pane_text.h), a picture is drawn at its widget's top left corner + 4, text is drawn black
 // in the 8 x 16 font (grey 128,128,128 for an insensitive widget or one
 // inside an insensitive widget), and unmapped widgets are not drawn with
 // anything inside them. Internal to platform/kandor/.

@@ -1,7 +1,9 @@
 // The widget tree as text, for tests and the debug command.
+#include <algorithm>
 #include <string>
 
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 
 namespace kandor {
 namespace {
@@ -18,6 +20,23 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
     text += " text=\"" + w->text + "\"\n";
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
+    dump_text(*w, depth + 1, text);
+}
+
+// The last alert shown: a dialog gone by the time anyone dumps, kept so that
+// what it told the user can still be read.
+void dump_alert(const AlertRecord& alert, std::string& text) {
+    text += "Alert \"" + alert.name + "\" kind=" + std::to_string(alert.kind);
+    text += " x=" + std::to_string(alert.x) + " y=" + std::to_string(alert.y);
+    text += " title=\"" + alert.title + "\" buttons=\"" + alert.first + "\",\"" + alert.second + "\"";
+    if (!alert.cancel.empty()) text += " cancel=\"" + alert.cancel + "\"";
+    text += " answer=" + std::to_string(alert.answer) + "\n";
+    std::size_t from = 0;
+    while (from <= alert.message.size()) {
+        const std::size_t end = std::min(alert.message.find('\n', from), alert.message.size());
+        text += "  line \"" + alert.message.substr(from, end - from) + "\"\n";
+        from = end + 1;
+    }
 }
 
 }  // namespace
@@ -29,6 +48,7 @@ std::string kandor_dump(int32_t widget) {
         return text;
     }
     for (const int32_t window : toolkit_state().windows) dump_widget(window, 0, text);
+    if (const AlertRecord* alert = kandor_last_alert()) dump_alert(*alert, text);
     return text;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/tty_and_pane_text.h"
 #include "platform/token_manager/token_manager.h"
 
 namespace kandor {
@@ -259,6 +261,14 @@ int32_t UI_set_char(int32_t widget, int32_t code, std::string_view text) {
     if (w == nullptr) {
         report_unknown_widget(widget, "set_char");
         return 0;
+    }
+    if (w->kind == WidgetKind::tty && code == kTtyAppendLine) {
+        append_tty_line(*w, text);
+        return 1;
+    }
+    if (w->kind == WidgetKind::tty && code == property::kValue) {
+        w->texts[code] = tty_input(*w, text);
+        return 1;
     }
     switch (code) {
         case property::kIconTitle:

@@ -129,7 +129,8 @@ WidgetRect kandor_sample_size(WidgetKind kind, int32_t characters, int32_t lines
 
 // The widget tree as text: one line per widget, depth first in creation
 // order, two blanks of indent a level: kind, name, client data, x, y, w, h,
-// mapped and sensitive flags and text. 0 dumps every window.
+// mapped and sensitive flags and text. 0 dumps every window, then the last
+// alert shown (alerts.h).
 std::string kandor_dump(int32_t widget = 0);
 
 // Every widget destroyed, every setting, the screen and the test hooks as at

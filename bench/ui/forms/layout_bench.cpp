@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ui/forms/bench_forms.h"
 #include "graphics/kernel/graphics_kernel.h"
 #include "module/fatal_handler.h"
 #include "platform/kandor/widgets.h"
@@ -34,11 +35,6 @@ namespace {
 constexpr int32_t kGadgets = 1000;
 constexpr int32_t kRow = 10;
 constexpr int32_t kFieldWidth = 12;
-
-void stop_on_area_error(int32_t, int32_t, std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::abort();
-}
 
 struct Box {
     float x = 0.0F;
@@ -66,15 +62,7 @@ bool down(int32_t i) { return i > 0 && i % kRow == 0; }
 class LayoutForm {
 public:
     LayoutForm() {
-        krv::HINIT(stop_on_area_error);
-        int32_t status = 0;
-        krv::FMINIT("BENCH", stop_on_area_error, status);
-        krv::GKINIT("ESC 38", krv::GKERRS);
-        krv::FWSBEG(0, 0, 0, status);
-        if (status != 0) std::abort();
-        krv::FFCREZ("BENCH", form_);
-        int32_t dictionary = 0;
-        krv::FZAFDY(form_, dictionary);
+        form_ = krv::bench::bench_form("BENCH", true);
         for (int32_t i = 0; i < kGadgets; ++i) {
             const std::string name = "G" + std::to_string(i);
             const std::string tag = std::string(static_cast<std::size_t>(1 + i % 7), 'T');

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/ui/forms/bench_forms.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmdict/name_dictionary.h"
 #include "ui/forms/fmform/form_elements.h"
+#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -24,21 +26,12 @@ namespace {
 
 constexpr int32_t kGadgets = 1000;
 
-void stop_on_area_error(int32_t, int32_t, std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::abort();
-}
-
 // The form, its gadgets and the same names in a map, made once.
 class GadgetForm {
 public:
     GadgetForm() {
-        krv::HINIT(stop_on_area_error);
-        int32_t status = 0;
-        krv::FMINIT("BENCH", stop_on_area_error, status);
-        krv::FFCREZ("BENCH", form_);
-        int32_t dictionary = 0;
-        krv::FZAFDY(form_, dictionary);
+        form_ = krv::bench::bench_form("BENCH", false);
+        const int32_t dictionary = krv::HGETI1(form_, krv::form_word::DICTIONARY);
         for (int32_t i = 0; i < kGadgets; ++i) {
             // Names of several lengths, entered in an order other than sorted.
             const std::string name = "G" + std::to_string((i * 7919) % 100'000);

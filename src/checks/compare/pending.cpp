@@ -24,3 +24,71 @@ void CMPINI() {}
 void CMPTXT(std::string_view /*keyword*/, std::span<char> text) { put_padded(text, {}); }
 
 }  // namespace krv
+
+// ---- Schematic reference readers ---------------------------------------------------
+// The schematic reference database is not read yet: the readers append the
+// pairs set for the element, and the area is made on first use.
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "checks/compare/reference_readers.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+struct ReferenceReaderRecord {
+    std::map<std::array<int32_t, 2>, ReferencePairs> pairs;
+    int32_t area = 0;
+    bool refused = false;
+};
+
+ReferenceReaderRecord& reference_readers() {
+    static ReferenceReaderRecord record;
+    return record;
+}
+
+void append_pairs(std::span<const int32_t, 2> element, int32_t list, int32_t& status) {
+    status = 0;
+    const auto found = reference_readers().pairs.find({element[0], element[1]});
+    if (found == reference_readers().pairs.end()) return;
+    for (const auto& [key, value] : found->second) {
+        HADDS1(list, 0, key, static_cast<int32_t>(key.size()));
+        HADDS1(list, 0, value, static_cast<int32_t>(value.size()));
+    }
+}
+
+}  // namespace
+
+int32_t CMSPAR() {
+    ReferenceReaderRecord& record = reference_readers();
+    if (record.refused) return -1;
+    if (record.area == 0) {
+        HCRTAR(" ", record.area);
+        if (record.area == 0) return -1;
+        HTAGAR(record.area, "Zezave/CMSPAR");
+    }
+    return record.area;
+}
+
+void RFGTIT(std::span<const int32_t, 2> item, int32_t /*mapping*/, int32_t list, int32_t& status) {
+    append_pairs(item, list, status);
+}
+void RFGTPL(std::span<const int32_t, 2> pipeline, int32_t /*unused*/, int32_t list, int32_t& status) {
+    append_pairs(pipeline, list, status);
+}
+void RFGTLK(std::span<const int32_t, 2> link, int32_t /*mapping*/, int32_t list, int32_t& status) {
+    append_pairs(link, list, status);
+}
+void RFGTCN(std::span<const int32_t, 2> connection, int32_t /*unused*/, int32_t list, int32_t& status) {
+    append_pairs(connection, list, status);
+}
+
+void set_reference_pairs(std::span<const int32_t, 2> element, ReferencePairs pairs) {
+    reference_readers().pairs[{element[0], element[1]}] = std::move(pairs);
+}
+void clear_reference_pairs() { reference_readers().pairs.clear(); }
+void refuse_comparison_area(bool refuse) { reference_readers().refused = refuse; }
+
+}  // namespace krv

@@ -1,6 +1,6 @@
 #pragma once
 // Keyed properties of model data and of the catalogue, cross references
-// and line sets. Implemented in pending.cpp.
+// and line sets. Implemented in krvgetattlib/.
 #include <cstdint>
 #include <span>
 

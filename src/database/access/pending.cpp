@@ -1,21 +1,18 @@
 // The pseudo-attribute families until they are built: the isometric,
-// comparator, system, multi-location and transaction families register
-// nothing.
+// system and transaction families register nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
 void ISOPPG() {}
-void CMPPPG() {}
 void SYSPPG() {}
-void PLZPPG() {}
 void TRAPPG() {}
 
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Implied tubes, end matching, connected elements, keyed properties, high
-// points, branch lists, routing rules, p-line values, intersection lists,
+// Implied tubes, end matching, connected elements, high points, branch
+// lists, routing rules, p-line values,
 // spools and welds are not built yet: every one answers 201 with nothing
 // written.
 #include <algorithm>
@@ -23,8 +20,6 @@ void TRAPPG() {}
 #include "database/access/branch_lists.h"
 #include "database/access/connected_elements.h"
 #include "database/access/end_matching.h"
-#include "database/access/intersection_lists.h"
-#include "database/access/keyed_properties.h"
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
@@ -132,72 +127,6 @@ void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
     status = kNotBuilt;
 }
 
-void GATDDO(std::span<int32_t, 2> owner, int32_t& status) {
-    std::fill(owner.begin(), owner.end(), 0);
-    status = kNotBuilt;
-}
-
-void GATDDT(int32_t /*kind*/, int32_t /*key*/, std::span<const int32_t, 2> /*element*/,
-            std::span<int32_t, 2> context, std::span<int32_t, 2> property, int32_t& status) {
-    std::fill(context.begin(), context.end(), 0);
-    std::fill(property.begin(), property.end(), 0);
-    status = kNotBuilt;
-}
-
-void GATDPR(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/, float& value,
-            int32_t& status) {
-    value = 0.0F;
-    status = kNotBuilt;
-}
-
-void GATDPF(std::span<const int32_t, 2> /*context*/, std::span<const int32_t, 2> /*property*/,
-            std::span<int32_t, 2> reference, int32_t& status) {
-    std::fill(reference.begin(), reference.end(), 0);
-    status = kNotBuilt;
-}
-
-void GATDTS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t& status) {
-    status = kNotBuilt;
-}
-
-void GATCPR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, float& value,
-            int32_t& status) {
-    value = 0.0F;
-    status = kNotBuilt;
-}
-
-void GATDPL(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*keys*/, int32_t& count) { count = 0; }
-
-void GATXRF(std::span<const int32_t, 2> /*element*/, int32_t /*database_type*/, int32_t /*table*/,
-            std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATLNM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, int32_t& status) {
-    length = 0;
-    status = kNotBuilt;
-}
-
-void GATLNS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, int32_t& status) {
-    length = 0;
-    status = kNotBuilt;
-}
-
-void GATRSN(std::span<const int32_t, 2> /*element*/, int32_t& value, int32_t& count, int32_t& status) {
-    value = 0;
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATRSQ(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
 void GATPOC(int32_t /*type*/, std::span<const int32_t, 2> /*element*/, int32_t& word, int32_t& status) {
     word = 0;
     status = kNotBuilt;
@@ -235,12 +164,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;
-    status = kNotBuilt;
-}
-
-void QROFCN(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
     status = kNotBuilt;
 }
 

@@ -79,7 +79,7 @@ void KRV_Observable::Notify(KRV_Observer* source) {
 // No window system is up before the graphics layer is: the alert's text goes
 // to the channel "ERROR", as the forms layer's alerts do in terminal form.
 #include "graphics/drawlist/error_alerts.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/immessage/message_boxes.h"
 
 namespace krv {
 

@@ -65,6 +65,9 @@ struct ZekEngineData {
     std::vector<std::unique_ptr<ZEKObjectDefinition>> all_definitions;
     std::vector<std::unique_ptr<OverloadList>> all_overloads;
     std::vector<std::unique_ptr<ZEKMethod>> all_methods;
+    // The ASSIGN list once an ASSIGN is filed for the owner ANY: every type's
+    // assignment then looks there.
+    const OverloadList* any_assignments = nullptr;
 
     // ---- Counters and flags ---------------------------------------------------------------
     int32_t token_counter = 0;       // the last token issued

@@ -44,6 +44,10 @@ void ZEKDMT(std::string_view method, ZekRoutineCallback routine);
 // The first call names the receiver's type.
 void ZEKDAR(std::string_view type);
 void ZEKEMT();
+// One whole method: ZEKDMT, a ZEKDAR for the owning type and for each of the
+// argument types (separated by ","; none for ""), then ZEKEMT.
+void zek_define_method(std::string_view method, std::string_view owner, std::string_view arguments,
+                       ZekRoutineCallback routine);
 // True while an object definition is open.
 bool ZEKDFP();
 // Whether the type is defined, its definition file loaded when needed.

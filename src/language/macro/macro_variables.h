@@ -30,6 +30,8 @@ int32_t ZEKGTO(std::string_view name, int32_t length, bool global, std::span<cha
 int32_t ZEKGTK(std::string_view name, int32_t length, bool global);
 // Whether the token's variable is set (false when there is none).
 bool ZEKIST(int32_t token);
+// Whether the token names a live variable; a dead one is no error.
+bool ZEKLIV(int32_t token);
 // The type name, blank-padded.
 void ZEKGTY(int32_t token, std::span<char> type);
 // Whether the variable (references followed) is an ERROR, an UNDEFINEDRESULT

@@ -23,6 +23,7 @@
 #include "system/text/fixed_text.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/imcolours/colours.h"
+#include "ui/forms/immessage/output_drivers.h"
 #include "ui/forms/interaction_manager.h"
 #include "ui/gadgets/forms_objects.h"
 #include "ui/gadgets/plplot/plot_files.h"

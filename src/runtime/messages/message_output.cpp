@@ -12,7 +12,7 @@
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/terminal_writer.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/immessage/message_boxes.h"
 
 namespace krv {
 namespace {

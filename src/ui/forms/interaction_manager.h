@@ -22,9 +22,6 @@ inline constexpr int32_t kManagerWorkstationFailed = 2;
 void UNINIT(std::string_view product_name, int32_t graphics, int32_t manager_logical, int32_t start_screen,
             std::string_view directory, int32_t& status);
 
-// Installs the request-output drivers.
-void mf_install_request_drivers();
-
 // The forms library's version text, blank-padded; status 0.
 void forms_library_version(std::span<char> text, int32_t& status);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The forms object kinds of the macro language.
-// Implemented in pending.cpp.
+// FVSINI is implemented in fmobjects/forms_object_kinds.cpp, the rest in
+// pending.cpp.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -4,7 +4,8 @@
 // fmframe/),
 // old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
-// Until the gadget kinds are built these are stand-ins in pending.cpp.
+// Text panes are in fmtextpane/, alpha windows in fmalpha/; until the
+// other gadget kinds are built these are stand-ins in pending.cpp.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,3 +1,23 @@
+// ---- Common view words -----------------------------------------------------------------
+// Until the views are built, a view starts with the defaults of its common
+// words and has no members of its own.
+#include <array>
+
+#include "system/memory/memory_areas.h"
+#include "ui/gadgets/view_words.h"
+
+namespace krv {
+
+void FZGXIN(int32_t view) {
+    if (!HQEXST(view) || HQLNIR(view) < view_word::OVERLAY || HQLNSA(view) < view_string::DEFAULT_CALL) return;
+    const std::array<int32_t, 9> words{0, 0, 0, kViewBackground, kViewHighlight, kViewCursor, 0, 0, 0};
+    HPUTIA(view, view_word::SUBTYPE, words, static_cast<int32_t>(words.size()));
+    HPUTS1(view, view_string::PROMPT_NAME, " ", 1);
+    HPUTS1(view, view_string::DEFAULT_CALL, " ", 1);
+}
+
+}  // namespace krv
+
 // The line source until the interaction manager reads a terminal and picks
 // with the cursor: each line is the engine's current scope's next line. A
 // line longer than the reader has room for is refused whole, so that its
@@ -40,45 +60,16 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
 
 }  // namespace krv
 
-// ---- Forms object kinds -------------------------------
-// Until the forms objects' methods are built, macros get the seven forms
-// object kinds with their members and no methods, so that a form defined
-// through the API has its FORM object.
+// ---- Form variables -----------------------------------------------------------------
+// Until the form object methods hold them, the variables that form
+// definitions gave their forms' objects are kept by form.
 #include <algorithm>
-#include <array>
 
-#include "language/macro/macro_objects.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv {
-namespace {
-
-struct ObjectMember {
-    std::string_view name;
-    std::string_view type;
-};
-
-void define_kind(std::string_view kind, std::span<const ObjectMember> members) {
-    ZEKDFO(kind);
-    for (const ObjectMember& member : members) ZEKDMB(member.name, member.type);
-    ZEKEDO();
-}
-
-}  // namespace
-
-void FVSINI() {
-    // A second registration keeps the kinds, and the objects made of them.
-    if (ZEKSDX("FORM")) return;
-    constexpr std::array<ObjectMember, 3> kElementMembers{{{"ELT", "REAL"}, {"REFER", "BOOLEAN"}, {"FTKN", "REAL"}}};
-    constexpr std::array<ObjectMember, 2> kPropertyMembers{{{"ELT", "REAL"}, {"NAME", "STRING"}}};
-    constexpr std::array<ObjectMember, 1> kSystemMembers{{{"ELT", "REAL"}}};
-    for (const std::string_view kind : {"FORM", "GADGET", "MENU", "INMODE"}) define_kind(kind, kElementMembers);
-    define_kind("FMPROP", kPropertyMembers);
-    define_kind("FMSYS", kSystemMembers);
-    define_kind("ALERT", kSystemMembers);
-}
 
 FormVariablesRecord& form_variables() {
     static FormVariablesRecord record;
@@ -224,15 +215,12 @@ void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBTPN(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBGAL(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
 }
-void FDFALP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::ALPHA, 27, 9, gadget); }
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::G2D, kPlainWords, kPlainStrings, gadget);
 }
@@ -246,7 +234,6 @@ void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
 }
 void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
-void FDFTXP(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::TEXTPANE, 21, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
     if (gadget == 0) return;
@@ -329,14 +316,6 @@ void FSGRGF(int32_t group) { HPUTI1(group, kGroupFramed, 1); }
 
 void FSGRGS(int32_t group, float spacing) { HPUTR1(group, kGroupSpacing, std::max(spacing, 0.0F)); }
 
-// A text pane keeps its columns and rows in reals 16 and 17, which its layout reads.
-void FSGTPS(int32_t pane, float width, float height) {
-    constexpr int32_t kColumns = 16;
-    constexpr int32_t kRows = 17;
-    HPUTR1(pane, kColumns, width);
-    HPUTR1(pane, kRows, height);
-}
-
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
     menus = 0;
     characters = 0;
@@ -371,13 +350,11 @@ void FZEPGR(int32_t /*paragraph*/) {}
 void FZPLIS(int32_t /*list*/) {}
 void FZUPLS(int32_t /*list*/) {}
 void FZPSEL(int32_t /*selector*/) {}
-void FZUTPI(int32_t /*pane*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 void V3DLPU() {}
 
-void FRTTPV(int32_t /*pane*/) {}
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
@@ -405,7 +382,6 @@ void record_view_call(const char* routine, int32_t view, int32_t mode, std::span
 }  // namespace
 
 int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSALP(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSLIS(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
@@ -420,11 +396,6 @@ void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
 void FRS2VW(int32_t view) { record_view_call("FRS2VW", view, 0, {}); }
 void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
 void FRP2VW(int32_t view) { record_view_call("FRP2VW", view, 0, {}); }
-void VUSTIO(int32_t window, std::string_view channel) {
-    record_view_call("VUSTIO", window, 0, {});
-    recorded_view_calls().back().text = channel;
-}
-void VAARNG(int32_t window) { record_view_call("VAARNG", window, 0, {}); }
 
 void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }
 void FV2WIN(int32_t view) { record_view_call("FV2WIN", view, 0, {}); }
@@ -498,5 +469,285 @@ void FADLVD(int32_t list, std::string_view display, std::string_view value) {
 }
 
 SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].attribute; }
+
+}  // namespace krv
+
+// ---- Forms object methods ------------------------------------------------------------
+// The methods of the forms system, alerts, forms, menus, gadgets, views,
+// input modes, lists and property references are filed with the engine
+// already: until each is built it answers an error naming its routine, so
+// that a call says which overload it reached and that it is not available.
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/query_buffer.h"
+#include "ui/gadgets/fmobjects/object_values.h"
+#include "ui/gadgets/forms_methods.h"
+
+namespace krv {
+namespace {
+
+int32_t forms_method_not_available(const char* routine) {
+    QU_Buffer name;
+    name.Append(routine);
+    mr_routine_message()->Text(1, name);
+    return forms_object_error(forms_object_message::NOT_AVAILABLE);
+}
+
+}  // namespace
+
+int32_t FMSSWP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSSWP");
+}
+int32_t FMSMFM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSMFM");
+}
+int32_t FMINTR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMINTR");
+}
+int32_t FMPDOC(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMPDOC");
+}
+int32_t FMGINF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGINF");
+}
+int32_t FMSFMS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSFMS");
+}
+int32_t FMSSFM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSSFM");
+}
+int32_t FMSAUI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSAUI");
+}
+int32_t FMCPOP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMCPOP");
+}
+int32_t FMSPLA(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSPLA");
+}
+int32_t FMCHRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMCHRF");
+}
+int32_t FMSCRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSCRF");
+}
+int32_t FMGDOC(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGDOC");
+}
+int32_t FEALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FEALRT");
+}
+int32_t FCALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FCALRT");
+}
+int32_t FQALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FQALRT");
+}
+int32_t FMALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMALRT");
+}
+int32_t FWALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FWALRT");
+}
+int32_t FIALRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FIALRT");
+}
+int32_t FMFGDS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMFGDS");
+}
+int32_t FMSEND(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSEND");
+}
+int32_t FMSHFM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSHFM");
+}
+int32_t FMHDFM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMHDFM");
+}
+int32_t FMFMNU(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMFMNU");
+}
+int32_t FMFACT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMFACT");
+}
+int32_t FMFGAC(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMFGAC");
+}
+int32_t FMMADD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMADD");
+}
+int32_t FMMINB(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMINB");
+}
+int32_t FMMINA(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMINA");
+}
+int32_t FMMSFP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMSFP");
+}
+int32_t FMMQFP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMQFP");
+}
+int32_t FMSACT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSACT");
+}
+int32_t FMMCLR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMCLR");
+}
+int32_t FMMSEL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMSEL");
+}
+int32_t FMMGVL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMGVL");
+}
+int32_t FMMGAD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMMGAD");
+}
+int32_t FGTGTP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FGTGTP");
+}
+int32_t FMGFCS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGFCS");
+}
+int32_t FMGSTT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGSTT");
+}
+int32_t FTRGST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FTRGST");
+}
+int32_t FMGQST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGQST");
+}
+int32_t FMGADD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGADD");
+}
+int32_t FMGPIX(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGPIX");
+}
+int32_t FFNRBT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FFNRBT");
+}
+int32_t FMGINB(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGINB");
+}
+int32_t FMGINA(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGINA");
+}
+int32_t FMXINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMXINM");
+}
+int32_t FMSINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSINM");
+}
+int32_t FMGINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGINM");
+}
+int32_t FMFINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMFINM");
+}
+int32_t FMQINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMQINM");
+}
+int32_t FMAINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMAINM");
+}
+int32_t FMSHED(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSHED");
+}
+int32_t FMSLRW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSLRW");
+}
+int32_t FMSLCN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSLCN");
+}
+int32_t FMSLST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSLST");
+}
+int32_t FMGSLN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGSLN");
+}
+int32_t FGTDIS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FGTDIS");
+}
+int32_t FSTSIZ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTSIZ");
+}
+int32_t FMVBGR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMVBGR");
+}
+int32_t FMVHLT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMVHLT");
+}
+int32_t FMGCLR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGCLR");
+}
+int32_t FMGCLS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGCLS");
+}
+int32_t FMGTPL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGTPL");
+}
+int32_t FMSTPL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSTPL");
+}
+int32_t FMGTPP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGTPP");
+}
+int32_t FMSTPP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSTPP");
+}
+int32_t FMGEDT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGEDT");
+}
+int32_t FMGSVV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGSVV");
+}
+int32_t FMRMRQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMRMRQ");
+}
+int32_t FMSTPU(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMSTPU");
+}
+int32_t FMRMPU(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMRMPU");
+}
+int32_t FMGPPU(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGPPU");
+}
+int32_t FSVVEW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSVVEW");
+}
+int32_t FRTVEW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FRTVEW");
+}
+int32_t FMGRFR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FMGRFR");
+}
+int32_t FGTPRV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FGTPRV");
+}
+int32_t FGTPAI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FGTPAI");
+}
+int32_t FSTPRL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPRL");
+}
+int32_t FSTPST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPST");
+}
+int32_t FSTPBO(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPBO");
+}
+int32_t FSTPIM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPIM");
+}
+int32_t FSTPGD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPGD");
+}
+int32_t FSTPNY(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPNY");
+}
+int32_t FSTPAR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return forms_method_not_available("FSTPAR");
+}
 
 }  // namespace krv

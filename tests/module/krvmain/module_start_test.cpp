@@ -147,6 +147,7 @@ TEST_F(ModuleStart, FirstStartSetsTheModeWordsAndTheVersionPlugs) {
                 int32_t version_status = -1;
                 plug_routine<void(std::span<char>, int32_t&)>(value)(text, version_status);
                 FAIL_CHILD_IF(version_status != 0, 15);
+                FAIL_CHILD_IF(plug == kFormsVersionPlug && std::string_view(text.data(), text.size()) != "116B1.0 ", 16);
             }
             return 0;
         });

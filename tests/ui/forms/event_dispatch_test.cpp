@@ -11,6 +11,7 @@
 
 #include "forms_layout_fixture.h"
 #include "platform/kandor/event_queue.h"
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/trace_flags.h"
@@ -294,10 +295,17 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     const int32_t view3 = add_gadget(form, forms_kind::G3D, "V3");
     const int32_t view2 = add_gadget(form, forms_kind::G2D, "V2");
     const int32_t window = HGETI1(form, form_word::WINDOW);
+    // The output window with its kind's words, built in the form's window.
+    HLENIR(output, 27);
+    HLENSA(output, 9);
+    const int32_t tty = kandor::UIATTY(window, output, "OUT", 8, 8, 10, 2, 100, kandor::kTtyOutputOnly, "");
+    HPUTI1(output, gadget_word::WIDGET, tty);
     recorded_view_calls().clear();
     kandor::kandor_queue_resize(window, 300, 200);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"VAARNG", output}, {"FRS3VW", view3}, {"FRS2VW", view2}}));
+    EXPECT_EQ(view_calls(), (Calls{{"FRS3VW", view3}, {"FRS2VW", view2}}));
+    EXPECT_EQ(kandor::UI_get_rect(tty).width, 300 - 8 - 4) << "the output window fills the form but for its margin";
+    EXPECT_EQ(kandor::UI_get_rect(tty).height, 200 - 8 - 4);
     kandor::kandor_queue_event(window, event_code::REPARENT);
     kandor::UISTRT();
     EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}, {"FRP2VW", view2}}))
@@ -332,18 +340,18 @@ TEST_F(EventDispatch, ActivatingAFormBindsItsFirstOutputWindowToItsChannelAgain)
     };
     const int32_t first = output_window("FIRST", "RQUEST");
     output_window("SECOND", "COMMANDS");
-    recorded_view_calls().clear();
+    FormsRecord& record = forms_record();
+    record.request_window = 0;
+    record.command_window = 0;
     kandor::kandor_queue_event(HGETI1(form, form_word::WINDOW), event_code::ACTIVATE);
     kandor::UISTRT();
-    ASSERT_EQ(recorded_view_calls().size(), 1U);
-    EXPECT_STREQ(recorded_view_calls()[0].routine, "VUSTIO");
-    EXPECT_EQ(recorded_view_calls()[0].view, first);
-    EXPECT_EQ(recorded_view_calls()[0].text, "RQUEST");
-    recorded_view_calls().clear();
+    EXPECT_EQ(record.request_window, first);
+    EXPECT_EQ(record.command_window, 0) << "only the first output window is bound";
     // A form without output windows has nothing to bind.
+    record.request_window = 0;
     kandor::kandor_queue_event(HGETI1(shown_form("NONE"), form_word::WINDOW), event_code::ACTIVATE);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), Calls{});
+    EXPECT_EQ(record.request_window, 0);
 }
 
 std::vector<std::array<int32_t, 3>> g_view_events;

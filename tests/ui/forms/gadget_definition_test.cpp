@@ -95,7 +95,7 @@ TEST_F(GadgetDefinition, CommonSettersKeepTheirRules) {
     const int32_t alpha = FDFGAD(form_, "A", forms_kind::ALPHA);
     FSGVSZ(alpha, 20.4F, -1.0F);
     EXPECT_EQ(HGETI1(alpha, gadget_word::ALPHA_COLUMNS), 20);
-    EXPECT_EQ(HGETI1(alpha, gadget_word::ALPHA_LINES), 0);
+    EXPECT_EQ(HGETI1(alpha, gadget_word::ALPHA_LINES), 10) << "a size of 0 or less leaves the default";
 
     // Once built, the widget follows the setters, and the mapped state is
     // read back from it.

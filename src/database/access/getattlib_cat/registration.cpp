@@ -8,17 +8,10 @@ namespace krv {
 
 void CATPPG() {
     constexpr int32_t kCatalogue = 2;
-    int32_t status = 0;
-    STDPLU(kPseudoReferenceSlot, kCatalogue, plug_value(&CATPRF), status);
-    STDPLU(kPseudoLogicalSlot, kCatalogue, plug_value(&CATPLO), status);
-    STDPLU(kPseudoRealSlot, kCatalogue, plug_value(&CATPRE), status);
-    STDPLU(kPseudoIntegerSlot, kCatalogue, plug_value(&CATPIN), status);
-    STDPLU(kPseudoWordSlot, kCatalogue, plug_value(&CATPWD), status);
-    STDPLU(kPseudoTextSlot, kCatalogue, plug_value(&CATPTX), status);
-    STDPLU(kPseudoDirectionSlot, kCatalogue, plug_value(&CATPDI), status);
-    STDPLU(kPseudoPositionSlot, kCatalogue, plug_value(&CATPPO), status);
-    STDPLU(kPseudoIdentifierSlot, kCatalogue, plug_value(&CATPID), status);
-    STDPLU(kPseudoOrientationSlot, kCatalogue, plug_value(&CATPOR), status);
+    register_pseudo_family(kCatalogue,
+                           {plug_value(&CATPRF), plug_value(&CATPLO), plug_value(&CATPRE), plug_value(&CATPIN),
+                            plug_value(&CATPWD), plug_value(&CATPTX), plug_value(&CATPDI), plug_value(&CATPPO),
+                            plug_value(&CATPID), plug_value(&CATPOR)});
 }
 
 }  // namespace krv

@@ -20,17 +20,10 @@ void KRVPPG() {
     GTPINI();
     GATINS(-1);
     NBORIN();
-    int32_t status = 0;
-    STDPLU(kPseudoReferenceSlot, kModelling, plug_value(&KRVPRF), status);
-    STDPLU(kPseudoLogicalSlot, kModelling, plug_value(&KRVPLO), status);
-    STDPLU(kPseudoRealSlot, kModelling, plug_value(&KRVPRE), status);
-    STDPLU(kPseudoIntegerSlot, kModelling, plug_value(&KRVPIN), status);
-    STDPLU(kPseudoWordSlot, kModelling, plug_value(&KRVPWD), status);
-    STDPLU(kPseudoTextSlot, kModelling, plug_value(&KRVPTX), status);
-    STDPLU(kPseudoDirectionSlot, kModelling, plug_value(&KRVPDI), status);
-    STDPLU(kPseudoPositionSlot, kModelling, plug_value(&KRVPPO), status);
-    STDPLU(kPseudoIdentifierSlot, kModelling, plug_value(&KRVPID), status);
-    STDPLU(kPseudoOrientationSlot, kModelling, plug_value(&KRVPOR), status);
+    register_pseudo_family(kModelling,
+                           {plug_value(&KRVPRF), plug_value(&KRVPLO), plug_value(&KRVPRE), plug_value(&KRVPIN),
+                            plug_value(&KRVPWD), plug_value(&KRVPTX), plug_value(&KRVPDI), plug_value(&KRVPPO),
+                            plug_value(&KRVPID), plug_value(&KRVPOR)});
 }
 
 }  // namespace krv

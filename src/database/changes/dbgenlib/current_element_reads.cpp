@@ -1,5 +1,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 
+#include <algorithm>
+
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -26,6 +28,14 @@ bool read_reference(int32_t attribute, std::span<int32_t, 2> reference) {
 bool read_integer(int32_t attribute, int32_t& value) {
     DGETI(attribute, value);
     return worked();
+}
+
+std::vector<int32_t> read_integers(int32_t attribute, std::size_t room) {
+    std::vector<int32_t> values(room);
+    auto count = static_cast<int32_t>(room);
+    DGETIA(attribute, values, count);
+    values.resize(worked() ? std::min(static_cast<std::size_t>(std::max(count, 0)), room) : 0);
+    return values;
 }
 
 bool logical_is_set(int32_t attribute) {

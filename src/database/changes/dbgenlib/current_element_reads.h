@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "system/text/name_codes.h"
 
@@ -33,6 +34,9 @@ constexpr bool is_null_reference(std::span<const int32_t, 2> reference) {
 // cannot be read.
 bool read_reference(int32_t attribute, std::span<int32_t, 2> reference);
 bool read_integer(int32_t attribute, int32_t& value);
+// At most room values of an integer array attribute of the current element;
+// empty when it cannot be read.
+std::vector<int32_t> read_integers(int32_t attribute, std::size_t room);
 // Whether a logical attribute of the current element is true; false when it
 // cannot be read.
 bool logical_is_set(int32_t attribute);

@@ -57,4 +57,11 @@ void GTDPLU(int32_t slot, int32_t database_type, PlugValue& routine, int32_t& st
     status = is_set(routine) ? 0 : kPseudoEmpty;
 }
 
+void register_pseudo_family(int32_t database_type, const std::array<PlugValue, kPseudoSlotCount>& routines) {
+    int32_t status = 0;
+    for (int32_t slot = 1; slot <= kPseudoSlotCount; ++slot) {
+        STDPLU(slot, database_type, routines[static_cast<std::size_t>(slot - 1)], status);
+    }
+}
+
 }  // namespace krv

@@ -49,5 +49,8 @@ void STDPLU(int32_t slot, int32_t database_type, const PlugValue& routine, int32
 // one, 4 when the entry is empty or nothing was ever registered; 1 and 2 as
 // for STDPLU, routine then untouched.
 void GTDPLU(int32_t slot, int32_t database_type, PlugValue& routine, int32_t& status);
+// A family's registration: its routines for the database type in slot order
+// 1 to 10, each replacing what the slot held.
+void register_pseudo_family(int32_t database_type, const std::array<PlugValue, kPseudoSlotCount>& routines);
 
 }  // namespace krv

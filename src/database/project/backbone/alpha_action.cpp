@@ -14,7 +14,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "system/files/file_tokens.h"
 #include "system/text/terminal_writer.h"
-#include "ui/forms/alpha_windows.h"
+#include "ui/forms/immessage/output_drivers.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv {
@@ -105,7 +105,7 @@ void attach_report(AlphaReportRecord& record, int32_t width) {
 
 void clear_window(std::string_view name) {
     if ((QRYMOD() & kGraphicsMode) == 0) return refuse_alpha_action(kNeedsGraphics);
-    mf_clear_alpha(name);
+    mf_clear_channel_window(name);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "language/macro/engine/error_alerts.h"
 
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/immessage/message_boxes.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv {

@@ -34,6 +34,19 @@ void ZEKDAR(std::string_view type) { zek_current_store().addArgumentType(zek_tri
 
 void ZEKEMT() { zek_current_store().endFunction(); }
 
+void zek_define_method(std::string_view method, std::string_view owner, std::string_view arguments,
+                       ZekRoutineCallback routine) {
+    ZEKDMT(method, routine);
+    ZEKDAR(owner);
+    std::string_view rest = arguments;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        ZEKDAR(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    ZEKEMT();
+}
+
 bool ZEKDFP() { return zek_engine_data().defining; }
 
 bool ZEKSDX(std::string_view type) {

@@ -51,6 +51,8 @@ bool ZEKIST(int32_t token) {
     return variable != nullptr && variable->isSet();
 }
 
+bool ZEKLIV(int32_t token) { return zek_current_store().variableOfToken(token) != nullptr; }
+
 void ZEKGTY(int32_t token, std::span<char> type) {
     std::string type_name;
     zek_current_store().getVariableType(token, type_name);

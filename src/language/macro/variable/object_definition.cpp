@@ -92,9 +92,10 @@ void ZEKObjectDefinition::createInstance(ZEKVariable& instance, ZEKVariableStore
 }
 
 ZEKMethod* ZEKObjectDefinition::assignConstructor(const ZEKVariable& source) const {
-    if (assignments == nullptr) return nullptr;
+    const OverloadList* list = assignments != nullptr ? assignments : zek_engine_data().any_assignments;
+    if (list == nullptr) return nullptr;
     const std::array<int32_t, 2> codes = {code_, source.resolvedType()};
-    return findOverload(*assignments, codes);
+    return findOverload(*list, codes);
 }
 
 }  // namespace krv

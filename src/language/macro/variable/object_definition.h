@@ -58,7 +58,8 @@ public:
     // Makes and constructs the members of a new instance (the variable already
     // has its type code and this definition), in member-table order.
     void createInstance(ZEKVariable& instance, ZEKVariableStore& store);
-    // The ASSIGN overload for (this type, the source's resolved type), or null.
+    // The ASSIGN overload for (this type, the source's resolved type), or null;
+    // without an ASSIGN of its own, those filed for the owner ANY.
     ZEKMethod* assignConstructor(const ZEKVariable& source) const;
 
 private:

@@ -77,6 +77,7 @@ void ZEKVariableStore::endFunction() {
     engine.all_methods.push_back(std::move(engine.defining_methods.back()));
     ZEKMethod* method = engine.all_methods.back().get();
     ZEKObjectDefinition::insertOverload(*list, method);
+    if (name == "ASSIGN" && method->first_type_name == "ANY") engine.any_assignments = list;
     if (ZEKObjectDefinition* definition = engine.definitions.find(method->first_type_name)) {
         if (name == "ASSIGN") {
             definition->assignments = list;

@@ -161,17 +161,7 @@ constexpr std::array kObjectMethods{
 
 template <std::size_t N>
 void register_methods(const std::array<MethodRow, N>& rows) {
-    for (const MethodRow& row : rows) {
-        ZEKDMT(row.method, row.routine);
-        ZEKDAR(row.type);
-        std::string_view rest = row.arguments;
-        while (!rest.empty()) {
-            const std::size_t comma = rest.find(',');
-            ZEKDAR(rest.substr(0, comma));
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        }
-        ZEKEMT();
-    }
+    for (const MethodRow& row : rows) zek_define_method(row.method, row.type, row.arguments, row.routine);
 }
 
 void register_type_name(std::string_view name) { NXRGTY(name, static_cast<int32_t>(name.size())); }

@@ -12,7 +12,7 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmutils/forms_diagnostics.h"
 #include "ui/forms/fmutils/forms_walks.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/forms_update.h"
 #include "ui/forms/input_modes.h"
 #include "ui/gadgets/gadget_kinds.h"

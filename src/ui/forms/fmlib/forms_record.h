@@ -73,6 +73,7 @@ struct FormsRecord {
     int32_t request_window = 0;
     int32_t command_window = 0;
     int32_t both_window = 0;
+    bool alpha_channels_ready = false;  // the windows above may be bound to their channels
     int32_t view_popup = 0;
     int32_t picture = 0;
     int32_t alert_object = 0;

@@ -8,6 +8,7 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmuserdat/user_data.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 
 namespace krv {
 namespace {
@@ -138,6 +139,14 @@ void FQUUDL(int32_t element, int32_t& count) {
     if (!is_user_data(element)) return;
     const int32_t entries = entry_count(element);
     count = entries == 1 && HQNCS1(element, kFirstEntryString) == 0 ? 0 : entries;
+}
+
+int32_t form_user_data(int32_t form) {
+    if (!HQEXST(form) || HQTYPE(form) != forms_kind::FORM) return 0;
+    bool found = false;
+    int32_t element = 0;
+    FSHGAD(form, kUserDataName, found, element);
+    return found ? element : 0;
 }
 
 }  // namespace krv

@@ -17,6 +17,8 @@ inline constexpr int32_t kUserDataNotUserData = 5;
 // Creates the form's user data (one empty entry, current 1) as the form's
 // first child and enters it in the form's dictionary (word 1 of the form).
 void FZADUD(int32_t form);
+// The form's user-data element, 0 for a form without one.
+int32_t form_user_data(int32_t form);
 // Selects entry n: value := its first 256 characters; current := n.
 void FSLUDT(int32_t element, int32_t n, int32_t& status);
 // Deletes entry n, keeping current entry and value in step.

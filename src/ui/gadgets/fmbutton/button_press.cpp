@@ -21,7 +21,7 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/forms_help.h"
 #include "ui/forms/forms_update.h"
 #include "ui/forms/input_modes.h"

@@ -27,6 +27,7 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/fmutils/forms_walks.h"
+#include "ui/gadgets/fmobjects/object_values.h"
 #include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/fmtext/text_field_errors.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -34,6 +35,8 @@
 namespace krv {
 namespace {
 
+// The most of a STRING value that a field takes.
+constexpr std::size_t kLongestValueText = 4096;
 constexpr int32_t kFormatMissing = 583;
 constexpr int32_t kWrongType = 618;
 constexpr int32_t kMethodModule = 2;
@@ -85,24 +88,6 @@ std::string shown_text(int32_t field) {
     int32_t length = 0;
     kandor::UIGTCH(widget, widget_text::VALUE, text, length);
     return std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, 4096)));
-}
-
-// A new STRING object holding the text; its token.
-int32_t new_string(std::string_view text) {
-    const int32_t token = ZEKCV(" ", 1, "STRING", 6, false);
-    std::vector<int32_t> words(text.begin(), text.end());
-    for (int32_t& w : words) w &= 0xFF;
-    ZEKSSV(token, words, narrow<int32_t>(words.size()));
-    return token;
-}
-
-std::string string_text(int32_t token) {
-    std::vector<int32_t> words(4096, 0);
-    int32_t count = 0;
-    if (!ZEKGSV(token, words, narrow<int32_t>(words.size()), count)) return {};
-    std::string text;
-    for (int32_t i = 0; i < count; ++i) text += static_cast<char>(words[static_cast<std::size_t>(i)]);
-    return text;
 }
 
 int32_t error_with_name(int32_t field, int32_t number) {
@@ -158,7 +143,7 @@ bool same_type(int32_t field, int32_t value) {
 std::string text_of_value(int32_t field, int32_t value, int32_t format, int32_t& result) {
     const int32_t string = invoke("STRING", value, format, datatype(field), result);
     if (result != 0) return {};
-    return ZEKIST(string) ? string_text(string) : std::string(kUnsetText);
+    return ZEKIST(string) ? argument_text(string, kLongestValueText) : std::string(kUnsetText);
 }
 
 void mark_in_error(int32_t field) {
@@ -228,7 +213,7 @@ void FZCNTV(int32_t field, std::string_view text, int32_t flags, int32_t& value,
         ZEKUNS(value);
         return;
     }
-    const int32_t string = new_string(text);
+    const int32_t string = new_local_string(text);
     int32_t format = 0;
     if ((flags & 1) != 0) {
         format = format_object(field, result);
@@ -261,7 +246,7 @@ void FZCNVT(int32_t field, int32_t value, int32_t flags, int32_t& string, int32_
         return;
     }
     if (datatype(field) == "STRING" && !ZEKIST(value)) {
-        string = new_string(kUnsetText);
+        string = new_local_string(kUnsetText);
         return;
     }
     int32_t format = 0;
@@ -282,13 +267,13 @@ void FQGFTX(int32_t field, std::string& text, int32_t& status) {
     if (status != 0) return;
     int32_t string = 0;
     FZCNVT(field, value, 0, string, status);
-    text = status != 0 ? std::string() : string_text(string);
+    text = status != 0 ? std::string() : argument_text(string, kLongestValueText);
 }
 
 int32_t FQGFTK(int32_t field) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FQGFTK");
     const std::string text = forms_string(field, gadget_string::VALUE);
-    if (!is_typed(field)) return new_string(text);
+    if (!is_typed(field)) return new_local_string(text);
     int32_t value = 0;
     int32_t result = 0;
     FZCNTV(field, text, 1, value, result);
@@ -298,7 +283,7 @@ int32_t FQGFTK(int32_t field) {
 int32_t FQGFST(int32_t field) {
     const RoutineTrace<kFormsFlag> trace("fmtext/FQGFST");
     const std::string text = forms_string(field, gadget_string::VALUE);
-    if (!is_typed(field)) return new_string(text);
+    if (!is_typed(field)) return new_local_string(text);
     int32_t value = 0;
     int32_t result = 0;
     FZCNTV(field, text, 1, value, result);
@@ -316,7 +301,7 @@ void FSGFTK(int32_t field, int32_t token, int32_t& result) {
             result = ZEKCEO(kFieldModule, kWrongType, false);
             return;
         }
-        store_value_text(field, ZEKIST(token) ? string_text(token) : std::string());
+        store_value_text(field, ZEKIST(token) ? argument_text(token, kLongestValueText) : std::string());
     } else {
         FZTXAS(field, token, 0, result);
         if (result != 0) return;

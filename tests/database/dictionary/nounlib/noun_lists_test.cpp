@@ -43,14 +43,15 @@ Gathered gather(int32_t list_code, std::initializer_list<const char*> names, boo
 
 TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
     ASSERT_TRUE(db_go_to_element(words("/Z1")));
-    EXPECT_EQ(gather(kDbListMembers, {"ZONE"}, false).types, codes({"EQUI", "PIPE", "STRU", "REST"}));
+    EXPECT_EQ(gather(kDbListMembers, {"ZONE"}, false).types,
+              codes({"EQUI", "PIPE", "STRU", "REST", "TMPL", "DDSE"}));
     // Branches and hangers hold implied tubes; an implied tube's owners are
     // the two of them.
     EXPECT_EQ(gather(kDbListMembers, {"BRAN"}, false).types,
               codes({"ELBO", "TEE", "FLAN", "VALV", "GASK", "REDU", "TUBI"}));
     EXPECT_EQ(gather(kDbOwnerAttribute, {"TUBI"}, false).types, codes({"BRAN", "HANG"}));
     // Two types merge without repeats; an unknown type adds nothing.
-    EXPECT_EQ(gather(kDbOwnerAttribute, {"BOX", "QQQQ", "CYLI"}, false).types, codes({"EQUI", "SUBE"}));
+    EXPECT_EQ(gather(kDbOwnerAttribute, {"BOX", "QQQQ", "CYLI"}, false).types, codes({"EQUI", "SUBE", "TMPL"}));
     EXPECT_EQ(gather(kDbOwnerAttribute, {"WORL"}, false).types, codes({}));
     EXPECT_EQ(kernel_current(), words("/Z1"));
     EXPECT_EQ(db_last_error(), 0);
@@ -59,19 +60,19 @@ TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
 TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
     const Gathered owners = gather(kDbOwnerAttribute, {"NBOX"}, true);
     EXPECT_EQ(owners.status, 0);
-    EXPECT_EQ(owners.types, codes({"BOX", "EQUI", "SUBE", "ZONE", "SITE", "WORL"}));
+    EXPECT_EQ(owners.types, codes({"BOX", "EQUI", "SUBE", "TMPL", "ZONE", "STRU", "SITE", "WORL"}));
     const Gathered members = gather(kDbListMembers, {"REST"}, true);
     EXPECT_EQ(members.types, codes({"HANG", "TUBI"}));
     EXPECT_EQ(db_last_error(), 0);
 }
 
 TEST_F(NounLists, TheListHoldsOneLessThanItsRoom) {
-    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 5);
+    const Gathered fits = gather(kDbListMembers, {"ZONE"}, false, 7);
     EXPECT_EQ(fits.status, 0);
-    EXPECT_EQ(fits.types.size(), 4u);
-    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 4);
+    EXPECT_EQ(fits.types.size(), 6u);
+    const Gathered full = gather(kDbListMembers, {"ZONE"}, false, 6);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU"}));
+    EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU", "REST", "TMPL"}));
     const Gathered walk = gather(kDbOwnerAttribute, {"NBOX"}, true, 4);
     EXPECT_EQ(walk.status, 1);
     EXPECT_EQ(walk.types, codes({"BOX", "EQUI", "SUBE"}));

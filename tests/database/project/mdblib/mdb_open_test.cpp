@@ -2,6 +2,7 @@
 // databases, and the table searches across the MDB.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/access/keyed_properties.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/table_calls.h"
@@ -156,6 +158,18 @@ TEST_F(MdbOpenTest, BatchCopiesAreMadeOnceOpenedForWritingAndFreed) {
     EXPECT_FALSE(table.done) << "nothing is copied outside batch mode";
 }
 
+// The reference that keys the first row of the first database's index table.
+void first_index_row(std::array<int32_t, 2>& row) {
+    int32_t token = 0;
+    DFTSRC(1, kDbIndexTable, row, token);
+    std::array<int32_t, 2> second{};
+    std::array<int32_t, 64> values{};
+    int32_t count = 64;
+    DFTNXT(token, row, second, values, count);
+    ASSERT_EQ(db_last_error(), 0);
+    DSREND(token);
+}
+
 // Every database carries the kernel's index table, whose rows are keyed by
 // references: the searches run over the usable databases of a type in MDB
 // order and end their kernel searches whatever they find.
@@ -171,16 +185,7 @@ TEST_F(MdbOpenTest, TableSearchesRunOverTheDatabasesOfTheTypeAndLeaveNoSearchOpe
     std::array<int32_t, 2> entry{-7, -7};
     int32_t status = -1;
     std::array<int32_t, 2> row{};
-    {
-        int32_t token = 0;
-        DFTSRC(1, kDbIndexTable, row, token);
-        std::array<int32_t, 2> second{};
-        std::array<int32_t, 64> values{};
-        int32_t count = 64;
-        DFTNXT(token, row, second, values, count);
-        ASSERT_EQ(db_last_error(), 0);
-        DSREND(token);
-    }
+    ASSERT_NO_FATAL_FAILURE(first_index_row(row));
     int32_t matches = 0;
     for (GTTBLM(true, kDbIndexTable, 1, row, entry, status); status == 0 && matches < 5;
          GTTBLM(false, kDbIndexTable, 1, row, entry, status)) {
@@ -210,6 +215,40 @@ TEST_F(MdbOpenTest, TableSearchesRunOverTheDatabasesOfTheTypeAndLeaveNoSearchOpe
     EXPECT_EQ(status, 1) << "a key count beyond the key";
     EXPECT_EQ(entry, (std::array<int32_t, 2>{-7, -7})) << "no entry written";
     EXPECT_EQ(open_searches(), 0);
+    EXPECT_EQ(db_last_error(), 0);
+}
+
+// The cross references of an element are the table search's answers, in
+// its order, as far as the caller's references have room.
+TEST_F(MdbOpenTest, CrossReferencesCollectTheTableSearchesAnswersWithinTheirRoom) {
+    set_slot({1, 3, 2}, {kWrite, kWrite, kWrite});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(DB_MDB::instance()->openMDB(false, true));
+    std::array<int32_t, 2> row{};
+    ASSERT_NO_FATAL_FAILURE(first_index_row(row));
+    std::vector<int32_t> searched;
+    std::array<int32_t, 2> entry{};
+    int32_t status = -1;
+    for (GTTBLM(true, kDbIndexTable, 1, row, entry, status); status == 0 && searched.size() < 20;
+         GTTBLM(false, kDbIndexTable, 1, row, entry, status)) {
+        searched.insert(searched.end(), entry.begin(), entry.end());
+    }
+    ASSERT_FALSE(searched.empty());
+    std::array<int32_t, 20> references{};
+    int32_t count = -1;
+    GATXRF(row, 1, kDbIndexTable, references, count, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(2 * static_cast<std::size_t>(count), searched.size());
+    EXPECT_TRUE(std::equal(searched.begin(), searched.end(), references.begin()));
+    // Room for one reference takes the first answer only; no database has
+    // rows for a reference of nowhere.
+    std::array<int32_t, 2> one{};
+    GATXRF(row, 1, kDbIndexTable, one, count, status);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(one[0], searched[0]);
+    GATXRF(std::array<int32_t, 2>{8191, 1}, 1, kDbIndexTable, references, count, status);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(db_last_error(), 0);
 }
 

@@ -92,7 +92,7 @@ TEST_F(SelectorOnAbc, PathsMembersAndSelections) {
               "  [? EQUI    /E1] =ref\n"
               "  [? EQUI    /E2] =ref\n"
               "  [? EQUI    1] =ref\n"
-              "ZONE allows 4, 2 kept in order, then -7 -7\n"
+              "ZONE allows 6, 2 kept in order, then -7 -7\n"
               "--- end\n")
         << outcome.err;
 }

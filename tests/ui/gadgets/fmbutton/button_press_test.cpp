@@ -10,7 +10,7 @@
 #include "language/macro/macro_errors.h"
 #include "platform/kandor/event_queue.h"
 #include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/forms_alerts.h"
+#include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_words.h"
@@ -229,13 +229,13 @@ int press_status_button(int32_t /*identifier*/, int32_t code) {
 // nothing else: no hide, no callback, even though it is a CANCEL button.
 TEST_F(ButtonPress, TheStatusFormsButtonOnlyClearsTheLineAndEndsAPick) {
     run("!!RAN = 0");
-    const int32_t form = define("STATUSLIN", "", {{"CANCEL", button_type::kCancel, "!!RAN = 1", ""}});
-    forms_record().prompt_form = form;
-    show(form);
-    status_line_texts().clear();
+    VWSTLN();
+    const int32_t form = forms_record().prompt_form;
+    FSGBCB(gadget(form, "CANCEL"), "!!RAN = 1");
+    FSTSTL("Pick an element");
     g_status = {.button = gadget(form, "CANCEL"), .events = 0};
     EXPECT_EQ(FUSBTN(g_status.button, 4), 0);
-    EXPECT_EQ(status_line_texts(), (std::vector<std::string>{" "}));
+    EXPECT_EQ(status_line_text(), " ");
     EXPECT_NE(forms_word(form, form_word::SLOT), 0);
     EXPECT_EQ(number("RAN"), 0.0);
     // With a pick pending the press ends the wait it runs in: the second
@@ -249,7 +249,6 @@ TEST_F(ButtonPress, TheStatusFormsButtonOnlyClearsTheLineAndEndsAPick) {
     EXPECT_EQ(kandor::kandor_queued_count(), 1);
     kandor::kandor_clear_queue();
     forms_record().prompt_form = 0;
-    status_line_texts().clear();
 }
 
 }  // namespace

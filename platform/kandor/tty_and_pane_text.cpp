@@ -1,0 +1,99 @@
+#include "platform/kandor/tty_and_pane_text.h"
+
+#include <algorithm>
+
+#include "platform/kandor/gadget_widgets.h"
+
+namespace kandor {
+namespace {
+
+constexpr int32_t kRowInset = 4;
+
+int32_t integer(const Widget& w, int32_t code) {
+    const auto found = w.integers.find(code);
+    return found != w.integers.end() ? found->second : 0;
+}
+
+std::string_view value(const Widget& w) {
+    const auto found = w.texts.find(property::kValue);
+    return found != w.texts.end() ? std::string_view(found->second) : std::string_view();
+}
+
+bool has_input(const Widget& w) { return w.kind == WidgetKind::tty && integer(w, kTtyKind) == kTtyWithInput; }
+
+std::vector<std::string> pane_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t brk = text.find('\n'); brk != std::string_view::npos; brk = text.find('\n', start)) {
+        lines.emplace_back(text.substr(start, brk - start));
+        start = brk + 1;
+    }
+    lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+void quoted(std::string_view word, std::string_view line, int32_t depth, std::string& text) {
+    text.append(static_cast<std::size_t>(2 * depth), ' ');
+    text += word;
+    text += " \"";
+    text += line;
+    text += "\"\n";
+}
+
+}  // namespace
+
+bool is_text_window(const Widget& w) { return w.kind == WidgetKind::tty || w.kind == WidgetKind::text_pane; }
+
+void append_tty_line(Widget& tty, std::string_view line) {
+    tty.lines.emplace_back(line);
+    const auto kept = static_cast<std::size_t>(std::max(1, integer(tty, kTtyKept)));
+    while (tty.lines.size() > kept) tty.lines.pop_front();
+}
+
+std::string tty_input(const Widget& tty, std::string_view text) {
+    const int32_t length = integer(tty, kTtyInputLength);
+    if (length > 0 && text.size() > static_cast<std::size_t>(length)) text = text.substr(0, static_cast<std::size_t>(length));
+    return std::string(text);
+}
+
+std::vector<std::string> drawn_rows(const Widget& w) {
+    const int32_t room = std::max(0, (w.rect.height - 2 * kRowInset) / kCharacterHeight);
+    auto rows = static_cast<std::size_t>(room);
+    if (w.kind == WidgetKind::text_pane) {
+        std::vector<std::string> lines = pane_lines(value(w));
+        if (lines.size() > rows) lines.resize(rows);
+        return lines;
+    }
+    if (has_input(w) && rows > 0) --rows;
+    const std::size_t first = w.lines.size() > rows ? w.lines.size() - rows : 0;
+    std::vector<std::string> lines(w.lines.begin() + static_cast<std::ptrdiff_t>(first), w.lines.end());
+    if (has_input(w) && room > 0) {
+        lines.resize(rows, std::string());
+        lines.emplace_back(value(w));
+    }
+    return lines;
+}
+
+void dump_text(const Widget& w, int32_t depth, std::string& text) {
+    if (w.kind == WidgetKind::text_pane) {
+        for (const std::string& line : pane_lines(value(w))) quoted("line", line, depth, text);
+        return;
+    }
+    if (w.kind != WidgetKind::tty) return;
+    for (const std::string& line : w.lines) quoted("line", line, depth, text);
+    if (has_input(w)) quoted("input", value(w), depth, text);
+}
+
+std::vector<std::string> kandor_tty_lines(int32_t tty) {
+    const Widget* w = find_widget(tty);
+    if (w == nullptr) return {};
+    return {w->lines.begin(), w->lines.end()};
+}
+
+bool kandor_has_input_line(int32_t widget) {
+    const Widget* w = find_widget(widget);
+    return w != nullptr && has_input(*w);
+}
+
+}  // namespace kandor

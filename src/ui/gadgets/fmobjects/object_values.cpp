@@ -1,0 +1,74 @@
+#include "ui/gadgets/fmobjects/object_values.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "runtime/messages/message_routines.h"
+#include "support/narrow.h"
+#include "system/text/fixed_text.h"
+
+namespace krv {
+namespace {
+
+constexpr std::size_t kTypeNameLimit = 80;
+
+bool truncated_member(int32_t token, std::string_view member, int32_t& value) {
+    value = 0;
+    double real = 0.0;
+    if (!ZEKGOR(token, member, real)) return false;
+    // A handle or token that no longer fits a word is no handle at all.
+    if (!std::isfinite(real) || std::fabs(real) > 2.0e9) return true;
+    value = static_cast<int32_t>(std::trunc(real));
+    return true;
+}
+
+}  // namespace
+
+int32_t forms_object_error(int32_t number) { return ZEKCEO(kFormsObjectModule, number, true); }
+
+int32_t forms_object_error(int32_t number, std::string_view insert) {
+    MRSNCH(1, insert, narrow<int32_t>(insert.size()));
+    return forms_object_error(number);
+}
+
+bool object_element(int32_t token, int32_t& element) { return truncated_member(token, "ELT", element); }
+
+bool object_form_token(int32_t token, int32_t& form_token) { return truncated_member(token, "FTKN", form_token); }
+
+std::string argument_text(int32_t token, std::size_t limit) {
+    std::vector<int32_t> words(limit, 0);
+    int32_t count = 0;
+    if (!ZEKGSV(token, words, narrow<int32_t>(words.size()), count)) return {};
+    std::string text;
+    for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < words.size(); ++i) {
+        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
+    }
+    return text;
+}
+
+std::string type_name_of(int32_t token) {
+    std::array<char, kTypeNameLimit> field{};
+    ZEKGTY(token, field);
+    return std::string(trim_right(std::string_view(field.data(), field.size())));
+}
+
+int32_t new_local_string(std::string_view text) {
+    const int32_t token = ZEKCV(" ", 1, "STRING", 6, false);
+    std::vector<int32_t> words;
+    words.reserve(text.size());
+    for (const char c : text) words.push_back(static_cast<unsigned char>(c));
+    ZEKSSV(token, words, narrow<int32_t>(words.size()));
+    return token;
+}
+
+int32_t new_local_boolean(bool value) {
+    const int32_t token = ZEKCV(" ", 1, "BOOLEAN", 7, false);
+    ZEKSBV(token, value);
+    return token;
+}
+
+}  // namespace krv

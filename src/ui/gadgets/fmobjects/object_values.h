@@ -1,0 +1,44 @@
+#pragma once
+// What the forms object methods share: the element behind an object, the
+// typed arguments as texts, new local result variables, and the ERROR
+// objects of the forms module.
+// Implemented in object_values.cpp.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+inline constexpr int32_t kFormsObjectModule = 61;
+
+namespace forms_object_message {
+enum : int32_t {
+    FORM_GONE = 113,
+    NOT_DELETABLE = 599,
+    WRONG_KIND = 562,
+    OTHER_TYPE = 612,
+    MADE_BY_FORMS = 613,
+    NOTHING_REFERRED = 615,
+    NOT_AVAILABLE = 898,
+};
+}
+
+// An ERROR object of the forms module (no alert); with insert 1 the text.
+int32_t forms_object_error(int32_t number);
+int32_t forms_object_error(int32_t number, std::string_view insert);
+
+// The object's ELT truncated to a handle; false, and 0, when it is unset.
+bool object_element(int32_t token, int32_t& element);
+// The object's FTKN as a token; false, and 0, when it is unset.
+bool object_form_token(int32_t token, int32_t& form_token);
+
+// The STRING argument's text, at most limit characters; empty when unset.
+std::string argument_text(int32_t token, std::size_t limit);
+// The variable's type name without its trailing blanks (at most 80).
+std::string type_name_of(int32_t token);
+
+// New local variables of the value; their tokens.
+int32_t new_local_string(std::string_view text);
+int32_t new_local_boolean(bool value);
+
+}  // namespace krv

@@ -1,0 +1,316 @@
+// The forms objects of the macro language on the sample form !!DEMO, read
+// from its file in graphics mode: members reached by name and listed, owners
+// and names, comparison and copies, the reference check after the form is
+// killed, and the overload the engine picks for a method of a later kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "support/narrow.h"
+#include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
+#include "ui/forms/fmdict/name_dictionary.h"
+#include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_definition.h"
+#include "ui/forms/fmform/form_display.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/fmobjects/object_references.h"
+#include "ui/gadgets/fmobjects/object_values.h"
+
+namespace krv::testing {
+namespace {
+
+class FormsObjects : public SampleForms {
+protected:
+    void SetUp() override {
+        SampleForms::SetUp();
+        forms_objects_record() = FormsObjectsRecord{};
+        demo_ = FLDFRM("DEMO");
+        ASSERT_NE(demo_, 0);
+        ASSERT_EQ(reported_lines(), "");
+    }
+    void TearDown() override {
+        forms_objects_record() = FormsObjectsRecord{};
+        for (const std::string_view name : kGlobals) {
+            if (const int32_t token = global(name)) ZEKDVT(token);
+        }
+        reported_lines();
+        SampleForms::TearDown();
+    }
+
+    static void run(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
+    static int32_t global(std::string_view name) { return ZEKGTK(name, narrow<int32_t>(name.size()), true); }
+    static std::string text(std::string_view name) { return argument_text(global(name), 256); }
+    static std::string type_of(std::string_view name) { return type_name_of(global(name)); }
+    // A BOOLEAN global: "TRUE", "FALSE" or "unset".
+    static std::string truth(std::string_view name) {
+        bool value = false;
+        if (!ZEKGBV(global(name), value)) return "unset";
+        return value ? "TRUE" : "FALSE";
+    }
+    // The method called through the engine, as a macro's call reaches it.
+    static int32_t call(std::string_view method, std::initializer_list<int32_t> arguments) {
+        const std::vector<int32_t> tokens(arguments);
+        int32_t result = 0;
+        ZEKMIN(method, tokens, narrow<int32_t>(tokens.size()), result);
+        return result;
+    }
+    static std::array<int32_t, 2> error_of(int32_t token) {
+        std::array<int32_t, 2> pair{};
+        ZEKQER(token, pair[0], pair[1]);
+        return pair;
+    }
+
+    static constexpr std::array<std::string_view, 12> kGlobals{"G",  "N",  "F",  "T", "A", "X",
+                                                               "Y",  "B",  "C",  "D", "O", "P"};
+    int32_t demo_ = 0;
+};
+
+TEST_F(FormsObjects, AttributeGivesTheGadgetWithItsNameAndFullName) {
+    run("!!G = !!DEMO.attribute('OK')");
+    run("!!T = !!G.objecttype()");
+    run("!!N = !!G.name()");
+    run("!!F = !!G.fullname()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(text("T"), "GADGET");
+    const int32_t ok = VFGNAM(demo_, "OK");
+    ASSERT_NE(ok, 0);
+    EXPECT_EQ(text("N"), forms_string(ok, 1)) << "the name as the definition gave it";
+    EXPECT_EQ(text("F"), "!!" + forms_string(demo_, form_string::NAME) + "." + text("N"));
+    // A name the form does not have gives nothing, and no error.
+    const std::vector<int32_t> tokens{FQFTKN(demo_), new_local_string("NOSUCH")};
+    int32_t result = -1;
+    EXPECT_EQ(ZEKMIN("ATTRIBUTE", tokens, 2, result), 1);
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(FormsObjects, AttributeGivesAFormVariableItselfAndAPropertyReferenceAsWritten) {
+    // Entered as a form variable's definition enters it: a variable of no
+    // name that the form's killing deletes.
+    const int32_t variable = ZEKCV(" ", 1, "STRING", 6, true);
+    const int32_t dictionary = forms_word(demo_, form_word::DICTIONARY);
+    bool found = false;
+    int32_t p = 0;
+    int32_t value = 0;
+    FZFNDY(dictionary, 6, "picked", found, p, value);
+    ASSERT_FALSE(found);
+    FZADVB(dictionary, p, 6, "picked", variable);
+
+    const int32_t form = FQFTKN(demo_);
+    EXPECT_EQ(call("ATTRIBUTE", {form, new_local_string("PICKED")}), variable);
+
+    const int32_t property = call("ATTRIBUTE", {form, new_local_string("FormTitle")});
+    ASSERT_NE(property, 0);
+    EXPECT_EQ(type_name_of(property), "FMPROP");
+    std::array<int32_t, 64> words{};
+    int32_t count = 0;
+    ASSERT_TRUE(ZEKGOS(property, "NAME", words, 64, count));
+    EXPECT_EQ(std::string(words.begin(), words.begin() + count), "FormTitle");
+    int32_t element = 0;
+    EXPECT_TRUE(object_element(property, element));
+    EXPECT_EQ(element, demo_);
+}
+
+TEST_F(FormsObjects, AttributesListsEveryMemberInTheDictionarysOrder) {
+    run("!!A = !!DEMO.attributes()");
+    ASSERT_EQ(reported_lines(), "");
+    const int32_t array = global("A");
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= ZEKNAE(array); ++i) names.push_back(argument_text(ZEKGET(array, i), 64));
+    const auto upper = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const std::string_view gadget : {"OK", "APPLY", "CANCEL", "VALUES", "LENGTH", "COUNT"}) {
+        EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& n) { return upper(n) == gadget; })) << gadget;
+    }
+    EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& n) { return upper(n) == "FORMTITLE"; }));
+    // Shorter names first, then by their text, letter case ignored.
+    EXPECT_TRUE(std::ranges::is_sorted(names, [&](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : upper(a) < upper(b);
+    }));
+    EXPECT_EQ(narrow<int32_t>(names.size()), dictionary_size(forms_word(demo_, form_word::DICTIONARY)));
+}
+
+TEST_F(FormsObjects, OwnerIsTheHoldingGadgetOrTheFormAndAFormsIsTheFormItWasShownFrom) {
+    // A gadget held by another element below the form.
+    const int32_t frame = VFGNAM(demo_, "VALUES");
+    ASSERT_NE(frame, 0);
+    add_gadget(demo_, forms_kind::BUTTON, "INNER", frame, frame);
+    run("!!O = !!DEMO.attribute('INNER').owner()");
+    run("!!T = !!O.objecttype()");
+    run("!!N = !!O.name()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(text("T"), "GADGET");
+    EXPECT_EQ(text("N"), forms_string(frame, 1));
+
+    run("!!P = !!DEMO.attribute('OK').owner()");
+    run("!!B = !!P.eq(!!DEMO)");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(type_of("P"), "FORM");
+    EXPECT_EQ(truth("B"), "TRUE");
+
+    // A form shown from no other has an owner that refers to nothing.
+    run("!!F = !!DEMO.owner()");
+    run("!!B = !!F.set()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(type_of("F"), "FORM");
+    EXPECT_EQ(truth("B"), "FALSE");
+}
+
+TEST_F(FormsObjects, EqualityComparesElementsAndForms) {
+    run("!!X = object GADGET()");
+    run("!!Y = object GADGET()");
+    run("!!B = !!X.eq(!!Y)");
+    run("!!C = !!X.eq(!!DEMO.attribute('OK'))");
+    run("!!D = !!DEMO.attribute('OK').eq(!!DEMO.attribute('OK'))");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(truth("B"), "TRUE") << "neither refers to anything";
+    EXPECT_EQ(truth("C"), "FALSE");
+    EXPECT_EQ(truth("D"), "TRUE");
+    run("!!B = !!DEMO.attribute('OK').eq(!!DEMO.attribute('CANCEL'))");
+    EXPECT_EQ(truth("B"), "FALSE");
+
+    // An object that refers to nothing is refused while objects are checked,
+    // and has no full name when they are not.
+    run("!!N = !!X.name()");
+    EXPECT_NE(reported_lines().find("(61,615)"), std::string::npos);
+    FZCHKS(false);
+    run("!!N = !!X.fullname()");
+    EXPECT_NE(reported_lines().find("(61,562)"), std::string::npos);
+}
+
+TEST_F(FormsObjects, ACopyOfAKilledFormsGadgetIsRefusedUntilChecksAreOff) {
+    run("!!G = !!DEMO.attribute('OK')");
+    run("!!B = !!G.set()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(truth("B"), "TRUE");
+    bool refer = false;
+    ASSERT_TRUE(ZEKGOB(global("G"), "REFER", refer));
+    EXPECT_TRUE(refer) << "an assigned copy is bound to its form";
+
+    VUKILL(demo_, false);
+    run("!!N = !!G.name()");
+    EXPECT_NE(reported_lines().find("(61,113)"), std::string::npos);
+    run("!!B = !!G.set()");
+    EXPECT_EQ(truth("B"), "FALSE");
+
+    FZCHKS(false);
+    run("!!F = !!G.objecttype()");
+    run("!!N = !!G.name()");
+    EXPECT_EQ(reported_lines(), "") << "nothing is checked";
+}
+
+TEST_F(FormsObjects, AssignmentCopiesOnlyBetweenLikeTypesAndNeverIntoTheFormsOwnObjects) {
+    run("!!F = !!DEMO");
+    ASSERT_EQ(reported_lines(), "");
+    bool refer = false;
+    ASSERT_TRUE(ZEKGOB(global("F"), "REFER", refer));
+    EXPECT_TRUE(refer);
+    int32_t element = 0;
+    EXPECT_TRUE(object_element(global("F"), element));
+    EXPECT_EQ(element, demo_);
+
+    // An untyped variable takes the source's type.
+    const int32_t untyped = ZEKCV(" ", 1, " ", 1, false);
+    const int32_t ok = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("OK")});
+    EXPECT_EQ(call("ASSIGN", {untyped, ok}), 0);
+    EXPECT_EQ(type_name_of(untyped), "GADGET");
+    ASSERT_TRUE(ZEKGOB(untyped, "REFER", refer));
+    EXPECT_TRUE(refer);
+    EXPECT_TRUE(object_element(untyped, element));
+    EXPECT_EQ(element, VFGNAM(demo_, "OK"));
+
+    run("!!F = !!DEMO.attribute('OK')");
+    EXPECT_NE(reported_lines().find("(61,612)"), std::string::npos);
+    EXPECT_EQ(type_of("F"), "FORM") << "the copy stays as it was";
+
+    run("!!DEMO = !!F");
+    EXPECT_NE(reported_lines().find("(61,613)"), std::string::npos);
+
+    // The forms layer's own object cannot be deleted; a copy can, and the
+    // form stays.
+    run("!!N = !!DEMO.delete()");
+    EXPECT_NE(reported_lines().find("(61,599)"), std::string::npos);
+    run("!!N = !!F.delete()");
+    EXPECT_EQ(reported_lines().find("(61,"), std::string::npos);
+    EXPECT_EQ(global("F"), 0);
+    EXPECT_TRUE(is_form_element(demo_));
+    EXPECT_NE(global("DEMO"), 0);
+}
+
+TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
+    run("!!G = !!DEMO.attribute('OK')");
+    run("!!N = !!G.select('A')");
+    const std::string one = reported_lines();
+    EXPECT_NE(one.find("(61,898)"), std::string::npos) << one;
+    EXPECT_NE(one.find("FFNRBT"), std::string::npos) << one;
+    run("!!N = !!G.select('A', 'B')");
+    EXPECT_NE(reported_lines().find("FMSLST"), std::string::npos);
+    // No overload takes three texts: the engine refuses the call itself.
+    run("!!N = !!G.select('A', 'B', 'C')");
+    const std::string three = reported_lines();
+    EXPECT_NE(three, "");
+    EXPECT_EQ(three.find("(61,898)"), std::string::npos) << three;
+    run("!!N = !!G.select(1)");
+    const std::string real = reported_lines();
+    EXPECT_NE(real, "");
+    EXPECT_EQ(real.find("(61,898)"), std::string::npos) << real;
+}
+
+TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
+    const int32_t property = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("FormTitle")});
+    ASSERT_EQ(type_name_of(property), "FMPROP");
+    const int32_t real = ZEKCV(" ", 1, "REAL", 4, false);
+    ZEKSRV(real, 2.0);
+    const int32_t truth = new_local_boolean(true);
+    const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
+    const int32_t gadget = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("OK")});
+    struct Case {
+        int32_t value;
+        std::string_view routine;
+    };
+    const std::array<Case, 6> cases{{{real, "FSTPRL"},
+                                     {new_local_string("T"), "FSTPST"},
+                                     {truth, "FSTPBO"},
+                                     {array, "FSTPAR"},
+                                     {gadget, "FSTPGD"},
+                                     {FQFTKN(demo_), "FSTPNY"}}};
+    for (const Case& c : cases) {
+        const int32_t error = call("ASSIGN", {property, c.value});
+        EXPECT_EQ(error_of(error), (std::array<int32_t, 2>{61, 898})) << c.routine;
+        std::array<int32_t, 256> words{};
+        int32_t count = 0;
+        ASSERT_TRUE(ZEKGOS(error, "TEXT", words, 256, count));
+        EXPECT_NE(std::string(words.begin(), words.begin() + count).find(c.routine), std::string::npos)
+            << c.routine;
+    }
+}
+
+// A method of the type that a form's definition declares.
+int32_t form_type_method(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return new_local_string("reached");
+}
+
+TEST_F(FormsObjects, AMethodNoFormHasReachesTheTypeNamedAfterTheForm) {
+    const std::string type = forms_string(demo_, form_string::NAME);
+    if (!ZEKSDX(type)) {
+        ZEKDFO(type);
+        ZEKEDO();
+        zek_define_method("PINGFORMTYPE", type, "", form_type_method);
+    }
+    run("!!N = !!DEMO.pingformtype()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(text("N"), "reached");
+}
+
+}  // namespace
+}  // namespace krv::testing
