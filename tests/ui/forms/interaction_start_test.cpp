@@ -9,12 +9,17 @@
 #include "command_trace.h"
 #include "graphics/kernel/interface/kernel_interface.h"
 #include "graphics/kernel/interface/kernel_state.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/sp/graph_interpreter.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/kandor/widgets.h"
 #include "runtime/output/channels.h"
+#include "runtime/trace/trace_flags.h"
 #include "support/temp_dir.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_elements.h"
@@ -23,8 +28,10 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmscreen/workstation.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/iminit/start_picture.h"
 #include "ui/forms/interaction_manager.h"
+#include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
@@ -45,6 +52,9 @@ protected:
         kandor::kandor_reset();
         FVSINI();
         GOPEN("", nullptr);
+        // Command lines run as the module's.
+        CISMOD(KRVSYN, KRVACT);
+        ASSERT_TRUE(zek_need_scope());
     }
     void TearDown() override {
         FWSEND();
@@ -65,7 +75,7 @@ TEST_F(InteractionStart, AGraphicsStartBuildsTheSystemFormsWithVosksysOnScreenAs
     ASSERT_EQ(start(1), 0);
     EXPECT_EQ(QSPLSH(), 1);
     EXPECT_EQ(current_channel(), "RQUEST");
-    for (const std::string_view name : {"VOSKSYS", "VOSKCOM", "VOSKREQ", "VOSKBTH"}) {
+    for (const std::string_view name : {"VOSKSYS", "VOSKCOM", "VOSKREQ", "VOSKBTH", "STATUSLIN", "CALERT"}) {
         const int32_t form = FZFRNM(name);
         ASSERT_NE(form, 0) << name;
         EXPECT_FALSE(FQFBAT(form, form_bit::REPLACEABLE)) << name;
@@ -85,7 +95,14 @@ TEST_F(InteractionStart, AGraphicsStartBuildsTheSystemFormsWithVosksysOnScreenAs
     FQFDST(FZFRNM("VOSKBTH"), docking, state);
     EXPECT_TRUE(docking);
     EXPECT_EQ(state, 3);
-    EXPECT_NE(forms_record().both_window, 0);
+    const int32_t both = forms_record().both_window;
+    EXPECT_EQ(both, VFGNAM(FZFRNM("VOSKBTH"), "VOSKCOM"));
+    // The system form's window, built last, takes both channels over from it.
+    const int32_t command_window = VFGNAM(system, "VOSKCOM");
+    EXPECT_EQ(FQUCHN(kCommandChannel), command_window);
+    EXPECT_EQ(FQUCHN(kRequestChannel), command_window);
+    EXPECT_EQ(forms_string(command_window, alpha_string::CHANNEL), "BOTH");
+    EXPECT_EQ(forms_string(VFGNAM(FZFRNM("VOSKREQ"), "VOSKREQ"), alpha_string::CHANNEL), "RQUEST");
 }
 
 TEST_F(InteractionStart, TheBuiltInObjectsAreGlobalUndeletableAndStandForNoElement) {
@@ -98,6 +115,19 @@ TEST_F(InteractionStart, TheBuiltInObjectsAreGlobalUndeletableAndStandForNoEleme
         EXPECT_EQ(element, 0.0);
         EXPECT_FALSE(ZEKDVT(token)) << "macros cannot delete it";
     }
+}
+
+TEST_F(InteractionStart, WhileTheFormsAreDebuggedTheFirstCommandComesFromAnInputAlert) {
+    MTRSFL(kDebugListingFlag, 1);
+    kandor::kandor_queue_alert_text("!!FIRSTCOMMAND = 7");
+    const int32_t status = start(1);
+    MTRSFL(kDebugListingFlag, 0);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(kandor::kandor_queued_alert_answers(), 0) << "the alert took the answer";
+    double value = 0.0;
+    EXPECT_TRUE(ZEKGRV(ZEKGTK("FIRSTCOMMAND", 12, true), value));
+    EXPECT_EQ(value, 7.0);
+    ZEKDVT(ZEKGTK("FIRSTCOMMAND", 12, true));
 }
 
 TEST_F(InteractionStart, ATerminalStartMakesNoStoreAndLeavesRquestCurrent) {

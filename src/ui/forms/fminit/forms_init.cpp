@@ -1,11 +1,15 @@
 #include "ui/forms/fminit/forms_init.h"
 
 #include <array>
+#include <string>
 
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_state.h"
 #include "runtime/console/console.h"
 #include "support/narrow.h"
+#include "language/macro/command_engine.h"
+#include "ui/forms/fmalert/alerts.h"
+#include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmevent/event_packets.h"
@@ -16,7 +20,9 @@
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/fmtrack/tracking.h"
+#include "ui/forms/fmutils/forms_diagnostics.h"
 #include "ui/forms/forms_information.h"
+#include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/plplot/plot_files.h"
 
@@ -33,6 +39,15 @@ int32_t reserve_view_picture() {
     if (picture <= 0) return 0;
     GDFPIC(picture, {0.0F, 0.0F, 1.0F, 1.0F});
     return picture;
+}
+
+// Asked only while the forms are debugged: a line to run before the user's
+// session.
+void run_first_command() {
+    std::string input;
+    std::string answer;
+    FZALRT("INPUT", "VezoV initialised, enter initial command", false, 0.0F, 0.0F, input, answer);
+    if (!answer.empty()) ZEKDO1(answer, narrow<int32_t>(answer.size()));
 }
 
 }  // namespace
@@ -56,6 +71,8 @@ void FMINIT(std::string_view application, KestroHandler handler, int32_t& status
     // The system forms and objects are the workstation's: a store started
     // without it (a tool's, a test's) holds only what the forms define.
     if (!workstation_record().started) return;
+    VWSTLN();
+    VWCFAL();
     record.alert_object = make_held_object("ALERT", "ALERT", 0);
     record.system_object = make_held_object("FMSYS", "FMSYS", 0);
     VWCMND();
@@ -63,10 +80,11 @@ void FMINIT(std::string_view application, KestroHandler handler, int32_t& status
     int32_t both = 0;
     VWCMRQ(both);
     record.both_window = both;
-    if (both != 0) VUSTIO(both, "BOTH");
+    if (both != 0) VUSTIO(both, kBothChannels);
     const int32_t system = FSYSFM();
     int32_t shown = 0;
     if (system != 0) FSTMFM(system, shown);
+    if (forms_debug_level() != 0) run_first_command();
 }
 
 void VUINIT() {
@@ -90,6 +108,7 @@ void VUINIT() {
     FZSCBK();
     FZEVCR();
     FZTKIN();
+    FZALIN();
     FZSINI(record.context_stack, narrow<int32_t>(kStackName.size()), kStackName);
     reset_information_texts(record);
     FSSDCP(0);

@@ -10,15 +10,13 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
-#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
+#include "ui/gadgets/fmalpha/alpha_window.h"
 
 namespace krv {
 namespace {
-
-constexpr int32_t kChannelString = 9;
 
 struct SystemForm {
     std::string_view name;
@@ -55,10 +53,11 @@ std::pair<int32_t, int32_t> define(const SystemForm& s) {
     if (window != 0) {
         FSGPSN(window, s.window_x, 0.0F);
         if (s.columns > 0) {
-            HPUTI1(window, gadget_word::ALPHA_COLUMNS, s.columns);
-            HPUTI1(window, gadget_word::ALPHA_LINES, s.lines);
+            HPUTI1(window, alpha_word::COLUMNS, s.columns);
+            HPUTI1(window, alpha_word::LINES, s.lines);
         }
-        HPUTS1(window, kChannelString, s.channel, static_cast<int32_t>(s.channel.size()));
+        FRSALP(form, window);
+        FSGACH(window, s.channel);
         FFIGDT(window);
     }
     int32_t result = 0;
@@ -71,23 +70,23 @@ std::pair<int32_t, int32_t> define(const SystemForm& s) {
 int32_t FSYSFM() {
     return define({.name = "VOSKSYS", .x = 0.2F, .y = 0.2F, .title = application_name(), .down = true,
                    .window = "VOSKCOM", .window_x = kAutomaticPosition, .columns = 70, .lines = 20,
-                   .channel = "BOTH"})
+                   .channel = kBothChannels})
         .first;
 }
 
 void VWCMND() {
     define({.name = "VOSKCOM", .x = 0.1F, .y = 0.3F, .title = application_name() + " Command Input",
-            .window = "VOSKCOM", .channel = "COMMANDS"});
+            .window = "VOSKCOM", .channel = kCommandChannel});
 }
 
 void VWRQST() {
     define({.name = "VOSKREQ", .x = 0.3F, .y = 0.3F, .title = application_name() + " Command Output",
-            .window = "VOSKREQ", .channel = "RQUEST"});
+            .window = "VOSKREQ", .channel = kRequestChannel});
 }
 
 void VWCMRQ(int32_t& window) {
     window = define({.name = "VOSKBTH", .title = "Command Window", .docking = true, .down = true, .window = "VOSKCOM",
-                     .window_x = kAutomaticPosition, .columns = 15, .lines = 8, .channel = "BOTH"})
+                     .window_x = kAutomaticPosition, .columns = 15, .lines = 8, .channel = kBothChannels})
                  .second;
 }
 
