@@ -20,7 +20,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
 
     HostRun run_script(const std::string& script, bool snapshots = true) {
-        std::vector<std::string> arguments{"--graphics", "--events", project.file_with("session.events", script)};
+        return run_events(project.file_with("session.events", script), snapshots);
+    }
+
+    HostRun run_events(const std::string& events, bool snapshots = true) {
+        std::vector<std::string> arguments{"--graphics", "--events", events};
         if (snapshots) {
             std::filesystem::create_directories(snapshots_);
             arguments.insert(arguments.end(), {"--snapshots", snapshots_.string()});
@@ -55,6 +59,24 @@ TEST_F(KrvhostGraphics, TheScriptRunsOnTheSystemFormAndTheHostEndsWhenItIsUsedUp
     gdi::Raster picture;
     ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "start-VOSKSYS.png").string(), picture));
     EXPECT_EQ(picture.pixel(picture.width / 2, picture.height / 2), kTurquoise);
+}
+
+TEST_F(KrvhostGraphics, TheDemoSessionRunsItsCommandsFromTheCommandWindow) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const HostRun run = run_events(KRV_DEMO_EVENTS);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots_ / "demo.dump");
+    EXPECT_TRUE(has(dump, "Panel \"!!VOSKSYS\" client=")) << dump;
+    EXPECT_TRUE(has(dump, "  TTY \"!!VOSKSYS.VOSKCOM\"")) << dump;
+    EXPECT_TRUE(has(dump, "    line \"NAME /E1\"\n")) << "the answer of Q NAME at /E1 is in the window\n" << dump;
+    EXPECT_TRUE(has(dump, "    input \"\"\n")) << "Enter emptied the input line\n" << dump;
+    const std::size_t demo = dump.find("Panel \"!!DEMO\" ");
+    if (demo != std::string::npos) {
+        EXPECT_TRUE(has(dump.substr(demo, dump.find('\n', demo) - demo), " mapped=0 ")) << "OK took the demo form down";
+    }
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "demo-VOSKSYS.png").string(), picture));
+    EXPECT_EQ(picture.pixel(2, picture.height / 2), kTurquoise) << "the system form's background";
 }
 
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {
