@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kandor/list_lines.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -54,7 +55,9 @@ int32_t UIACYC(int32_t parent, int32_t client, std::string_view name, int32_t x,
 int32_t UIALST(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, std::string_view tag, int32_t flag) {
     const int32_t list = UI_create_widget(WidgetKind::list, parent, client, name, tag, {x, y, width, height});
-    if (list != 0) UI_set_int(list, 'f', flag);
+    if (list == 0) return 0;
+    UI_set_int(list, 'f', flag);
+    UI_set_int(list, kPolicyProperty, UI_get_general_int(kChoicePolicySetting));
     return list;
 }
 
@@ -200,6 +203,12 @@ void UISTLI(int32_t widget, int32_t item, int32_t code, int32_t value) {
         return;
     }
     w->item_integers[{item, code}] = value;
+    // A list of single choice has one selected line, its current item.
+    if (w->kind != WidgetKind::list || code != property::kValue || value != 1 || picks_several(*w)) return;
+    for (auto& [key, set] : w->item_integers) {
+        if (key.second == property::kValue && key.first != item) set = 0;
+    }
+    w->integers[property::kValue] = item;
 }
 
 int32_t kandor_item_attribute(int32_t widget, int32_t item, int32_t code) {

@@ -1,9 +1,12 @@
 #include "platform/kandor/widget_drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/list_lines.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -73,6 +76,24 @@ struct Canvas {
     }
 };
 
+// A list's headings and lines from its top, one character row each; the
+// selected lines white on black.
+void draw_lines(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
+    const gdi::Colour ink = sensitive ? kBlack : kGrey;
+    int32_t top = y + 2;
+    const auto headings = w.texts.find(property::kHeadings);
+    if (headings != w.texts.end()) {
+        canvas.text(x + kTextInset, top, headings->second, ink);
+        top += kCharacterHeight;
+    }
+    for (std::size_t i = 0; i < w.items.size() && top + kCharacterHeight <= y + w.rect.height; ++i) {
+        const bool selected = line_selected(w, static_cast<int32_t>(i));
+        if (selected) canvas.fill({x + 1, top, std::max(w.rect.width - 2, 0), kCharacterHeight}, ink);
+        canvas.text(x + kTextInset, top, w.items[i], selected ? kWhite : ink);
+        top += kCharacterHeight;
+    }
+}
+
 uint8_t channel(float fraction) { return static_cast<uint8_t>(std::lround(255.0F * fraction)); }
 
 gdi::Colour table_colour(int32_t index) {
@@ -98,8 +119,12 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
         canvas.outline(at);
     }
     if (w.pixmap) canvas.picture(x + kPictureInset, y + kPictureInset, *w.pixmap);
-    // A text field shows its value, every other widget its text.
+    // A text field shows its value, an option its tag and chosen item, every
+    // other widget its text (a list's above its lines).
     std::string_view shown = w.text;
+    const std::string option_text = w.kind == WidgetKind::option ? option_shown_text(w) : std::string();
+    if (w.kind == WidgetKind::option) shown = option_text;
+    if (w.kind == WidgetKind::list && !w.items.empty()) shown = {};
     if (w.kind == WidgetKind::text_field) {
         const auto value = w.texts.find(property::kValue);
         shown = value != w.texts.end() ? std::string_view(value->second) : std::string_view();
@@ -116,6 +141,9 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
         const int32_t top = w.rect.height > kCharacterHeight ? (w.rect.height - kCharacterHeight) / 2 : 0;
         canvas.text(x + inset, y + top, shown, sensitive ? kBlack : kGrey);
     }
+    if (w.kind == WidgetKind::list) draw_lines(w, x, y, sensitive, canvas);
+    // An option shows its chosen item, not all of them.
+    if (w.kind == WidgetKind::option) return;
     for (const int32_t child : w.children) {
         const Widget* inside = find_widget(child);
         if (inside != nullptr && inside->mapped) draw(*inside, x + inside->rect.x, y + inside->rect.y, sensitive, canvas);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/kandor/list_lines.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -21,6 +22,7 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += " text=\"" + w->text + "\"\n";
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
     dump_text(*w, depth + 1, text);
+    text += list_lines_dump(*w, depth + 1);
 }
 
 // The last alert shown: a dialog gone by the time anyone dumps, kept so that

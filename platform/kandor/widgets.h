@@ -54,6 +54,8 @@ inline constexpr int32_t kLabel = 56;
 inline constexpr int32_t kPixmap = 88;
 inline constexpr int32_t kSecondPixmap = 89;
 inline constexpr int32_t kThirdPixmap = 92;
+// A list's headings line, shown above its lines.
+inline constexpr int32_t kHeadings = 'H';
 inline constexpr int32_t kClientSize = 96;
 inline constexpr int32_t kWindowPosition = 98;
 inline constexpr int32_t kMaximised = 100;

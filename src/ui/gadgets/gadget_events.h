@@ -16,9 +16,10 @@ namespace krv {
 int32_t FUSMNU(int32_t element, int32_t code);
 int32_t FUSALP(int32_t element, int32_t code);
 int32_t FUSTOG(int32_t element, int32_t code);
+// Lists and selectors (ui/gadgets/fmlist/); an option's item.
 int32_t FUSLIS(int32_t element, int32_t code);
 int32_t FUSRGB(int32_t element, int32_t code);
-int32_t FUSOPT(int32_t element, int32_t code);
+int32_t FUSOPT(int32_t element, int32_t code, int32_t item);
 
 // ---- Popups and view events.
 // Shows the element's popup menu at the cursor.

@@ -213,7 +213,6 @@ void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBLIS(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
@@ -233,7 +232,6 @@ void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
 void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
 }
-void FDFLIS(int32_t form, std::string_view name, int32_t& gadget) { make_gadget(form, name, forms_kind::LIST, 33, 6, gadget); }
 void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
     if (gadget == 0) return;
@@ -347,9 +345,6 @@ void FRTTGP(int32_t group, int32_t& index, int32_t& button) {
 }
 
 void FZEPGR(int32_t /*paragraph*/) {}
-void FZPLIS(int32_t /*list*/) {}
-void FZUPLS(int32_t /*list*/) {}
-void FZPSEL(int32_t /*selector*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
@@ -358,7 +353,6 @@ void V3DLPU() {}
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
-bool FQGLZS(int32_t /*list*/) { return false; }
 
 }  // namespace krv
 
@@ -383,9 +377,7 @@ void record_view_call(const char* routine, int32_t view, int32_t mode, std::span
 
 int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSLIS(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSOPT(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
 void FVHNDL(int32_t view, int32_t code) { call_view_event_plug(0, view, code); }
@@ -411,64 +403,6 @@ std::vector<ViewCall>& recorded_view_calls() {
     static std::vector<ViewCall> calls;
     return calls;
 }
-
-}  // namespace krv
-
-// ---- List gadgets ----------------------------------------------------------------------
-// Until list gadgets have widgets, their rows are kept by gadget, and the
-// selected row's value text is the gadget's value.
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/gadgets/list_gadgets.h"
-
-namespace krv {
-
-std::map<int32_t, ListGadget>& list_gadgets() {
-    static std::map<int32_t, ListGadget> lists;
-    return lists;
-}
-
-void FSGLSZ(int32_t list, float width, float height) {
-    ListGadget& gadget = list_gadgets()[list];
-    gadget.width = width;
-    gadget.height = height;
-}
-
-void FSGLTY(int32_t list, int32_t choice) { list_gadgets()[list].choice = choice; }
-
-void FSGLVL(int32_t list, std::span<const std::string> texts, std::span<const std::string> values) {
-    ListGadget& gadget = list_gadgets()[list];
-    gadget.texts.assign(texts.begin(), texts.end());
-    gadget.values.assign(values.begin(), values.end());
-    gadget.values.resize(gadget.texts.size());
-    if (gadget.selected > narrow<int32_t>(gadget.texts.size())) gadget.selected = 0;
-}
-
-void FSLLFD(int32_t list, int32_t row) {
-    ListGadget& gadget = list_gadgets()[list];
-    if (row < 1 || row > narrow<int32_t>(gadget.values.size())) {
-        gadget.selected = 0;
-        return;
-    }
-    gadget.selected = row;
-    if (!HQEXST(list)) return;
-    const std::string& value = gadget.values[static_cast<std::size_t>(row - 1)];
-    HPUTS1(list, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
-}
-
-void FCLLID(int32_t list) {
-    ListGadget& gadget = list_gadgets()[list];
-    gadget.texts.clear();
-    gadget.values.clear();
-    gadget.selected = 0;
-}
-
-void FADLVD(int32_t list, std::string_view display, std::string_view value) {
-    ListGadget& gadget = list_gadgets()[list];
-    gadget.texts.emplace_back(display);
-    gadget.values.emplace_back(value);
-}
-
-SelectorAttribute FQUSAT(int32_t selector) { return list_gadgets()[selector].attribute; }
 
 }  // namespace krv
 

@@ -137,4 +137,31 @@ TEST_F(GadgetWidgets, ATextFieldShowsItsValueOnItsColour) {
     EXPECT_GT(differing, 20) << "the value is drawn";
 }
 
+// A list draws its headings and lines from its top, its selected line white
+// on black; a single choice has one such line. An option shows its tag and
+// the item it is on, whichever was picked.
+TEST_F(GadgetWidgets, ListsDrawTheirSelectedLineAndOptionsTheirChosenItem) {
+    constexpr int32_t kChoicePolicy = 15;  // 1: one line at a time
+    UISTGI(kChoicePolicy, 1);
+    const int32_t list = UIALST(panel_, 41, "!!F.L", 0, 0, 120, 60, "", 1);
+    UISTCH(list, property::kHeadings, "Head");
+    for (const char* line : {"one", "two"}) UIAPLI(list, line);
+    UISTLI(list, 0, property::kValue, 1);
+    UISTLI(list, 1, property::kValue, 1);
+    EXPECT_EQ(kandor_item_attribute(list, 0, property::kValue), 0);
+    EXPECT_EQ(UIGTIN(list, property::kValue), 1);
+    EXPECT_EQ(kandor_dump(list).substr(kandor_dump(list).find('\n') + 1),
+              "  headings \"Head\"\n  line 1 \"one\"\n  line 2 selected \"two\"\n");
+    const gdi::Raster picture = drawn();
+    // Rows of 16 from y 2: the headings, line 1, then line 2 filled black
+    // from x 1 (where the text, starting at x 4, leaves it).
+    EXPECT_EQ(picture.pixel(2, 2 + 2 * kCharacterHeight + 1), 0x000000U);
+    EXPECT_EQ(picture.pixel(2, 2 + kCharacterHeight + 1), 0xFFFFFFU);
+
+    const int32_t option = UIACYC(panel_, 42, "!!F.O", 0, 80, "");
+    for (const char* item : {"Red", "Blue"}) UIACYI(option, 43, "!!F.O.i", item);
+    UISTIN(option, property::kValue, 1);
+    EXPECT_NE(kandor_dump(option).find("  shows \"Blue\"\n"), std::string::npos);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/gadget_kinds.h"
-#include "ui/gadgets/list_gadgets.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
 
 namespace krv {
 namespace {
@@ -178,7 +178,7 @@ void CHOCRE(float bore) {
         FFIGDT(header);
     }
     if (const int32_t list = gadget("LIST", forms_kind::LIST, 1.0F, 3.0F); list != 0) {
-        FSGLSZ(list, 80.0F, 5.0F);
+        FSGLSZ(list, 80, 5);
         FSGLTY(list, kSingleChoice);
         FFIGDT(list);
     }
@@ -282,7 +282,7 @@ void CHOBLD(int32_t display_mode, int32_t& rows) {
     ++rows;
     const int32_t list = gadget_of("LIST");
     if (list == 0) return;
-    FSGLVL(list, levels.row_texts, levels.row_values);
+    FADLVD(list, levels.row_texts.back(), levels.row_values.back());
     if (levels.row_texts.size() == 1) FSLLFD(list, 1);
 }
 

@@ -18,7 +18,8 @@
 #include "system/text/name_codes.h"
 #include "ui/forms/fmdevice/running_names.h"
 #include "ui/forms/fmplug/forms_plugs.h"
-#include "ui/gadgets/list_gadgets.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
+#include "ui/gadgets/fmselector/selector_gadget.h"
 
 namespace krv {
 namespace {
@@ -33,10 +34,21 @@ constexpr int32_t kMapWorld = name_code("SMAP");
 constexpr int32_t kPointWorld = name_code("PTWL");
 constexpr int32_t kMaxMembers = 100'000;
 
+// The selector and the attribute each line shows with its true, false and
+// unreadable markers.
 struct Listing {
     int32_t selector = 0;
-    SelectorAttribute attribute;
+    int32_t attribute = 0;
+    std::array<char, 3> markers{' ', ' ', ' '};
 };
+
+Listing listing_of(int32_t selector) {
+    Listing listing{selector, 0, {}};
+    std::array<int32_t, 3> codes{};
+    FQUSAT(selector, listing.attribute, codes[0], codes[1], codes[2]);
+    for (std::size_t i = 0; i < codes.size(); ++i) listing.markers[i] = static_cast<char>(codes[i]);
+    return listing;
+}
 
 std::string type_name(int32_t type) {
     std::array<int32_t, kPlainNameLength> text{};
@@ -58,10 +70,10 @@ void add_line(const Listing& listing, const ElementRef& element, bool in_path, b
     std::string display;
     if (type != kNoType) {
         int32_t value = 0;
-        DGETL(listing.attribute.attribute, value);
+        DGETL(listing.attribute, value);
         const int marker = db_last_error() != 0 ? 2 : ((value & 1) != 0 ? 0 : 1);
         db_clear_error();
-        display += listing.attribute.markers[static_cast<std::size_t>(marker)];
+        display += listing.markers[static_cast<std::size_t>(marker)];
         display += ' ';
     }
     display += type_name(type);
@@ -142,7 +154,7 @@ void KRVDBO(int32_t selector, int32_t mode) {
         db_clear_error();
         return;
     }
-    const Listing listing{selector, FQUSAT(selector)};
+    const Listing listing = listing_of(selector);
     const DB_StackGuard guard;
     if (!go_to_reference(current)) return;
     const int32_t type = current_element_type();

@@ -59,7 +59,7 @@ int32_t run_kind(int32_t element, int32_t code) {
         case forms_kind::CYCLEITEM: {
             int32_t option = 0;
             if (!HQTREE(element, forms_tree::kParent, option)) return 0;
-            return FUSOPT(option, code);
+            return FUSOPT(option, code, element);
         }
         default: return 0;
     }

@@ -54,7 +54,8 @@
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/forms_objects.h"
-#include "ui/gadgets/list_gadgets.h"
+#include "platform/kandor/list_picks.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/input_modes.h"
 
@@ -193,6 +194,8 @@ struct ShownForm {
 // that a choice that shows its form again after a pick cannot go on for ever.
 struct FormAnswers {
     std::deque<bool> cancels;
+    // The row the user picks before the button (0: none).
+    int32_t pick = 0;
     std::vector<ShownForm> shown;
 };
 FormAnswers& form_answers() {
@@ -209,7 +212,8 @@ ShownForm shown_form(int32_t form) {
     }
     flag = false;
     for (FZNXMB(form, forms_kind::LIST, flag, member); member != 0; FZNXMB(form, forms_kind::LIST, flag, member)) {
-        shown.rows[forms_string(member, gadget_string::NAME)] = list_gadgets()[member].texts;
+        std::vector<std::string>& rows = shown.rows[forms_string(member, gadget_string::NAME)];
+        for (int32_t field = 1; field <= list_field_count(member); ++field) rows.push_back(list_display_text(member, field));
     }
     return shown;
 }
@@ -227,6 +231,9 @@ int answer_choice_form(int32_t identifier, int32_t code) {
         if (!answers.cancels.empty()) {
             cancel = answers.cancels.front();
             answers.cancels.pop_front();
+        }
+        if (answers.pick != 0) {
+            kandor::kandor_queue_pick(HGETI1(VFGNAM(form, "LIST"), gadget_word::WIDGET), answers.pick);
         }
         kandor::kandor_queue_activate(HGETI1(VFGNAM(form, cancel ? "CANCEL" : "OK"), gadget_word::WIDGET));
     }
@@ -332,9 +339,10 @@ int choice_checks() {
         form_answers() = FormAnswers{};
         show_element("/EL7");
     }
-    // A cancelled form applies nothing.
+    // A cancelled form applies nothing, whatever was picked.
     make("ELBO", "/EL6", "/B1");
     form_answers().cancels.push_back(true);
+    form_answers().pick = 2;
     choose_on_form(9, 0.0F, status);
     print("cancelled: status " + std::to_string(status));
     show_element("/EL6");
@@ -402,6 +410,15 @@ int choice_checks() {
         type_command_line(line);
         print("scope " + std::to_string(selection_scope()));
     }
+    // The row picked in the list is the one applied.
+    form_answers() = FormAnswers{};
+    form_answers().pick = 2;
+    make("ELBO", "/EL11", "/B1");
+    SPINI();
+    choose_on_form(9, 0.0F, status);
+    report_errors();
+    print("row 2 picked: status " + std::to_string(status));
+    show_element("/EL11");
     print("--- end");
     return 0;
 }
@@ -587,6 +604,11 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "Connect and position ON \n"
               "scope 2\n"
               "scope 1\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "NEW ELBO /EL11\n"
+              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
+              "row 2 picked: status 0\n"
+              "/EL11: SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ANGL 90 STYP SR ARRI 1 LEAV 2\n"
               "--- end\n")
         << outcome.err;
 }

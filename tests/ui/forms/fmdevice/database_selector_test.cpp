@@ -14,12 +14,17 @@
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/fmdevice/database_selector.h"
-#include "ui/gadgets/list_gadgets.h"
+#include "ui/forms/fmform/form_definition.h"
+#include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fminit/forms_init.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
+#include "ui/gadgets/fmselector/selector_gadget.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr int32_t kSelector = 7;
+int32_t selector_gadget = 0;
 
 void print(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
@@ -33,21 +38,28 @@ void fill_at(const char* name, int32_t mode) {
         print(std::string("cannot reach ") + name);
         return;
     }
-    KRVDBO(kSelector, mode);
-    const ListGadget& list = list_gadgets()[kSelector];
-    print(std::string(name) + " mode " + std::to_string(mode) + ": " + std::to_string(list.texts.size()) +
-          " lines, selected " + std::to_string(list.selected));
-    for (std::size_t i = 0; i < list.texts.size(); ++i) {
+    const int32_t list = selector_gadget;
+    KRVDBO(list, mode);
+    const std::vector<int32_t> selected = list_selection(list);
+    print(std::string(name) + " mode " + std::to_string(mode) + ": " + std::to_string(list_field_count(list)) +
+          " lines, selected " + std::to_string(selected.empty() ? 0 : selected.front()));
+    for (int32_t field = 1; field <= list_field_count(list); ++field) {
         // The return texts of elements are references, which the build numbers.
-        const std::string& value = list.values[i];
-        print("  [" + list.texts[i] + "] " + (value.rfind("=", 0) == 0 ? std::string("=ref") : value));
+        const std::string value = list_return_text(list, field);
+        print("  [" + list_display_text(list, field) + "] " + (value.rfind("=", 0) == 0 ? std::string("=ref") : value));
     }
 }
 
 int selector_checks() {
     print("--- checks");
+    int32_t started = -1;
+    FMINIT("KRVTEST", nullptr, started);
+    int32_t form = 0;
+    FDFFRM("SELTEST", form);
+    selector_gadget = FDFGAD(form, "S", forms_kind::SELECTOR);
+    FSGLTY(selector_gadget, kSingleChoice);
     // Attribute 0 cannot be read: every line takes the third marker.
-    list_gadgets()[kSelector].attribute.markers = {'Y', 'N', '?'};
+    FSGSAT(selector_gadget, 0, 'Y', 'N', '?');
     fill_at("/E1", 2);
     fill_at("/Z1", 3);
     fill_at("/Z1", 1);
