@@ -9,7 +9,7 @@
 
 #include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
-#include "platform/kandor/pending_events.h"
+#include "platform/kandor/list_picks.h"
 #include "platform/kandor/toolkit_state.h"
 
 namespace kandor {

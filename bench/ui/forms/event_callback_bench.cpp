@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/ui/forms/headless_forms.h"
 #include "graphics/kernel/graphics_kernel.h"
 #include "module/fatal_handler.h"
 #include "language/macro/command_engine.h"
@@ -49,36 +50,12 @@ namespace {
 constexpr std::string_view kCallback = "!!N = !!N + 1";
 constexpr int32_t kGadgets = 10;
 
-void stop_on_store_error(int32_t, int32_t, std::string_view message) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::abort();
-}
-
-void fail(const char* what) {
-    std::fprintf(stderr, "event_callback_bench: %s\n", what);
-    std::abort();
-}
-
 // The engine and the forms on a started headless workstation in graphics
 // mode, and the shown form; made once for the process.
 class ShownForm {
 public:
     ShownForm() {
-        int32_t status = -1;
-        krv::MROPEN("/" KRV_MESSAGE_FILE, status);
-        if (status != 0) fail("no message file");
-        krv::CISCIN();
-        krv::PXINIT();
-        krv::CISMOD(krv::KRVSYN, krv::KRVACT);
-        if (!krv::zek_need_scope()) fail("no engine scope");
-        krv::FMINIT("BENCH", stop_on_store_error, status);
-        if (status != 0) fail("forms did not start");
-        krv::FVSINI();
-        kandor::kandor_reset();
-        krv::GKINIT("ESC 38", krv::GKERRS);
-        krv::FWSBEG(0, 0, 0, status);
-        if (status != 0) fail("no workstation");
-        krv::SETMOD(1);
+        krv::bench::start_headless_forms("/" KRV_MESSAGE_FILE);
         krv::fm_register_callbacks();
 
         krv::FDFFRM("BENCH", form_);
@@ -98,9 +75,11 @@ public:
         }
         int32_t result = -1;
         krv::FFIFRM(form_, result);
-        if (krv::FCHFDS(form_, krv::show_mode::kPlain, 0, 0) != 0 || krv::FZSHOW() != 0) fail("form not shown");
+        if (krv::FCHFDS(form_, krv::show_mode::kPlain, 0, 0) != 0 || krv::FZSHOW() != 0) {
+            krv::bench::fail("form not shown");
+        }
         widget_ = krv::HGETI1(counting_, krv::gadget_word::WIDGET);
-        if (widget_ == 0) fail("button has no widget");
+        if (widget_ == 0) krv::bench::fail("button has no widget");
         run("!!N = 0");
     }
 

@@ -406,6 +406,85 @@ std::vector<ViewCall>& recorded_view_calls() {
 
 }  // namespace krv
 
+// ---- Plot views --------------------------------------------------------------------
+// The 2D views draw nothing until they are built: the view type goes into its
+// word, the rest is kept by view for the callers' tests.
+#include "ui/gadgets/plot_views.h"
+#include "ui/gadgets/view_words.h"
+
+namespace krv {
+
+std::map<int32_t, PlotView>& plot_views() {
+    static std::map<int32_t, PlotView> views;
+    return views;
+}
+
+void FSGVSB(int32_t view, int32_t value) {
+    if (HQEXST(view)) HPUTI1(view, view_word::SUBTYPE, value);
+}
+void FSGVPR(int32_t view, std::string_view popup) { plot_views()[view].popup = popup; }
+void FSGVDC(int32_t view, int32_t cursor) { plot_views()[view].cursor = cursor; }
+void VUCOLR(int32_t view, int32_t colour) { plot_views()[view].background = colour; }
+void VUHLIT(int32_t view, int32_t colour) { plot_views()[view].highlight = colour; }
+void V2STCL(int32_t /*view*/) {}
+void V2STHL(int32_t /*view*/) {}
+void V2FRAM(int32_t view, int32_t flag) { plot_views()[view].frame = flag; }
+void V2PCLE(int32_t view) { plot_views()[view].plot_files.clear(); }
+
+void FADVPL(int32_t view, std::string_view file, int32_t option, int32_t& status) {
+    PlotView& held = plot_views()[view];
+    held.plot_files.emplace_back(file);
+    held.plot_option = option;
+    status = 0;
+}
+
+void FRSG2D(int32_t /*form*/, int32_t view) { ++plot_views()[view].resized; }
+void FRFVEW(int32_t view) { ++plot_views()[view].refreshed; }
+
+}  // namespace krv
+
+// ---- Input modes of views ----------------------------------------------------------
+// Until input modes act on picks, one is only a child of its view holding
+// its name and text.
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
+#include "ui/gadgets/view_input_modes.h"
+
+namespace krv {
+
+void FCHVIN(int32_t view, std::string_view name, bool& found, int32_t& mode) {
+    found = false;
+    mode = 0;
+    int32_t child = 0;
+    if (!HQEXST(view) || !HQTREE(view, forms_tree::kFirstChild, child)) return;
+    do {
+        if (HQTYPE(child) == forms_kind::INMODE && forms_string(child, input_mode_string::NAME) == name) {
+            found = true;
+            mode = child;
+            return;
+        }
+    } while (HQTREE(child, forms_tree::kNextSibling, child));
+}
+
+int32_t FDFINM(int32_t view, std::string_view name, std::string_view text) {
+    if (!HQEXST(view)) return 0;
+    int32_t mode = 0;
+    HCRTEL(forms_record().main_area, 0, input_mode_string::TEXT, mode);
+    if (mode == 0) return 0;
+    HTYPEL(mode, forms_kind::INMODE);
+    HPUTS1(mode, input_mode_string::NAME, name, narrow<int32_t>(name.size()));
+    HPUTS1(mode, input_mode_string::TEXT, text, narrow<int32_t>(text.size()));
+    HINSEL(mode, view, forms_tree::kLastChild);
+    return mode;
+}
+
+int32_t FDFINC(int32_t view, int32_t mode) {
+    if (!HQEXST(mode) || HQTYPE(mode) != forms_kind::INMODE) return 0;
+    return FDFINM(view, forms_string(mode, input_mode_string::NAME), forms_string(mode, input_mode_string::TEXT));
+}
+
+}  // namespace krv
+
 // ---- Forms object methods ------------------------------------------------------------
 // The methods of the forms system, alerts, forms, menus, gadgets, views,
 // input modes, lists and property references are filed with the engine

@@ -13,6 +13,7 @@
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/sources/file_manager.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "module/sp/input_records.h"
 
 namespace krv {
 namespace {
@@ -39,12 +40,20 @@ int32_t zek_load_form_file(std::string_view form_name) {
     const int32_t depth = zek_depth();
     if (!zek_push_scope(std::move(scope))) return -1;
     ZekRunState& state = zek_run_state();
+    // The file's lines go through the parser while the command that asked
+    // for the form is still under way: that command's parse state and line
+    // come back afterwards, so that an error it raises next goes back to the
+    // start of its own line, not into the definition the file ended.
+    const CiInterpreter asking_state = ci_interpreter();
+    const CiLineBuffer asking_line = ci_line_buffer();
     zek_enter_top_scope();
     state.execution = true;
     zek_top_scope().processLines();
     state.execution = true;
     // Taken off after its one run, with whatever it started meanwhile.
     while (zek_depth() > depth) zek_take_off_top_scope();
+    ci_interpreter() = asking_state;
+    ci_line_buffer() = asking_line;
     return 0;
 }
 

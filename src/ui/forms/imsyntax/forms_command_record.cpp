@@ -5,6 +5,7 @@
 #include "database/project/command_abort.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
+#include "ui/forms/fmutils/forms_lookups.h"
 
 namespace krv {
 namespace {
@@ -34,6 +35,15 @@ void forms_command_error(int32_t number, std::string_view name, bool abort) {
     MRSNCH(1, name, -1);
     ERROR(61, number, true);
     if (abort) LABORT();
+}
+
+int32_t named_gadget(const FormsCommandRecord& record, int32_t& form) {
+    int32_t gadget = 0;
+    int32_t status = 0;
+    FQUFGI(record.form_name, record.gadget_name, form, gadget, status);
+    if (status == 0) return gadget;
+    forms_command_error(forms_command_message::kNoSuchQualifiedGadget, record.gadget_name, true);
+    return 0;
 }
 
 }  // namespace krv

@@ -31,6 +31,14 @@ inline constexpr int32_t kNotCreated = 566;
 inline constexpr int32_t kSystemForm = 569;
 inline constexpr int32_t kNotPlaced = 603;
 inline constexpr int32_t kNameTooLong = 606;
+inline constexpr int32_t kNotHideable = 128;
+inline constexpr int32_t kShowRefusedBase = 494;
+inline constexpr int32_t kNoSuchQualifiedGadget = 563;
+inline constexpr int32_t kSelectorTooLow = 579;
+inline constexpr int32_t kInputModeMissing = 596;
+inline constexpr int32_t kInputModePresent = 597;
+inline constexpr int32_t kInputModeNotCreated = 598;
+inline constexpr int32_t kNotResizable = 601;
 }  // namespace forms_command_message
 
 // A coordinate of the gadget position field that was not given.
@@ -113,6 +121,36 @@ struct FormsCommandRecord {
     int32_t button_group = 0;   // the RGROUP being given its buttons
     std::string group_button_tag;
     std::string group_button_value;
+
+    // ---- Managing and editing forms that exist.
+    std::string form_to_manage;
+    int32_t managed_form = 0;
+    int32_t display_mode = 0;     // sticky: kept from one show to the next
+    int32_t parent_argument = 0;
+    std::string placement = "AT ";
+    std::string alert_kind = "ERROR   ";
+    int32_t gadget_kind_seen = 0;
+    int32_t target_gadget = 0;
+    std::string input_mode_name;
+    std::string input_mode_text;
+    int32_t current_input_mode = 0;
+
+    // ---- Lists, selectors and views.
+    int32_t list_type = 1;
+    int32_t selector_list_type = 0;  // kept from one selector to the next
+    bool multi_column = false;
+    bool zero_selection = false;
+    int32_t option_width = 1;
+    int32_t option_height = 1;
+    bool option_pixmaps = false;
+    int32_t selector_style = 0;
+    int32_t selector_mode = 0;
+    int32_t selector_attribute = 776966;
+    std::array<int32_t, 3> selector_markers{84, 70, 32};
+    std::string view_popup;
+    std::string view_name;
+    int32_t plot_option = 5121;
+    int32_t cursor_type = 0;
 };
 
 FormsCommandRecord& forms_command_record();
@@ -127,5 +165,8 @@ std::string command_underscore_name();
 
 // Raises the error with the name as insert 1; abort abandons the command.
 void forms_command_error(int32_t number, std::string_view name, bool abort);
+// The gadget that the form and gadget name fields name, and its form; 0
+// after (61, 563) with the gadget name, which abandons the command.
+int32_t named_gadget(const FormsCommandRecord& record, int32_t& form);
 
 }  // namespace krv

@@ -6,7 +6,9 @@
 // those that abandon the command say so where they are raised.
 // Implemented in name_commands.cpp, form_setup.cpp, form_commands.cpp,
 // variable_command.cpp, information_command.cpp, gadget_subcommands.cpp and
-// one file for each gadget command.
+// one file for each gadget command, form_management.cpp, form_editing.cpp,
+// gadget_editing.cpp, input_mode_command.cpp, refresh_commands.cpp,
+// list_commands.cpp, selector_command.cpp and view_commands.cpp.
 #include <cstdint>
 
 namespace krv {
@@ -44,5 +46,25 @@ void FPARA(int32_t& step);
 void FRDIO(int32_t& step);
 void FNRDIO(int32_t& step);
 void FTXED(int32_t& step);
+
+// ---- Lists, selectors and views of a form.
+void FLIST(int32_t& step);
+void FOPTIO(int32_t& step);
+void FSELC(int32_t& step);
+void FVIEW(int32_t& step);
+void FALPH(int32_t& step);
+void FPLOT(int32_t& step);
+void VCURS(int32_t& step);
+
+// ---- Managing and editing forms that exist: SHOW, HIDE, KILL, ALERT, EDIT
+// and its lines, INMODE, REFRESH and SETMAIN.
+void FORMAN(int32_t& step);
+void EDIT(int32_t& step);
+void FEDFRM(int32_t& step);
+void FEDGDT(int32_t& step);
+void FEDBTN(int32_t& step);
+void FINCRE(int32_t& step);
+void RFRSH(int32_t& step);
+void FSWAPM(int32_t& step);
 
 }  // namespace krv

@@ -51,6 +51,7 @@ void FUNAME(int32_t& step) {
         case 6: record.third_name = record.mixed_name; break;
         case 7: record.form_name = command_variable(); break;
         case 8: record.gadget_name = command_dot_name(); break;
+        case 9: record.third_name = command_dot_name(); break;
         default: break;
     }
 }

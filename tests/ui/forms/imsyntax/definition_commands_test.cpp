@@ -48,17 +48,6 @@ namespace krv::testing {
 
 class DefinitionCommands : public GraphicsModeForms {
 protected:
-    // Runs the lines as the terminal gives them; the errors and reports
-    // they raised.
-    std::string lines(std::string_view text) {
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string line(text.substr(start, end - start));
-            ZEKDO1(line, static_cast<int32_t>(line.size()));
-            start = end + 1;
-        }
-        return reported_lines();
-    }
     // Runs the line from that graph of the main grammar through the module,
     // then goes back to whole commands.
     std::string from_graph(std::string_view graph, std::string_view line) {
@@ -69,10 +58,6 @@ protected:
         const std::string errors = lines(line);
         CISMOD(KRVSYN, KRVACT);
         return errors;
-    }
-    static int32_t form_named(std::string_view name) {
-        int32_t form = 0;
-        return VUFRNM(name, form) ? form : 0;
     }
 };
 

@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "command_trace.h"
+#include "tests/ui/forms/imsyntax/forms_grammar_fixture.h"
 
 namespace krv::testing {
 namespace {
 
-class FormsGrammar : public TypeWordTraceTest {
-protected:
-    void check(std::string_view start, const std::vector<TraceCase>& cases) {
-        TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
-        ASSERT_TRUE(grammar.compiled());
-        if (!start.empty()) grammar.start_at(start);
-        install(grammar);
-        expect_cases(cases);
-    }
-};
+class FormsGrammar : public MainGrammarTrace {};
 
 TEST_F(FormsGrammar, FormSetupTypesOptionsAndBody) {
     check("", {

@@ -5,12 +5,14 @@
 // that the form loader searches, with the main callback registered: forms
 // are read from their files by name, shown, and driven through the
 // toolkit's event queue.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "database/dictionary/attlib.h"
+#include "language/macro/command_engine.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/sources/file_manager.h"
 #include "module/krvact/command_dispatch.h"
@@ -19,6 +21,7 @@
 #include "platform/kandor/toolkit_calls.h"
 #include "tests/ui/forms/forms_layout_fixture.h"
 #include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmplug/forms_plugs.h"
@@ -47,6 +50,22 @@ protected:
         SETMOD(saved_mode_);
         ATCLOS();
         FormsLayoutTest::TearDown();
+    }
+
+    // Runs the lines as the terminal gives them; the errors and reports
+    // they raised.
+    std::string lines(std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line(text.substr(start, end - start));
+            ZEKDO1(line, static_cast<int32_t>(line.size()));
+            start = end + 1;
+        }
+        return reported_lines();
+    }
+    static int32_t form_named(std::string_view name) {
+        int32_t form = 0;
+        return VUFRNM(name, form) ? form : 0;
     }
 
     int32_t saved_mode_ = 0;

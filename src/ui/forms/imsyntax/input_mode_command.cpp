@@ -1,0 +1,61 @@
+// INMODE .name 'text' gives the view being edited a new input mode;
+// INMODE .name COPY !!form.view copies that view's input mode of the name.
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/forms/imsyntax/forms_command_record.h"
+#include "ui/forms/imsyntax/forms_syntax.h"
+#include "ui/gadgets/view_input_modes.h"
+
+namespace krv {
+namespace {
+
+void take_name(FormsCommandRecord& record) {
+    record.input_mode_name = record.third_name;
+    bool found = false;
+    int32_t mode = 0;
+    FCHVIN(record.current_gadget, record.input_mode_name, found, mode);
+    if (found) forms_command_error(forms_command_message::kInputModePresent, record.input_mode_name, true);
+}
+
+void create_mode(FormsCommandRecord& record) {
+    record.current_input_mode = FDFINM(record.current_gadget, record.input_mode_name, record.input_mode_text);
+    if (record.current_input_mode == 0) {
+        forms_command_error(forms_command_message::kInputModeNotCreated, record.input_mode_name, true);
+    }
+}
+
+void copy_mode(FormsCommandRecord& record) {
+    int32_t form = 0;
+    const int32_t view = named_gadget(record, form);
+    if (view == 0) return;
+    const int32_t kind = HQTYPE(view);
+    if (kind != forms_kind::G2D && kind != forms_kind::G3D) {
+        forms_command_error(forms_command_message::kWrongKind, record.gadget_name, true);
+        return;
+    }
+    bool found = false;
+    int32_t mode = 0;
+    FCHVIN(view, record.input_mode_name, found, mode);
+    if (found) record.current_input_mode = FDFINC(record.current_gadget, mode);
+    if (!found || record.current_input_mode == 0) {
+        forms_command_error(forms_command_message::kInputModeMissing, record.input_mode_name, true);
+    }
+}
+
+}  // namespace
+
+void FINCRE(int32_t& step) {
+    const RoutineTrace<kActionsFlag> trace("imsyntax/FINCRE");
+    FormsCommandRecord& record = forms_command_record();
+    switch (step) {
+        case 1: take_name(record); break;
+        case 2: record.input_mode_text = command_text(); break;
+        case 3: create_mode(record); break;
+        case 4: copy_mode(record); break;
+        default: break;
+    }
+}
+
+}  // namespace krv
