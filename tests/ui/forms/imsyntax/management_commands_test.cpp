@@ -32,7 +32,6 @@ class ManagementCommands : public SampleForms {
 protected:
     void SetUp() override {
         SampleForms::SetUp();
-        list_gadgets().clear();
         plot_views().clear();
     }
     static bool has(const std::string& errors, std::string_view text) { return errors.find(text) != std::string::npos; }
