@@ -61,22 +61,20 @@ TEST_F(KrvhostGraphics, TheScriptRunsOnTheSystemFormAndTheHostEndsWhenItIsUsedUp
     EXPECT_EQ(picture.pixel(picture.width / 2, picture.height / 2), kTurquoise);
 }
 
-TEST_F(KrvhostGraphics, TheDemoSessionRunsItsCommandsFromTheCommandWindow) {
+// The session of the sample: SHOW typed into the command window, the demo
+// form's fields typed into and OK pressed, then /E1 and Q NAME typed.
+TEST_F(KrvhostGraphics, TheDemoSessionLeavesTheGoldenScreen) {
     project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
     const HostRun run = run_events(KRV_DEMO_EVENTS);
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::string dump = read_whole_file(snapshots_ / "demo.dump");
-    EXPECT_TRUE(has(dump, "Panel \"!!VOSKSYS\" client=")) << dump;
-    EXPECT_TRUE(has(dump, "  TTY \"!!VOSKSYS.VOSKCOM\"")) << dump;
-    EXPECT_TRUE(has(dump, "    line \"NAME /E1\"\n")) << "the answer of Q NAME at /E1 is in the window\n" << dump;
-    EXPECT_TRUE(has(dump, "    input \"\"\n")) << "Enter emptied the input line\n" << dump;
-    const std::size_t demo = dump.find("Panel \"!!DEMO\" ");
-    if (demo != std::string::npos) {
-        EXPECT_TRUE(has(dump.substr(demo, dump.find('\n', demo) - demo), " mapped=0 ")) << "OK took the demo form down";
-    }
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    const Transcript expected = read_transcript(KRV_DEMO_DUMP);
+    ASSERT_EQ(expected.problem, "");
+    expect_transcript(read_whole_file(snapshots_ / "demo.dump"), expected);
     gdi::Raster picture;
     ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "demo-VOSKSYS.png").string(), picture));
     EXPECT_EQ(picture.pixel(2, picture.height / 2), kTurquoise) << "the system form's background";
+    EXPECT_FALSE(std::filesystem::exists(snapshots_ / "demo-DEMO.png")) << "the demo form is off the screen";
 }
 
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {
