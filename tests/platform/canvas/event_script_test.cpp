@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "event_fixture.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/kandor.h"
@@ -149,6 +150,19 @@ TEST_F(EventScriptTest, ANestedWaitTakesTheScriptsNextLinesBeforeItWouldFail) {
     ASSERT_EQ(played().size(), 3U);
     EXPECT_EQ(played()[1].code, 5);
     EXPECT_EQ(played()[2].identifier, 8) << "the outer loop goes on after the nested wait";
+}
+
+TEST_F(EventScriptTest, AlertAnswersWaitForTheNextAlertAndAPickSelectsAListLine) {
+    const int32_t list = UI_create_widget(WidgetKind::list, panel_, 9, "!!F.L", "", {4, 30, 80, 40});
+    UI_add_item(list, "first");
+    UI_add_item(list, "second");
+    kandor_play_event_script(script_of("alert 12\nalert 'typed'\npick !!F.L 2\n"), "");
+    UISTRT();
+    EXPECT_EQ(kandor_queued_alert_answers(), 2) << "both answers wait for their alerts";
+    ASSERT_EQ(played().size(), 1U);
+    EXPECT_EQ(played()[0].identifier, 9);
+    EXPECT_EQ(played()[0].code, 4) << "the pick selected the line";
+    EXPECT_EQ(UI_get_int(list, property::kValue), 1) << "line 2 is the current item";
 }
 
 TEST_F(EventScriptTest, ASnapshotWritesTheDumpAndAPictureOfEachMappedWindow) {
