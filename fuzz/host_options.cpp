@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     require(options->user.empty() == options->password_file.empty(), "a user comes with its password file");
     require(options->project.empty() ? options->user.empty() && options->mdb.empty() : true,
             "user and MDB need a project");
+    require(options->graphics || (options->events.empty() && options->snapshots.empty()),
+            "an event script and its snapshots need graphics");
     for (std::string_view argument : arguments) {
         require(argument.starts_with("--") || argument == options->project || argument == options->user ||
-                    argument == options->password_file || argument == options->mdb,
+                    argument == options->password_file || argument == options->mdb ||
+                    argument == options->events || argument == options->snapshots,
                 "every argument is an option or its value");
     }
     return 0;

@@ -42,12 +42,20 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
         return options;
     }
     bool batch_seen = false, project_seen = false, user_seen = false, file_seen = false, mdb_seen = false;
+    bool graphics_seen = false, events_seen = false, snapshots_seen = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         bool good = true;
         if (argument == "--batch") {
             good = !batch_seen;
             batch_seen = options.batch = true;
+        } else if (argument == "--graphics") {
+            good = !graphics_seen;
+            graphics_seen = options.graphics = true;
+        } else if (argument == "--events") {
+            good = take_value(arguments, at, options.events, events_seen);
+        } else if (argument == "--snapshots") {
+            good = take_value(arguments, at, options.snapshots, snapshots_seen);
         } else if (argument == "--project") {
             good = take_value(arguments, at, options.project, project_seen);
         } else if (argument == "--user") {
@@ -63,6 +71,7 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     }
     if (user_seen != file_seen) return std::nullopt;
     if ((user_seen || mdb_seen) && !project_seen) return std::nullopt;
+    if ((events_seen || snapshots_seen) && !graphics_seen) return std::nullopt;
     return options;
 }
 

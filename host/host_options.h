@@ -1,6 +1,7 @@
 #pragma once
 // The options of krvhost:
-//   krvhost [--batch] [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]
+//   krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch]
+//           [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]
 //   krvhost --help
 // Passwords never come from the command line: only from the first line of
 // the password file.
@@ -14,6 +15,9 @@ namespace krvhost {
 struct HostOptions {
     bool help = false;
     bool batch = false;
+    bool graphics = false;      // forms on the headless toolkit, driven by the event script
+    std::string events;         // empty: no events, the loop ends at once
+    std::string snapshots;      // the folder the script's snapshots go to
     std::string project;        // empty: no project is opened
     std::string user;           // empty: no login (or the interactive one)
     std::string password_file;  // given with the user
@@ -21,9 +25,13 @@ struct HostOptions {
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: krvhost [--batch] [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]";
+    "usage: krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch] [--project CODE [--user NAME "
+    "--password-file FILE] [--mdb NAME]]";
 
 inline constexpr std::string_view kHelp =
+    "  --graphics            run in graphics mode on the headless toolkit\n"
+    "  --events FILE         play the event script FILE, one event a line\n"
+    "  --snapshots DIR       write the script's snapshots into the folder DIR\n"
     "  --batch               run without the MDB's interactive steps\n"
     "  --project CODE        open the project of that code: three letters or digits,\n"
     "                        in either case (abc opens ABC)\n"
@@ -35,7 +43,8 @@ inline constexpr std::string_view kHelp =
 // The options of the arguments (the program name left out), or nothing for
 // an unknown option, a missing value (or one that begins with "--"), a
 // repeated option, --user without --password-file (or the other way round),
-// --user or --mdb without --project, or --help with anything else.
+// --user or --mdb without --project, --events or --snapshots without
+// --graphics, or --help with anything else.
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments);
 
 // What is wrong with the values of well-formed options, for the user; empty

@@ -1,9 +1,10 @@
-// krvhost: starts the krv module in terminal mode as the product's host does,
-// opens the project, logs in and selects the MDB when asked, then runs the
-// main loop on the standard input until it ends.
+// krvhost: starts the krv module as the product's host does, opens the
+// project, logs in and selects the MDB when asked, then runs the main loop: in
+// terminal mode on the standard input until it ends; with --graphics on the
+// headless toolkit, fed by the event script until it is used up.
 //
-// Exit status: 0 at an orderly end, 2 for bad options or an unreadable
-// password file (before the module starts), 3 for a failed start or a
+// Exit status: 0 at an orderly end, 2 for bad options, an unreadable password
+// file or a malformed event script (before the module starts), 3 for a failed start or a
 // project, login or MDB entry that failed, and for a session on input that is
 // not a terminal in which the kernel reported a damaged page ("INTERNAL
 // CONSISTENCY ERROR").
@@ -14,12 +15,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "host/host_options.h"
 #include "module/host_login.h"
 #include "module/krv_host.h"
 #include "platform/os/errors.h"
+#include "platform/kandor/event_script.h"
 #include "platform/os/files.h"
 #include "platform/os/standard_handles.h"
 #include "runtime/console/console.h"
@@ -66,6 +70,49 @@ std::optional<std::string> read_password(const std::string& file_name, std::stri
     return std::nullopt;
 }
 
+// The whole script file; otherwise why it cannot be read.
+std::optional<std::string> read_script(const std::string& file_name, std::string& text) {
+    constexpr std::int64_t kLargestScript = 1 << 24;
+    const os::Handle file = os::open_file(file_name, os::Access::read, os::Existence::open_existing);
+    if (file == os::invalid_handle) return os::error_text(os::last_error());
+    std::array<char, 4096> bytes{};
+    std::int64_t count = 0;
+    while ((count = os::read_file(file, bytes.data(), bytes.size())) > 0 &&
+           static_cast<std::int64_t>(text.size()) <= kLargestScript) {
+        text.append(bytes.data(), static_cast<std::size_t>(count));
+    }
+    const int failure = count < 0 ? os::last_error() : 0;
+    os::close_file(file);
+    if (failure != 0) return os::error_text(failure);
+    if (static_cast<std::int64_t>(text.size()) > kLargestScript) return std::string("it is over 16 MiB");
+    return std::nullopt;
+}
+
+// The script of the options (none without --events); a refusal has been
+// written when it answers false.
+bool take_script(const krvhost::HostOptions& options, std::optional<kandor::EventScript>& script) {
+    if (!options.snapshots.empty()) {
+        const std::optional<os::FileInfo> folder = os::file_info(options.snapshots);
+        if (!folder || !folder->directory) {
+            std::cerr << "krvhost: the snapshot folder " << options.snapshots << " is not a folder\n";
+            return false;
+        }
+    }
+    if (options.events.empty()) return true;
+    std::string text;
+    if (const std::optional<std::string> why = read_script(options.events, text)) {
+        std::cerr << "krvhost: the event script " << options.events << " cannot be read: " << *why << '\n';
+        return false;
+    }
+    auto read = kandor::read_event_script(text, !options.snapshots.empty());
+    if (const auto* fault = std::get_if<kandor::ScriptFault>(&read)) {
+        std::cerr << kandor::script_fault_text(*fault) << '\n';
+        return false;
+    }
+    script = std::get<kandor::EventScript>(std::move(read));
+    return true;
+}
+
 int usage() {
     std::cerr << krvhost::kUsage << '\n';
     return kBadOptions;
@@ -92,6 +139,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string fault = krvhost::value_fault(*options); !fault.empty()) return refuse(fault);
+    std::optional<kandor::EventScript> script;
+    if (!take_script(*options, script)) return kBadOptions;
     std::string password;
     if (!options->user.empty()) {
         if (const std::optional<std::string> why = read_password(options->password_file, password)) {
@@ -101,7 +150,7 @@ int main(int argc, char** argv) {
 
     for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
     DLL_Init::SetVersion(KRV_MODULE_VERSION);
-    if (!DLL_Init::Initialise(false, options->batch, true, "")) {
+    if (!DLL_Init::Initialise(options->graphics, options->batch, true, "")) {
         MR_Message error;
         DLL_Init::GetError(error);
         std::cerr << "(" << error.ModuleNumber() << "," << error.MessageNumber() << ") " << error.Format() << '\n';
@@ -129,6 +178,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (script) kandor::kandor_play_event_script(std::move(*script), options->snapshots);
     DLL_Init::StartEventLoop();
     DLL_Init::Terminate();
     return 0;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/kandor/toolkit_state.h"
+
 namespace kandor {
 namespace {
 
@@ -30,13 +32,13 @@ constexpr std::array<NamedColour, 50> kColourNames{{
     {"chocolate", 210, 105, 30}, {"darkbrown", 92, 60, 30},
 }};
 
+}  // namespace
+
 bool same_name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
-
-}  // namespace
 
 const NamedColour* find_colour_name(std::string_view name) {
     const auto found = std::find_if(kColourNames.begin(), kColourNames.end(),

@@ -89,6 +89,11 @@ void UISTRT() {
     state.waits_ended.push_back(false);
     const std::size_t level = state.waits_ended.size();
     while (!state.waits_ended[level - 1]) {
+        // The source may itself end the wait (an answer it handed on): look again after it.
+        if (state.queue.empty() && state.event_source) {
+            const std::function<bool()> source = state.event_source;
+            if (source()) continue;
+        }
         if (state.queue.empty()) {
             if (level > 1) {
                 if (state.wait_failure_hook) {
@@ -222,5 +227,6 @@ int32_t kandor_queued_count() { return static_cast<int32_t>(toolkit_state().queu
 void kandor_clear_queue() { toolkit_state().queue.clear(); }
 
 void kandor_set_wait_failure_hook(std::function<void()> hook) { toolkit_state().wait_failure_hook = std::move(hook); }
+void kandor_set_event_source(std::function<bool()> source) { toolkit_state().event_source = std::move(source); }
 
 }  // namespace kandor

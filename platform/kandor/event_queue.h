@@ -104,4 +104,9 @@ void kandor_clear_queue();
 // the default.
 void kandor_set_wait_failure_hook(std::function<void()> hook);
 
+// What a wait asks before it finds the queue empty: the source queues more
+// (or moves the clock) and answers true, or answers false when it has nothing
+// left. An empty function: no source.
+void kandor_set_event_source(std::function<bool()> source);
+
 }  // namespace kandor

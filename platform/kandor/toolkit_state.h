@@ -82,6 +82,7 @@ struct ToolkitState {
     std::map<int32_t, int64_t> timers;  // widget -> when it fires
     int64_t clock = 0;
     std::function<void()> wait_failure_hook;
+    std::function<bool()> event_source;
     int32_t event_widget = 0;  // the widget whose event is being handed on
     std::optional<WidgetRect> expose_region;
     // Test hooks.
@@ -101,6 +102,8 @@ ToolkitState& toolkit_state();
 
 // The widget of a number, null when there is none.
 Widget* find_widget(int32_t widget);
+// Names compared in either case (colour names, toolkit names).
+bool same_name(std::string_view a, std::string_view b);
 // Reports a call on a widget that is not in the table (0 is never reported).
 void report_unknown_widget(int32_t widget, std::string_view call);
 

@@ -43,6 +43,11 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
         {{"--mdb", "/DESIGN"}, false},
         {{"--help"}, true},
         {{"--help", "--batch"}, false},
+        {{"--graphics", "--events", "e", "--snapshots", "d", "--project", "ABC"}, true},
+        {{"--graphics"}, true},
+        {{"--events", "e"}, false},
+        {{"--snapshots", "d", "--batch"}, false},
+        {{"--graphics", "--events"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;

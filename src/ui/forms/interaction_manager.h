@@ -1,7 +1,7 @@
 #pragma once
-// The interaction manager's start and the forms layer's pieces that the
-// module's registration sets up before it: the request drivers and the forms
-// library's version (stand-ins in pending.cpp), and the workstation's FSEVAP.
+// The interaction manager's start (iminit/interaction_start.cpp), the forms
+// library's version that the module's registration plugs in
+// (fmhelp/information_texts.cpp), and the workstation's FSEVAP.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -30,15 +30,8 @@ constexpr int32_t kViewPartnerWord = 23;
 // The form's object: a global FORM variable of the form's name that only
 // killing the form may delete.
 int32_t make_form_object(std::string_view name, int32_t form) {
-    constexpr std::string_view kFormType = "FORM";
-    const int32_t token = ZEKCV(name, narrow<int32_t>(name.size()), kFormType, narrow<int32_t>(kFormType.size()), true);
-    bool is_error = false;
-    bool is_undefined = false;
-    bool is_untyped = false;
-    ZEKBAD(token, is_error, is_undefined, is_untyped);
-    if (token == 0 || is_error) return 0;
-    ZEKHLD(token);
-    ZEKSOR(token, "ELT", static_cast<double>(form));
+    const int32_t token = make_held_object(name, "FORM", form);
+    if (token == 0) return 0;
     ZEKSOR(token, "FTKN", static_cast<double>(token));
     ZEKSOB(token, "REFER", false);
     return token;
@@ -58,6 +51,18 @@ void tie_views(int32_t form) {
 }
 
 }  // namespace
+
+int32_t make_held_object(std::string_view name, std::string_view type, int32_t element) {
+    const int32_t token = ZEKCV(name, narrow<int32_t>(name.size()), type, narrow<int32_t>(type.size()), true);
+    bool is_error = false;
+    bool is_undefined = false;
+    bool is_untyped = false;
+    ZEKBAD(token, is_error, is_undefined, is_untyped);
+    if (token == 0 || is_error) return 0;
+    ZEKHLD(token);
+    ZEKSOR(token, "ELT", static_cast<double>(element));
+    return token;
+}
 
 void FDFFRM(std::string_view name, int32_t& form) {
     form = 0;

@@ -13,6 +13,10 @@ namespace krv {
 inline constexpr int32_t kFormTooWide = 1;
 inline constexpr int32_t kFormTooTall = 2;
 
+// A global object of the type that macros may not delete, standing for the
+// forms element (member ELT); 0 when it cannot be made (its type is not
+// defined, the name is taken by another type).
+int32_t make_held_object(std::string_view name, std::string_view type, int32_t element);
 // Opens the definition of a form of that name; form 0 and nothing changed
 // while another definition is open.
 void FDFFRM(std::string_view name, int32_t& form);

@@ -1,7 +1,7 @@
 #pragma once
-// The forms initialisation: the forms store's areas, roots and record.
-// Until the interaction manager's start-up is built these are stand-ins in
-// ui/forms/pending.cpp.
+// The forms initialisation: the forms store's areas, roots and record, the
+// system forms (VOSK...) and the built-in objects ALERT and FMSYS.
+// Implemented in forms_init.cpp and system_forms.cpp.
 #include <cstdint>
 #include <string_view>
 
@@ -14,5 +14,14 @@ namespace krv {
 void FMINIT(std::string_view application, KestroHandler handler, int32_t& status);
 // Creates the roots and resets the forms record.
 void VUINIT();
+
+// The system forms, defined as their definition commands would: the system
+// form VOSKSYS (answered), the command window VOSKCOM, the request window
+// VOSKREQ, and the combined command window VOSKBTH (its output window
+// answered).
+int32_t FSYSFM();
+void VWCMND();
+void VWRQST();
+void VWCMRQ(int32_t& window);
 
 }  // namespace krv

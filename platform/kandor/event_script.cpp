@@ -1,0 +1,295 @@
+#include "platform/kandor/event_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/kandor/alerts.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/list_picks.h"
+#include "platform/kandor/toolkit_state.h"
+
+namespace kandor {
+namespace {
+
+constexpr int32_t kMaxKeyCode = 0xFFFF;
+constexpr int32_t kMaxWindowSide = 16384;
+constexpr int32_t kMaxAdvance = 86'400'000;  // a day of the stand-in clock
+constexpr std::size_t kMaxSnapshotName = 64;
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// The line cut into words and quoted texts; a fault's reason otherwise.
+std::variant<std::vector<Word>, std::string> split_line(std::string_view line) {
+    std::vector<Word> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        Word word;
+        if (line[at] == '\'') {
+            word.quoted = true;
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                if (line[at] == '\'') {
+                    if (at + 1 < line.size() && line[at + 1] == '\'') {
+                        word.text.push_back('\'');
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    closed = true;
+                    break;
+                }
+                word.text.push_back(line[at++]);
+            }
+            if (!closed) return std::string("unclosed quote");
+            if (at < line.size() && line[at] != ' ' && line[at] != '\t') return std::string("no blank after a quoted text");
+        } else {
+            while (at < line.size() && line[at] != ' ' && line[at] != '\t') {
+                if (line[at] == '\'') return std::string("a quote inside a word");
+                word.text.push_back(line[at++]);
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+std::optional<int32_t> number(const Word& word, int32_t low, int32_t high) {
+    if (word.quoted) return std::nullopt;
+    int32_t value = 0;
+    const char* end = word.text.data() + word.text.size();
+    const auto [last, error] = std::from_chars(word.text.data(), end, value);
+    if (error != std::errc() || last != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A toolkit name: "!!" and a form name, dotted names after it.
+std::optional<std::string> widget_name(const Word& word) {
+    const std::string& name = word.text;
+    if (word.quoted || name.size() < 3 || name.size() > kMaxScriptName || !name.starts_with("!!")) return std::nullopt;
+    return name;
+}
+
+bool snapshot_name(const Word& word) {
+    const std::string& name = word.text;
+    if (word.quoted || name.empty() || name.size() > kMaxSnapshotName || name.front() == '.' || name.front() == '-') {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    });
+}
+
+struct Form {
+    std::string_view verb;
+    ScriptAction action;
+    std::size_t words;  // after the verb, the modifiers of key left out
+};
+
+constexpr std::array<Form, 13> kForms{{
+    {"activate", ScriptAction::activate, 1}, {"release", ScriptAction::release, 1},
+    {"type", ScriptAction::type, 2},         {"set", ScriptAction::set, 2},
+    {"key", ScriptAction::key, 2},           {"wheel", ScriptAction::wheel, 2},
+    {"pick", ScriptAction::pick, 2},         {"close", ScriptAction::close, 1},
+    {"resize", ScriptAction::resize, 3},     {"external", ScriptAction::external, 3},
+    {"alert", ScriptAction::alert, 1},       {"snapshot", ScriptAction::snapshot, 1},
+    {"advance", ScriptAction::advance, 1},
+}};
+
+// The event of a line's words, or the reason it is refused.
+std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words, bool snapshots) {
+    const auto form = std::find_if(kForms.begin(), kForms.end(), [&](const Form& f) {
+        return !words[0].quoted && words[0].text == f.verb;
+    });
+    if (form == kForms.end()) return "unknown event \"" + words[0].text.substr(0, kMaxScriptName) + "\"";
+    const std::size_t given = words.size() - 1;
+    const bool count_ok = form->action == ScriptAction::key ? given >= 2 && given <= 5 : given == form->words;
+    if (!count_ok) return std::string(form->verb) + " takes " + std::to_string(form->words) + " values";
+    ScriptEvent event;
+    event.action = form->action;
+    if (form->action == ScriptAction::alert) {
+        if (words[1].quoted) {
+            event.text = words[1].text;
+            event.text_answer = true;
+        } else if (const auto answer = number(words[1], 1, 12); answer && (*answer == 1 || *answer == 2 || *answer == 12)) {
+            event.first = *answer;
+        } else {
+            return std::string("an alert answer is 1, 2, 12 or a quoted text");
+        }
+        return event;
+    }
+    if (form->action == ScriptAction::snapshot) {
+        if (!snapshots) return std::string("snapshot without a snapshot directory");
+        if (!snapshot_name(words[1])) return std::string("a snapshot name is letters, digits, '-', '_' and '.'");
+        event.widget = words[1].text;
+        return event;
+    }
+    if (form->action == ScriptAction::advance) {
+        const auto ms = number(words[1], 0, kMaxAdvance);
+        if (!ms) return std::string("advance takes milliseconds from 0 to 86400000");
+        event.first = *ms;
+        return event;
+    }
+    const std::optional<std::string> name = widget_name(words[1]);
+    if (!name) return "a widget name begins with !! and has at most " + std::to_string(kMaxScriptName) + " characters";
+    event.widget = *name;
+    switch (form->action) {
+        case ScriptAction::type:
+        case ScriptAction::set:
+            if (!words[2].quoted) return std::string("the text is quoted");
+            event.text = words[2].text;
+            break;
+        case ScriptAction::key: {
+            const auto code = number(words[2], 0, kMaxKeyCode);
+            if (!code) return std::string("a key code is 0 to 65535");
+            event.first = *code;
+            for (std::size_t i = 3; i < words.size(); ++i) {
+                const std::string& key = words[i].text;
+                const int32_t modifier = key == "CTRL"    ? kControlModifier
+                                         : key == "SHIFT" ? kShiftModifier
+                                         : key == "ALT"   ? kAltModifier
+                                                          : 0;
+                if (modifier == 0 || words[i].quoted || (event.second & modifier) != 0) {
+                    return std::string("key modifiers are CTRL, SHIFT and ALT, each once");
+                }
+                event.second |= modifier;
+            }
+            break;
+        }
+        case ScriptAction::wheel:
+            if (words[2].quoted || (words[2].text != "UP" && words[2].text != "DOWN")) {
+                return std::string("a wheel turns UP or DOWN");
+            }
+            event.first = words[2].text == "DOWN" ? 1 : 0;
+            break;
+        case ScriptAction::pick: {
+            const auto item = number(words[2], 1, INT32_MAX);
+            if (!item) return std::string("a pick names an item from 1");
+            event.first = *item;
+            break;
+        }
+        case ScriptAction::resize: {
+            const auto width = number(words[2], 1, kMaxWindowSide);
+            const auto height = number(words[3], 1, kMaxWindowSide);
+            if (!width || !height) return std::string("a size is 1 to 16384 pixels each way");
+            event.first = *width;
+            event.second = *height;
+            break;
+        }
+        case ScriptAction::external: {
+            const auto value = number(words[2], INT32_MIN, INT32_MAX);
+            if (!value || !words[3].quoted) return std::string("external takes a number and a quoted text");
+            event.first = *value;
+            event.text = words[3].text;
+            break;
+        }
+        default: break;
+    }
+    return event;
+}
+
+// The first widget of that name, depth first in creation order.
+int32_t widget_named(std::string_view name) {
+    std::vector<int32_t> pending = UI_get_children(0);
+    std::reverse(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        const int32_t widget = pending.back();
+        pending.pop_back();
+        if (same_name(UI_get_name(widget), name)) return widget;
+        std::vector<int32_t> children = UI_get_children(widget);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return 0;
+}
+
+void play(const ScriptEvent& event, const std::string& directory) {
+    switch (event.action) {
+        case ScriptAction::alert:
+            if (event.text_answer) {
+                kandor_queue_alert_text(event.text);
+            } else {
+                kandor_queue_alert_answer(event.first);
+            }
+            return;
+        case ScriptAction::snapshot:
+            if (!kandor_write_snapshot(directory, event.widget)) {
+                std::fprintf(stderr, "events line %d: snapshot %s not written\n", event.line, event.widget.c_str());
+            }
+            return;
+        case ScriptAction::advance: kandor_advance_clock(event.first); return;
+        default: break;
+    }
+    const int32_t widget = widget_named(event.widget);
+    if (widget == 0) {
+        std::fprintf(stderr, "events line %d: no widget %s\n", event.line, event.widget.c_str());
+        return;
+    }
+    switch (event.action) {
+        case ScriptAction::activate: kandor_queue_activate(widget); break;
+        case ScriptAction::release: kandor_queue_release(widget); break;
+        case ScriptAction::type: kandor_queue_type_text(widget, event.text); break;
+        case ScriptAction::set: kandor_queue_set_text(widget, event.text); break;
+        case ScriptAction::key: kandor_queue_key(widget, event.first, event.second); break;
+        case ScriptAction::wheel: kandor_queue_wheel(widget, event.first == 1, 0, 0); break;
+        case ScriptAction::pick: kandor_queue_pick(widget, event.first); break;
+        case ScriptAction::close: kandor_queue_close(widget); break;
+        case ScriptAction::resize: kandor_queue_resize(widget, event.first, event.second); break;
+        case ScriptAction::external: kandor_queue_external(widget, event.text, event.first); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::variant<EventScript, ScriptFault> read_event_script(std::string_view text, bool snapshots) {
+    EventScript script;
+    int32_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > kMaxScriptLine) return ScriptFault{number, "a line has at most 4096 characters"};
+        if (std::any_of(line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 127; })) {
+            return ScriptFault{number, "a control character"};
+        }
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        auto words = split_line(line);
+        if (auto* reason = std::get_if<std::string>(&words)) return ScriptFault{number, std::move(*reason)};
+        auto event = read_event(std::get<std::vector<Word>>(words), snapshots);
+        if (auto* reason = std::get_if<std::string>(&event)) return ScriptFault{number, std::move(*reason)};
+        std::get<ScriptEvent>(event).line = number;
+        script.events.push_back(std::move(std::get<ScriptEvent>(event)));
+    }
+    return script;
+}
+
+std::string script_fault_text(const ScriptFault& fault) {
+    return "events line " + std::to_string(fault.line) + ": " + fault.reason;
+}
+
+void kandor_play_event_script(EventScript script, std::string directory) {
+    auto played = std::make_shared<std::pair<EventScript, std::size_t>>(std::move(script), 0);
+    kandor_set_event_source([played, directory = std::move(directory)] {
+        auto& [events, next] = *played;
+        if (next >= events.events.size()) return false;
+        play(events.events[next++], directory);
+        return true;
+    });
+}
+
+}  // namespace kandor

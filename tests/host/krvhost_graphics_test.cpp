@@ -1,0 +1,97 @@
+// krvhost --graphics: the module on the headless toolkit, driven by an event
+// script read whole before the module starts, with snapshots of the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr gdi::Colour kTurquoise = 64 | 224 << 8 | 208 << 16;
+
+class KrvhostGraphics : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
+
+    HostRun run_script(const std::string& script, bool snapshots = true) {
+        return run_events(project.file_with("session.events", script), snapshots);
+    }
+
+    HostRun run_events(const std::string& events, bool snapshots = true) {
+        std::vector<std::string> arguments{"--graphics", "--events", events};
+        if (snapshots) {
+            std::filesystem::create_directories(snapshots_);
+            arguments.insert(arguments.end(), {"--snapshots", snapshots_.string()});
+        }
+        arguments.insert(arguments.end(), {"--project", "ABC", "--user", "SYSTEM", "--password-file",
+                                           project.file_with("password", SampleProject::password() + "\n"), "--mdb",
+                                           "/DESIGN"});
+        return project.run(arguments, "");
+    }
+
+    SampleProject project;
+    std::filesystem::path snapshots_ = project.dir().path() / "snapshots";
+};
+
+TEST_F(KrvhostGraphics, AMalformedScriptIsRefusedBeforeTheModuleStarts) {
+    const HostRun run = run_script("snapshot first\njump !!VOSKSYS\nsnapshot second\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "events line 2: unknown event \"jump\"\n");
+    EXPECT_EQ(run.out, "") << "the module did not start";
+    EXPECT_TRUE(std::filesystem::is_empty(snapshots_)) << "nothing of the script ran";
+    const HostRun without = run_script("snapshot first\n", false);
+    EXPECT_EQ(without.status, 2);
+    EXPECT_EQ(without.err, "events line 1: snapshot without a snapshot directory\n");
+}
+
+TEST_F(KrvhostGraphics, TheScriptRunsOnTheSystemFormAndTheHostEndsWhenItIsUsedUp) {
+    const HostRun run = run_script("# the screen after the start\nsnapshot start\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots_ / "start.dump");
+    EXPECT_TRUE(has(dump, "Panel \"!!VOSKSYS\"")) << dump;
+    EXPECT_TRUE(has(dump, "mapped=1 sensitive=1 text=\"SOLTIRA MUVO KORVAL\"")) << dump;
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "start-VOSKSYS.png").string(), picture));
+    EXPECT_EQ(picture.pixel(picture.width / 2, picture.height / 2), kTurquoise);
+}
+
+// The session of the sample: SHOW typed into the command window, the demo
+// form's fields typed into and OK pressed, then /E1 and Q NAME typed.
+TEST_F(KrvhostGraphics, TheDemoSessionLeavesTheGoldenScreen) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const HostRun run = run_events(KRV_DEMO_EVENTS);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    const Transcript expected = read_transcript(KRV_DEMO_DUMP);
+    ASSERT_EQ(expected.problem, "");
+    expect_transcript(read_whole_file(snapshots_ / "demo.dump"), expected);
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "demo-VOSKSYS.png").string(), picture));
+    EXPECT_EQ(picture.pixel(2, picture.height / 2), kTurquoise) << "the system form's background";
+    EXPECT_FALSE(std::filesystem::exists(snapshots_ / "demo-DEMO.png")) << "the demo form is off the screen";
+}
+
+TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--events", "x"}, std::vector<std::string>{"--snapshots", "x"},
+          std::vector<std::string>{"--graphics", "--graphics"}}) {
+        const HostRun run = project.run(arguments, "");
+        EXPECT_EQ(run.status, 2) << arguments.front();
+        EXPECT_TRUE(run.err.starts_with("usage: krvhost")) << run.err;
+    }
+    const HostRun missing = project.run({"--graphics", "--events", (project.dir().path() / "none").string()}, "");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(has(missing.err, "krvhost: the event script ")) << missing.err;
+    const HostRun folder = project.run({"--graphics", "--snapshots", (project.dir().path() / "none").string()}, "");
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_TRUE(has(folder.err, "is not a folder")) << folder.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
