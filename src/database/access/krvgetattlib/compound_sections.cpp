@@ -104,12 +104,6 @@ Vector pline_point(const ElementRef& member, float proportion, int32_t& status) 
 void compound_pline_length(std::span<const int32_t, 2> pline, float& length, int32_t& status) {
     length = 0.0F;
     status = 0;
-    std::array<int32_t, 2> line{pline[0], pline[1]};
-    if (is_null_reference(line)) {
-        int32_t key = 0;
-        std::array<int32_t, 2> set{};
-        GTJLID(key, line, set);
-    }
     const std::vector<ElementRef> list = parts();
     if (list.empty()) {
         status = kNoPlineLength;
@@ -118,7 +112,7 @@ void compound_pline_length(std::span<const int32_t, 2> pline, float& length, int
     for (const ElementRef& part : list) {
         SpineSegment segment;
         int32_t ierr = 0;
-        GSGPLD(part, line, false, segment, ierr);
+        GSGPLD(part, pline, false, segment, ierr);
         if (ierr != 0) break;
         length += segment.length;
     }

@@ -11,8 +11,8 @@ inline constexpr int32_t kPartsMissing = 220;
 // No length along a p-line for the element's type or parts.
 inline constexpr int32_t kNoPlineLength = 204;
 
-// Length along the p-line (null: the compound's joint line), summed over
-// the parts in order; 204 without a part list or parts.
+// Length along the p-line, summed over the parts in order; 204 without a
+// part list or parts.
 void compound_pline_length(std::span<const int32_t, 2> pline, float& length, int32_t& status);
 // The principal p-line's length widened by the first part's box below and
 // the last part's box above.

@@ -123,19 +123,20 @@ void GATCTL(int32_t attribute, std::span<const int32_t, 2> element, int32_t type
 
 void GATLEN(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t, 2> pline, float& length,
             int32_t& status) {
-    if (type == kSectionRoles.compound) {
-        compound_sections::compound_pline_length(pline, length, status);
-        db_clear_error();
-        return;
-    }
     length = 0.0F;
     status = 0;
     std::array<int32_t, 2> line{pline[0], pline[1]};
     if (is_null_reference(line)) {
         int32_t key = 0;
         std::array<int32_t, 2> set{};
-        PIJLID(key, line, set, status);
-        if (status != 0) return;
+        // The checked lookup does not know compounds: their own profile
+        // gives their joint line.
+        if (type == kSectionRoles.compound) {
+            GTJLID(key, line, set);
+        } else {
+            PIJLID(key, line, set, status);
+            if (status != 0) return;
+        }
     }
     if (type == kSectionRoles.straight) {
         SectionVector start{};
@@ -146,6 +147,8 @@ void GATLEN(std::span<const int32_t, 2> element, int32_t type, std::span<const i
         SpineSegment segment;
         GSGPLD(element, line, false, segment, status);
         if (status == 0) length = segment.length;
+    } else if (type == kSectionRoles.compound) {
+        compound_sections::compound_pline_length(line, length, status);
     } else {
         status = compound_sections::kNoPlineLength;
     }
