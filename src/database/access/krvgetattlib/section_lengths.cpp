@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "database/access/krvgetattlib/compound_sections.h"
 #include "database/access/masprp/element_geometry_checks.h"
 #include "database/access/section_lengths.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -22,6 +23,7 @@ namespace {
 
 struct SectionRoles {
     int32_t straight = name_code("SCTN");
+    int32_t compound = name_code("CSEC");
     std::array<int32_t, 2> generic{name_code("GENSEC"), name_code("GSEC")};
     int32_t start = name_code("POSS");
     int32_t end = name_code("POSE");
@@ -33,7 +35,6 @@ struct SectionRoles {
 
 constexpr SectionRoles kSectionRoles{};
 constexpr int32_t kNoBox = 223;
-constexpr int32_t kNoPlineLength = 204;
 
 using SectionVector = std::array<float, 3>;
 
@@ -97,7 +98,7 @@ void steel_length(float& length, int32_t& status) {
 
 }  // namespace
 
-void GATCTL(int32_t attribute, std::span<const int32_t, 2> /*element*/, int32_t type, float& length,
+void GATCTL(int32_t attribute, std::span<const int32_t, 2> element, int32_t type, float& length,
             int32_t& status) {
     length = 0.0F;
     status = 0;
@@ -107,6 +108,12 @@ void GATCTL(int32_t attribute, std::span<const int32_t, 2> /*element*/, int32_t 
             cut_length(length, status);
         } else {
             steel_length(length, status);
+        }
+    } else if (type == kSectionRoles.compound) {
+        if (attribute == kSectionRoles.cut_length) {
+            compound_sections::compound_cut_length(length, status);
+        } else {
+            compound_sections::compound_steel_length(element, type, length, status);
         }
     } else if (attribute != kSectionRoles.cut_length) {
         status = kNoBox;
@@ -122,8 +129,14 @@ void GATLEN(std::span<const int32_t, 2> element, int32_t type, std::span<const i
     if (is_null_reference(line)) {
         int32_t key = 0;
         std::array<int32_t, 2> set{};
-        PIJLID(key, line, set, status);
-        if (status != 0) return;
+        // The checked lookup does not know compounds: their own profile
+        // gives their joint line.
+        if (type == kSectionRoles.compound) {
+            GTJLID(key, line, set);
+        } else {
+            PIJLID(key, line, set, status);
+            if (status != 0) return;
+        }
     }
     if (type == kSectionRoles.straight) {
         SectionVector start{};
@@ -134,8 +147,10 @@ void GATLEN(std::span<const int32_t, 2> element, int32_t type, std::span<const i
         SpineSegment segment;
         GSGPLD(element, line, false, segment, status);
         if (status == 0) length = segment.length;
+    } else if (type == kSectionRoles.compound) {
+        compound_sections::compound_pline_length(line, length, status);
     } else {
-        status = kNoPlineLength;
+        status = compound_sections::kNoPlineLength;
     }
     db_clear_error();
 }
