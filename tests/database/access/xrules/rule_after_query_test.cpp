@@ -1,11 +1,12 @@
 // A rule stored straight after a query. A query ends at the module's current
-// element, whatever the kernel's was: a rule stored then belongs to that
-// element and must read back there once another element was current.
-// Disabled: the record stored after such a query is not found again (kernel
-// error 18) once the element is made current anew.
+// element, whatever element the kernel alone was moved to before it: a rule
+// stored then belongs to the module's element and reads back there, and the
+// element the kernel had been moved to gains nothing until it is made current
+// again.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,14 @@ std::string record_at(std::string_view element) {
     return std::string(element) + (error != 0 ? " error " + std::to_string(error) : " " + std::to_string(count));
 }
 
-int store(const std::vector<int32_t>& code) {
+// Stores the rule on the kernel's current element; the status, then the
+// record as read back at each element after the others were current.
+std::string stored(const std::vector<int32_t>& code, std::initializer_list<std::string_view> elements) {
     int32_t status = -1;
     SARSET(kDrne, kDirection, 0, code, kDirection, false, 0, status);
-    return status;
+    std::string text = std::to_string(status);
+    for (const std::string_view element : elements) text += ", " + record_at(element);
+    return text;
 }
 
 int after_query_checks() {
@@ -47,33 +52,26 @@ int after_query_checks() {
     type_command_line("NEW BOX /BX1");
     print("--- checks");
     // The beam made current by the kernel alone, its start direction changed
-    // by a kernel put, which moves its record to a new page.
+    // by a kernel put, which moves its record to a page of its own.
     go("/BEAM1");
     const std::array<float, 3> east{1.0F, 0.0F, 0.0F};
     DPUTRA(name_code("DRNS"), east, 3);
     db_clear_error();
-    type_command_line("Q (DRNS)");
-    std::array<int32_t, kCodeStreamWords> code{};
-    int32_t type = 0;
-    int32_t status = -1;
-    EXGTST(code, type, status);
-    const std::vector<int32_t> stream(code.begin(), code.begin() + code[0]);
-    print("after the query: " + std::to_string(store(stream)) + ", " + record_at("/BX1") + ", " +
-          record_at("/BEAM1"));
-    // Made current again after the query, the beam keeps its rule.
+    const std::vector<int32_t> start = compiled("(DRNS)");
+    print("after the query: " + stored(start, {"/BEAM1", "/BX1", "/BEAM1"}));
     go("/BEAM1");
-    print("made current again: " + std::to_string(store(stream)) + ", " + record_at("/BEAM1"));
+    print("made current again: " + stored(start, {"/BX1", "/BEAM1"}));
     return 0;
 }
 
 class RuleAfterQuery : public ProjectCommands {};
 
-TEST_F(RuleAfterQuery, DISABLED_IsStoredOnTheElementTheQueryLeftCurrent) {
+TEST_F(RuleAfterQuery, IsStoredOnTheElementTheQueryLeftCurrent) {
     const Outcome outcome = check_on_design(after_query_checks);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(without_echoes(checks_of(outcome.out)),
-              "--- checks\nDRNS E\nafter the query: 0, /BX1 12, /BEAM1 error 18\n"
-              "made current again: 0, /BEAM1 12\n");
+              "--- checks\nDRNS E\nafter the query: 0, /BEAM1 error 18, /BX1 12, /BEAM1 error 18\n"
+              "made current again: 0, /BX1 12, /BEAM1 12\n");
 }
 
 }  // namespace
