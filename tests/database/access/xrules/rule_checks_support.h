@@ -43,6 +43,8 @@ inline void go(std::string_view name) {
     db_clear_error();
 }
 
+// The query ends at the module's current element: a check that moved only
+// the kernel moves it again before storing the rule.
 inline std::vector<int32_t> compiled(std::string_view expression) {
     type_command_line("Q " + std::string(expression));
     std::array<int32_t, kCodeStreamWords> code{};
