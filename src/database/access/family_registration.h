@@ -6,7 +6,8 @@
 // transaction (TRAPPG, 12). A later registration replaces an earlier one.
 // Implemented in getattlib_krv/registration.cpp, getattlib_cat/registration.cpp
 //, getattlib_cmp/registration.cpp,
-// getattlib_plz/registration.cpp and (the families not built yet) pending.cpp.
+// getattlib_plz/registration.cpp, getattlib_iso/registration.cpp and (the
+// families not built yet) pending.cpp.
 
 namespace krv {
 

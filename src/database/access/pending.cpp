@@ -1,10 +1,9 @@
-// The pseudo-attribute families until they are built: the isometric,
+// The pseudo-attribute families until they are built: the
 // system and transaction families register nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
-void ISOPPG() {}
 void SYSPPG() {}
 void TRAPPG() {}
 
@@ -24,7 +23,6 @@ void TRAPPG() {}
 #include "database/access/pline_values.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
-#include "database/access/spool_getters.h"
 #include "database/access/tube_runs.h"
 
 namespace krv {
@@ -231,48 +229,6 @@ void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 void GTRANG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*key*/, int32_t /*code*/,
             std::span<float> /*values*/, int32_t& count, int32_t& status) {
     count = 0;
-    status = kNotBuilt;
-}
-
-void GATSFR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*reference*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATPTN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*value*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATWJF(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
-            std::span<int32_t> /*reference*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATABP(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
-            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATAWR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATAWP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, int32_t& status) {
-    length = 0;
     status = kNotBuilt;
 }
 
