@@ -69,35 +69,38 @@ void weld_data_owners(std::span<const int32_t, 2> element, int32_t type, Take ta
     }
 }
 
+// The spool whose table lists the element (its implied tube for that type),
+// and the row's key.
+bool listing_spool(std::span<const int32_t, 2> element, int32_t type, std::array<int32_t, 3>& key,
+                   std::array<int32_t, 2>& spool, int32_t& status) {
+    status = 0;
+    if (!listable(type)) {
+        status = kNotServed;
+        return false;
+    }
+    key = {element[0], element[1], tube_flag_of(type)};
+    return find_owner(kSpoolTable, key, spool);
+}
+
 }  // namespace
 
 void GATSFR(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> reference, int32_t& count,
             int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("isogetattlib/GATSFR");
     count = 0;
-    status = 0;
-    if (!listable(type)) {
-        status = kNotServed;
-        return;
-    }
-    const std::array<int32_t, 3> key{element[0], element[1], tube_flag_of(type)};
+    std::array<int32_t, 3> key{};
     std::array<int32_t, 2> owner{};
-    if (find_owner(kSpoolTable, key, owner)) put_reference(owner, reference, count, status);
+    if (listing_spool(element, type, key, owner, status)) put_reference(owner, reference, count, status);
 }
 
 void GATPTN(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> value, int32_t& count,
             int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("isogetattlib/GATPTN");
     count = 0;
-    status = 0;
-    if (!listable(type)) {
-        status = kNotServed;
-        return;
-    }
-    const std::array<int32_t, 3> key{element[0], element[1], tube_flag_of(type)};
+    std::array<int32_t, 3> key{};
     std::array<int32_t, 2> owner{};
     TableRow row;
-    if (!find_owner(kSpoolTable, key, owner) || !row_of(owner, kSpoolTable, key, row)) return;
+    if (!listing_spool(element, type, key, owner, status) || !row_of(owner, kSpoolTable, key, row)) return;
     if (row.value_count < 1 || row.values[0] < 0) return;
     if (value.empty()) {
         status = kNoRoom;

@@ -29,11 +29,12 @@ void table_failed(int32_t code, int32_t& status) {
     status = kTableError;
 }
 
-// Calls take(row) for each valid row of the current element's table, from
-// row 1 to the end or to last; stops when take answers false. A kernel error
-// other than the end: 166.
+// Calls take(row, type) for each row of the current element's table, from
+// row 1 to the end or to last, skipping rows whose element is gone unless
+// keep_gone; stops when take answers false. A kernel error other than the
+// end: 166.
 template <typename Take>
-void each_row(int32_t table, int32_t last, int32_t tube_key, Take take, int32_t& status) {
+void each_row(int32_t table, int32_t last, int32_t tube_key, Take take, int32_t& status, bool keep_gone = false) {
     for (int32_t entry = 1; entry <= last; ++entry) {
         TableRow row;
         int32_t code = 0;
@@ -44,7 +45,7 @@ void each_row(int32_t table, int32_t last, int32_t tube_key, Take take, int32_t&
             return;
         }
         const int32_t type = listed_type(row.reference(), tube_key < 0 ? 0 : row.key(tube_key));
-        if (type == 0) continue;
+        if (type == 0 && !keep_gone) continue;
         if (!take(row, type)) return;
     }
 }
@@ -104,25 +105,22 @@ void SPLGET(std::span<const int32_t, 2> element, std::span<int32_t> references, 
     }
     const int32_t room = std::min({kMostSpoolRows, static_cast<int32_t>(references.size() / 2),
                                    static_cast<int32_t>(tube_flags.size())});
-    for (int32_t entry = 1; entry <= kMostSpoolRows; ++entry) {
-        TableRow row;
-        int32_t code = 0;
-        const RowRead read = read_row(kSpoolTable, entry, row, code);
-        if (read == RowRead::ended) return;
-        if (read == RowRead::failed) {
-            table_failed(code, status);
-            return;
-        }
-        if (count == room) {
-            status = kNoRoom;
-            return;
-        }
-        const auto at = static_cast<std::size_t>(count);
-        references[2 * at] = row.keys[0];
-        references[2 * at + 1] = row.keys[1];
-        tube_flags[at] = row.key(2);
-        ++count;
-    }
+    // Every row read counts, whether its element is there or not.
+    each_row(
+        kSpoolTable, kMostSpoolRows, 2,
+        [&](const TableRow& row, int32_t) {
+            if (count == room) {
+                status = kNoRoom;
+                return false;
+            }
+            const auto at = static_cast<std::size_t>(count);
+            references[2 * at] = row.keys[0];
+            references[2 * at + 1] = row.keys[1];
+            tube_flags[at] = row.key(2);
+            ++count;
+            return true;
+        },
+        status, true);
 }
 
 void GATSTB(int32_t type, int32_t area, int32_t& count, int32_t& status) {

@@ -43,7 +43,7 @@ ElementRef element(std::string_view name) {
 // The names of references, "-" for one that names nothing known here.
 std::string names_of(const std::vector<int32_t>& words, std::size_t stride) {
     const std::vector<std::pair<std::string, ElementRef>> known{
-        {"/EL1", element("/EL1")}, {"/T1", element("/T1")}, {"/FL1", element("/FL1")},
+        {"/EL1", element("/EL1")}, {"/T1", element("/T1")}, {"/FL1", element("/FL1")}, {"/R1", element("/R1")},
         {"/P1-SP1", element("/P1-SP1")}, {"/P1-FW1", element("/P1-FW1")}};
     std::string text;
     for (std::size_t at = 0; at + 1 < words.size(); at += stride) {
@@ -57,6 +57,7 @@ std::string names_of(const std::vector<int32_t>& words, std::size_t stride) {
             text += " " + (w == kTube ? std::string("TUBI") : w == name_code("ELBO") ? std::string("ELBO")
                                                           : w == name_code("TEE")    ? std::string("TEE")
                                                           : w == name_code("FLAN")   ? std::string("FLAN")
+                                                          : w == name_code("REDU")   ? std::string("REDU")
                                                                                      : std::to_string(w));
         }
     }
@@ -160,6 +161,20 @@ int spool_checks() {
     put_line("name, shop " + spool_name("/EL1"));
     put_line("name of the valve " + spool_name("/V1"));
 
+    // A row of an element that is not there: SPLGET reads it, the getters
+    // that name types skip it.
+    go_to_reference(element("/P1-FW1"));
+    const std::array<int32_t, 3> gone{element("/EL1")[0], 99999, 0};
+    const std::array<int32_t, 1> piece{2};
+    DPUTIT(name_code("SPLTBL"), 2, gone, 3, piece, 1);
+    put_line("row of nothing added " + std::to_string(db_last_error()));
+    db_clear_error();
+    put_line("field now " + spool_rows("/P1-FW1", 500));
+    go_to_reference(element("/P1-FW1"));
+    put_line("field's quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATSPT(name_code("FIELD"), v, c, s);
+             }, 100, 4));
+
     put_line("family rows " + family_integers("/P1-SP1", spool, "SPLLST", 2000, 4));
     put_line("family rows, 7 words " + family_integers("/P1-SP1", spool, "SPLLST", 7, 4));
     put_line("family of a drawing " + family_integers("/P1-SD", name_code("SPLDRG"), "SPLLST", 2000, 4));
@@ -195,7 +210,7 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "spool status 0 count 5 [/EL1 /EL1 /T1 /T1 /FL1] flags 0 1 0 1 0\n"
-              "field status 0 count 1 [-] flags 0\n"
+              "field status 0 count 1 [/R1] flags 0\n"
               "two rows' room status 154 count 2 [/EL1 /EL1] flags 0 1\n"
               "drawing status 9 count 0 [] flags\n"
               "nothing status 7 count 0 [] flags\n"
@@ -214,6 +229,9 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
               "shop flag set 0\n"
               "name, shop status 0 [P1-SD12]\n"
               "name of the valve status 201 []\n"
+              "row of nothing added 0\n"
+              "field now status 0 count 2 [/R1 -] flags 0 0\n"
+              "field's quadruples status 0 count 4 [/R1 REDU 1]\n"
               "family rows status 0 count 20 [/EL1 ELBO 1 /EL1 TUBI 2 /T1 TEE 3 /T1 TUBI 4 /FL1 FLAN 5]\n"
               "family rows, 7 words status 0 count 7 [/EL1 ELBO 1 /EL1 TUBI]\n"
               "family of a drawing status 201 count 0 []\n"
