@@ -29,23 +29,29 @@ void table_failed(int32_t code, int32_t& status) {
     status = kTableError;
 }
 
+// How a walk treats rows whose element is gone, and missing rows.
+struct Walk {
+    bool keep_gone = false;
+    bool through_gaps = false;  // a missing row does not end the table
+};
+
 // Calls take(row, type) for each row of the current element's table, from
-// row 1 to the end or to last, skipping rows whose element is gone unless
-// keep_gone; stops when take answers false. A kernel error other than the
-// end: 166.
+// row 1 to the end or to last; stops when take answers false. A kernel error
+// other than the end: 166.
 template <typename Take>
-void each_row(int32_t table, int32_t last, int32_t tube_key, Take take, int32_t& status, bool keep_gone = false) {
+void each_row(int32_t table, int32_t last, int32_t tube_key, Take take, int32_t& status, Walk walk = {}) {
     for (int32_t entry = 1; entry <= last; ++entry) {
         TableRow row;
         int32_t code = 0;
         const RowRead read = read_row(table, entry, row, code);
+        if (read == RowRead::ended && walk.through_gaps) continue;
         if (read == RowRead::ended) return;
         if (read == RowRead::failed) {
             table_failed(code, status);
             return;
         }
         const int32_t type = listed_type(row.reference(), tube_key < 0 ? 0 : row.key(tube_key));
-        if (type == 0 && !keep_gone) continue;
+        if (type == 0 && !walk.keep_gone) continue;
         if (!take(row, type)) return;
     }
 }
@@ -120,7 +126,7 @@ void SPLGET(std::span<const int32_t, 2> element, std::span<int32_t> references, 
             ++count;
             return true;
         },
-        status, true);
+        status, Walk{.keep_gone = true});
 }
 
 void GATSTB(int32_t type, int32_t area, int32_t& count, int32_t& status) {
@@ -189,29 +195,24 @@ void GATITM(int32_t type, std::span<int32_t> values, int32_t& count, int32_t& st
     }
     constexpr int32_t kRecord = 3 + kItemData;
     // Missing rows leave gaps: every row is tried.
-    for (int32_t entry = 1; entry <= kItemRows; ++entry) {
-        TableRow row;
-        int32_t code = 0;
-        const RowRead read = read_row(kItemTable, entry, row, code);
-        if (read == RowRead::ended) continue;
-        if (read == RowRead::failed) {
-            table_failed(code, status);
-            return;
-        }
-        if (listed_type(row.reference(), 0) == 0) continue;
-        if (static_cast<std::size_t>(count + kRecord) > values.size()) {
-            status = kNoRoom;
-            return;
-        }
-        const auto at = values.begin() + count;
-        at[0] = row.keys[0];
-        at[1] = row.keys[1];
-        at[2] = row.key(2);
-        for (int32_t i = 0; i < kItemData; ++i) {
-            at[3 + i] = i < row.value_count ? row.values[static_cast<std::size_t>(i)] : 0;
-        }
-        count += kRecord;
-    }
+    each_row(
+        kItemTable, kItemRows, -1,
+        [&](const TableRow& row, int32_t) {
+            if (static_cast<std::size_t>(count + kRecord) > values.size()) {
+                status = kNoRoom;
+                return false;
+            }
+            const auto at = values.begin() + count;
+            at[0] = row.keys[0];
+            at[1] = row.keys[1];
+            at[2] = row.key(2);
+            for (int32_t i = 0; i < kItemData; ++i) {
+                at[3 + i] = i < row.value_count ? row.values[static_cast<std::size_t>(i)] : 0;
+            }
+            count += kRecord;
+            return true;
+        },
+        status, Walk{.through_gaps = true});
 }
 
 void GATAWD(int32_t type, std::span<int32_t> values, int32_t& count, int32_t& status) {

@@ -199,6 +199,40 @@ int spool_checks() {
     GATRF1(weld, name_code("RWELD"), name_code("WLDREF"), reference, status);
     put_line("welded element status " + std::to_string(status) + " [" +
              names_of({reference.begin(), reference.end()}, 2) + "]");
+
+    // Item rows 1 and 3: two records; the data of the elbow's row without
+    // its trailing zero words.
+    go_to_reference(element("/P1-SD"));
+    DCREAT(kDbDirectionFromEnd, name_code("AITEMS"));
+    const ElementRef items = current_reference();
+    std::array<int32_t, 20> item_data{5, 7, 0, 9};
+    DPUTIT(name_code("ITMTBL"), 1, std::array<int32_t, 3>{elbow[0], elbow[1], 1}, 3, item_data, 20);
+    const ElementRef tee = element("/T1");
+    item_data = {1};
+    DPUTIT(name_code("ITMTBL"), 3, std::array<int32_t, 3>{tee[0], tee[1], 2}, 3, item_data, 20);
+    put_line("items made " + std::to_string(db_last_error()));
+    db_clear_error();
+    go_to_reference(items);
+    put_line("item records " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATITM(name_code("AITEMS"), v, c, s);
+             }, 100, 23));
+    go_to_reference(items);
+    put_line("room for one record " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATITM(name_code("AITEMS"), v, c, s);
+             }, 30, 23));
+    const auto item_words = [&](std::string_view attribute) {
+        std::array<int32_t, 20> values{};
+        int32_t held = -1;
+        int32_t read = -1;
+        GATABP(pack_name(attribute), elbow, name_code("ELBO"), values, held, read);
+        std::string text = "status " + std::to_string(read) + " count " + std::to_string(held);
+        for (int32_t i = 0; i < held; ++i) text += " " + std::to_string(values[static_cast<std::size_t>(i)]);
+        return text;
+    };
+    put_line("elbow's item data " + item_words("ABPA"));
+    put_line("second kind " + item_words("ABPB"));
+    put_line("attach kind " + item_words("ABPC"));
+    put_line("no item attribute " + item_words("DESC"));
     return 0;
 }
 
@@ -237,7 +271,14 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
               "family of a drawing status 201 count 0 []\n"
               "single weld made 0\n"
               "single weld words status 0 count 2 [/EL1]\n"
-              "welded element status 0 [/EL1]\n");
+              "welded element status 0 [/EL1]\n"
+              "items made 0\n"
+              "item records status 0 count 46 [/EL1 1 5 7 0 9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 /T1 2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0]\n"
+              "room for one record status 154 count 23 [/EL1 1 5 7 0 9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0]\n"
+              "elbow's item data status 0 count 4 5 7 0 9\n"
+              "second kind status 0 count 0\n"
+              "attach kind status 201 count 0\n"
+              "no item attribute status 1 count 0\n");
 }
 
 }  // namespace
