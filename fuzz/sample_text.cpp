@@ -2,6 +2,7 @@
 // a database's element tree, each from the same bytes.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ void check_errors(bool read, const std::vector<mkproject::SourceError>& errors, 
     }
 }
 
-void check_tree(const std::vector<mkproject::ElementLine>& lines, const std::set<std::string>& names, bool top) {
+void check_tree(const std::vector<mkproject::ElementLine>& lines, const std::set<std::string>& names,
+                const std::map<std::string, int>& outside, bool top) {
     for (const mkproject::ElementLine& line : lines) {
         require(line.line > 0, "every element keeps its line");
         if (line.insert) {
@@ -30,13 +32,21 @@ void check_tree(const std::vector<mkproject::ElementLine>& lines, const std::set
         require(!line.type.empty() && line.type.size() <= 6, "an element type of one to six letters");
         require(line.name.empty() || (line.name[0] == '/' && line.name.size() <= 120), "a stored name");
         for (const mkproject::Setting& setting : line.settings) {
-            require(setting.value.array || setting.value.items.size() == 1, "a single value is one item");
-            for (const mkproject::Scalar& item : setting.value.items) {
-                require(item.kind != mkproject::Scalar::Kind::reference || names.count(item.text) == 1,
-                        "a reference names an element of the file");
+            const mkproject::Value& value = setting.value;
+            require(value.array || value.row || value.items.size() == 1, "a single value is one item");
+            require(value.row || value.second.empty(), "only a table row has a second group");
+            for (const auto* group : {&value.items, &value.second}) {
+                for (const mkproject::Scalar& item : *group) {
+                    require(item.kind != mkproject::Scalar::Kind::reference || names.count(item.text) == 1 ||
+                                outside.count(item.text) == 1,
+                            "a reference names an element of the file or is listed for the databases before");
+                    require(!value.row || item.kind == mkproject::Scalar::Kind::integer ||
+                                item.kind == mkproject::Scalar::Kind::reference,
+                            "a table row holds whole numbers and references");
+                }
             }
         }
-        check_tree(line.members, names, false);
+        check_tree(line.members, names, outside, false);
     }
 }
 
@@ -72,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (content_read) {
         std::set<std::string> names;
         collect_names(content.worlds, names);
-        check_tree(content.worlds, names, true);
+        check_tree(content.worlds, names, content.outside, true);
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -42,6 +44,20 @@ std::string read_whole_file(const std::filesystem::path& path) {
 void write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void drop_sample_spooling_database(const std::filesystem::path& data_folder) {
+    const std::filesystem::path list = data_folder / "databases.txt";
+    const std::string text = read_whole_file(list);
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        if (line.find("abc003.txt") == std::string_view::npos) kept.append(line).append("\n");
+        start = end + 1;
+    }
+    write_whole_file(list, kept);
 }
 
 }  // namespace krv::testing

@@ -119,8 +119,14 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
         fail(element.line, "attribute " + setting.attribute + " takes " + wanted);
         return false;
     };
-    const bool reference = type == krv::kDbTypeReference || type == krv::kDbTypeReferenceArray;
-    if (reference && !all_of_kind(value, {Kind::reference, Kind::null})) {
+    if ((type == krv::kDbTypeIntegerTable) != value.row) {
+        return refuse(value.row ? "no table row" : "table rows {first words | second words}");
+    }
+    // A table row may name elements made later in the file, so rows go with
+    // the references.
+    const bool reference = type == krv::kDbTypeReference || type == krv::kDbTypeReferenceArray ||
+                           type == krv::kDbTypeIntegerTable;
+    if (reference && !value.row && !all_of_kind(value, {Kind::reference, Kind::null})) {
         return refuse(type == krv::kDbTypeReference ? "one /name or null" : "/names or null");
     }
     if (reference && type == krv::kDbTypeReference && !single) return refuse("one /name or null");
@@ -204,6 +210,18 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             krv::DPUTFA(name, words, count);
             break;
         }
+        case krv::kDbTypeIntegerTable: {
+            const std::vector<int32_t> first = row_words(value.items);
+            const std::vector<int32_t> second = row_words(value.second);
+            int32_t entry = 1;
+            for (const Setting& earlier : element.settings) {
+                if (&earlier == &setting) break;
+                if (earlier.attribute == setting.attribute) ++entry;
+            }
+            krv::DPUTIT(name, entry, first, static_cast<int32_t>(first.size()), second,
+                        static_cast<int32_t>(second.size()));
+            break;
+        }
         default:
             fail(element.line, "attribute " + setting.attribute + " is of a kind the sample text does not set");
             return false;
@@ -216,6 +234,20 @@ ElementReference ElementWriter::reference_of(const Scalar& item) const {
     if (item.kind == Scalar::Kind::null) return {0, 0};
     const auto own = named_.find(item.text);
     return own != named_.end() ? own->second : earlier_->at(item.text);
+}
+
+// A reference stands for its two words.
+std::vector<int32_t> ElementWriter::row_words(const std::vector<Scalar>& items) const {
+    std::vector<int32_t> words;
+    for (const Scalar& item : items) {
+        if (item.kind == Scalar::Kind::integer) {
+            words.push_back(item.integer);
+        } else {
+            const ElementReference target = reference_of(item);
+            words.insert(words.end(), target.begin(), target.end());
+        }
+    }
+    return words;
 }
 
 bool ElementWriter::kernel_ok(int line, const std::string& doing) {

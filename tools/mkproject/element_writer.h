@@ -45,6 +45,7 @@ private:
     void fail(int line, std::string text);
 
     ElementReference reference_of(const Scalar& item) const;
+    std::vector<int32_t> row_words(const std::vector<Scalar>& items) const;
 
     std::string file_;
     const std::map<std::string, ElementReference>* earlier_ = nullptr;

@@ -34,7 +34,9 @@ struct Scalar {
 
 struct Value {
     bool array = false;
-    std::vector<Scalar> items;  // exactly one unless array
+    bool row = false;           // a table row: items is its first group
+    std::vector<Scalar> items;  // exactly one unless array or row
+    std::vector<Scalar> second;  // a row's second group
 };
 
 struct Setting {

@@ -69,7 +69,7 @@ private:
                 ++i;
             } else if (c == '#') {
                 break;
-            } else if (c == '(' || c == ')') {
+            } else if (c == '(' || c == ')' || c == '{' || c == '|' || c == '}') {
                 tokens.push_back({std::string(1, c), false});
                 ++i;
             } else if (c == '"') {
@@ -97,7 +97,7 @@ private:
                 }
                 tokens.push_back(std::move(token));
             } else {
-                const std::size_t end = line.find_first_of(" ()\"#\t", i);
+                const std::size_t end = line.find_first_of(" (){|}\"#\t", i);
                 const std::size_t stop = end == std::string_view::npos ? line.size() : end;
                 tokens.push_back({std::string(line.substr(i, stop - i)), false});
                 i = stop;
@@ -359,22 +359,28 @@ private:
                 reader_.error("PASS is not set by the text: mkproject stores the password of MKPROJECT_PASSWORD");
                 return false;
             }
-            if (!given.insert(attribute.text).second) {
-                reader_.error("attribute " + attribute.text + " is set twice");
-                return false;
-            }
             Setting setting{attribute.text, {}};
             if (at >= tokens.size()) {
                 reader_.error("attribute " + attribute.text + " has no value");
                 return false;
             }
             if (!value(tokens, at, setting.value)) return false;
+            // Each setting of a table attribute is one more row.
+            if (!setting.value.row && !given.insert(attribute.text).second) {
+                reader_.error("attribute " + attribute.text + " is set twice");
+                return false;
+            }
             element.settings.push_back(std::move(setting));
         }
         return true;
     }
 
     bool value(const std::vector<Token>& tokens, std::size_t& at, Value& out) {
+        if (!tokens[at].quoted && tokens[at].text == "{") return row(tokens, at, out);
+        if (!tokens[at].quoted && (tokens[at].text == "|" || tokens[at].text == "}")) {
+            reader_.error("a '" + tokens[at].text + "' outside a table row in braces");
+            return false;
+        }
         if (!tokens[at].quoted && tokens[at].text == "(") {
             out.array = true;
             ++at;
@@ -405,6 +411,43 @@ private:
         Scalar item;
         if (!scalar(tokens[at++], item)) return false;
         out.items.push_back(std::move(item));
+        return true;
+    }
+
+    // "{first group | second group}": whole numbers and references (two
+    // words each) in either group.
+    bool row(const std::vector<Token>& tokens, std::size_t& at, Value& out) {
+        out.row = true;
+        ++at;
+        bool second = false;
+        for (; at < tokens.size(); ++at) {
+            const Token& token = tokens[at];
+            if (!token.quoted && token.text == "}") break;
+            if (!token.quoted && token.text == "|") {
+                if (second) {
+                    reader_.error("a table row has two groups, one '|' between them");
+                    return false;
+                }
+                second = true;
+                continue;
+            }
+            if (!token.quoted && (token.text == "(" || token.text == ")" || token.text == "{")) {
+                reader_.error("a table row holds whole numbers and /names only");
+                return false;
+            }
+            Scalar item;
+            if (!scalar(token, item)) return false;
+            if (item.kind != Scalar::Kind::integer && item.kind != Scalar::Kind::reference) {
+                reader_.error("a table row holds whole numbers and /names only");
+                return false;
+            }
+            (second ? out.second : out.items).push_back(std::move(item));
+        }
+        if (at >= tokens.size() || !second) {
+            reader_.error("a table row is written {first words | second words} on its line");
+            return false;
+        }
+        ++at;
         return true;
     }
 

@@ -5,8 +5,9 @@
 // (CMPPPG, 9), system (SYSPPG, 10), multi-location (PLZPPG, 11) and
 // transaction (TRAPPG, 12). A later registration replaces an earlier one.
 // Implemented in getattlib_krv/registration.cpp, getattlib_cat/registration.cpp
-//, getattlib_cmp/registration.cpp, getattlib_sys/registration.cpp,
-// getattlib_plz/registration.cpp and (the families not built yet) pending.cpp.
+// , getattlib_cmp/registration.cpp, getattlib_sys/registration.cpp,
+// getattlib_plz/registration.cpp, getattlib_iso/registration.cpp and (the
+// families not built yet) pending.cpp.
 
 namespace krv {
 

@@ -1,25 +1,22 @@
-// The pseudo-attribute families until they are built: the isometric and
-// transaction families register nothing.
+// The pseudo-attribute family until it is built: the transaction family
+// registers nothing.
 #include "database/access/family_registration.h"
 
 namespace krv {
 
-void ISOPPG() {}
 void TRAPPG() {}
 
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Connected elements, high points, branch lists, routing rules, spools and
-// welds are not built yet: every one answers 201 with nothing written.
+// Connected elements, high points, branch lists and routing rules are not
+// built yet: every one answers 201 with nothing written.
 #include <algorithm>
 
 #include "database/access/branch_lists.h"
 #include "database/access/connected_elements.h"
-#include "database/access/end_matching.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
-#include "database/access/spool_getters.h"
 
 namespace krv {
 namespace {
@@ -65,48 +62,6 @@ void QROSRU(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/
 void GRBRRU(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*rules*/,
             int32_t& count, int32_t& status) {
     count = 0;
-    status = kNotBuilt;
-}
-
-void GATSFR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*reference*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATPTN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*value*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATWJF(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*end*/,
-            std::span<int32_t> /*reference*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATABP(int32_t /*attribute*/, std::span<const int32_t, 2> /*element*/, int32_t /*type*/,
-            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATAWR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*references*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATAWP(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
-            int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATSPN(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*text*/,
-            int32_t& length, int32_t& status) {
-    length = 0;
     status = kNotBuilt;
 }
 

@@ -1,11 +1,42 @@
 #pragma once
 // Spools, welds and joints: the tables that list an element and what they
-// say of it. Counts are of the values written, within the room given.
-// Implemented in pending.cpp.
+// say of it. Counts are of the values written, within the room given: a
+// value that would not fit answers 154 with nothing written past the room.
+// Rows listing an element that is gone are skipped; a row flagged as a tube
+// lists the element's implied tube (type TUBI). 201 for an element of a type
+// the getter does not serve, 166 for a kernel error while reading a table
+// (its code as integer insert 1). Implemented in isogetattlib/.
 #include <cstdint>
 #include <span>
 
 namespace krv {
+
+// The rows of the element's spool table, at most 500: references (two words
+// each) and tube flags. 7 when the element cannot be made current, 8 when its
+// type cannot be read, 9 for an element that is no spool.
+void SPLGET(std::span<const int32_t, 2> element, std::span<int32_t> references, std::span<int32_t> tube_flags,
+            int32_t& count, int32_t& status);
+
+// Of the current element, of the type given: the spool table as (reference,
+// type) triples from word 1 of the memory-area element, count the triples;
+// rows 1 and 2 of the weld table the attribute names (IWDTBL for a weld,
+// JNTTBL for a joint) likewise.
+void GATSTB(int32_t type, int32_t area, int32_t& count, int32_t& status);
+void GATORF(int32_t attribute, int32_t type, int32_t area, int32_t& count, int32_t& status);
+// The spool table as quadruples (reference, type, piece word); rows 1 and 2
+// of the weld table as (reference, type, end number); the item rows as
+// 23-word records (reference, kind, twenty data words); the weld-data row 1
+// as (reference, weld number). count is in words.
+void GATSPT(int32_t type, std::span<int32_t> values, int32_t& count, int32_t& status);
+void GATWJT(int32_t attribute, int32_t type, std::span<int32_t> values, int32_t& count, int32_t& status);
+void GATITM(int32_t type, std::span<int32_t> values, int32_t& count, int32_t& status);
+void GATAWD(int32_t type, std::span<int32_t> values, int32_t& count, int32_t& status);
+// The element a single weld welds (count 1), none when its row is missing.
+void GATRWL(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> reference, int32_t& count,
+            int32_t& status);
+// Whether the element is made in the shop; 167 (the read's status as integer
+// insert 1) when its flag cannot be read.
+bool GTSHOP(std::span<const int32_t, 2> element, int32_t type, int32_t& status);
 
 // The spool that lists the element.
 void GATSFR(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> reference, int32_t& count,

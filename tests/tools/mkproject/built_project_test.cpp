@@ -116,7 +116,8 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
                               {"/%ABC000%/abccom", 8190, 3, 2, 3, 1},
                               {"/%ABC000%/abcmis", 8189, 5, 2, 3, 1},
                               {"/%ABC000%/abc002", 2, 2, 0, 2, 2},
-                              {"/%ABC000%/abc001", 1, 1, 0, 2, 2}};
+                              {"/%ABC000%/abc001", 1, 1, 0, 2, 2},
+                              {"/%ABC000%/abc003", 3, 6, 0, 2, 2}};
     for (const Expected& file : files) {
         SCOPED_TRACE(file.name);
         std::unique_ptr<DB_DB> db = from_file(file.name);
@@ -227,6 +228,11 @@ protected:
                                        "  PSPE /A1  HCON \"BWD\"\n"
                                        "                    ELBO /EL1  SPRE /A1-ELBO-50-SR\n"
                                        "            EQUI /E2\n");
+        krv::testing::write_whole_file(data / "abc003.txt",
+                                       "WORL /*\n"
+                                       "    ISOREG\n"
+                                       "        SPLDRG\n"
+                                       "            SPOOL /SP1  SPLTBL {/EL1 1 | 7}  SPLTBL {/B1 0 | -3}\n");
         build(data.string());
     }
 
@@ -239,6 +245,37 @@ protected:
         return words;
     }
 };
+
+// Rows in the order written, a name standing for the two words of the
+// element made in the model database.
+TEST_F(BuiltValues, TableRowsReadBackWithTheirReferences) {
+    std::unique_ptr<DB_DB> model = from_file("/%ABC000%/abc001");
+    std::unique_ptr<DB_DB> spools = from_file("/%ABC000%/abc003");
+    ASSERT_TRUE(model && spools);
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+    const std::array<int32_t, 2> elbow = go_to("/EL1");
+    const std::array<int32_t, 2> branch = go_to("/B1");
+    ASSERT_TRUE(spools->openRead(0)) << spools->returnError().Format();
+    std::array<int32_t, 2> spool{};
+    krv::DNTGTS(3, kName, "/SP1", 4, spool);
+    krv::DGOTO(spool);
+    ASSERT_EQ(krv::db_last_error(), 0);
+    const std::array<std::vector<int32_t>, 2> rows{std::vector<int32_t>{elbow[0], elbow[1], 1, 7},
+                                                   std::vector<int32_t>{branch[0], branch[1], 0, -3}};
+    for (int32_t entry = 1; entry <= 2; ++entry) {
+        std::array<int32_t, 20> keys{};
+        std::array<int32_t, 20> values{};
+        int32_t key_count = 20;
+        int32_t value_count = 20;
+        krv::DGETIT(krv::name_code("SPLTBL"), entry, keys, key_count, values, value_count);
+        ASSERT_EQ(krv::db_last_error(), 0);
+        ASSERT_EQ(key_count, 3);
+        ASSERT_EQ(value_count, 1);
+        EXPECT_EQ((std::vector<int32_t>{keys[0], keys[1], keys[2], values[0]}), rows[static_cast<std::size_t>(entry - 1)]);
+    }
+    EXPECT_TRUE(spools->close());
+    EXPECT_TRUE(model->close());
+}
 
 TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
     std::unique_ptr<DB_DB> model = from_file("/%ABC000%/abc001");

@@ -33,7 +33,7 @@ TEST(SampleText, TheBundledProjectReads) {
     ASSERT_TRUE(read_database_list(krv::testing::read_whole_file(folder + "/databases.txt"), "databases.txt", list,
                                    errors));
     ASSERT_EQ(list.project, "ABC");
-    ASSERT_EQ(list.databases.size(), 5U);
+    ASSERT_EQ(list.databases.size(), 6U);
     const DatabaseEntry& catalogue = list.databases[3];
     EXPECT_EQ(catalogue.number, 2);
     EXPECT_EQ(catalogue.element, "/*TEAM/CATA");
@@ -105,6 +105,28 @@ TEST(SampleText, ATreeGivesOwnershipNamesValuesAndInserts) {
     EXPECT_EQ(content.worlds[1].members[0].settings[0].value.items[0].integer, -7);
 }
 
+// A table attribute is set once a row; a row's /names are references like
+// any other.
+TEST(SampleText, TableRowsKeepTheirGroupsAndOrder) {
+    DatabaseContent content;
+    std::vector<SourceError> errors;
+    ASSERT_TRUE(read_database_content("WORL /*\n    SPOOL SPLTBL {/E1 0 | 1} SPLTBL {/E1 1 |-2}\n", "content.txt",
+                                      content, errors))
+        << describe(errors.at(0));
+    const std::vector<Setting>& rows = content.worlds[0].members[0].settings;
+    ASSERT_EQ(rows.size(), 2U);
+    for (const Setting& row : rows) {
+        EXPECT_TRUE(row.value.row);
+        ASSERT_EQ(row.value.items.size(), 2U);
+        EXPECT_EQ(row.value.items[0].kind, Scalar::Kind::reference);
+        EXPECT_EQ(row.value.items[0].text, "/E1");
+        ASSERT_EQ(row.value.second.size(), 1U);
+    }
+    EXPECT_EQ(rows[1].value.items[1].integer, 1);
+    EXPECT_EQ(rows[1].value.second[0].integer, -2);
+    EXPECT_EQ(content.outside, (std::map<std::string, int>{{"/E1", 2}}));
+}
+
 // A name the file does not make is left to the writer, which looks it up in
 // the databases made before; the reader keeps the first line of each.
 TEST(SampleText, NamesMadeElsewhereAreListedWithTheirFirstLine) {
@@ -154,6 +176,12 @@ TEST(SampleText, ContentFaultsNameTheirLine) {
         {"WORL LEVE 1e999\n", 1, "not a value"},
         {"WORL LEVE yes\n", 1, "not a value"},
         {"WORL /" + std::string(120, 'x') + "\n", 1, "longer than 120"},
+        {"WORL T {1 2}\n", 1, "{first words | second words}"},
+        {"WORL T {1 | 2\n", 1, "{first words | second words}"},
+        {"WORL T {1 | 2 | 3}\n", 1, "one '|'"},
+        {"WORL T {1 \"a\" | 2}\n", 1, "whole numbers and /names"},
+        {"WORL T {(1) | 2}\n", 1, "whole numbers and /names"},
+        {"WORL T | 2\n", 1, "outside a table row"},
         {"WORL DESC \"" + std::string(513, 'x') + "\"\n", 1, "longer than 512"},
         {"WORL DESC \"\xC3\xA9\"\n", 1, "printable ASCII"},
     };

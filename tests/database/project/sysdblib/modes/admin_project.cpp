@@ -10,6 +10,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/bridges/database_bridges.h"
+#include "support/temp_dir.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/support/project_start.h"
 #include "mkproject_run.h"
@@ -33,6 +34,7 @@ void AdminProject::open_project(const std::map<std::string, std::string>& conten
     }
     for (const auto& [file, text] : content) {
         std::ofstream(data / file, std::ios::trunc) << text;
+        if (file == "abcsys.txt") krv::testing::drop_sample_spooling_database(data);
     }
     mkproject::testing::RunEnvironment environment;
     environment.muvowk = dir.path().string();

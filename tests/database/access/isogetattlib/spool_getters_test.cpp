@@ -1,0 +1,285 @@
+// The spool, weld and item getters and the isometric family on ABC's
+// spooling database, whose spool /P1-SP1 lists /EL1 and /T1 with their
+// implied tubes and /FL1; run in a child on the sample project that prints
+// one line a check.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/access/family_registration.h"
+#include "database/access/getattlib/typed_getters.h"
+#include "database/access/spool_getters.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/project/mdblib/mdb_names.h"
+#include "project_commands_fixture.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kTube = name_code("TUBI");
+
+void put_line(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+ElementRef element(std::string_view name) {
+    ElementRef reference{};
+    MDENCO(name, reference);
+    db_clear_error();
+    return reference;
+}
+
+// The names of references, "-" for one that names nothing known here.
+std::string names_of(const std::vector<int32_t>& words, std::size_t stride) {
+    const std::vector<std::pair<std::string, ElementRef>> known{
+        {"/EL1", element("/EL1")}, {"/T1", element("/T1")}, {"/FL1", element("/FL1")}, {"/R1", element("/R1")},
+        {"/P1-SP1", element("/P1-SP1")}, {"/P1-FW1", element("/P1-FW1")}};
+    std::string text;
+    for (std::size_t at = 0; at + 1 < words.size(); at += stride) {
+        std::string name = "-";
+        for (const auto& [n, r] : known) {
+            if (r[0] == words[at] && r[1] == words[at + 1]) name = n;
+        }
+        text += (text.empty() ? "" : " ") + name;
+        for (std::size_t i = 2; i < stride && at + i < words.size(); ++i) {
+            const int32_t w = words[at + i];
+            text += " " + (w == kTube ? std::string("TUBI") : w == name_code("ELBO") ? std::string("ELBO")
+                                                          : w == name_code("TEE")    ? std::string("TEE")
+                                                          : w == name_code("FLAN")   ? std::string("FLAN")
+                                                          : w == name_code("REDU")   ? std::string("REDU")
+                                                                                     : std::to_string(w));
+        }
+    }
+    return text;
+}
+
+std::string spool_rows(std::string_view name, std::size_t rows) {
+    std::vector<int32_t> references(2 * rows);
+    std::vector<int32_t> flags(rows);
+    int32_t count = -1;
+    int32_t status = -1;
+    SPLGET(element(name), references, flags, count, status);
+    references.resize(2 * static_cast<std::size_t>(std::max(count, 0)));
+    std::string text = "status " + std::to_string(status) + " count " + std::to_string(count) + " [" +
+                       names_of(references, 2) + "] flags";
+    for (int32_t i = 0; i < count; ++i) text += " " + std::to_string(flags[static_cast<std::size_t>(i)]);
+    return text;
+}
+
+// words_a_count: the words each counted value takes.
+template <typename Get>
+std::string answer(Get get, std::size_t room, std::size_t stride, int32_t words_a_count = 1) {
+    std::vector<int32_t> words(room);
+    int32_t count = -1;
+    int32_t status = -1;
+    get(std::span<int32_t>(words), count, status);
+    words.resize(static_cast<std::size_t>(std::max(count, 0) * words_a_count));
+    return "status " + std::to_string(status) + " count " + std::to_string(count) + " [" + names_of(words, stride) +
+           "]";
+}
+
+std::string spool_of(std::string_view name, int32_t type) {
+    return answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSFR(element(name), type, v, c, s); }, 2, 2,
+                  2);
+}
+
+std::string piece_of(std::string_view name, int32_t type) {
+    std::array<int32_t, 1> value{-1};
+    int32_t count = -1;
+    int32_t status = -1;
+    GATPTN(element(name), type, value, count, status);
+    return "status " + std::to_string(status) + " count " + std::to_string(count) + " piece " +
+           std::to_string(value[0]);
+}
+
+std::string spool_name(std::string_view name) {
+    std::array<int32_t, 20> text{};
+    int32_t length = -1;
+    int32_t status = -1;
+    GATSPN(element(name), name_code("ELBO"), text, length, status);
+    std::string s;
+    for (int32_t i = 0; i < length; ++i) s += static_cast<char>(text[static_cast<std::size_t>(i)]);
+    return "status " + std::to_string(status) + " [" + s + "]";
+}
+
+std::string family_integers(std::string_view name, int32_t type, std::string_view attribute, int32_t last,
+                            std::size_t stride) {
+    std::vector<int32_t> words(static_cast<std::size_t>(last));
+    int32_t count = -1;
+    int32_t status = -1;
+    GATINT(element(name), type, pack_name(attribute), 1, last, 0, words, count, status);
+    words.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return "status " + std::to_string(status) + " count " + std::to_string(count) + " [" + names_of(words, stride) +
+           "]";
+}
+
+int spool_checks() {
+    ISOPPG();
+    put_line("--- checks");
+    put_line("spool " + spool_rows("/P1-SP1", 500));
+    put_line("field " + spool_rows("/P1-FW1", 500));
+    put_line("two rows' room " + spool_rows("/P1-SP1", 2));
+    put_line("drawing " + spool_rows("/P1-SD", 500));
+    put_line("nothing " + spool_rows("/NOSUCH", 500));
+
+    const int32_t spool = name_code("SPOOL");
+    go_to_reference(element("/P1-SP1"));
+    put_line("quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); },
+                                    100, 4));
+    go_to_reference(element("/P1-SP1"));
+    put_line("room for one and a half " +
+             answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); }, 6, 4));
+    put_line("not a spool " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATSPT(name_code("SPLDRG"), v, c, s);
+             }, 100, 4));
+
+    put_line("elbow's spool " + spool_of("/EL1", name_code("ELBO")));
+    put_line("its tube's spool " + spool_of("/EL1", kTube));
+    put_line("flange's tube " + spool_of("/FL1", kTube));
+    put_line("valve " + spool_of("/V1", name_code("VALV")));
+    put_line("branch " + spool_of("/B1", name_code("BRAN")));
+    put_line("tee piece " + piece_of("/T1", name_code("TEE")));
+    put_line("tee tube piece " + piece_of("/T1", kTube));
+    put_line("valve piece " + piece_of("/V1", name_code("VALV")));
+
+    put_line("name, not shop " + spool_name("/EL1"));
+    go_to_reference(element("/EL1"));
+    DPUTL(name_code("SHOP"), -1);
+    put_line("shop flag set " + std::to_string(db_last_error()));
+    db_clear_error();
+    put_line("name, shop " + spool_name("/EL1"));
+    put_line("name of the valve " + spool_name("/V1"));
+
+    // A row of an element that is not there: SPLGET reads it, the getters
+    // that name types skip it.
+    go_to_reference(element("/P1-FW1"));
+    const std::array<int32_t, 3> gone{element("/EL1")[0], 99999, 0};
+    const std::array<int32_t, 1> piece{2};
+    DPUTIT(name_code("SPLTBL"), 2, gone, 3, piece, 1);
+    put_line("row of nothing added " + std::to_string(db_last_error()));
+    db_clear_error();
+    put_line("field now " + spool_rows("/P1-FW1", 500));
+    go_to_reference(element("/P1-FW1"));
+    put_line("field's quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATSPT(name_code("FIELD"), v, c, s);
+             }, 100, 4));
+
+    put_line("family rows " + family_integers("/P1-SP1", spool, "SPLLST", 2000, 4));
+    put_line("family rows, 7 words " + family_integers("/P1-SP1", spool, "SPLLST", 7, 4));
+    put_line("family of a drawing " + family_integers("/P1-SD", name_code("SPLDRG"), "SPLLST", 2000, 4));
+
+    // A single weld of the elbow, made here.
+    go_to_reference(element("/P1-SD"));
+    DCREAT(kDbDirectionFromEnd, name_code("RWELD"));
+    const ElementRef weld = current_reference();
+    const ElementRef elbow = element("/EL1");
+    const std::array<int32_t, 2> key{elbow[0], elbow[1]};
+    const std::array<int32_t, 1> data{0};
+    DPUTIT(name_code("RWDTBL"), 1, key, 2, data, 1);
+    put_line("single weld made " + std::to_string(db_last_error()));
+    db_clear_error();
+    std::array<int32_t, 2> words{};
+    int32_t count = -1;
+    int32_t status = -1;
+    GATINT(weld, name_code("RWELD"), name_code("RWDLST"), 1, 2, 0, words, count, status);
+    put_line("single weld words status " + std::to_string(status) + " count " + std::to_string(count) + " [" +
+             names_of({words.begin(), words.end()}, 2) + "]");
+    std::array<int32_t, 2> reference{};
+    GATRF1(weld, name_code("RWELD"), name_code("WLDREF"), reference, status);
+    put_line("welded element status " + std::to_string(status) + " [" +
+             names_of({reference.begin(), reference.end()}, 2) + "]");
+
+    // Item rows 1 and 3: two records; the data of the elbow's row without
+    // its trailing zero words.
+    go_to_reference(element("/P1-SD"));
+    DCREAT(kDbDirectionFromEnd, name_code("AITEMS"));
+    const ElementRef items = current_reference();
+    std::array<int32_t, 20> item_data{5, 7, 0, 9};
+    DPUTIT(name_code("ITMTBL"), 1, std::array<int32_t, 3>{elbow[0], elbow[1], 1}, 3, item_data, 20);
+    const ElementRef tee = element("/T1");
+    item_data = {1};
+    DPUTIT(name_code("ITMTBL"), 3, std::array<int32_t, 3>{tee[0], tee[1], 2}, 3, item_data, 20);
+    put_line("items made " + std::to_string(db_last_error()));
+    db_clear_error();
+    go_to_reference(items);
+    put_line("item records " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATITM(name_code("AITEMS"), v, c, s);
+             }, 100, 23));
+    go_to_reference(items);
+    put_line("room for one record " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+                 GATITM(name_code("AITEMS"), v, c, s);
+             }, 30, 23));
+    const auto item_words = [&](std::string_view attribute) {
+        std::array<int32_t, 20> values{};
+        int32_t held = -1;
+        int32_t read = -1;
+        GATABP(pack_name(attribute), elbow, name_code("ELBO"), values, held, read);
+        std::string text = "status " + std::to_string(read) + " count " + std::to_string(held);
+        for (int32_t i = 0; i < held; ++i) text += " " + std::to_string(values[static_cast<std::size_t>(i)]);
+        return text;
+    };
+    put_line("elbow's item data " + item_words("ABPA"));
+    put_line("second kind " + item_words("ABPB"));
+    put_line("attach kind " + item_words("ABPC"));
+    put_line("no item attribute " + item_words("DESC"));
+    return 0;
+}
+
+class SpoolGettersOnAbc : public ProjectCommands {};
+
+TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
+    const Outcome outcome = check_on_design(spool_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "spool status 0 count 5 [/EL1 /EL1 /T1 /T1 /FL1] flags 0 1 0 1 0\n"
+              "field status 0 count 1 [/R1] flags 0\n"
+              "two rows' room status 154 count 2 [/EL1 /EL1] flags 0 1\n"
+              "drawing status 9 count 0 [] flags\n"
+              "nothing status 7 count 0 [] flags\n"
+              "quadruples status 0 count 20 [/EL1 ELBO 1 /EL1 TUBI 2 /T1 TEE 3 /T1 TUBI 4 /FL1 FLAN 5]\n"
+              "room for one and a half status 154 count 4 [/EL1 ELBO 1]\n"
+              "not a spool status 201 count 0 []\n"
+              "elbow's spool status 0 count 1 [/P1-SP1]\n"
+              "its tube's spool status 0 count 1 [/P1-SP1]\n"
+              "flange's tube status 0 count 0 []\n"
+              "valve status 0 count 0 []\n"
+              "branch status 201 count 0 []\n"
+              "tee piece status 0 count 1 piece 3\n"
+              "tee tube piece status 0 count 1 piece 4\n"
+              "valve piece status 0 count 0 piece -1\n"
+              "name, not shop status 0 []\n"
+              "shop flag set 0\n"
+              "name, shop status 0 [P1-SD12]\n"
+              "name of the valve status 201 []\n"
+              "row of nothing added 0\n"
+              "field now status 0 count 2 [/R1 -] flags 0 0\n"
+              "field's quadruples status 0 count 4 [/R1 REDU 1]\n"
+              "family rows status 0 count 20 [/EL1 ELBO 1 /EL1 TUBI 2 /T1 TEE 3 /T1 TUBI 4 /FL1 FLAN 5]\n"
+              "family rows, 7 words status 0 count 7 [/EL1 ELBO 1 /EL1 TUBI]\n"
+              "family of a drawing status 201 count 0 []\n"
+              "single weld made 0\n"
+              "single weld words status 0 count 2 [/EL1]\n"
+              "welded element status 0 [/EL1]\n"
+              "items made 0\n"
+              "item records status 0 count 46 [/EL1 1 5 7 0 9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 /T1 2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0]\n"
+              "room for one record status 154 count 23 [/EL1 1 5 7 0 9 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0]\n"
+              "elbow's item data status 0 count 4 5 7 0 9\n"
+              "second kind status 0 count 0\n"
+              "attach kind status 201 count 0\n"
+              "no item attribute status 1 count 0\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
