@@ -61,6 +61,8 @@ protected:
         forms_store_end();
         if (kernel_state().committed_state != kKernelClosed) GFINIS();
         kandor::kandor_reset();
+        // The start sets the graphics word, which every later message box reads.
+        startup_state() = StartupState{};
         CommandLineTest::TearDown();
     }
 
