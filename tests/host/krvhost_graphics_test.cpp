@@ -77,6 +77,27 @@ TEST_F(KrvhostGraphics, TheDemoSessionLeavesTheGoldenScreen) {
     EXPECT_FALSE(std::filesystem::exists(snapshots_ / "demo-DEMO.png")) << "the demo form is off the screen";
 }
 
+// Each line entered in the command window shows there before what it answers;
+// Enter on an empty line runs and shows nothing.
+TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer) {
+    const HostRun run = run_script(
+        "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM 'NOSUCHWORD'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM '/E1'\nkey !!VOSKSYS.VOSKCOM 13\ntype !!VOSKSYS.VOSKCOM 'Q NAME'\n"
+        "key !!VOSKSYS.VOSKCOM 13\nsnapshot echo\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> shown;
+    for (const std::string& line : lines_of(read_whole_file(snapshots_ / "echo.dump"))) {
+        // Where the error happened is another matter than its order.
+        if (line.starts_with("    line ") && !line.starts_with("    line \" In line")) shown.push_back(line.substr(9));
+    }
+    ASSERT_GE(shown.size(), 3U);
+    shown.erase(shown.begin(), shown.begin() + 3);  // the banner, its copyright and a blank line
+    EXPECT_EQ(shown, (std::vector<std::string>{"\"Q NAME\"", "\"\"", "\"NAME /*\"", "\"NOSUCHWORD\"",
+                                               "\"(47,15)   Command not recognised here\"", "\"^^NOSUCHWORD\"",
+                                               "\"/E1\"", "\"Q NAME\"", "\"\"", "\"NAME /E1\""}));
+}
+
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--events", "x"}, std::vector<std::string>{"--snapshots", "x"},

@@ -1,10 +1,13 @@
 // An alpha window's toolkit window: built from the element, stretched to its
-// container, and the command line typed into its input line.
+// container, and the command line typed into its input line, echoed and run.
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
+#include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
@@ -28,6 +31,17 @@ constexpr int32_t kInputLengthAttribute = 18;
 constexpr int32_t kWindowAttribute = 22;
 // An output-only window shows two more lines in the room of the input line.
 constexpr int32_t kOutputOnlyExtraLines = 2;
+
+// The typed line goes out on the command channel before it runs, so that the
+// command window shows each command above what it answers, as a terminal
+// shows the line typed after its prompt.
+void echo_command(std::string_view text) {
+    OCPUSH();
+    OCSEL("COMMAND");
+    OCTEXT(text);
+    OCFLSH();
+    static_cast<void>(OCPOP());
+}
 // Neither side of a stretched window may shrink to this or less.
 constexpr int32_t kSmallestStretch = 20;
 constexpr int32_t kActivated = 4;
@@ -101,7 +115,9 @@ int32_t FUSALP(int32_t window, int32_t code) {
         FSTCBK(element, window, callback);
         return FEXCBK(element, "SELECT");
     }
-    if (!text.empty()) FZXCMD(text);
+    if (text.empty()) return 0;
+    echo_command(text);
+    FZXCMD(text);
     return 0;
 }
 

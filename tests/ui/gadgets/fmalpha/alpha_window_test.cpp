@@ -202,14 +202,15 @@ TEST_F(AlphaWindow, EnterInTheCommandWindowRunsTheLineOrTheCallbackAndAnEmptyLin
     kandor::kandor_queue_type_text(widget, "$P typed");
     kandor::kandor_queue_key(widget, kandor::kEnterKey);
     kandor::UISTRT();
-    EXPECT_EQ(reported_lines(), "typed\n");
+    EXPECT_EQ(commands.lines, std::vector<std::string>{"$P typed"}) << "the line is echoed on the command stream";
+    EXPECT_EQ(reported_lines(), "typed\n$P typed\n");
     EXPECT_EQ(string_of(gadget, gadget_string::VALUE), "$P typed");
     EXPECT_EQ(kandor::UI_get_char(widget, widget_text::VALUE), "") << "the input line is empty for the next";
     HPUTS1(gadget, gadget_string::CALLBACK, "$P called", 9);
     kandor::kandor_queue_type_text(widget, "$P not run");
     kandor::kandor_queue_key(widget, kandor::kEnterKey);
     kandor::UISTRT();
-    EXPECT_EQ(reported_lines(), "called\n");
+    EXPECT_EQ(reported_lines(), "called\n") << "a callback runs in place of the line, which is not echoed";
     // Another key, or the window not bound to the commands, runs nothing.
     kandor::kandor_queue_type_text(widget, "x");
     kandor::kandor_queue_key(widget, 65);
