@@ -9,11 +9,10 @@ void TRAPPG() {}
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Connected elements, branch lists and routing rules are not
-// built yet: every one answers 201 with nothing written.
+// Connected elements and routing rules are not built yet: every one answers
+// 201 with nothing written.
 #include <algorithm>
 
-#include "database/access/branch_lists.h"
 #include "database/access/connected_elements.h"
 #include "database/access/routing_rules.h"
 
@@ -26,23 +25,6 @@ constexpr int32_t kNotBuilt = 201;
 
 void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
             std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void GATCON(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void BRCON(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
-           int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
-
-void BRLEG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*list*/, int32_t& count,
-           int32_t& status) {
     count = 0;
     status = kNotBuilt;
 }

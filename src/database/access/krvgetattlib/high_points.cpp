@@ -36,7 +36,7 @@ struct HighPointRoles {
     int32_t connection = name_code("CREF");
     int32_t connection_list = name_code("CRFA");
 };
-constexpr HighPointRoles kRoles{};
+constexpr HighPointRoles kPointRoles{};
 
 constexpr float kSense = 1e-5F;
 constexpr std::size_t kListRoom = 10;
@@ -46,8 +46,8 @@ constexpr int32_t kNoEndData = 223;
 bool horizontal(const End& end) { return REQTOL(end.direction[2], 0.0F, kSense); }
 
 bool sense(float z, int32_t& word) {
-    if (z > kSense) word = kRoles.up;
-    else if (z < -kSense) word = kRoles.down;
+    if (z > kSense) word = kPointRoles.up;
+    else if (z < -kSense) word = kPointRoles.down;
     else return false;
     return true;
 }
@@ -57,8 +57,8 @@ bool sense(float z, int32_t& word) {
 bool both_senses(bool& down_seen, bool& up_seen) {
     int32_t word = 0;
     GATDRA(word);
-    if (word == kRoles.down) down_seen = true;
-    if (word == kRoles.up) up_seen = true;
+    if (word == kPointRoles.down) down_seen = true;
+    if (word == kPointRoles.up) up_seen = true;
     return down_seen && up_seen;
 }
 
@@ -67,7 +67,7 @@ bool both_senses(bool& down_seen, bool& up_seen) {
 void GATDRN(std::span<const int32_t, 2> branch, int32_t& word) {
     const Trace trace("krvgetattlib/GATDRN");
     const DB_StackGuard keep;
-    if (!go_to_reference(branch) || !logical_is_set(kRoles.led_head)) return;
+    if (!go_to_reference(branch) || !logical_is_set(kPointRoles.led_head)) return;
     End end{};
     float z = tube_walk::head(end) ? end.direction[2] : 0.0F;
     if (std::abs(z) <= kSense) {
@@ -91,16 +91,16 @@ void GATDRN(std::span<const int32_t, 2> branch, int32_t& word) {
 
 void GATDRA(int32_t& word) {
     const Trace trace("krvgetattlib/GATDRA");
-    word = kRoles.none;
+    word = kPointRoles.none;
     std::array<int32_t, 2> reference{};
-    if (read_reference(kRoles.connection, reference)) {
+    if (read_reference(kPointRoles.connection, reference)) {
         if (!is_null_reference(reference)) GATDRN(reference, word);
         return;
     }
     db_clear_error();
     std::array<int32_t, 2 * kListRoom> list{};
-    int32_t count = 0;
-    DGETFA(kRoles.connection_list, list, count);
+    auto count = static_cast<int32_t>(kListRoom);
+    DGETFA(kPointRoles.connection_list, list, count);
     if (db_last_error() != 0) {
         db_clear_error();
         return;
@@ -109,14 +109,14 @@ void GATDRA(int32_t& word) {
         const std::span<const int32_t, 2> entry(list.data() + 2 * k, 2);
         if (is_null_reference(entry)) continue;
         GATDRN(entry, word);
-        if (word != kRoles.none) return;
+        if (word != kPointRoles.none) return;
     }
 }
 
 void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, int32_t& status) {
     const Trace trace("krvgetattlib/GATPOC");
     status = 0;
-    word = kRoles.unset;
+    word = kPointRoles.unset;
     bool down_seen = false;
     bool up_seen = false;
     const DB_StackGuard keep;
@@ -134,7 +134,7 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
         return;
     }
     if (!horizontal(end)) {
-        word = kRoles.none;
+        word = kPointRoles.none;
         return;
     }
     // Out along the leave side to the first member that leaves the level.
@@ -144,7 +144,7 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
         const Step s = tube_walk::step(kDbDirectionForward, status);
         if (s == Step::failed) return;
         if (s == Step::list_end) {
-            word = kRoles.none;
+            word = kPointRoles.none;
             return;
         }
         if (!tube_walk::leave(end, true)) {
@@ -152,7 +152,7 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
             return;
         }
         if (both_senses(down_seen, up_seen)) {
-            word = kRoles.none;
+            word = kPointRoles.none;
             return;
         }
         if (!horizontal(end)) {
@@ -169,7 +169,7 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
             return;
         }
         if (both_senses(down_seen, up_seen)) {
-            word = kRoles.none;
+            word = kPointRoles.none;
             return;
         }
         if (!horizontal(end)) {
@@ -180,13 +180,13 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
         const Step s = tube_walk::step(kDbDirectionBackward, status);
         if (s == Step::failed) return;
         if (s == Step::list_end) {
-            word = kRoles.none;
+            word = kPointRoles.none;
             return;
         }
     }
-    if (forward * backward < 0.0F) word = kRoles.none;
-    else if (forward < 0.0F) word = up_seen ? kRoles.none : kRoles.high;
-    else word = down_seen ? kRoles.none : kRoles.low;
+    if (forward * backward < 0.0F) word = kPointRoles.none;
+    else if (forward < 0.0F) word = up_seen ? kPointRoles.none : kPointRoles.high;
+    else word = down_seen ? kPointRoles.none : kPointRoles.low;
 }
 
 }  // namespace krv
