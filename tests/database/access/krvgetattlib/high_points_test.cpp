@@ -83,6 +83,9 @@ int high_point_checks() {
     point_line("tee branch " + tee_branch_sense());
     // Not a component: 201; no element: the start word.
     point_line(points({"/P2/B1", "/NOSUCH"}));
+    type_command_line("/P2-V1");
+    type_command_line("Q HLPT");
+    type_command_line("Q HLPT OF /P2-E2");
 
     // The tee's branch led off level: its sense is that of its first member
     // leaving the level (the last elbow turns up).
@@ -120,6 +123,10 @@ TEST_F(HighPointsOnAbc, SecondPipe) {
               "/P2-E4 NONE/0\n"
               "tee branch DOWN\n"
               "/P2/B1 UNSET/201 /NOSUCH UNSET/0\n"
+              // Through the host: navigation echoes the element.
+              "/P2-V1\n"
+              "HLPT HIGH\n"
+              "HLPT NONE\n"
               "level tee branch UP\n"
               "up tee branch UP /P2-V1 NONE/0\n"
               "to the end /P2-V1 NONE/0\n"
