@@ -117,7 +117,7 @@ bool accepted(std::span<const int32_t, 2> element, int32_t type, bool tube_too, 
 
 // From the current member to its neighbour in the direction; false at the
 // list end or when the branch cannot be reached.
-bool neighbour(int32_t direction) {
+bool member_beside(int32_t direction) {
     int32_t status = 0;
     if (!tube_walk::back_to_branch(status)) {
         db_clear_error();
@@ -138,7 +138,7 @@ bool gap_free(std::span<const int32_t, 2> element, int32_t type, bool forward, i
         float gap = 0.0F;
         GATRE1(last, last_type, gap_attribute, gap, status);
         if (status != 0) return false;
-        if (gap > kNoGap || !neighbour(direction)) return true;
+        if (gap > kNoGap || !member_beside(direction)) return true;
         last = current_reference();
         last_type = current_element_type();
         STATOL(list, last, last_type, count);
@@ -150,7 +150,7 @@ bool gap_free(std::span<const int32_t, 2> element, int32_t type, bool forward, i
 void same_leg(const Direction& reference, bool forward, int32_t list, int32_t& count, int32_t& status) {
     const int32_t attribute = forward ? kListRoles.leave_direction : kListRoles.arrive_direction;
     const int32_t direction = forward ? kDbDirectionForward : kDbDirectionBackward;
-    while (neighbour(direction)) {
+    while (member_beside(direction)) {
         const ElementRef member = current_reference();
         const int32_t type = current_element_type();
         STATOL(list, member, type, count);
