@@ -52,14 +52,43 @@ bool sense(float z, int32_t& word) {
     return true;
 }
 
-// What the connected branches of the current member say: true when they
-// have contradicted each other and the run has no high or low point.
-bool both_senses(bool& down_seen, bool& up_seen) {
-    int32_t word = 0;
-    GATDRA(word);
-    if (word == kPointRoles.down) down_seen = true;
-    if (word == kPointRoles.up) up_seen = true;
-    return down_seen && up_seen;
+struct Senses {
+    bool down = false;
+    bool up = false;
+};
+
+enum class Side { sloped, none, failed };
+
+// Along one side of the current component to the first member that leaves
+// the level, whose z component is z: out from the leave side, or back from
+// the arrive side with the component itself first. The branches connected to
+// each member passed are noted; once both senses are seen there is no high
+// or low point.
+Side slope_on(bool forward, Senses& seen, float& z, int32_t& status) {
+    const auto read = forward ? tube_walk::leave : tube_walk::arrive;
+    const int32_t direction = forward ? kDbDirectionForward : kDbDirectionBackward;
+    for (bool first = true;; first = false) {
+        if (forward || !first) {
+            if (!tube_walk::back_to_branch(status)) return Side::failed;
+            const Step s = tube_walk::step(direction, status);
+            if (s == Step::failed) return Side::failed;
+            if (s == Step::list_end) return Side::none;
+        }
+        End end{};
+        if (!read(end, true)) {
+            status = kNoEndData;
+            return Side::failed;
+        }
+        int32_t sense_word = 0;
+        GATDRA(sense_word);
+        if (sense_word == kPointRoles.down) seen.down = true;
+        if (sense_word == kPointRoles.up) seen.up = true;
+        if (seen.down && seen.up) return Side::none;
+        if (!horizontal(end)) {
+            z = end.direction[2];
+            return Side::sloped;
+        }
+    }
 }
 
 }  // namespace
@@ -117,8 +146,7 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
     const Trace trace("krvgetattlib/GATPOC");
     status = 0;
     word = kPointRoles.unset;
-    bool down_seen = false;
-    bool up_seen = false;
+    Senses seen;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
@@ -137,56 +165,18 @@ void GATPOC(int32_t type, std::span<const int32_t, 2> element, int32_t& word, in
         word = kPointRoles.none;
         return;
     }
-    // Out along the leave side to the first member that leaves the level.
     float forward = 0.0F;
-    for (;;) {
-        if (!tube_walk::back_to_branch(status)) return;
-        const Step s = tube_walk::step(kDbDirectionForward, status);
-        if (s == Step::failed) return;
-        if (s == Step::list_end) {
-            word = kPointRoles.none;
-            return;
-        }
-        if (!tube_walk::leave(end, true)) {
-            status = kNoEndData;
-            return;
-        }
-        if (both_senses(down_seen, up_seen)) {
-            word = kPointRoles.none;
-            return;
-        }
-        if (!horizontal(end)) {
-            forward = end.direction[2];
-            break;
-        }
-    }
-    // Back along the arrive side, the element itself first.
-    go_to_reference(element);
     float backward = 0.0F;
-    for (;;) {
-        if (!tube_walk::arrive(end, true)) {
-            status = kNoEndData;
-            return;
-        }
-        if (both_senses(down_seen, up_seen)) {
-            word = kPointRoles.none;
-            return;
-        }
-        if (!horizontal(end)) {
-            backward = end.direction[2];
-            break;
-        }
-        if (!tube_walk::back_to_branch(status)) return;
-        const Step s = tube_walk::step(kDbDirectionBackward, status);
-        if (s == Step::failed) return;
-        if (s == Step::list_end) {
-            word = kPointRoles.none;
-            return;
-        }
+    Side side = slope_on(true, seen, forward, status);
+    if (side == Side::sloped) {
+        go_to_reference(element);
+        side = slope_on(false, seen, backward, status);
     }
+    if (side == Side::none) word = kPointRoles.none;
+    if (side != Side::sloped) return;
     if (forward * backward < 0.0F) word = kPointRoles.none;
-    else if (forward < 0.0F) word = up_seen ? kPointRoles.none : kPointRoles.high;
-    else word = down_seen ? kPointRoles.none : kPointRoles.low;
+    else if (forward < 0.0F) word = seen.up ? kPointRoles.none : kPointRoles.high;
+    else word = seen.down ? kPointRoles.none : kPointRoles.low;
 }
 
 }  // namespace krv
