@@ -9,12 +9,11 @@ void TRAPPG() {}
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Connected elements, high points, branch lists and routing rules are not
+// High points, branch lists and routing rules are not
 // built yet: every one answers 201 with nothing written.
 #include <algorithm>
 
 #include "database/access/branch_lists.h"
-#include "database/access/connected_elements.h"
 #include "database/access/routing_rules.h"
 #include "database/access/run_high_points.h"
 
@@ -24,12 +23,6 @@ namespace {
 constexpr int32_t kNotBuilt = 201;
 
 }  // namespace
-
-void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
-            std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
 
 void GATPOC(int32_t /*type*/, std::span<const int32_t, 2> /*element*/, int32_t& word, int32_t& status) {
     word = 0;
