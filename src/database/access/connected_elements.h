@@ -2,10 +2,9 @@
 // The element connected at an element's p-point: along the branch through
 // the members and implied tubes, across branches through head, tail and
 // connection references. An implied tube is answered as the element it runs
-// after, with the implied-tube type (arrive p-point 1, leave 2). Every
-// routine keeps the kernel's current-element stack as it found it only at
-// GATPCR; the parts move it. Implemented in
-// krvgetattlib/connected_elements.cpp.
+// after, with the implied-tube type (arrive p-point 1, leave 2). GATPCR
+// keeps the kernel's current-element stack; its parts move the current
+// element as they go. Implemented in krvgetattlib/connected_elements.cpp.
 #include <cstdint>
 #include <span>
 

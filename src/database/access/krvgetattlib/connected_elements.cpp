@@ -109,7 +109,7 @@ bool tube_length(const ElementRef& element, int32_t type, float& length, int32_t
     return false;
 }
 
-bool back_to_branch(int32_t& status) {
+bool return_to_branch(int32_t& status) {
     int32_t returned = 0;
     CRETUR(returned);
     db_clear_error();
@@ -120,7 +120,7 @@ bool back_to_branch(int32_t& status) {
 }
 
 // One step along the member list; at its end the branch stays current.
-bool step(int32_t direction, int32_t& status) {
+bool step_along(int32_t direction, int32_t& status) {
     DFIND(direction, 1);
     if (db_last_error() == tube_walk::kKernelEndOfList) db_clear_error();
     return !kernel_failed(status);
@@ -160,7 +160,7 @@ bool arrive_side(const ElementRef& element, int32_t type, Met& met, int32_t& sta
         if (met.type == kElementRoles.branch) return across(kRoles.head, met, status);
         return number_of(met.reference, met.type, kRoles.leave, met.ppoint, status);
     }
-    if (!back_to_branch(status) || !step(kDbDirectionBackward, status) || !candidate(met, status)) return false;
+    if (!return_to_branch(status) || !step_along(kDbDirectionBackward, status) || !candidate(met, status)) return false;
     float length = 0.0F;
     if (!tube_length(met.reference, met.type, length, status)) return false;
     if (length >= kTubeLength) {
@@ -184,8 +184,8 @@ bool leave_side(const ElementRef& element, int32_t type, Met& met, int32_t& stat
     int32_t current = 0;
     if (!read_type(current, status)) return false;
     if (current == kElementRoles.branch) {
-        if (!step(kDbDirectionFromStart, status)) return false;
-    } else if (!back_to_branch(status) || !step(kDbDirectionForward, status)) {
+        if (!step_along(kDbDirectionFromStart, status)) return false;
+    } else if (!return_to_branch(status) || !step_along(kDbDirectionForward, status)) {
         return false;
     }
     if (!candidate(met, status)) return false;
@@ -255,13 +255,13 @@ bool branch_end(const ElementRef& own, const ElementRef& branch, Met& met, int32
     }
     if (!read_reference_of(kRoles.tail, end, status)) return false;
     if (end != own) return refers_back(branch, status);
-    if (!step(kDbDirectionFromEnd, status) || !candidate(met, status)) return false;
+    if (!step_along(kDbDirectionFromEnd, status) || !candidate(met, status)) return false;
     return leave_of(met, status);
 }
 
 // The piping component R is current: the p-point whose connection
 // reference is own.
-bool component_end(const ElementRef& own, const ElementRef& component, int32_t type, Met& met, int32_t& status) {
+bool component_side(const ElementRef& own, const ElementRef& component, int32_t type, Met& met, int32_t& status) {
     int32_t arrive = 0;
     int32_t leave = 0;
     if (!number_of(component, type, kRoles.arrive, arrive, status) ||
@@ -304,7 +304,7 @@ bool resolve_back(const ElementRef& own, const ElementRef& referenced, Met& met,
     int32_t type = 0;
     if (!read_type(type, status)) return false;
     if (type == kElementRoles.branch) return branch_end(own, referenced, met, status);
-    if (IPCOMP(type) != 0) return component_end(own, referenced, type, met, status);
+    if (IPCOMP(type) != 0) return component_side(own, referenced, type, met, status);
     met = {referenced, type, -1};
     return true;
 }
