@@ -126,17 +126,24 @@ bool step_along(int32_t direction, int32_t& status) {
     return !kernel_failed(status);
 }
 
-// The candidate as met at its leave side: its tube when it has one of at
-// least the arrive side's length.
-bool leave_of(Met& met, int32_t& status) {
+// The candidate's tube, met at its leave end, when it is at least the arrive
+// side's length; taken says whether it is.
+bool tube_after(Met& met, bool& taken, int32_t& status) {
     float length = 0.0F;
     if (!tube_length(met.reference, met.type, length, status)) return false;
-    if (length >= kTubeLength) {
+    taken = length >= kTubeLength;
+    if (taken) {
         met.type = kElementRoles.implied_tube;
         met.ppoint = 2;
-        return true;
     }
-    return number_of(met.reference, met.type, kRoles.leave, met.ppoint, status);
+    return true;
+}
+
+// The candidate as met at its leave side: its tube, else its leave end.
+bool leave_of(Met& met, int32_t& status) {
+    bool taken = false;
+    if (!tube_after(met, taken, status)) return false;
+    return taken || number_of(met.reference, met.type, kRoles.leave, met.ppoint, status);
 }
 
 bool resolve_back(const ElementRef& own, const ElementRef& referenced, Met& met, int32_t& status);
@@ -161,15 +168,11 @@ bool arrive_side(const ElementRef& element, int32_t type, Met& met, int32_t& sta
         return number_of(met.reference, met.type, kRoles.leave, met.ppoint, status);
     }
     if (!return_to_branch(status) || !step_along(kDbDirectionBackward, status) || !candidate(met, status)) return false;
-    float length = 0.0F;
-    if (!tube_length(met.reference, met.type, length, status)) return false;
-    if (length >= kTubeLength) {
-        met.type = kElementRoles.implied_tube;
-        met.ppoint = 2;
-        return true;
-    }
-    if (met.type == kElementRoles.branch) return across(kRoles.head, met, status);
-    return number_of(met.reference, met.type, kRoles.leave, met.ppoint, status);
+    if (met.type != kElementRoles.branch) return leave_of(met, status);
+    // The first member: the head tube, else what the head refers to.
+    bool taken = false;
+    if (!tube_after(met, taken, status)) return false;
+    return taken || across(kRoles.head, met, status);
 }
 
 bool leave_side(const ElementRef& element, int32_t type, Met& met, int32_t& status) {
