@@ -122,6 +122,8 @@ int connected_checks() {
     DPUTF(name_code("HREF"), ElementRef{0, 0});
     db_clear_error();
     check_line(connected("/P2-E3", 1));
+    // The tee still names the branch, which no longer refers back.
+    check_line(connected("/P2-T1", 3));
     check_line("--- end");
     return 0;
 }
@@ -155,6 +157,7 @@ TEST_F(ConnectedElementsOnAbc, SecondPipe) {
               "/P2-T1 p2: /P2-FL1 FLAN P1/0 4 | /P2-FL1 p1: /P2-T1 TEE P2/0 4\n"
               "/P2-E3 p1: /P2-T1 TEE P3/0 4\n"
               "/P2-E3 p1: 0/0 0 P-1/0 4\n"
+              "/P2-T1 p3: /240 0\n"
               "--- end\n");
 }
 
