@@ -9,11 +9,10 @@ void TRAPPG() {}
 }  // namespace krv
 
 // ---- Services the computed attributes delegate to -----------------------------------
-// Connected elements and routing rules are not built yet: every one answers
-// 201 with nothing written.
+// The routing rules are not built yet: they answer 201 with nothing
+// written.
 #include <algorithm>
 
-#include "database/access/connected_elements.h"
 #include "database/access/routing_rules.h"
 
 namespace krv {
@@ -22,12 +21,6 @@ namespace {
 constexpr int32_t kNotBuilt = 201;
 
 }  // namespace
-
-void GATPCR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*number*/,
-            std::span<int32_t, 4> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = kNotBuilt;
-}
 
 void QROSRU(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
             int32_t& status) {

@@ -141,6 +141,10 @@ PpointValue ppoint_value(std::span<const int32_t, 2> element, int32_t type, Quan
         head_tail(quantity, number, value, status);
     } else if (catalogue_placed(type, quantity)) {
         from_catalogue(element, type, quantity, number, value, status);
+    } else if (type == kElementRoles.implied_tube && quantity == Quantity::connection) {
+        // An end meeting a tube is matched against the connection of the
+        // tube's own catalogue.
+        from_catalogue(element, type, quantity, number, value, status);
     } else if (ppoint_derived(type)) {
         from_own_geometry(type, quantity, number, value, status);
     } else {

@@ -272,12 +272,11 @@ TEST_F(TubeRunsOnAbc, SecondPipe) {
               "matching /P2/B1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-E1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
               "/P2-V1 1/0 0.00 0.00/0 1/0 0.00 0.00/0 /P2-FL2 1/0 0.00 0.00/0 1/0 0.00 0.00/0 "
               "/P2-E2 1/0 0.00 0.00/0 1/0 0.00 0.00/0\n"
-              // Flanges, gaskets and valve fit each other (FBD against GBD);
-              // where an end meets a tube, the tube's connection word is not
-              // yet answered for the implied tube (222), and that status is
-              // passed on.
-              "connections /P2/B1 0/222 0/222 /P2-E1 0/222 0/222 /P2-FL1 0/222 1/0 /P2-G1 1/0 1/0 "
-              "/P2-V1 1/0 1/0 /P2-FL2 1/0 0/222 /P2-V2 0/222 0/222, tee p3 260\n"
+              // Flanges, gaskets and valve fit each other (FBD against GBD),
+              // butt-welded ends their tubes (BWD); the second branch's
+              // flanged valve (FBD) does not fit the tubes either side.
+              "connections /P2/B1 1/0 1/0 /P2-E1 1/0 1/0 /P2-FL1 1/0 1/0 /P2-G1 1/0 1/0 "
+              "/P2-V1 1/0 1/0 /P2-FL2 1/0 1/0 /P2-V2 0/0 0/0, tee p3 260\n"
               "tee p3 0/260, p2 0.00 0.00/0, branch tail 0.00 0.00/0, branch p3 260\n"
               // atan(2 / 236.5) = 0.48452 degrees (in thousandths), offset 2.
               "moved 1 484.52 2.00/0\n"
