@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/access/branch_lists.h"
+#include "database/access/getattlib/getter_statuses.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/krvgetattlib/tube_walk.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -43,7 +44,6 @@ struct ListRoles {
 };
 constexpr ListRoles kListRoles{};
 
-constexpr int32_t kNotAccepted = 201;
 constexpr std::size_t kLinkedRoom = 480;
 constexpr float kNoGap = 1.0F;
 constexpr float kSameDirection = 0.001F;
@@ -171,7 +171,7 @@ void STATOL(int32_t list, std::span<const int32_t, 2> element, int32_t type, int
 void GATCON(std::span<const int32_t, 2> element, int32_t list, int32_t& count, int32_t& status) {
     const Trace trace("krvgetattlib/GATCON");
     count = 0;
-    status = kNotAccepted;
+    status = getter_status::not_answered;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
@@ -186,7 +186,7 @@ void GATCON(std::span<const int32_t, 2> element, int32_t list, int32_t& count, i
 void BRCON(std::span<const int32_t, 2> element, int32_t type, int32_t list, int32_t& count, int32_t& status) {
     const Trace trace("krvgetattlib/BRCON");
     count = 0;
-    status = kNotAccepted;
+    status = getter_status::not_answered;
     const DB_StackGuard keep;
     if (!accepted(element, type, false, status)) return;
     if (gap_free(element, type, true, list, count, status)) gap_free(element, type, false, list, count, status);
@@ -196,7 +196,7 @@ void BRCON(std::span<const int32_t, 2> element, int32_t type, int32_t list, int3
 void BRLEG(std::span<const int32_t, 2> element, int32_t type, int32_t list, int32_t& count, int32_t& status) {
     const Trace trace("krvgetattlib/BRLEG");
     count = 0;
-    status = kNotAccepted;
+    status = getter_status::not_answered;
     const DB_StackGuard keep;
     if (!accepted(element, type, true, status)) return;
     Direction reference{};
