@@ -28,23 +28,11 @@ namespace {
 
 constexpr int32_t kTube = name_code("TUBI");
 
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef element(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 // The names of references, "-" for one that names nothing known here.
 std::string names_of(const std::vector<int32_t>& words, std::size_t stride) {
     const std::vector<std::pair<std::string, ElementRef>> known{
-        {"/EL1", element("/EL1")}, {"/T1", element("/T1")}, {"/FL1", element("/FL1")}, {"/R1", element("/R1")},
-        {"/P1-SP1", element("/P1-SP1")}, {"/P1-FW1", element("/P1-FW1")}};
+        {"/EL1", sample_element("/EL1")}, {"/T1", sample_element("/T1")}, {"/FL1", sample_element("/FL1")}, {"/R1", sample_element("/R1")},
+        {"/P1-SP1", sample_element("/P1-SP1")}, {"/P1-FW1", sample_element("/P1-FW1")}};
     std::string text;
     for (std::size_t at = 0; at + 1 < words.size(); at += stride) {
         std::string name = "-";
@@ -69,7 +57,7 @@ std::string spool_rows(std::string_view name, std::size_t rows) {
     std::vector<int32_t> flags(rows);
     int32_t count = -1;
     int32_t status = -1;
-    SPLGET(element(name), references, flags, count, status);
+    SPLGET(sample_element(name), references, flags, count, status);
     references.resize(2 * static_cast<std::size_t>(std::max(count, 0)));
     std::string text = "status " + std::to_string(status) + " count " + std::to_string(count) + " [" +
                        names_of(references, 2) + "] flags";
@@ -90,7 +78,7 @@ std::string answer(Get get, std::size_t room, std::size_t stride, int32_t words_
 }
 
 std::string spool_of(std::string_view name, int32_t type) {
-    return answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSFR(element(name), type, v, c, s); }, 2, 2,
+    return answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSFR(sample_element(name), type, v, c, s); }, 2, 2,
                   2);
 }
 
@@ -98,7 +86,7 @@ std::string piece_of(std::string_view name, int32_t type) {
     std::array<int32_t, 1> value{-1};
     int32_t count = -1;
     int32_t status = -1;
-    GATPTN(element(name), type, value, count, status);
+    GATPTN(sample_element(name), type, value, count, status);
     return "status " + std::to_string(status) + " count " + std::to_string(count) + " piece " +
            std::to_string(value[0]);
 }
@@ -107,7 +95,7 @@ std::string spool_name(std::string_view name) {
     std::array<int32_t, 20> text{};
     int32_t length = -1;
     int32_t status = -1;
-    GATSPN(element(name), name_code("ELBO"), text, length, status);
+    GATSPN(sample_element(name), name_code("ELBO"), text, length, status);
     std::string s;
     for (int32_t i = 0; i < length; ++i) s += static_cast<char>(text[static_cast<std::size_t>(i)]);
     return "status " + std::to_string(status) + " [" + s + "]";
@@ -118,7 +106,7 @@ std::string family_integers(std::string_view name, int32_t type, std::string_vie
     std::vector<int32_t> words(static_cast<std::size_t>(last));
     int32_t count = -1;
     int32_t status = -1;
-    GATINT(element(name), type, pack_name(attribute), 1, last, 0, words, count, status);
+    GATINT(sample_element(name), type, pack_name(attribute), 1, last, 0, words, count, status);
     words.resize(static_cast<std::size_t>(std::max(count, 0)));
     return "status " + std::to_string(status) + " count " + std::to_string(count) + " [" + names_of(words, stride) +
            "]";
@@ -126,98 +114,98 @@ std::string family_integers(std::string_view name, int32_t type, std::string_vie
 
 int spool_checks() {
     ISOPPG();
-    put_line("--- checks");
-    put_line("spool " + spool_rows("/P1-SP1", 500));
-    put_line("field " + spool_rows("/P1-FW1", 500));
-    put_line("two rows' room " + spool_rows("/P1-SP1", 2));
-    put_line("drawing " + spool_rows("/P1-SD", 500));
-    put_line("nothing " + spool_rows("/NOSUCH", 500));
+    check_output_line("--- checks");
+    check_output_line("spool " + spool_rows("/P1-SP1", 500));
+    check_output_line("field " + spool_rows("/P1-FW1", 500));
+    check_output_line("two rows' room " + spool_rows("/P1-SP1", 2));
+    check_output_line("drawing " + spool_rows("/P1-SD", 500));
+    check_output_line("nothing " + spool_rows("/NOSUCH", 500));
 
     const int32_t spool = name_code("SPOOL");
-    go_to_reference(element("/P1-SP1"));
-    put_line("quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); },
+    go_to_reference(sample_element("/P1-SP1"));
+    check_output_line("quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); },
                                     100, 4));
-    go_to_reference(element("/P1-SP1"));
-    put_line("room for one and a half " +
+    go_to_reference(sample_element("/P1-SP1"));
+    check_output_line("room for one and a half " +
              answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); }, 6, 4));
-    put_line("not a spool " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+    check_output_line("not a spool " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
                  GATSPT(name_code("SPLDRG"), v, c, s);
              }, 100, 4));
 
-    put_line("elbow's spool " + spool_of("/EL1", name_code("ELBO")));
-    put_line("its tube's spool " + spool_of("/EL1", kTube));
-    put_line("flange's tube " + spool_of("/FL1", kTube));
-    put_line("valve " + spool_of("/V1", name_code("VALV")));
-    put_line("branch " + spool_of("/B1", name_code("BRAN")));
-    put_line("tee piece " + piece_of("/T1", name_code("TEE")));
-    put_line("tee tube piece " + piece_of("/T1", kTube));
-    put_line("valve piece " + piece_of("/V1", name_code("VALV")));
+    check_output_line("elbow's spool " + spool_of("/EL1", name_code("ELBO")));
+    check_output_line("its tube's spool " + spool_of("/EL1", kTube));
+    check_output_line("flange's tube " + spool_of("/FL1", kTube));
+    check_output_line("valve " + spool_of("/V1", name_code("VALV")));
+    check_output_line("branch " + spool_of("/B1", name_code("BRAN")));
+    check_output_line("tee piece " + piece_of("/T1", name_code("TEE")));
+    check_output_line("tee tube piece " + piece_of("/T1", kTube));
+    check_output_line("valve piece " + piece_of("/V1", name_code("VALV")));
 
-    put_line("name, not shop " + spool_name("/EL1"));
-    go_to_reference(element("/EL1"));
+    check_output_line("name, not shop " + spool_name("/EL1"));
+    go_to_reference(sample_element("/EL1"));
     DPUTL(name_code("SHOP"), -1);
-    put_line("shop flag set " + std::to_string(db_last_error()));
+    check_output_line("shop flag set " + std::to_string(db_last_error()));
     db_clear_error();
-    put_line("name, shop " + spool_name("/EL1"));
-    put_line("name of the valve " + spool_name("/V1"));
+    check_output_line("name, shop " + spool_name("/EL1"));
+    check_output_line("name of the valve " + spool_name("/V1"));
 
     // A row of an element that is not there: SPLGET reads it, the getters
     // that name types skip it.
-    go_to_reference(element("/P1-FW1"));
-    const std::array<int32_t, 3> gone{element("/EL1")[0], 99999, 0};
+    go_to_reference(sample_element("/P1-FW1"));
+    const std::array<int32_t, 3> gone{sample_element("/EL1")[0], 99999, 0};
     const std::array<int32_t, 1> piece{2};
     DPUTIT(name_code("SPLTBL"), 2, gone, 3, piece, 1);
-    put_line("row of nothing added " + std::to_string(db_last_error()));
+    check_output_line("row of nothing added " + std::to_string(db_last_error()));
     db_clear_error();
-    put_line("field now " + spool_rows("/P1-FW1", 500));
-    go_to_reference(element("/P1-FW1"));
-    put_line("field's quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+    check_output_line("field now " + spool_rows("/P1-FW1", 500));
+    go_to_reference(sample_element("/P1-FW1"));
+    check_output_line("field's quadruples " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
                  GATSPT(name_code("FIELD"), v, c, s);
              }, 100, 4));
 
-    put_line("family rows " + family_integers("/P1-SP1", spool, "SPLLST", 2000, 4));
-    put_line("family rows, 7 words " + family_integers("/P1-SP1", spool, "SPLLST", 7, 4));
-    put_line("family of a drawing " + family_integers("/P1-SD", name_code("SPLDRG"), "SPLLST", 2000, 4));
+    check_output_line("family rows " + family_integers("/P1-SP1", spool, "SPLLST", 2000, 4));
+    check_output_line("family rows, 7 words " + family_integers("/P1-SP1", spool, "SPLLST", 7, 4));
+    check_output_line("family of a drawing " + family_integers("/P1-SD", name_code("SPLDRG"), "SPLLST", 2000, 4));
 
     // A single weld of the elbow, made here.
-    go_to_reference(element("/P1-SD"));
+    go_to_reference(sample_element("/P1-SD"));
     DCREAT(kDbDirectionFromEnd, name_code("RWELD"));
     const ElementRef weld = current_reference();
-    const ElementRef elbow = element("/EL1");
+    const ElementRef elbow = sample_element("/EL1");
     const std::array<int32_t, 2> key{elbow[0], elbow[1]};
     const std::array<int32_t, 1> data{0};
     DPUTIT(name_code("RWDTBL"), 1, key, 2, data, 1);
-    put_line("single weld made " + std::to_string(db_last_error()));
+    check_output_line("single weld made " + std::to_string(db_last_error()));
     db_clear_error();
     std::array<int32_t, 2> words{};
     int32_t count = -1;
     int32_t status = -1;
     GATINT(weld, name_code("RWELD"), name_code("RWDLST"), 1, 2, 0, words, count, status);
-    put_line("single weld words status " + std::to_string(status) + " count " + std::to_string(count) + " [" +
+    check_output_line("single weld words status " + std::to_string(status) + " count " + std::to_string(count) + " [" +
              names_of({words.begin(), words.end()}, 2) + "]");
     std::array<int32_t, 2> reference{};
     GATRF1(weld, name_code("RWELD"), name_code("WLDREF"), reference, status);
-    put_line("welded element status " + std::to_string(status) + " [" +
+    check_output_line("welded element status " + std::to_string(status) + " [" +
              names_of({reference.begin(), reference.end()}, 2) + "]");
 
     // Item rows 1 and 3: two records; the data of the elbow's row without
     // its trailing zero words.
-    go_to_reference(element("/P1-SD"));
+    go_to_reference(sample_element("/P1-SD"));
     DCREAT(kDbDirectionFromEnd, name_code("AITEMS"));
     const ElementRef items = current_reference();
     std::array<int32_t, 20> item_data{5, 7, 0, 9};
     DPUTIT(name_code("ITMTBL"), 1, std::array<int32_t, 3>{elbow[0], elbow[1], 1}, 3, item_data, 20);
-    const ElementRef tee = element("/T1");
+    const ElementRef tee = sample_element("/T1");
     item_data = {1};
     DPUTIT(name_code("ITMTBL"), 3, std::array<int32_t, 3>{tee[0], tee[1], 2}, 3, item_data, 20);
-    put_line("items made " + std::to_string(db_last_error()));
+    check_output_line("items made " + std::to_string(db_last_error()));
     db_clear_error();
     go_to_reference(items);
-    put_line("item records " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+    check_output_line("item records " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
                  GATITM(name_code("AITEMS"), v, c, s);
              }, 100, 23));
     go_to_reference(items);
-    put_line("room for one record " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
+    check_output_line("room for one record " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
                  GATITM(name_code("AITEMS"), v, c, s);
              }, 30, 23));
     const auto item_words = [&](std::string_view attribute) {
@@ -229,10 +217,10 @@ int spool_checks() {
         for (int32_t i = 0; i < held; ++i) text += " " + std::to_string(values[static_cast<std::size_t>(i)]);
         return text;
     };
-    put_line("elbow's item data " + item_words("ABPA"));
-    put_line("second kind " + item_words("ABPB"));
-    put_line("attach kind " + item_words("ABPC"));
-    put_line("no item attribute " + item_words("DESC"));
+    check_output_line("elbow's item data " + item_words("ABPA"));
+    check_output_line("second kind " + item_words("ABPB"));
+    check_output_line("attach kind " + item_words("ABPC"));
+    check_output_line("no item attribute " + item_words("DESC"));
     return 0;
 }
 

@@ -25,18 +25,6 @@
 namespace krv::testing {
 namespace {
 
-void list_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef list_element(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 // Names the list's entries among the known elements; "?" for another.
 std::string list_entries(int32_t list, int32_t count, const std::vector<std::pair<std::string, ElementRef>>& known) {
     std::string text;
@@ -55,7 +43,7 @@ std::string list_entries(int32_t list, int32_t count, const std::vector<std::pai
 std::vector<std::pair<std::string, ElementRef>> second_pipe_members() {
     std::vector<std::pair<std::string, ElementRef>> known;
     for (const char* name : {"/P2-E1", "/P2-T1", "/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2"}) {
-        known.emplace_back(name, list_element(name));
+        known.emplace_back(name, sample_element(name));
     }
     return known;
 }
@@ -63,15 +51,15 @@ std::vector<std::pair<std::string, ElementRef>> second_pipe_members() {
 using BranchList = void (*)(std::span<const int32_t, 2>, int32_t, int32_t, int32_t&, int32_t&);
 
 std::string branch_list(BranchList routine, std::string_view name, int32_t list) {
-    const ElementRef element = list_element(name);
+    const ElementRef element = sample_element(name);
     go_to_reference(element);
     const int32_t type = current_element_type();
-    go_to_reference(list_element("/P2-T1"));
+    go_to_reference(sample_element("/P2-T1"));
     int32_t count = -1;
     int32_t status = -1;
     routine(element, type, list, count, status);
     std::string line = std::string(name) + list_entries(list, count, second_pipe_members()) + " /" + std::to_string(status);
-    if (current_reference() != list_element("/P2-T1")) line += " moved";
+    if (current_reference() != sample_element("/P2-T1")) line += " moved";
     return line;
 }
 
@@ -85,7 +73,7 @@ std::string connected_text(std::string_view name, int32_t list,
                         const std::vector<std::pair<std::string, ElementRef>>& known) {
     int32_t count = -1;
     int32_t status = -1;
-    GATCON(list_element(name), list, count, status);
+    GATCON(sample_element(name), list, count, status);
     return std::string(name) + list_entries(list, count, known) + " /" + std::to_string(status);
 }
 
@@ -95,20 +83,20 @@ int branch_list_checks() {
     HCRTAR(" ", area);
     int32_t list = 0;
     HCRTEL(area, 0, 0, list);
-    list_line("--- checks");
-    list_line("gap-free " + branch_list(BRCON, "/P2-V1", list));
-    list_line("gap-free " + branch_list(BRCON, "/P2-E1", list));
-    list_line("leg " + branch_list(BRLEG, "/P2-V1", list));
+    check_output_line("--- checks");
+    check_output_line("gap-free " + branch_list(BRCON, "/P2-V1", list));
+    check_output_line("gap-free " + branch_list(BRCON, "/P2-E1", list));
+    check_output_line("leg " + branch_list(BRLEG, "/P2-V1", list));
     // The first member: nothing before it.
-    list_line("leg " + branch_list(BRLEG, "/P2-E1", list));
-    list_line("not a component " + branch_list(BRCON, "/P2/B1", list) + " " + branch_list(BRLEG, "/BOXA", list));
+    check_output_line("leg " + branch_list(BRLEG, "/P2-E1", list));
+    check_output_line("not a component " + branch_list(BRCON, "/P2/B1", list) + " " + branch_list(BRLEG, "/BOXA", list));
 
     // The joint names the beam; a panel's leading vertex lists the two it
     // leads, whose own lists (and the leader's) are not followed again.
-    go_to_reference(list_element("/J2"));
-    const ElementRef beam = list_element("/BEAM1");
+    go_to_reference(sample_element("/J2"));
+    const ElementRef beam = sample_element("/BEAM1");
     DPUTF(name_code("CREF"), beam);
-    go_to_reference(list_element("/FRAME1"));
+    go_to_reference(sample_element("/FRAME1"));
     made_member("PANE");
     made_member("PLOO");
     const ElementRef loop = current_reference();
@@ -129,11 +117,11 @@ int branch_list_checks() {
     db_clear_error();
     const std::vector<std::pair<std::string, ElementRef>> known{
         {"beam", beam}, {"leader", leader}, {"second", second}, {"third", third}};
-    list_line("connected " + connected_text("/FRAME", list, known));
-    list_line("connected " + connected_text("/FRAME1", list, known));
-    list_line("connected " + connected_text("/P2-V1", list, known) + " " + connected_text("/BOXA", list, known));
+    check_output_line("connected " + connected_text("/FRAME", list, known));
+    check_output_line("connected " + connected_text("/FRAME1", list, known));
+    check_output_line("connected " + connected_text("/P2-V1", list, known) + " " + connected_text("/BOXA", list, known));
     HDLTAR(area);
-    list_line("--- end");
+    check_output_line("--- end");
     return 0;
 }
 

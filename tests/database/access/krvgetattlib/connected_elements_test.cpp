@@ -24,23 +24,11 @@
 namespace krv::testing {
 namespace {
 
-void check_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef reference_of(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 std::string name_of(int32_t first, int32_t second) {
     if (first == 0 && second == 0) return "0/0";
     for (const char* name : {"/P2/B1", "/P2/B2", "/P2-E1", "/P2-T1", "/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2",
                              "/P2-FL2", "/P2-E2", "/P2-E3", "/N1", "/P100/B1", "/P100/EL1"}) {
-        if (reference_of(name) == ElementRef{first, second}) return name;
+        if (sample_element(name) == ElementRef{first, second}) return name;
     }
     return "?";
 }
@@ -55,7 +43,7 @@ std::string type_of(int32_t type) {
 // "name pN: met-name met-type P met-ppoint/status count", asked of the
 // element or, with tube, of the implied tube after it.
 std::string connected(std::string_view name, int32_t number, bool tube = false) {
-    const ElementRef self = reference_of(name);
+    const ElementRef self = sample_element(name);
     go_to_reference(self);
     const int32_t type = tube ? name_code("TUBI") : current_element_type();
     std::array<int32_t, 4> values{-9, -9, -9, -9};
@@ -72,7 +60,7 @@ std::string connected(std::string_view name, int32_t number, bool tube = false) 
 }
 
 void move_to(std::string_view name, float x) {
-    go_to_reference(reference_of(name));
+    go_to_reference(sample_element(name));
     std::array<float, 3> position{};
     int32_t count = 3;
     DGETRA(name_code("POS"), position, count);
@@ -86,45 +74,45 @@ int connected_checks() {
     CATPPG();
     PPIHIB(true);
     COMPTA();
-    check_line("--- checks");
-    check_line(connected("/P2-E1", 1));
-    check_line(connected("/P2-E1", 2));
-    check_line(connected("/P2-V1", 1));
-    check_line(connected("/P2-FL1", 2));
-    check_line(connected("/P2-FL2", 2));
-    check_line(connected("/P2-FL2", 1));
-    check_line(connected("/P2-T1", 3));
-    check_line(connected("/P2-T1", 4));
-    check_line(connected("/P2/B2", 1, true));
-    check_line(connected("/P2/B1", 1, true));
-    check_line(connected("/P2-T1", 2, true));
-    check_line(connected("/P2-E2", 2, true));
-    check_line(connected("/N1", 1));
-    check_line(connected("/P2/B1", 1));
+    check_output_line("--- checks");
+    check_output_line(connected("/P2-E1", 1));
+    check_output_line(connected("/P2-E1", 2));
+    check_output_line(connected("/P2-V1", 1));
+    check_output_line(connected("/P2-FL1", 2));
+    check_output_line(connected("/P2-FL2", 2));
+    check_output_line(connected("/P2-FL2", 1));
+    check_output_line(connected("/P2-T1", 3));
+    check_output_line(connected("/P2-T1", 4));
+    check_output_line(connected("/P2/B2", 1, true));
+    check_output_line(connected("/P2/B1", 1, true));
+    check_output_line(connected("/P2-T1", 2, true));
+    check_output_line(connected("/P2-E2", 2, true));
+    check_output_line(connected("/N1", 1));
+    check_output_line(connected("/P2/B1", 1));
 
     // /P2-FL1 drawn back to leave 1 mm of tube after the tee, then half a
     // millimetre: the tee's leave side reaches the flange in both, the
     // flange's arrive side the 1 mm tube and then the tee itself.
     move_to("/P2-FL1", 564.5F);
-    check_line(connected("/P2-T1", 2) + " | " + connected("/P2-FL1", 1));
+    check_output_line(connected("/P2-T1", 2) + " | " + connected("/P2-FL1", 1));
     move_to("/P2-FL1", 564.0F);
-    check_line(connected("/P2-T1", 2) + " | " + connected("/P2-FL1", 1));
+    check_output_line(connected("/P2-T1", 2) + " | " + connected("/P2-FL1", 1));
     // A head tube of half a millimetre: the first member meets what the
     // head refers to; with no head reference, nothing.
-    go_to_reference(reference_of("/P2/B2"));
+    go_to_reference(sample_element("/P2/B2"));
     std::array<float, 3> head{};
     int32_t count = 3;
     DGETRA(name_code("HPOS"), head, count);
     head[2] = 300.0F + 50.8F + 0.5F;
     db_put_real_array(name_code("HPOS"), head, 3);
-    check_line(connected("/P2-E3", 1));
-    go_to_reference(reference_of("/P2/B2"));
+    check_output_line(connected("/P2-E3", 1));
+    go_to_reference(sample_element("/P2/B2"));
     DPUTF(name_code("HREF"), ElementRef{0, 0});
     db_clear_error();
-    check_line(connected("/P2-E3", 1));
+    check_output_line(connected("/P2-E3", 1));
     // The tee still names the branch, which no longer refers back.
-    check_line(connected("/P2-T1", 3));
-    check_line("--- end");
+    check_output_line(connected("/P2-T1", 3));
+    check_output_line("--- end");
     return 0;
 }
 

@@ -22,18 +22,6 @@
 namespace krv::testing {
 namespace {
 
-void point_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef point_element(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 std::string point_word(int32_t word) {
     constexpr std::array<std::pair<int32_t, const char*>, 6> kWords{{{name_code("HIGH"), "HIGH"},
                                                                      {name_code("LOW"), "LOW"},
@@ -52,25 +40,25 @@ std::string point_word(int32_t word) {
 std::string points(std::initializer_list<const char*> names) {
     std::string line;
     for (const char* name : names) {
-        go_to_reference(point_element("/P2-T1"));
-        const ElementRef element = point_element(name);
+        go_to_reference(sample_element("/P2-T1"));
+        const ElementRef element = sample_element(name);
         int32_t type = 0;
         {
             go_to_reference(element);
             type = current_element_type();
-            go_to_reference(point_element("/P2-T1"));
+            go_to_reference(sample_element("/P2-T1"));
         }
         int32_t word = 0;
         int32_t status = -1;
         GATPOC(type, element, word, status);
         line += std::string(line.empty() ? "" : " ") + name + " " + point_word(word) + "/" + std::to_string(status);
-        if (current_reference() != point_element("/P2-T1")) line += " moved";
+        if (current_reference() != sample_element("/P2-T1")) line += " moved";
     }
     return line;
 }
 
 std::string tee_branch_sense() {
-    go_to_reference(point_element("/P2-T1"));
+    go_to_reference(sample_element("/P2-T1"));
     int32_t word = 0;
     GATDRA(word);
     return point_word(word);
@@ -78,34 +66,34 @@ std::string tee_branch_sense() {
 
 int high_point_checks() {
     KRVPPG();
-    point_line("--- checks");
-    point_line(points({"/P2-V1", "/P2-E1", "/P2-FL1", "/P2-V2", "/P2-E3", "/P2-E2", "/P2-E4"}));
-    point_line("tee branch " + tee_branch_sense());
+    check_output_line("--- checks");
+    check_output_line(points({"/P2-V1", "/P2-E1", "/P2-FL1", "/P2-V2", "/P2-E3", "/P2-E2", "/P2-E4"}));
+    check_output_line("tee branch " + tee_branch_sense());
     // Not a component: 201; no element: the start word.
-    point_line(points({"/P2/B1", "/NOSUCH"}));
+    check_output_line(points({"/P2/B1", "/NOSUCH"}));
     type_command_line("/P2-V1");
     type_command_line("Q HLPT");
     type_command_line("Q HLPT OF /P2-E2");
 
     // The tee's branch led off level: its sense is that of its first member
     // leaving the level (the last elbow turns up).
-    go_to_reference(point_element("/P2/B2"));
+    go_to_reference(sample_element("/P2/B2"));
     const std::array<float, 3> level{0, 1, 0};
     const std::array<float, 3> upward{0, 0, 1};
     db_put_real_array(name_code("HDIR"), level, 3);
-    point_line("level tee branch " + tee_branch_sense());
+    check_output_line("level tee branch " + tee_branch_sense());
     // Turned up, it cancels the high point at the valve.
-    go_to_reference(point_element("/P2/B2"));
+    go_to_reference(sample_element("/P2/B2"));
     db_put_real_array(name_code("HDIR"), upward, 3);
-    point_line("up tee branch " + tee_branch_sense() + " " + points({"/P2-V1"}));
+    check_output_line("up tee branch " + tee_branch_sense() + " " + points({"/P2-V1"}));
     // The last elbow leaving level (to its arrive end): the run reaches the
     // branch end.
-    go_to_reference(point_element("/P2-E2"));
+    go_to_reference(sample_element("/P2-E2"));
     DPUTI(name_code("LEAV"), 1);
-    go_to_reference(point_element("/P2/B2"));
+    go_to_reference(sample_element("/P2/B2"));
     db_put_real_array(name_code("HDIR"), std::array<float, 3>{0, 0, -1}, 3);
-    point_line("to the end " + points({"/P2-V1"}));
-    point_line("--- end");
+    check_output_line("to the end " + points({"/P2-V1"}));
+    check_output_line("--- end");
     return 0;
 }
 

@@ -29,18 +29,6 @@ namespace {
 using List = std::array<int32_t, kIntersectionListWords>;
 using Words = std::vector<int32_t>;
 
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef element(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 Words named(std::string_view name) { return Block(Block::kLook).name(name).words(); }
 // The compass direction E as the position compiler writes it.
 const Words kEast{6, kPositionStreamKind, 2, 21, 11, 61};
@@ -103,7 +91,7 @@ std::string router_text(std::string_view name) {
     std::array<int32_t, 1000> text{};
     int32_t length = -1;
     int32_t status = -1;
-    QROFCN(element(name), text, length, status);
+    QROFCN(sample_element(name), text, length, status);
     std::string s;
     for (int32_t i = 0; i < length; ++i) s += static_cast<char>(text[static_cast<std::size_t>(i)]);
     return "status " + std::to_string(status) + " [" + s + "]";
@@ -119,23 +107,23 @@ int32_t part_words(int32_t part) {
 }
 
 int list_checks() {
-    put_line("--- checks");
-    const ElementRef branch = element("/B1");
-    go_to_reference(element("/V1"));
-    put_line("count at a valve " + std::to_string(count_now()));
+    check_output_line("--- checks");
+    const ElementRef branch = sample_element("/B1");
+    go_to_reference(sample_element("/V1"));
+    check_output_line("count at a valve " + std::to_string(count_now()));
     go_to_reference(branch);
     List list{};
     int32_t status = -1;
     RDINCO(list, status);
-    put_line("bare branch [" + std::to_string(list[0]) + ", " + std::to_string(list[1]) + "] count " +
+    check_output_line("bare branch [" + std::to_string(list[0]) + ", " + std::to_string(list[1]) + "] count " +
              std::to_string(count_now()) + " text " + router_text("/B1"));
 
     // 44 entries of 27 words: 1,190 words in three parts, read back whole.
     const List long_list = list_of(std::vector<Words>(44, valve_point()));
-    put_line("long list written " + written(long_list));
+    check_output_line("long list written " + written(long_list));
     List back{};
     RDINCO(back, status);
-    put_line("long list " + std::to_string(long_list[0]) + " words, read back " +
+    check_output_line("long list " + std::to_string(long_list[0]) + " words, read back " +
              (back == long_list ? "equal" : "DIFFERENT") + ", count " + std::to_string(count_now()) + ", parts " +
              std::to_string(part_words(name_code("IPLA"))) + " " + std::to_string(part_words(name_code("IPLB"))) + " " +
              std::to_string(part_words(name_code("IPLC"))) + " " + std::to_string(part_words(name_code("IPLD"))));
@@ -143,7 +131,7 @@ int list_checks() {
     const List short_list = list_of(std::vector<Words>(14, valve_point()));
     written(short_list);
     RDINCO(back, status);
-    put_line("short list read back " + std::string(back == short_list ? "equal" : "DIFFERENT") + ", count " +
+    check_output_line("short list read back " + std::string(back == short_list ? "equal" : "DIFFERENT") + ", count " +
              std::to_string(count_now()) + ", part 2 kept " + std::to_string(part_words(name_code("IPLB"))));
 
     // One point and one element plane.
@@ -164,7 +152,7 @@ int list_checks() {
     bool at_element = false;
     int32_t after_tag = 0;
     QIPPNS(1, position, has_direction, direction, has_leave, leave, after_tag, after, fixed, at_element, at, status);
-    put_line("point: status " + std::to_string(status) + " at " + identifier_text(Words(at.begin(), at.begin() + at[0])) +
+    check_output_line("point: status " + std::to_string(status) + " at " + identifier_text(Words(at.begin(), at.begin() + at[0])) +
              (at_element ? " element" : "") + (has_direction ? " dir " : "") +
              direction_text(Words(direction.begin(), direction.begin() + direction[0])) + (has_leave ? " leave" : "") +
              " after " + std::to_string(after_tag) + " " +
@@ -178,33 +166,33 @@ int list_checks() {
     std::array<int32_t, 500> last{};
     std::array<int32_t, 1000> offset{};
     QIPPLS(2, of_element, at, first, second, third, after_tag, after, infinite, fixed, last, offset, status);
-    put_line("plane: status " + std::to_string(status) + (of_element ? " of " : " ") +
+    check_output_line("plane: status " + std::to_string(status) + (of_element ? " of " : " ") +
              identifier_text(Words(at.begin(), at.begin() + at[0])) + " after " + std::to_string(after_tag) +
              " last " + identifier_text(Words(last.begin(), last.begin() + last[0])) + (fixed ? " fixed" : "") +
              (infinite ? " infinite" : "") + " offset item " + std::to_string(offset[0]));
     int32_t found = 0;
     QIPAFT(3, mixed, found, status);
-    put_line("after identifier of entry 1 at " + std::to_string(found) + " status " + std::to_string(status));
+    check_output_line("after identifier of entry 1 at " + std::to_string(found) + " status " + std::to_string(status));
     const int32_t second_entry = 3 + mixed[2] + 1;
     QIPLST(second_entry, mixed, found, status);
-    put_line("last identifier of entry 2 at " + std::to_string(found) + " status " + std::to_string(status));
+    check_output_line("last identifier of entry 2 at " + std::to_string(found) + " status " + std::to_string(status));
     const int32_t third_entry = second_entry + mixed[static_cast<std::size_t>(second_entry - 1)] + 1;
     QIPAFT(third_entry, mixed, found, status);
-    put_line("entry 3 has no after element: " + std::to_string(status));
-    put_line("text " + router_text("/B1"));
+    check_output_line("entry 3 has no after element: " + std::to_string(status));
+    check_output_line("text " + router_text("/B1"));
 
     // Entry numbers and kinds out of place.
     for (const int32_t i : {0, 4}) {
         int32_t type = -1;
         QIPTYP(i, type, status);
-        put_line("type of entry " + std::to_string(i) + ": " + std::to_string(status));
+        check_output_line("type of entry " + std::to_string(i) + ": " + std::to_string(status));
     }
     QIPPLS(1, of_element, at, first, second, third, after_tag, after, infinite, fixed, last, offset, status);
-    put_line("point read as a plane " + std::to_string(status));
+    check_output_line("point read as a plane " + std::to_string(status));
     std::array<int32_t, 6> small{};  // /V1's identifier takes 7
     QIPPNS(1, position, has_direction, direction, has_leave, leave, after_tag, after, fixed, at_element, small,
            status);
-    put_line("identifier into 6 words " + std::to_string(status));
+    check_output_line("identifier into 6 words " + std::to_string(status));
 
     // Damaged lists: a length word of 0, an entry past the total, an item
     // past its entry, a count far beyond the entries.
@@ -213,31 +201,31 @@ int list_checks() {
     written(damaged);
     int32_t type = 0;
     QIPTYP(2, type, status);
-    put_line("length word 0: entry 2 " + std::to_string(status) + ", text " + router_text("/B1"));
+    check_output_line("length word 0: entry 2 " + std::to_string(status) + ", text " + router_text("/B1"));
     damaged = mixed;
     damaged[0] = third_entry + 2;
     written(damaged);
     QIPTYP(3, type, status);
-    put_line("entry past the total " + std::to_string(status));
+    check_output_line("entry past the total " + std::to_string(status));
     damaged = mixed;
     damaged[4] = 400;  // /V1's identifier claims 400 words
     written(damaged);
     QIPPNS(1, position, has_direction, direction, has_leave, leave, after_tag, after, fixed, at_element, at, status);
-    put_line("item past its entry " + std::to_string(status));
+    check_output_line("item past its entry " + std::to_string(status));
     QIPAFT(3, damaged, found, status);
-    put_line("its after field " + std::to_string(status));
+    check_output_line("its after field " + std::to_string(status));
     damaged = mixed;
     damaged[1] = 2147483647;
     written(damaged);
-    put_line("count 2147483647: " + std::to_string(count_now()) + " text " + router_text("/B1"));
+    check_output_line("count 2147483647: " + std::to_string(count_now()) + " text " + router_text("/B1"));
 
     // A refused part is reported, and the list stays as it was.
     written(mixed);
     bool ok = false;
     BPUTL(name_code("LOCK"), -1, branch, name_code("BRAN"), ok);
     go_to_reference(branch);
-    put_line("locked branch: write " + written(short_list) + ", count " + std::to_string(count_now()));
-    put_line("--- end");
+    check_output_line("locked branch: write " + written(short_list) + ", count " + std::to_string(count_now()));
+    check_output_line("--- end");
     return 0;
 }
 

@@ -27,23 +27,13 @@ namespace {
 
 using V = std::array<float, 3>;
 
-void tube_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
 std::string fixed(float value) {
     std::array<char, 40> text{};
     std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(value));
     return text.data();
 }
 
-bool at(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return go_to_reference(reference);
-}
+bool at(std::string_view name) { return go_to_reference(sample_element(name)); }
 
 std::string tube(int32_t selector) {
     float value = 0.0F;
@@ -70,7 +60,7 @@ int tube_checks() {
     CATPPG();
     PPIHIB(true);
     COMPTA();
-    tube_line("--- checks");
+    check_output_line("--- checks");
     const int32_t plain = name_code("ITLEN");
     const int32_t qualified = name_code("ITLE");
     const int32_t slope = name_code("GRDE");
@@ -80,10 +70,10 @@ int tube_checks() {
         std::string line = std::string(name) + " " + tube(plain) + " " + tube(qualified) + " slope " + tube(slope) +
                            " has " + has_tube();
         if (current_reference() != before) line += " moved";
-        tube_line(line);
+        check_output_line(line);
     }
     at("/BOXA");
-    tube_line("box has " + has_tube());
+    check_output_line("box has " + has_tube());
 
     at("/P2/B1");
     float length = 0.0F;
@@ -93,15 +83,15 @@ int tube_checks() {
         G1TTBL(selector, length, status);
         totals += " " + fixed(length) + "/" + std::to_string(status);
     }
-    tube_line(totals);
+    check_output_line(totals);
     at("/P2/B2");
     G1TTBL(name_code("BTUBL"), length, status);
-    tube_line("/P2/B2 tubes " + fixed(length) + "/" + std::to_string(status));
+    check_output_line("/P2/B2 tubes " + fixed(length) + "/" + std::to_string(status));
 
     at("/P2-E1");
     V middle{};
     G3TITB(middle, status);
-    tube_line("middle after /P2-E1 " + fixed(middle[0]) + " " + fixed(middle[1]) + " " + fixed(middle[2]) + "/" +
+    check_output_line("middle after /P2-E1 " + fixed(middle[0]) + " " + fixed(middle[1]) + " " + fixed(middle[2]) + "/" +
              std::to_string(status));
 
     std::string straight = "straight after";
@@ -119,7 +109,7 @@ int tube_checks() {
     at("/P2/B1");
     G1TSTB(current_element_type(), length, status);
     straight += ", branch " + std::to_string(status);
-    tube_line(straight);
+    check_output_line(straight);
 
     // No component is tube-like: a valve is a run of its own, bounded by
     // itself and its neighbour.
@@ -131,7 +121,7 @@ int tube_checks() {
     ElementRef gasket{};
     MDENCO("/P2-V1", valve);
     MDENCO("/P2-G2", gasket);
-    tube_line("run at /P2-V1 " + fixed(length) + "/" + std::to_string(status) + " from valve " +
+    check_output_line("run at /P2-V1 " + fixed(length) + "/" + std::to_string(status) + " from valve " +
              std::to_string(first == valve) + " to gasket " + std::to_string(last == gasket));
 
     ElementRef elbow{};
@@ -143,7 +133,7 @@ int tube_checks() {
         GTTUBP(elbow, end, world, 0, point, status);
         ends += " (" + fixed(point[0]) + " " + fixed(point[1]) + " " + fixed(point[2]) + ")/" + std::to_string(status);
     }
-    tube_line(ends);
+    check_output_line(ends);
 
     // The tube test on the Part's cases: ends off the line by an offset.
     const V east{1, 0, 0};
@@ -151,7 +141,7 @@ int tube_checks() {
     const auto valid = [&](float reach, float off, float start_bore, float end_bore) {
         return std::to_string(LIMPS(V{0, 0, 0}, east, start_bore, V{reach, off, 0}, west, end_bore));
     };
-    tube_line("valid " + valid(400, 0.3F, 50, 50) + valid(2000, 1.2F, 50, 50) + valid(100, 0.5F, 50, 50) +
+    check_output_line("valid " + valid(400, 0.3F, 50, 50) + valid(2000, 1.2F, 50, 50) + valid(100, 0.5F, 50, 50) +
              valid(400, 0, 100, 100.004F) + valid(400, 0, 100, 100.01F) + valid(0, 0, 50, 50) +
              std::to_string(LIMPS(V{0, 0, 0}, west, 50, V{400, 0, 0}, west, 50)));
 
@@ -165,14 +155,14 @@ int tube_checks() {
     arcs += " " + centre_line(V{t, 0, 0}, V{-t * s45, t * s45, 0}, east, V{-s45, s45, 0});
     arcs += " " + centre_line(V{100, 0, 0}, V{0, 100, 0}, east, V{0, 1, 0});
     arcs += " " + centre_line(V{50, 0, 0}, V{-50, 0.5F, 0}, east, V{-std::cos(0.01F), std::sin(0.01F), 0});
-    tube_line(arcs);
+    check_output_line(arcs);
     at("/P2-V1");
     std::string straight_through = "others " + centre_line(V{-89, 0, 0}, V{89, 0, 0}, west, east);
     // Parallel ends off the axis: along each direction, then across.
     straight_through += " " + centre_line(V{-50, 30, 0}, V{50, -30, 0}, west, east);
     // Square ends in one plane: to the corner and out.
     straight_through += " " + centre_line(V{-40, 0, 0}, V{0, 60, 0}, west, V{0, 1, 0});
-    tube_line(straight_through);
+    check_output_line(straight_through);
     // End matching: bores and alignment with the neighbour on each side.
     std::string matching = "matching";
     for (const char* name : {"/P2/B1", "/P2-E1", "/P2-V1", "/P2-FL2", "/P2-E2"}) {
@@ -190,7 +180,7 @@ int tube_checks() {
                         fixed(offset) + "/" + std::to_string(angle_status);
         }
     }
-    tube_line(matching);
+    check_output_line(matching);
     std::string connections = "connections";
     for (const char* name : {"/P2/B1", "/P2-E1", "/P2-FL1", "/P2-G1", "/P2-V1", "/P2-FL2", "/P2-V2"}) {
         at(name);
@@ -204,7 +194,7 @@ int tube_checks() {
     at("/P2-T1");
     GTPQCO(current_reference(), current_element_type(), 3, status);
     connections += ", tee p3 " + std::to_string(status);
-    tube_line(connections);
+    check_output_line(connections);
     at("/P2-T1");
     float angle = 0.0F;
     float offset = 0.0F;
@@ -217,7 +207,7 @@ int tube_checks() {
     numbered += ", branch tail " + fixed(angle) + " " + fixed(offset) + "/" + std::to_string(status);
     GTPQAN(current_reference(), current_element_type(), 3, angle, offset, status);
     numbered += ", branch p3 " + std::to_string(status);
-    tube_line(numbered);
+    check_output_line(numbered);
 
     // /P2-FL1 moved 2 mm sideways: its arrive end is out of line with the
     // tee's leave end 236.5 mm away by the angle of the gap.
@@ -225,9 +215,9 @@ int tube_checks() {
     const V moved{800, 2002, 1000};
     const int32_t put = db_put_real_array(name_code("POS"), moved, 3);
     GTQANG(current_reference(), current_element_type(), name_code("QANGA"), angle, offset, status);
-    tube_line("moved " + std::to_string(put != 0) + " " + fixed(angle * 1000.0F) + " " + fixed(offset) + "/" +
+    check_output_line("moved " + std::to_string(put != 0) + " " + fixed(angle * 1000.0F) + " " + fixed(offset) + "/" +
               std::to_string(status));
-    tube_line("--- end");
+    check_output_line("--- end");
     return 0;
 }
 

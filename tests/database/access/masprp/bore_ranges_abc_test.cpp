@@ -39,18 +39,11 @@ constexpr std::string_view kRangeSelectors =
     "                        SELE /R-ELBO-80-DEEP  RNGK 3\n"
     "                            SELE  ANSW 5  MAXA 6\n";
 
-ElementRef named(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 void ranges(std::string_view name, std::string_view key, int32_t code) {
-    const ElementRef element = named(name);
+    const ElementRef element = sample_element(name);
     go_to_reference(element);
     const int32_t type = current_element_type();
-    go_to_reference(named("/PZ"));
+    go_to_reference(sample_element("/PZ"));
     std::array<float, 200> values{};
     int32_t count = -1;
     int32_t status = -1;
@@ -59,7 +52,7 @@ void ranges(std::string_view name, std::string_view key, int32_t code) {
                        std::to_string(code) + ": status " + std::to_string(status) + " [";
     for (int32_t i = 0; i < count; ++i) line += (i == 0 ? "" : " ") + std::to_string(static_cast<int>(values[i]));
     line += "]";
-    if (current_reference() != named("/PZ")) line += " MOVED";
+    if (current_reference() != sample_element("/PZ")) line += " MOVED";
     if (db_last_error() != 0) line += " ERROR";
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -90,7 +83,7 @@ int range_checks() {
     type_command_line("NEW ELBO /EL10");
     ranges("/EL10", "", 2);
     // A branch that names no specification.
-    go_to_reference(named("/P100/B1"));
+    go_to_reference(sample_element("/P100/B1"));
     DPUTF(name_code("PSPE"), ElementRef{});
     db_clear_error();
     ranges("/P100/EL1", "", 2);

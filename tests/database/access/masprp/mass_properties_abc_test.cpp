@@ -30,18 +30,6 @@
 namespace krv::testing {
 namespace {
 
-void put_line(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
-}
-
-ElementRef element(std::string_view name) {
-    ElementRef reference{};
-    MDENCO(name, reference);
-    db_clear_error();
-    return reference;
-}
-
 std::string rounded(double value) { return std::to_string(std::llround(value)); }
 
 int32_t objects() { return GM_ObjectRegistry::instance().size(); }
@@ -49,7 +37,7 @@ int32_t objects() { return GM_ObjectRegistry::instance().size(); }
 // MASSP at the element, with what it left of the library's objects and of
 // the current element.
 std::string measured(std::string_view name, int32_t mode) {
-    const ElementRef reference = element(name);
+    const ElementRef reference = sample_element(name);
     go_to_reference(reference);
     const int32_t before = objects();
     float surface = 0.0F;
@@ -66,7 +54,7 @@ std::string measured(std::string_view name, int32_t mode) {
 }
 
 std::string height_at(std::string_view name) {
-    const ElementRef reference = element(name);
+    const ElementRef reference = sample_element(name);
     go_to_reference(reference);
     const int32_t before = objects();
     float height = -1.0F;
@@ -77,14 +65,14 @@ std::string height_at(std::string_view name) {
 }
 
 std::string difference_at(std::string_view name) {
-    const ElementRef reference = element(name);
-    go_to_reference(element("/ZONEG"));
+    const ElementRef reference = sample_element(name);
+    go_to_reference(sample_element("/ZONEG"));
     const int32_t before = objects();
     int32_t different = -1;
     int32_t failed = -1;
     GEODIF(reference, 0, different, failed);
     return std::string(name) + " different " + std::to_string(different) + " failed " + std::to_string(failed) +
-           (objects() == before ? "" : " LEAKED") + (current_reference() == element("/ZONEG") ? "" : " MOVED");
+           (objects() == before ? "" : " LEAKED") + (current_reference() == sample_element("/ZONEG") ? "" : " MOVED");
 }
 
 std::string query_text(void (*query)(), int32_t mode) {
@@ -103,65 +91,65 @@ int mass_checks() {
     // The items every build shares are made once and kept: made here, they
     // do not count against the first measurement.
     (void)ovx_shared_transform();
-    put_line("--- checks");
-    put_line(measured("/SADDLE1", 0));
-    put_line(measured("/SHELL", 0));
-    put_line(measured("/SHELL", 1));
-    put_line(measured("/SHELL", 2));
-    put_line(measured("/BORE", 0));
-    put_line(measured("/VESSEL", 0));
-    put_line(measured("/ZONEG", 0));
+    check_output_line("--- checks");
+    check_output_line(measured("/SADDLE1", 0));
+    check_output_line(measured("/SHELL", 0));
+    check_output_line(measured("/SHELL", 1));
+    check_output_line(measured("/SHELL", 2));
+    check_output_line(measured("/BORE", 0));
+    check_output_line(measured("/VESSEL", 0));
+    check_output_line(measured("/ZONEG", 0));
 
     // A new section's two ends coincide: it has no extent to measure.
     type_command_line("/FRAME1");
     type_command_line("NEW SCTN /FLAT1");
-    put_line(measured("/FLAT1", 0));
+    check_output_line(measured("/FLAT1", 0));
 
     // A box drawn at levels 3 to 5 has mass at level 5 only.
     type_command_line("/SADDLE2");
     type_command_line("LEVE 3 5");
     MASLEV(6);
-    put_line(measured("/SADDLE2", 0));
+    check_output_line(measured("/SADDLE2", 0));
     MASLEV(5);
-    put_line(measured("/SADDLE2", 0));
+    check_output_line(measured("/SADDLE2", 0));
     MASLEV(0);
 
     float weight = -1.0F;
-    massprop_weight(element("/SADDLE1"), 0, weight);
-    put_line("weight without material " + rounded(weight));
+    massprop_weight(sample_element("/SADDLE1"), 0, weight);
+    check_output_line("weight without material " + rounded(weight));
     std::array<float, 3> centre{};
     int32_t status = -1;
-    massprop_centre(element("/VESSEL"), 0, centre, status);
-    put_line("centre of the equipment " + std::to_string(status));
+    massprop_centre(sample_element("/VESSEL"), 0, centre, status);
+    check_output_line("centre of the equipment " + std::to_string(status));
 
-    put_line(height_at("/SADDLE1"));
-    put_line(height_at("/SHELL"));
-    put_line(height_at("/VESSEL"));
+    check_output_line(height_at("/SADDLE1"));
+    check_output_line(height_at("/SHELL"));
+    check_output_line(height_at("/VESSEL"));
 
     // No comparison session can be set yet: the walk goes below the
     // equipment to its first solid and fails at the switch.
-    put_line(difference_at("/VESSEL"));
-    put_line(difference_at("/SADDLE1"));
+    check_output_line(difference_at("/VESSEL"));
+    check_output_line(difference_at("/SADDLE1"));
 
     // The failed height leaves no kernel error behind.
-    go_to_reference(element("/VESSEL"));
+    go_to_reference(sample_element("/VESSEL"));
     float height = 0.0F;
     int32_t failed = 0;
     GEOHGT(height, failed);
-    put_line("error word after a failure " + std::to_string(db_last_error()));
+    check_output_line("error word after a failure " + std::to_string(db_last_error()));
 
     // The beam has no solid of its own yet: its length is that of its ends.
-    const ElementRef beam = element("/BEAM1");
+    const ElementRef beam = sample_element("/BEAM1");
     go_to_reference(beam);
     const int32_t section = current_element_type();
     float length = -1.0F;
     status = -1;
     GATLEN(beam, section, ElementRef{}, length, status);
-    put_line("beam along its joint " + rounded(length) + " status " + std::to_string(status));
+    check_output_line("beam along its joint " + rounded(length) + " status " + std::to_string(status));
     GATCTL(name_code("CUTL"), beam, section, length, status);
-    put_line("beam cut " + rounded(length) + " status " + std::to_string(status));
+    check_output_line("beam cut " + rounded(length) + " status " + std::to_string(status));
     GATCTL(name_code("STLE"), beam, section, length, status);
-    put_line("beam steel " + rounded(length) + " status " + std::to_string(status));
+    check_output_line("beam steel " + rounded(length) + " status " + std::to_string(status));
 
     // The beam's top p-line half way along, and its offset from the bottom
     // one, in the world's frame; a p-line the profile lacks.
@@ -175,34 +163,34 @@ int mass_checks() {
     words[pline_words::kProportion] = std::bit_cast<int32_t>(0.5F);
     std::array<float, 3> point{};
     GATPLP(beam, section, std::span<const int32_t, 8>(words.data(), 8), world, 0, point, status);
-    put_line("top half way " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) + " status " +
+    check_output_line("top half way " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) + " status " +
              std::to_string(status));
     words[pline_words::kAxisOrKey] = name_code("BOS");
     GATPLO(beam, section, words, world, 0, point, status);
-    put_line("top from bottom " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) +
+    check_output_line("top from bottom " + rounded(point[0]) + " " + rounded(point[1]) + " " + rounded(point[2]) +
              " status " + std::to_string(status));
     words[pline_words::kKey] = name_code("NOPL");
     GATPLD(beam, section, words, world, 0, point, status);
-    put_line("no such p-line " + std::to_string(status));
+    check_output_line("no such p-line " + std::to_string(status));
     words[pline_words::kKey] = name_code("TOS");
     GATPLP(beam, section, std::span<const int32_t, 8>(words.data(), 8), ElementRef{8193, 999999}, 0, point, status);
-    put_line("no such frame " + std::to_string(status));
+    check_output_line("no such frame " + std::to_string(status));
     db_clear_error();
 
     // No element type of the sample carries the six texts.
     std::array<int32_t, 1200> text{};
     int32_t text_length = -1;
     bool found = true;
-    GATCTX(element("/SADDLE2"), name_code("BOX"), text, text_length, found);
-    put_line("no texts " + std::to_string(text_length) + " " + std::to_string(found));
+    GATCTX(sample_element("/SADDLE2"), name_code("BOX"), text, text_length, found);
+    check_output_line("no texts " + std::to_string(text_length) + " " + std::to_string(found));
 
-    put_line("display [" + query_text(QPTMAS, 1) + "]");
-    put_line("values [" + query_text(QPTMAS, 2) + "]");
-    put_line("display [" + query_text(QPTMSP, 1) + "]");
+    check_output_line("display [" + query_text(QPTMAS, 1) + "]");
+    check_output_line("values [" + query_text(QPTMAS, 2) + "]");
+    check_output_line("display [" + query_text(QPTMSP, 1) + "]");
     MASLEV(3);
-    put_line("values [" + query_text(QPTMSP, 2) + "]");
+    check_output_line("values [" + query_text(QPTMSP, 2) + "]");
     MASLEV(0);
-    put_line("--- end");
+    check_output_line("--- end");
     return 0;
 }
 

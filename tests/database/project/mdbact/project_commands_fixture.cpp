@@ -10,7 +10,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "database/kernel/interface/error_state.h"
 #include "database/project/files/db_module_table.h"
+#include "database/project/mdblib/mdb_names.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/support/project_start.h"
@@ -135,6 +137,18 @@ ProjectCommands::Outcome ProjectCommands::check_on_design(int (*check)()) {
     options.check = check;
     options.batch = false;
     return run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "", options);
+}
+
+void check_output_line(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::array<int32_t, 2> sample_element(std::string_view name) {
+    std::array<int32_t, 2> reference{};
+    MDENCO(name, reference);
+    db_clear_error();
+    return reference;
 }
 
 void type_command_line(std::string_view line) {

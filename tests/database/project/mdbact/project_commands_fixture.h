@@ -3,6 +3,7 @@
 // by mkproject's builder into the test's folder with the test's password,
 // then each script run in a child process through the module's own syntax
 // entry and dispatcher, with the standard streams in files of the test.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,14 @@ namespace krv::testing {
 // A line typed into the module's command entry, as the host types it, and
 // the error it left written out at once; for the checks run in a child.
 void type_command_line(std::string_view line);
+
+// A line of a child's checks on standard output, flushed at once so that
+// it stands before whatever the module writes next.
+void check_output_line(const std::string& line);
+
+// The element of that name in the open project (the null reference when it
+// has none), with no kernel error left behind.
+std::array<int32_t, 2> sample_element(std::string_view name);
 
 // A child's output from its line "--- checks" on (the whole output when it
 // has none), without the lines that tell where the command entry stood when
