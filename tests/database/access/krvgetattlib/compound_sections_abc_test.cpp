@@ -11,6 +11,7 @@
 
 #include "database/access/section_lengths.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "project_commands_fixture.h"
@@ -93,6 +94,11 @@ int compound_checks() {
     spine("/CS1-A", "1000");
     measure("two spines");
     put_line("compound" + along(named("/C-PROF-ROS")));
+    for (const char* referred : {"/C-PROF-PTS", "/BEAM1"}) {
+        put_line("refers to " + std::string(referred) +
+                 (db_put_reference(name_code("CREF"), named(referred)) == 1 ? "" : " not stored"));
+        measure("  ");
+    }
     type_command_line("/FRAME1");
     type_command_line("NEW CSEC /CS2");
     measure("no profile");
@@ -139,6 +145,13 @@ TEST_F(CompoundSectionsOnAbc, LengthsComeThroughThePartList) {
               // A p-line off the joint line runs as long along straight
               // parts.
               "compound along 2500/0\n"
+              // The catalogue set's p-lines are visited, but the p-line
+              // library sets no compound in space: no overhang is measured.
+              // An element outside the catalogue is not measured against.
+              "refers to /C-PROF-PTS\n"
+              "   along 2500/0 cut 2900/0 steel 2500/0 kept\n"
+              "refers to /BEAM1\n"
+              "   along 2500/0 cut 2900/0 steel 2500/0 kept\n"
               "/FRAME1\n/CS2\n"
               // No profile, no principal p-line: no cut length, status 0.
               "no profile along 0/204 cut 0/0 steel 0/220 kept\n"
