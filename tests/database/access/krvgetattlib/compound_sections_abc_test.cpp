@@ -94,6 +94,9 @@ int compound_checks() {
     spine("/CS1-A", "1000");
     measure("two spines");
     put_line("compound" + along(named("/C-PROF-ROS")));
+    type_command_line("/CS1-A");
+    put_line("part" + along(Ref{}));
+    type_command_line("/CS1");
     for (const char* referred : {"/C-PROF-PTS", "/BEAM1"}) {
         put_line("refers to " + std::string(referred) +
                  (db_put_reference(name_code("CREF"), named(referred)) == 1 ? "" : " not stored"));
@@ -145,6 +148,8 @@ TEST_F(CompoundSectionsOnAbc, LengthsComeThroughThePartList) {
               // A p-line off the joint line runs as long along straight
               // parts.
               "compound along 2500/0\n"
+              // A part alone, along its joint line.
+              "/CS1-A\npart along 1000/0\n/CS1\n"
               // The catalogue set's p-lines are visited, but the p-line
               // library sets no compound in space: no overhang is measured.
               // An element outside the catalogue is not measured against.
