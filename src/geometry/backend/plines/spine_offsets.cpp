@@ -167,7 +167,6 @@ void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     SpineVector first{};
     SpineVector last{};
     if (!section_of(point, section, first, last)) {
-
         ierr = kPlineDataMissing;
         return;
     }
@@ -224,7 +223,7 @@ void generic_pline_length(std::span<const int32_t, 2> section, std::span<const i
     ea::pending_error();
     float sum = 0.0F;
     // The last point begins no segment.
-    for (std::size_t k = 0; points.size() >= 2 && k + 1 < points.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         SpineSegment segment;
         const std::array<int32_t, 2> point{points[k][0], points[k][1]};
         GSGPLD(point, pline, false, segment, ierr);
