@@ -1,5 +1,5 @@
 // ---- Draw-list start-up ------------------------------------------------------------
-// The draw list is not built: its lists and settings have no reader yet, the
+// The draw list is not built: its lists have no reader yet, the
 // geometry callback wants every piece unlabelled, and the modelling library's
 // messages go to the channel "ERROR".
 #include <string>
@@ -9,9 +9,6 @@
 
 namespace krv {
 
-void LEVINI() {}
-void DRPINI() {}
-void TOLINI() {}
 void ADDINI() {}
 void CHAINI() {}
 void MRKINI() {}
