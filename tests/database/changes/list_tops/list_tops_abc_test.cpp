@@ -62,7 +62,7 @@ TEST_F(ListTopsOnAbc, MembersFindTheirListTopsAndSitesHaveNone) {
               "--- checks\n"
               "/VESSEL: true /VESSEL, FNDTOP /VESSEL\n"
               "/SHELL: true /VESSEL, FNDTOP /VESSEL\n"
-              "/BORE: false null, FNDTOP /VESSEL\n"
+              "/BORE: true /VESSEL, FNDTOP /VESSEL\n"
               "/N1: true /VESSEL, FNDTOP /VESSEL\n"
               "/P100: false null, FNDTOP null\n"
               "/P100/B1: true /P100/B1, FNDTOP /P100/B1\n"
