@@ -14,8 +14,8 @@
 namespace krv::testing {
 namespace {
 
-constexpr std::array<const char*, 7> kMembers = {"/VESSEL", "/SHELL", "/BORE", "/SADDLE1",
-                                                 "/SADDLE2", "/N1", "/PUMP"};
+constexpr std::array<const char*, 9> kMembers = {"/VESSEL", "/SHELL", "/BORE",     "/SADDLE1", "/SADDLE2",
+                                                 "/N1",     "/PUMP",  "/P100/B1", "/P100/EL1"};
 
 // The tree dump with each element's segment words replaced by its name and
 // the matrices of the fixed segments (the identity) left out.
@@ -25,9 +25,14 @@ std::string named_tree() {
     for (std::string line; std::getline(lines, line);) {
         for (const char* name : kMembers) {
             const std::array<int32_t, 2> ref = sample_element(name);
-            const std::string words = "segment " + std::to_string(ref[0]) + " " + std::to_string(ref[1]) + " ";
-            const std::size_t at = line.find(words);
-            if (at != std::string::npos) line.replace(at, words.size(), std::string("segment ") + name + " ");
+            for (const bool tube : {false, true}) {
+                const std::string words =
+                    "segment " + std::to_string(tube ? -ref[0] : ref[0]) + " " + std::to_string(ref[1]) + " ";
+                const std::size_t at = line.find(words);
+                if (at != std::string::npos) {
+                    line.replace(at, words.size(), std::string("segment ") + (tube ? "tube of " : "") + name + " ");
+                }
+            }
         }
         const std::size_t identity = line.find(" matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1");
         if (identity != std::string::npos) line.erase(identity);
@@ -71,6 +76,12 @@ int segment_checks() {
     check_output_line(std::string("/SADDLE1 ") + (pelvane::GLXIST(sample_element("/SADDLE1")) == 1 ? "kept" : "gone") +
                       ", /VESSEL " + (pelvane::GLXIST(sample_element("/VESSEL")) == 1 ? "kept" : "gone") +
                       ", entries " + std::to_string(DRLLEN()));
+
+    check_output_line("- a branch: its component with its tube piece");
+    drawlist_add_element(sample_element("/P100/B1"));
+    const std::string branch = named_tree();
+    const std::size_t at = branch.find("    segment /P100/B1");
+    check_output_line(branch.substr(at, branch.find("  segment 28 0") - at));
 
     check_output_line("- the debug line");
     const int32_t flag = MTRSFL(kSegmentGraphicsFlag, 8);
@@ -123,6 +134,11 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "unchanged, found false, open 4 0\n"
               "- a member removed alone\n"
               "/SADDLE1 gone, /VESSEL kept, entries 1\n"
+              "- a branch: its component with its tube piece\n"
+              "    segment /P100/B1 kind 300 attributes 1=194\n"
+              "      segment /P100/EL1 kind 300 attributes -\n"
+              "      segment tube of /P100/EL1 kind 300 attributes -\n"
+              "\n"
               "- the debug line\n"
               " Delete segment Refno 17 / 5 \n"
               "--- end\n");
