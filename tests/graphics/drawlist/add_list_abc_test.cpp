@@ -93,8 +93,10 @@ int add_list_checks() {
     check_output_line("add list words " + std::to_string(HQLNIR(draw_list_record().add_list)) + ", notices " +
                       std::to_string(drawing_service_calls().proxy_changes.size()));
 
-    check_output_line("- a site adds the list tops below it");
+    check_output_line("- a site adds the list tops below it and removes them");
     drawlist_add_element(sample_element("/SITEG"));
+    show_entries();
+    drawlist_remove_element(sample_element("/SITEG"));
     show_entries();
     return 0;
 }
@@ -124,8 +126,9 @@ TEST_F(AddListOnAbc, EntriesAreAddedOnceClosedUpAndEmptied) {
               "- everything off\n"
               "entries 0:\n"
               "add list words 1, notices 1\n"
-              "- a site adds the list tops below it\n"
-              "entries 4: /VESSEL 194 0 /PUMP 194 0 /P100/B1 194 0 /FRAME1 194 0\n");
+              "- a site adds the list tops below it and removes them\n"
+              "entries 4: /VESSEL 194 0 /PUMP 194 0 /P100/B1 194 0 /FRAME1 194 0\n"
+              "entries 0:\n");
 }
 
 }  // namespace
