@@ -86,6 +86,11 @@ int add_list_checks() {
     check_output_line("calls " + std::to_string(routine_calls) + ", walk list " +
                       std::to_string(HQLNIR(draw_list_record().walk_list)) + " words");
 
+    check_output_line("- only a catalogue component is drawn as one");
+    ADDCAT(sample_element("/PUMP"), kDefaultDrawColour);
+    ADDCAT(sample_element("/C-TUBE-50"), kDefaultDrawColour);
+    check_output_line("catalogue drawn " + name_of(draw_list_record().catalogue_drawn));
+
     check_output_line("- everything off");
     drawing_service_calls().proxy_changes.clear();
     REMALL();
@@ -123,6 +128,8 @@ TEST_F(AddListOnAbc, EntriesAreAddedOnceClosedUpAndEmptied) {
               "QDLIST -3: null 0 0 0 0\n"
               "- a catalogue element is walked alone\n"
               "calls 1, walk list 0 words\n"
+              "- only a catalogue component is drawn as one\n"
+              "catalogue drawn /C-TUBE-50\n"
               "- everything off\n"
               "entries 0:\n"
               "add list words 1, notices 1\n"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "draw_list_fixture.h"
 #include "project_commands_fixture.h"
 #include "runtime/trace/trace_flags.h"
@@ -71,6 +72,28 @@ int segment_checks() {
                       (found ? "true" : "false") + ", open " + std::to_string(open[0]) + " " +
                       std::to_string(open[1]));
 
+    check_output_line("- colours, translucency and placement of existing segments");
+    const auto attributes = [](const char* name) {
+        const std::string tree = named_tree();
+        const std::size_t at = tree.find(std::string("segment ") + name + " ");
+        const std::size_t from = tree.find("attributes", at);
+        return std::string(name) + tree.substr(from + 10, tree.find('\n', from) - from - 10);
+    };
+    SEGHIL(sample_element("/SHELL"));
+    check_output_line("SEGHIL " + attributes("/SHELL"));
+    SEGLOL(sample_element("/SHELL"));
+    check_output_line("SEGLOL " + attributes("/SHELL"));
+    SEGTRN(sample_element("/SADDLE2"), 50);
+    check_output_line("SEGTRN " + attributes("/SADDLE2"));
+    // The current element inside the coloured one goes back to its own colour.
+    SEGHIL(sample_element("/N1"));
+    go_to_reference(sample_element("/N1"));
+    SEGCOL(sample_element("/VESSEL"), 5);
+    check_output_line("SEGCOL " + attributes("/VESSEL") + ", " + attributes("/N1"));
+    go_to_reference(sample_element("/SHELL"));
+    SEGTRA(sample_element("/SHELL"));
+    check_output_line("SEGTRA " + attributes("/SHELL"));
+
     check_output_line("- a member removed alone");
     ADDREM(sample_element("/SADDLE1"), kDefaultDrawColour, 0, 0, REMELE);
     check_output_line(std::string("/SADDLE1 ") + (pelvane::GLXIST(sample_element("/SADDLE1")) == 1 ? "kept" : "gone") +
@@ -132,6 +155,12 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "added again: unchanged\n"
               "- missing names change nothing\n"
               "unchanged, found false, open 4 0\n"
+              "- colours, translucency and placement of existing segments\n"
+              "SEGHIL /SHELL 1=193\n"
+              "SEGLOL /SHELL -\n"
+              "SEGTRN /SADDLE2 3=50\n"
+              "SEGCOL /VESSEL 1=5 matrix 0 1 0 0 -1 0 0 0 0 0 1 0 5000 2000 0 1, /N1 -\n"
+              "SEGTRA /SHELL - matrix 0 0 -1 0 0 1 0 0 1 0 0 0 0 0 1500 1\n"
               "- a member removed alone\n"
               "/SADDLE1 gone, /VESSEL kept, entries 1\n"
               "- a branch: its component with its tube piece\n"
