@@ -2,7 +2,8 @@
 // The draw list's start-up as the module start-up runs it: its lists, its
 // representation settings, its colours, its database plug-ins and the
 // callbacks it hands the geometry back end and the modelling library.
-// Implemented in pending.cpp.
+// The settings' start and DEWANT are implemented in build/, the lists and
+// segments in add/ and css/, the rest in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
