@@ -4,6 +4,7 @@
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/drawlist/replib/local_frames.h"
 #include "graphics/drawlist/replibx/unit_flag.h"
+#include "platform/pelvane/pelvane.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

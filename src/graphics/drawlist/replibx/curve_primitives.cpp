@@ -5,6 +5,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/replibx/primitive_definition.h"
 #include "graphics/drawlist/replibx/unit_flag.h"
+#include "platform/pelvane/pelvane.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
 
@@ -73,9 +74,8 @@ void DRASPL(bool transform_points, PrimitiveMatrix matrix, std::span<const float
     // Points already mapped are placed by the identity, so that the matrix
     // does not act twice.
     std::array<float, 16> identity{};
-    pelvane::GLUNIT(identity);
     const PrimitiveMatrix placement = transform_points ? PrimitiveMatrix(identity) : matrix;
-    apply_unit_flag(false, placement);
+    set_identity(placement);
     for (std::size_t a = 0; a < kCurveLines; ++a) {
         std::array<float, 6> data{points[a][0],     points[a][1],     points[a][2],
                                   points[a + 1][0], points[a + 1][1], points[a + 1][2]};
