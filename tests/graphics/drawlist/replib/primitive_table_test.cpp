@@ -1,8 +1,8 @@
 // The drawing primitives over the arguments they define, caught at the
-// export driver while the model export runs (the one place that sees the
-// kind, aux, data and placement of every primitive): one table of calls and
-// what they define, then the unit flag, the export's colour and transform,
-// a refused write, and the label stripping of facetted bodies.
+// export driver while the model export runs, where each arrives with its
+// kind, aux, data and placement as one record: one table of calls and what
+// they define, then the unit flag, curves, node markers, the export's colour
+// and transform, and the label stripping of facetted bodies.
 #include <gtest/gtest.h>
 
 #include <array>
