@@ -32,7 +32,11 @@ void DECLMD();
 void krv_create_graphics_mngr();
 void krv_create_write_mngr();
 
-// The element-scan geometry callback (the form of GeometryCallback).
+// The element-scan geometry callback (the form of GeometryCallback): the
+// level range, the obstruction value, three unused logicals, the centre-line
+// and body flags, the segment name, the element type, the primitive's
+// purpose, and the identifier word out (42 own segment, 43 and 44 the
+// companion segment).
 bool DEWANT(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& logical1, int32_t& logical2,
             int32_t& logical3, int32_t& logical4, int32_t& logical5, std::span<int32_t, 2> reference,
             int32_t& type, int32_t& kind, int32_t& label);

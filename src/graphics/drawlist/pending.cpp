@@ -1,7 +1,6 @@
 // ---- Draw-list start-up ------------------------------------------------------------
-// The draw list is not built: its lists have no reader yet, the
-// geometry callback wants every piece unlabelled, and the modelling library's
-// messages go to the channel "ERROR".
+// The draw list's other lists have no reader yet, and the modelling
+// library's messages go to the channel "ERROR".
 #include <string>
 
 #include "graphics/drawlist/drawlist_start.h"
@@ -19,13 +18,6 @@ void set_device_widget(int32_t /*widget*/) {}
 void DECLMD() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
-
-bool DEWANT(std::span<int32_t, 2> /*levels*/, int32_t& /*clash_class*/, int32_t& /*logical1*/,
-            int32_t& /*logical2*/, int32_t& /*logical3*/, int32_t& /*logical4*/, int32_t& /*logical5*/,
-            std::span<int32_t, 2> /*reference*/, int32_t& /*type*/, int32_t& /*kind*/, int32_t& label) {
-    label = 0;
-    return true;
-}
 
 void EROVX4(int32_t& /*severity*/, std::string_view module, int32_t module_length, int32_t& code,
             std::string_view text, int32_t text_length) {
