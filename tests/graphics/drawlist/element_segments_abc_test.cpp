@@ -94,6 +94,16 @@ int segment_checks() {
     SEGTRA(sample_element("/SHELL"));
     check_output_line("SEGTRA " + attributes("/SHELL"));
 
+    check_output_line("- a rebuilt segment that was missing");
+    const std::array<int32_t, 2> elbow = sample_element("/EL1");
+    go_to_reference(elbow);
+    pelvane::GLGOTO({4, 0});
+    SEGREP(elbow);
+    pelvane::GLGSEG(pelvane::kQueryOpen, open);
+    check_output_line(std::string("/EL1 ") + (pelvane::GLXIST(elbow) == 1 ? "built" : "missing") + ", open " +
+                      std::to_string(open[0]) + " " + std::to_string(open[1]));
+    SEGDEL(elbow);
+
     check_output_line("- a member removed alone");
     ADDREM(sample_element("/SADDLE1"), kDefaultDrawColour, 0, 0, REMELE);
     check_output_line(std::string("/SADDLE1 ") + (pelvane::GLXIST(sample_element("/SADDLE1")) == 1 ? "kept" : "gone") +
@@ -161,6 +171,8 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "SEGTRN /SADDLE2 3=50\n"
               "SEGCOL /VESSEL 1=5 matrix 0 1 0 0 -1 0 0 0 0 0 1 0 5000 2000 0 1, /N1 -\n"
               "SEGTRA /SHELL - matrix 0 0 -1 0 0 1 0 0 1 0 0 0 0 0 1500 1\n"
+              "- a rebuilt segment that was missing\n"
+              "/EL1 built, open 4 0\n"
               "- a member removed alone\n"
               "/SADDLE1 gone, /VESSEL kept, entries 1\n"
               "- a branch: its component with its tube piece\n"
