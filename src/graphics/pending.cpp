@@ -49,11 +49,5 @@ void GLSMAT(std::span<const float, 16> matrix) {
     for (const float value : matrix) line += " " + number_text(value);
     log_call(line);
 }
-void WDARRO(int32_t flag, std::span<const float, 16> matrix, float length, float head_fraction) {
-    if (!(length > 0.0F) || !(head_fraction >= 0.0F && head_fraction <= 1.0F)) return;
-    std::string line = "WDARRO " + std::to_string(flag);
-    for (const float value : matrix) line += " " + number_text(value);
-    log_call(line + " " + number_text(length) + " " + number_text(head_fraction));
-}
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
+#include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/segment_graphics.h"
 #include "model/modelling/pins/pin_table.h"
 #include "system/text/numbers/number_engine.h"
@@ -46,7 +47,7 @@ void PINCRE(int32_t pin) {
     const std::array<float, 3> origin{0.0F, 0.0F, 0.0F};
     GLMK(origin, std::string_view(label.data(), static_cast<std::size_t>(std::clamp(written, 0, 2))));
     GLSMAT(matrix);
-    WDARRO(0, matrix, kArrowLength, kArrowHeadFraction);
+    WDARRO(false, matrix, kArrowLength, kArrowHeadFraction);
 }
 
 void PINOFF(int32_t pin) {

@@ -33,7 +33,7 @@ std::string log_since(std::size_t mark) {
     for (std::size_t i = mark; i < log.size(); ++i) {
         const std::string& line = log[i];
         // The matrices are long: their head says enough.
-        text += line.substr(0, line.starts_with("GLSMAT") || line.starts_with("WDARRO") ? 6 : line.size()) + "\n";
+        text += line.substr(0, line.starts_with("GLSMAT") ? 6 : line.size()) + "\n";
     }
     return text;
 }
@@ -108,10 +108,10 @@ TEST_F(PinsOnAbc, ShownCopiedAndAskedFor) {
               "--- checks\n"
               "--- segments\n"
               "first show\n"
-              "GLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              "GLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\n\n"
               // Shown again: its segment replaced, not a second one added.
               "second show\n"
-              "GLDELE 7\nGLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              "GLDELE 7\nGLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\n\n"
               "off twice\n"
               "GLDELE 7\n"
               "on 0\n"
