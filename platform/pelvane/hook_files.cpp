@@ -132,4 +132,15 @@ std::vector<int32_t> pelvane_views() {
 
 Counters pelvane_counters() { return library().counters; }
 
+bool write_snapshot_files(const std::string& base) {
+    bool written = true;
+    for (const auto& view : library().views) {
+        if (view->picture.width == 0 || view->picture.height == 0) continue;
+        const std::string stem = base + "-view" + std::to_string(view->number);
+        written = pelvane_write_png(view->number, stem + ".png") && written;
+        written = pelvane_write_ids(view->number, stem + ".ids") && written;
+    }
+    return write_bytes(base + "-segments.txt", pelvane_dump_tree()) && written;
+}
+
 }  // namespace pelvane

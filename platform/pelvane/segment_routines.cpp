@@ -1,6 +1,7 @@
 // The routine layer over the core's segments, attributes and primitives.
 #include <algorithm>
 
+#include "platform/kandor/event_script.h"
 #include "platform/pelvane/call_log.h"
 #include "platform/pelvane/library.h"
 
@@ -18,6 +19,7 @@ const Primitive* open_primitive(int32_t index) {
 void GLINIT(int32_t zero, int32_t display) {
     log_call("GLINIT", zero, display);
     VRG_initialise();
+    kandor::kandor_set_snapshot_writer(write_snapshot_files);
 }
 
 void GLCHCL(int32_t entry) {
@@ -29,6 +31,7 @@ void GLCHCL(int32_t entry) {
 void GLSTOP() {
     log_call("GLSTOP");
     VRG_terminate();
+    kandor::kandor_set_snapshot_writer({});
 }
 
 void GLVRSN(std::string& version) { version = "PELVANE 1.0"; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/event_script.h"
 #include "tests/platform/pelvane/pelvane_fixture.h"
 
 namespace pelvane_test {
@@ -68,6 +69,22 @@ TEST_F(PelvaneFiles, PngAndIdsFilesReadBack) {
 
     EXPECT_FALSE(pelvane::pelvane_write_png(view_ + 1, png));
     EXPECT_FALSE(pelvane::pelvane_write_ids(view_, (folder_ / "missing" / "view.ids").string()));
+}
+
+TEST_F(PelvaneFiles, SnapshotsAddTheViewsAndTheTree) {
+    box_scene();
+    render();
+    ASSERT_TRUE(kandor::kandor_write_snapshot(folder_.string(), "shot"));
+    const std::string stem = "shot-view" + std::to_string(view_);
+    gdi::Raster raster;
+    ASSERT_TRUE(kandor::kandor_read_png((folder_ / (stem + ".png")).string(), raster));
+    EXPECT_EQ(raster.pixel(60, 30), 0x0000FFu);
+    EXPECT_EQ(read_all(folder_ / (stem + ".ids")).substr(0, 8), "PLVIDS01");
+    EXPECT_EQ(read_all(folder_ / "shot-segments.txt"), pelvane::pelvane_dump_tree());
+    // Stopped, the library adds nothing.
+    pelvane::GLSTOP();
+    ASSERT_TRUE(kandor::kandor_write_snapshot(folder_.string(), "later"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "later-segments.txt"));
 }
 
 TEST_F(PelvaneFiles, CallLogWritesOneLinePerCall) {
