@@ -47,7 +47,8 @@ inline constexpr int32_t kLargestPickPath = 2047;
 // ---- The routine layer --------------------------------------------------------
 
 // Start and stop. GLINIT starts an empty forest; GLSTOP forgets every
-// segment and view. GLCHCL: a colour-table entry changed (views redraw).
+// segment and view. GLCHCL: a colour-table entry changed; colours are read
+// from the table at each redraw, so the next GLUPDA shows it.
 void GLINIT(int32_t zero, int32_t display);
 void GLCHCL(int32_t entry);
 void GLSTOP();
@@ -136,9 +137,10 @@ void GLGTPK(int32_t view, int32_t& count, std::span<int32_t> buffer, int32_t x, 
 // The identifier of the primitive under the pixel in the named segment (name
 // unchanged while over it), pick number 100 when another segment is hit.
 void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y);
-// One detail: the nearest mesh vertex within 5 pixels, the nearest facet
-// edge, the facet's points (at most face.size() / 3) and the primitive's
-// world matrix; all counts 0 for none.
+// One detail of the primitive under the pixel, name and pick as GLPKPR: the
+// nearest mesh vertex within 5 pixels (count 1), the nearest edge of the
+// facet (count 1), the facet's points (count = points written, at most
+// face.size() / 3) and the primitive's world matrix; all counts 0 for none.
 void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y, std::span<float, 3> vertex,
             int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
             int32_t& face_count, std::span<float, 16> matrix);
