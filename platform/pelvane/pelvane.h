@@ -95,7 +95,9 @@ bool GLGPLN(int32_t index, SegmentName& identifier, std::span<float, 6> ends);
 // is the body class: every solid kind.
 void GLSPAT(int32_t kind, const SegmentName& identifier, int32_t attribute, int32_t on);
 
-// Marker texts of the open segment, drawn last in the toolkit font.
+// Marker texts of the open segment (used_length characters, at most the
+// declared length), drawn last in the toolkit font with the first cell's
+// bottom left pixel at the point; they write no ID.
 void GLMK(std::span<const float, 3> position, std::string_view text, int32_t declared_length, int32_t used_length);
 void GLUNMK();
 // Flashing: the segment draws in the view's highlight colour.
@@ -208,7 +210,12 @@ void VRG_set_dump_file(std::string_view path);
 
 // ---- Hooks for tests, snapshots and the dump command -------------------------
 
-// One line per segment, depth first, then one per primitive.
+// The forest depth first, two spaces of indent a level, numbers with 6
+// significant digits, "-" for an empty list:
+//   segment A B kind K attributes N=V ... [flashed] matrix M1 ... M16
+//     primitive KIND identifier I J aux ... data ... [hidden] box X0 Y0 Z0 X1 Y1 Z1
+//     marker X Y Z "TEXT"
+// (attributes listed are those not 0; the box is the primitive's world box).
 std::string pelvane_dump_tree();
 // The view's last picture as an 8-bit RGB PNG / as the ids file
 // ("PLVIDS01", width, height, then segment, identifier and face per pixel,
