@@ -191,6 +191,17 @@ TEST_F(PelvaneView, PositionUnderThePixelFromDepthOrTheCentrePlane) {
     EXPECT_EQ(point, (std::array<float, 3>{10.5F, 19.5F, 2.0F}));
     pelvane::GLGPOS(view_, 10, 99 - 30, point);
     EXPECT_EQ(point, (std::array<float, 3>{-39.5F, 19.5F, 0.0F}));
+    // In perspective the stored depth gives the point on the top face again,
+    // and the centre plane off the box.
+    pelvane::GLVPRJ(view_, 2);
+    pelvane::GLVANG(view_, 11.4212F);
+    render();
+    pelvane::GLGPOS(view_, 60, 99 - 30, point);
+    EXPECT_NEAR(point[2], 2.0F, 1e-3F);
+    EXPECT_NEAR(point[0], 10.5F * 498.0F / 500.0F, 0.02F);
+    pelvane::GLGPOS(view_, 10, 99 - 30, point);
+    EXPECT_NEAR(point[2], 0.0F, 1e-3F);
+    EXPECT_NEAR(point[0], -39.5F, 0.02F);
 }
 
 TEST_F(PelvaneView, ClipPlanesDropTheNegativeSideAndColourBackFaces) {
