@@ -97,7 +97,6 @@ struct Library {
     ShapeCache shapes;
     std::map<int32_t, int32_t> hints;
     Counters counters;
-    std::string log_path;
     os::Handle log_file = os::invalid_handle;
 };
 
@@ -117,5 +116,8 @@ int32_t inherited_attribute(const Segment& segment, int32_t number);
 // A colour word as 0xRRGGBB: a toolkit table index or 0x80RRGGBB; false for
 // anything else (no colour).
 bool resolve_colour(int32_t colour, uint32_t& rgb);
+// A toolkit snapshot's share: base-view<n>.png and .ids for every view with
+// a picture, and base-segments.txt, the tree dump.
+bool write_snapshot_files(const std::string& base);
 
 }  // namespace pelvane

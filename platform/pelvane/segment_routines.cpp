@@ -1,6 +1,7 @@
 // The routine layer over the core's segments, attributes and primitives.
 #include <algorithm>
 
+#include "platform/kandor/event_script.h"
 #include "platform/pelvane/call_log.h"
 #include "platform/pelvane/library.h"
 
@@ -18,17 +19,15 @@ const Primitive* open_primitive(int32_t index) {
 void GLINIT(int32_t zero, int32_t display) {
     log_call("GLINIT", zero, display);
     VRG_initialise();
+    kandor::kandor_set_snapshot_writer(write_snapshot_files);
 }
 
-void GLCHCL(int32_t entry) {
-    log_call("GLCHCL", entry);
-    // Colour words resolve at render time: the views only need redrawing.
-    if (!library().views.empty()) VRG_update(0);
-}
+void GLCHCL(int32_t entry) { log_call("GLCHCL", entry); }
 
 void GLSTOP() {
     log_call("GLSTOP");
     VRG_terminate();
+    kandor::kandor_set_snapshot_writer({});
 }
 
 void GLVRSN(std::string& version) { version = "PELVANE 1.0"; }
