@@ -159,7 +159,8 @@ void FV2WIN(int32_t mode, int32_t view, int32_t code) {
         case kMove: move_drag(); break;
         case kRelease:
         case kReleaseOther: end_drag(); break;
-        default: break;
+        // What the drag does not know is the application's.
+        default: FVHNDL(view_action::EVENT, view, code); break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/gadgets/fm2dcanv/view_2d.h"
 #include "ui/gadgets/fm2dcanv/view_2d_element.h"
 #include "ui/gadgets/gadget_kinds.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {
@@ -17,6 +18,8 @@ enum ScrollCode : int32_t {
 
 // One scroll bar is held at a time.
 struct ScrollState {
+    // The view whose bar is held, from its press to its release.
+    int32_t view = 0;
     int32_t workstation = 0;
     KernelWindow limits{};
     float last_horizontal = 0.0F;
@@ -32,6 +35,7 @@ ScrollState& scroll_state() {
 
 void press(int32_t view, bool horizontal, float value) {
     ScrollState& s = scroll_state();
+    s.view = view;
     (horizontal ? s.last_horizontal : s.last_vertical) = value;
     FQG2LM(view, s.limits);
     s.workstation = view_2d_word(view, view2d_word::WORKSTATION);
@@ -40,9 +44,12 @@ void press(int32_t view, bool horizontal, float value) {
 }
 
 // Moves the window by the bar's change since its last value; a release
-// moves only when there is a change.
+// moves only when there is a change. A move without its press has no last
+// value of this view to start from.
 void follow(int32_t view, bool horizontal, float value, bool release) {
     ScrollState& s = scroll_state();
+    if (s.view != view) return;
+    if (release) s.view = 0;
     float& last = horizontal ? s.last_horizontal : s.last_vertical;
     float& difference = horizontal ? s.horizontal_difference : s.vertical_difference;
     difference = value - last;
@@ -65,7 +72,8 @@ void FV2PAN(int32_t mode, int32_t view, int32_t code) {
         case kVerticalMove: follow(view, false, value, false); break;
         case kHorizontalRelease: follow(view, true, value, true); break;
         case kVerticalRelease: follow(view, false, value, true); break;
-        default: break;
+        // What the scroll bars do not know is the application's.
+        default: FVHNDL(view_action::EVENT, view, code); break;
     }
 }
 

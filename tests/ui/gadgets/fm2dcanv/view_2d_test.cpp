@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "graphics/kernel/interface/kernel_inquiries.h"
 #include "graphics/kernel/interface/kernel_views.h"
@@ -17,6 +19,7 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/shown_forms_fixture.h"
 #include "ui/gadgets/fm2dcanv/view_2d.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -26,6 +29,13 @@ namespace krv::testing {
 namespace {
 
 constexpr KernelWindow kLimits{0.0F, 0.0F, 100.0F, 100.0F};
+
+using PlugCall = std::tuple<int32_t, int32_t, int32_t>;
+std::vector<PlugCall>& plug_calls() {
+    static std::vector<PlugCall> calls;
+    return calls;
+}
+void record_view_event(int32_t action, int32_t view, int32_t event) { plug_calls().emplace_back(action, view, event); }
 
 class View2d : public ShownFormsTest {
 protected:
@@ -276,6 +286,16 @@ TEST_F(View2d, TheScrollBarsPanByTheirChangeOfTheLimits) {
     scroll(33, 0.4F);
     const KernelWindow w = window();
     EXPECT_NEAR((w[1] + w[3]) / 2.0F, 40.0F, 1e-3) << "the vertical bar moved back moves the window up";
+}
+
+TEST_F(View2d, EventsTheViewDoesNotKnowReachTheViewEventPlug) {
+    ASSERT_TRUE(FSTPLG(&record_view_event, forms_plug::kViewEvent));
+    plug_calls().clear();
+    mouse(26, 10, 10);
+    scroll(35, 0.5F);
+    scroll(31, 0.5F);
+    EXPECT_EQ(plug_calls(), (std::vector<PlugCall>{{0, view_, 26}, {0, view_, 35}}));
+    EXPECT_EQ(window(), kLimits);
 }
 
 TEST_F(View2d, SavedWindowsComeBackAndANewPictureForgetsThem) {
