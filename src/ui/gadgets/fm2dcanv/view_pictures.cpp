@@ -120,8 +120,11 @@ void FADPIC(int32_t view, std::string_view file) {
     if (!is_2d_view(view)) return;
     int32_t token = FOPPIF(file);
     if (token == 0) return;
+    // The file's first picture becomes the view's, under a number of its own.
+    std::array<int32_t, 1> first{};
+    int32_t total = 0;
     const int32_t picture = IFREPC();
-    if (picture > 0 && GRTPI0(token, picture, picture)) {
+    if (picture > 0 && GRTPC0(token, 1, 1, first, total) && total > 0 && GRTPI0(token, first[0], picture)) {
         KernelWindow extent{};
         GQUPIB(picture, extent);
         show_new_picture(view, picture, extent);

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "graphics/kernel/interface/kernel_inquiries.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
+#include "graphics/kernel/interface/kernel_primitives.h"
 #include "graphics/kernel/interface/kernel_views.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
 #include "tests/ui/gadgets/plplot/plot_writer.h"
 #include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fmform/form_words.h"
@@ -151,6 +154,40 @@ TEST_F(View2d, APlotFileBecomesThePictureWithItsExtentAsLimits) {
     FQG2PF(view_, name, length);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(picture_count(), pictures_before - 1);
+}
+
+TEST_F(View2d, APictureFileShowsItsFirstPictureWithItsExtentAsLimits) {
+    constexpr int32_t kSaved = 40;
+    GDFPIC(kSaved, {0.0F, 0.0F, 50.0F, 20.0F});
+    GSTPIC(kSaved);
+    int32_t segment = 0;
+    GDFSEG("DFIRST", segment);
+    GDFPGP(1);
+    const std::array<float, 4> line{5.0F, 2.0F, 45.0F, 18.0F};
+    GOPPLN(1, line);
+    GRLPIC();
+    const std::string path = directory_.file("pictures.dat");
+    int32_t file = 0;
+    ASSERT_TRUE(FHFIND(path, "NEW,MODIFY", "DB,BL 32", file));
+    const std::array<int32_t, 1> saved{kSaved};
+    ASSERT_TRUE(GSVPI0(file, "SAVED", 1, saved));
+    FHLOSE(file, "KEEP");
+    KernelWindow bounds{};
+    GQUPIB(kSaved, bounds);
+    GDLPIC(kSaved);
+
+    FADPIC(view_, "/" + path);
+    const int32_t picture = FQG2PC(view_);
+    ASSERT_GT(picture, 0);
+    KernelWindow read_back{};
+    GQUPIB(picture, read_back);
+    EXPECT_EQ(read_back, bounds);
+    KernelWindow limits{};
+    FQG2LM(view_, limits);
+    EXPECT_EQ(limits, bounds);
+    EXPECT_EQ(window(), bounds) << "the form's window exists: the kernel view opened";
+    FADPIC(view_, "/" + directory_.file("nothing.dat"));
+    EXPECT_EQ(FQG2PC(view_), picture) << "a file that does not open changes nothing";
 }
 
 TEST_F(View2d, WindowsAreHeldWithinTheLimitsAndNeverBeyond300Times) {
