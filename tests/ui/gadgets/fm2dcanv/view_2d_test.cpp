@@ -352,6 +352,28 @@ TEST_F(View2d, SavedWindowsComeBackAndANewPictureForgetsThem) {
     EXPECT_EQ(window(), kLimits) << "the new picture's view forgot the slot";
 }
 
+TEST_F(View2d, NewLimitsBecomeTheWindowAndAPictureLeavesEveryViewShowingIt) {
+    set_window({10.0F, 10.0F, 20.0F, 20.0F});
+    int32_t result = -1;
+    V2LIMT(view_, {80.0F, 60.0F, 20.0F, 0.0F}, result);
+    EXPECT_EQ(result, 0);
+    KernelWindow limits{};
+    FQG2LM(view_, limits);
+    EXPECT_EQ(limits, (KernelWindow{20.0F, 0.0F, 80.0F, 60.0F})) << "kept in order";
+    EXPECT_EQ(window(), limits);
+    EXPECT_EQ(kandor::UIGTRL(bar(view2d_word::HORIZONTAL_BAR), '-'), 1.0F);
+
+    int32_t other = 0;
+    FDF2DV(form_, "W", other);
+    const int32_t picture = FQG2PC(view_);
+    FSG2PC(other, picture);
+    FDL2PC(picture);
+    EXPECT_EQ(FQG2PC(view_), 0);
+    EXPECT_EQ(FQG2PC(other), 0);
+    EXPECT_EQ(FQG2VW(view_), 0) << "no picture, no kernel view of its own";
+    GDLPIC(picture);
+}
+
 TEST_F(View2d, BordersShowAndHideTheScrollBars) {
     const int32_t across = bar(view2d_word::HORIZONTAL_BAR);
     ASSERT_NE(across, 0);
