@@ -13,7 +13,9 @@
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_primitives.h"
 #include "graphics/kernel/interface/kernel_views.h"
+#include "platform/gdi/gdi.h"
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "support/temp_dir.h"
 #include "system/files/file_tokens.h"
@@ -128,6 +130,17 @@ TEST_F(View2d, APlotFileBecomesThePictureWithItsExtentAsLimits) {
     int32_t length = 0;
     FQG2PF(view_, name, length);
     EXPECT_EQ(std::string(name.data(), static_cast<std::size_t>(length)), "/" + directory_.file("square.plt"));
+
+    // The plot's line reaches the canvas's window through the kernel view.
+    FUP2VW(view_, 0);
+    const gdi::Raster* raster = gdi::window_raster(kandor::kandor_canvas_window(kandor::UIGTPO(FQVWGT(view_), '?')));
+    ASSERT_NE(raster, nullptr);
+    int32_t drawn = 0;
+    const gdi::Colour background = raster->pixel(raster->width / 2, 0);
+    for (int32_t y = 0; y < raster->height; ++y) {
+        for (int32_t x = 0; x < raster->width; ++x) drawn += raster->pixel(x, y) != background ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 10) << "a diagonal across half the picture";
 
     // Each failure keeps the picture shown and says why.
     const struct {
