@@ -53,14 +53,14 @@ Words criteria(const std::vector<std::pair<Words, int32_t>>& entries) {
     return list;
 }
 
-int32_t type_of(std::string_view name) {
+int32_t holder_type(std::string_view name) {
     go_to_reference(sample_element(name));
     return current_element_type();
 }
 
 bool put_words(std::string_view name, std::string_view attribute, const Words& words) {
     bool ok = false;
-    BPUTIA(pack_name(attribute), words, static_cast<int32_t>(words.size()), sample_element(name), type_of(name), ok);
+    BPUTIA(pack_name(attribute), words, static_cast<int32_t>(words.size()), sample_element(name), holder_type(name), ok);
     db_clear_error();
     return ok;
 }
@@ -72,7 +72,7 @@ bool put_rules(std::string_view name, std::string_view attribute, const std::vec
         words.insert(words.end(), r.begin(), r.end());
     }
     bool ok = false;
-    BPUTFA(pack_name(attribute), words, static_cast<int32_t>(rules.size()), sample_element(name), type_of(name), ok);
+    BPUTFA(pack_name(attribute), words, static_cast<int32_t>(rules.size()), sample_element(name), holder_type(name), ok);
     db_clear_error();
     return ok;
 }
@@ -106,7 +106,7 @@ std::string collected(std::string_view name, std::size_t room = 1000) {
     Words rules(2 * room);
     int32_t count = -1;
     int32_t status = -1;
-    GRBRRU(sample_element(name), type_of(name), rules, count, status);
+    GRBRRU(sample_element(name), holder_type(name), rules, count, status);
     std::string text = "status " + std::to_string(status) + " count " + std::to_string(count);
     for (int32_t i = 0; i < count; ++i) text += " " + rule_name(std::span<const int32_t, 2>(rules.data() + 2 * i, 2));
     return text;
