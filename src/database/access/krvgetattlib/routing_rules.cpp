@@ -14,7 +14,6 @@
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "query/element_selection.h"
@@ -171,19 +170,7 @@ void GRBRRU(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t
         return;
     }
     std::vector<ElementRef> scanned{{element[0], element[1]}};
-    {
-        const DB_StackGuard scan;
-        DDEST(-1);
-        db_clear_error();
-        for (;;) {
-            int32_t reached = 0;
-            int32_t over = 0;
-            XTREE(reached, over);
-            if (db_last_error() != 0 || over != 0) break;
-            scanned.push_back(current_reference());
-        }
-        db_clear_error();
-    }
+    visit_tree_below([&](int32_t /*type*/) { scanned.push_back(current_reference()); });
     const std::size_t room = std::min(kCollectionRoom, rules.size() / 2);
     std::vector<ElementRef> collected;
     for (const ElementRef& member : scanned) {
