@@ -14,8 +14,8 @@
 namespace krv::testing {
 namespace {
 
-constexpr std::array<const char*, 9> kNames = {"/VESSEL", "/SHELL", "/SADDLE1", "/PUMP",      "/P100/B1",
-                                               "/P2/B1",  "/P2/B2", "/P100/EL1", "/C-TUBE-50"};
+constexpr std::array<const char*, 10> kNames = {"/VESSEL", "/SHELL",    "/SADDLE1",   "/PUMP",  "/P100/B1",
+                                                "/P2/B1",  "/P2/B2",    "/P100/EL1", "/C-TUBE-50", "/FRAME1"};
 
 std::string name_of(std::span<const int32_t, 2> reference) {
     if (reference[0] == 0 && reference[1] == 0) return "null";
@@ -86,12 +86,23 @@ int add_list_checks() {
     check_output_line("calls " + std::to_string(routine_calls) + ", walk list " +
                       std::to_string(HQLNIR(draw_list_record().walk_list)) + " words");
 
+    check_output_line("- only a catalogue component is drawn as one");
+    ADDCAT(sample_element("/PUMP"), kDefaultDrawColour);
+    ADDCAT(sample_element("/C-TUBE-50"), kDefaultDrawColour);
+    check_output_line("catalogue drawn " + name_of(draw_list_record().catalogue_drawn));
+
     check_output_line("- everything off");
     drawing_service_calls().proxy_changes.clear();
     REMALL();
     show_entries();
     check_output_line("add list words " + std::to_string(HQLNIR(draw_list_record().add_list)) + ", notices " +
                       std::to_string(drawing_service_calls().proxy_changes.size()));
+
+    check_output_line("- a site adds the list tops below it and removes them");
+    drawlist_add_element(sample_element("/SITEG"));
+    show_entries();
+    drawlist_remove_element(sample_element("/SITEG"));
+    show_entries();
     return 0;
 }
 
@@ -117,9 +128,14 @@ TEST_F(AddListOnAbc, EntriesAreAddedOnceClosedUpAndEmptied) {
               "QDLIST -3: null 0 0 0 0\n"
               "- a catalogue element is walked alone\n"
               "calls 1, walk list 0 words\n"
+              "- only a catalogue component is drawn as one\n"
+              "catalogue drawn /C-TUBE-50\n"
               "- everything off\n"
               "entries 0:\n"
-              "add list words 1, notices 1\n");
+              "add list words 1, notices 1\n"
+              "- a site adds the list tops below it and removes them\n"
+              "entries 4: /VESSEL 194 0 /PUMP 194 0 /P100/B1 194 0 /FRAME1 194 0\n"
+              "entries 0:\n");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace krv::testing {
 
 inline void start_draw_list() {
-    HINIT(kestro_default_handler);
     int32_t area = 0;
     HCRTAR(" ", area);
     HCRTEL(area, 0, 0, draw_list_record().add_list);

@@ -4,23 +4,19 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <string>
 
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/css/element_segments.h"
+#include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv::testing {
 namespace {
 
-std::vector<int32_t> words_of(int32_t element) {
-    std::vector<int32_t> words(static_cast<std::size_t>(HQLNIR(element)));
-    if (!words.empty()) HGETIA(element, 1, words, static_cast<int32_t>(words.size()));
-    return words;
-}
-
-TEST(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
-    HINIT(kestro_default_handler);
+// The checks run in a child, whose memory areas the project's opening made.
+int change_list_checks() {
+    check_output_line("--- checks");
     int32_t area = 0;
     HCRTAR(" ", area);
     int32_t list = 0;
@@ -30,20 +26,39 @@ TEST(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
     const struct {
         std::array<int32_t, 2> element;
         int32_t kind;
-        bool changed;
     } steps[] = {
-        {a, 3, true},         // appended
-        {a, 4, true},         // raised
-        {a, 3, false},        // a smaller kind keeps the larger
-        {b, 4, true},         // another element goes after it
-        {b, 4, false},        // the same kind again
-        {{0, 0}, 4, false},   // the null reference is never recorded
+        {a, 3},       // appended
+        {a, 4},       // raised
+        {a, 3},       // a smaller kind keeps the larger
+        {b, 4},       // another element goes after it
+        {b, 4},       // the same kind again
+        {{0, 0}, 4},  // the null reference is never recorded
     };
     for (const auto& step : steps) {
-        EXPECT_EQ(EVALST(list, step.element, step.kind), step.changed) << step.element[1] << " " << step.kind;
+        const bool changed = EVALST(list, step.element, step.kind);
+        check_output_line(std::to_string(step.element[1]) + " " + std::to_string(step.kind) +
+                          (changed ? " changed" : " kept"));
     }
-    EXPECT_EQ(words_of(list), (std::vector<int32_t>{17, 5, 4, 17, 6, 4}));
-    HDLTAR(area);
+    std::string words = "words";
+    for (int32_t w = 1; w <= HQLNIR(list); ++w) words += " " + std::to_string(HGETI1(list, w));
+    check_output_line(words);
+    return 0;
+}
+
+class ChangeListTriples : public ProjectCommands {};
+
+TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
+    const Outcome outcome = check_on_design(change_list_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "5 3 changed\n"
+              "5 4 changed\n"
+              "5 3 kept\n"
+              "6 4 changed\n"
+              "6 4 kept\n"
+              "0 4 kept\n"
+              "words 17 5 4 17 6 4\n");
 }
 
 TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {

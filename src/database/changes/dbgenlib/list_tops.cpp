@@ -1,8 +1,9 @@
 #include "database/changes/list_tops.h"
 
+#include <array>
+
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
-#include "database/changes/dbreflib/frame_roles.h"
 #include "database/changes/type_roles.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
@@ -18,6 +19,9 @@ using Trace = RoutineTrace<kDatabaseAccessFlag>;
 // the dictionary plays the role yet.
 constexpr int32_t kOwnerToppedType = type_roles::kUnboundRole;
 constexpr int32_t kSectionType = name_code("SCTN");
+constexpr int32_t kLineOwnerType = name_code("TMPL");
+// The owners of the vertices at link ends, first to third.
+constexpr std::array<int32_t, 3> kVertexOwners = {name_code("PLOO"), name_code("PALJ"), name_code("SELJ")};
 
 void set(std::span<int32_t, 2> out, const ElementRef& value) {
     out[0] = value[0];
@@ -48,7 +52,7 @@ void FNDTOP(bool implied_tube, std::span<int32_t, 2> top) {
     if (!is_null_reference(reached)) {
         const ElementRef owner = current_owner();
         if (!is_null_reference(owner) && go_to_reference(owner) &&
-            current_element_type() == frame_roles::kLineOwner) {
+            current_element_type() == kLineOwnerType) {
             reached = owner;
         }
     }
@@ -85,10 +89,9 @@ void GTEDTP(std::span<const int32_t, 2> reference, int32_t& kind) {
     const ElementRef owner = current_owner();
     if (is_null_reference(owner) || !go_to_reference(owner)) return;
     const int32_t owner_type = current_element_type();
-    const auto& vertex_owners = frame_roles::kVertexOwners;
-    if (owner_type == vertex_owners[0]) {
+    if (owner_type == kVertexOwners[0]) {
         kind = 1;
-    } else if (owner_type == vertex_owners[1] || owner_type == vertex_owners[2]) {
+    } else if (owner_type == kVertexOwners[1] || owner_type == kVertexOwners[2]) {
         kind = 2;
     } else if (owner_type == kSectionType) {
         kind = 3;

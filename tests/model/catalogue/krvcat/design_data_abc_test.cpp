@@ -104,7 +104,6 @@ int design_data_checks() {
     // are passed over.
     // The module start makes the draw list's add and walk lists; these
     // checks run without it.
-    HINIT(kestro_default_handler);
     int32_t area = 0;
     HCRTAR(" ", area);
     HCRTEL(area, 0, 0, draw_list_record().add_list);
