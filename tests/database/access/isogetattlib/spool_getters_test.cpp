@@ -101,8 +101,9 @@ std::string spool_name(std::string_view name) {
     return "status " + std::to_string(status) + " [" + s + "]";
 }
 
-// The spool rows as (reference, type) triples in a memory area.
-std::string spool_entries(std::string_view name, int32_t type) {
+// The spool rows as (reference, type) triples in a memory area, from the
+// getter or through the family's identified-element row.
+std::string spool_entries(std::string_view name, int32_t type, bool through_family = false) {
     int32_t area = 0;
     HCRTAR(" ", area);
     int32_t list = 0;
@@ -110,7 +111,11 @@ std::string spool_entries(std::string_view name, int32_t type) {
     go_to_reference(sample_element(name));
     int32_t count = -1;
     int32_t status = -1;
-    GATSTB(type, list, count, status);
+    if (through_family) {
+        GATIDR(sample_element(name), type, name_code("SPLIDS"), 0, list, count, status);
+    } else {
+        GATSTB(type, list, count, status);
+    }
     std::vector<int32_t> words(3 * static_cast<std::size_t>(std::max(count, 0)));
     if (!words.empty()) HGETIA(list, 1, words, static_cast<int32_t>(words.size()));
     HDLTAR(area);
@@ -146,6 +151,7 @@ int spool_checks() {
              answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) { GATSPT(spool, v, c, s); }, 6, 4));
     check_output_line("entries " + spool_entries("/P2-SP1", spool));
     check_output_line("entries of a drawing " + spool_entries("/P2-SD", name_code("SPLDRG")));
+    check_output_line("family entries " + spool_entries("/P2-SP1", spool, true));
     check_output_line("not a spool " + answer([&](std::span<int32_t> v, int32_t& c, int32_t& s) {
                  GATSPT(name_code("SPLDRG"), v, c, s);
              }, 100, 4));
@@ -259,6 +265,7 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
               "room for one and a half status 154 count 4 [/P2-E1 ELBO 1]\n"
               "entries status 0 count 5 [/P2-E1 ELBO /P2-E1 TUBI /P2-T1 TEE /P2-T1 TUBI /P2-FL1 FLAN]\n"
               "entries of a drawing status 201 count 0 []\n"
+              "family entries status 0 count 5 [/P2-E1 ELBO /P2-E1 TUBI /P2-T1 TEE /P2-T1 TUBI /P2-FL1 FLAN]\n"
               "not a spool status 201 count 0 []\n"
               "elbow's spool status 0 count 1 [/P2-SP1]\n"
               "its tube's spool status 0 count 1 [/P2-SP1]\n"
