@@ -188,6 +188,32 @@ int spool_checks() {
                  GATSPT(name_code("FIELD"), v, c, s);
              }, 100, 4));
 
+    check_output_line("field's entries " + spool_entries("/P2-FW1", name_code("FIELD")));
+
+    // A spool made here, read bare and then with the 500 rows its table
+    // holds, into room for more.
+    {
+        go_to_reference(sample_element("/P2-SD"));
+        DCREAT(kDbDirectionFromEnd, spool);
+        const ElementRef made = current_reference();
+        std::vector<int32_t> references(2 * 600);
+        std::vector<int32_t> flags(600);
+        int32_t count = -1;
+        int32_t status = -1;
+        SPLGET(made, references, flags, count, status);
+        check_output_line("bare spool status " + std::to_string(status) + " count " + std::to_string(count));
+        const ElementRef flange = sample_element("/P2-FL2");
+        go_to_reference(made);
+        for (int32_t row = 1; row <= 500; ++row) {
+            const std::array<int32_t, 1> piece{row};
+            DPUTIT(name_code("SPLTBL"), row, std::array<int32_t, 3>{flange[0], flange[1], 0}, 3, piece, 1);
+        }
+        check_output_line("500 rows made " + std::to_string(db_last_error()));
+        db_clear_error();
+        SPLGET(made, references, flags, count, status);
+        check_output_line("long spool status " + std::to_string(status) + " count " + std::to_string(count));
+    }
+
     check_output_line("family rows " + family_integers("/P2-SP1", spool, "SPLLST", 2000, 4));
     check_output_line("family rows, 7 words " + family_integers("/P2-SP1", spool, "SPLLST", 7, 4));
     check_output_line("family of a drawing " + family_integers("/P2-SD", name_code("SPLDRG"), "SPLLST", 2000, 4));
@@ -282,6 +308,10 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
               "row of nothing added 0\n"
               "field now status 0 count 2 [/P2-FL2 -] flags 0 0\n"
               "field's quadruples status 0 count 4 [/P2-FL2 FLAN 1]\n"
+              "field's entries status 0 count 1 [/P2-FL2 FLAN]\n"
+              "bare spool status 0 count 0\n"
+              "500 rows made 0\n"
+              "long spool status 0 count 500\n"
               "family rows status 0 count 20 [/P2-E1 ELBO 1 /P2-E1 TUBI 2 /P2-T1 TEE 3 /P2-T1 TUBI 4 /P2-FL1 FLAN 5]\n"
               "family rows, 7 words status 0 count 7 [/P2-E1 ELBO 1 /P2-E1 TUBI]\n"
               "family of a drawing status 201 count 0 []\n"
