@@ -1,11 +1,12 @@
 // A weld's ends, a single weld's row and a spool's rows come from a database
 // file, so their words are whatever a damaged file holds: the input gives
 // the two ends of a weld and a joint (references of the scratch spooling
-// database's elements or any words, types, end numbers), a single weld's
-// row and a spool's rows, puts them with the kernel's own puts and asks
-// every welded-element getter, a spool's owners and its box. Nothing may
-// crash or read outside the words; a failed position reads as the zero
-// vector; the current element is kept.
+// database's elements, of a design elbow with its catalogue p-points and
+// its branch, or any words; types, end numbers), a single weld's row and a
+// spool's rows, puts them with the kernel's own puts and asks every
+// welded-element getter, a spool's owners and its box. Nothing may crash or
+// read outside the words; a failed position reads as the zero vector; the
+// current element is kept.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/access/spool_getters.h"
+#include "fuzz/catalogue_database.h"
 #include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
 
@@ -31,16 +33,33 @@ struct Drawing {
     Ref joint{};
     Ref single{};
     Ref data{};
+    Ref elbow{};   // of the design database, with its catalogue
+    Ref branch{};  // the elbow's, with a specification
     bool ready = false;
 };
+
+// The modelling and catalogue families answer the welded ends, so the
+// getters reach their reads of bores, positions and specifications.
+bool welded_design(Drawing& d) {
+    krv::fuzzing::CatalogueModel model;
+    if (!krv::fuzzing::build_catalogue(model)) return false;
+    d.elbow = model.elbow;
+    Ref specification{};
+    krv::DGOTO(model.spec);
+    krv::DGETF(krv::name_code("OWNER"), specification);
+    krv::DGOTO(model.elbow);
+    krv::DGETF(krv::name_code("OWNER"), d.branch);
+    krv::DGOTO(d.branch);
+    krv::db_put_reference(krv::name_code("PSPE"), specification);
+    return krv::db_last_error() == 0;
+}
 
 const Drawing& drawing() {
     static const Drawing made = [] {
         Drawing d;
-        int32_t master = 0;
-        if (!krv::fuzzing::new_scratch_database(kDbno, krv::name_code("PAST"), "gorvir.dat", "spooling.db", master)) {
-            return d;
-        }
+        if (!welded_design(d)) return d;
+        if (!krv::fuzzing::new_catalogue_master(kDbno, krv::name_code("PAST"), "gorvir.dat", "spooling.db")) return d;
+        krv::db_switch_db(kDbno);
         if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return d;
         krv::fuzzing::make_named(krv::name_code("ISOREG"), "/R");
         krv::fuzzing::make_named(krv::name_code("SPLDRG"), "/D");
@@ -63,11 +82,11 @@ const Drawing& drawing() {
 constexpr std::array<int32_t, 5> kTypes{krv::name_code("TUBI"), krv::name_code("ELBO"), krv::name_code("BRAN"),
                                         krv::name_code("ATTA"), krv::name_code("SPOOL")};
 
-// A reference of one of the drawing's elements, or any two words.
+// A reference of one of the drawing's or the design's elements, or any two words.
 Ref reference(FuzzInput& input, const Drawing& d) {
-    const std::array<Ref, 4> known{d.spool, d.weld, d.joint, d.data};
-    const int32_t pick = input.small(0, 5);
-    if (pick < 4) return known[static_cast<std::size_t>(pick)];
+    const std::array<Ref, 6> known{d.spool, d.weld, d.joint, d.data, d.elbow, d.branch};
+    const int32_t pick = input.small(0, 7);
+    if (pick < 6) return known[static_cast<std::size_t>(pick)];
     return {input.word(), input.word()};
 }
 

@@ -1,7 +1,7 @@
 // What welds weld and what spools hold as a whole, on ABC's spooling
 // database: welds, a joint, a single weld and a weld-data element made in
-// the child at the elbow /EL1 and the tee /T1 of /B1 (specification /A1),
-// the owners of /P1-SP1's elements, and its box that the spatial map does
+// the child at the elbow /P2-E1 and the tee /P2-T1 of /P2/B1 (specification /A1),
+// the owners of /P2-SP1's elements, and its box that the spatial map does
 // not hold. Each row reads the weld's bore, specification, shop flag and
 // position through the getters and through the family.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ namespace {
 
 std::string known_name(std::span<const int32_t, 2> reference) {
     if (is_null_reference(reference)) return "null";
-    for (const char* name : {"/A1", "/B1", "/EL1", "/T1"}) {
+    for (const char* name : {"/A1", "/P2/B1", "/P2-E1", "/P2-T1"}) {
         const ElementRef r = sample_element(name);
         if (r[0] == reference[0] && r[1] == reference[1]) return name;
     }
@@ -47,7 +47,7 @@ std::string figure(float value) {
 // A weld element made in the drawing, with its ends (reference, type, end
 // number) or its welded element.
 ElementRef made_weld(int32_t type, const std::vector<int32_t>& ends) {
-    go_to_reference(sample_element("/P1-SD"));
+    go_to_reference(sample_element("/P2-SD"));
     DCREAT(kDbDirectionFromEnd, type);
     const ElementRef weld = current_reference();
     if (type == name_code("RWELD")) {
@@ -133,12 +133,12 @@ int weld_checks() {
     KRVPPG();
     const int32_t weld = name_code("IWELD");
     const int32_t joint = name_code("IJOINT");
-    const ElementRef both_ends = made_weld(weld, joined(end_words("/EL1", "ELBO", 2), end_words("/T1", "TEE", 1)));
-    const ElementRef one_end = made_weld(weld, joined(end_words("/EL1", "ELBO", 2), end_words("/T1", "TEE", -1)));
-    const ElementRef second_only = made_weld(joint, joined(end_words("/EL1", "ELBO", 0), end_words("/T1", "TEE", 1)));
-    const ElementRef on_tube = made_weld(joint, joined(end_words("/EL1", "TUBI", 2), end_words("/T1", "TEE", 1)));
+    const ElementRef both_ends = made_weld(weld, joined(end_words("/P2-E1", "ELBO", 2), end_words("/P2-T1", "TEE", 1)));
+    const ElementRef one_end = made_weld(weld, joined(end_words("/P2-E1", "ELBO", 2), end_words("/P2-T1", "TEE", -1)));
+    const ElementRef second_only = made_weld(joint, joined(end_words("/P2-E1", "ELBO", 0), end_words("/P2-T1", "TEE", 1)));
+    const ElementRef on_tube = made_weld(joint, joined(end_words("/P2-E1", "TUBI", 2), end_words("/P2-T1", "TEE", 1)));
     const ElementRef without_ends = made_weld(weld, {});
-    const ElementRef single = made_weld(name_code("RWELD"), {sample_element("/EL1")[0], sample_element("/EL1")[1]});
+    const ElementRef single = made_weld(name_code("RWELD"), {sample_element("/P2-E1")[0], sample_element("/P2-E1")[1]});
     const ElementRef data = made_weld(name_code("AWELD"), {});
     check_output_line("--- checks");
     check_output_line("elbow p2 " + weld_row(one_end, weld));
@@ -148,28 +148,28 @@ int weld_checks() {
     check_output_line("no ends " + weld_row(without_ends, weld));
     check_output_line("single " + weld_row(single, name_code("RWELD")));
     check_output_line("weld data " + weld_row(data, name_code("AWELD")));
-    check_output_line("spool " + weld_row(sample_element("/P1-SP1"), name_code("SPOOL")));
-    set_shop("/EL1");
+    check_output_line("spool " + weld_row(sample_element("/P2-SP1"), name_code("SPOOL")));
+    set_shop("/P2-E1");
     check_output_line("elbow shop " + weld_row(both_ends, weld));
-    set_shop("/T1");
+    set_shop("/P2-T1");
     check_output_line("both shop " + weld_row(both_ends, weld));
     go_to_reference(data);
     DPUTL(name_code("SHOP"), -1);
     db_clear_error();
     check_output_line("weld data shop " + weld_row(data, name_code("AWELD")));
 
-    check_output_line("owners of the spool " + spool_owners("/P1-SP1", name_code("SPOOL"), 10));
-    check_output_line("owners of the drawing " + spool_owners("/P1-SD", name_code("SPLDRG"), 10));
-    check_output_line("owners, no room " + spool_owners("/P1-SP1", name_code("SPOOL"), 0));
-    check_output_line("owners of a register " + spool_owners("/P1-ISO", name_code("ISOREG"), 10));
+    check_output_line("owners of the spool " + spool_owners("/P2-SP1", name_code("SPOOL"), 10));
+    check_output_line("owners of the drawing " + spool_owners("/P2-SD", name_code("SPLDRG"), 10));
+    check_output_line("owners, no room " + spool_owners("/P2-SP1", name_code("SPOOL"), 0));
+    check_output_line("owners of a register " + spool_owners("/P2-ISO", name_code("ISOREG"), 10));
     std::array<int32_t, 20> words{};
     int32_t count = -1;
     int32_t status = -1;
-    GATREF(sample_element("/P1-SP1"), name_code("SPOOL"), name_code("SPLMEM"), 0, 0, 0, words, count, status);
+    GATREF(sample_element("/P2-SP1"), name_code("SPOOL"), name_code("SPLMEM"), 0, 0, 0, words, count, status);
     check_output_line("family owners status " + std::to_string(status) + " count " + std::to_string(count) + " " +
                       known_name(std::span<const int32_t, 2>(words.data(), 2)));
-    check_output_line("box of the spool " + spool_box("/P1-SP1", name_code("SPOOL")));
-    check_output_line("box of the field " + spool_box("/P1-FW1", name_code("FIELD")));
+    check_output_line("box of the spool " + spool_box("/P2-SP1", name_code("SPOOL")));
+    check_output_line("box of the field " + spool_box("/P2-FW1", name_code("FIELD")));
     return 0;
 }
 
@@ -180,25 +180,26 @@ TEST_F(WeldGettersOnAbc, WeldedElementsAndSpoolsAsAWhole) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "elbow p2 bore 50.0 0, spec /A1 found 0, shop false 0, at (0.0 50.8 0.0) 0 | 50.0 0, /A1 0, false 0, (0.0 50.8 0.0) 0\n"
+              "elbow p2 bore 50.0 0, spec /A1 found 0, shop false 0, at (50.8 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (50.8 2000.0 1000.0) 0\n"
               // Both ends: the mid point of the elbow's p2 and the tee's p1.
-              "elbow p2, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (968.2 25.4 0.0) 0 | 50.0 0, /A1 0, false 0, (968.2 25.4 0.0) 0\n"
-              "tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (1936.5 0.0 0.0) 0 | 50.0 0, /A1 0, false 0, (1936.5 0.0 0.0) 0\n"
-              "elbow's tube, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (968.2 25.4 0.0) 0 | 50.0 0, /A1 0, false 0, (968.2 25.4 0.0) 0\n"
+              "elbow p2, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
+              "tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (436.5 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (436.5 2000.0 1000.0) 0\n"
+              "elbow's tube, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
               "no ends bore 0.0 201, spec null not found 201, shop false 201, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 201, (0.0 0.0 0.0) 201\n"
               // A single weld's element is read as an attachment, which the
-              // elbow is not: only its branch's specification answers.
-              "single bore 0.0 201, spec /A1 found 0, shop false 0, at (0.0 0.0 0.0) 201 | 0.0 201, /A1 0, false 0, (0.0 0.0 0.0) 201\n"
+              // elbow is not: only its branch's specification and its own
+              // shop flag (stored true) answer.
+              "single bore 0.0 201, spec /A1 found 0, shop true 0, at (0.0 0.0 0.0) 201 | 0.0 201, /A1 0, true 0, (0.0 0.0 0.0) 201\n"
               "weld data bore 0.0 201, spec null not found 201, shop false 0, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 0, (0.0 0.0 0.0) 201\n"
               "spool bore 0.0 201, spec null not found 201, shop false 201, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 201, (0.0 0.0 0.0) 201\n"
-              "elbow shop bore 50.0 0, spec /A1 found 0, shop false 0, at (968.2 25.4 0.0) 0 | 50.0 0, /A1 0, false 0, (968.2 25.4 0.0) 0\n"
-              "both shop bore 50.0 0, spec /A1 found 0, shop true 0, at (968.2 25.4 0.0) 0 | 50.0 0, /A1 0, true 0, (968.2 25.4 0.0) 0\n"
+              "elbow shop bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
+              "both shop bore 50.0 0, spec /A1 found 0, shop true 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, true 0, (243.6 2000.0 1000.0) 0\n"
               "weld data shop bore 0.0 201, spec null not found 201, shop true 0, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, true 0, (0.0 0.0 0.0) 201\n"
-              "owners of the spool status 0 count 1 /B1\n"
-              "owners of the drawing status 0 count 1 /B1\n"
+              "owners of the spool status 0 count 1 /P2/B1\n"
+              "owners of the drawing status 0 count 1 /P2/B1\n"
               "owners, no room status 154 count 0\n"
               "owners of a register status 201 count 0\n"
-              "family owners status 0 count 1 /B1\n"
+              "family owners status 0 count 1 /P2/B1\n"
               "box of the spool status 223 count 0\n"
               "box of the field status 201 count 0\n") << outcome.err;
 }
