@@ -26,15 +26,15 @@ int32_t FUSOPT(int32_t element, int32_t code, int32_t item);
 void FSHPOP(int32_t element);
 // Hands a view event to the application's view-event plug (slot 2).
 void FVHNDL(int32_t view, int32_t code);
-// 3D views: the popup item, the slider and the canvas (true when it
-// consumed the event).
+// 3D views (ui/gadgets/fm3dcanv/): the popup item, the slider and the
+// canvas (true when it consumed the event).
 void V3PPEV(int32_t view, int32_t item, int32_t code);
 void V3SLEV(int32_t view, int32_t slider, int32_t code);
 bool V3CVEV(int32_t view, int32_t code);
 // Resizes and re-parents of views.
 void FRS3VW(int32_t view);
 void FRS2VW(int32_t view);
-void FRP3VW(int32_t view);
+void FRP3VW(int32_t view, int32_t code);
 void FRP2VW(int32_t view);
 
 // ---- 2D view navigation.

@@ -207,7 +207,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 }  // namespace
 
 void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -219,9 +218,6 @@ void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
 }
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::G2D, kPlainWords, kPlainStrings, gadget);
-}
-void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
-    make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
 }
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
@@ -345,7 +341,6 @@ void FZEPGR(int32_t /*paragraph*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
-void V3DLPU() {}
 
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
@@ -354,9 +349,8 @@ void FZSRGD(int32_t group, std::string_view text) {
 }  // namespace krv
 
 // ---- Gadget and view events --------------------------------------------------------
-// The kinds' event routines answer 0 until their kinds are built; no view
-// exists before the views are built, so the view handlers and the output
-// windows do nothing but record their calls.
+// The kinds' event routines answer 0 until their kinds are built; the 2D
+// views' handlers and the output windows do nothing but record their calls.
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/gadget_events.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -378,12 +372,7 @@ int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
 void FVHNDL(int32_t view, int32_t code) { call_view_event_plug(0, view, code); }
-void V3PPEV(int32_t view, int32_t /*item*/, int32_t code) { record_view_call("V3PPEV", view, code, {}); }
-void V3SLEV(int32_t view, int32_t /*slider*/, int32_t code) { record_view_call("V3SLEV", view, code, {}); }
-bool V3CVEV(int32_t /*view*/, int32_t /*code*/) { return false; }
-void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
 void FRS2VW(int32_t view) { record_view_call("FRS2VW", view, 0, {}); }
-void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
 void FRP2VW(int32_t view) { record_view_call("FRP2VW", view, 0, {}); }
 
 void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }

@@ -27,7 +27,12 @@
 #include "ui/forms/forms_start.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/main_loop.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/fm3dcanv/view3d_events.h"
+#include "ui/gadgets/fm3dcanv/view3d_measures.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
 #include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
 namespace {
@@ -64,6 +69,16 @@ protected:
         return form;
     }
     static int32_t widget_of(int32_t element) { return HGETI1(element, gadget_word::WIDGET); }
+    // A 3D view built in the form's window.
+    static int32_t built_view(int32_t form, std::string_view name) {
+        int32_t view = 0;
+        FDF3DV(form, name, forms_kind::G3D, view);
+        HPUTI1(view, gadget_word::CONTAINER, form);
+        int32_t status = -1;
+        FZBG3D(view, status);
+        EXPECT_NE(widget_of(view), 0);
+        return view;
+    }
     static bool shown(int32_t form) { return HGETI1(form, form_word::SLOT) != 0; }
     static std::array<int32_t, 3> top_bead() {
         std::array<int32_t, 3> bead{};
@@ -291,8 +306,9 @@ using Calls = std::vector<std::pair<std::string, int32_t>>;
 TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndAReparentEveryGadget) {
     const int32_t form = shown_form("R", 0, [](int32_t f) { FSFRSZ(f); });
     const int32_t button = VFGNAM(form, "B");
+    const int32_t button_widget = widget_of(button);
     const int32_t output = add_gadget(form, forms_kind::ALPHA, "OUT");
-    const int32_t view3 = add_gadget(form, forms_kind::G3D, "V3");
+    const int32_t view3 = built_view(form, "V3");
     const int32_t view2 = add_gadget(form, forms_kind::G2D, "V2");
     const int32_t window = HGETI1(form, form_word::WINDOW);
     // The output window with its kind's words, built in the form's window.
@@ -303,13 +319,20 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     recorded_view_calls().clear();
     kandor::kandor_queue_resize(window, 300, 200);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRS3VW", view3}, {"FRS2VW", view2}}));
+    EXPECT_EQ(view_calls(), (Calls{{"FRS2VW", view2}}));
+    // The 3D view's drawing area fills the form but for its margin and footer.
+    int32_t x = 0;
+    int32_t y = 0;
+    kandor::UIGT2I(widget_of(view3), widget_property::POSITION, x, y);
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_WIDTH), 300 - x - 4);
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_HEIGHT), 200 - y - 4 - view_measures().label_height);
     EXPECT_EQ(kandor::UI_get_rect(tty).width, 300 - 8 - 4) << "the output window fills the form but for its margin";
     EXPECT_EQ(kandor::UI_get_rect(tty).height, 200 - 8 - 4);
     kandor::kandor_queue_event(window, event_code::REPARENT);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}, {"FRP2VW", view2}}))
-        << "2D views by their own re-parent, every other gadget by the 3D one";
+    EXPECT_EQ(view_calls(), (Calls{{"FRP2VW", view2}})) << "2D views by their own re-parent";
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_WIDTH), 300 - x - 4) << "and is arranged again";
+    EXPECT_EQ(widget_of(button), button_widget) << "other gadgets are left alone";
 
     // A form that may not be resized ignores the resize; a docking dialog
     // keeps its views on a re-parent.
@@ -361,28 +384,29 @@ TEST_F(EventDispatch, ThreeDimensionalViewsTheirSlidersAndPopupItems) {
     g_view_events.clear();
     ASSERT_TRUE(FSTPLG(ViewEventPlug{&record_view_event}, forms_plug::kViewEvent));
     const int32_t form = shown_form("V");
-    const int32_t view = add_gadget(form, forms_kind::G3D, "VIEW");
-    const int32_t slider = add_gadget(form, forms_kind::SLIDER, "S", view, view);
-    const int32_t popup = add_gadget(form, forms_kind::POPUP, "P");
+    int32_t view = 0;
+    FDF3DV(form, "VIEW", forms_kind::G3D, view);
+    const int32_t slider = HGETI1(view, view3d_word::BEARING_SLIDER);
+    const int32_t slider_widget =
+        kandor::UIASLD(HGETI1(form, form_word::WINDOW), slider, "S", 0, 0, " ", 1, 0, -180, 180);
+    HPUTI1(slider, gadget_word::WIDGET, slider_widget);
+    int32_t popup = 0;
+    V3CRPU(popup);
     HPUTI1(popup, 2, view);
-    const int32_t item = add_gadget(form, forms_kind::POPITEM, "I", popup, popup);
-    recorded_view_calls().clear();
+    int32_t item = 0;  // "Walk     F6"
+    HQTREE(popup, forms_tree::kFirstChild, item);
+    for (int32_t n = 1; n < 4; ++n) HQTREE(item, forms_tree::kNextSibling, item);
     kandor::kandor_queue_identifier_event(view, event_code::KEY);
     kandor::kandor_queue_identifier_event(view, event_code::ACTIVATE);
-    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_drag(slider_widget, 27, 0, 0, 30);
     kandor::kandor_queue_identifier_event(item, event_code::SELECT);
     kandor::kandor_queue_identifier_event(item, event_code::POPUP_CLOSED);
     kandor::UISTRT();
-    // The canvas takes nothing yet: the application's plug gets the view's
-    // events, the activation too on a plain dialog.
+    // Events the canvas does not take go to the application's plug, the
+    // activation too on a plain dialog.
     EXPECT_EQ(g_view_events, (std::vector<std::array<int32_t, 3>>{{0, view, event_code::KEY}, {0, view, event_code::ACTIVATE}}));
-    ASSERT_EQ(recorded_view_calls().size(), 2U);
-    EXPECT_STREQ(recorded_view_calls()[0].routine, "V3SLEV");
-    EXPECT_EQ(recorded_view_calls()[0].view, view);
-    EXPECT_EQ(recorded_view_calls()[0].mode, event_code::SELECT);
-    EXPECT_STREQ(recorded_view_calls()[1].routine, "V3PPEV");
-    EXPECT_EQ(recorded_view_calls()[1].view, view) << "the popup's view, and its closing is ignored";
-    EXPECT_EQ(recorded_view_calls()[1].mode, event_code::SELECT);
+    EXPECT_EQ(HGETRF(view, view3d_word::BEARING), 30.0F) << "the slider turned its view";
+    EXPECT_EQ(forms_string(view, view3d_word::MOUSE_MODE), "Walk  ") << "the popup's view";
 
     // On a document form the activation gives the view the keyboard focus.
     const int32_t document = shown_form("DOC", 0, [](int32_t f) { VFDOCM(f, false); });
@@ -398,13 +422,15 @@ TEST_F(EventDispatch, ThreeDimensionalViewsTheirSlidersAndPopupItems) {
 
     // Off the screen only the popup items still reach their view.
     FHDFRM(form, false);
-    recorded_view_calls().clear();
+    V3MOUS(view, "Pan", 3);
     kandor::kandor_queue_identifier_event(view, event_code::KEY);
-    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_drag(slider_widget, 27, 0, 0, 60);
     kandor::kandor_queue_identifier_event(item, event_code::SELECT);
     kandor::UISTRT();
     EXPECT_TRUE(g_view_events.empty());
-    EXPECT_EQ(view_calls(), (Calls{{"V3PPEV", view}}));
+    EXPECT_EQ(HGETRF(view, view3d_word::BEARING), 30.0F);
+    EXPECT_EQ(forms_string(view, view3d_word::MOUSE_MODE), "Walk  ");
+    V3DLPU(popup);
 }
 
 TEST_F(EventDispatch, ModeWordsAndTheGrid) {

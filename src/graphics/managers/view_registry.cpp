@@ -1,0 +1,22 @@
+// The view registry's five entries, each taking the forms layer's routine
+// while no view object serves the element.
+#include "graphics/managers/graphics_objects.h"
+#include "graphics/managers/view_registry.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/gadget_events.h"
+
+namespace krv {
+
+void gfx_view_update(int32_t view) { V3MAPV(view); }
+
+void gfx_view_limits(int32_t view, std::span<const float, 6> limits, int32_t& status) { V3LIMV(view, limits, status); }
+
+void gfx_view_window(int32_t view) { V3TCEV(view); }
+
+void gfx_view_dump(int32_t view) { V3DMPV(view); }
+
+void gfx_view_event(int32_t view, int32_t code) {
+    if (!V3CVEV(view, code)) FVHNDL(view, code);
+}
+
+}  // namespace krv
