@@ -56,8 +56,8 @@ void GLVRSN(std::string& version);
 
 // Segments. GLDFSG with nothing open defines a root; kind 300 a child of
 // the open segment, 301 its next sibling; either opens the new segment. A
-// name already in use defines nothing. GLGOTO of a missing name leaves the
-// open segment as it is.
+// name already in use defines nothing and opens that segment. GLGOTO of a
+// missing name leaves the open segment as it is.
 int32_t GLXIST(const SegmentName& name);
 void GLGOTO(const SegmentName& name);
 void GLDFSG(int32_t kind, const SegmentName& name);
@@ -70,7 +70,8 @@ bool GLGSEG(int32_t query, SegmentName& name);
 void GLSATT(int32_t attribute, int32_t value);
 void GLSMAT(std::span<const float, 16> matrix);
 // The segment's matrix relative to the second name's frame (the world for
-// the null name); the identity for a missing segment.
+// the null name): its own matrix times its owners'; the identity for a
+// missing segment.
 void GLGMAT(const SegmentName& name, const SegmentName& relative, std::span<float, 16> matrix);
 void GLUNIT(std::span<float, 16> matrix);
 // Stored only.
@@ -125,7 +126,7 @@ void GLVMCA(int32_t view, int32_t operation, int32_t value);
 // Redraws the view, or every view for 0.
 void GLUPDA(int32_t view);
 // Copies the rectangle of the last picture into the canvas; done 0 when
-// there is no picture of the view's current state.
+// the view has no picture of its current size.
 void GLVRPR(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& done);
 
 // Picking, toolkit pixels with y from the top. GLGTPK: the hit segment and
@@ -192,7 +193,7 @@ void VRG_define_model_clipplane(int32_t view, int32_t index, std::span<const flo
                                 std::span<const float, 3> normal);
 void VRG_set_clipplane_attribute(int32_t view, int32_t operation, int32_t value);
 void VRG_update(int32_t view);
-// 1 when the rectangle was copied from a picture of the view's current state.
+// 1 when the rectangle was copied from a picture of the view's current size.
 int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
 // Library pixels: y from the bottom.
