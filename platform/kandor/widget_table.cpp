@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/gdi/gdi.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_state.h"
@@ -14,11 +15,17 @@ namespace {
 
 bool is_window(WidgetKind kind) { return kind == WidgetKind::panel || kind == WidgetKind::main_window; }
 
+// The integer property holding the token of a canvas's own window ("?").
+constexpr int32_t kOwnWindow = '?';
+
 void forget(int32_t widget) {
     ToolkitState& state = toolkit_state();
     const auto found = state.widgets.find(widget);
     if (found == state.widgets.end()) return;
     for (const int32_t child : std::vector<int32_t>(found->second.children)) forget(child);
+    if (const auto window = found->second.integers.find(kOwnWindow); window != found->second.integers.end()) {
+        kandor_destroy_canvas(window->second);
+    }
     token_manager::TM_delete_token(0, 0, widget);
     state.widgets.erase(widget);
 }
@@ -210,6 +217,11 @@ void UI_set_int_pair(int32_t widget, int32_t code, int32_t first, int32_t second
         case property::kDocumentSize:
             w->rect.width = first;
             w->rect.height = second;
+            if (const auto window = w->integers.find(kOwnWindow); window != w->integers.end()) {
+                if (gdi::HWND own = kandor_canvas_window(window->second)) {
+                    gdi::resize_window(own, std::max(first, 1), std::max(second, 1));
+                }
+            }
             return;
         default: w->pairs[code] = {first, second};
     }
