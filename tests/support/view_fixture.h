@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics/kernel/graphics_kernel.h"
 #include "module/fatal_handler.h"
@@ -16,6 +19,7 @@
 #include "platform/kandor/kandor.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/forms_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_definition.h"
@@ -47,6 +51,7 @@ protected:
         fm_register_callbacks();
     }
     void TearDown() override {
+        pelvane::VRG_set_dump_file("");
         FWSEND();
         kandor::kandor_reset();
         FormsStoreTest::TearDown();
@@ -125,8 +130,18 @@ protected:
         return box.right < 0 ? Box{} : box;
     }
 
+    // The segment library's call log from now on, and its lines so far.
+    void start_call_log() { pelvane::VRG_set_dump_file(log_dir_.file("VRGLOG.log")); }
+    std::vector<std::string> logged_calls() const {
+        std::ifstream in(log_dir_.file("VRGLOG.log"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
     int32_t form_ = 0;
     int32_t view_ = 0;
+    TempDir log_dir_;
 };
 
 }  // namespace krv::testing

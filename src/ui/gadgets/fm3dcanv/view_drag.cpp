@@ -84,7 +84,9 @@ void release(int32_t view) {
     s.pressed = false;
     if (!click) return;
     const int32_t canvas = HGETI1(view, gadget_word::WIDGET);
-    const int32_t y = kandor::UIGTIN(canvas, widget_property::MAPPED_HEIGHT) - s.y0;
+    // The library counts rows from the bottom one from 0, as the pointer
+    // counts them from the top.
+    const int32_t y = kandor::UIGTIN(canvas, widget_property::MAPPED_HEIGHT) - 1 - s.y0;
     std::array<float, 3> point{};
     pelvane::GLGPOS(HGETI1(view, view3d_word::VIEW_NUMBER), s.x0, y, point);
     if (HGETI1(view, view3d_word::PROJECTION) == kParallel || s.mode == "Pan   ") {

@@ -145,7 +145,7 @@ TEST_F(ViewEvents, AMiddleClickCentresOnOrTurnsTowardsThePickedPoint) {
     // The point the library answers under the pixel, y from the bottom.
     const auto picked = [this](int32_t x, int32_t y) {
         V3 point{};
-        pelvane::GLGPOS(view_number(), x, kandor::UIGTIN(canvas(), widget_property::MAPPED_HEIGHT) - y, point);
+        pelvane::GLGPOS(view_number(), x, kandor::UIGTIN(canvas(), widget_property::MAPPED_HEIGHT) - 1 - y, point);
         return point;
     };
     V3 q = picked(30, 20);
