@@ -4,6 +4,7 @@
 #include "graphics/managers/view_registry.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 
@@ -16,7 +17,7 @@ void gfx_view_window(int32_t view) { V3TCEV(view); }
 void gfx_view_dump(int32_t view) { V3DMPV(view); }
 
 void gfx_view_event(int32_t view, int32_t code) {
-    if (!V3CVEV(view, code)) FVHNDL(view, code);
+    if (!V3CVEV(view, code)) FVHNDL(view_action::EVENT, view, code);
 }
 
 }  // namespace krv

@@ -11,6 +11,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/gadget_events.h"
 
 namespace krv {
 namespace {

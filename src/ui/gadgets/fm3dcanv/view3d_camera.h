@@ -40,9 +40,9 @@ void V3ALLM(std::span<const float, 6> limits, int32_t& status);
 void V3SAVE(int32_t view, int32_t slot);
 void V3REST(int32_t view, int32_t slot);
 
-// Pushing to the segment library, updating, printing.
+// Pushing to the segment library and printing (FUP3VW, the update, is
+// declared with the dispatcher's handlers in ui/gadgets/gadget_events.h).
 void V3MAPV(int32_t view);
-void FUP3VW(int32_t view);
 void V3DMPV(int32_t view);
 
 // Queries.
