@@ -7,6 +7,11 @@
 #include "ui/gadgets/view_words.h"
 
 namespace krv {
+namespace {
+
+constexpr int32_t kFormResized = 10;
+
+}  // namespace
 
 void gfx_view_update(int32_t view) { V3MAPV(view); }
 
@@ -17,6 +22,12 @@ void gfx_view_window(int32_t view) { V3TCEV(view); }
 void gfx_view_dump(int32_t view) { V3DMPV(view); }
 
 void gfx_view_event(int32_t view, int32_t code) {
+    // A resized form hands its module views the resize as an event: without
+    // a view object the view is resized as a plain one is.
+    if (code == kFormResized) {
+        FRS3VW(view);
+        return;
+    }
     if (!V3CVEV(view, code)) FVHNDL(view_action::EVENT, view, code);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kandor/event_queue.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/kandor/widgets.h"
 #include "support/narrow.h"
@@ -134,7 +135,7 @@ TEST_F(ViewGadget, AResizableFormsViewFillsItAndTheFormFitsItsView) {
     int32_t form = 0;
     FDFFRM("SIZED", form);
     FSFRSZ(form);
-    view_ = FDFGAD(form, "VIEW", forms_kind::G3D);
+    view_ = FDFGAD(form, "VIEW", forms_kind::GM3D);
     FSGVSZ(view_, 30.0F, 10.0F);
     FSGPSN(view_, kAutomaticPosition, kAutomaticPosition);
     FFIGDT(view_);
@@ -144,8 +145,9 @@ TEST_F(ViewGadget, AResizableFormsViewFillsItAndTheFormFitsItsView) {
     FZSHOW();
     const int32_t panel = HGETI1(form, form_word::WINDOW);
     const ViewMeasures m = view_measures();
-    kandor::UIST2I(panel, widget_property::SIZE, 500, 400);
-    FRS3VW(view_);
+    // The module's view without a view object is resized as a plain one.
+    kandor::kandor_queue_resize(panel, 500, 400);
+    kandor::UISTRT();
     const kandor::WidgetRect at = rect(canvas());
     EXPECT_EQ(area_width(), 500 - at.x - 4);
     EXPECT_EQ(area_height(), 400 - at.y - 4 - m.label_height);
