@@ -22,6 +22,7 @@
 #include "support/temp_dir.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmform/definition_layout.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -59,8 +60,11 @@ protected:
 
     // A form on screen with one 3D view of width characters by height lines
     // (its drawing area is what is left of that after the footer).
-    int32_t show_view(float width, float height, int32_t kind = forms_kind::G3D, std::string_view name = "VIEWS") {
+    // A resizable form's view fills it.
+    int32_t show_view(float width, float height, int32_t kind = forms_kind::G3D, std::string_view name = "VIEWS",
+                      bool resizable = false) {
         FDFFRM(name, form_);
+        if (resizable) FSFRSZ(form_);
         view_ = FDFGAD(form_, "VIEW", kind);
         EXPECT_NE(view_, 0);
         FSGVSZ(view_, width, height);

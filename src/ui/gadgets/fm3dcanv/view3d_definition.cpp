@@ -20,11 +20,9 @@
 namespace krv {
 namespace {
 
-// Storage types of dictionary members.
-constexpr int32_t kInteger = 0;
-constexpr int32_t kReal = 1;
-constexpr int32_t kLogical = 2;
-constexpr int32_t kText = 3;
+constexpr int32_t kReal = member_storage::REAL;
+constexpr int32_t kLogical = member_storage::LOGICAL;
+constexpr int32_t kText = member_storage::TEXT;
 
 struct ViewMember {
     std::string_view name;

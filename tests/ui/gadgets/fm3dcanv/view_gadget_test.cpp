@@ -132,17 +132,8 @@ TEST_F(ViewGadget, TheDrawingAreaLeavesRoomForTheFooterAndTheBorders) {
 }
 
 TEST_F(ViewGadget, AResizableFormsViewFillsItAndTheFormFitsItsView) {
-    int32_t form = 0;
-    FDFFRM("SIZED", form);
-    FSFRSZ(form);
-    view_ = FDFGAD(form, "VIEW", forms_kind::GM3D);
-    FSGVSZ(view_, 30.0F, 10.0F);
-    FSGPSN(view_, kAutomaticPosition, kAutomaticPosition);
-    FFIGDT(view_);
-    int32_t result = 0;
-    FFIFRM(form, result);
-    ASSERT_EQ(FCHFDS(form, 0, 0, 0), 0);
-    FZSHOW();
+    show_view(30.0F, 10.0F, forms_kind::GM3D, "SIZED", true);
+    const int32_t form = form_;
     const int32_t panel = HGETI1(form, form_word::WINDOW);
     const ViewMeasures m = view_measures();
     // The module's view without a view object is resized as a plain one.
