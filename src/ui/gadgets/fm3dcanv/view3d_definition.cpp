@@ -52,7 +52,7 @@ constexpr std::array<float, 6> kDefaultLimits{0.0F, 1000.0F, 0.0F, 1000.0F, 0.0F
 constexpr std::array<float, 3> kLookingDown{0.0F, 0.0F, -1.0F};
 constexpr int32_t kSegmentContents = 1000;
 
-int32_t make_slider(int32_t view, int32_t bearing) {
+int32_t slider_element(int32_t view, int32_t bearing) {
     int32_t slider = 0;
     HCRTEL(forms_record().main_area, kSliderWords, 0, slider);
     if (slider == 0) return 0;
@@ -68,8 +68,8 @@ int32_t make_slider(int32_t view, int32_t bearing) {
 
 void F3DFSL(int32_t view) {
     const RoutineTrace<kFormsFlag> trace("fm3dcanv/F3DFSL");
-    HPUTI1(view, view3d_word::BEARING_SLIDER, make_slider(view, 1));
-    HPUTI1(view, view3d_word::ELEVATION_SLIDER, make_slider(view, 0));
+    HPUTI1(view, view3d_word::BEARING_SLIDER, slider_element(view, 1));
+    HPUTI1(view, view3d_word::ELEVATION_SLIDER, slider_element(view, 0));
 }
 
 void FDF3DV(int32_t container, std::string_view name, int32_t kind, int32_t& view) {
