@@ -28,7 +28,6 @@ void VRG_set_dump_file(std::string_view path) {
     Library& lib = library();
     if (lib.log_file != os::invalid_handle) static_cast<void>(os::close_file(lib.log_file));
     lib.log_file = os::invalid_handle;
-    lib.log_path = path;
     if (path.empty()) return;
     lib.log_file = os::open_file(path, os::Access::write, os::Existence::open_always);
     // Each run's log starts empty.

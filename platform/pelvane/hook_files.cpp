@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
 #include "platform/pelvane/library.h"
+#include "platform/pelvane/render.h"
 
 namespace pelvane {
 namespace {
@@ -97,14 +98,7 @@ bool pelvane_view_picture(int32_t view, ViewPicture& picture) {
 bool pelvane_write_png(int32_t view, const std::string& path) {
     const View* v = find_view(view);
     if (v == nullptr || v->picture.width == 0 || v->picture.height == 0) return false;
-    gdi::Raster raster(v->picture.width, v->picture.height);
-    for (std::size_t i = 0; i < v->picture.colour.size(); ++i) {
-        const uint32_t c = v->picture.colour[i];
-        raster.rgb[3 * i] = static_cast<uint8_t>(c >> 16);
-        raster.rgb[3 * i + 1] = static_cast<uint8_t>(c >> 8);
-        raster.rgb[3 * i + 2] = static_cast<uint8_t>(c);
-    }
-    return kandor::kandor_write_raster_png(raster, path);
+    return kandor::kandor_write_raster_png(picture_raster(v->picture), path);
 }
 
 bool pelvane_write_ids(int32_t view, const std::string& path) {

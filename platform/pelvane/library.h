@@ -97,7 +97,6 @@ struct Library {
     ShapeCache shapes;
     std::map<int32_t, int32_t> hints;
     Counters counters;
-    std::string log_path;
     os::Handle log_file = os::invalid_handle;
 };
 

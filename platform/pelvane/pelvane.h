@@ -47,7 +47,8 @@ inline constexpr int32_t kLargestPickPath = 2047;
 // ---- The routine layer --------------------------------------------------------
 
 // Start and stop. GLINIT starts an empty forest; GLSTOP forgets every
-// segment and view. GLCHCL: a colour-table entry changed (views redraw).
+// segment and view. GLCHCL: a colour-table entry changed; colours are read
+// from the table at each redraw, so the next GLUPDA shows it.
 void GLINIT(int32_t zero, int32_t display);
 void GLCHCL(int32_t entry);
 void GLSTOP();
@@ -94,7 +95,9 @@ bool GLGPLN(int32_t index, SegmentName& identifier, std::span<float, 6> ends);
 // is the body class: every solid kind.
 void GLSPAT(int32_t kind, const SegmentName& identifier, int32_t attribute, int32_t on);
 
-// Marker texts of the open segment, drawn last in the toolkit font.
+// Marker texts of the open segment (used_length characters, at most the
+// declared length), drawn last in the toolkit font with the first cell's
+// bottom left pixel at the point; they write no ID.
 void GLMK(std::span<const float, 3> position, std::string_view text, int32_t declared_length, int32_t used_length);
 void GLUNMK();
 // Flashing: the segment draws in the view's highlight colour.
@@ -136,9 +139,10 @@ void GLGTPK(int32_t view, int32_t& count, std::span<int32_t> buffer, int32_t x, 
 // The identifier of the primitive under the pixel in the named segment (name
 // unchanged while over it), pick number 100 when another segment is hit.
 void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y);
-// One detail: the nearest mesh vertex within 5 pixels, the nearest facet
-// edge, the facet's points (at most face.size() / 3) and the primitive's
-// world matrix; all counts 0 for none.
+// One detail of the primitive under the pixel, name and pick as GLPKPR: the
+// nearest mesh vertex within 5 pixels (count 1), the nearest edge of the
+// facet (count 1), the facet's points (count = points written, at most
+// face.size() / 3) and the primitive's world matrix; all counts 0 for none.
 void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y, std::span<float, 3> vertex,
             int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
             int32_t& face_count, std::span<float, 16> matrix);
@@ -206,7 +210,12 @@ void VRG_set_dump_file(std::string_view path);
 
 // ---- Hooks for tests, snapshots and the dump command -------------------------
 
-// One line per segment, depth first, then one per primitive.
+// The forest depth first, two spaces of indent a level, numbers with 6
+// significant digits, "-" for an empty list:
+//   segment A B kind K attributes N=V ... [flashed] matrix M1 ... M16
+//     primitive KIND identifier I J aux ... data ... [hidden] box X0 Y0 Z0 X1 Y1 Z1
+//     marker X Y Z "TEXT"
+// (attributes listed are those not 0; the box is the primitive's world box).
 std::string pelvane_dump_tree();
 // The view's last picture as an 8-bit RGB PNG / as the ids file
 // ("PLVIDS01", width, height, then segment, identifier and face per pixel,

@@ -266,16 +266,19 @@ void render_view(View& view) {
     renderer.draw_markers();
 }
 
-bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const Picture& picture = view.picture;
-    if (picture.width == 0 || picture.height == 0) return false;
+gdi::Raster picture_raster(const Picture& picture) {
     gdi::Raster raster(picture.width, picture.height);
     for (std::size_t i = 0; i < picture.colour.size(); ++i) {
         raster.rgb[3 * i] = static_cast<uint8_t>(picture.colour[i] >> 16);
         raster.rgb[3 * i + 1] = static_cast<uint8_t>(picture.colour[i] >> 8);
         raster.rgb[3 * i + 2] = static_cast<uint8_t>(picture.colour[i]);
     }
-    return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
+    return raster;
+}
+
+bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (view.picture.width == 0 || view.picture.height == 0) return false;
+    return kandor::kandor_show_picture(view.canvas, picture_raster(view.picture), x0, y0, x1, y1);
 }
 
 }  // namespace pelvane

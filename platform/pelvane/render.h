@@ -4,6 +4,7 @@
 // kandor canvas. Internal to platform/pelvane/.
 #include <cstdint>
 
+#include "platform/gdi/gdi.h"
 #include "platform/pelvane/library.h"
 
 namespace pelvane {
@@ -11,6 +12,8 @@ namespace pelvane {
 inline constexpr int32_t kLargestViewSide = 16384;
 
 void render_view(View& view);
+// The picture as an RGB raster.
+gdi::Raster picture_raster(const Picture& picture);
 // Copies the rectangle (corners included, toolkit pixels) of the view's
 // picture into its canvas; false when there is no picture or canvas.
 bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -22,11 +22,7 @@ void GLINIT(int32_t zero, int32_t display) {
     kandor::kandor_set_snapshot_writer(write_snapshot_files);
 }
 
-void GLCHCL(int32_t entry) {
-    log_call("GLCHCL", entry);
-    // Colour words resolve at render time: the views only need redrawing.
-    if (!library().views.empty()) VRG_update(0);
-}
+void GLCHCL(int32_t entry) { log_call("GLCHCL", entry); }
 
 void GLSTOP() {
     log_call("GLSTOP");

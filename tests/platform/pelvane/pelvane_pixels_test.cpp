@@ -49,6 +49,22 @@ TEST_F(PelvaneView, PickGivesTheSegmentAndItsOwnersCutAtTheCount) {
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(PelvaneView, PickPathsStopAtTwoThousandAndFortySevenWords) {
+    pelvane::GLGOTO(kRoot);
+    for (int32_t depth = 1; depth <= 1100; ++depth) pelvane::GLDFSG(300, {depth, 1});
+    pelvane::GLSATT(1, 3);
+    const std::array<float, 3> sides{20, 10, 4};
+    pelvane::GLDFPR(1, {100, 0}, {}, sides, translation(10, 20, 0));
+    render();
+    std::vector<int32_t> path(5000, -1);
+    int32_t count = 5000;
+    pelvane::GLGTPK(view_, count, path, 60, 30);
+    EXPECT_EQ(count, 2047);
+    EXPECT_EQ(path[0], 1100);
+    EXPECT_EQ(path[2046], 77);  // the first word of (77, 1)
+    EXPECT_EQ(path[2047], -1);
+}
+
 TEST_F(PelvaneView, TranslucencyFiftyShowsHalfTheBox) {
     box_scene();
     pelvane::GLSATT(3, 50);
@@ -175,6 +191,17 @@ TEST_F(PelvaneView, PositionUnderThePixelFromDepthOrTheCentrePlane) {
     EXPECT_EQ(point, (std::array<float, 3>{10.5F, 19.5F, 2.0F}));
     pelvane::GLGPOS(view_, 10, 99 - 30, point);
     EXPECT_EQ(point, (std::array<float, 3>{-39.5F, 19.5F, 0.0F}));
+    // In perspective the stored depth gives the point on the top face again,
+    // and the centre plane off the box.
+    pelvane::GLVPRJ(view_, 2);
+    pelvane::GLVANG(view_, 11.4212F);
+    render();
+    pelvane::GLGPOS(view_, 60, 99 - 30, point);
+    EXPECT_NEAR(point[2], 2.0F, 1e-3F);
+    EXPECT_NEAR(point[0], 10.5F * 498.0F / 500.0F, 0.02F);
+    pelvane::GLGPOS(view_, 10, 99 - 30, point);
+    EXPECT_NEAR(point[2], 0.0F, 1e-3F);
+    EXPECT_NEAR(point[0], -39.5F, 0.02F);
 }
 
 TEST_F(PelvaneView, ClipPlanesDropTheNegativeSideAndColourBackFaces) {

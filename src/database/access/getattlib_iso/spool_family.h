@@ -3,7 +3,8 @@
 // 6): the single weld's element, the rows of spool, weld, joint, item and
 // weld-data tables, and the spool's box. The ten routines ISOPPG registers
 // keep the family contract of pseudo_dispatch.h with the arguments of their
-// slots. Implemented in registration.cpp, answers.cpp and unserved_slots.cpp.
+// slots. Implemented in registration.cpp, answers.cpp, weld_answers.cpp and
+// unserved_slots.cpp.
 #include <cstdint>
 #include <span>
 

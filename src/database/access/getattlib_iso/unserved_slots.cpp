@@ -1,24 +1,9 @@
-// The spooling database answers no computed logicals, reals, words, texts,
-// directions, positions or orientations here.
-#include <algorithm>
-
+// The spooling database answers no computed words, texts, directions or
+// orientations here.
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_iso/spool_family.h"
 
 namespace krv {
-
-void ISOPLO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            std::span<int32_t> /*values*/, int32_t& count, bool& found, int32_t& status) {
-    count = 0;
-    pseudo_not_served(found, status);
-}
-
-void ISOPRE(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*wrt_type*/, std::span<float> /*values*/, int32_t& count, bool& found,
-            int32_t& status) {
-    count = 0;
-    pseudo_not_served(found, status);
-}
 
 void ISOPWD(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             std::span<int32_t> /*values*/, int32_t& count, bool& found, int32_t& status) {
@@ -35,13 +20,6 @@ void ISOPTX(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, 
 void ISOPDI(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
             GetterElement /*wrt*/, int32_t /*wrt_type*/, std::span<float, 3> /*value*/, bool& found,
             int32_t& status) {
-    pseudo_not_served(found, status);
-}
-
-void ISOPPO(GetterElement /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            GetterElement /*wrt*/, int32_t /*wrt_type*/, std::span<float, 3> value, bool& found,
-            int32_t& status) {
-    std::fill(value.begin(), value.end(), 0.0F);
     pseudo_not_served(found, status);
 }
 

@@ -6,7 +6,7 @@
 
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
-#include "graphics/segment_graphics.h"
+#include "graphics/drawlist/replib/drawing_primitives.h"
 #include "model/modelling/pins/pin_table.h"
 #include "platform/pelvane/pelvane.h"
 #include "system/text/numbers/number_engine.h"
@@ -48,7 +48,7 @@ void PINCRE(int32_t pin) {
     const int32_t used = std::clamp(written, 0, 2);
     pelvane::GLMK(origin, std::string_view(label.data(), label.size()), static_cast<int32_t>(label.size()), used);
     pelvane::GLSMAT(matrix);
-    WDARRO(0, matrix, kArrowLength, kArrowHeadFraction);
+    WDARRO(false, matrix, kArrowLength, kArrowHeadFraction);
 }
 
 void PINOFF(int32_t pin) {

@@ -120,8 +120,11 @@ void FADPIC(int32_t view, std::string_view file) {
     if (!is_2d_view(view)) return;
     int32_t token = FOPPIF(file);
     if (token == 0) return;
+    // The file's first picture becomes the view's, under a number of its own.
+    std::array<int32_t, 1> first{};
+    int32_t total = 0;
     const int32_t picture = IFREPC();
-    if (picture > 0 && GRTPI0(token, picture, picture)) {
+    if (picture > 0 && GRTPC0(token, 1, 1, first, total) && total > 0 && GRTPI0(token, first[0], picture)) {
         KernelWindow extent{};
         GQUPIB(picture, extent);
         show_new_picture(view, picture, extent);
@@ -164,19 +167,23 @@ void FDL2PC(int32_t picture) {
 }
 
 int32_t FQG2VW(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FQG2VW");
     return view_2d_word(view, view2d_word::PICTURE) > 0 ? HGETI1(view, view2d_word::WORKSTATION) : 0;
 }
 
 void FSG2VW(int32_t view, int32_t workstation) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FSG2VW");
     if (is_2d_view(view)) HPUTI1(view, view2d_word::WORKSTATION, workstation);
 }
 
 void FQG2LM(int32_t view, KernelWindow& limits) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FQG2LM");
     limits = {};
     if (is_2d_view(view)) HGETRA(view, view2d_word::LIMITS, limits, 4);
 }
 
 void FSG2LM(int32_t view, const KernelWindow& limits) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FSG2LM");
     if (!is_2d_view(view)) return;
     const KernelWindow normal{std::min(limits[0], limits[2]), std::min(limits[1], limits[3]),
                               std::max(limits[0], limits[2]), std::max(limits[1], limits[3])};
@@ -199,6 +206,7 @@ void V2LIMT(int32_t view, const KernelWindow& limits, int32_t& result) {
 }
 
 void FQG2PF(int32_t view, std::span<char> text, int32_t& length) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FQG2PF");
     const std::string name = is_2d_view(view) ? std::string(trim_right(forms_string(view, view2d_string::PLOT_FILE)))
                                               : std::string();
     put_padded(text, name);
@@ -206,11 +214,15 @@ void FQG2PF(int32_t view, std::span<char> text, int32_t& length) {
 }
 
 void FSG2PF(int32_t view, std::string_view text) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FSG2PF");
     if (!is_2d_view(view)) return;
     if (text.empty()) text = " ";
     HPUTS1(view, view2d_string::PLOT_FILE, text, narrow<int32_t>(text.size()));
 }
 
-int32_t FQG2BD(int32_t view) { return view_2d_word(view, view2d_word::BORDERS); }
+int32_t FQG2BD(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm2dcanv/FQG2BD");
+    return view_2d_word(view, view2d_word::BORDERS);
+}
 
 }  // namespace krv

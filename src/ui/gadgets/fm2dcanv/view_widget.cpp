@@ -109,6 +109,8 @@ void FDF2VW(int32_t view) {
     if (!is_2d_view(view) || !kernel_is_open()) return;
     const int32_t canvas = HGETI1(view, gadget_word::WIDGET);
     const int32_t device = canvas != 0 ? kandor::UIGTPO(canvas, kCanvasToken) : 0;
+    // A view not built yet has nothing to show its picture on.
+    if (device == 0) return;
     const int32_t picture = HGETI1(view, view2d_word::PICTURE);
     if (picture < 1) {
         if (HGETI1(view, view2d_word::WORKSTATION) == 0 && forms_record().picture > 0) {

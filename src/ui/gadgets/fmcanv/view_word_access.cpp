@@ -58,9 +58,10 @@ void FSGVBC(int32_t view, int32_t colour) {
     put_word(view, view_word::BACKGROUND, colour);
 }
 
+// The view commands' names of the colour setters.
 void VUCOLR(int32_t view, int32_t colour) {
     const RoutineTrace<kFormsFlag> trace("fmcanv/VUCOLR");
-    put_word(view, view_word::BACKGROUND, colour);
+    FSGVBC(view, colour);
 }
 
 int32_t FQVBGC(int32_t view, int32_t& colour) {
@@ -75,7 +76,7 @@ void FSGVHC(int32_t view, int32_t colour) {
 
 void VUHLIT(int32_t view, int32_t colour) {
     const RoutineTrace<kFormsFlag> trace("fmcanv/VUHLIT");
-    put_word(view, view_word::HIGHLIGHT, colour);
+    FSGVHC(view, colour);
 }
 
 int32_t FQVHLC(int32_t view, int32_t& colour) {

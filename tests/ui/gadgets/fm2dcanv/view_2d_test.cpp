@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "graphics/kernel/interface/kernel_inquiries.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
+#include "graphics/kernel/interface/kernel_primitives.h"
 #include "graphics/kernel/interface/kernel_views.h"
+#include "platform/gdi/gdi.h"
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/kandor.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
 #include "tests/ui/gadgets/plplot/plot_writer.h"
 #include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fmform/form_words.h"
@@ -126,6 +131,17 @@ TEST_F(View2d, APlotFileBecomesThePictureWithItsExtentAsLimits) {
     FQG2PF(view_, name, length);
     EXPECT_EQ(std::string(name.data(), static_cast<std::size_t>(length)), "/" + directory_.file("square.plt"));
 
+    // The plot's line reaches the canvas's window through the kernel view.
+    FUP2VW(view_, 0);
+    const gdi::Raster* raster = gdi::window_raster(kandor::kandor_canvas_window(kandor::UIGTPO(FQVWGT(view_), '?')));
+    ASSERT_NE(raster, nullptr);
+    int32_t drawn = 0;
+    const gdi::Colour background = raster->pixel(raster->width / 2, 0);
+    for (int32_t y = 0; y < raster->height; ++y) {
+        for (int32_t x = 0; x < raster->width; ++x) drawn += raster->pixel(x, y) != background ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 10) << "a diagonal across half the picture";
+
     // Each failure keeps the picture shown and says why.
     const struct {
         std::string path;
@@ -151,6 +167,40 @@ TEST_F(View2d, APlotFileBecomesThePictureWithItsExtentAsLimits) {
     FQG2PF(view_, name, length);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(picture_count(), pictures_before - 1);
+}
+
+TEST_F(View2d, APictureFileShowsItsFirstPictureWithItsExtentAsLimits) {
+    constexpr int32_t kSaved = 40;
+    GDFPIC(kSaved, {0.0F, 0.0F, 50.0F, 20.0F});
+    GSTPIC(kSaved);
+    int32_t segment = 0;
+    GDFSEG("DFIRST", segment);
+    GDFPGP(1);
+    const std::array<float, 4> line{5.0F, 2.0F, 45.0F, 18.0F};
+    GOPPLN(1, line);
+    GRLPIC();
+    const std::string path = directory_.file("pictures.dat");
+    int32_t file = 0;
+    ASSERT_TRUE(FHFIND(path, "NEW,MODIFY", "DB,BL 32", file));
+    const std::array<int32_t, 1> saved{kSaved};
+    ASSERT_TRUE(GSVPI0(file, "SAVED", 1, saved));
+    FHLOSE(file, "KEEP");
+    KernelWindow bounds{};
+    GQUPIB(kSaved, bounds);
+    GDLPIC(kSaved);
+
+    FADPIC(view_, "/" + path);
+    const int32_t picture = FQG2PC(view_);
+    ASSERT_GT(picture, 0);
+    KernelWindow read_back{};
+    GQUPIB(picture, read_back);
+    EXPECT_EQ(read_back, bounds);
+    KernelWindow limits{};
+    FQG2LM(view_, limits);
+    EXPECT_EQ(limits, bounds);
+    EXPECT_EQ(window(), bounds) << "the form's window exists: the kernel view opened";
+    FADPIC(view_, "/" + directory_.file("nothing.dat"));
+    EXPECT_EQ(FQG2PC(view_), picture) << "a file that does not open changes nothing";
 }
 
 TEST_F(View2d, WindowsAreHeldWithinTheLimitsAndNeverBeyond300Times) {
@@ -313,6 +363,28 @@ TEST_F(View2d, SavedWindowsComeBackAndANewPictureForgetsThem) {
     ASSERT_EQ(show(plot("again.plt", PlotWriter().header(1000, 1000).move(0, 0).draw(10, 10).end())), 0);
     FV2RES(view_, 1);
     EXPECT_EQ(window(), kLimits) << "the new picture's view forgot the slot";
+}
+
+TEST_F(View2d, NewLimitsBecomeTheWindowAndAPictureLeavesEveryViewShowingIt) {
+    set_window({10.0F, 10.0F, 20.0F, 20.0F});
+    int32_t result = -1;
+    V2LIMT(view_, {80.0F, 60.0F, 20.0F, 0.0F}, result);
+    EXPECT_EQ(result, 0);
+    KernelWindow limits{};
+    FQG2LM(view_, limits);
+    EXPECT_EQ(limits, (KernelWindow{20.0F, 0.0F, 80.0F, 60.0F})) << "kept in order";
+    EXPECT_EQ(window(), limits);
+    EXPECT_EQ(kandor::UIGTRL(bar(view2d_word::HORIZONTAL_BAR), '-'), 1.0F);
+
+    int32_t other = 0;
+    FDF2DV(form_, "W", other);
+    const int32_t picture = FQG2PC(view_);
+    FSG2PC(other, picture);
+    FDL2PC(picture);
+    EXPECT_EQ(FQG2PC(view_), 0);
+    EXPECT_EQ(FQG2PC(other), 0);
+    EXPECT_EQ(FQG2VW(view_), 0) << "no picture, no kernel view of its own";
+    GDLPIC(picture);
 }
 
 TEST_F(View2d, BordersShowAndHideTheScrollBars) {
