@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/output/channels.h"
 #include "support/forms_fixture.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -229,6 +230,19 @@ TEST_F(Camera, MappingHandsTheLibraryClipTwistEyeVectorAndAngle) {
     m = view_mapping(view_);
     EXPECT_EQ(m.front, 1.0F);
     EXPECT_EQ(m.back, 2.0F);
+}
+
+TEST_F(Camera, TheDumpPrintsEveryCameraWord) {
+    V3WALK(view_, 1);
+    OCPUSH();
+    OCSEL("CPMES");
+    V3DMPV(view_);
+    static_cast<void>(OCPOP());
+    EXPECT_EQ(reported_lines(),
+              "Parallel, wireline\nWalkmode: On\nStep:    750.000\nLimits:\n"
+              "  LO      0.000     0.000     0.000\n  HI   1000.000  1000.000  1000.000\n"
+              "Range:   3464.102\nRadius:    866.025\n"
+              "View direction:      0.000     0.000    -1.000\nThrough point:    500.000   500.000   500.000\n");
 }
 
 TEST_F(Camera, FooterTexts) {
