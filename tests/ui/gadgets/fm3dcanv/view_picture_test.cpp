@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/view_fixture.h"
@@ -40,6 +41,14 @@ protected:
 TEST_F(ViewPicture, MappingAndKeysCallTheLibrary) {
     start_call_log();
     const std::string n = std::to_string(view_number());
+    // A repaint repairs its area from the last picture, and draws the view
+    // when it has none yet.
+    kandor::kandor_set_expose_region(2, 3, 12, 13);
+    canvas_event(15, 0);
+    EXPECT_EQ(logged_calls(), (std::vector<std::string>{"GLVRPR " + n + " 2 3 12 13", "GLUPDA " + n}));
+    canvas_event(15, 0);
+    EXPECT_EQ(logged_calls().size(), 3U) << "repaired from the picture just drawn";
+    kandor::kandor_clear_expose_region();
     key(119);  // F8
     EXPECT_TRUE(logged("GLVSTY " + n + " 2")) << "shaded";
     V3BEAR(view_, 30.0F);
