@@ -12,14 +12,12 @@
 #include "platform/kandor/widgets.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/view_fixture.h"
-#include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/fm3dcanv/view3d_gadget.h"
 #include "ui/gadgets/fm3dcanv/view_event_state.h"
 #include "ui/gadgets/fm3dcanv/view_popup_entries.h"
-#include "ui/gadgets/gadget_events.h"
 
 namespace krv::testing {
 namespace {
@@ -64,30 +62,18 @@ protected:
 };
 
 TEST_F(ViewEvents, TheWheelScalesTheRadius) {
-    V3RADI(view_, 100.0F);
-    wheel(true);
-    EXPECT_NEAR(V3XRAD(view_), 150.0F, 1e-3F);
-    wheel(false);
-    wheel(false);
-    EXPECT_NEAR(V3XRAD(view_), 100.0F / 1.5F, 1e-3F);
-    EXPECT_TRUE(g_plugged.empty());
-    // The dispatcher's wheel packets carry no modifiers; a packet that has
-    // them scales by other factors.
     struct Step {
-        int32_t code;
-        int32_t bit;  // -1 none, 2 both Control and Shift
+        bool towards;
+        int32_t modifiers;
         float factor;
     };
-    for (const Step& s : {Step{38, 0, 2.25F}, Step{38, 1, 1.1066819F}, Step{37, 2, 1.0F / 1.2247449F}}) {
+    for (const Step& s : {Step{true, 0, 1.5F}, Step{false, 0, 1.0F / 1.5F}, Step{true, kControl, 2.25F},
+                          Step{true, kShift, 1.1066819F}, Step{false, kControl | kShift, 1.0F / 1.2247449F}}) {
         V3RADI(view_, 100.0F);
-        const int32_t packet = QEVPKT();
-        FZEVBG(packet, s.code);
-        FZEVSB(packet, 0, s.bit != 1);
-        FZEVSB(packet, 1, s.bit != 0);
-        EXPECT_TRUE(V3CVEV(view_, s.code));
-        FZEVCL(packet);
-        EXPECT_NEAR(V3XRAD(view_), 100.0F * s.factor, 1e-3F) << s.code << " " << s.bit;
+        wheel(s.towards, s.modifiers);
+        EXPECT_NEAR(V3XRAD(view_), 100.0F * s.factor, 1e-3F) << s.towards << " " << s.modifiers;
     }
+    EXPECT_TRUE(g_plugged.empty());
 }
 
 TEST_F(ViewEvents, AMiddleDragStartsAtFourPixelsAndThenEveryMoveActs) {
