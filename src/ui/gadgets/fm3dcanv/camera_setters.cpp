@@ -93,25 +93,64 @@ void V3THRU(int32_t view, std::span<const float, 3> point) {
     put_view_vector(view, view3d_word::THROUGH, {point[0], point[1], point[2]});
 }
 
-float V3XEYE(int32_t view) { return HGETRF(view, view3d_word::RANGE); }
-float V3XRAD(int32_t view) { return HGETRF(view, view3d_word::RADIUS); }
-float V3XSTP(int32_t view) { return HGETRF(view, view3d_word::STEP); }
-int32_t V3XPER(int32_t view) { return HGETI1(view, view3d_word::PROJECTION); }
-int32_t V3XWLK(int32_t view) { return HGETI1(view, view3d_word::WALK); }
-int32_t V3XAUT(int32_t view) { return HGETI1(view, view3d_word::AUTO_LIMITS); }
-int32_t V3XBRD(int32_t view) { return HGETI1(view, view3d_word::BORDERS); }
-int32_t V3XGRM(int32_t view) { return HGETI1(view, view3d_word::MODE); }
+float V3XEYE(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XEYE");
+    return HGETRF(view, view3d_word::RANGE);
+}
 
-void V3XTHR(int32_t view, std::span<float, 3> point) { HGETRA(view, view3d_word::THROUGH, point, 3); }
+float V3XRAD(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XRAD");
+    return HGETRF(view, view3d_word::RADIUS);
+}
+
+float V3XSTP(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XSTP");
+    return HGETRF(view, view3d_word::STEP);
+}
+
+int32_t V3XPER(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XPER");
+    return HGETI1(view, view3d_word::PROJECTION);
+}
+
+int32_t V3XWLK(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XWLK");
+    return HGETI1(view, view3d_word::WALK);
+}
+
+int32_t V3XAUT(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XAUT");
+    return HGETI1(view, view3d_word::AUTO_LIMITS);
+}
+
+int32_t V3XBRD(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XBRD");
+    return HGETI1(view, view3d_word::BORDERS);
+}
+
+int32_t V3XGRM(int32_t view) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XGRM");
+    return HGETI1(view, view3d_word::MODE);
+}
+
+void V3XTHR(int32_t view, std::span<float, 3> point) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XTHR");
+    HGETRA(view, view3d_word::THROUGH, point, 3);
+}
 
 void V3XFRM(int32_t view, std::span<float, 3> eye) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XFRM");
     const Vector3 e = view_eye(view);
     std::copy(e.begin(), e.end(), eye.begin());
 }
 
-void V3XLIM(int32_t view, std::span<float, 6> limits) { HGETRA(view, view3d_word::LIMITS, limits, 6); }
+void V3XLIM(int32_t view, std::span<float, 6> limits) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XLIM");
+    HGETRA(view, view3d_word::LIMITS, limits, 6);
+}
 
 void V3XDIR(int32_t view, std::span<float, 3> direction) {
+    const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3XDIR");
     Vector3 d = view_vector(view, view3d_word::DIRECTION);
     int32_t error = 0;
     VNORM(d, error);
