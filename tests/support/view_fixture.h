@@ -40,12 +40,7 @@ class ViewTest : public FormsStoreTest {
 protected:
     void SetUp() override {
         FormsStoreTest::SetUp();
-        FVSINI();
-        kandor::kandor_reset();
-        GKINIT("ESC 38", GKERRS);
-        int32_t status = -1;
-        FWSBEG(0, 0, kSegmentGraphicsBit, status);
-        ASSERT_EQ(status, 0);
+        start_forms_workstation(kSegmentGraphicsBit);
         // The forms store was started before the workstation, as a test's is:
         // the popup a graphical start makes is made here.
         if (forms_record().view_popup == 0) V3CRPU(forms_record().view_popup);
@@ -53,8 +48,7 @@ protected:
     }
     void TearDown() override {
         pelvane::VRG_set_dump_file("");
-        FWSEND();
-        kandor::kandor_reset();
+        end_forms_workstation();
         FormsStoreTest::TearDown();
     }
 
