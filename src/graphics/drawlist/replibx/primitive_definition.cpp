@@ -22,12 +22,16 @@ constexpr int32_t kExportModule = 75;
 constexpr int32_t kExportText = name_code("NAME");
 constexpr int32_t kLongestExportText = 1000;
 constexpr int32_t kColourTextLength = 50;
-constexpr float kDegreesPer100Radians = 5729.578125F;
+constexpr float kHundredDegreesPerRadian = 5729.578125F;
 
 void to_radians(std::span<float> data, std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i <= last && i < data.size(); ++i) data[i] = data[i] * 100.0F / kDegreesPer100Radians;
+    for (std::size_t i = first; i <= last && i < data.size(); ++i) {
+        data[i] = data[i] * 100.0F / kHundredDegreesPerRadian;
+    }
 }
 
+// The angle words: 6 to 9 of a snout, 3 of a circular and 4 of a
+// rectangular torus.
 void angles_to_radians(int32_t kind, std::span<float> data) {
     const int32_t plain = kind > kPrimitiveVariant ? kind - kPrimitiveVariant : kind;
     if (plain == kPrimitiveSnout) to_radians(data, 5, 8);

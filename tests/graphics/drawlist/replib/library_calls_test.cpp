@@ -7,10 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/temp_dir.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -30,14 +33,16 @@ protected:
     void TearDown() override {
         pelvane::VRG_set_dump_file("");
         pelvane::GLSTOP();
+        representation_settings() = {};
     }
-    // The GLDFPR lines logged since the last look.
-    std::string defined() {
+    // The lines of those routines logged since the last look.
+    std::string logged(std::string_view routines = "GLDFPR") {
         std::ifstream log(dir_.file("VRGLOG.log"));
         std::string line;
         std::string text;
         for (int32_t n = 0; std::getline(log, line); ++n) {
-            if (n >= seen_ && line.starts_with("GLDFPR")) text += line + "\n";
+            const std::string_view routine = std::string_view(line).substr(0, line.find(' '));
+            if (n >= seen_ && routines.find(routine) != std::string_view::npos) text += line + "\n";
             seen_ = n + 1;
         }
         return text;
@@ -55,7 +60,7 @@ TEST_F(PrimitivesInTheLibrary, ShapesReachTheOpenSegment) {
     DRASNO(true, matrix, snout, false, true);
     Matrix segment = kShifted;
     WDBOX(false, segment, 1, 2, 3, false);
-    EXPECT_EQ(defined(),
+    EXPECT_EQ(logged(),
               "GLDFPR 52 100 0 50 300 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
               "GLDFPR 7 100 0 50 25 80 0 0 1.5708 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
               "GLDFPR 1 100 0 1 2 3 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n");
@@ -67,6 +72,37 @@ TEST_F(PrimitivesInTheLibrary, ShapesReachTheOpenSegment) {
     int32_t kind = 0;
     EXPECT_TRUE(pelvane::GLGPRI(2, identifier, kind));
     EXPECT_EQ(kind, 1);
+}
+
+// P-points carry their number as the identifier's first word; the number
+// and a p-line's name become marker texts at the matrix's translation while
+// their settings are on; a node cross takes its class's colour.
+TEST_F(PrimitivesInTheLibrary, PointsTextsAndNodeColours) {
+    RepresentationSettings& settings = representation_settings();
+    Matrix matrix = kShifted;
+    const std::array<float, 3> up{0, 0, 1};
+    WDPPNT(matrix, 3, up);
+    WDPPTX(matrix, 12);
+    WDPLTX(0, matrix, name_code("TOS"));
+    settings.ppoints_shown = true;
+    settings.ppoint_numbers_shown = true;
+    settings.pline_names_shown = true;
+    WDPPNT(matrix, 3, up);
+    WDPPTX(matrix, 12);
+    WDPLTX(0, matrix, name_code("TOS"));
+    DRAMRK(true, matrix, up, name_code("PNOD"), true);
+    EXPECT_EQ(logged("GLDFPR GLMK GLSATT"),
+              "GLDFPR 10 3 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 11 3 0 0 -10 0 0 10 0 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 11 3 0 10 0 0 -10 0 0 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 11 3 0 0 0 30 0 0 -10 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 7 100 0 0 5 10 0 0 0 0 0 0 0 1 0 0 -1 0 0 0 0 0 1 0 5 6 40 1\n"
+              "GLMK 5 6 7 \"12\"\n"
+              "GLMK 5 6 7 \"TOS  \"\n"
+              "GLSATT 1 194\n"
+              "GLDFPR 11 100 0 -10 0 1 10 0 1 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 11 100 0 0 -10 1 0 10 1 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n"
+              "GLDFPR 11 100 0 0 0 -9 0 0 11 1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1\n");
 }
 
 }  // namespace

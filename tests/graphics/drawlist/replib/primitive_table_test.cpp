@@ -118,11 +118,62 @@ TEST_F(DrawingPrimitives, WhatEachRoutineDefines) {
         {"p-point marker while p-point symbols are off",
          [](Matrix& m) { WDPPNT(m, 3, Point{0, 0, 1}); }, "10 0 0 0 @ 0 0 0\n"},
         {"general marker off draws nothing", [&](Matrix& m) { DRAMRK(true, m, origin, 0, false); }, ""},
+        {"wire cylinder", [](Matrix& m) { WDWLCY(true, m, 20, 10); },
+         "20 10 6.2831855 @ 0 0 -5\n20 10 6.2831855 @ 0 0 5\n11 10 0 -5 10 0 5 @ 0 0 0\n"
+         "11 -10 0 -5 -10 0 5 @ 0 0 0\n11 0 10 -5 0 10 5 @ 0 0 0\n11 0 -10 -5 0 -10 5 @ 0 0 0\n"},
+        {"collinear arc-shaped p-line",
+         [](Matrix& m) { WDPARC({7, 8}, true, m, Point{0, 0, 0}, Point{1, 0, 0}, Point{2, 0, 0}); },
+         "19 0 0 0 2 0 0 0 0 0 @ 0 0 0\n"},
     };
     for (const Case& c : cases) {
         Matrix matrix = translated(0, 0, 0);
         c.draw(matrix);
         EXPECT_EQ(defined(), c.expected) << c.what;
+    }
+}
+
+// With their symbols shown (size 50): the p-point's cross in its frame (X
+// and Y as DIRMAT chooses them about the direction) and
+// a cone moved 0.66 of the size along the direction; the p-line's three
+// arms and a cone 1.5 sizes out.
+TEST_F(DrawingPrimitives, PointAndLineSymbols) {
+    representation_settings().ppoints_shown = true;
+    representation_settings().pline_symbols_shown = true;
+    Matrix matrix = translated(100, 0, 0);
+    WDPPNT(matrix, 3, Point{0, 0, 1});
+    EXPECT_EQ(defined(),
+              "11 0 -10 0 0 10 0 @ 100 0 0\n11 10 0 0 -10 0 0 @ 100 0 0\n11 0 0 30 0 0 -10 @ 100 0 0\n"
+              "7 0 5 10 0 0 0 0 0 0 @ 100 0 33\n");
+    WDPLIN(true, matrix, Point{1, 0, 0});
+    EXPECT_EQ(defined(),
+              "11 0 0 0 0 50 0 @ 100 0 0\n11 0 0 0 0 0 50 @ 100 0 0\n11 0 0 0 50 0 0 @ 100 0 0\n"
+              "7 0 12.5 50 0 0 0 0 0 0 @ 175 0 0\n");
+    // Along Z the first arm has no length.
+    WDPLIN(true, matrix, Point{0, 0, 1});
+    EXPECT_EQ(defined().substr(0, 25), "11 0 0 0 0 0 0 @ 100 0 0\n");
+}
+
+// An outline takes the profile's reals, 12 a vertex, with the vertex count as
+// aux; two vertices draw nothing.
+TEST_F(DrawingPrimitives, ExtrusionOutlines) {
+    PCRTAR();
+    for (const int32_t vertices : {2, 3}) {
+        const ScratchElement profile(12 * vertices, 0);
+        std::vector<float> words(static_cast<std::size_t>(12 * vertices));
+        for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<float>(i);
+        HPUTRA(profile.element(), 1, words, 12 * vertices);
+        Matrix matrix = translated(0, 0, 0);
+        DRAXTR(true, matrix, profile.element(), {9, 0}, true, false);
+        const std::vector<ExportedPrimitive> written = export_driver_calls().written;
+        export_driver_calls().written.clear();
+        if (vertices == 2) {
+            EXPECT_TRUE(written.empty());
+            continue;
+        }
+        ASSERT_EQ(written.size(), 1U);
+        EXPECT_EQ(written[0].kind, 66);
+        EXPECT_EQ(written[0].aux, std::vector<int32_t>{3});
+        EXPECT_EQ(written[0].data, words);
     }
 }
 

@@ -26,8 +26,9 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-// The segment forest as the tree dump shows it: segment names and markers;
-// what the arrow draws is the drawing primitives' business.
+// The segment forest as the tree dump shows it: segment names, the kinds of
+// their primitives (the arrow) and markers; the arrow's shape is the drawing
+// primitives' business.
 std::string forest() {
     const std::string dump = pelvane::pelvane_dump_tree();
     std::string text;
@@ -36,6 +37,7 @@ std::string forest() {
         const std::size_t end = dump.find('\n', start);
         const std::string line = dump.substr(start, end - start);
         if (line.find("segment ") != std::string::npos) text += line.substr(0, line.find(" kind")) + "\n";
+        if (line.find("primitive ") != std::string::npos) text += line.substr(0, line.find(" identifier")) + "\n";
         if (line.find("marker ") != std::string::npos) text += line + "\n";
         start = end + 1;
     }
@@ -127,11 +129,11 @@ TEST_F(PinsOnAbc, ShownCopiedAndAskedFor) {
               "--- checks\n"
               "--- segments\n"
               "first show\n"
-              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      marker 0 0 0 \"3\"\n"
+              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      primitive 11\n      primitive 7\n      marker 0 0 0 \"3\"\n"
               "placed at (1 2 3) changes 1\n"
               // Shown again: its segment replaced, not a second one added.
               "second show\n"
-              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      marker 0 0 0 \"3\"\n"
+              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      primitive 11\n      primitive 7\n      marker 0 0 0 \"3\"\n"
               "changes 2\n"
               "off twice\n"
               "segment 0 1000\n  segment 4 0\n"
