@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "command_trace.h"
+#include "graphics/kernel/graphics_kernel.h"
 #include "graphics/kernel/interface/kernel_interface.h"
 #include "graphics/kernel/interface/kernel_state.h"
 #include "platform/gdi/gdi.h"
@@ -21,6 +22,7 @@
 #include "platform/kandor/toolkit_calls.h"
 #include "support/narrow.h"
 #include "support/temp_dir.h"
+#include "module/fatal_handler.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
 #include "ui/forms/fmdict/name_dictionary.h"
@@ -31,6 +33,7 @@
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/fmuserdat/user_data.h"
+#include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
 
@@ -109,6 +112,22 @@ protected:
     }
 
     static std::string string_of(int32_t element, int32_t index) { return forms_string(element, index); }
+
+    // The forms object kinds, a fresh toolkit, the kernel opened as the
+    // module opens it and the workstation started with the mode word; and
+    // their end.
+    static void start_forms_workstation(int32_t mode_word) {
+        FVSINI();
+        kandor::kandor_reset();
+        GKINIT("ESC 38", GKERRS);
+        int32_t status = -1;
+        FWSBEG(0, 0, mode_word, status);
+        ASSERT_EQ(status, 0);
+    }
+    static void end_forms_workstation() {
+        FWSEND();
+        kandor::kandor_reset();
+    }
 };
 
 // The forms store with the workstation started headless on a screen of the

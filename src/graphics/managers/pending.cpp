@@ -9,7 +9,8 @@ void gfx_module_start() {}
 }  // namespace krv
 
 // ---- Forms and views of the graphics object layer -------------------------------------
-// No graphics object layer is built: nothing registers, and it has no views.
+// No graphics object layer is built: nothing registers, and it has no views
+// (the view registry's entries fall back to the forms layer, view_registry.cpp).
 #include "graphics/managers/graphics_objects.h"
 
 namespace krv {
@@ -18,7 +19,6 @@ void gfx_register_form(int32_t /*form*/, int32_t /*widget*/, int32_t /*form_type
 void gfx_register_gadget(int32_t /*gadget*/, int32_t /*widget*/, int32_t /*kind*/, std::string_view /*toolkit_name*/) {}
 void gfx_main_form_hidden(int32_t /*main_form*/) {}
 void gfx_main_form_set(int32_t /*main_form*/) {}
-void gfx_view_event(int32_t /*view*/, int32_t /*code*/) {}
 void gfx_view_kill(int32_t /*view*/) {}
 void gfx_views_kill_all() {}
 // No graphics toolbar exists yet: no button is one of its.

@@ -25,22 +25,20 @@ int32_t FUSOPT(int32_t element, int32_t code, int32_t item);
 // view-event plug's FVHNDL in view_words.h).
 // Shows the element's popup menu at the cursor.
 void FSHPOP(int32_t element);
-// 3D views: the popup item, the slider and the canvas (true when it
-// consumed the event).
+// 3D views (ui/gadgets/fm3dcanv/): the popup item, the slider and the
+// canvas (true when it consumed the event).
 void V3PPEV(int32_t view, int32_t item, int32_t code);
 void V3SLEV(int32_t view, int32_t slider, int32_t code);
 bool V3CVEV(int32_t view, int32_t code);
 // Resizes, re-parents and updates of views.
 void FRS3VW(int32_t view);
 void FRS2VW(int32_t view);
-void FRP3VW(int32_t view);
+void FRP3VW(int32_t view, int32_t code);
 void FRP2VW(int32_t form, int32_t view);
 void FUP3VW(int32_t view);
 
-// Until the 3D views are built, their handlers, resizes, re-parents and
-// updates and the output windows' binding and arranging record their calls,
-// so that the dispatcher's choices can be seen. mode is
-// the event code for the 3D view handlers; text an output window's channel.
+// Stand-ins that record their calls, so that the dispatcher's choices can
+// be seen: mode is an event code, text an output window's channel.
 struct ViewCall {
     const char* routine = "";
     int32_t view = 0;

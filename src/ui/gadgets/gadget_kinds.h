@@ -20,7 +20,7 @@ void FDFBTN(int32_t form, std::string_view name, int32_t& gadget);
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget);
 void FDFALP(int32_t form, std::string_view name, int32_t& gadget);
 void FDF2DV(int32_t form, std::string_view name, int32_t& gadget);
-void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget);
+void FDF3DV(int32_t container, std::string_view name, int32_t kind, int32_t& gadget);
 void FDFTXT(int32_t form, std::string_view name, int32_t& gadget);
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget);
 void FDFPGR(int32_t form, std::string_view name, int32_t& gadget);
@@ -99,8 +99,6 @@ void FSGBTV(int32_t button, bool state);
 void FZRBAS(int32_t bar);
 // Deletes the main form's menu bar.
 void FZDBAR();
-// Deletes the 3D view popup.
-void V3DLPU();
 // Binds an alpha window to its output channel; arranges it to its size.
 void VUSTIO(int32_t window, std::string_view channel);
 void VAARNG(int32_t window);

@@ -186,7 +186,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 }  // namespace
 
-void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -195,9 +194,6 @@ void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, s
 
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
-}
-void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
-    make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
 }
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
@@ -321,7 +317,6 @@ void FZEPGR(int32_t /*paragraph*/) {}
 void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
-void V3DLPU() {}
 
 void FZSRGD(int32_t group, std::string_view text) {
     HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
@@ -330,36 +325,18 @@ void FZSRGD(int32_t group, std::string_view text) {
 }  // namespace krv
 
 // ---- Gadget and view events --------------------------------------------------------
-// The kinds' event routines answer 0 until their kinds are built; until the
-// 3D views are built their handlers, resizes, re-parents and updates do
-// nothing but record their calls.
+// The kinds' event routines answer 0 until their kinds are built.
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/gadget_events.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
-namespace {
-
-void record_view_call(const char* routine, int32_t view, int32_t mode, std::span<const float> values) {
-    ViewCall call{routine, view, mode, {}, {}};
-    for (std::size_t i = 0; i < call.values.size() && i < values.size(); ++i) call.values[i] = values[i];
-    recorded_view_calls().push_back(call);
-}
-
-}  // namespace
 
 int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
-void V3PPEV(int32_t view, int32_t /*item*/, int32_t code) { record_view_call("V3PPEV", view, code, {}); }
-void V3SLEV(int32_t view, int32_t /*slider*/, int32_t code) { record_view_call("V3SLEV", view, code, {}); }
-bool V3CVEV(int32_t /*view*/, int32_t /*code*/) { return false; }
-void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
-void FUP3VW(int32_t view) { record_view_call("FUP3VW", view, 0, {}); }
-void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
-
 
 std::vector<ViewCall>& recorded_view_calls() {
     static std::vector<ViewCall> calls;

@@ -27,6 +27,10 @@
 #include "ui/forms/forms_start.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/main_loop.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/fm3dcanv/view3d_events.h"
+#include "ui/gadgets/fm3dcanv/view3d_measures.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_views.h"
 #include "ui/gadgets/fm2dcanv/view_2d.h"
@@ -68,6 +72,16 @@ protected:
         return form;
     }
     static int32_t widget_of(int32_t element) { return HGETI1(element, gadget_word::WIDGET); }
+    // A 3D view built in the form's window.
+    static int32_t built_view(int32_t form, std::string_view name) {
+        int32_t view = 0;
+        FDF3DV(form, name, forms_kind::G3D, view);
+        HPUTI1(view, gadget_word::CONTAINER, form);
+        int32_t status = -1;
+        FZBG3D(view, status);
+        EXPECT_NE(widget_of(view), 0);
+        return view;
+    }
     // A 2D view of 20 x 10 characters on the shown form, built.
     static int32_t built_2d_view(int32_t form, std::string_view name) {
         int32_t view = 0;
@@ -316,8 +330,9 @@ using Calls = std::vector<std::pair<std::string, int32_t>>;
 TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndAReparentEveryGadget) {
     const int32_t form = shown_form("R", 0, [](int32_t f) { FSFRSZ(f); });
     const int32_t button = VFGNAM(form, "B");
+    const int32_t button_widget = widget_of(button);
     const int32_t output = add_gadget(form, forms_kind::ALPHA, "OUT");
-    const int32_t view3 = add_gadget(form, forms_kind::G3D, "V3");
+    const int32_t view3 = built_view(form, "V3");
     const int32_t view2 = built_2d_view(form, "V2");
     show_picture(view2, 8);
     const int32_t window = HGETI1(form, form_word::WINDOW);
@@ -329,7 +344,13 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     recorded_view_calls().clear();
     kandor::kandor_queue_resize(window, 300, 200);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRS3VW", view3}}));
+    EXPECT_EQ(view_calls(), Calls{});
+    // The 3D view's drawing area fills the form but for its margin and footer.
+    int32_t x = 0;
+    int32_t y = 0;
+    kandor::UIGT2I(widget_of(view3), widget_property::POSITION, x, y);
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_WIDTH), 300 - x - 4);
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_HEIGHT), 200 - y - 4 - view_measures().label_height);
     const kandor::WidgetRect canvas = kandor::UI_get_rect(widget_of(view2));
     EXPECT_EQ(canvas.x + canvas.width, 300 - 4) << "the 2D view fills the form but for its margin";
     EXPECT_EQ(canvas.y + canvas.height, 200 - 4);
@@ -337,8 +358,9 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     EXPECT_EQ(kandor::UI_get_rect(tty).height, 200 - 8 - 4);
     kandor::kandor_queue_event(window, event_code::REPARENT);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}}))
-        << "2D views by their own re-parent, every other gadget by the 3D one";
+    EXPECT_EQ(HGETI1(view3, view3d_word::AREA_WIDTH), 300 - x - 4) << "the 3D view is arranged again";
+    EXPECT_NE(HGETI1(view3, view3d_word::VIEW_NUMBER), 0) << "with a segment-library view";
+    EXPECT_EQ(widget_of(button), button_widget) << "other gadgets are left alone";
     EXPECT_NE(FQG2VW(view2), 0) << "the 2D view's kernel view opened again";
     FSG2PC(view2, 0);
     GDLPIC(8);
@@ -393,28 +415,29 @@ TEST_F(EventDispatch, ThreeDimensionalViewsTheirSlidersAndPopupItems) {
     g_view_events.clear();
     ASSERT_TRUE(FSTPLG(ViewEventPlug{&record_view_event}, forms_plug::kViewEvent));
     const int32_t form = shown_form("V");
-    const int32_t view = add_gadget(form, forms_kind::G3D, "VIEW");
-    const int32_t slider = add_gadget(form, forms_kind::SLIDER, "S", view, view);
-    const int32_t popup = add_gadget(form, forms_kind::POPUP, "P");
+    int32_t view = 0;
+    FDF3DV(form, "VIEW", forms_kind::G3D, view);
+    const int32_t slider = HGETI1(view, view3d_word::BEARING_SLIDER);
+    const int32_t slider_widget =
+        kandor::UIASLD(HGETI1(form, form_word::WINDOW), slider, "S", 0, 0, " ", 1, 0, -180, 180);
+    HPUTI1(slider, gadget_word::WIDGET, slider_widget);
+    int32_t popup = 0;
+    V3CRPU(popup);
     HPUTI1(popup, 2, view);
-    const int32_t item = add_gadget(form, forms_kind::POPITEM, "I", popup, popup);
-    recorded_view_calls().clear();
+    int32_t item = 0;  // "Walk     F6"
+    HQTREE(popup, forms_tree::kFirstChild, item);
+    for (int32_t n = 1; n < 4; ++n) HQTREE(item, forms_tree::kNextSibling, item);
     kandor::kandor_queue_identifier_event(view, event_code::KEY);
     kandor::kandor_queue_identifier_event(view, event_code::ACTIVATE);
-    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_drag(slider_widget, 27, 0, 0, 30);
     kandor::kandor_queue_identifier_event(item, event_code::SELECT);
     kandor::kandor_queue_identifier_event(item, event_code::POPUP_CLOSED);
     kandor::UISTRT();
-    // The canvas takes nothing yet: the application's plug gets the view's
-    // events, the activation too on a plain dialog.
+    // Events the canvas does not take go to the application's plug, the
+    // activation too on a plain dialog.
     EXPECT_EQ(g_view_events, (std::vector<std::array<int32_t, 3>>{{0, view, event_code::KEY}, {0, view, event_code::ACTIVATE}}));
-    ASSERT_EQ(recorded_view_calls().size(), 2U);
-    EXPECT_STREQ(recorded_view_calls()[0].routine, "V3SLEV");
-    EXPECT_EQ(recorded_view_calls()[0].view, view);
-    EXPECT_EQ(recorded_view_calls()[0].mode, event_code::SELECT);
-    EXPECT_STREQ(recorded_view_calls()[1].routine, "V3PPEV");
-    EXPECT_EQ(recorded_view_calls()[1].view, view) << "the popup's view, and its closing is ignored";
-    EXPECT_EQ(recorded_view_calls()[1].mode, event_code::SELECT);
+    EXPECT_EQ(HGETRF(view, view3d_word::BEARING), 30.0F) << "the slider turned its view";
+    EXPECT_EQ(forms_string(view, view3d_word::MOUSE_MODE), "Walk  ") << "the popup's view";
 
     // On a document form the activation gives the view the keyboard focus.
     const int32_t document = shown_form("DOC", 0, [](int32_t f) { VFDOCM(f, false); });
@@ -430,13 +453,15 @@ TEST_F(EventDispatch, ThreeDimensionalViewsTheirSlidersAndPopupItems) {
 
     // Off the screen only the popup items still reach their view.
     FHDFRM(form, false);
-    recorded_view_calls().clear();
+    V3MOUS(view, "Pan", 3);
     kandor::kandor_queue_identifier_event(view, event_code::KEY);
-    kandor::kandor_queue_identifier_event(slider, event_code::SELECT);
+    kandor::kandor_queue_drag(slider_widget, 27, 0, 0, 60);
     kandor::kandor_queue_identifier_event(item, event_code::SELECT);
     kandor::UISTRT();
     EXPECT_TRUE(g_view_events.empty());
-    EXPECT_EQ(view_calls(), (Calls{{"V3PPEV", view}}));
+    EXPECT_EQ(HGETRF(view, view3d_word::BEARING), 30.0F);
+    EXPECT_EQ(forms_string(view, view3d_word::MOUSE_MODE), "Walk  ");
+    V3DLPU(popup);
 }
 
 TEST_F(EventDispatch, ModeWordsAndTheGrid) {

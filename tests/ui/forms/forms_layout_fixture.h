@@ -24,16 +24,10 @@ class FormsLayoutTest : public FormsStoreTest {
 protected:
     void SetUp() override {
         FormsStoreTest::SetUp();
-        FVSINI();
-        kandor::kandor_reset();
-        GKINIT("ESC 38", GKERRS);
-        int32_t status = -1;
-        FWSBEG(0, 0, 0, status);
-        ASSERT_EQ(status, 0);
+        start_forms_workstation(0);
     }
     void TearDown() override {
-        FWSEND();
-        kandor::kandor_reset();
+        end_forms_workstation();
         FormsStoreTest::TearDown();
     }
 

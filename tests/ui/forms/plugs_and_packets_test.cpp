@@ -77,7 +77,7 @@ TEST_F(PlugsAndPackets, PacketsAreFilledByTheirClass) {
         int32_t x;
     };
     for (const Case& c : {Case{35, 1, 65, 0b101, 120}, Case{22, 2, 3, 0b101, 120}, Case{21, 6, 0, 0, 120},
-                          Case{10, 0, 0, 0, 0}, Case{37, 5, 0, 0, 0}}) {
+                          Case{10, 0, 0, 0, 0}, Case{37, 5, 0, 0b101, 0}}) {
         FMKEVP(packet, c.code, 0);
         EXPECT_EQ(FZEVCD(packet), c.code);
         EXPECT_EQ(FZEVKD(packet), c.klass) << c.code;
@@ -132,6 +132,9 @@ TEST_F(PlugsAndPackets, WritersAndReadersOfThePacket) {
     FZEVIT(1, items, count);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(items[2], 5);
+    FZEVIT(5, items, count);
+    EXPECT_EQ(count, 2) << "a wheel's modifiers and auxiliary word";
+    EXPECT_EQ(items[0], 4);
     FZEVIT(9, items, count);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(FZEVCS(30), 3);

@@ -14,6 +14,10 @@ namespace krv {
 namespace dictionary_entry {
 enum : int32_t { MEMBER = 1, GADGET = 2, VARIABLE = 3, INMODE = 4, MENU = 5 };
 }
+// How a member's value is stored: an integer, real or logical word, or a string.
+namespace member_storage {
+enum : int32_t { INTEGER = 0, REAL = 1, LOGICAL = 2, TEXT = 3 };
+}
 
 // Enter the first length characters of name as entry p (the insertion point
 // of the sorted search) with the data word value, shifting later entries.

@@ -11,13 +11,15 @@
 namespace krv {
 namespace {
 
-// The items of each class, ending at the first 0.
+// The items of each class, ending at the first 0. A wheel's packet (class
+// 5) carries the modifiers too: a 3D view's wheel zooms faster with Control
+// and slower with Shift.
 constexpr std::array<std::array<int32_t, 5>, kEventClasses> kClassItems{{
     {3, 4, 5, 0, 0},
     {3, 4, 5, 0, 0},
     {8, 0, 0, 0, 0},
     {8, 0, 0, 0, 0},
-    {7, 0, 0, 0, 0},
+    {4, 7, 0, 0, 0},
     {5, 0, 0, 0, 0},
     {9, 0, 0, 0, 0},
     {5, 0, 0, 0, 0},

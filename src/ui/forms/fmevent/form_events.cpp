@@ -65,7 +65,7 @@ void FZRSFM(int32_t form, int32_t reason) {
     while (FZNXGD(form, forms_kind::GM3D, current) != 0) gfx_view_event(current, reason);
 }
 
-void FZRPFM(int32_t form, int32_t /*code*/) {
+void FZRPFM(int32_t form, int32_t code) {
     if (HGETI1(form, form_word::TYPE) == form_type::DIALOG && FQFBAT(form, form_bit::DOCKING)) return;
     int32_t current = 0;
     while (true) {
@@ -74,7 +74,7 @@ void FZRPFM(int32_t form, int32_t /*code*/) {
         if (kind == forms_kind::G2D) {
             FRP2VW(form, current);
         } else {
-            FRP3VW(current);
+            FRP3VW(current, code);
         }
     }
 }

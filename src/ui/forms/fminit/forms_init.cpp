@@ -22,6 +22,7 @@
 #include "ui/forms/fmtrack/tracking.h"
 #include "ui/forms/fmutils/forms_diagnostics.h"
 #include "ui/forms/forms_information.h"
+#include "ui/gadgets/fm3dcanv/view3d_events.h"
 #include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/plplot/plot_files.h"
@@ -67,6 +68,9 @@ void FMINIT(std::string_view application, KestroHandler handler, int32_t& status
     FSCRAR();
     VUINIT();
     record.picture = reserve_view_picture();
+    if (const WorkstationRecord& w = workstation_record(); w.started && (w.mode_word & kSegmentGraphicsBit) != 0) {
+        V3CRPU(record.view_popup);
+    }
     FSTINF(1, narrow<int32_t>(application.size()), application);
     // The system forms and objects are the workstation's: a store started
     // without it (a tool's, a test's) holds only what the forms define.

@@ -9,6 +9,7 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmscreen/workstation.h"
+#include "ui/gadgets/fm3dcanv/view3d_events.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
@@ -99,7 +100,7 @@ void FWSEND() {
     WorkstationRecord& record = workstation_record();
     if (!record.started && !FMXIST()) return;
     FZKILL(true);
-    if ((record.mode_word & kSegmentGraphicsBit) != 0) V3DLPU();
+    if ((record.mode_word & kSegmentGraphicsBit) != 0) V3DLPU(forms_record().view_popup);
     FormsRecord& forms = forms_record();
     release_object(forms.alert_object);
     release_object(forms.system_object);

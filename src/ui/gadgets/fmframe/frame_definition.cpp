@@ -22,11 +22,6 @@ namespace {
 constexpr int32_t kFrameWords = 22;
 constexpr int32_t kFrameStrings = 6;
 
-// Storage types of dictionary members.
-constexpr int32_t kInteger = 0;
-constexpr int32_t kLogical = 2;
-constexpr int32_t kText = 3;
-
 struct FrameMember {
     std::string_view name;
     int32_t read_only;
@@ -36,10 +31,10 @@ struct FrameMember {
 
 // A frame answers only these: its contents are the form's gadgets, not its own.
 constexpr std::array<FrameMember, 4> kFrameMembers{{
-    {"TAG", 0, kText, gadget_string::TAG},
-    {"ACTIVE", 0, kLogical, gadget_word::ACTIVE},
-    {"VISIBLE", 0, kLogical, gadget_word::VISIBLE},
-    {"TYPE", 1, kInteger, frame_word::TYPE},
+    {"TAG", 0, member_storage::TEXT, gadget_string::TAG},
+    {"ACTIVE", 0, member_storage::LOGICAL, gadget_word::ACTIVE},
+    {"VISIBLE", 0, member_storage::LOGICAL, gadget_word::VISIBLE},
+    {"TYPE", 1, member_storage::INTEGER, frame_word::TYPE},
 }};
 
 void add_members(int32_t frame) {
