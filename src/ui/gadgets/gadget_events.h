@@ -4,11 +4,7 @@
 // token of a macro-language error, and the view handlers. Buttons and text
 // fields declare theirs with their kinds (fmbutton/, fmtext/); the others
 // are stand-ins in pending.cpp until their kinds and views are built.
-#include <array>
 #include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace krv {
 
@@ -36,16 +32,5 @@ void FRS2VW(int32_t view);
 void FRP3VW(int32_t view, int32_t code);
 void FRP2VW(int32_t form, int32_t view);
 void FUP3VW(int32_t view);
-
-// Stand-ins that record their calls, so that the dispatcher's choices can
-// be seen: mode is an event code, text an output window's channel.
-struct ViewCall {
-    const char* routine = "";
-    int32_t view = 0;
-    int32_t mode = 0;
-    std::array<float, 2> values{};
-    std::string text;
-};
-std::vector<ViewCall>& recorded_view_calls();
 
 }  // namespace krv

@@ -338,11 +338,6 @@ int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
 
-std::vector<ViewCall>& recorded_view_calls() {
-    static std::vector<ViewCall> calls;
-    return calls;
-}
-
 }  // namespace krv
 
 // ---- Input modes of views ----------------------------------------------------------

@@ -46,7 +46,6 @@ protected:
         FormsLayoutTest::SetUp();
         previous_mode_ = SETMOD(1);
         fm_register_callbacks();
-        recorded_view_calls().clear();
     }
     void TearDown() override {
         SETMOD(previous_mode_);
@@ -318,15 +317,6 @@ TEST_F(EventDispatch, TwoDimensionalViewKeysAndWheel) {
     GDLPIC(kPicture);
 }
 
-// The views' stand-ins record their calls (routine, element).
-std::vector<std::pair<std::string, int32_t>> view_calls() {
-    std::vector<std::pair<std::string, int32_t>> calls;
-    for (const ViewCall& call : recorded_view_calls()) calls.emplace_back(call.routine, call.view);
-    recorded_view_calls().clear();
-    return calls;
-}
-using Calls = std::vector<std::pair<std::string, int32_t>>;
-
 TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndAReparentEveryGadget) {
     const int32_t form = shown_form("R", 0, [](int32_t f) { FSFRSZ(f); });
     const int32_t button = VFGNAM(form, "B");
@@ -341,10 +331,8 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     HLENSA(output, 9);
     const int32_t tty = kandor::UIATTY(window, output, "OUT", 8, 8, 10, 2, 100, kandor::kTtyOutputOnly, "");
     HPUTI1(output, gadget_word::WIDGET, tty);
-    recorded_view_calls().clear();
     kandor::kandor_queue_resize(window, 300, 200);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), Calls{});
     // The 3D view's drawing area fills the form but for its margin and footer.
     int32_t x = 0;
     int32_t y = 0;
@@ -368,14 +356,16 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     // A form that may not be resized ignores the resize; a docking dialog
     // keeps its views on a re-parent.
     const int32_t fixed = shown_form("FIXED");
-    add_gadget(fixed, forms_kind::G3D, "V3");
+    const int32_t fixed_view = built_view(fixed, "V3");
     const int32_t docked = shown_form("DOCKED", 0, [](int32_t f) { VFDILG(f, true, 2); });
-    add_gadget(docked, forms_kind::G2D, "V2");
-    recorded_view_calls().clear();
+    const int32_t docked_view = built_view(docked, "V3");
+    const int32_t fixed_width = HGETI1(fixed_view, view3d_word::AREA_WIDTH);
+    const int32_t docked_library_view = HGETI1(docked_view, view3d_word::VIEW_NUMBER);
     kandor::kandor_queue_resize(HGETI1(fixed, form_word::WINDOW), 300, 200);
     kandor::kandor_queue_event(HGETI1(docked, form_word::WINDOW), event_code::REPARENT);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), Calls{});
+    EXPECT_EQ(HGETI1(fixed_view, view3d_word::AREA_WIDTH), fixed_width);
+    EXPECT_EQ(HGETI1(docked_view, view3d_word::VIEW_NUMBER), docked_library_view) << "the docked view is kept";
 }
 
 TEST_F(EventDispatch, ActivatingAFormBindsItsFirstOutputWindowToItsChannelAgain) {
