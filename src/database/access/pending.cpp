@@ -1,13 +1,3 @@
-// The pseudo-attribute family until it is built: the transaction family
-// registers nothing.
-#include "database/access/family_registration.h"
-
-namespace krv {
-
-void TRAPPG() {}
-
-}  // namespace krv
-
 // ---- Services the computed attributes delegate to -----------------------------------
 // The routing rules are not built yet: they answer 201 with nothing
 // written.
