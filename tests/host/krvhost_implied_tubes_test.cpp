@@ -1,0 +1,45 @@
+// Implied tubes of the sample pipe /P2 typed into krvhost: the tube after
+// /P2-E1 is 385.7 mm long and level, the flanges, gaskets and valve butt onto
+// each other with no tube between them; the branch totals of /P2/B1.
+#include <gtest/gtest.h>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using ImpliedTubesOnTheSample = ExchangeOnTheSample;
+
+TEST_F(ImpliedTubesOnTheSample, TubesAreReachedWhereTheGeometryHasThem) {
+    expect_answers({
+        {"/P2/B1", "/P2/B1\n"},
+        {"Q TEXIST", "TEXIST true\n"},
+        {"Q CLLE", "CLLE 3956mm\n"},
+        {"Q TUCL", "TUCL 3396mm\n"},
+        {"Q TEXIST OF /P2-FL1", "TEXIST false\n"},
+        // No tube after the flange: refused as shorter than the tolerance,
+        // with nothing moved.
+        {"/P2-FL1", "/P2-FL1\n"},
+        {"ILEAVE TUBE", "(2,121)   The implied tube is shorter than the tolerance 1\n"
+                        " In line 10 of Command/Form Input\nILEAVE TUBE\n"},
+        {"Q NAME", "NAME /P2-FL1\n"},
+        {"/P2-E1", "/P2-E1\n"},
+        {"ILEAVE TUBE", "ileave tube of /P2-E1\n"},
+        {"Q ITLE", "ITLE 386mm\n"},
+        {"Q GRDE", "GRDE 0\n"},
+        {"Q MTLE", "MTLE 386mm\n"},
+    });
+}
+
+TEST_F(ImpliedTubesOnTheSample, TheNextTubeIsWhereTheGeometryHasOne) {
+    expect_answers({
+        // The flange, gaskets and valve after /P2-T1's tube butt onto each
+        // other: from the valve the next tube is the one after /P2-FL2.
+        {"/P2-V1", "/P2-V1\n"},
+        {"NEXT TUBI", "ileave tube of /P2-FL2\n"},
+        {"Q ITLE", "ITLE 875mm\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
