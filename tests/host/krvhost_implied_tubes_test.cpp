@@ -1,6 +1,7 @@
 // Implied tubes of the sample pipe /P2 typed into krvhost: the tube after
 // /P2-E1 is 385.7 mm long and level, the flanges, gaskets and valve butt onto
-// each other with no tube between them; the branch totals of /P2/B1.
+// each other with no tube between them; the branch totals of /P2/B1; the
+// elements connected at p-points.
 #include <gtest/gtest.h>
 
 #include "host_run.h"
@@ -38,6 +39,18 @@ TEST_F(ImpliedTubesOnTheSample, TheNextTubeIsWhereTheGeometryHasOne) {
         {"/P2-V1", "/P2-V1\n"},
         {"NEXT TUBI", "ileave tube of /P2-FL2\n"},
         {"Q ITLE", "ITLE 875mm\n"},
+    });
+}
+
+TEST_F(ImpliedTubesOnTheSample, ConnectedElementsPrintWithThePpointTheyMeet) {
+    expect_answers({
+        // The tee's branch p-point meets the head tube of /P2/B2.
+        {"Q PCREF 3 OF /P2-T1", "PCREF P1 of ILeave tube of /P2/B2\n"},
+        {"/P2-V1", "/P2-V1\n"},
+        {"Q PCREF 1", "PCREF P2 of /P2-G1\n"},
+        {"/P2-T1", "/P2-T1\n"},
+        {"Q PCREF 4", "(2,256)   The element has no connection at p-point 4\n"
+                      " In line 8 of Command/Form Input\nQ PCREF 4\n"},
     });
 }
 

@@ -92,7 +92,7 @@ struct Codes {
     static constexpr int32_t part_number = name_code("PTNUM");
     static constexpr std::array<int32_t, 3> spool_numbers{name_code("ABPA"), name_code("ABPB"), name_code("ABPC")};
     static constexpr int32_t weld_number = name_code("AWPN");
-    static constexpr int32_t connected_number = name_code("PCRN");
+    static constexpr std::array<int32_t, 2> connected{name_code("PCRN"), name_code("PCREF")};
     static constexpr int32_t line_set_number = name_code("RSNO");
     static constexpr int32_t connection_errors = name_code("CONERR");
     static constexpr std::array<int32_t, 2> pline_words{name_code("PLWA"), name_code("PLWB")};
@@ -467,7 +467,7 @@ bool delegated_integer_rows(GetterElement element, int32_t type, int32_t attribu
         GATABP(attribute, element, type, values, count, status);
     } else if (attribute == Codes::weld_number) {
         GATAWP(element, type, values, count, status);
-    } else if (attribute == Codes::connected_number) {
+    } else if (serves(Codes::connected, attribute)) {
         std::array<int32_t, 4> connected{};
         int32_t held = 0;
         GATPCR(element, type, qualifier, connected, held, status);
