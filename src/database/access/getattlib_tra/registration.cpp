@@ -9,9 +9,9 @@ namespace krv {
 void TRAPPG() {
     constexpr int32_t kTransactions = 12;
     register_pseudo_family(kTransactions,
-                           {plug_value(&TRAPRF), plug_value(&TRAPLO), plug_value(&TRAPRE), plug_value(&TRAPIN),
-                            plug_value(&TRAPWD), plug_value(&TRAPTX), plug_value(&TRAPDI), plug_value(&TRAPPO),
-                            plug_value(&TRAPID), plug_value(&TRAPOR)});
+                           {plug_value(TRAPRF), plug_value(TRAPLO), plug_value(TRAPRE), plug_value(TRAPIN),
+                            plug_value(TRAPWD), plug_value(&TRAPTX), plug_value(TRAPDI), plug_value(TRAPPO),
+                            plug_value(TRAPID), plug_value(TRAPOR)});
 }
 
 }  // namespace krv

@@ -4,33 +4,26 @@
 // access mode of the database an operation names as words. Only the text slot
 // serves attributes. The ten routines TRAPPG registers keep the family
 // contract of pseudo_dispatch.h with the arguments of their slots.
-// Implemented in registration.cpp, texts.cpp and unserved_slots.cpp.
+// Implemented in registration.cpp and texts.cpp; the other slots are
+// getattlib's unserved routines.
 #include <cstdint>
 #include <span>
 
 #include "database/access/getattlib/getter_checks.h"
+#include "database/access/getattlib/unserved_slots.h"
 
 namespace krv {
 
-void TRAPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
-void TRAPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
-void TRAPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float> values, int32_t& count, bool& found, int32_t& status);
-void TRAPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
-void TRAPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
+inline constexpr auto TRAPRF = &unserved_values;
+inline constexpr auto TRAPLO = &unserved_values;
+inline constexpr auto TRAPRE = &unserved_reals;
+inline constexpr auto TRAPIN = &unserved_values;
+inline constexpr auto TRAPWD = &unserved_values;
 void TRAPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> text,
             int32_t& length, bool& found, int32_t& status);
-void TRAPDI(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
-void TRAPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
-void TRAPID(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t list,
-            int32_t& count, bool& found, int32_t& status);
-void TRAPOR(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
+inline constexpr auto TRAPDI = &unserved_three;
+inline constexpr auto TRAPPO = &unserved_position;
+inline constexpr auto TRAPID = &unserved_list;
+inline constexpr auto TRAPOR = &unserved_three;
 
 }  // namespace krv
