@@ -28,6 +28,7 @@ constexpr int32_t kAccessMode = name_code("TRDACC");
 constexpr std::array<int32_t, 2> kDatabaseNamers{name_code("TROPER"), name_code("TRDBEN")};
 constexpr int32_t kMissingValue = 223;
 constexpr int32_t kTypeWordLength = 6;
+constexpr int32_t kDateLength = 17;  // DECDAT's text
 
 bool is_moment(int32_t attribute) {
     return std::find(kMoments.begin(), kMoments.end(), attribute) != kMoments.end();
@@ -50,6 +51,21 @@ int32_t database_type_text(std::span<int32_t> text, int32_t& length) {
     return pseudo_text(characters, text, length);
 }
 
+// The date text of the moment the element holds, whole or (154) not at all.
+int32_t moment_text(GetterElement element, int32_t moment, std::span<int32_t> text, int32_t& length) {
+    std::array<int32_t, kDateLength> date{};
+    int32_t written = 0;
+    int32_t status = 0;
+    DATCON(element, 0, moment, date, written, status);
+    length = 0;
+    if (status != 0) return status;
+    written = std::clamp(written, 0, kDateLength);
+    if (static_cast<std::size_t>(written) > text.size()) return getter_status::too_small;
+    std::copy_n(date.begin(), written, text.begin());
+    length = written;
+    return 0;
+}
+
 int32_t access_mode_text(std::span<int32_t> text, int32_t& length) {
     int32_t mode = 0;
     if (!read_integer(kAccessMode, mode)) return kMissingValue;
@@ -65,7 +81,7 @@ void TRAPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     status = 0;
     length = 0;
     if (is_moment(attribute) || (attribute == kNamedMoment && is_moment(qualifier))) {
-        DATCON(element, 0, attribute == kNamedMoment ? qualifier : attribute, text, length, status);
+        status = moment_text(element, attribute == kNamedMoment ? qualifier : attribute, text, length);
     } else if (attribute == kDatabaseType && names_database(type)) {
         status = database_type_text(text, length);
     } else if (attribute == kAccessMode && names_database(type)) {

@@ -104,7 +104,7 @@ TEST_F(TransactionTexts, MomentsTypesAndModesReadAsTheirTexts) {
     }
 }
 
-TEST_F(TransactionTexts, TheGettersReadTheStoredMomentAndTheNamedOnesText) {
+TEST_F(TransactionTexts, TheGettersReadTheStoredMomentAndTheNamedOnesTextWhole) {
     std::array<int32_t, 10> values{};
     int32_t count = 0;
     int32_t status = -1;
@@ -122,6 +122,16 @@ TEST_F(TransactionTexts, TheGettersReadTheStoredMomentAndTheNamedOnesText) {
     std::array<int32_t, 2> current{};
     DGETF(kDbSettingReference, current);
     EXPECT_EQ(current, message) << "the current element is as it was";
+
+    // A room shorter than the date takes none of it.
+    std::array<int32_t, 10> short_room{};
+    bool found = true;
+    DGOTO(operation);
+    GATPTX(operation, pack_name("TROPER"), pack_name("DATECR"), 0, short_room, length, found, status);
+    EXPECT_EQ(status, 154);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(short_room, (std::array<int32_t, 10>{}));
 }
 
 }  // namespace
