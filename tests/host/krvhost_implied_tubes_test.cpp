@@ -54,5 +54,22 @@ TEST_F(ImpliedTubesOnTheSample, ConnectedElementsPrintWithThePpointTheyMeet) {
     });
 }
 
+// With the valve made a fabricated tube its centre line counts with the
+// tubes of the branch, and with all its components as before.
+TEST(FabricatedTubeOnTheSample, ItsCentreLineCountsAsTube) {
+    const SampleProject project(SampleProject::password(), {{"VALV /P2-V1 ", "FTUB /P2-V1 "}});
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Exchange exchange{
+        {"/P2/B1", "/P2/B1\n"},
+        {"Q TUCL", "TUCL 3574mm\n"},
+        {"Q CLLE", "CLLE 3956mm\n"},
+        {"Q TULIKE OF /P2-V1", "TULIKE true\n"},
+        {"Q TULIKE OF /P2-FL1", "TULIKE false\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
 }  // namespace
 }  // namespace krv::testing
