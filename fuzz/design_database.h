@@ -27,17 +27,23 @@ namespace krv::fuzzing {
 
 inline constexpr int32_t kDesignType = name_code("KORV");
 
-// Opens the design database's file again for writing; its token in master.
-inline bool open_design(int32_t dbno, int32_t& master) {
-    const std::string path = scratch_directory().file("design.db");
+// Opens a database file of the scratch directory again for writing; its
+// token in master.
+inline bool open_scratch_database(int32_t dbno, const char* file, int32_t& master) {
+    const std::string path = scratch_directory().file(file);
     if (!FHFIND(path, "OLD,SHARED,MODIFY", "DB,BL 512", master)) return false;
     const std::array<int32_t, 1> extracts{1};
     const std::array<int32_t, 1> tokens{master};
     return db_open_write_db(dbno, 0, extracts, tokens, 1) != 0;
 }
 
-// The kernel, the files and a new, empty design database.
-inline bool new_design_database(int32_t dbno, int32_t& master) {
+// Opens the design database's file again for writing; its token in master.
+inline bool open_design(int32_t dbno, int32_t& master) { return open_scratch_database(dbno, "design.db", master); }
+
+// The kernel, the files and a new, empty database of the type (its word and
+// the build's schema file of that type) in a file of the scratch directory.
+inline bool new_scratch_database(int32_t dbno, int32_t type, const char* schema_file, const char* file,
+                                 int32_t& master) {
     discard_stream_output();
     start_kernel(500);
     int32_t status = -1;
@@ -46,13 +52,18 @@ inline bool new_design_database(int32_t dbno, int32_t& master) {
     ATTOPE("/" KRV_ATTLIB_FILE, status);
     if (status != 0) return false;
     int32_t schema = 0;
-    if (!FHFIND(KRV_SCHEMA_DIR "/krvvir.dat", "OLD,READ", "READONLY,DB,BL 512", schema)) return false;
-    if (db_open_template_db(kDesignType, schema) == 0) return false;
+    if (!FHFIND(std::string(KRV_SCHEMA_DIR "/") + schema_file, "OLD,READ", "READONLY,DB,BL 512", schema)) return false;
+    if (db_open_template_db(type, schema) == 0) return false;
     int32_t created = 0;
-    if (!FHFIND(scratch_directory().file("design.db"), "NEW,SHARED,MODIFY", "DB,BL 512", created)) return false;
-    if (db_create_master_db(dbno, created, 1, kDesignType, 0, {}, 0) == 0) return false;
+    if (!FHFIND(scratch_directory().file(file), "NEW,SHARED,MODIFY", "DB,BL 512", created)) return false;
+    if (db_create_master_db(dbno, created, 1, type, 0, {}, 0) == 0) return false;
     FHLOSE(created, "KEEP");
-    return open_design(dbno, master);
+    return open_scratch_database(dbno, file, master);
+}
+
+// The kernel, the files and a new, empty design database.
+inline bool new_design_database(int32_t dbno, int32_t& master) {
+    return new_scratch_database(dbno, kDesignType, "krvvir.dat", "design.db", master);
 }
 
 // An element of the type made last in the current element's list (current

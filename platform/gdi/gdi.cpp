@@ -273,6 +273,25 @@ void resize_window(HWND window, int32_t width, int32_t height) {
 
 const Raster* window_raster(HWND window) { return known(registry().windows, window) ? &window->raster : nullptr; }
 
+bool copy_into_window(HWND window, const Raster& source, const Rect& part) {
+    if (!known(registry().windows, window)) return false;
+    Raster& target = window->raster;
+    const int32_t left = std::max({part.left, 0}), top = std::max({part.top, 0});
+    const int32_t right = std::min({part.right, source.width, target.width});
+    const int32_t bottom = std::min({part.bottom, source.height, target.height});
+    for (int32_t y = top; y < bottom; ++y) {
+        for (int32_t x = left; x < right; ++x) {
+            const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) +
+                                      static_cast<std::size_t>(x)) * 3;
+            const std::size_t to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) +
+                                    static_cast<std::size_t>(x)) * 3;
+            std::copy_n(source.rgb.begin() + static_cast<std::ptrdiff_t>(from), 3,
+                        target.rgb.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    return true;
+}
+
 HDC GetDC(HWND window) {
     if (!known(registry().windows, window)) return nullptr;
     auto dc = std::make_unique<DeviceContext>();

@@ -70,6 +70,9 @@ void destroy_window(HWND window);
 // Changes the client size; the raster is cleared to black.
 void resize_window(HWND window, int32_t width, int32_t height);
 const Raster* window_raster(HWND window);
+// Copies the part of the source (clipped to both rasters) into the window's
+// raster at the same place; false for an unknown window.
+bool copy_into_window(HWND window, const Raster& source, const Rect& part);
 
 HDC GetDC(HWND window);
 int32_t ReleaseDC(HWND window, HDC dc);

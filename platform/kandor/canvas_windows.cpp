@@ -1,5 +1,7 @@
 // A canvas window's toolkit token is its window's token in table 0, which is
 // where the canvas driver looks its window up.
+#include <algorithm>
+
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
 #include "platform/token_manager/token_manager.h"
@@ -21,6 +23,13 @@ gdi::HWND kandor_canvas_window(int32_t token) {
     void* record = nullptr;
     if (token_manager::TM_get_pointer(0, 0, token, record) == 0) return nullptr;
     return static_cast<gdi::HWND>(record);
+}
+
+bool kandor_show_picture(int32_t token, const gdi::Raster& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const gdi::HWND window = kandor_canvas_window(token);
+    if (window == nullptr) return false;
+    return gdi::copy_into_window(window, picture, gdi::Rect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
+                                                           std::max(y0, y1) + 1});
 }
 
 void kandor_destroy_canvas(int32_t token) {

@@ -10,6 +10,7 @@
 // A quoted text doubles a quote it holds ('it''s'). A script is read whole
 // before anything of it is played, so a malformed line stops it all.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,5 +62,8 @@ void kandor_play_event_script(EventScript script, std::string directory);
 
 // Writes the snapshot NAME into directory; false when a file could not be written.
 bool kandor_write_snapshot(std::string_view directory, std::string_view name);
+// A further writer of snapshot files, given the path and NAME without an
+// ending (the segment graphics library adds its views); an empty one for none.
+void kandor_set_snapshot_writer(std::function<bool(const std::string& base)> writer);
 
 }  // namespace kandor

@@ -1,5 +1,7 @@
 #include "platform/kandor/gadget_widgets.h"
 
+#include "platform/kandor/kandor.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -108,9 +110,15 @@ int32_t UIARDB(int32_t group, int32_t client, std::string_view name, std::string
     return button;
 }
 
+// A canvas draws into a window of its own, whose token is its native handle.
 int32_t UIACNV(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height) {
-    return UI_create_widget(WidgetKind::canvas, parent, client, name, {}, {x, y, width, height});
+    const int32_t canvas = UI_create_widget(WidgetKind::canvas, parent, client, name, {}, {x, y, width, height});
+    if (canvas == 0) return 0;
+    int32_t token = 0;
+    kandor_create_canvas(std::max(width, 1), std::max(height, 1), token);
+    UI_set_int(canvas, kCanvasToken, token);
+    return canvas;
 }
 
 int32_t UIALCN(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,

@@ -21,6 +21,13 @@ void kandor_create_canvas(int32_t width, int32_t height, int32_t& token);
 void kandor_destroy_canvas(int32_t token);
 // The window of a canvas token, null when unknown.
 gdi::HWND kandor_canvas_window(int32_t token);
+// Shows the part (x0, y0) to (x1, y1), corners included, of a picture of
+// the canvas's size in the canvas; false for an unknown token.
+bool kandor_show_picture(int32_t token, const gdi::Raster& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+
+// The 8 x 16 glyph of a printable ASCII character: 16 rows, bit 7 leftmost;
+// null for any other character.
+const uint8_t* font_glyph(char c);
 
 // The colour table: entries 1 to 255, black until set. CTCRGB sets an entry's
 // red, green and blue fractions (0 to 1; others are clamped), drops its
@@ -48,6 +55,8 @@ void CTRSET();
 // neither, the window is empty or over 16,384 pixels a side, or the file
 // cannot be written.
 bool kandor_write_png(int32_t token, const std::string& path);
+// The same for a raster of our own.
+bool kandor_write_raster_png(const gdi::Raster& raster, const std::string& path);
 // Reads a PNG of any colour type into an RGB raster; false for a file that is
 // missing, malformed, cut short or larger than 4,096 x 4,096.
 bool kandor_read_png(const std::string& path, gdi::Raster& raster);

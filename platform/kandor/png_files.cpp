@@ -54,6 +54,10 @@ bool kandor_write_png(int32_t token, const std::string& path) {
     return raster != nullptr && write_raster(*raster, path);
 }
 
+bool kandor_write_raster_png(const gdi::Raster& raster, const std::string& path) {
+    return raster.width <= kLargestDrawnSide && raster.height <= kLargestDrawnSide && write_raster(raster, path);
+}
+
 bool kandor_read_png(const std::string& path, gdi::Raster& raster) {
     png_image image;
     std::memset(&image, 0, sizeof image);

@@ -3,6 +3,7 @@
 
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/widgets.h"
 #include "platform/os/files.h"
 
@@ -36,7 +37,12 @@ bool kandor_write_snapshot(std::string_view directory, std::string_view name) {
         if (UI_get_int(window, property::kMapped) == 0) continue;
         written = kandor_write_png(window, base + "-" + file_part(UI_get_name(window)) + ".png") && written;
     }
+    if (const auto& writer = toolkit_state().snapshot_writer) written = writer(base) && written;
     return written;
+}
+
+void kandor_set_snapshot_writer(std::function<bool(const std::string& base)> writer) {
+    toolkit_state().snapshot_writer = std::move(writer);
 }
 
 }  // namespace kandor

@@ -83,6 +83,7 @@ struct ToolkitState {
     int64_t clock = 0;
     std::function<void()> wait_failure_hook;
     std::function<bool()> event_source;
+    std::function<bool(const std::string&)> snapshot_writer;
     int32_t event_widget = 0;  // the widget whose event is being handed on
     std::optional<WidgetRect> expose_region;
     // Test hooks.

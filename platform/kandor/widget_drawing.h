@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
 
 namespace kandor {
 
@@ -19,9 +20,5 @@ namespace kandor {
 // or one without an inside or wider or higher than the largest drawn side.
 inline constexpr int32_t kLargestDrawnSide = 16384;
 gdi::Raster draw_window(int32_t window);
-
-// The 8 x 16 glyph of a printable ASCII character: 16 rows, bit 7 leftmost;
-// null for any other character.
-const uint8_t* font_glyph(char c);
 
 }  // namespace kandor

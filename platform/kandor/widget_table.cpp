@@ -19,6 +19,8 @@ void forget(int32_t widget) {
     const auto found = state.widgets.find(widget);
     if (found == state.widgets.end()) return;
     for (const int32_t child : std::vector<int32_t>(found->second.children)) forget(child);
+    // A canvas's window goes with it.
+    if (found->second.kind == WidgetKind::canvas) kandor_destroy_canvas(UI_get_int(widget, '?'));
     token_manager::TM_delete_token(0, 0, widget);
     state.widgets.erase(widget);
 }

@@ -1,16 +1,255 @@
 #pragma once
-// Our stand-in for the segment graphics library. Nothing draws 3D views
-// yet, so its start, segment definition, colour change, update and stop do
-// nothing.
+// Our headless segment graphics library: a forest of named segments holding
+// primitives, attributes that inherit at 0, row matrices (p_world = p · M),
+// views rendered by a software z-buffer into a colour and an ID buffer that
+// are copied into the kandor canvas, and picking from the ID buffer.
+//
+// Two faces: the core (VRG_*, radians, library y counted from the bottom)
+// and the routine layer's GL* wrappers (degrees, toolkit y from the top
+// where the callers pass toolkit pixels). Reals in are spans or values,
+// answers go out by reference.
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelvane {
 
+using SegmentName = std::array<int32_t, 2>;
+using Matrix = std::array<float, 16>;
+inline constexpr SegmentName kNullName{0, 0};
+
+// Segment kinds of GLDFSG: a child of the open segment, or its next sibling.
+inline constexpr int32_t kChildSegment = 300;
+inline constexpr int32_t kSiblingSegment = 301;
+// GLGSEG / VRG_get_segment queries: the owner's name, the open one's name.
+inline constexpr int32_t kQueryOwner = 302;
+inline constexpr int32_t kQueryOpen = 303;
+
+// Segment attributes (GLSATT numbers).
+inline constexpr int32_t kAttributeColour = 1;
+inline constexpr int32_t kAttributeStyle = 2;
+inline constexpr int32_t kAttributeTranslucency = 3;
+inline constexpr int32_t kAttributeEdges = 4;
+inline constexpr int32_t kAttributeVisibility = 8;
+inline constexpr int32_t kAttributePickable = 9;
+inline constexpr int32_t kAttributeTag = 10;
+inline constexpr int32_t kAttributeEdgeColour = 11;
+inline constexpr int32_t kAttributeLineStyle = 12;
+
+// The pick number GLPKPR answers when another segment, or none, is hit.
+inline constexpr int32_t kNoPick = 100;
+// The longest pick path GLGTPK writes.
+inline constexpr int32_t kLargestPickPath = 2047;
+
+// ---- The routine layer --------------------------------------------------------
+
+// Start and stop. GLINIT starts an empty forest; GLSTOP forgets every
+// segment and view. GLCHCL: a colour-table entry changed; colours are read
+// from the table at each redraw, so the next GLUPDA shows it.
 void GLINIT(int32_t zero, int32_t display);
-void GLDFSG(int32_t segments, const std::array<int32_t, 2>& range);
 void GLCHCL(int32_t entry);
-void GLUPDA(int32_t view);
 void GLSTOP();
+// "PELVANE 1.0".
+void GLVRSN(std::string& version);
+
+// Segments. GLDFSG with nothing open defines a root; kind 300 a child of
+// the open segment, 301 its next sibling; either opens the new segment. A
+// name already in use defines nothing and opens that segment. GLGOTO of a
+// missing name leaves the open segment as it is.
+int32_t GLXIST(const SegmentName& name);
+void GLGOTO(const SegmentName& name);
+void GLDFSG(int32_t kind, const SegmentName& name);
+void GLOWNR();
+void GLDELE(const SegmentName& name);
+// Query 302 (owner) or 303 (open segment); false when there is none.
+bool GLGSEG(int32_t query, SegmentName& name);
+
+// Attributes and matrices of the open segment.
+void GLSATT(int32_t attribute, int32_t value);
+void GLSMAT(std::span<const float, 16> matrix);
+// The segment's matrix relative to the second name's frame (the world for
+// the null name): its own matrix times its owners'; the identity for a
+// missing segment.
+void GLGMAT(const SegmentName& name, const SegmentName& relative, std::span<float, 16> matrix);
+void GLUNIT(std::span<float, 16> matrix);
+// Stored only.
+void GLHINT(int32_t hint, int32_t value);
+
+// Primitives of the open segment (kinds: box 1, cylinder 2, circular torus
+// 4, rectangular torus 5, sphere 6, snout 7, pyramid 8, dish 9, point 10,
+// line 11, outline 16, facetted body 18, p-line 19, arc 20; + 50 for the
+// negative variants). A record whose counts exceed its data defines nothing.
+void GLDFPR(int32_t kind, const SegmentName& identifier, std::span<const int32_t> aux,
+            std::span<const float> data, std::span<const float, 16> matrix);
+// While the open segment has a primitive of that index (from 0).
+bool GLGPRI(int32_t index, SegmentName& identifier, int32_t& kind);
+// The point of a marker (kind 10) and the ends of a p-line (kind 19) of that
+// index; false for another kind or no such primitive.
+bool GLGPPT(int32_t index, SegmentName& identifier, std::span<float, 3> point);
+bool GLGPLN(int32_t index, SegmentName& identifier, std::span<float, 6> ends);
+// Shows (on 1) or hides (on 0) the primitive of that kind and identifier in
+// the open segment, or every primitive of the kind for the null name. Kind 0
+// is the body class: every solid kind.
+void GLSPAT(int32_t kind, const SegmentName& identifier, int32_t attribute, int32_t on);
+
+// Marker texts of the open segment (used_length characters, at most the
+// declared length), drawn last in the toolkit font with the first cell's
+// bottom left pixel at the point; they write no ID.
+void GLMK(std::span<const float, 3> position, std::string_view text, int32_t declared_length, int32_t used_length);
+void GLUNMK();
+// Flashing: the segment draws in the view's highlight colour.
+void GLFL(const SegmentName& name, const SegmentName& relative);
+void GLUNFL(const SegmentName& name, const SegmentName& relative);
+
+// Views. GLVCRE takes the canvas's two handles (kandor token "?", second
+// handle "@") and answers the view number in the first; 0 when the token is
+// no canvas.
+void GLVCRE(int32_t& handle_and_view, int32_t second_handle);
+void GLVSIZ(int32_t view, int32_t width, int32_t height);
+void GLVSEG(int32_t view, const SegmentName& contents);
+void GLVDEL(int32_t view);
+void GLVCEN(int32_t view, std::span<const float, 3> centre);
+void GLVCLP(int32_t view, float back, float front);
+void GLVTWT(int32_t view, float degrees);
+// The unit vector from the centre towards the eye and the distance to it.
+void GLVDIR(int32_t view, std::span<const float, 3> direction, float distance);
+void GLVANG(int32_t view, float degrees);
+void GLVSCA(int32_t view, float scale);
+void GLVPRJ(int32_t view, int32_t projection);
+void GLVSTY(int32_t view, int32_t style);
+void GLVBKI(int32_t view, int32_t colour);
+void GLSTFI(int32_t view, int32_t colour);
+// Clip planes 1 to 6 (point, normal into the kept side) and their switches:
+// operation 1 on, 0 off, 2 and 3 the mode, 4 the clip colour.
+void GLVMCP(int32_t view, int32_t plane, std::span<const float, 3> point, std::span<const float, 3> normal);
+void GLVMCA(int32_t view, int32_t operation, int32_t value);
+// Redraws the view, or every view for 0.
+void GLUPDA(int32_t view);
+// Copies the rectangle of the last picture into the canvas; done 0 when
+// the view has no picture of its current size.
+void GLVRPR(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& done);
+
+// Picking, toolkit pixels with y from the top. GLGTPK: the hit segment and
+// its owners to the root, two words each, cut at count (at most 2,047);
+// count out tells the words written, 0 for no hit.
+void GLGTPK(int32_t view, int32_t& count, std::span<int32_t> buffer, int32_t x, int32_t y);
+// The identifier of the primitive under the pixel in the named segment (name
+// unchanged while over it), pick number 100 when another segment is hit.
+void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y);
+// One detail of the primitive under the pixel, name and pick as GLPKPR: the
+// nearest mesh vertex within 5 pixels (count 1), the nearest edge of the
+// facet (count 1), the facet's points (count = points written, at most
+// face.size() / 3) and the primitive's world matrix; all counts 0 for none.
+void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y, std::span<float, 3> vertex,
+            int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
+            int32_t& face_count, std::span<float, 16> matrix);
+// The model point under the pixel, y from the bottom: the stored depth
+// unprojected, or the plane through the view centre where nothing is drawn.
+void GLGPOS(int32_t view, int32_t x, int32_t y, std::span<float, 3> point);
+
+// ---- The core -----------------------------------------------------------------
+
+void VRG_initialise();
+void VRG_terminate();
+void VRG_goto(const SegmentName& name);
+int32_t VRG_query_exist(const SegmentName& name);
+// 0 on success, 1 for a name in use or a kind it does not know.
+int32_t VRG_define_segment(int32_t code, const SegmentName& name);
+void VRG_delete_segment(const SegmentName& name);
+// 300 first child, 301 next sibling, 302 owner; non-zero on success.
+int32_t VRG_goto_segment(int32_t code, SegmentName& name);
+int32_t VRG_get_segment(int32_t code, SegmentName& name);
+void VRG_goto_owner();
+void VRG_set_attribute(int32_t number, int32_t value);
+int32_t VRG_get_attribute(int32_t number);
+void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number, int32_t on);
+// 0 on success, 1 when the record is refused.
+int32_t VRG_define_primitive(int32_t kind, const SegmentName& key, std::span<const int32_t> aux,
+                             std::span<const float> data, std::span<const float, 16> matrix);
+int32_t VRG_get_primitive(int32_t index, SegmentName& key, int32_t& kind);
+void VRG_segment_text(std::span<const float, 3> position, std::string_view text);
+void VRG_delete_texts();
+void VRG_identity_matrix(std::span<float, 16> matrix);
+void VRG_set_matrix(std::span<const float, 16> matrix);
+void VRG_get_matrix(const SegmentName& name, const SegmentName& relative, std::span<float, 16> matrix);
+void VRG_flash_segment(const SegmentName& name, bool on);
+void VRG_set_hint(int32_t hint, int32_t value);
+
+int32_t VRG_get_window(int32_t canvas_token);
+void VRG_delete_window(int32_t view);
+void VRG_set_view_size(int32_t view, int32_t width, int32_t height);
+void VRG_set_view_contents(int32_t view, const SegmentName& contents);
+void VRG_set_view_centre(int32_t view, std::span<const float, 3> centre);
+void VRG_set_view_scale(int32_t view, float scale);
+// Radians.
+void VRG_set_view_angle(int32_t view, float angle);
+void VRG_set_view_twist(int32_t view, float angle);
+void VRG_set_view_direction(int32_t view, std::span<const float, 3> direction, float distance);
+void VRG_set_view_projection(int32_t view, int32_t projection);
+void VRG_set_view_style(int32_t view, int32_t style);
+// 1 background colour, 2 highlight colour.
+void VRG_set_view_attribute(int32_t view, int32_t number, int32_t value);
+void VRG_set_clipping_planes(int32_t view, float far_distance, float near_distance);
+void VRG_define_model_clipplane(int32_t view, int32_t index, std::span<const float, 3> point,
+                                std::span<const float, 3> normal);
+void VRG_set_clipplane_attribute(int32_t view, int32_t operation, int32_t value);
+void VRG_update(int32_t view);
+// 1 when the rectangle was copied from a picture of the view's current size.
+int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+
+// Library pixels: y from the bottom.
+int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path);
+void VRG_get_pos3(int32_t view, int32_t x, int32_t y, std::span<float, 3> point);
+
+// Every call of the routine layer is written to this file, one line each,
+// from now on; an empty path stops the log.
+void VRG_set_dump_file(std::string_view path);
+
+// ---- Hooks for tests, snapshots and the dump command -------------------------
+
+// The forest depth first, two spaces of indent a level, numbers with 6
+// significant digits, "-" for an empty list:
+//   segment A B kind K attributes N=V ... [flashed] matrix M1 ... M16
+//     primitive KIND identifier I J aux ... data ... [hidden] box X0 Y0 Z0 X1 Y1 Z1
+//     marker X Y Z "TEXT"
+// (attributes listed are those not 0; the box is the primitive's world box).
+std::string pelvane_dump_tree();
+// The view's last picture as an 8-bit RGB PNG / as the ids file
+// ("PLVIDS01", width, height, then segment, identifier and face per pixel,
+// little-endian int32, rows from the top); false when there is no such view
+// or the file cannot be written.
+bool pelvane_write_png(int32_t view, const std::string& path);
+bool pelvane_write_ids(int32_t view, const std::string& path);
+
+struct PixelId {
+    SegmentName segment{};
+    SegmentName identifier{};
+    int32_t face = 0;
+    bool operator==(const PixelId&) const = default;
+};
+// The view's last picture: colours 0xRRGGBB and IDs, rows from the top.
+struct ViewPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> colour;
+    std::vector<PixelId> ids;
+};
+// False when there is no such view.
+bool pelvane_view_picture(int32_t view, ViewPicture& picture);
+// The views that exist, in creation order.
+std::vector<int32_t> pelvane_views();
+
+struct Counters {
+    int64_t segments_defined = 0;
+    int64_t segments_deleted = 0;
+    int64_t primitives_defined = 0;
+    int64_t matrices_set = 0;
+    int64_t attributes_set = 0;
+    int64_t renders = 0;
+};
+Counters pelvane_counters();
 
 }  // namespace pelvane

@@ -56,6 +56,28 @@ void GATAWR(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t
             int32_t& status);
 void GATAWP(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> values, int32_t& count,
             int32_t& status);
+// The distinct references that the reference attribute OWNER (with the
+// qualifier) gives for the elements a spool lists, over the spool itself or
+// the spools of a drawing (two words each).
+void GATSBR(std::span<const int32_t, 2> element, int32_t type, int32_t qualifier, std::span<int32_t> references,
+            int32_t& count, int32_t& status);
+// The extents of a shop spool's box in the spatial map (count 3); 223 when
+// the map holds none.
+void GATSPV(std::span<const int32_t, 2> element, int32_t type, std::span<float> extents, int32_t& count,
+            int32_t& status);
+
+// What a weld, joint or single weld welds: the bore at the welded end (0 and
+// 201 when it cannot be read); the piping specification of the welded
+// element or its branch (found false and 201 when there is none); whether it
+// is welded in the shop (a weld's two ends both shop-made, a weld-data
+// element's own flag); the position of the welded end, or the mid point of
+// both ends.
+void GATWBO(std::span<const int32_t, 2> element, int32_t type, float& bore, int32_t& status);
+void GATWSP(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t, 2> reference, bool& found,
+            int32_t& status);
+void GATWSH(std::span<const int32_t, 2> element, int32_t type, bool& shop, int32_t& status);
+void GATWPO(std::span<const int32_t, 2> element, int32_t type, std::span<float, 3> position, int32_t& status);
+
 // The spool name (one character per word).
 void GATSPN(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> text, int32_t& length,
             int32_t& status);

@@ -1,6 +1,8 @@
 // ---- Spatial map --------------------------------------------------------
 // The spatial map is not built: it holds no element, so every query finds
-// nothing.
+// nothing and no element has a box there.
+#include <algorithm>
+
 #include "geometry/backend/spatial_map_query.h"
 
 namespace krv {
@@ -8,6 +10,11 @@ namespace krv {
 void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const int32_t> /*types*/,
             int32_t /*count*/, bool /*inside*/) {
     list = 0;
+}
+
+void SPLBOX(std::span<const int32_t, 2> /*element*/, std::span<float, 6> box, int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = 1;
 }
 
 }  // namespace krv

@@ -1,6 +1,6 @@
 #pragma once
-// The spatial map asked for the elements whose boxes meet a box.
-// Implemented in pending.cpp.
+// The spatial map asked for the elements whose boxes meet a box, and for
+// the box it holds for an element. Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
 
@@ -12,5 +12,9 @@ namespace krv {
 // list; list is 0 when the query cannot be made or finds nothing.
 void MAPVO2(std::span<const float, 6> box, int32_t& list, std::span<const int32_t> types, int32_t count,
             bool inside);
+
+// The box (low corner, then high corner) the map holds for the element;
+// status 1 when it holds none.
+void SPLBOX(std::span<const int32_t, 2> element, std::span<float, 6> box, int32_t& status);
 
 }  // namespace krv

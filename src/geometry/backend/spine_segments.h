@@ -109,6 +109,11 @@ void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> en
 // fraction x length + distance along it, with the segment's normal.
 void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, SpineSegment& segment,
             int32_t& ierr);
+// The length of the p-line along the whole of a generic section of either
+// type: its segments along the section's first spine, summed; ierr as
+// GSGPLD's, kPlineDataMissing without a spine of two points.
+void generic_pline_length(std::span<const int32_t, 2> section, std::span<const int32_t, 2> pline, float& length,
+                          int32_t& ierr);
 void GSGPOS(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, float fraction,
             float distance, std::span<float, 3> position, std::span<float, 3> tangent, std::span<float, 3> normal,
             int32_t& ierr);

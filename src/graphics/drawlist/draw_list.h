@@ -1,25 +1,87 @@
 #pragma once
-// Adding elements to the draw list, emptying it and rebuilding every
-// element's representation; catalogue elements go to the catalogue picture,
-// which remembers the element shown last.
-// Implemented in pending.cpp: until the draw list is built, the calls are
-// only recorded.
+// The draw list: the add list of the list-level elements shown in the 3D
+// views, each with its colour, translucency, edges and visibility; the walk
+// that applies an add or remove routine to an element and to the list-level
+// elements queued below it; and the routines that build and delete their
+// segments. The add list and the walk list are two elements of the memory
+// area "KORVAL general". Every routine leaves the current element as it
+// found it.
+// Implemented in add/; REPALL in pending.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace krv {
 
-void ADDELE(std::span<const int32_t, 2> element, std::span<const int32_t, 3> display);
+using DrawListRef = std::span<const int32_t, 2>;
+
+// The colour of elements added without a colour and without a colour rule.
+inline constexpr int32_t kDefaultDrawColour = 194;
+
+// The draw list's shared record: the handles of its two list elements and
+// the catalogue element drawn last.
+struct DrawListRecord {
+    int32_t add_list = 0;
+    int32_t walk_list = 0;
+    std::array<int32_t, 2> catalogue_drawn{};
+};
+DrawListRecord& draw_list_record();
+
+// A routine of the walk: the element and the walk's three values.
+using DrawListRoutine = void (*)(DrawListRef element, int32_t colour, int32_t translucency, int32_t edges);
+
+// Applies the routine to the element and then to every element queued in
+// the walk list, also those queued on the way; the walk list is empty
+// afterwards. A catalogue element gets the routine alone; elements of
+// databases other than model and spool databases nothing.
+void ADDREM(DrawListRef element, int32_t colour, int32_t translucency, int32_t edges, DrawListRoutine routine);
+// Puts the element's top element on the draw list with the settings (or
+// its colour rule's); true when a new entry was made. An element that has
+// one keeps it and its colour; its list members are walked again.
+bool ADDELE(DrawListRef element, int32_t colour, int32_t translucency, int32_t edges);
+// Takes the element off the draw list: its segments, and its entry when it
+// has one; list-level elements below it are queued for their own removal.
+void REMELE(DrawListRef element, int32_t colour, int32_t translucency, int32_t edges);
+// Everything off the draw list.
 void REMALL();
+// The segments of a model element (structure and member segments when it
+// is new) and its list-level members queued.
+void ADDKRV(DrawListRef element, int32_t colour, int32_t translucency, bool edges, bool visible, bool is_new);
+// Draws a catalogue component; (16, 212) for anything else.
+void ADDCAT(DrawListRef element, int32_t colour);
+
+// The element's entry: its word index (6k - 4), colour, translucency and
+// flags; false when it has none.
+bool LADALL(DrawListRef element, int32_t& word, int32_t& colour, int32_t& translucency, bool& edges,
+            bool& visible);
+bool LADDED(DrawListRef element, int32_t& word, int32_t& colour, int32_t& translucency, bool& edges);
+// Whether the element's top element is on the draw list (with that entry's
+// settings), or, for an element without one, whether it is a catalogue
+// element.
+bool LADITM(DrawListRef element, std::span<int32_t, 2> top, int32_t& colour, int32_t& translucency, bool& edges,
+            bool& visible);
+// Appends an entry; removes the element's entry (true when it had one).
+void DRWADD(DrawListRef element, int32_t colour, int32_t translucency, bool edges, bool visible);
+bool DRWREM(DrawListRef element);
+// The number of entries, and entry k (1 to DRLLEN); a position outside
+// gives the null reference and zeros.
+int32_t DRLLEN();
+void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, int32_t& translucency, bool& edges,
+            bool& visible);
+
+// The object layer's add and remove: the element (for the remove, its top
+// element) walked with ADDELE or REMELE in the default colour.
+void drawlist_add_element(DrawListRef element);
+void drawlist_remove_element(DrawListRef element);
+// Tells the module's observers, in module modes 1, 2 and 5, of a change of
+// the draw list: 1 display settings, 2 membership.
+void drawlist_change_notice(int32_t kind);
+
+// Rebuilds every element's representation.
 void REPALL();
 
 struct DrawListCalls {
-    std::vector<std::array<int32_t, 2>> added;  // in the order added
-    int32_t emptied = 0;                        // REMALL calls
-    int32_t rebuilt = 0;                        // REPALL calls
-    std::array<int32_t, 2> catalogue_shown{};   // the catalogue picture's element
+    int32_t rebuilt = 0;  // REPALL calls
 };
 DrawListCalls& draw_list_calls();
 

@@ -2,7 +2,8 @@
 // The draw list's start-up as the module start-up runs it: its lists, its
 // representation settings, its colours, its database plug-ins and the
 // callbacks it hands the geometry back end and the modelling library.
-// Implemented in pending.cpp.
+// The settings' start and DEWANT are implemented in build/, the lists and
+// segments in add/ and css/, the rest in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,7 +32,11 @@ void DECLMD();
 void krv_create_graphics_mngr();
 void krv_create_write_mngr();
 
-// The element-scan geometry callback (the form of GeometryCallback).
+// The element-scan geometry callback (the form of GeometryCallback): the
+// level range, the obstruction value, three unused logicals, the centre-line
+// and body flags, the segment name, the element type, the primitive's
+// purpose, and the identifier word out (42 own segment, 43 and 44 the
+// companion segment).
 bool DEWANT(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& logical1, int32_t& logical2,
             int32_t& logical3, int32_t& logical4, int32_t& logical5, std::span<int32_t, 2> reference,
             int32_t& type, int32_t& kind, int32_t& label);

@@ -1,7 +1,6 @@
 // ---- Draw-list start-up ------------------------------------------------------------
-// The draw list is not built: its lists and settings have no reader yet, the
-// geometry callback wants every piece unlabelled, and the modelling library's
-// messages go to the channel "ERROR".
+// The draw list's other lists have no reader yet, and the modelling
+// library's messages go to the channel "ERROR".
 #include <string>
 
 #include "graphics/drawlist/drawlist_start.h"
@@ -9,28 +8,16 @@
 
 namespace krv {
 
-void LEVINI() {}
-void DRPINI() {}
-void TOLINI() {}
-void ADDINI() {}
 void CHAINI() {}
 void MRKINI() {}
 void CLPINI() {}
 void AIDINI() {}
 void COLINI() {}
 void set_automatic_colouring(bool /*on*/) {}
-void CSSINI() {}
 void set_device_widget(int32_t /*widget*/) {}
 void DECLMD() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
-
-bool DEWANT(std::span<int32_t, 2> /*levels*/, int32_t& /*clash_class*/, int32_t& /*logical1*/,
-            int32_t& /*logical2*/, int32_t& /*logical3*/, int32_t& /*logical4*/, int32_t& /*logical5*/,
-            std::span<int32_t, 2> /*reference*/, int32_t& /*type*/, int32_t& /*kind*/, int32_t& label) {
-    label = 0;
-    return true;
-}
 
 void EROVX4(int32_t& /*severity*/, std::string_view module, int32_t module_length, int32_t& code,
             std::string_view text, int32_t text_length) {
@@ -87,8 +74,8 @@ void krv_error_alert_text(std::string_view text) { ERROR3(text); }
 
 }  // namespace krv
 
-// ---- Draw list -------------------------------------------------------------------
-// Until the draw list is built, its calls are recorded and nothing is drawn.
+// ---- Representations -------------------------------------------------------------
+// Until representations are rebuilt, REPALL's calls are counted.
 #include "graphics/drawlist/draw_list.h"
 
 namespace krv {
@@ -98,12 +85,80 @@ DrawListCalls& draw_list_calls() {
     return calls;
 }
 
-void ADDELE(std::span<const int32_t, 2> element, std::span<const int32_t, 3> /*display*/) {
-    draw_list_calls().added.push_back({element[0], element[1]});
+void REPALL() { ++draw_list_calls().rebuilt; }
+
+}  // namespace krv
+
+// ---- Element model building, catalogue pictures, colour rules, markers ------------
+// Until they are built: a top element's segment structure is its structure
+// segment, models, tubes and catalogue geometry draw nothing, no colour rule
+// applies, the translucency highlight and the proxy's change kinds are
+// recorded, and markers, clash colours and the spool drawing do nothing.
+#include <array>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/stack_guard.h"
+#include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/drawing_services.h"
+#include "platform/pelvane/pelvane.h"
+
+namespace krv {
+
+DrawingServiceCalls& drawing_service_calls() {
+    static DrawingServiceCalls calls;
+    return calls;
 }
 
-void REMALL() { ++draw_list_calls().emptied; }
+void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges) {
+    STRCRE(element, colour, translucency, edges);
+}
 
-void REPALL() { ++draw_list_calls().rebuilt; }
+void TOPDEL(std::span<const int32_t, 2> element) {
+    bool branch = false;
+    {
+        const DB_StackGuard keep;
+        branch = go_to_reference(element) && current_element_type() == kBranchType;
+        db_clear_error();
+    }
+    const std::array<int32_t, 2> tube_piece{-element[0], element[1]};
+    if (!branch && pelvane::GLXIST(tube_piece) == 1) {
+        SEGDEL(tube_piece);
+    } else {
+        SEGDEL(element);
+    }
+}
+
+void MODCMP(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t /*export_argument*/) {}
+
+void BLDIMP(std::span<const int32_t, 2> /*element*/) {}
+
+void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
+    pelvane::GLGOTO({1, 0});
+    pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});
+}
+
+bool AUTCO2(std::span<const int32_t, 2> /*element*/, int32_t /*set*/, int32_t& /*colour*/,
+            int32_t& /*translucency*/, bool& /*edges*/) {
+    return false;
+}
+
+void REPHIG(std::span<const int32_t, 2> /*element*/, int32_t level) {
+    drawing_service_calls().highlight_levels.push_back(level);
+}
+
+void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
+    const std::array<int32_t, 2> tube_piece{-name[0], name[1]};
+    SEGOPN(tube_piece, found);
+    if (!found) SEGOPN(name, found);
+}
+
+void UNMELE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void UNMALL() {}
+void CHLITM(std::span<const int32_t, 2> /*element*/) {}
+void CHLLOL() {}
+void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
+
+void KRV_KorvalProxy::change(int32_t kind) { drawing_service_calls().proxy_changes.push_back(kind); }
 
 }  // namespace krv

@@ -17,6 +17,7 @@
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_host_messages.h"
 #include "geometry/planar/planar_start.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
@@ -111,6 +112,9 @@ void start_bolting(ModuleWorkRecord& work) {
 void create_work_elements(ModuleWorkRecord& work) {
     const int32_t area = work.general_area;
     work.add_list = new_element(area);
+    work.walk_list = new_element(area);
+    draw_list_record().add_list = work.add_list;
+    draw_list_record().walk_list = work.walk_list;
     ADDINI();
     work.change_list = new_element(area);
     CHAINI();

@@ -15,6 +15,7 @@ struct ModuleWorkRecord {
     int32_t bolt_list = 0;
     int32_t path_list = 0;
     int32_t add_list = 0;
+    int32_t walk_list = 0;  // the draw list's walk queue
     int32_t change_list = 0;
     int32_t marker_list = 0;
     int32_t clip_list = 0;

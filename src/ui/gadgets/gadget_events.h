@@ -21,36 +21,25 @@ int32_t FUSLIS(int32_t element, int32_t code);
 int32_t FUSRGB(int32_t element, int32_t code);
 int32_t FUSOPT(int32_t element, int32_t code, int32_t item);
 
-// ---- Popups and view events.
+// ---- Popups and view events (the 2D view's in fm2dcanv/view_2d.h, the
+// view-event plug's FVHNDL in view_words.h).
 // Shows the element's popup menu at the cursor.
 void FSHPOP(int32_t element);
-// Hands a view event to the application's view-event plug (slot 2).
-void FVHNDL(int32_t view, int32_t code);
 // 3D views: the popup item, the slider and the canvas (true when it
 // consumed the event).
 void V3PPEV(int32_t view, int32_t item, int32_t code);
 void V3SLEV(int32_t view, int32_t slider, int32_t code);
 bool V3CVEV(int32_t view, int32_t code);
-// Resizes and re-parents of views.
+// Resizes, re-parents and updates of views.
 void FRS3VW(int32_t view);
 void FRS2VW(int32_t view);
 void FRP3VW(int32_t view);
-void FRP2VW(int32_t view);
+void FRP2VW(int32_t form, int32_t view);
+void FUP3VW(int32_t view);
 
-// ---- 2D view navigation.
-// Zoom (mode 1: by values[0]) or pan (mode 4: by values[0], values[1]).
-void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values);
-// Zoom to a window dragged with the mouse; pan by dragging.
-void FV2WIN(int32_t view);
-void FV2PAN(int32_t view);
-// Sets the view's scroll bars.
-void FZ2SSP(int32_t view);
-// The view's limits (x min, y min, x max, y max).
-std::array<float, 4> FQG2LM(int32_t view);
-
-// No view exists yet: the 2D navigation, the 3D view handlers, the resizes
-// and re-parents of views and the output windows' binding and arranging
-// record their calls, so that the dispatcher's choices can be seen. mode is
+// Until the 3D views are built, their handlers, resizes, re-parents and
+// updates and the output windows' binding and arranging record their calls,
+// so that the dispatcher's choices can be seen. mode is
 // the event code for the 3D view handlers; text an output window's channel.
 struct ViewCall {
     const char* routine = "";

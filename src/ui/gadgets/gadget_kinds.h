@@ -104,8 +104,9 @@ void V3DLPU();
 // Binds an alpha window to its output channel; arranges it to its size.
 void VUSTIO(int32_t window, std::string_view channel);
 void VAARNG(int32_t window);
-// Updates 2D views; (0, 0) all of them.
-void FUP2VW(int32_t view, int32_t mode);
+// Updates a 2D view (picture 0: all it shows), or a picture on every
+// workstation; (0, 0) everything.
+void FUP2VW(int32_t view, int32_t picture);
 
 // ---- Values as text.
 // A text field's value converted to its type; status 0.

@@ -1,23 +1,3 @@
-// ---- Common view words -----------------------------------------------------------------
-// Until the views are built, a view starts with the defaults of its common
-// words and has no members of its own.
-#include <array>
-
-#include "system/memory/memory_areas.h"
-#include "ui/gadgets/view_words.h"
-
-namespace krv {
-
-void FZGXIN(int32_t view) {
-    if (!HQEXST(view) || HQLNIR(view) < view_word::OVERLAY || HQLNSA(view) < view_string::DEFAULT_CALL) return;
-    const std::array<int32_t, 9> words{0, 0, 0, kViewBackground, kViewHighlight, kViewCursor, 0, 0, 0};
-    HPUTIA(view, view_word::SUBTYPE, words, static_cast<int32_t>(words.size()));
-    HPUTS1(view, view_string::PROMPT_NAME, " ", 1);
-    HPUTS1(view, view_string::DEFAULT_CALL, " ", 1);
-}
-
-}  // namespace krv
-
 // The line source until the interaction manager reads a terminal and picks
 // with the cursor: each line is the engine's current scope's next line. A
 // line longer than the reader has room for is refused whole, so that its
@@ -206,7 +186,6 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 }  // namespace
 
-void FZBG2D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBG3D(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
@@ -216,9 +195,6 @@ void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, s
 
 void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
-}
-void FDF2DV(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::G2D, kPlainWords, kPlainStrings, gadget);
 }
 void FDF3DV(int32_t form, std::string_view name, int32_t kind, int32_t& gadget) {
     make_gadget(form, name, kind, kPlainWords, kPlainStrings, gadget);
@@ -354,9 +330,9 @@ void FZSRGD(int32_t group, std::string_view text) {
 }  // namespace krv
 
 // ---- Gadget and view events --------------------------------------------------------
-// The kinds' event routines answer 0 until their kinds are built; no view
-// exists before the views are built, so the view handlers and the output
-// windows do nothing but record their calls.
+// The kinds' event routines answer 0 until their kinds are built; until the
+// 3D views are built their handlers, resizes, re-parents and updates do
+// nothing but record their calls.
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/gadget_events.h"
 #include "ui/gadgets/gadget_kinds.h"
@@ -377,24 +353,13 @@ int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
 int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
-void FVHNDL(int32_t view, int32_t code) { call_view_event_plug(0, view, code); }
 void V3PPEV(int32_t view, int32_t /*item*/, int32_t code) { record_view_call("V3PPEV", view, code, {}); }
 void V3SLEV(int32_t view, int32_t /*slider*/, int32_t code) { record_view_call("V3SLEV", view, code, {}); }
 bool V3CVEV(int32_t /*view*/, int32_t /*code*/) { return false; }
 void FRS3VW(int32_t view) { record_view_call("FRS3VW", view, 0, {}); }
-void FRS2VW(int32_t view) { record_view_call("FRS2VW", view, 0, {}); }
+void FUP3VW(int32_t view) { record_view_call("FUP3VW", view, 0, {}); }
 void FRP3VW(int32_t view) { record_view_call("FRP3VW", view, 0, {}); }
-void FRP2VW(int32_t view) { record_view_call("FRP2VW", view, 0, {}); }
 
-void F2ZOOM(int32_t view, int32_t mode, std::span<const float> values) { record_view_call("F2ZOOM", view, mode, values); }
-void FV2WIN(int32_t view) { record_view_call("FV2WIN", view, 0, {}); }
-void FV2PAN(int32_t view) { record_view_call("FV2PAN", view, 0, {}); }
-void FZ2SSP(int32_t view) { record_view_call("FZ2SSP", view, 0, {}); }
-void FUP2VW(int32_t view, int32_t mode) { record_view_call("FUP2VW", view, mode, {}); }
-std::array<float, 4> FQG2LM(int32_t view) {
-    record_view_call("FQG2LM", view, 0, {});
-    return {};
-}
 
 std::vector<ViewCall>& recorded_view_calls() {
     static std::vector<ViewCall> calls;
@@ -403,65 +368,16 @@ std::vector<ViewCall>& recorded_view_calls() {
 
 }  // namespace krv
 
-// ---- Plot views --------------------------------------------------------------------
-// The 2D views draw nothing until they are built: the view type goes into its
-// word, the rest is kept by view for the callers' tests.
-#include "ui/gadgets/plot_views.h"
-#include "ui/gadgets/view_words.h"
-
-namespace krv {
-
-std::map<int32_t, PlotView>& plot_views() {
-    static std::map<int32_t, PlotView> views;
-    return views;
-}
-
-void FSGVSB(int32_t view, int32_t value) {
-    if (HQEXST(view)) HPUTI1(view, view_word::SUBTYPE, value);
-}
-void FSGVPR(int32_t view, std::string_view popup) { plot_views()[view].popup = popup; }
-void FSGVDC(int32_t view, int32_t cursor) { plot_views()[view].cursor = cursor; }
-void VUCOLR(int32_t view, int32_t colour) { plot_views()[view].background = colour; }
-void VUHLIT(int32_t view, int32_t colour) { plot_views()[view].highlight = colour; }
-void V2STCL(int32_t /*view*/) {}
-void V2STHL(int32_t /*view*/) {}
-void V2FRAM(int32_t view, int32_t flag) { plot_views()[view].frame = flag; }
-void V2PCLE(int32_t view) { plot_views()[view].plot_files.clear(); }
-
-void FADVPL(int32_t view, std::string_view file, int32_t option, int32_t& status) {
-    PlotView& held = plot_views()[view];
-    held.plot_files.emplace_back(file);
-    held.plot_option = option;
-    status = 0;
-}
-
-void FRSG2D(int32_t /*form*/, int32_t view) { ++plot_views()[view].resized; }
-void FRFVEW(int32_t view) { ++plot_views()[view].refreshed; }
-
-}  // namespace krv
-
 // ---- Input modes of views ----------------------------------------------------------
 // Until input modes act on picks, one is only a child of its view holding
-// its name and text.
+// its name and text, entered in the view's dictionary.
+#include "ui/forms/fmdict/name_dictionary.h"
+#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/gadgets/view_input_modes.h"
 
 namespace krv {
-
-void FCHVIN(int32_t view, std::string_view name, bool& found, int32_t& mode) {
-    found = false;
-    mode = 0;
-    int32_t child = 0;
-    if (!HQEXST(view) || !HQTREE(view, forms_tree::kFirstChild, child)) return;
-    do {
-        if (HQTYPE(child) == forms_kind::INMODE && forms_string(child, input_mode_string::NAME) == name) {
-            found = true;
-            mode = child;
-            return;
-        }
-    } while (HQTREE(child, forms_tree::kNextSibling, child));
-}
 
 int32_t FDFINM(int32_t view, std::string_view name, std::string_view text) {
     if (!HQEXST(view)) return 0;
@@ -472,6 +388,14 @@ int32_t FDFINM(int32_t view, std::string_view name, std::string_view text) {
     HPUTS1(mode, input_mode_string::NAME, name, narrow<int32_t>(name.size()));
     HPUTS1(mode, input_mode_string::TEXT, text, narrow<int32_t>(text.size()));
     HINSEL(mode, view, forms_tree::kLastChild);
+    // Views find their input modes by name in their dictionaries.
+    if (const int32_t dictionary = HGETI1(view, gadget_word::DICTIONARY); dictionary != 0 && HQEXST(dictionary)) {
+        bool found = false;
+        int32_t p = 0;
+        int32_t value = 0;
+        FZFNDY(dictionary, narrow<int32_t>(name.size()), name, found, p, value);
+        if (!found) FZADIB(dictionary, p, narrow<int32_t>(name.size()), name, mode);
+    }
     return mode;
 }
 

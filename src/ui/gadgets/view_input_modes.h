@@ -11,8 +11,7 @@ namespace input_mode_string {
 enum : int32_t { NAME = 1, TEXT = 2 };
 }  // namespace input_mode_string
 
-// The view's input mode of that name (letter case kept), found or not.
-void FCHVIN(int32_t view, std::string_view name, bool& found, int32_t& mode);
+// The view finds its input modes with FCHVIN (view_words.h).
 // A new input mode under the view; 0 when refused.
 int32_t FDFINM(int32_t view, std::string_view name, std::string_view text);
 // A copy of the input mode under the view; 0 when refused.

@@ -73,11 +73,18 @@ TEST_F(GadgetWidgets, CreatorsGiveKindsSizesAndClientData) {
     EXPECT_EQ(kandor_item_attribute(list, 1, 's'), 0);
 
     const int32_t canvas = UIACNV(panel_, 30, "!!F.V", 0, 0, 64, 48);
-    UISTIN(canvas, '?', 77);
-    EXPECT_EQ(UIGTPO(canvas, '?'), 77);
+    // Its native handle is a canvas window of its size, which goes with it.
+    const gdi::HWND window = kandor_canvas_window(UIGTPO(canvas, '?'));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gdi::window_raster(window)->width, 64);
+    EXPECT_EQ(gdi::window_raster(window)->height, 48);
     EXPECT_EQ(UIGTPO(canvas, '@'), canvas);
     const int32_t bar = UIASCB(canvas, "!!F.V.S", 2);
     EXPECT_EQ(UI_get_rect(bar).height, 48);
+    const int32_t token = UIGTPO(canvas, '?');
+    UIDEST(canvas);
+    EXPECT_EQ(kandor_canvas_window(token), nullptr);
+    EXPECT_EQ(gdi::live_objects(), 0);
 }
 
 TEST_F(GadgetWidgets, MenusPopupsMessagesAndTheCurrentForm) {

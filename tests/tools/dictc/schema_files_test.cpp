@@ -112,7 +112,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     const TemplateReader file(schema_file(*database_type(1)));
     const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU", "REST", "HANG",
                                  "GPWL", "GROU", "RLWL", "RLST", "BOX",  "CYLI", "CONE", "DISH", "SNOU", "PYRA",
-                                 "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
+                                 "RRUL", "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
                                  "REDU", "FTUB", "UNIT", "USEC", "NCON", "NDIS", "NSNO", "NPYR", "NCTO", "NRTO",
                                  "SLCY", "NSLC", "EXTR", "NXTR", "REVO", "NREV", "POLYHE", "POHE", "DATU",
                                  "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",

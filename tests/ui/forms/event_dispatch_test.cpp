@@ -27,7 +27,11 @@
 #include "ui/forms/forms_start.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/main_loop.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
+#include "graphics/kernel/interface/kernel_views.h"
+#include "ui/gadgets/fm2dcanv/view_2d.h"
 #include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::testing {
 namespace {
@@ -64,6 +68,24 @@ protected:
         return form;
     }
     static int32_t widget_of(int32_t element) { return HGETI1(element, gadget_word::WIDGET); }
+    // A 2D view of 20 x 10 characters on the shown form, built.
+    static int32_t built_2d_view(int32_t form, std::string_view name) {
+        int32_t view = 0;
+        FDF2DV(form, name, view);
+        HPUTI1(view, gadget_word::CONTAINER, form);
+        FSGVSZ(view, 20.0F, 10.0F);
+        int32_t status = -1;
+        FZBG2D(view, status);
+        EXPECT_NE(widget_of(view), 0);
+        return view;
+    }
+    // The picture, of limits 100 x 100, shown in the 2D view.
+    static void show_picture(int32_t view, int32_t picture) {
+        GDFPIC(picture, {0.0F, 0.0F, 100.0F, 100.0F});
+        FSG2PC(view, picture);
+        FSG2LM(view, {0.0F, 0.0F, 100.0F, 100.0F});
+        FDF2VW(view);
+    }
     static bool shown(int32_t form) { return HGETI1(form, form_word::SLOT) != 0; }
     static std::array<int32_t, 3> top_bead() {
         std::array<int32_t, 3> bead{};
@@ -264,19 +286,22 @@ TEST_F(EventDispatch, TwoDimensionalViewKeysAndWheel) {
     }
 
     const int32_t form = shown_form("F");
-    // A 2D view's words run to 31.
-    int32_t view = 0;
-    HCRTEL(FZMAIN(), 31, 8, view);
-    HTYPEL(view, forms_kind::G2D);
-    HINSEL(view, form, forms_tree::kLastChild);
+    // A 2D view with borders on a picture, its window half the limits across.
+    const int32_t view = built_2d_view(form, "V");
     HPUTI1(view, 16, 2);
-    HPUTI1(view, 26, 1);
-    HPUTI1(view, 31, 1);
+    V2FRAM(view, 1);
+    constexpr int32_t kPicture = 7;
+    show_picture(view, kPicture);
+    const std::array<float, 4> window{25.0F, 25.0F, 75.0F, 75.0F};
+    F2ZOOM(view, window_mode::NEW_WINDOW, window);
     kandor::kandor_queue_identifier_event(view, event_code::WHEEL_TOWARDS);
     kandor::UISTRT();
-    ASSERT_EQ(recorded_view_calls().size(), 1U);
-    EXPECT_STREQ(recorded_view_calls()[0].routine, "F2ZOOM");
-    EXPECT_NEAR(recorded_view_calls()[0].values[0], 1.0F / 1.2F, 1e-6);
+    KernelWindow now{};
+    GQUWIN(FQG2VW(view), "REQUESTED", now);
+    EXPECT_NEAR(now[2] - now[0], 50.0F * 1.2F, 1e-3) << "the wheel towards the user zooms out by 1.2";
+    EXPECT_NEAR(now[0] + now[2], 100.0F, 1e-3) << "about the centre";
+    FSG2PC(view, 0);
+    GDLPIC(kPicture);
 }
 
 // The views' stand-ins record their calls (routine, element).
@@ -293,7 +318,8 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     const int32_t button = VFGNAM(form, "B");
     const int32_t output = add_gadget(form, forms_kind::ALPHA, "OUT");
     const int32_t view3 = add_gadget(form, forms_kind::G3D, "V3");
-    const int32_t view2 = add_gadget(form, forms_kind::G2D, "V2");
+    const int32_t view2 = built_2d_view(form, "V2");
+    show_picture(view2, 8);
     const int32_t window = HGETI1(form, form_word::WINDOW);
     // The output window with its kind's words, built in the form's window.
     HLENIR(output, 27);
@@ -303,13 +329,19 @@ TEST_F(EventDispatch, AResizableFormsResizeReachesItsOutputWindowsAndViewsAndARe
     recorded_view_calls().clear();
     kandor::kandor_queue_resize(window, 300, 200);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRS3VW", view3}, {"FRS2VW", view2}}));
+    EXPECT_EQ(view_calls(), (Calls{{"FRS3VW", view3}}));
+    const kandor::WidgetRect canvas = kandor::UI_get_rect(widget_of(view2));
+    EXPECT_EQ(canvas.x + canvas.width, 300 - 4) << "the 2D view fills the form but for its margin";
+    EXPECT_EQ(canvas.y + canvas.height, 200 - 4);
     EXPECT_EQ(kandor::UI_get_rect(tty).width, 300 - 8 - 4) << "the output window fills the form but for its margin";
     EXPECT_EQ(kandor::UI_get_rect(tty).height, 200 - 8 - 4);
     kandor::kandor_queue_event(window, event_code::REPARENT);
     kandor::UISTRT();
-    EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}, {"FRP2VW", view2}}))
+    EXPECT_EQ(view_calls(), (Calls{{"FRP3VW", button}, {"FRP3VW", output}, {"FRP3VW", view3}}))
         << "2D views by their own re-parent, every other gadget by the 3D one";
+    EXPECT_NE(FQG2VW(view2), 0) << "the 2D view's kernel view opened again";
+    FSG2PC(view2, 0);
+    GDLPIC(8);
 
     // A form that may not be resized ignores the resize; a docking dialog
     // keeps its views on a re-parent.

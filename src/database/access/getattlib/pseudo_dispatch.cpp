@@ -2,6 +2,7 @@
 // that the dictionary lists for it.
 #include "database/access/getattlib/pseudo_dispatch.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -130,6 +131,8 @@ void GATPDI(GetterElement element, int32_t type, int32_t attribute, int32_t qual
 void GATPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
             int32_t companion, std::span<float, 3> value, bool& found, int32_t& status) {
     const GetattlibTrace trace("getattlib/GATPPO");
+    // A position that no registered family answers reads as the zero vector.
+    std::fill(value.begin(), value.end(), 0.0F);
     dispatch(kPseudoPositionSlot, attribute, &GALPPO, found, status, [&](PseudoThreeRoutine routine) {
         routine(element, type, attribute, qualifier, wrt, companion, value, found, status);
     });

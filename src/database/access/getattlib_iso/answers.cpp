@@ -1,5 +1,6 @@
 // The spooling database's computed attributes: the element a single weld
 // welds, and the rows of its spool, weld, joint, item and weld-data tables.
+#include <algorithm>
 #include <array>
 
 #include "database/access/getattlib/family_outcome.h"
@@ -22,6 +23,8 @@ constexpr int32_t kSingleWeldRow = name_code("RWDLST");
 constexpr int32_t kSpoolEntries = name_code("SPLIDS");
 constexpr int32_t kWeldEntries = name_code("IWDIDS");
 constexpr int32_t kJointEntries = name_code("JNTIDS");
+constexpr int32_t kWeldSpecification = name_code("WSPEC");
+constexpr int32_t kSpoolOwners = name_code("SPLMEM");
 
 // The table a row attribute reads: the weld's or the joint's.
 int32_t table_of(int32_t attribute) {
@@ -36,11 +39,23 @@ void ISOPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    if (attribute != kWeldedElement) {
+    if (attribute == kWeldedElement) {
+        GATRWL(element, type, values, count, status);
+    } else if (attribute == kWeldSpecification) {
+        std::array<int32_t, 2> reference{};
+        bool held = false;
+        GATWSP(element, type, reference, held, status);
+        if (status == 0 && values.size() < 2) status = getter_status::too_small;
+        if (status == 0) {
+            std::copy(reference.begin(), reference.end(), values.begin());
+            count = 1;
+        }
+    } else if (attribute == kSpoolOwners) {
+        GATSBR(element, type, qualifier, values, count, status);
+    } else {
         pseudo_not_served(found, status);
         return;
     }
-    GATRWL(element, type, values, count, status);
     pseudo_finish(attribute, qualifier, false, found, status);
 }
 

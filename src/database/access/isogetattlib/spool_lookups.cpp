@@ -17,7 +17,6 @@ namespace {
 
 using namespace spooling;
 
-constexpr int32_t kAttachType = name_code("ATTA");
 constexpr int32_t kHeadWeld = name_code("HWRF");
 constexpr int32_t kTailWeld = name_code("TWRF");
 constexpr std::array<int32_t, 3> kItemKinds{name_code("ABPA"), name_code("ABPB"), name_code("ABPC")};

@@ -17,7 +17,6 @@ namespace {
 
 using namespace spooling;
 
-constexpr int32_t kShop = name_code("SHOP");
 constexpr int32_t kSpoolText = name_code("SPLP");
 constexpr int32_t kSpoolNumber = name_code("SPLNUM");
 constexpr std::size_t kShopTextRoom = 10;

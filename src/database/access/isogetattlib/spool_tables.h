@@ -23,6 +23,12 @@ inline constexpr int32_t kSingleWeld = name_code("RWELD");
 inline constexpr int32_t kWeldData = name_code("AWELD");
 inline constexpr int32_t kItems = name_code("AITEMS");
 inline constexpr int32_t kImpliedTube = name_code("TUBI");
+// What a single weld welds, and the type it is taken as.
+inline constexpr int32_t kAttachType = name_code("ATTA");
+
+// Attributes of the listed elements: their shop flag and owner.
+inline constexpr int32_t kShop = name_code("SHOP");
+inline constexpr int32_t kOwner = name_code("OWNER");
 
 inline constexpr int32_t kSpoolTable = name_code("SPLTBL");
 inline constexpr int32_t kWeldTable = name_code("IWDTBL");

@@ -128,17 +128,9 @@ void collect(std::span<float> values, int32_t& count) {
 // scan order.
 std::vector<ElementRef> ranges_below(int32_t kind) {
     std::vector<ElementRef> found;
-    const DB_StackGuard keep;
-    DDEST(-1);
-    db_clear_error();
-    for (;;) {
-        int32_t type = 0;
-        int32_t over = 0;
-        XTREE(type, over);
-        if (db_last_error() != 0 || over != 0) break;
+    visit_tree_below([&](int32_t type) {
         if (type == kSelector && kind_is(kind)) found.push_back(current_reference());
-    }
-    db_clear_error();
+    });
     return found;
 }
 

@@ -110,11 +110,11 @@ void compound_pline_length(std::span<const int32_t, 2> pline, float& length, int
         return;
     }
     for (const ElementRef& part : list) {
-        SpineSegment segment;
+        float along = 0.0F;
         int32_t ierr = 0;
-        GSGPLD(part, pline, false, segment, ierr);
+        generic_pline_length(part, pline, along, ierr);
         if (ierr != 0) break;
-        length += segment.length;
+        length += along;
     }
     db_clear_error();
 }

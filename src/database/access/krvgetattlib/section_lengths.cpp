@@ -144,9 +144,7 @@ void GATLEN(std::span<const int32_t, 2> element, int32_t type, std::span<const i
         GTSPLX(element, line, start, end, status);
         if (status == 0) length = static_cast<float>(end_distance(start, end));
     } else if (type == kSectionRoles.generic[0] || type == kSectionRoles.generic[1]) {
-        SpineSegment segment;
-        GSGPLD(element, line, false, segment, status);
-        if (status == 0) length = segment.length;
+        generic_pline_length(element, line, length, status);
     } else if (type == kSectionRoles.compound) {
         compound_sections::compound_pline_length(line, length, status);
     } else {

@@ -1,6 +1,8 @@
 #include "database/changes/krvdblib/tree_scans.h"
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/krvdblib/ppoint_reads.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/schema_calls.h"
@@ -50,6 +52,21 @@ void XTREEG(int32_t& type, int32_t& status) {
 void XTREE(int32_t& type, int32_t& status) {
     const Trace trace("krvdblib/XTREE");
     scan_step(true, type, status);
+}
+
+void visit_tree_below(const std::function<void(int32_t type)>& visit) {
+    const ppoint_reads::StackKeeper keep;
+    // A stack that starts here ends the scan at this element.
+    DDEST(-1);
+    db_clear_error();
+    for (;;) {
+        int32_t type = 0;
+        int32_t over = 0;
+        XTREE(type, over);
+        if (db_last_error() != 0 || over != 0) break;
+        visit(type);
+    }
+    db_clear_error();
 }
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 // status is 1 and restores the stack.
 // Implemented in tree_scans.cpp.
 #include <cstdint>
+#include <functional>
 
 namespace krv {
 
@@ -15,5 +16,10 @@ namespace krv {
 void XTREEG(int32_t& type, int32_t& status);
 // Enters every element.
 void XTREE(int32_t& type, int32_t& status);
+
+// Every element below the current one, in the scan order of XTREE, each
+// current while visit (given its type) runs; the current element and stack
+// as they were afterwards, with no kernel error left.
+void visit_tree_below(const std::function<void(int32_t type)>& visit);
 
 }  // namespace krv

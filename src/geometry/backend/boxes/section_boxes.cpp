@@ -44,6 +44,8 @@ using Plane = std::array<float, 4>;
 
 constexpr int32_t kSection = name_code("SCTN");
 constexpr int32_t kGenericSection = name_code("GENSEC");
+// A compound section's part runs along a spine as a generic section does.
+constexpr int32_t kCompoundPart = name_code("GSEC");
 constexpr int32_t kSpinePoint = name_code("POINSP");
 constexpr int32_t kCatalogueDatabase = 2;
 // The profile queries trace what they found from this level of the layer's
@@ -53,6 +55,8 @@ constexpr int32_t kDebugLevel = 2;
 constexpr float kLeastAlong = 0.001F;
 // The sharpest turn of a spine a generic section's profile is grown for.
 constexpr float kSharpestTurn = -0.9F;
+
+bool generic(int32_t type) { return type == kGenericSection || type == kCompoundPart; }
 
 bool debugging() { return trace_flag<kClashDetectionFlag>() >= kDebugLevel; }
 
@@ -233,7 +237,7 @@ Ref catalogue_of(int32_t type) {
     boxes::failed();
     if (status != 0) return {};
     Ref catalogue{};
-    if (type == kSection || type == kGenericSection) {
+    if (type == kSection || generic(type)) {
         if (!boxes::read_reference(name_code("GSTR"), catalogue)) return {};
     } else if (!boxes::read_reference(name_code("GMRE"), catalogue) || catalogue == Ref{}) {
         if (!boxes::read_reference(name_code("NGMR"), catalogue)) return {};
@@ -307,13 +311,13 @@ void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start,
     std::copy(boxes::kIdentityTram.begin(), boxes::kIdentityTram.end(), frame.begin());
     const Ref own = boxes::reference_here();
     ierr = 0;
-    const bool attached = type != kSection && type != kGenericSection && attached_data(own, frame, catalogue, ierr);
+    const bool attached = type != kSection && !generic(type) && attached_data(own, frame, catalogue, ierr);
     if (ierr != 0) return;
     if (!attached) {
         // A generic section's profile is boxed in a frame of its own and
         // its p-lines give it no axis frame: it needs none to reach its
         // catalogue.
-        if (IFCOMP(type) != 0 && type != name_code("STRU") && type != kGenericSection) {
+        if (IFCOMP(type) != 0 && type != name_code("STRU") && !generic(type)) {
             std::array<float, 9> orientation{};
             Point origin{};
             int32_t s1 = 0;
@@ -331,7 +335,7 @@ void GTSTDT(int32_t type, std::span<float, 12> frame, std::span<float, 3> start,
         const Ref found = catalogue_of(type);
         std::copy(found.begin(), found.end(), catalogue.begin());
     }
-    if (type != kSection && type != kGenericSection) return;
+    if (type != kSection && !generic(type)) return;
     Point p1{};
     Point p2{};
     Point n1{};
@@ -396,7 +400,7 @@ void MBXSTL(std::span<const float, 12> t, int32_t type, std::span<float, 6> box,
     }
     int32_t first = boxes::kTrue;
     SpineBox spine;
-    if (type == kGenericSection) {
+    if (generic(type)) {
         spine = spine_box(t, d1, d2, box, first);
         if (!spine.boxed) return;
     }
@@ -408,7 +412,7 @@ void MBXSTL(std::span<const float, 12> t, int32_t type, std::span<float, 6> box,
         if (!boxes::go_to(catalogue)) return;
         if (type == kSection) {
             MBXGST(placed, p1, d1, p2, d2, box, flags, skip, ierr);
-        } else if (type == kGenericSection) {
+        } else if (generic(type)) {
             // The profile in a frame of its own, both planes square to it.
             const Point zero{};
             const Point along{0.0F, 0.0F, 1.0F};
@@ -446,7 +450,7 @@ void MBXSTL(std::span<const float, 12> t, int32_t type, std::span<float, 6> box,
         int32_t from_ends = boxes::kTrue;
         MBXPOI(t, start[0], start[1], start[2], box, from_ends);
         MBXPOI(t, end[0], end[1], end[2], box, from_ends);
-    } else if (type == kGenericSection) {
+    } else if (generic(type)) {
         ierr = 0;
     } else {
         if (data_status == 0) boxes::origin_box(placed, box);

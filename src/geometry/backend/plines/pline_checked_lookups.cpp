@@ -74,7 +74,8 @@ void PIJLID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
     clear_pair(pline, set);
     status = 0;
     const int32_t type = current_element_type();
-    if (pline_reads::is_member(type)) {
+    // A compound's part is a generic section of its own type.
+    if (pline_reads::is_member(type) || type == types::kCompoundPart) {
         GTJLID(key, pline, set);
     } else if (pline_reads::is_joint(type)) {
         GTNAID(key, pline, set);

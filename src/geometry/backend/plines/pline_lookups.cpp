@@ -118,7 +118,7 @@ void GTJLID(int32_t& key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set
         int32_t climbed = 0;
         CLIMB(types::kGenericSection, climbed);
     }
-    if (pline_reads::is_member(current_element_type())) {
+    if (pline_reads::names_joint_line(current_element_type())) {
         int32_t joint_key = 0;
         if (read_integer(kJointLineKey, joint_key)) {
             GTPLID(joint_key, pline, set);

@@ -31,6 +31,9 @@ bool is_joint(int32_t t) {
            t == type::kPrimaryJoint || t == type::kSecondaryJoint;
 }
 bool is_member(int32_t t) { return t == type::kSection || t == type::kGenericSection; }
+bool names_joint_line(int32_t t) {
+    return is_member(t) || t == type::kCompoundSection || t == type::kCompoundPart;
+}
 bool is_primary_joint(int32_t t) { return t == type::kPrimaryJoint || t == type::kPrimaryCutJoint; }
 bool is_secondary_joint(int32_t t) { return t == type::kSecondaryJoint || t == type::kSecondaryCutJoint; }
 

@@ -47,6 +47,8 @@ inline constexpr int32_t kNodeDistance = name_code("ZDIS");
 namespace type {
 inline constexpr int32_t kSection = name_code("SCTN");
 inline constexpr int32_t kGenericSection = name_code("GENSEC");
+inline constexpr int32_t kCompoundSection = name_code("CSEC");
+inline constexpr int32_t kCompoundPart = name_code("GSEC");
 inline constexpr int32_t kSpine = name_code("SPINE");
 inline constexpr int32_t kSpinePoint = name_code("POINSP");
 inline constexpr int32_t kCurve = name_code("CURVE");
@@ -85,6 +87,9 @@ bool is_joint(int32_t t);
 bool is_member(int32_t t);
 bool is_primary_joint(int32_t t);
 bool is_secondary_joint(int32_t t);
+// The members, and a compound section and its parts, which name their
+// joint line as a member does.
+bool names_joint_line(int32_t t);
 // The spine and the parts of it that stand for their generic section.
 bool is_spine_part(int32_t t);
 

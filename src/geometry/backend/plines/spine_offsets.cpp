@@ -34,13 +34,17 @@ using mathlib::subtract;
 constexpr float kOffsetNone = 0.01F;
 constexpr float kMitreKink = 0.99F;
 constexpr int32_t kSpineOwner = 10206636;
-constexpr int32_t kOwningSection = 46619692;
+// The two generic section types: a free one and the part of a compound.
+constexpr std::array<int32_t, 2> kOwningSections{46619692, name_code("GSEC")};
 constexpr int32_t kSectionBeta = 679457;  // hundredths of a degree
 constexpr int32_t kSectionMirror = 10458597;
 constexpr int32_t kPointPosition = 545713;
 constexpr int32_t kOffsetTraceLevel = 2;
 constexpr float kBetaRadians = 0.017453292F;
-static_assert(kSectionBeta == name_code("BANG") && kSectionMirror == name_code("LMIRR"));
+static_assert(kSectionBeta == name_code("BANG") && kSectionMirror == name_code("LMIRR") &&
+              kOwningSections[0] == name_code("GENSEC"));
+
+bool is_generic_section(int32_t type) { return std::ranges::find(kOwningSections, type) != kOwningSections.end(); }
 
 SpineVector around(std::span<const float, 12> v, std::size_t i) { return {v[3 * i], v[3 * i + 1], v[3 * i + 2]}; }
 SpineVector offset_unit(SpineVector v) { return mathlib::normalise(v) ? v : SpineVector{0.0F, 0.0F, 0.0F}; }
@@ -70,7 +74,7 @@ bool section_of(const DB_Ref& point, DB_Ref& section, SpineVector& first, SpineV
     if (!spine_parts::spine_members(point, spine, members)) return false;
     const int32_t saved = ea::save_stack();
     const bool found = ea::go_to(spine) && ea::reference_attribute(kSpineOwner, section) && !section.isNull() &&
-                       ea::type_of(section) == kOwningSection;
+                       is_generic_section(ea::type_of(section));
     ea::pending_error();
     ea::restore_stack(saved);
     if (!found) return false;
@@ -197,6 +201,38 @@ void GSGPLD(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pli
     if (ierr != 0) return;
     GSGPLX(std::span<const float, 2>(start_offset.data(), 2), std::span<const float, 2>(end_offset.data(), 2),
            static_cast<float>(beta) / 100.0F, y, z, segment, ierr);
+}
+
+void generic_pline_length(std::span<const int32_t, 2> section, std::span<const int32_t, 2> pline, float& length,
+                          int32_t& ierr) {
+    length = 0.0F;
+    ierr = kPlineDataMissing;
+    // The segments read the p-line's place in the profile of the current
+    // element: the section stays current while they are summed.
+    const int32_t saved = ea::save_stack();
+    std::vector<DB_Ref> points;
+    const DB_Ref own(section.data());
+    DB_Ref spine;
+    if (ea::go_to(own) && is_generic_section(ea::element_type()) && ea::find_by_type(spine, spine_parts::kSpine)) {
+        ea::for_each_member([&](const DB_Ref& member) {
+            if (ea::type_of(member) == spine_parts::kSpinePoint) points.push_back(member);
+            return true;
+        });
+    }
+    if (!ea::go_to(own)) points.clear();
+    ea::pending_error();
+    float sum = 0.0F;
+    // The last point begins no segment.
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        SpineSegment segment;
+        const std::array<int32_t, 2> point{points[k][0], points[k][1]};
+        GSGPLD(point, pline, false, segment, ierr);
+        if (ierr != 0) break;
+        sum += segment.length;
+    }
+    ea::pending_error();
+    ea::restore_stack(saved);
+    if (ierr == 0) length = sum;
 }
 
 void GSGPOS(std::span<const int32_t, 2> element, std::span<const int32_t, 2> pline, bool flag, float fraction,

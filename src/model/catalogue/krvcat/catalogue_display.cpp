@@ -16,7 +16,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kGraphicsModeBit = 1;
-constexpr std::array<int32_t, 3> kCatalogueDisplay = {194, 0, 0};
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void KRVCA(int32_t& step) {
     if (!catalogue_identification::identified_element(element, type)) return LABORT();
     if (ICCOMP(type) == 0) return;
     REMALL();
-    ADDELE(element, kCatalogueDisplay);
+    static_cast<void>(ADDELE(element, kDefaultDrawColour, 0, 0));
 }
 
 int32_t CMPTBL(int32_t type1, int32_t type2) {

@@ -197,7 +197,7 @@ void DCTINI() {
     record.kind = 0;
     record.number = 0;
     empty_formula_store();
-    draw_list_calls().catalogue_shown = {};
+    draw_list_record().catalogue_drawn = {};
 }
 
 void USDAT(int32_t& step) {

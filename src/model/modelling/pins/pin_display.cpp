@@ -6,21 +6,22 @@
 
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
-#include "graphics/segment_graphics.h"
+#include "graphics/drawlist/replib/drawing_primitives.h"
 #include "model/modelling/pins/pin_table.h"
+#include "platform/pelvane/pelvane.h"
 #include "system/text/numbers/number_engine.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kPinParentSegment = 4;
+constexpr pelvane::SegmentName kPinParentSegment{4, 0};
 // The library's code for a segment that is drawn and may be picked.
 constexpr int32_t kPinSegmentKind = 300;
 constexpr float kArrowLength = 100.0F;
 constexpr float kArrowHeadFraction = 0.2F;
 
 void delete_segment(int32_t segment) {
-    if (GLXIST(segment) == 1) GLDELE(segment);
+    if (pelvane::GLXIST({segment, 0}) == 1) pelvane::GLDELE({segment, 0});
 }
 
 }  // namespace
@@ -39,14 +40,15 @@ void PINCRE(int32_t pin) {
 
     const int32_t segment = table.segment[index];
     delete_segment(segment);
-    GLGOTO(kPinParentSegment);
-    GLDFSG(kPinSegmentKind, segment);
+    pelvane::GLGOTO(kPinParentSegment);
+    pelvane::GLDFSG(kPinSegmentKind, {segment, 0});
     std::array<char, 2> label{};
     const int32_t written = FLITOA(pin, "MINIMUM", label);
     const std::array<float, 3> origin{0.0F, 0.0F, 0.0F};
-    GLMK(origin, std::string_view(label.data(), static_cast<std::size_t>(std::clamp(written, 0, 2))));
-    GLSMAT(matrix);
-    WDARRO(0, matrix, kArrowLength, kArrowHeadFraction);
+    const int32_t used = std::clamp(written, 0, 2);
+    pelvane::GLMK(origin, std::string_view(label.data(), label.size()), static_cast<int32_t>(label.size()), used);
+    pelvane::GLSMAT(matrix);
+    WDARRO(false, matrix, kArrowLength, kArrowHeadFraction);
 }
 
 void PINOFF(int32_t pin) {

@@ -20,6 +20,7 @@
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {
@@ -115,7 +116,7 @@ void FZEV3D(int32_t element, int32_t code) {
     } else if (code == event_code::ACTIVATE && takes_focus(form)) {
         FSGFCS(element);
     } else if (kind == forms_kind::G3D) {
-        if (!V3CVEV(element, code)) FVHNDL(element, code);
+        if (!V3CVEV(element, code)) FVHNDL(view_action::EVENT, element, code);
     } else if (kind == forms_kind::GM3D) {
         gfx_view_event(element, code);
     }

@@ -72,7 +72,7 @@ void FZRPFM(int32_t form, int32_t /*code*/) {
         const int32_t kind = FZNXGD(form, 0, current);
         if (kind == 0) break;
         if (kind == forms_kind::G2D) {
-            FRP2VW(current);
+            FRP2VW(form, current);
         } else {
             FRP3VW(current);
         }

@@ -13,7 +13,9 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/input_modes.h"
-#include "ui/gadgets/gadget_events.h"
+#include "ui/gadgets/fm2dcanv/view_2d.h"
+#include "ui/gadgets/gadget_kinds.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {
@@ -65,14 +67,15 @@ void navigate_by_key(int32_t view, int32_t key, int32_t flags, int32_t subtype) 
         case ViewKeyAction::Kind::pan: F2ZOOM(view, kPanMode, action.values); break;
         case ViewKeyAction::Kind::zoom: zoom(view, action.values[0]); break;
         case ViewKeyAction::Kind::reset: {
-            std::array<float, 4> limits = FQG2LM(view);
+            std::array<float, 4> limits{};
+            FQG2LM(view, limits);
             GKSTWN(HGETI1(view, kWorkstation), kLimitsMode, limits);
             FZ2SSP(view);
             FUP2VW(view, 0);
             break;
         }
         case ViewKeyAction::Kind::pass:
-            if (subtype != 1) FVHNDL(view, event_code::KEY);
+            if (subtype != 1) FVHNDL(view_action::EVENT, view, event_code::KEY);
             break;
     }
 }
@@ -132,17 +135,17 @@ void FZEV2D(int32_t view, int32_t code) {
         if (subtype == 1) {
             if (code == event_code::POPUP_PRESS || code == event_code::POPUP_RELEASE) FSHPOP(view);
         } else if (!QCURIN()) {
-            FVHNDL(view, code);
+            FVHNDL(view_action::EVENT, view, code);
         }
         return;
     }
     if (HGETI1(view, kNavigates) == 0 || (!forms_navigates && subtype == 1)) return;
     if (pressed == kDragButton) {
-        FV2WIN(view);
+        FV2WIN(0, view, code);
     } else if (forms_navigates && klass == 5) {
         zoom(view, code == event_code::WHEEL_TOWARDS ? 1.0F / kWheelFactor : kWheelFactor);
     } else if (klass == 4 || (forms_navigates && klass == 3)) {
-        FV2PAN(view);
+        FV2PAN(0, view, code);
     } else if (code == event_code::KEY) {
         navigate_by_key(view, pressed, FZEVFL(packet), subtype);
     }

@@ -7,16 +7,16 @@
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/gadgets/view_input_modes.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {
 
 void take_name(FormsCommandRecord& record) {
     record.input_mode_name = record.third_name;
-    bool found = false;
     int32_t mode = 0;
-    FCHVIN(record.current_gadget, record.input_mode_name, found, mode);
-    if (found) forms_command_error(forms_command_message::kInputModePresent, record.input_mode_name, true);
+    int32_t entry = 0;
+    if (FCHVIN(record.current_gadget, record.input_mode_name, mode, entry)) forms_command_error(forms_command_message::kInputModePresent, record.input_mode_name, true);
 }
 
 void create_mode(FormsCommandRecord& record) {
@@ -35,9 +35,9 @@ void copy_mode(FormsCommandRecord& record) {
         forms_command_error(forms_command_message::kWrongKind, record.gadget_name, true);
         return;
     }
-    bool found = false;
     int32_t mode = 0;
-    FCHVIN(view, record.input_mode_name, found, mode);
+    int32_t entry = 0;
+    const bool found = FCHVIN(view, record.input_mode_name, mode, entry);
     if (found) record.current_input_mode = FDFINC(record.current_gadget, mode);
     if (!found || record.current_input_mode == 0) {
         forms_command_error(forms_command_message::kInputModeMissing, record.input_mode_name, true);

@@ -11,7 +11,7 @@
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imsyntax/forms_syntax.h"
 #include "ui/gadgets/gadget_kinds.h"
-#include "ui/gadgets/plot_views.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {

@@ -18,7 +18,8 @@
 #include "ui/forms/imvshape/view_shape.h"
 #include "ui/gadgets/fmalpha/alpha_window.h"
 #include "ui/gadgets/gadget_kinds.h"
-#include "ui/gadgets/plot_views.h"
+#include "ui/gadgets/fm2dcanv/view_2d.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv {
 namespace {

@@ -90,6 +90,12 @@ int branch_list_checks() {
     // The first member: nothing before it.
     check_output_line("leg " + branch_list(BRLEG, "/P2-E1", list));
     check_output_line("not a component " + branch_list(BRCON, "/P2/B1", list) + " " + branch_list(BRLEG, "/BOXA", list));
+    // Through the host every element of a list is printed, one a line.
+    type_command_line("/P2-V1");
+    type_command_line("Q BRCON");
+    type_command_line("Q BRCON OF /P2-E1");
+    type_command_line("Q BRLEG OF /P2-E4");
+    type_command_line("Q MEML OF /P2/B2");
 
     // The joint names the beam; a panel's leading vertex lists the two it
     // leads, whose own lists (and the leader's) are not followed again.
@@ -140,6 +146,21 @@ TEST_F(BranchListsOnAbc, SecondPipeAndFrame) {
               "leg /P2-V1 /P2-G2 /P2-FL2 /P2-E2 /P2-G1 /P2-FL1 /P2-T1 /P2-E1 /0\n"
               "leg /P2-E1 /P2-T1 /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 /P2-E2 /0\n"
               "not a component /P2/B1 /201 /BOXA /201\n"
+              // Through the host.
+              "/P2-V1\n"
+              "BRCON \n"
+              " 1 /P2-G2\n"
+              " 2 /P2-FL2\n"
+              " 3 /P2-G1\n"
+              " 4 /P2-FL1\n"
+              "BRCON unset\n"
+              "BRLEG \n"
+              " 1 /P2-V2\n"
+              " 2 /P2-E3\n"
+              "MEML \n"
+              " 1 /P2-E3\n"
+              " 2 /P2-V2\n"
+              " 3 /P2-E4\n"
               "connected /FRAME beam second third /0\n"
               "connected /FRAME1 beam second third /0\n"
               "connected /P2-V1 /201 /BOXA /201\n"

@@ -55,8 +55,10 @@ TEST_F(NounClasses, LogicalTestsReadTheFlagsAndTheOwnerOfTheCurrentElement) {
     EXPECT_FALSE(LPRMTV(kUndefined));
     EXPECT_FALSE(LPOINT(name_code("BOX")));
     EXPECT_FALSE(LPOINT(kUndefined));
-    // A site is the top of its list; its owner is a world, not a template.
-    EXPECT_TRUE(LISTOP(name_code("SITE")));
+    // Equipment heads its list; the current element's owner is a world, not
+    // a template. A site holds lists but heads none.
+    EXPECT_TRUE(LISTOP(name_code("EQUI")));
+    EXPECT_FALSE(LISTOP(name_code("SITE")));
     EXPECT_FALSE(LISTOP(name_code("ZONE")));
     EXPECT_FALSE(LISTOP(kUndefined));
     EXPECT_FALSE(LISTOP(name_code("WORL")));

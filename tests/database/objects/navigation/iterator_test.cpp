@@ -239,7 +239,7 @@ TEST_F(Iterators, ValuePredicatesReadTheElementOrItsType) {
     EXPECT_TRUE(component(element("/B1C2")));
     EXPECT_FALSE(component(element("/B1")));
     const DB_PredicateElementTypeFieldTrue top_level(name_code("TOPF"));
-    EXPECT_TRUE(top_level(element("/S1")));
+    EXPECT_TRUE(top_level(element("/E1")));
     EXPECT_FALSE(top_level(element("/Z1")));
     DB_Iterator valves(element("/S1"), DB_PredicateElementTypeFieldEqual<int>(name_code("PSNEXT"), 2),
                        db_logicalTreeDefinition);

@@ -13,6 +13,7 @@
 #include "database/changes/dbscroutines/work_notifications.h"
 #include "drawings/isometric/compatibility_table.h"
 #include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_start.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "language/macro/macro_errors.h"
 #include "model/catalogue/catalogue_start.h"
@@ -101,17 +102,24 @@ int design_data_checks() {
     print(design_numbers());
     // The catalogue picture shows a catalogue element alone; other elements
     // are passed over.
+    // The module start makes the draw list's add and walk lists; these
+    // checks run without it.
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    HCRTEL(area, 0, 0, draw_list_record().add_list);
+    HCRTEL(area, 0, 0, draw_list_record().walk_list);
+    ADDINI();
     type_command_line("CATDRAW /C-TUBE-50");
     type_command_line("CATDRAW /A1");
     type_command_line("CATDRAW REFRESH");
-    DrawListCalls& list = draw_list_calls();
-    print("draw list: " + std::to_string(list.added.size()) + " added, emptied " + std::to_string(list.emptied) +
-          ", rebuilt " + std::to_string(list.rebuilt));
+    print("draw list: " + std::to_string(DRLLEN()) + " entries, rebuilt " + std::to_string(draw_list_calls().rebuilt));
+    const auto shown = [] {
+        return draw_list_record().catalogue_drawn == std::array<int32_t, 2>{} ? "none" : "an element";
+    };
+    print(std::string("shown before the start ") + shown());
     // The start forgets the element the catalogue picture showed.
-    list.catalogue_shown = list.added.empty() ? std::array<int32_t, 2>{} : list.added.back();
     DCTINI();
-    print(std::string("shown after the start ") +
-          (list.catalogue_shown == std::array<int32_t, 2>{} ? "none" : "an element"));
+    print(std::string("shown after the start ") + shown());
     print("--- end");
     return 0;
 }
@@ -183,7 +191,8 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               "DESIGN DATA SPEC /A1-TUBE\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec none\n"
               "bores -100000 150 angle 9000 height 100 radius 225 value 0 triples 0 spec none\n"
-              "draw list: 1 added, emptied 1, rebuilt 0\n"
+              "draw list: 1 entries, rebuilt 0\n"
+              "shown before the start an element\n"
               "shown after the start none\n"
               "--- end\n")
         << outcome.err;

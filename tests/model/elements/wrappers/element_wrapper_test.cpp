@@ -226,8 +226,8 @@ TEST_F(ElementWrapper, TheAncestorIsTheNearestOwnerOfAnAncestorTypeBelowTheStopT
 TEST_F(ElementWrapper, TheTopLevelTestLeavesTheCurrentElementWhereItWas) {
     ASSERT_TRUE(element("/B1C2")->elGoto());
     const ElementWords before = kernel_current();
-    EXPECT_TRUE(wrap("/S1")->isTopLevelObject());
-    EXPECT_FALSE(wrap("/E1")->isTopLevelObject());
+    EXPECT_TRUE(wrap("/E1")->isTopLevelObject());
+    EXPECT_FALSE(wrap("/S1")->isTopLevelObject());
     EXPECT_FALSE(wrap("/E1X")->isTopLevelObject());
     EXPECT_FALSE(wrap(DB_Element(DB_Ref(words("/E1")[0], 999999)))->isTopLevelObject());
     EXPECT_EQ(kernel_current(), before);

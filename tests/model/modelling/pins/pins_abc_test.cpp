@@ -13,9 +13,9 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "language/macro/macro_errors.h"
 #include "model/modelling/modelling_start.h"
-#include "graphics/segment_graphics.h"
 #include "model/modelling/pins/pin_table.h"
 #include "model/modelling/position/positioning_state.h"
+#include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 #include "system/text/name_codes.h"
@@ -26,16 +26,28 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-// The log lines since the mark.
-std::string log_since(std::size_t mark) {
+// The segment forest as the tree dump shows it: segment names, the kinds of
+// their primitives (the arrow) and markers; the arrow's shape is the drawing
+// primitives' business.
+std::string forest() {
+    const std::string dump = pelvane::pelvane_dump_tree();
     std::string text;
-    const auto& log = segment_call_log();
-    for (std::size_t i = mark; i < log.size(); ++i) {
-        const std::string& line = log[i];
-        // The matrices are long: their head says enough.
-        text += line.substr(0, line.starts_with("GLSMAT") || line.starts_with("WDARRO") ? 6 : line.size()) + "\n";
+    std::size_t start = 0;
+    while (start < dump.size()) {
+        const std::size_t end = dump.find('\n', start);
+        const std::string line = dump.substr(start, end - start);
+        if (line.find("segment ") != std::string::npos) text += line.substr(0, line.find(" kind")) + "\n";
+        if (line.find("primitive ") != std::string::npos) text += line.substr(0, line.find(" identifier")) + "\n";
+        if (line.find("marker ") != std::string::npos) text += line + "\n";
+        start = end + 1;
     }
     return text;
+}
+
+// Segments defined and deleted so far.
+int64_t segment_changes() {
+    const pelvane::Counters counters = pelvane::pelvane_counters();
+    return counters.segments_defined + counters.segments_deleted;
 }
 
 int pin_checks() {
@@ -43,29 +55,38 @@ int pin_checks() {
     put_line("--- segments");
     PININI();
     const int32_t mode = SETMOD(QRYMOD() | 1);
+    // The views' segments as the workstation start and the segment
+    // structure leave them, as far as pins need them.
+    pelvane::GLINIT(0, 0);
+    pelvane::GLDFSG(300, {0, 1000});
+    pelvane::GLDFSG(300, {4, 0});
     PinTable& table = pin_table();
     table.position[2] = {1.0F, 2.0F, 3.0F};
-    std::size_t mark = segment_call_log().size();
+    int64_t mark = segment_changes();
     PINCRE(3);
-    put_line("first show\n" + log_since(mark));
-    mark = segment_call_log().size();
+    std::array<float, 16> matrix{};
+    pelvane::GLGMAT({7, 0}, {4, 0}, matrix);
+    put_line("first show\n" + forest() + "placed at " + triple(std::array<float, 3>{matrix[12], matrix[13], matrix[14]}) + " changes " +
+             std::to_string(segment_changes() - mark));
+    mark = segment_changes();
     PINCRE(3);
-    put_line("second show\n" + log_since(mark));
-    mark = segment_call_log().size();
+    put_line("second show\n" + forest() + "changes " + std::to_string(segment_changes() - mark));
+    mark = segment_changes();
     PINOFF(3);
     PINOFF(3);
-    put_line("off twice\n" + log_since(mark) + "on " + std::to_string(table.on[2]));
-    mark = segment_call_log().size();
+    put_line("off twice\n" + forest() + "changes " + std::to_string(segment_changes() - mark) + " on " +
+             std::to_string(table.on[2]));
+    mark = segment_changes();
     PINCRE(0);
     PINCRE(11);
     PINOFF(-1);
-    put_line("outside 1 to 10: " + std::to_string(segment_call_log().size() - mark) + " calls");
+    put_line("outside 1 to 10: " + std::to_string(segment_changes() - mark) + " changes");
     // Moving a pin redraws it, which shows it.
-    mark = segment_call_log().size();
     const std::array<float, 3> at{0.0F, 0.0F, 100.0F};
     POSPIN(4, at, element("/PUMP"));
     put_line("moved pin 4 " + triple(table.position[3]) + " on " + std::to_string(table.on[3]) + " defines " +
-             std::to_string(log_since(mark).find("GLDFSG 300 8") != std::string::npos));
+             std::to_string(pelvane::GLXIST({8, 0})));
+    pelvane::GLSTOP();
     SETMOD(mode);
 
     put_line("--- copies");
@@ -108,14 +129,16 @@ TEST_F(PinsOnAbc, ShownCopiedAndAskedFor) {
               "--- checks\n"
               "--- segments\n"
               "first show\n"
-              "GLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      primitive 11\n      primitive 7\n      marker 0 0 0 \"3\"\n"
+              "placed at (1 2 3) changes 1\n"
               // Shown again: its segment replaced, not a second one added.
               "second show\n"
-              "GLDELE 7\nGLGOTO 4\nGLDFSG 300 7\nGLMK 0 0 0 3\nGLSMAT\nWDARRO\n\n"
+              "segment 0 1000\n  segment 4 0\n    segment 7 0\n      primitive 11\n      primitive 7\n      marker 0 0 0 \"3\"\n"
+              "changes 2\n"
               "off twice\n"
-              "GLDELE 7\n"
-              "on 0\n"
-              "outside 1 to 10: 0 calls\n"
+              "segment 0 1000\n  segment 4 0\n"
+              "changes 1 on 0\n"
+              "outside 1 to 10: 0 changes\n"
               "moved pin 4 (5000 4000 100) on 1 defines 1\n"
               "--- copies\n"
               "copy (5000 4000 100) (1 0 0)\n"

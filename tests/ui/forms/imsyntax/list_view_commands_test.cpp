@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "language/macro/command_engine.h"
@@ -16,7 +17,10 @@
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/list_gadgets.h"
-#include "ui/gadgets/plot_views.h"
+#include "support/temp_dir.h"
+#include "tests/ui/gadgets/plplot/plot_writer.h"
+#include "ui/gadgets/fm2dcanv/view_2d.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv::testing {
 namespace {
@@ -29,10 +33,6 @@ enum : int32_t {
 
 class ListViewCommands : public GraphicsModeForms {
 protected:
-    void SetUp() override {
-        GraphicsModeForms::SetUp();
-        plot_views().clear();
-    }
     // The form !!F with the body lines; the gadget of that name on it.
     int32_t defined(std::string_view body, std::string_view gadget) {
         EXPECT_EQ(lines("SETUP FORM !!F DIALOG\n" + std::string(body) + "\nEXIT"), "") << body;
@@ -128,9 +128,15 @@ TEST_F(ListViewCommands, SelectorRefusalsDefineNothing) {
 }
 
 TEST_F(ListViewCommands, APlotViewKeepsItsLinesUntilExitPlacesIt) {
+    TempDir directory;
+    const std::string first = directory.file("first.plt");
+    const std::string second = directory.file("second.plt");
+    write_whole_file(first, PlotWriter().header(100, 200).move(0, 0).draw(10, 10).end().bytes());
+    write_whole_file(second, PlotWriter().header(300, 400).move(0, 0).draw(20, 20).end().bytes());
     ASSERT_EQ(lines("SETUP FORM !!F DIALOG\n"
                     "VIEW .v 'Plot' PLOT POPUP .menu\n"
-                    "SIZE 30 12\nFILE /first\nCLEAR\nFILE /plot\nFRAME ON\nBACKGROUND 3\nHIGHLIGHT 4\nCURSOR PICK\n"
+                    "SIZE 30 12\nFILE /" + first + "\nCLEAR\nFILE /" + second +
+                    "\nFRAME ON\nBACKGROUND 3\nHIGHLIGHT 4\nCURSOR PICK\n"
                     "EXIT\nEXIT"),
               "");
     int32_t form = 0;
@@ -140,14 +146,20 @@ TEST_F(ListViewCommands, APlotViewKeepsItsLinesUntilExitPlacesIt) {
     EXPECT_EQ(HQTYPE(view), forms_kind::G2D);
     EXPECT_EQ(HGETI1(view, 16), 1) << "a plot view";
     EXPECT_EQ(forms_string(view, gadget_string::TAG), "Plot");
-    const PlotView& held = plot_views()[view];
-    EXPECT_EQ(held.popup, "MENU");
-    EXPECT_EQ(held.plot_files, std::vector<std::string>{"/plot"});
-    EXPECT_EQ(held.plot_option, 5121);
-    EXPECT_EQ(held.frame, 1);
-    EXPECT_EQ(held.background, 3);
-    EXPECT_EQ(held.highlight, 4);
-    EXPECT_EQ(held.cursor, 3);
+    EXPECT_EQ(forms_string(view, view_string::PROMPT_NAME), "MENU");
+    std::array<char, 256> file{};
+    int32_t length = 0;
+    FQG2PF(view, file, length);
+    EXPECT_EQ(std::string(file.data(), static_cast<std::size_t>(length)), "/" + second);
+    EXPECT_GT(FQG2PC(view), 0) << "the second plot's picture";
+    std::array<float, 4> limits{};
+    FQG2LM(view, limits);
+    EXPECT_EQ(limits, (std::array<float, 4>{0.0F, 0.0F, 40.0F, 30.0F})) << "the second plot's extent, in tenths";
+    EXPECT_EQ(FQG2BD(view), 1);
+    int32_t colour = 0;
+    EXPECT_EQ(FQVBGC(view, colour), 3);
+    EXPECT_EQ(FQVHLC(view, colour), 4);
+    EXPECT_EQ(HGETI1(view, view_word::CURSOR), 3);
     float width = 0.0F;
     float height = 0.0F;
     FQUGDS(view, width, height);
@@ -179,10 +191,8 @@ TEST_F(ListViewCommands, EditingResizesViewsOnlyOnResizableForms) {
     const int32_t free_view = VFGNAM(free, "P");
     EXPECT_TRUE(has(lines("EDIT !!FIXED.p\nPLOT SIZE 40 10"), "(61,601)"));
     EXPECT_EQ(lines("PLOT FRAME OFF\nEXIT"), "");
-    EXPECT_EQ(plot_views()[fixed_view].resized, 0);
-    EXPECT_EQ(plot_views()[fixed_view].frame, 0);
+    EXPECT_EQ(FQG2BD(fixed_view), 0);
     EXPECT_EQ(lines("EDIT !!FREE.p\nPLOT SIZE 40 10\nEXIT"), "");
-    EXPECT_EQ(plot_views()[free_view].resized, 1);
     float width = 0.0F;
     float height = 0.0F;
     float fixed_width = 0.0F;

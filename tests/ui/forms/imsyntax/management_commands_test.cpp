@@ -22,18 +22,21 @@
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/list_gadgets.h"
-#include "ui/gadgets/plot_views.h"
+#include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/gadgets/view_input_modes.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv::testing {
 namespace {
 
 class ManagementCommands : public SampleForms {
 protected:
-    void SetUp() override {
-        SampleForms::SetUp();
-        plot_views().clear();
+    // The deferred updates run, counted by the update plug.
+    static int32_t& updates() {
+        static int32_t count = 0;
+        return count;
     }
+    static void count_update() { ++updates(); }
     static bool has(const std::string& errors, std::string_view text) { return errors.find(text) != std::string::npos; }
     // Three text fields and a text pane, in that order.
     void define_fields_form() {
@@ -211,10 +214,9 @@ TEST_F(ManagementCommands, InputModesAreAddedToViewsOrCopiedFromOne) {
     const int32_t first = VFGNAM(form_named("V1"), "V");
     const int32_t second = VFGNAM(form_named("V2"), "W");
     ASSERT_EQ(lines("EDIT !!V1.v\nINMODE .pick 'Pick an element'\nEXIT"), "");
-    bool found = false;
     int32_t mode = 0;
-    FCHVIN(first, "PICK", found, mode);
-    ASSERT_TRUE(found);
+    int32_t entry = 0;
+    ASSERT_TRUE(FCHVIN(first, "PICK", mode, entry));
     EXPECT_EQ(forms_string(mode, input_mode_string::TEXT), "Pick an element");
 
     const struct {
@@ -231,11 +233,9 @@ TEST_F(ManagementCommands, InputModesAreAddedToViewsOrCopiedFromOne) {
         const std::string errors = lines(refusal.line);
         EXPECT_TRUE(has(errors, refusal.message)) << refusal.line << ": " << errors;
     }
-    FCHVIN(second, "PICK", found, mode);
-    EXPECT_FALSE(found);
+    EXPECT_FALSE(FCHVIN(second, "PICK", mode, entry));
     EXPECT_EQ(lines("INMODE .pick COPY !!V1.v"), "");
-    FCHVIN(second, "PICK", found, mode);
-    ASSERT_TRUE(found);
+    ASSERT_TRUE(FCHVIN(second, "PICK", mode, entry));
     EXPECT_EQ(forms_command_record().current_input_mode, mode);
     EXPECT_EQ(forms_string(mode, input_mode_string::TEXT), "Pick an element");
     EXPECT_TRUE(has(lines("INMODE .pick 'Again'"), "(61,597)"));
@@ -273,8 +273,10 @@ TEST_F(ManagementCommands, RefreshReachesOnlyGadgetsOfFormsOnScreen) {
     ASSERT_EQ(lines("REFRESH !!DEMO.length"), "");
     EXPECT_EQ(shown(), before) << "its form is not on screen";
 
+    updates() = 0;
+    ASSERT_TRUE(FSTPLG(ActionPlug{&count_update}, forms_plug::kUpdate));
     ASSERT_EQ(lines("REFRESH"), "");
-    EXPECT_EQ(plot_views()[0].refreshed, 1) << "every view";
+    EXPECT_EQ(updates(), 1) << "every view, after the deferred update";
     EXPECT_TRUE(has(lines("REFRESH !!DEMO.nosuch"), "(61,563)"));
 }
 

@@ -1,0 +1,123 @@
+#pragma once
+// The library's one record: the segment forest with the open segment, the
+// views, the shape cache, hints, counters and the call log's file. Internal
+// to platform/pelvane/.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "platform/pelvane/matrices.h"
+#include "platform/pelvane/pelvane.h"
+#include "platform/pelvane/shapes.h"
+
+namespace pelvane {
+
+inline constexpr int32_t kAttributeCount = 12;
+
+struct Primitive {
+    int32_t kind = 0;
+    SegmentName identifier{};
+    std::vector<int32_t> aux;
+    std::vector<float> data;
+    Matrix matrix{};
+    std::shared_ptr<const Mesh> mesh;
+    bool shown = true;
+};
+
+struct MarkerText {
+    Point3 position{};
+    std::string text;
+};
+
+struct Segment {
+    SegmentName name{};
+    int32_t kind = kChildSegment;
+    Segment* owner = nullptr;
+    std::vector<Segment*> children;
+    std::array<int32_t, kAttributeCount + 1> attributes{};  // [0] unused; 0 inherits
+    Matrix matrix{};
+    std::vector<Primitive> primitives;
+    std::vector<MarkerText> markers;
+    bool flashed = false;
+};
+
+struct ClipPlane {
+    Point3 point{};
+    Point3 normal{0, 0, 1};
+    bool active = false;
+    int32_t mode = 2;  // 2 drops everything on the negative side, 3 only faces
+};
+
+// What one render leaves: colour 0xRRGGBB, IDs and the depth key per pixel,
+// rows from the top.
+struct Picture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> colour;
+    std::vector<PixelId> ids;
+    std::vector<float> depth;
+};
+
+struct View {
+    int32_t number = 0;
+    int32_t canvas = 0;
+    int32_t second_handle = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    SegmentName contents{};
+    Point3 centre{};
+    Point3 direction{0, 0, 1};  // from the centre towards the eye
+    float distance = 1000.0F;
+    float angle = 1.0471976F;  // radians
+    float twist = 0.0F;        // radians
+    float scale = 0.002F;
+    int32_t projection = 1;
+    int32_t style = 2;
+    int32_t background = 0;
+    int32_t highlight = static_cast<int32_t>(0x80FFFF00u);
+    bool depth_limits = false;
+    float front = 0.0F;
+    float back = 0.0F;
+    std::array<ClipPlane, 6> planes{};
+    int32_t clip_colour = 0;
+    Picture picture;
+};
+
+struct Library {
+    std::unordered_map<uint64_t, std::unique_ptr<Segment>> segments;
+    std::vector<Segment*> roots;
+    Segment* open = nullptr;
+    std::vector<std::unique_ptr<View>> views;
+    int32_t next_view = 1;
+    ShapeCache shapes;
+    std::map<int32_t, int32_t> hints;
+    Counters counters;
+    os::Handle log_file = os::invalid_handle;
+};
+
+Library& library();
+
+inline uint64_t name_key(const SegmentName& name) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(name[0])) << 32) | static_cast<uint32_t>(name[1]);
+}
+Segment* find_segment(const SegmentName& name);
+View* find_view(int32_t number);
+// Forgets every segment (the views stay, showing nothing).
+void clear_forest();
+// The segment's matrix times its owners' to the root.
+Matrix world_matrix(const Segment& segment);
+// The attribute in force: the first non-zero one from the segment up.
+int32_t inherited_attribute(const Segment& segment, int32_t number);
+// A colour word as 0xRRGGBB: a toolkit table index or 0x80RRGGBB; false for
+// anything else (no colour).
+bool resolve_colour(int32_t colour, uint32_t& rgb);
+// A toolkit snapshot's share: base-view<n>.png and .ids for every view with
+// a picture, and base-segments.txt, the tree dump.
+bool write_snapshot_files(const std::string& base);
+
+}  // namespace pelvane

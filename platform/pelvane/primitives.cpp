@@ -1,0 +1,61 @@
+// Primitives and marker texts of the open segment.
+#include <algorithm>
+
+#include "platform/pelvane/library.h"
+
+namespace pelvane {
+namespace {
+
+// The kinds of the body class (kind 0 of a visibility switch): every solid.
+bool in_class(int32_t kind, int32_t primitive_kind) {
+    return kind == 0 ? solid_kind(primitive_kind) : primitive_kind == kind;
+}
+
+}  // namespace
+
+int32_t VRG_define_primitive(int32_t kind, const SegmentName& key, std::span<const int32_t> aux,
+                             std::span<const float> data, std::span<const float, 16> matrix) {
+    Library& lib = library();
+    if (lib.open == nullptr || !finite_matrix(matrix)) return 1;
+    std::shared_ptr<const Mesh> mesh = lib.shapes.find(kind, aux, data);
+    if (mesh == nullptr) return 1;
+    Primitive primitive;
+    primitive.kind = kind;
+    primitive.identifier = key;
+    primitive.aux.assign(aux.begin(), aux.end());
+    primitive.data.assign(data.begin(), data.end());
+    std::copy(matrix.begin(), matrix.end(), primitive.matrix.begin());
+    primitive.mesh = std::move(mesh);
+    lib.open->primitives.push_back(std::move(primitive));
+    ++lib.counters.primitives_defined;
+    return 0;
+}
+
+int32_t VRG_get_primitive(int32_t index, SegmentName& key, int32_t& kind) {
+    const Segment* open = library().open;
+    if (open == nullptr || index < 0 || static_cast<std::size_t>(index) >= open->primitives.size()) return 0;
+    const Primitive& primitive = open->primitives[static_cast<std::size_t>(index)];
+    key = primitive.identifier;
+    kind = primitive.kind;
+    return 1;
+}
+
+void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number, int32_t on) {
+    Segment* open = library().open;
+    if (open == nullptr || number != 1) return;
+    for (Primitive& primitive : open->primitives) {
+        if (in_class(kind, primitive.kind) && (key == kNullName || primitive.identifier == key)) primitive.shown = on != 0;
+    }
+}
+
+void VRG_segment_text(std::span<const float, 3> position, std::string_view text) {
+    Segment* open = library().open;
+    if (open == nullptr) return;
+    open->markers.push_back({{position[0], position[1], position[2]}, std::string(text)});
+}
+
+void VRG_delete_texts() {
+    if (Segment* open = library().open) open->markers.clear();
+}
+
+}  // namespace pelvane

@@ -1,0 +1,84 @@
+#pragma once
+// The per-pixel work of a render, by fixed rules so that probes are exact:
+// the view frame and its projection, triangles filled at pixel centres with a
+// top-left rule and a strict depth test, one-pixel lines, the screen door of
+// translucency and flat headlight shading. Internal to platform/pelvane/
+// (the render benchmark's plain loop uses it too).
+#include <array>
+#include <cstdint>
+
+#include "platform/pelvane/library.h"
+
+namespace pelvane {
+
+struct ScreenPoint {
+    float x = 0;
+    float y = 0;
+    float key = 0;  // depth key: smaller is nearer
+};
+
+class ViewFrame {
+public:
+    explicit ViewFrame(const View& view);
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool perspective() const { return perspective_; }
+    // Depth along -u from the eye.
+    double depth(const Point3& p) const;
+    // The nearest and farthest depth drawn.
+    double front() const { return front_; }
+    double back() const { return back_; }
+    ScreenPoint project(const Point3& p) const;
+    // The model point at a pixel centre and a depth key.
+    Point3 unproject(double x, double y, double key) const;
+    // The depth key of the plane through the centre.
+    float centre_key() const;
+    // Unit vector from a point towards the eye (the headlight).
+    std::array<double, 3> towards_eye(const Point3& p) const;
+
+private:
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    bool perspective_ = false;
+    std::array<double, 3> eye_{}, u_{}, up_{}, right_{}, centre_{};
+    double scale_ = 1;  // pixels per model unit (parallel)
+    double focal_ = 1;  // pixels at unit depth (perspective)
+    double front_ = 0, back_ = 0;
+};
+
+struct Target {
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t* colour = nullptr;
+    PixelId* ids = nullptr;
+    float* depth = nullptr;
+};
+
+// The screen door: skips pixels whose 4 x 4 Bayer value is below the
+// threshold round(16 t / 100) of translucency t.
+int32_t door_threshold(int32_t translucency);
+bool door_skips(int32_t x, int32_t y, int32_t threshold);
+
+// Fills the triangle (either turning); answers false when nothing was in
+// reach (degenerate or not finite).
+void fill_triangle(Target& target, const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c, uint32_t colour,
+                   const PixelId& id, int32_t threshold);
+// A one-pixel line, both ends included. Dashes of 6 on and 4 off count
+// steps from phase, which is carried on. With write_id false only colour and
+// depth change; bias lets the line win over faces at the same depth.
+struct LinePen {
+    uint32_t colour = 0;
+    PixelId id{};
+    bool write_id = true;
+    bool dashed = false;
+    int32_t threshold = 0;
+    float bias = 0;
+};
+void draw_line(Target& target, ScreenPoint a, ScreenPoint b, const LinePen& pen, int32_t& phase);
+
+// Flat Lambert with a headlight: each channel round(c x (0.25 + 0.75 |n.v|)).
+uint32_t shade(uint32_t rgb, const std::array<double, 3>& normal, const std::array<double, 3>& towards_eye);
+// The unit normal of a triangle ((0, 0, 0) when degenerate).
+std::array<double, 3> triangle_normal(const Point3& a, const Point3& b, const Point3& c);
+
+}  // namespace pelvane

@@ -1,0 +1,284 @@
+// The scene walk of a render: every segment under the view's contents in
+// tree order, hidden subtrees left out, attributes inherited at 0, one
+// matrix product per segment and per primitive over the cached shapes.
+// Markers come last, in the toolkit font, and write no ID.
+#include "platform/pelvane/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
+#include "platform/pelvane/raster.h"
+
+namespace pelvane {
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+struct Inherited {
+    int32_t colour = 0;
+    int32_t style = 0;
+    int32_t translucency = 0;
+    int32_t edges = 0;
+    bool flashed = false;
+};
+
+Inherited descend(Inherited state, const Segment& segment) {
+    const auto take = [&](int32_t& into, int32_t number) {
+        if (segment.attributes[static_cast<std::size_t>(number)] != 0) into = segment.attributes[static_cast<std::size_t>(number)];
+    };
+    take(state.colour, kAttributeColour);
+    take(state.style, kAttributeStyle);
+    take(state.translucency, kAttributeTranslucency);
+    take(state.edges, kAttributeEdges);
+    state.flashed = state.flashed || segment.flashed;
+    return state;
+}
+
+struct Plane {
+    std::array<double, 4> f{};  // f[0..2] . p + f[3] >= 0 is kept
+    bool faces_only = false;
+};
+
+double side(const Plane& plane, const Point3& p) {
+    return plane.f[0] * p[0] + plane.f[1] * p[1] + plane.f[2] * p[2] + plane.f[3];
+}
+
+Point3 between(const Point3& a, const Point3& b, double t) {
+    return {static_cast<float>(a[0] + (static_cast<double>(b[0]) - a[0]) * t),
+            static_cast<float>(a[1] + (static_cast<double>(b[1]) - a[1]) * t),
+            static_cast<float>(a[2] + (static_cast<double>(b[2]) - a[2]) * t)};
+}
+
+class Renderer {
+public:
+    explicit Renderer(View& view) : view_(view), frame_(view) {
+        Picture& picture = view.picture;
+        target_ = Target{picture.width, picture.height, picture.colour.data(), picture.ids.data(), picture.depth.data()};
+        if (!resolve_colour(view.highlight, highlight_)) highlight_ = 0xFFFF00;
+        if (!resolve_colour(view.clip_colour, clip_rgb_)) clip_rgb_ = 0;
+        has_clip_colour_ = view.clip_colour != 0 && resolve_colour(view.clip_colour, clip_rgb_);
+        // Depth limits as planes in the model: depth(p) = -(p - eye) . u.
+        const Point3 origin{0, 0, 0}, along_x{1, 0, 0}, along_y{0, 1, 0}, along_z{0, 0, 1};
+        const double d0 = frame_.depth(origin);
+        const std::array<double, 3> g{frame_.depth(along_x) - d0, frame_.depth(along_y) - d0, frame_.depth(along_z) - d0};
+        if (std::isfinite(frame_.front())) planes_.push_back({{g[0], g[1], g[2], d0 - frame_.front()}, false});
+        if (std::isfinite(frame_.back())) planes_.push_back({{-g[0], -g[1], -g[2], frame_.back() - d0}, false});
+        for (const ClipPlane& plane : view.planes) {
+            if (!plane.active) continue;
+            const double n0 = plane.normal[0], n1 = plane.normal[1], n2 = plane.normal[2];
+            planes_.push_back({{n0, n1, n2, -(n0 * plane.point[0] + n1 * plane.point[1] + n2 * plane.point[2])},
+                               plane.mode == 3});
+            user_planes_ = true;
+        }
+    }
+
+    void draw(const Segment& segment, const Matrix& owner_world, Inherited state) {
+        state = descend(state, segment);
+        if (segment.attributes[kAttributeVisibility] == 2) return;
+        const Matrix world = multiply(segment.matrix, owner_world);
+        uint32_t rgb = kWhite;
+        if (state.flashed) rgb = highlight_;
+        else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
+        for (const Primitive& primitive : segment.primitives) {
+            if (primitive.shown) draw_primitive(segment, primitive, multiply(primitive.matrix, world), state, rgb);
+        }
+        for (const MarkerText& marker : segment.markers) markers_.push_back({transform_point(world, marker.position), marker.text, rgb});
+        for (const Segment* child : segment.children) draw(*child, world, state);
+    }
+
+    void draw_markers() {
+        for (const Marker& marker : markers_) {
+            if (frame_.depth(marker.position) < frame_.front() || frame_.depth(marker.position) > frame_.back()) continue;
+            const ScreenPoint at = frame_.project(marker.position);
+            if (!std::isfinite(at.x) || !std::isfinite(at.y) || std::abs(at.x) > 1e6F || std::abs(at.y) > 1e6F) continue;
+            const auto left = static_cast<int32_t>(std::floor(at.x));
+            const auto top = static_cast<int32_t>(std::floor(at.y)) - 15;
+            for (std::size_t i = 0; i < marker.text.size() && i < 4096; ++i) {
+                const uint8_t* glyph = kandor::font_glyph(marker.text[i]);
+                if (glyph == nullptr) continue;
+                for (int32_t row = 0; row < 16; ++row) {
+                    for (int32_t col = 0; col < 8; ++col) {
+                        if ((glyph[row] & (0x80 >> col)) == 0) continue;
+                        const int64_t x = left + static_cast<int64_t>(i) * 8 + col, y = top + row;
+                        if (x < 0 || y < 0 || x >= target_.width || y >= target_.height) continue;
+                        target_.colour[static_cast<std::size_t>(y * target_.width + x)] = marker.rgb;
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    struct Marker {
+        Point3 position;
+        std::string text;
+        uint32_t rgb;
+    };
+
+    void draw_primitive(const Segment& segment, const Primitive& primitive, const Matrix& m, const Inherited& state,
+                        uint32_t rgb) {
+        const Mesh& mesh = *primitive.mesh;
+        world_.resize(mesh.points.size());
+        screen_.resize(mesh.points.size());
+        for (std::size_t i = 0; i < mesh.points.size(); ++i) {
+            world_[i] = transform_point(m, mesh.points[i]);
+            screen_[i] = frame_.project(world_[i]);
+        }
+        const PixelId id{segment.name, primitive.identifier, 0};
+        const int32_t threshold = door_threshold(state.translucency);
+        const bool wireline = view_.style == 1;
+        if (!mesh.triangles.empty() && !mesh.dashed && !wireline) {
+            const bool flip = mirrors(m);
+            for (const Mesh::Triangle& t : mesh.triangles) fill(t, id, rgb, threshold, flip);
+        }
+        LinePen pen{rgb, id, true, mesh.dashed || state.style == 2, threshold, 0.0F};
+        if (!mesh.triangles.empty() && !mesh.dashed && !wireline) {
+            if (state.edges != 1) return;
+            pen = LinePen{kBlack, id, false, false, threshold, 0.0F};
+        }
+        if (!mesh.triangles.empty() || mesh.dashed) {
+            for (const auto& crease : mesh.creases) line(crease[0], crease[1], pen);
+        }
+        for (const std::vector<int32_t>& curve : mesh.curves) {
+            phase_ = 0;
+            if (curve.size() == 1) line(curve[0], curve[0], pen);
+            for (std::size_t i = 1; i < curve.size(); ++i) line(curve[i - 1], curve[i], pen);
+        }
+    }
+
+    // Keeps the polygon's part on the kept side of every plane.
+    bool clipped(std::vector<Point3>& polygon, bool faces) const {
+        for (const Plane& plane : planes_) {
+            if (plane.faces_only && !faces) continue;
+            std::vector<Point3> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Point3& a = polygon[i];
+                const Point3& b = polygon[(i + 1) % polygon.size()];
+                const double sa = side(plane, a), sb = side(plane, b);
+                if (sa >= 0) kept.push_back(a);
+                if ((sa >= 0) != (sb >= 0)) kept.push_back(between(a, b, sa / (sa - sb)));
+            }
+            polygon = std::move(kept);
+            if (polygon.empty()) return false;
+        }
+        return true;
+    }
+
+    bool all_kept(std::initializer_list<std::size_t> corners, bool faces) const {
+        for (const Plane& plane : planes_) {
+            if (plane.faces_only && !faces) continue;
+            for (const std::size_t c : corners) {
+                if (side(plane, world_[c]) < 0) return false;
+            }
+        }
+        return true;
+    }
+
+    void fill(const Mesh::Triangle& t, const PixelId& base, uint32_t rgb, int32_t threshold, bool flip) {
+        const auto ia = static_cast<std::size_t>(t.corner[0]), ib = static_cast<std::size_t>(t.corner[1]),
+                   ic = static_cast<std::size_t>(t.corner[2]);
+        PixelId id = base;
+        id.face = t.face;
+        const std::array<double, 3> normal = triangle_normal(world_[ia], world_[ib], world_[ic]);
+        const std::array<double, 3> eye = frame_.towards_eye(world_[ia]);
+        uint32_t colour = shade(rgb, normal, eye);
+        if (has_clip_colour_ && user_planes_) {
+            const double facing = normal[0] * eye[0] + normal[1] * eye[1] + normal[2] * eye[2];
+            if ((flip ? -facing : facing) < 0) colour = clip_rgb_;
+        }
+        if (all_kept({ia, ib, ic}, true)) {
+            fill_triangle(target_, screen_[ia], screen_[ib], screen_[ic], colour, id, threshold);
+            return;
+        }
+        std::vector<Point3> polygon{world_[ia], world_[ib], world_[ic]};
+        if (!clipped(polygon, true)) return;
+        const ScreenPoint first = frame_.project(polygon[0]);
+        for (std::size_t i = 2; i < polygon.size(); ++i) {
+            fill_triangle(target_, first, frame_.project(polygon[i - 1]), frame_.project(polygon[i]), colour, id, threshold);
+        }
+    }
+
+    void line(int32_t from, int32_t to, LinePen pen) {
+        const auto ia = static_cast<std::size_t>(from), ib = static_cast<std::size_t>(to);
+        ScreenPoint a = screen_[ia], b = screen_[ib];
+        if (!all_kept({ia, ib}, false)) {
+            double t0 = 0, t1 = 1;
+            for (const Plane& plane : planes_) {
+                if (plane.faces_only) continue;
+                const double sa = side(plane, world_[ia]), sb = side(plane, world_[ib]);
+                if (sa < 0 && sb < 0) return;
+                if (sa < 0) t0 = std::max(t0, sa / (sa - sb));
+                if (sb < 0) t1 = std::min(t1, sa / (sa - sb));
+            }
+            if (t0 > t1) return;
+            a = frame_.project(between(world_[ia], world_[ib], t0));
+            b = frame_.project(between(world_[ia], world_[ib], t1));
+        }
+        if (!pen.write_id) pen.bias = 1e-4F * std::max(std::abs(a.key), std::abs(b.key)) + 1e-6F;
+        draw_line(target_, a, b, pen, phase_);
+    }
+
+    View& view_;
+    ViewFrame frame_;
+    Target target_;
+    uint32_t highlight_ = 0;
+    uint32_t clip_rgb_ = 0;
+    bool has_clip_colour_ = false;
+    bool user_planes_ = false;
+    std::vector<Plane> planes_;
+    std::vector<Point3> world_;
+    std::vector<ScreenPoint> screen_;
+    std::vector<Marker> markers_;
+    int32_t phase_ = 0;
+};
+
+}  // namespace
+
+void render_view(View& view) {
+    Library& lib = library();
+    ++lib.counters.renders;
+    Picture& picture = view.picture;
+    picture.width = std::clamp(view.width, 0, kLargestViewSide);
+    picture.height = std::clamp(view.height, 0, kLargestViewSide);
+    const auto pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    uint32_t background = 0;
+    if (!resolve_colour(view.background, background)) background = kBlack;
+    picture.colour.assign(pixels, background);
+    picture.ids.assign(pixels, PixelId{});
+    picture.depth.assign(pixels, std::numeric_limits<float>::infinity());
+    if (pixels == 0) return;
+    const Segment* contents = find_segment(view.contents);
+    if (contents == nullptr) return;
+    Inherited above;
+    std::vector<const Segment*> chain;
+    for (const Segment* s = contents->owner; s != nullptr; s = s->owner) chain.push_back(s);
+    for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
+        if ((*s)->attributes[kAttributeVisibility] == 2) return;
+        above = descend(above, **s);
+    }
+    const Matrix owner_world = contents->owner != nullptr ? world_matrix(*contents->owner) : identity_matrix();
+    Renderer renderer(view);
+    renderer.draw(*contents, owner_world, above);
+    renderer.draw_markers();
+}
+
+gdi::Raster picture_raster(const Picture& picture) {
+    gdi::Raster raster(picture.width, picture.height);
+    for (std::size_t i = 0; i < picture.colour.size(); ++i) {
+        raster.rgb[3 * i] = static_cast<uint8_t>(picture.colour[i] >> 16);
+        raster.rgb[3 * i + 1] = static_cast<uint8_t>(picture.colour[i] >> 8);
+        raster.rgb[3 * i + 2] = static_cast<uint8_t>(picture.colour[i]);
+    }
+    return raster;
+}
+
+bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    if (view.picture.width == 0 || view.picture.height == 0) return false;
+    return kandor::kandor_show_picture(view.canvas, picture_raster(view.picture), x0, y0, x1, y1);
+}
+
+}  // namespace pelvane

@@ -1,0 +1,21 @@
+#pragma once
+// Rendering a view: the walk over the view's contents in tree order with
+// inherited attributes, into the view's picture, and its copy into the
+// kandor canvas. Internal to platform/pelvane/.
+#include <cstdint>
+
+#include "platform/gdi/gdi.h"
+#include "platform/pelvane/library.h"
+
+namespace pelvane {
+
+inline constexpr int32_t kLargestViewSide = 16384;
+
+void render_view(View& view);
+// The picture as an RGB raster.
+gdi::Raster picture_raster(const Picture& picture);
+// Copies the rectangle (corners included, toolkit pixels) of the view's
+// picture into its canvas; false when there is no picture or canvas.
+bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+
+}  // namespace pelvane

@@ -1,0 +1,131 @@
+// The entries of the add list: six words each after the count in word 1
+// (reference, colour, translucency, edges, visibility).
+#include <array>
+
+#include "graphics/drawlist/add/draw_list_words.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawing_services.h"
+#include "graphics/drawlist/drawlist_start.h"
+#include "module/module_mode.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+using Trace = RoutineTrace<kGeneralCommandsFlag>;
+using namespace draw_list_words;
+
+constexpr int32_t kEntryWords = 6;
+
+int32_t add_list() { return draw_list_record().add_list; }
+
+// The first word of entry k.
+constexpr int32_t entry_word(int32_t k) { return kEntryWords * k - 4; }
+
+// The entries the list's words hold: the count, but never more than its
+// words have room for.
+int32_t stored_entries() {
+    const int32_t length = HQLNIR(add_list());
+    if (length < 1) return 0;
+    const int32_t count = HGETI1(add_list(), 1);
+    const int32_t room = (length - 1) / kEntryWords;
+    return count < 0 ? 0 : (count > room ? room : count);
+}
+
+}  // namespace
+
+DrawListRecord& draw_list_record() {
+    static DrawListRecord record;
+    return record;
+}
+
+void ADDINI() {
+    const Trace trace("add/ADDINI");
+    HLENIR(add_list(), 1);
+    HPUTI1(add_list(), 1, 0);
+}
+
+int32_t DRLLEN() {
+    const Trace trace("add/DRLLEN");
+    return stored_entries();
+}
+
+bool LADALL(DrawListRef element, int32_t& word, int32_t& colour, int32_t& translucency, bool& edges,
+            bool& visible) {
+    const Trace trace("add/LADALL");
+    const int32_t entries = stored_entries();
+    for (int32_t k = 1; k <= entries; ++k) {
+        const int32_t at = entry_word(k);
+        if (HGETI1(add_list(), at) != element[0] || HGETI1(add_list(), at + 1) != element[1]) continue;
+        std::array<int32_t, 4> settings{};
+        HGETIA(add_list(), at + 2, settings, 4);
+        word = at;
+        colour = settings[0];
+        translucency = settings[1];
+        edges = settings[2] == 1;
+        visible = settings[3] == 1;
+        return true;
+    }
+    return false;
+}
+
+bool LADDED(DrawListRef element, int32_t& word, int32_t& colour, int32_t& translucency, bool& edges) {
+    const Trace trace("add/LADDED");
+    bool visible = false;
+    return LADALL(element, word, colour, translucency, edges, visible);
+}
+
+void DRWADD(DrawListRef element, int32_t colour, int32_t translucency, bool edges, bool visible) {
+    const Trace trace("add/DRWADD");
+    const int32_t entries = stored_entries();
+    const std::array<int32_t, kEntryWords> entry{element[0], element[1], colour, translucency, edges ? 1 : 0,
+                                                 visible ? 1 : 0};
+    HPUTIA(add_list(), entry_word(entries + 1), entry, kEntryWords);
+    HLENIR(add_list(), 1 + kEntryWords * (entries + 1));
+    HPUTI1(add_list(), 1, entries + 1);
+    drawlist_change_notice(kMembershipChange);
+}
+
+bool DRWREM(DrawListRef element) {
+    const Trace trace("add/DRWREM");
+    int32_t word = 0;
+    int32_t colour = 0;
+    int32_t translucency = 0;
+    bool edges = false;
+    bool visible = false;
+    if (!LADALL(element, word, colour, translucency, edges, visible)) return false;
+    const int32_t entries = stored_entries();
+    HEXTIR(add_list(), word, -kEntryWords);
+    HPUTI1(add_list(), 1, entries - 1);
+    drawlist_change_notice(kMembershipChange);
+    return true;
+}
+
+void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, int32_t& translucency, bool& edges,
+            bool& visible) {
+    const Trace trace("add/QDLIST");
+    element[0] = 0;
+    element[1] = 0;
+    colour = 0;
+    translucency = 0;
+    edges = false;
+    visible = false;
+    // Only entries the list holds are read: the getters ask for any position.
+    if (position < 1 || position > stored_entries()) return;
+    std::array<int32_t, kEntryWords> entry{};
+    HGETIA(add_list(), entry_word(position), entry, kEntryWords);
+    element[0] = entry[0];
+    element[1] = entry[1];
+    colour = entry[2];
+    translucency = entry[3];
+    edges = entry[4] == 1;
+    visible = entry[5] == 1;
+}
+
+void drawlist_change_notice(int32_t kind) {
+    const int32_t mode = krv_module_mode();
+    if (mode == 1 || mode == 2 || mode == 5) KRV_KorvalProxy::change(kind);
+}
+
+}  // namespace krv

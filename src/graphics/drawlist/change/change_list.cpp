@@ -1,0 +1,30 @@
+#include "graphics/drawlist/change/change_list.h"
+
+#include <array>
+
+#include "runtime/trace/routine_trace.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kTripleWords = 3;
+
+}  // namespace
+
+bool EVALST(int32_t list, std::span<const int32_t, 2> element, int32_t kind) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("change/EVALST");
+    if (element[0] == 0 && element[1] == 0) return false;
+    const int32_t length = HQLNIR(list);
+    for (int32_t word = 1; word + kTripleWords - 1 <= length; word += kTripleWords) {
+        if (HGETI1(list, word) != element[0] || HGETI1(list, word + 1) != element[1]) continue;
+        if (HGETI1(list, word + 2) >= kind) return false;
+        HPUTI1(list, word + 2, kind);
+        return true;
+    }
+    const std::array<int32_t, kTripleWords> triple{element[0], element[1], kind};
+    HPUTIA(list, length + 1, triple, kTripleWords);
+    return true;
+}
+
+}  // namespace krv

@@ -1,0 +1,57 @@
+#pragma once
+// What the draw list's segment and add-list routines ask of the element
+// model building, the catalogue pictures, the colour rules, the markers, the
+// clash display, the spool drawing and the module's proxy observer.
+// Implemented in pending.cpp: until those are built, a top element's
+// segment structure is its structure segment alone, models and tubes draw
+// nothing, no colour rule applies and the rest is recorded or does nothing.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace krv {
+
+// The segment structure of a top element, with the draw-list colour,
+// translucency and edges flag; it stays open.
+void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
+// Deletes the segments of a top element.
+void TOPDEL(std::span<const int32_t, 2> element);
+// The element's model into the open segment.
+void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
+// The element's implied tube piece into the open segment.
+void BLDIMP(std::span<const int32_t, 2> element);
+// A catalogue component in a structure segment of its own under (1, 0).
+void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
+// The colour rules of the set for the element and its owners: true with the
+// first rule's colour, translucency and edges flag.
+bool AUTCO2(std::span<const int32_t, 2> element, int32_t set, int32_t& colour, int32_t& translucency,
+            bool& edges);
+// Makes the other drawn elements translucent around the element.
+void REPHIG(std::span<const int32_t, 2> element, int32_t level);
+// Opens the tube-piece segment of the element when it exists, else its own;
+// found tells whether one was opened.
+void SOPNDM(std::span<const int32_t, 2> name, bool& found);
+// Markers of one element and of all.
+void UNMELE(std::span<const int32_t, 2> element, int32_t type);
+void UNMALL();
+// The clash display's colouring of one item, and of all.
+void CHLITM(std::span<const int32_t, 2> element);
+void CHLLOL();
+// An element of a spool database into the spool drawing.
+void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
+
+// The routine layer's observer: told the kind of each draw-list change
+// (1 display settings, 2 membership).
+class KRV_KorvalProxy {
+public:
+    static void change(int32_t kind);
+};
+
+// The calls the stand-ins record, oldest first.
+struct DrawingServiceCalls {
+    std::vector<int32_t> proxy_changes;      // KRV_KorvalProxy::change kinds
+    std::vector<int32_t> highlight_levels;   // REPHIG levels
+};
+DrawingServiceCalls& drawing_service_calls();
+
+}  // namespace krv

@@ -1,0 +1,104 @@
+// The REPRESENTATION and TOLERANCE commands of the main grammar pinned
+// through the trace harness: each setting's step after the value it reads,
+// the word-2 selector before its switch, the node class before its settings,
+// and a bore range's three steps in order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+namespace {
+
+class SettingsGrammarTrace : public TypeWordTraceTest {};
+
+TEST_F(SettingsGrammarTrace, RepresentationSteps) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    std::vector<TraceCase> cases{
+        {"REPRE CENTRELINE ON TUBE OFF",
+         "<WORD>REPRE <WORD>CENTRELINE <WORD>ON ONOFF/1 DEDRRP/1 <WORD>TUBE <WORD>OFF ONOFF/2 DEDRRP/2 "
+         "<NEWLINE>",
+         ""},
+        {"REPRESENTATION OBSTRUCTION ON TRANSLUCENCY 30",
+         "<WORD>REPRESENTATION <WORD>OBSTRUCTION <WORD>ON ONOFF/1 DEDRRP/3 <WORD>TRANSLUCENCY VAL/1 "
+         "<SDIGIT>30 VAL/5 VAL/8 INT/9 DEDRRP/31 <NEWLINE>",
+         ""},
+        {"REPRE INSU TRANS 80", "<WORD>REPRE <WORD>INSU <WORD>TRANS VAL/1 <SDIGIT>80 VAL/5 VAL/8 INT/9 DEDRRP/32 <NEWLINE>", ""},
+        {"REPRE LEVEL P 3 LEVEL N 4 LEVEL S 5 LEVEL G 6",
+         "<WORD>REPRE <WORD>LEVEL <WORD>P VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 DEDRRP/5 <WORD>LEVEL "
+         "<WORD>N VAL/1 <SDIGIT>4 VAL/5 VAL/8 INT/9 DEDRRP/6 <WORD>LEVEL <WORD>S VAL/1 <SDIGIT>5 VAL/5 "
+         "VAL/8 INT/9 DEDRRP/14 <WORD>LEVEL <WORD>G VAL/1 <SDIGIT>6 VAL/5 VAL/8 INT/9 DEDRRP/7 "
+         "<NEWLINE>",
+         ""},
+        {"REPRE PPOINTS ON PPOINTS NUMBERS OFF PPOINTS SIZE 20",
+         "<WORD>REPRE <WORD>PPOINTS <WORD>ON ONOFF/1 DEDRRP/8 <WORD>PPOINTS <WORD>NUMBERS <WORD>OFF "
+         "ONOFF/2 DEDRRP/22 <WORD>PPOINTS <WORD>SIZE VAL/1 <SDIGIT>20 VAL/5 VAL/8 DEDRRP/21 <NEWLINE>",
+         ""},
+        {"REPRE STRUCTURE CENTRELINE ON STRU TUBE OFF STRU OBST OFF TRANS 10 STRU INSU ON",
+         "<WORD>REPRE <WORD>STRUCTURE <WORD>CENTRELINE DEDRRP/9 <WORD>ON ONOFF/1 DEDRRP/11 <WORD>STRU "
+         "<WORD>TUBE DEDRRP/10 <WORD>OFF ONOFF/2 DEDRRP/11 <WORD>STRU <WORD>OBST <WORD>OFF ONOFF/2 "
+         "DEDRRP/12 <WORD>TRANS VAL/1 <SDIGIT>10 VAL/5 VAL/8 INT/9 DEDRRP/33 <WORD>STRU <WORD>INSU "
+         "<WORD>ON ONOFF/1 DEDRRP/13 <NEWLINE>",
+         ""},
+        {"REPRE NODE TWO OFF COLOUR 5 SIZE 12",
+         "<WORD>REPRE <WORD>NODE <WORD>TWO DEDRRP/16 <WORD>OFF ONOFF/2 DEDRRP/17 <WORD>COLOUR VAL/1 "
+         "<SDIGIT>5 VAL/5 VAL/8 INT/9 COLNO/1 DEDRRP/18 <WORD>SIZE VAL/1 <SDIGIT>12 VAL/5 VAL/8 "
+         "DEDRRP/19 <NEWLINE>",
+         ""},
+        {"REPRE MARKERS ON PLINE NAMES ON PLINE SYMB OFF PLINE SIZE 7",
+         "<WORD>REPRE <WORD>MARKERS <WORD>ON ONOFF/1 DEDRRP/20 <WORD>PLINE <WORD>NAMES <WORD>ON "
+         "ONOFF/1 DEDRRP/23 <WORD>PLINE <WORD>SYMB <WORD>OFF ONOFF/2 DEDRRP/24 <WORD>PLINE <WORD>SIZE "
+         "VAL/1 <SDIGIT>7 VAL/5 VAL/8 DEDRRP/25 <NEWLINE>",
+         ""},
+        {"REPRE HOLES ON HOLES DRAWN MASSLEVEL 2",
+         "<WORD>REPRE <WORD>HOLES <WORD>ON ONOFF/1 DEDRRP/26 <WORD>HOLES <WORD>DRAWN DEDRRP/34 "
+         "<WORD>MASSLEVEL VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 DEDRRP/27 <NEWLINE>",
+         ""},
+        {"REPRE ARCTOLERANCE 0.5 ARCT DEFAULT ENDSYMBOLS ON REDRAW",
+         "<WORD>REPRE <WORD>ARCTOLERANCE VAL/1 <SDIGIT>0 VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 "
+         "DEDRRP/29 <WORD>ARCT <WORD>DEFAULT DEDRRP/30 <WORD>ENDSYMBOLS <WORD>ON ONOFF/1 DEDRRP/35 "
+         "<WORD>REDRAW DEDRRP/28 <NEWLINE>",
+         ""},
+        {"REPRE LEVEL 3", "", "Command not recognised here"},
+    };
+    expect_cases(cases);
+}
+
+TEST_F(SettingsGrammarTrace, ToleranceSteps) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    std::vector<TraceCase> cases{
+        {"TOLERANCE LENGTH 2",
+         "TOLS/1 <WORD>TOLERANCE <WORD>LENGTH EXPRR/1 VAL/1 <SDIGIT>2 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 "
+         "VLEXUN/11 EXPRR/5 TOLS/3 TOLS/2 <NEWLINE>",
+         ""},
+        {"TOLE ANGLE 1 SLOPE 0.5 DEFAULT",
+         "TOLS/1 <WORD>TOLE <WORD>ANGLE VAL/1 <SDIGIT>1 VAL/5 VAL/8 TOLS/4 <WORD>SLOPE VAL/1 <SDIGIT>0 "
+         "VAL/5 <XPOINT> <XDIGIT>5 VAL/7 VAL/8 TOLS/5 <WORD>DEFAULT TOLS/6 TOLS/2 <NEWLINE>",
+         ""},
+        {"TOLE MINTUBE 150 MINT DEFAULT",
+         "TOLS/1 <WORD>TOLE <WORD>MINTUBE EXPRR/1 VAL/1 <SDIGIT>150 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 "
+         "VLEXUN/11 EXPRR/5 TOLS/7 <WORD>MINT <WORD>DEFAULT TOLS/8 TOLS/2 <NEWLINE>",
+         ""},
+        {"TOLE MINTUBE FROM 10 TO 50 LENGTH 200",
+         "TOLS/1 <WORD>TOLE <WORD>MINTUBE <WORD>FROM EXPRR/1 VAL/1 <SDIGIT>10 VAL/5 VAL/8 VLEXUN/1 "
+         "VLEXUN/2 VLEXUN/11 EXPRR/5 TOLS/9 <WORD>TO EXPRR/1 VAL/1 <SDIGIT>50 VAL/5 VAL/8 VLEXUN/1 "
+         "VLEXUN/2 VLEXUN/11 EXPRR/5 TOLS/10 <WORD>LENGTH EXPRR/1 VAL/1 <SDIGIT>200 VAL/5 VAL/8 "
+         "VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5 TOLS/11 TOLS/2 <NEWLINE>",
+         ""},
+        {"TOLE MAXANGLE 90 CHECKS DEFAULT ATTACHMENT ON ATTA OFF",
+         "TOLS/1 <WORD>TOLE <WORD>MAXANGLE VAL/1 <SDIGIT>90 VAL/5 VAL/8 TOLS/12 <WORD>CHECKS "
+         "<WORD>DEFAULT TOLS/13 <WORD>ATTACHMENT <WORD>ON TOLS/14 <WORD>ATTA <WORD>OFF TOLS/15 TOLS/2 "
+         "<NEWLINE>",
+         ""},
+        {"TOLE MINTUBE FROM 10 LENGTH 200", "", "Command not recognised here"},
+    };
+    expect_cases(cases);
+}
+
+}  // namespace
+}  // namespace krv::testing

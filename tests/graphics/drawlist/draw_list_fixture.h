@@ -1,0 +1,26 @@
+#pragma once
+// The draw list as the module start leaves it in graphics mode, for checks
+// run without the module start: the add and walk lists in a memory area, a
+// segment forest with the views' root (0, 1000) and the fixed segments.
+#include <cstdint>
+
+#include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_start.h"
+#include "platform/pelvane/pelvane.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv::testing {
+
+inline void start_draw_list() {
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    HCRTEL(area, 0, 0, draw_list_record().add_list);
+    HCRTEL(area, 0, 0, draw_list_record().walk_list);
+    ADDINI();
+    pelvane::GLINIT(0, 0);
+    pelvane::GLDFSG(pelvane::kChildSegment, {0, 1000});
+    CSSINI();
+}
+
+}  // namespace krv::testing

@@ -1,0 +1,189 @@
+// Element segments on ABC in the segment library's forest: the fixed tree,
+// the structure segment of an added element with its members' segments, the
+// routines on missing names, the removal of one member and the debug line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "draw_list_fixture.h"
+#include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr std::array<const char*, 9> kMembers = {"/VESSEL", "/SHELL", "/BORE",     "/SADDLE1", "/SADDLE2",
+                                                 "/N1",     "/PUMP",  "/P100/B1", "/P100/EL1"};
+
+// The tree dump with each element's segment words replaced by its name and
+// the matrices of the fixed segments (the identity) left out.
+std::string named_tree() {
+    std::istringstream lines(pelvane::pelvane_dump_tree());
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* name : kMembers) {
+            const std::array<int32_t, 2> ref = sample_element(name);
+            for (const bool tube : {false, true}) {
+                const std::string words =
+                    "segment " + std::to_string(tube ? -ref[0] : ref[0]) + " " + std::to_string(ref[1]) + " ";
+                const std::size_t at = line.find(words);
+                if (at != std::string::npos) {
+                    line.replace(at, words.size(), std::string("segment ") + (tube ? "tube of " : "") + name + " ");
+                }
+            }
+        }
+        const std::size_t identity = line.find(" matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1");
+        if (identity != std::string::npos) line.erase(identity);
+        out += line + "\n";
+    }
+    return out;
+}
+
+int segment_checks() {
+    start_draw_list();
+    check_output_line("--- checks");
+    check_output_line(named_tree());
+    std::string numbers = "temporary";
+    for (int i = 0; i < 3; ++i) numbers += " " + std::to_string(css_next_segment_number());
+    check_output_line(numbers);
+
+    check_output_line("- an element added by its member");
+    drawlist_add_element(sample_element("/SHELL"));
+    const std::string added = named_tree();
+    check_output_line(added.substr(added.find("  segment 1 0")));
+    drawlist_add_element(sample_element("/VESSEL"));
+    check_output_line(named_tree() == added ? "added again: unchanged" : "added again: changed");
+
+    check_output_line("- missing names change nothing");
+    pelvane::GLGOTO({4, 0});
+    const std::array<int32_t, 2> missing{99999, 1};
+    SEGDEL(missing);
+    SEGLOL(missing);
+    SEGHIL(missing);
+    SEGTRN(missing, 50);
+    bool found = true;
+    SEGOPN(missing, found);
+    pelvane::SegmentName open{};
+    pelvane::GLGSEG(pelvane::kQueryOpen, open);
+    check_output_line(std::string(named_tree() == added ? "unchanged" : "changed") + ", found " +
+                      (found ? "true" : "false") + ", open " + std::to_string(open[0]) + " " +
+                      std::to_string(open[1]));
+
+    check_output_line("- colours, translucency and placement of existing segments");
+    const auto attributes = [](const char* name) {
+        const std::string tree = named_tree();
+        const std::size_t at = tree.find(std::string("segment ") + name + " ");
+        const std::size_t from = tree.find("attributes", at);
+        return std::string(name) + tree.substr(from + 10, tree.find('\n', from) - from - 10);
+    };
+    SEGHIL(sample_element("/SHELL"));
+    check_output_line("SEGHIL " + attributes("/SHELL"));
+    SEGLOL(sample_element("/SHELL"));
+    check_output_line("SEGLOL " + attributes("/SHELL"));
+    SEGTRN(sample_element("/SADDLE2"), 50);
+    check_output_line("SEGTRN " + attributes("/SADDLE2"));
+    // The current element inside the coloured one goes back to its own colour.
+    SEGHIL(sample_element("/N1"));
+    go_to_reference(sample_element("/N1"));
+    SEGCOL(sample_element("/VESSEL"), 5);
+    check_output_line("SEGCOL " + attributes("/VESSEL") + ", " + attributes("/N1"));
+    go_to_reference(sample_element("/SHELL"));
+    SEGTRA(sample_element("/SHELL"));
+    check_output_line("SEGTRA " + attributes("/SHELL"));
+
+    check_output_line("- a rebuilt segment that was missing");
+    const std::array<int32_t, 2> elbow = sample_element("/EL1");
+    go_to_reference(elbow);
+    pelvane::GLGOTO({4, 0});
+    SEGREP(elbow);
+    pelvane::GLGSEG(pelvane::kQueryOpen, open);
+    check_output_line(std::string("/EL1 ") + (pelvane::GLXIST(elbow) == 1 ? "built" : "missing") + ", open " +
+                      std::to_string(open[0]) + " " + std::to_string(open[1]));
+    SEGDEL(elbow);
+
+    check_output_line("- a member removed alone");
+    ADDREM(sample_element("/SADDLE1"), kDefaultDrawColour, 0, 0, REMELE);
+    check_output_line(std::string("/SADDLE1 ") + (pelvane::GLXIST(sample_element("/SADDLE1")) == 1 ? "kept" : "gone") +
+                      ", /VESSEL " + (pelvane::GLXIST(sample_element("/VESSEL")) == 1 ? "kept" : "gone") +
+                      ", entries " + std::to_string(DRLLEN()));
+
+    check_output_line("- a branch: its component with its tube piece");
+    drawlist_add_element(sample_element("/P100/B1"));
+    const std::string branch = named_tree();
+    const std::size_t at = branch.find("    segment /P100/B1");
+    check_output_line(branch.substr(at, branch.find("  segment 28 0") - at));
+
+    check_output_line("- the debug line");
+    const int32_t flag = MTRSFL(kSegmentGraphicsFlag, 8);
+    SEGDEL(std::array<int32_t, 2>{17, 5});
+    MTRSFL(kSegmentGraphicsFlag, flag);
+    SEGDEL(std::array<int32_t, 2>{17, 5});
+    check_output_line("--- end");
+    return 0;
+}
+
+class ElementSegmentsOnAbc : public ProjectCommands {};
+
+TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
+    const Outcome outcome = check_on_design(segment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "segment 0 1000 kind 300 attributes -\n"
+              "  segment 2 0 kind 300 attributes -\n"
+              "    segment 20 0 kind 300 attributes -\n"
+              "    segment 21 0 kind 301 attributes -\n"
+              "    segment 22 0 kind 301 attributes -\n"
+              "    segment 23 0 kind 301 attributes -\n"
+              "    segment 24 0 kind 301 attributes -\n"
+              "    segment 25 0 kind 301 attributes -\n"
+              "    segment 26 0 kind 301 attributes -\n"
+              "  segment 4 0 kind 301 attributes -\n"
+              "  segment 1 0 kind 301 attributes -\n"
+              "  segment 28 0 kind 301 attributes -\n"
+              "  segment 29 0 kind 301 attributes -\n"
+              "  segment 30 0 kind 301 attributes -\n"
+              "  segment 31 0 kind 301 attributes -\n"
+              "\n"
+              "temporary -101 -102 -103\n"
+              "- an element added by its member\n"
+              "  segment 1 0 kind 301 attributes -\n"
+              "    segment /VESSEL kind 300 attributes 1=194 matrix 0 1 0 0 -1 0 0 0 0 0 1 0 5000 2000 0 1\n"
+              "      segment /SHELL kind 300 attributes -\n"
+              "      segment /BORE kind 300 attributes -\n"
+              "      segment /SADDLE1 kind 300 attributes -\n"
+              "      segment /SADDLE2 kind 300 attributes -\n"
+              "      segment /N1 kind 300 attributes -\n"
+              "  segment 28 0 kind 301 attributes -\n"
+              "  segment 29 0 kind 301 attributes -\n"
+              "  segment 30 0 kind 301 attributes -\n"
+              "  segment 31 0 kind 301 attributes -\n"
+              "\n"
+              "added again: unchanged\n"
+              "- missing names change nothing\n"
+              "unchanged, found false, open 4 0\n"
+              "- colours, translucency and placement of existing segments\n"
+              "SEGHIL /SHELL 1=193\n"
+              "SEGLOL /SHELL -\n"
+              "SEGTRN /SADDLE2 3=50\n"
+              "SEGCOL /VESSEL 1=5 matrix 0 1 0 0 -1 0 0 0 0 0 1 0 5000 2000 0 1, /N1 -\n"
+              "SEGTRA /SHELL - matrix 0 0 -1 0 0 1 0 0 1 0 0 0 0 0 1500 1\n"
+              "- a rebuilt segment that was missing\n"
+              "/EL1 built, open 4 0\n"
+              "- a member removed alone\n"
+              "/SADDLE1 gone, /VESSEL kept, entries 1\n"
+              "- a branch: its component with its tube piece\n"
+              "    segment /P100/B1 kind 300 attributes 1=194\n"
+              "      segment /P100/EL1 kind 300 attributes -\n"
+              "      segment tube of /P100/EL1 kind 300 attributes -\n"
+              "\n"
+              "- the debug line\n"
+              " Delete segment Refno 17 / 5 \n"
+              "--- end\n");
+}
+
+}  // namespace
+}  // namespace krv::testing

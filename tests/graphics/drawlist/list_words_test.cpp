@@ -1,0 +1,77 @@
+// The walk and change lists' triples, and the temporary segment numbers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/css/element_segments.h"
+#include "project_commands_fixture.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv::testing {
+namespace {
+
+// The checks run in a child, whose memory areas the project's opening made.
+int change_list_checks() {
+    check_output_line("--- checks");
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    int32_t list = 0;
+    HCRTEL(area, 0, 0, list);
+    const std::array<int32_t, 2> a{17, 5};
+    const std::array<int32_t, 2> b{17, 6};
+    const struct {
+        std::array<int32_t, 2> element;
+        int32_t kind;
+    } steps[] = {
+        {a, 3},       // appended
+        {a, 4},       // raised
+        {a, 3},       // a smaller kind keeps the larger
+        {b, 4},       // another element goes after it
+        {b, 4},       // the same kind again
+        {{0, 0}, 4},  // the null reference is never recorded
+    };
+    for (const auto& step : steps) {
+        const bool changed = EVALST(list, step.element, step.kind);
+        check_output_line(std::to_string(step.element[1]) + " " + std::to_string(step.kind) +
+                          (changed ? " changed" : " kept"));
+    }
+    std::string words = "words";
+    for (int32_t w = 1; w <= HQLNIR(list); ++w) words += " " + std::to_string(HGETI1(list, w));
+    check_output_line(words);
+    return 0;
+}
+
+class ChangeListTriples : public ProjectCommands {};
+
+TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
+    const Outcome outcome = check_on_design(change_list_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "5 3 changed\n"
+              "5 4 changed\n"
+              "5 3 kept\n"
+              "6 4 changed\n"
+              "6 4 kept\n"
+              "0 4 kept\n"
+              "words 17 5 4 17 6 4\n");
+}
+
+TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {
+    EXPECT_EQ(css_reset_segment_number(-100), -100);
+    EXPECT_EQ(css_next_segment_number(), -101);
+    EXPECT_EQ(css_next_segment_number(), -102);
+    EXPECT_EQ(css_next_segment_number(), -103);
+    constexpr int32_t kSmallest = std::numeric_limits<int32_t>::min() + 1;
+    css_reset_segment_number(kSmallest + 1);
+    EXPECT_EQ(css_next_segment_number(), kSmallest);
+    EXPECT_EQ(css_next_segment_number(), kSmallest);
+    css_reset_segment_number(-100);
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,43 @@
+// REPRESENTATION and TOLERANCE typed into krvhost in terminal mode on a fresh
+// sample project: settings taken without a word, and the refusals of an arc
+// tolerance below 0.1, a translucency outside 0 to 99 (the rest of its line
+// abandoned), a maximum angle outside 0 to 180 and an eleventh bore range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class SettingsOnTheSample : public ExchangeOnTheSample {};
+
+TEST_F(SettingsOnTheSample, SettingsAndTheirRefusals) {
+    // The host's input starts with its own three lines: the first typed is line 4.
+    Exchange exchange{
+        {"REPRESENTATION OBSTRUCTION ON TRANSLUCENCY 30 NODE ONE SIZE 5 PPOINTS NUMBERS ON", ""},
+        {"REPRESENTATION ARCTOLERANCE 0.09",
+         "(61,176)  The arc tolerance must be at least 0.1\n In line 5 of Command/Form Input\n"
+         "REPRESENTATION ARCTOLERANCE 0.09\n"},
+        {"REPRE INSULATION TRANSLUCENCY 100 MARKERS ON",
+         "(61,359)  A translucency must lie between 0 and 99\n In line 6 of Command/Form Input\n"
+         "REPRE INSULATION TRANSLUCENCY 100 MARKERS ON\n"},
+        {"TOLERANCE SLOPE 1 LENGTH 2 INCHES", ""},
+        {"TOLERANCE MAXANGLE 181",
+         "(15,87)   The maximum angle must lie between 0 and 180 degrees\n In line 8 of Command/Form Input\n"
+         "TOLERANCE MAXANGLE 181\n"},
+    };
+    for (int bore = 1; bore <= 10; ++bore) {
+        exchange.push_back({"TOLERANCE MINTUBE FROM " + std::to_string(bore * 100) + " TO " +
+                                std::to_string(bore * 100 + 50) + " LENGTH 10",
+                            ""});
+    }
+    exchange.push_back({"TOLERANCE MINTUBE FROM 2000 TO 2100 LENGTH 10",
+                        "(15,8)    At most 10 bore ranges of minimum tube lengths can be given: this one is dropped\n"
+                        " In line 19 of Command/Form Input\nTOLERANCE MINTUBE FROM 2000 TO 2100 LENGTH 10\n"});
+    expect_answers(exchange);
+}
+
+}  // namespace
+}  // namespace krv::testing
