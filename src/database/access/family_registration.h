@@ -4,10 +4,9 @@
 // (KRVPPG, type 1), catalogue (CATPPG, 2), isometric (ISOPPG, 6), comparator
 // (CMPPPG, 9), system (SYSPPG, 10), multi-location (PLZPPG, 11) and
 // transaction (TRAPPG, 12). A later registration replaces an earlier one.
-// Implemented in getattlib_krv/registration.cpp, getattlib_cat/registration.cpp
-// , getattlib_cmp/registration.cpp, getattlib_sys/registration.cpp,
-// getattlib_plz/registration.cpp, getattlib_iso/registration.cpp and (the
-// families not built yet) pending.cpp.
+// Implemented in the registration.cpp of getattlib_krv, getattlib_cat,
+// getattlib_iso, getattlib_cmp, getattlib_sys, getattlib_plz and
+// getattlib_tra.
 
 namespace krv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the computed attributes read of an element's history, connections and
 // piping sums: the session, date and user of its last modification, the
-// elements it connects to, its links, the connection check, and the weight
+// moment a date attribute holds, the elements it connects to, its links, the connection check, and the weight
 // and centre of gravity of branches and piping elements.
 // Implemented in pending.cpp.
 #include <cstdint>
@@ -14,6 +14,12 @@ namespace krv {
 void MODSES(std::span<const int32_t, 2> element, int32_t mode, int32_t& session, int32_t& status);
 void MODDAT(std::span<const int32_t, 2> element, std::span<int32_t> text, int32_t& length, int32_t& status);
 void MODUSR(std::span<const int32_t, 2> element, std::span<int32_t> text, int32_t& length, int32_t& status);
+// The moment a four-integer date attribute of the element holds, as DECDAT's
+// text one character per word (within the text's room): length 0 when it
+// holds no moment, status 201 when the element or attribute cannot be read.
+// The current element is as it was. The second argument is not read.
+void DATCON(std::span<const int32_t, 2> element, int32_t unused, int32_t attribute, std::span<int32_t> text,
+            int32_t& length, int32_t& status);
 
 // The elements connected to the element through its reference attributes
 // and tables, appended to the memory-area list; count the entries appended.

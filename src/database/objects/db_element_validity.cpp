@@ -10,6 +10,7 @@ bool DB_ElementActual::isValid() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::isValid");
     DB_StackGuard guard;
     if (!elGoto()) return false;
-    // An implied tube is there only where its TEXIST says so.
-    return type() != NOUN_TUBI || getBool(*ATT_TEXIST, 0);
+    // An implied tube is there only where the TEXIST of the element it
+    // follows says so.
+    return type() != NOUN_TUBI || DB_Element(DB_Ref(asPointer()))->getBool(*ATT_TEXIST, 0);
 }

@@ -1,5 +1,8 @@
 #include "design_fixture.h"
 
+#include <set>
+#include <span>
+
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
@@ -12,6 +15,8 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/access/getattlib/getter_checks.h"
+#include "database/changes/dbswilib/pseudo_routines.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "system/files/file_tokens.h"
@@ -24,6 +29,23 @@ constexpr int32_t kKorval = name_code("KORV");
 constexpr int32_t kName = name_code("NAME");
 constexpr int32_t kTexist = name_code("TEXIST");
 constexpr int32_t kRef = name_code("REF");
+
+// The elements an implied tube follows. The modelling database computes the
+// flag from the geometry, which the tree has none of: the flags are answered
+// by a family of the test's own, registered for the database type.
+std::set<ElementWords>& tube_flags() {
+    static std::set<ElementWords> flags;
+    return flags;
+}
+
+void tube_flag_family(GetterElement element, int32_t /*type*/, int32_t attribute, int32_t /*qualifier*/,
+                      std::span<int32_t> values, int32_t& count, bool& found, int32_t& status) {
+    found = attribute == kTexist;
+    status = found ? 0 : 201;
+    if (!found) return;
+    values[0] = tube_flags().count({element[0], element[1]}) != 0 ? 1 : 0;
+    count = 1;
+}
 
 // One element of the tree: its name, type, and whether an implied tube
 // follows it.
@@ -109,6 +131,11 @@ void open_new_master(const TempDir& folder, std::string_view file, int32_t dbno,
 }
 
 void DesignDatabase::build_tree() {
+    tube_flags().clear();
+    int32_t status = 0;
+    constexpr int32_t kModelling = 1;  // the database type
+    STDPLU(kPseudoLogicalSlot, kModelling, plug_value(&tube_flag_family), status);
+    ASSERT_TRUE(status == 0 || status == kPseudoReplaced) << status;
     const auto record = [this](std::string_view name) {
         ElementWords words{};
         ASSERT_TRUE(db_get_reference(kRef, words)) << kernel_failure();
@@ -122,10 +149,8 @@ void DesignDatabase::build_tree() {
         ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, pack_name(placed.type))) << placed.name << " " << kernel_failure();
         int32_t characters = 0;
         ASSERT_TRUE(db_put_name_table(kName, placed.name, characters)) << placed.name << " " << kernel_failure();
-        if (placed.tube_after) {
-            ASSERT_TRUE(db_put_logical(kTexist, 1)) << placed.name << " " << kernel_failure();
-        }
         record(placed.name);
+        if (placed.tube_after) tube_flags().insert(names_.at(std::string(placed.name)));
         for (const Placed& member : placed.members) {
             self(member, self);
             if (HasFatalFailure()) return;
@@ -148,6 +173,8 @@ void stop_kernel(int32_t& database, int32_t& schema, int32_t& junk) {
 }
 
 void DesignDatabase::TearDown() { stop_kernel(master_, schema_, junk_); }
+
+void DesignDatabase::give_tube_flag(std::string_view name) const { tube_flags().insert(words(name)); }
 
 void DesignDatabase::close_design() {
     ASSERT_TRUE(db_save_work(kDesignDbno, "design", 0)) << kernel_failure();

@@ -8,7 +8,8 @@
 //   /B1 > /B1C1 (ELBO), /B1C2 (VALV), /B1C3 (FLAN)
 //   /B2 > /B2C1 (FLAN), /B2C2 (GASK)
 //
-// TEXIST is true on /B1 and on /B1C1 alone, so /B1 has an implied tube before
+// TEXIST reads true on /B1 and on /B1C1 alone (a family of the fixture's own
+// answers it for the modelling database), so /B1 has an implied tube before
 // its first component and one after it. The message file and the build's
 // attribute data file are open; the kernel's current element is the world.
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ protected:
     // The element's name in the tree ("tube of /B1" for an implied tube),
     // "null", or its reference for an element the tree lacks.
     std::string named(const DB_Element& e) const;
+
+    // Makes TEXIST read true on the element of that name.
+    void give_tube_flag(std::string_view name) const;
 
     // Closes the design database; its elements then cannot be reached.
     void close_design();

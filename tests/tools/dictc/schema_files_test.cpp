@@ -113,7 +113,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     const char* const nouns[] = {"WORL", "SITE", "ZONE", "EQUI", "SUBE", "PIPE", "BRAN", "STRU", "REST", "HANG",
                                  "GPWL", "GROU", "RLWL", "RLST", "BOX",  "CYLI", "CONE", "DISH", "SNOU", "PYRA",
                                  "RRUL", "CTOR", "RTOR", "NBOX", "NCYL", "NOZZ", "ELBO", "TEE",  "FLAN", "VALV", "GASK",
-                                 "REDU", "UNIT", "USEC", "NCON", "NDIS", "NSNO", "NPYR", "NCTO", "NRTO",
+                                 "REDU", "FTUB", "UNIT", "USEC", "NCON", "NDIS", "NSNO", "NPYR", "NCTO", "NRTO",
                                  "SLCY", "NSLC", "EXTR", "NXTR", "REVO", "NREV", "POLYHE", "POHE", "DATU",
                                  "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",
                                  "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",

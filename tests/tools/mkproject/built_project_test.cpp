@@ -224,7 +224,7 @@ protected:
                                        "        ZONE /Z1\n"
                                        "            EQUI /E1  OBST -7\n"
                                        "            PIPE /P1\n"
-                                       "                BRAN /B1  HREF /E2  TREF null  TEXIST true  HBOR 100"
+                                       "                BRAN /B1  HREF /E2  TREF null  LHEA true  HBOR 100"
                                        "  PSPE /A1  HCON \"BWD\"\n"
                                        "                    ELBO /EL1  SPRE /A1-ELBO-50-SR\n"
                                        "            EQUI /E2\n");
@@ -311,9 +311,9 @@ TEST_F(BuiltValues, EveryKindOfValueReadsBackAsWritten) {
     EXPECT_EQ(reference, e2) << "a reference to an element made on a later line";
     krv::DGETF(krv::name_code("TREF"), reference);
     EXPECT_EQ(reference, (std::array<int32_t, 2>{0, 0}));
-    int32_t tube = 0;
-    krv::DGETL(krv::name_code("TEXIST"), tube);
-    EXPECT_EQ(tube & 1, 1);
+    int32_t head_logical = 0;
+    krv::DGETL(krv::name_code("LHEA"), head_logical);
+    EXPECT_EQ(head_logical & 1, 1);
     float bore = 0;
     krv::DGETR(krv::name_code("HBOR"), bore);
     EXPECT_EQ(bore, 100.0F);

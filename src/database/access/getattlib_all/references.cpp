@@ -23,7 +23,7 @@ namespace {
 
 using namespace all_types;
 
-constexpr std::array<int32_t, 2> kTubeOwnReferences{name_code("ELRF"), name_code("PCREF")};
+constexpr int32_t kTubeOwnReference = name_code("ELRF");
 // The implied tubes that answer themselves: those the getters hand as pieces
 // of a branch or of a hanger.
 constexpr std::array<int32_t, 2> kTubeOwners{name_code("BRAN"), name_code("HANG")};
@@ -93,7 +93,7 @@ void GALPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
     found = true;
     status = 0;
     count = 0;
-    if (listed(kTubeOwnReferences, attribute)) {
+    if (attribute == kTubeOwnReference) {
         if (type == kTubeType && listed(kTubeOwners, type_word_1())) {
             status = one_reference(element, values, count);
         } else {

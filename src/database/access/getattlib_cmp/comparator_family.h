@@ -4,35 +4,28 @@
 // or connection, by key. The ten routines CMPPPG registers keep the family
 // contract of pseudo_dispatch.h with the arguments of their slots; only the
 // reals and the texts serve attributes.
-// Implemented in registration.cpp, keyed_values.cpp, reals.cpp, texts.cpp
-// and unserved_slots.cpp.
+// Implemented in registration.cpp, keyed_values.cpp, reals.cpp and
+// texts.cpp; the other slots are getattlib's unserved routines.
 #include <cstdint>
 #include <span>
 
 #include "database/access/getattlib/getter_checks.h"
+#include "database/access/getattlib/unserved_slots.h"
 
 namespace krv {
 
-void CMPPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
-void CMPPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
+inline constexpr auto CMPPRF = &unserved_values;
+inline constexpr auto CMPPLO = &unserved_values;
 void CMPPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
             int32_t wrt_type, std::span<float> values, int32_t& count, bool& found, int32_t& status);
-void CMPPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
-void CMPPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
-            int32_t& count, bool& found, int32_t& status);
+inline constexpr auto CMPPIN = &unserved_values;
+inline constexpr auto CMPPWD = &unserved_values;
 void CMPPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> text,
             int32_t& length, bool& found, int32_t& status);
-void CMPPDI(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
-void CMPPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
-void CMPPID(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t list,
-            int32_t& count, bool& found, int32_t& status);
-void CMPPOR(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
+inline constexpr auto CMPPDI = &unserved_three;
+inline constexpr auto CMPPPO = &unserved_position;
+inline constexpr auto CMPPID = &unserved_list;
+inline constexpr auto CMPPOR = &unserved_three;
 
 // The value text of the key (a name code, compared by its text of at most
 // six characters, ignoring case) among the element's reference pairs, one

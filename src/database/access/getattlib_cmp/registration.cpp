@@ -9,9 +9,9 @@ namespace krv {
 void CMPPPG() {
     constexpr int32_t kComparator = 9;
     register_pseudo_family(kComparator,
-                           {plug_value(&CMPPRF), plug_value(&CMPPLO), plug_value(&CMPPRE), plug_value(&CMPPIN),
-                            plug_value(&CMPPWD), plug_value(&CMPPTX), plug_value(&CMPPDI), plug_value(&CMPPPO),
-                            plug_value(&CMPPID), plug_value(&CMPPOR)});
+                           {plug_value(CMPPRF), plug_value(CMPPLO), plug_value(&CMPPRE), plug_value(CMPPIN),
+                            plug_value(CMPPWD), plug_value(&CMPPTX), plug_value(CMPPDI), plug_value(CMPPPO),
+                            plug_value(CMPPID), plug_value(CMPPOR)});
 }
 
 }  // namespace krv

@@ -10,8 +10,8 @@ void ISOPPG() {
     constexpr int32_t kSpooling = 6;
     register_pseudo_family(kSpooling,
                            {plug_value(&ISOPRF), plug_value(&ISOPLO), plug_value(&ISOPRE), plug_value(&ISOPIG),
-                            plug_value(&ISOPWD), plug_value(&ISOPTX), plug_value(&ISOPDI), plug_value(&ISOPPO),
-                            plug_value(&ISOPID), plug_value(&ISOPOR)});
+                            plug_value(ISOPWD), plug_value(ISOPTX), plug_value(ISOPDI), plug_value(&ISOPPO),
+                            plug_value(&ISOPID), plug_value(ISOPOR)});
 }
 
 }  // namespace krv

@@ -43,8 +43,10 @@ constexpr int32_t kNotFoundKernelCode = 5;
 struct Codes {
     static constexpr int32_t leng = name_code("LENG");
     static constexpr int32_t jlen = name_code("JLEN");
-    static constexpr std::array<int32_t, 3> branch_tubes{name_code("BTUBL"), name_code("BTUBW"), name_code("BTUBA")};
-    static constexpr std::array<int32_t, 3> tube_values{name_code("ITAREA"), name_code("ITWGT"), name_code("ITLEN")};
+    static constexpr std::array<int32_t, 5> branch_tubes{name_code("BTUBL"), name_code("BTUBW"), name_code("BTUBA"),
+                                                         name_code("CLLE"), name_code("TUCL")};
+    static constexpr std::array<int32_t, 6> tube_values{name_code("ITAREA"), name_code("ITWGT"), name_code("ITLEN"),
+                                                        name_code("ITLE"),   name_code("GRDE"),  name_code("MTLE")};
     static constexpr int32_t after_tube = name_code("LTLEN");
     static constexpr int32_t before_tube = name_code("ATLEN");
     static constexpr int32_t run_tube = name_code("MTLEN");
@@ -79,7 +81,7 @@ struct Codes {
     static constexpr std::array<int32_t, 4> pline_positions{name_code("PLPSA"), name_code("PLPSB"),
                                                             name_code("PLPFA"), name_code("PLPFB")};
     static constexpr std::array<int32_t, 2> pline_flags{name_code("PLFA"), name_code("PLFB")};
-    static constexpr int32_t has_tube = name_code("ITUBE");
+    static constexpr std::array<int32_t, 2> has_tube{name_code("ITUBE"), name_code("TEXIST")};
     static constexpr int32_t arrive_matches = name_code("QCON");
     static constexpr int32_t leave_matches = name_code("LQCON");
     static constexpr int32_t ppoint_matches = name_code("PQCON");
@@ -90,7 +92,7 @@ struct Codes {
     static constexpr int32_t part_number = name_code("PTNUM");
     static constexpr std::array<int32_t, 3> spool_numbers{name_code("ABPA"), name_code("ABPB"), name_code("ABPC")};
     static constexpr int32_t weld_number = name_code("AWPN");
-    static constexpr int32_t connected_number = name_code("PCRN");
+    static constexpr std::array<int32_t, 2> connected{name_code("PCRN"), name_code("PCREF")};
     static constexpr int32_t line_set_number = name_code("RSNO");
     static constexpr int32_t connection_errors = name_code("CONERR");
     static constexpr std::array<int32_t, 2> pline_words{name_code("PLWA"), name_code("PLWB")};
@@ -252,7 +254,8 @@ bool delegated_real_rows(RealRequest& request) {
             if (a == Codes::tube_values[0]) request.status = getter_status::not_answered;
             return true;
         }
-        G1TITB(a, value, status);
+        // MTLE is the exported name of the plain length.
+        G1TITB(a == Codes::tube_values[5] ? Codes::tube_values[2] : a, value, status);
         one_real(request, value, status);
     } else if (a == Codes::after_tube) {
         G1TITB(Codes::tube_values[2], value, status);
@@ -394,7 +397,7 @@ bool delegated_logical_rows(GetterElement element, int32_t type, int32_t attribu
             return true;
         }
         answer = attribute == Codes::pline_flags[0] ? first : second;
-    } else if (attribute == Codes::has_tube) {
+    } else if (serves(Codes::has_tube, attribute)) {
         answer = GATTUB(status);
     } else if (attribute == Codes::arrive_matches) {
         answer = GTQCON(element, type, status);
@@ -464,7 +467,7 @@ bool delegated_integer_rows(GetterElement element, int32_t type, int32_t attribu
         GATABP(attribute, element, type, values, count, status);
     } else if (attribute == Codes::weld_number) {
         GATAWP(element, type, values, count, status);
-    } else if (attribute == Codes::connected_number) {
+    } else if (serves(Codes::connected, attribute)) {
         std::array<int32_t, 4> connected{};
         int32_t held = 0;
         GATPCR(element, type, qualifier, connected, held, status);

@@ -9,9 +9,9 @@ namespace krv {
 void PLZPPG() {
     constexpr int32_t kLocations = 11;
     register_pseudo_family(kLocations,
-                           {plug_value(&PLZPRF), plug_value(&PLZPLO), plug_value(&PLZPRE), plug_value(&PLZPIN),
-                            plug_value(&PLZPWD), plug_value(&PLZPTX), plug_value(&PLZPDI), plug_value(&PLZPPO),
-                            plug_value(&PLZPID), plug_value(&PLZPOR)});
+                           {plug_value(&PLZPRF), plug_value(PLZPLO), plug_value(PLZPRE), plug_value(PLZPIN),
+                            plug_value(PLZPWD), plug_value(&PLZPTX), plug_value(PLZPDI), plug_value(PLZPPO),
+                            plug_value(&PLZPID), plug_value(PLZPOR)});
 }
 
 }  // namespace krv

@@ -9,9 +9,9 @@ namespace krv {
 void SYSPPG() {
     constexpr int32_t kSystem = 10;
     register_pseudo_family(kSystem,
-                           {plug_value(&SYSPRF), plug_value(&SYSPLO), plug_value(&SYSPRE), plug_value(&SYSPIN),
-                            plug_value(&SYSPWD), plug_value(&SYSPTX), plug_value(&SYSPDI), plug_value(&SYSPPO),
-                            plug_value(&SYSPID), plug_value(&SYSPOR)});
+                           {plug_value(&SYSPRF), plug_value(&SYSPLO), plug_value(SYSPRE), plug_value(&SYSPIN),
+                            plug_value(&SYSPWD), plug_value(&SYSPTX), plug_value(SYSPDI), plug_value(SYSPPO),
+                            plug_value(&SYSPID), plug_value(SYSPOR)});
 }
 
 }  // namespace krv

@@ -6,12 +6,13 @@
 // registers keep the family contract of pseudo_dispatch.h with the arguments
 // of their slots.
 // Implemented in registration.cpp, references.cpp, logicals.cpp,
-// integers.cpp, words.cpp, texts.cpp, code_texts.cpp, identified.cpp and
-// unserved_slots.cpp.
+// integers.cpp, words.cpp, texts.cpp, code_texts.cpp and identified.cpp; the
+// other slots are getattlib's unserved routines.
 #include <cstdint>
 #include <span>
 
 #include "database/access/getattlib/getter_checks.h"
+#include "database/access/getattlib/unserved_slots.h"
 
 namespace krv {
 
@@ -19,21 +20,17 @@ void SYSPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
             int32_t& count, bool& found, int32_t& status);
 void SYSPLO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status);
-void SYSPRE(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float> values, int32_t& count, bool& found, int32_t& status);
+inline constexpr auto SYSPRE = &unserved_reals;
 void SYSPIN(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status);
 void SYSPWD(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> values,
             int32_t& count, bool& found, int32_t& status);
 void SYSPTX(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, std::span<int32_t> text,
             int32_t& length, bool& found, int32_t& status);
-void SYSPDI(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
-void SYSPPO(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
+inline constexpr auto SYSPDI = &unserved_three;
+inline constexpr auto SYSPPO = &unserved_position;
 void SYSPID(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, int32_t list,
             int32_t& count, bool& found, int32_t& status);
-void SYSPOR(GetterElement element, int32_t type, int32_t attribute, int32_t qualifier, GetterElement wrt,
-            int32_t wrt_type, std::span<float, 3> value, bool& found, int32_t& status);
+inline constexpr auto SYSPOR = &unserved_three;
 
 }  // namespace krv

@@ -1,5 +1,6 @@
 #include "database/changes/krvdblib/component_lists.h"
 
+#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -24,8 +25,13 @@ bool switched_off_member() {
 }
 
 bool tube_follows_current() {
+    // Through the getter: the modelling database computes the flag from the
+    // geometry, a schema that stores it answers what it holds.
     int32_t flag = 0;
-    return read_logical(kTubeFlag, flag) && (flag & 1) != 0;
+    int32_t status = 0;
+    GATLG1(current_reference(), current_element_type(), kTubeFlag, flag, status);
+    db_clear_error();
+    return status == 0 && (flag & 1) != 0;
 }
 
 }  // namespace krv

@@ -11,8 +11,9 @@ namespace krv {
 
 inline constexpr int32_t kSkippableMemberType = name_code("ATTA");
 inline constexpr int32_t kInclusionFlag = name_code("SPKBRK");
-// The schema keeps the tube flag of branches, hangers and components as the
-// logical TEXIST, which the object layer's implied tubes read too.
+// The tube flag of branches, hangers and components, the logical TEXIST that
+// the object layer's implied tubes read too: computed in the modelling
+// database, stored by schemas of their own.
 inline constexpr int32_t kTubeFlag = name_code("TEXIST");
 
 // Whether the current element is a skippable member whose inclusion flag

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "database/access/getattlib/typed_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -31,12 +32,19 @@ TEST_F(DesignTree, MembersListsAndTubeFlagsAreAsDescribed) {
         for (std::string_view member : expected) want.push_back(words(member));
         EXPECT_EQ(members_of(words(owner)), want) << owner;
     }
-    for (const auto& [name, flag] : std::vector<std::pair<std::string_view, int32_t>>{
-             {"/B1", 1}, {"/B1C1", 1}, {"/B1C2", 0}, {"/B2", 0}}) {
-        ASSERT_TRUE(db_go_to_element(words(name)));
+    // The tube flags as the getters answer them.
+    struct Flag {
+        std::string_view name;
+        std::string_view type;
+        int32_t value;
+    };
+    for (const Flag& flag : {Flag{"/B1", "BRAN", 1}, Flag{"/B1C1", "ELBO", 1}, Flag{"/B1C2", "VALV", 0},
+                             Flag{"/B2", "BRAN", 0}}) {
         int32_t value = -1;
-        ASSERT_TRUE(db_get_logical(name_code("TEXIST"), value));
-        EXPECT_EQ(value, flag) << name;
+        int32_t status = -1;
+        GATLG1(words(flag.name), pack_name(flag.type), name_code("TEXIST"), value, status);
+        EXPECT_EQ(status, 0) << flag.name;
+        EXPECT_EQ(value & 1, flag.value) << flag.name;
     }
     ASSERT_TRUE(db_go_to_element(words("/E2")));
     std::array<char, 16> text{};

@@ -66,8 +66,8 @@ void ElementWrites::write_every_form(bool raw) {
          [](DB_Element& e, bool raw) { return raw ? e->mrbPutAtt(*ATT_XLEN, 0.1) : e->putAtt(*ATT_XLEN, 0.1); },
          [&] { return kernel_reals(words("/E1X"), name_code("XLEN")) == floats({0.1F}); }},
         {"bool", "/B2",
-         [](DB_Element& e, bool raw) { return raw ? e->mrbPutAtt(*ATT_TEXIST, true) : e->putAtt(*ATT_TEXIST, true); },
-         [&] { return kernel_logical(words("/B2"), name_code("TEXIST")) == 1; }},
+         [](DB_Element& e, bool raw) { return raw ? e->mrbPutAtt(*ATT_LHEA, true) : e->putAtt(*ATT_LHEA, true); },
+         [&] { return kernel_logical(words("/B2"), name_code("LHEA")) == 1; }},
         {"text", "/E1",
          [](DB_Element& e, bool raw) {
              const std::string text = "a vessel";
@@ -196,7 +196,7 @@ TEST_F(ElementWrites, RefusalsCarryTheirReasons) {
         expect_kernel_placed(c.what);
     }
     EXPECT_EQ(kernel_text(words("/E1"), name_code("DESC")), "");
-    EXPECT_EQ(kernel_logical(b1, name_code("TEXIST")), 1);
+    EXPECT_EQ(kernel_text(b1, name_code("DESC")), "") << "nothing written on the tube reached its branch";
 
     close_design();
     EXPECT_FALSE(e1->putAtt(*ATT_OBST, 5));

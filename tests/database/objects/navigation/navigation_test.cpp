@@ -99,9 +99,7 @@ TEST_F(Navigation, StepsThroughTheLogicalTreeWithoutRecordingAnError) {
 }
 
 TEST_F(Navigation, TheLastMemberOfABranchIsTheTubeAfterItsLastComponent) {
-    ASSERT_TRUE(db_go_to_element(words("/B1C3")));
-    ASSERT_TRUE(db_put_logical(name_code("TEXIST"), 1));
-    ASSERT_TRUE(db_go_to_element(words("world")));
+    give_tube_flag("/B1C3");
     EXPECT_EQ(named(element("/B1")->lastMember()), "tube of /B1C3");
     EXPECT_EQ(named(tube_of("/B1C3")->next()), "null");
     EXPECT_EQ(named(element("/B1")->lastMember(2)), "/B1C3");
