@@ -126,6 +126,14 @@ int branch_list_checks() {
     check_output_line("connected " + connected_text("/FRAME", list, known));
     check_output_line("connected " + connected_text("/FRAME1", list, known));
     check_output_line("connected " + connected_text("/P2-V1", list, known) + " " + connected_text("/BOXA", list, known));
+    // A stored list through the host: a slot left null is not shown.
+    go_to_reference(sample_element("/J2"));
+    const std::array<int32_t, 4> slots{0, 0, beam[0], beam[1]};
+    DPUTFA(name_code("CRFA"), slots, 2);
+    db_clear_error();
+    type_command_line("Q CRFA OF /J2");
+    go_to_reference(second);
+    type_command_line("Q LNFA");
     HDLTAR(area);
     check_output_line("--- end");
     return 0;
@@ -164,6 +172,11 @@ TEST_F(BranchListsOnAbc, SecondPipeAndFrame) {
               "connected /FRAME beam second third /0\n"
               "connected /FRAME1 beam second third /0\n"
               "connected /P2-V1 /201 /BOXA /201\n"
+              "CRFA \n"
+              " 2 /BEAM1\n"
+              "LNFA \n"
+              " 1 PAVE 1 of PLOO 1 of PANE 1 of FRMW /FRAME1\n"
+              " 2 /BEAM1\n"
               "--- end\n");
 }
 

@@ -158,6 +158,8 @@ int rule_checks() {
     check_output_line("room for one " + collected("/P2/B1", 1));
     check_output_line("collected at a valve " + collected("/P2-V1"));
     check_output_line("collected at a zone " + collected("/PZ"));
+    // Through the host every rule is printed, one a line when there are more.
+    for (const char* line : {"Q ROBRRU OF /P2/B1", "Q ROBRRU OF /P2-V1", "Q ROBRRU OF /PZ"}) type_command_line(line);
     type_command_line("/P2");
     type_command_line("Q RLSE");
 
@@ -184,6 +186,7 @@ int rule_checks() {
     put_rules("/P2-V1", "RLDIR", {"/RR1", "/RR1"});
     check_output_line("excluded but direct " + search("/P2-V1"));
     check_output_line("collected with direct " + collected("/P2/B1"));
+    for (const char* line : {"Q RLDIR OF /P2-V1", "Q RLEX OF /P2-V1"}) type_command_line(line);
 
     put_rules("/P2-V1", "RLDIR", {});
     // Damaged lists: a used length past the list, a length word of 0, one
@@ -221,6 +224,13 @@ TEST_F(RoutingRulesOnAbc, CriteriaDirectRulesAndExclusions) {
               "room for one status 154 count 1 /RR2\n"
               "collected at a valve status 0 count 1 /RR1\n"
               "collected at a zone status 563 count 0\n"
+              "ROBRRU \n"
+              " 1 /RR2\n"
+              " 2 /RR1\n"
+              "ROBRRU /RR1\n"
+              "(2,563)   The element is not of a type that can be used here, a port, port set or connected element "
+              "cannot be found or reached, or a routing criteria list is damaged\n"
+              "Q ROBRRU OF /PZ\n"
               "/P2\n"
               "RLSE LOW  ALL RRUL\n"
               // The listing of the third rule's own selection.
@@ -235,6 +245,10 @@ TEST_F(RoutingRulesOnAbc, CriteriaDirectRulesAndExclusions) {
               "direct and excluded /RR2 /RR3 null\n"
               "excluded but direct /RR1 /RR3 null\n"
               "collected with direct status 0 count 3 /RR2 /RR1 /RR3\n"
+              "RLDIR \n"
+              " 1 /RR1\n"
+              " 2 /RR1\n"
+              "RLEX /RR1\n"
               "past the list: status 563 [], search null status 563, collected status 0 count 0\n"
               "length 0: status 563 [], search null status 563, collected status 0 count 0\n"
               "length past the used words: status 563 [], search null status 563, collected status 0 count 0\n"
