@@ -14,8 +14,6 @@ void CLPINI() {}
 void AIDINI() {}
 void COLINI() {}
 void set_automatic_colouring(bool /*on*/) {}
-void set_device_widget(int32_t /*widget*/) {}
-void DECLMD() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
 
