@@ -3,6 +3,7 @@
 // beside them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <numbers>
 #include <string>
@@ -176,6 +177,28 @@ TEST_F(DistanceFormatting, AFailedReadingIsReportedAndAnswersZero) {
     EXPECT_EQ(formatter.parse("seven", ok), 0.0);
     EXPECT_FALSE(ok);
     EXPECT_NE(output().find("The value typed is not a single number in range"), std::string::npos);
+}
+
+TEST_F(DistanceFormatting, ValuesAreAnsweredOnlyWhenSet) {
+    ZEKVariable* unset = temporary("REAL");
+    ZEKVariable* set = real(4.5);
+    ZEKVariable* words = text("w");
+    double value = 0.0;
+    std::string shown;
+    EXPECT_FALSE(zek_value_as_real(unset->token(), value));
+    EXPECT_TRUE(zek_value_as_real(set->token(), value));
+    EXPECT_EQ(value, 4.5);
+    EXPECT_TRUE(zek_value_as_string(words->token(), shown));
+    EXPECT_EQ(shown, "w");
+    // The count includes the variable the method runs on; the rest of the
+    // tokens are not passed.
+    define_format("MM");
+    const std::array<int32_t, 3> arguments{set->token(), store().tokenOfName("DISTANCEFMT", true, shown), 0};
+    int32_t result = 0;
+    EXPECT_TRUE(zek_invoke_method("STRINGS", 6, arguments, 2, result));
+    EXPECT_TRUE(zek_value_as_string(result, shown));
+    EXPECT_EQ(shown, std::to_string(4.5) + " fmt");
+    EXPECT_FALSE(zek_invoke_method("STRING", 6, arguments, 1, result)) << "no STRING of a REAL alone";
 }
 
 TEST(ItemTypes, PrimitiveAndCompositeCodes) {
