@@ -2,6 +2,7 @@
 // The schematic-comparison facility as the module start-up sees it: its
 // flag, its start and its banner texts.
 // Implemented in pending.cpp.
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,5 +15,8 @@ void CMQENA(bool& enabled);
 void CMPINI();
 // The facility's text for the keyword ("VERSION", "YEAR"), blank-padded.
 void CMPTXT(std::string_view keyword, std::span<char> text);
+// Defines the line and text bundles of the comparison views' pictures for
+// the main window's widget (nothing for 0).
+void CMPVBS(int32_t widget);
 
 }  // namespace krv

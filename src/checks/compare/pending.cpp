@@ -1,6 +1,6 @@
 // ---- Comparison start-up -----------------------------------------------------------
 // The comparison facility is not built: the flag is kept, the start does
-// nothing and its texts are blank.
+// nothing, its texts are blank and its views define no picture bundles.
 #include "checks/compare/comparison_start.h"
 #include "system/text/fixed_text.h"
 
@@ -21,6 +21,7 @@ ComparisonFlag& comparison_flag() {
 void CMSENA(bool enabled) { comparison_flag().enabled = enabled; }
 void CMQENA(bool& enabled) { enabled = comparison_flag().enabled; }
 void CMPINI() {}
+void CMPVBS(int32_t /*widget*/) {}
 void CMPTXT(std::string_view /*keyword*/, std::span<char> text) { put_padded(text, {}); }
 
 }  // namespace krv

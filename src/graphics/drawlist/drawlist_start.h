@@ -23,11 +23,9 @@ void AIDINI();
 // Colour selection rules; automatic colouring on or off.
 void COLINI();
 void set_automatic_colouring(bool on);
-// Graphics mode only: the segment structure, the main window's widget for
-// the device settings, the module's default colour-table entries.
+// Graphics mode only: the segment structure (the device's start is in
+// krv_devic/module_colours.h).
 void CSSINI();
-void set_device_widget(int32_t widget);
-void DECLMD();
 // The database plug-ins: graphics manager (graphics mode) and write manager.
 void krv_create_graphics_mngr();
 void krv_create_write_mngr();

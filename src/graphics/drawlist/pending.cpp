@@ -14,8 +14,6 @@ void CLPINI() {}
 void AIDINI() {}
 void COLINI() {}
 void set_automatic_colouring(bool /*on*/) {}
-void set_device_widget(int32_t /*widget*/) {}
-void DECLMD() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
 
@@ -66,11 +64,14 @@ void KRV_Observable::Notify(KRV_Observer* source) {
 // No window system is up before the graphics layer is: the alert's text goes
 // to the channel "ERROR", as the forms layer's alerts do in terminal form.
 #include "graphics/drawlist/error_alerts.h"
+#include "runtime/messages/mr_message.h"
 #include "ui/forms/immessage/message_boxes.h"
 
 namespace krv {
 
 void krv_error_alert_text(std::string_view text) { ERROR3(text); }
+
+void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_Message(module, number).Format()); }
 
 }  // namespace krv
 

@@ -19,6 +19,7 @@
 #include "geometry/planar/planar_start.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
 #include "model/modelling/modelling_start.h"
@@ -203,7 +204,7 @@ void KRVSTA() {
     if (UQMBYT() >= 1) CNVMBY();
     if (graphics) {
         CSSINI();
-        set_device_widget(FGTWID());
+        GVPRNS(FGTWID());
         DECLMD();
         FWSCUP();
         // The segment graphics library's own trace entry is registered by
