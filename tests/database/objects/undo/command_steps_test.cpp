@@ -21,6 +21,7 @@
 #include "database/objects/user_change_entries.h"
 #include "language/macro/current_store.h"
 #include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "module/muvosp/fatal_engine_error.h"
@@ -139,6 +140,66 @@ TEST_F(CommandSteps, NamedStepsAreDescribedPrintedAndCutToTheirFields) {
     std::string last;
     ASSERT_TRUE(UndoManager::instance().lastUndoDescription(last));
     EXPECT_EQ(last, std::string(256, 'x'));
+}
+
+// What the macro objects' methods heard: the method and its text argument.
+std::vector<std::string>& macro_events() {
+    static std::vector<std::string> events;
+    return events;
+}
+int32_t heard(std::string_view method, std::span<const int32_t> arguments) {
+    std::string line(method);
+    if (arguments.size() > 1) {
+        std::array<int32_t, 64> words{};
+        int32_t count = 0;
+        if (ZEKGSV(arguments.back(), words, 64, count)) line += " " + std::string(words.begin(), words.begin() + count);
+    }
+    macro_events().push_back(line);
+    return 0;
+}
+template <const char* Method>
+int32_t heard_method(std::span<const int32_t> arguments, int32_t& /*count*/, int32_t& /*error*/) {
+    return heard(Method, arguments);
+}
+constexpr char kPostMark[] = "POSTMARK";
+constexpr char kPostUndo[] = "POSTUNDO";
+constexpr char kPostRedo[] = "POSTREDO";
+constexpr char kPostClearMark[] = "POSTCLEARMARK";
+constexpr char kPostClearAll[] = "POSTCLEARALL";
+
+TEST_F(CommandSteps, MacroObjectsHearTheUndoEventsWhenTheyAreDefined) {
+    if (!ZEKSDX("UNDOEVENTS")) {
+        ZEKDFO("UNDOEVENTS");
+        ZEKEDO();
+        zek_define_method(kPostMark, "UNDOEVENTS", "STRING", heard_method<kPostMark>);
+        zek_define_method(kPostUndo, "UNDOEVENTS", "STRING", heard_method<kPostUndo>);
+        zek_define_method(kPostRedo, "UNDOEVENTS", "STRING", heard_method<kPostRedo>);
+        zek_define_method(kPostClearMark, "UNDOEVENTS", "", heard_method<kPostClearMark>);
+        zek_define_method(kPostClearAll, "UNDOEVENTS", "", heard_method<kPostClearAll>);
+    }
+    UMZOBS();
+    UMZOBS();  // one observer for the process
+    macro_events().clear();
+    const std::string name = "Pipe Editing";
+    const std::vector<int32_t> text(name.begin(), name.end());
+    kernel_mark();
+    ASSERT_EQ(UMMRKT(text, static_cast<int32_t>(text.size())), 1);
+    UMCLRA();
+    EXPECT_TRUE(macro_events().empty()) << "no global POSTEVENTS or GPHUNDO yet";
+
+    const int32_t events = ZEKCV("POSTEVENTS", 10, "UNDOEVENTS", 10, true);
+    const int32_t graphics = ZEKCV("GPHUNDO", 7, "UNDOEVENTS", 10, true);
+    kernel_mark();
+    ASSERT_EQ(UMMRKT(text, static_cast<int32_t>(text.size())), 1);
+    ASSERT_TRUE(element("/E2")->putAtt(*ATT_DESC, std::string("changed")));
+    ASSERT_EQ(UMUNDO(), 1) << UndoManager::instance().errorText();
+    ASSERT_EQ(UMREDO(), 1) << UndoManager::instance().errorText();
+    ASSERT_EQ(UMDISC(), 1);
+    UMCLRA();
+    EXPECT_EQ(macro_events(), (std::vector<std::string>{"POSTMARK Pipe Editing", "POSTUNDO Pipe Editing",
+                                                        "POSTREDO Pipe Editing", "POSTCLEARMARK", "POSTCLEARALL"}));
+    EXPECT_TRUE(ZEKDVT(events));
+    EXPECT_TRUE(ZEKDVT(graphics));
 }
 
 TEST_F(CommandSteps, TheFormsHearOfAChangingCommandOnce) {
