@@ -23,21 +23,14 @@ bool UndoableDBPart::mark(const std::string& text) {
     return marked_;
 }
 
-bool UndoableDBPart::undo() {
-    if (!marked_) return false;
-    DB_Undo& database = *DB_Undo::instance();
-    if (!database.undo()) {
-        error_ = database.returnError();
-        return false;
-    }
-    returnToElement();
-    return true;
-}
+bool UndoableDBPart::undo() { return step(&DB_Undo::undo); }
 
-bool UndoableDBPart::redo() {
+bool UndoableDBPart::redo() { return step(&DB_Undo::redo); }
+
+bool UndoableDBPart::step(bool (DB_Undo::*move)()) {
     if (!marked_) return false;
     DB_Undo& database = *DB_Undo::instance();
-    if (!database.redo()) {
+    if (!(database.*move)()) {
         error_ = database.returnError();
         return false;
     }

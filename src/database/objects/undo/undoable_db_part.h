@@ -7,6 +7,8 @@
 #include "database/objects/db_element.h"
 #include "runtime/messages/mr_message.h"
 
+class DB_Undo;
+
 class UndoableDBPart {
 public:
     UndoableDBPart() = default;
@@ -29,6 +31,8 @@ public:
     const MR_Message& returnError() const { return error_; }
 
 private:
+    // The database undo or redo, then back to the remembered element.
+    bool step(bool (DB_Undo::*move)());
     // After a database step: back to the remembered element, skipped silently
     // when it no longer exists.
     void returnToElement() const;
