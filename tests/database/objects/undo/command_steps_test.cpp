@@ -105,6 +105,20 @@ TEST_F(CommandSteps, UndoRightAfterTheEndMarkUndoesTheDatabaseTwice) {
     EXPECT_EQ(description_of("/E2"), "");
 }
 
+TEST_F(CommandSteps, AnUnsafeStepUndoesTheDatabaseAndKeepsItsFailure) {
+    UnSafeUndoable step("Save Work");
+    EXPECT_FALSE(step.undo()) << "no mark to go back to";
+    EXPECT_EQ(step.returnError().ModuleNumber(), 43);
+    EXPECT_EQ(step.returnError().MessageNumber(), 27);
+
+    kernel_mark();
+    ASSERT_TRUE(element("/E2")->putAtt(*ATT_DESC, std::string("changed")));
+    ASSERT_TRUE(step.undo()) << step.returnError().Format();
+    EXPECT_EQ(description_of("/E2"), "");
+    ASSERT_TRUE(step.redo()) << step.returnError().Format();
+    EXPECT_EQ(description_of("/E2"), "changed");
+}
+
 TEST_F(CommandSteps, APartNeverMarkedLeavesTheDatabaseAlone) {
     ASSERT_TRUE(DB_Undo::instance()->lowLevelMark());
     ASSERT_TRUE(element("/E2")->putAtt(*ATT_DESC, std::string("kept")));

@@ -9,6 +9,7 @@
 
 #include "database/objects/undo/undo_manager.h"
 #include "platform/os/test_clock.h"
+#include "runtime/console/console.h"
 #include "tests/database/objects/undo/fake_undo_step.h"
 
 namespace krv::testing {
@@ -156,6 +157,20 @@ TEST_F(UndoManagerTest, StepsMoveBetweenTheStacksAndANewStepEmptiesRedo) {
     EXPECT_FALSE(manager().redo());
     EXPECT_EQ(manager().returnError().ModuleNumber(), 43);
     EXPECT_EQ(manager().returnError().MessageNumber(), 28);
+}
+
+TEST_F(UndoManagerTest, PrintListsBothStacksOldestFirst) {
+    add("A");
+    add("B");
+    ASSERT_TRUE(manager().undo());
+    manager().print();
+    const std::string printed = last_standard_output();
+    EXPECT_NE(printed.find("**************\nUNDO STACK......1 entries\nfake A\nREDO STACK......1 entries\nfake B\n"),
+              std::string::npos)
+        << printed;
+    manager().clearAll();
+    manager().print();
+    EXPECT_NE(last_standard_output().find("UNDO STACK......empty\nREDO STACK......empty\n"), std::string::npos);
 }
 
 TEST_F(UndoManagerTest, DiscardingKeepsTheChangesAndTellsOnlyWhenThereWasAStep) {
