@@ -146,18 +146,6 @@ bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 
 }  // namespace krv
 
-// ---- Module observers --------------------------------------------------------------
-// Nothing is undone through the undo manager yet and no form shows database
-// content, so there is nothing to observe.
-#include "database/objects/change_observers.h"
-
-namespace krv {
-
-void create_undo_observer() {}
-void FMDBCI() {}
-
-}  // namespace krv
-
 // ---- The element layer's bridges ---------------------------------------------------
 // Until the element layer keeps messages of its own and registers string
 // plugs: a change since a session is the kernel's answer; no text pseudo

@@ -10,7 +10,7 @@
 #include "checks/consistency/consistency_start.h"
 #include "database/access/family_registration.h"
 #include "database/changes/dbscroutines/module_queries.h"
-#include "database/objects/change_observers.h"
+#include "database/objects/undo/undo_entries.h"
 #include "database/project/files/db_module_table.h"
 #include "drawings/isometric/isometric_start.h"
 #include "drawings/spool/spool_start.h"
@@ -212,7 +212,7 @@ void KRVSTA() {
     }
     const int32_t module = current_module_code();
     if (module == kModellingModule || module == kCompareModule) gfx_module_start();
-    create_undo_observer();
+    UMZOBS();
 
     create_work_elements(work);
     run_directory_initialisers();

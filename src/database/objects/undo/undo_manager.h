@@ -1,0 +1,85 @@
+#pragma once
+// The undo manager: whole operations kept as undo steps on an undo and a redo
+// stack, stamped with their time, an old undo confirmed by the user, and
+// database changes made outside any step noticed through a database listener.
+// Implemented in undo_manager.cpp.
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/objects/db_db_plugger.h"
+#include "database/objects/undo/undo_observer.h"
+#include "database/objects/undo/undoable.h"
+#include "runtime/messages/mr_message.h"
+
+class UndoManager;
+
+class UndoDBMngrListener final : public DB_DBMngr {
+public:
+    explicit UndoDBMngrListener(UndoManager* manager);
+    void handleUserChanges(const DB_UserChanges& changes) override;
+    void clearAllMarks() override;
+
+private:
+    UndoManager* manager_;
+};
+
+class UndoManager {
+public:
+    using ConfirmCallback = bool (*)(const std::string& question);
+    // The undo stack keeps at most this many steps, dropping the oldest.
+    static constexpr std::size_t kMostUndoSteps = 1000;
+    // An undo of an open step older than this (seconds) is confirmed first.
+    static constexpr std::time_t kConfirmAfterSeconds = 10;
+
+    static UndoManager& instance();
+    UndoManager(const UndoManager&) = delete;
+    UndoManager& operator=(const UndoManager&) = delete;
+    // Steps still stacked are destroyed as they stand: nothing is undone or
+    // cleared.
+    virtual ~UndoManager();
+
+    void setConfirmCallback(ConfirmCallback callback) { confirm_ = callback; }
+    // Not owned; told in the order added.
+    void addObserver(UndoObserver* observer) { observers_.push_back(observer); }
+    // Takes over a started step.
+    void add(std::unique_ptr<Undoable> step);
+    bool undo();
+    bool redo();
+    void markEnd();
+    bool discardLast();
+    bool changedSinceMark();
+    void clearAll();
+    void handleUserChanges();
+    void clearAllMarks();
+    // 0 is the oldest undo step.
+    bool getDescription(int index, std::string& text) const;
+    bool lastUndoDescription(std::string& text) const;
+    bool lastRedoDescription(std::string& text) const;
+    std::string undoPrompt() const;
+    MR_Message& returnError() { return error_; }
+    std::string errorText() const;
+    void print() const;
+
+private:
+    UndoManager();
+    void push(std::unique_ptr<Undoable> step);
+    void clearUndoStack();
+    void clearRedoStack();
+    std::string describe() const;
+    // The top step's age in seconds.
+    std::time_t age() const;
+    // A copy of the step with its time stamp, closed flag and current element.
+    static std::unique_ptr<Undoable> copyForOtherStack(const Undoable& step);
+
+    std::deque<std::unique_ptr<Undoable>> undo_stack_;
+    std::deque<std::unique_ptr<Undoable>> redo_stack_;
+    std::vector<UndoObserver*> observers_;
+    MR_Message error_;
+    std::unique_ptr<UndoDBMngrListener> listener_;
+    ConfirmCallback confirm_ = nullptr;
+    bool started_ = false;
+    bool end_marked_ = false;
+};
