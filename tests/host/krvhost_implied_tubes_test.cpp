@@ -29,6 +29,8 @@ TEST_F(ImpliedTubesOnTheSample, TubesAreReachedWhereTheGeometryHasThem) {
         {"Q ITLE", "ITLE 386mm\n"},
         {"Q GRDE", "GRDE 0\n"},
         {"Q MTLE", "MTLE 386mm\n"},
+        // Fabricated with the elbow it leaves, which the sample makes in the shop.
+        {"Q TUSHOP", "TUSHOP TRUE\n"},
     });
 }
 

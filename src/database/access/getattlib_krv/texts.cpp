@@ -67,12 +67,14 @@ constexpr int32_t kConnectionMessage = name_code("CKMESS");
 constexpr int32_t kExpressionText = name_code("EXPTXT");
 constexpr int32_t kNameTableText = name_code("NTEXT");
 constexpr int32_t kCompositeText = name_code("CTXT");
+constexpr int32_t kTubeShopText = name_code("TUSHOP");
 
 // What the rows read: the text of a p-line, a member and a level; the
 // number of members and levels; the catalogue component; the two kinds of
 // catalogue reference with their three texts each; the two selections of
 // the specification component; the types that are their own context.
 constexpr int32_t kDescription = name_code("DESC");
+constexpr int32_t kShop = name_code("SHOP");
 constexpr int32_t kTextLevelNumber = name_code("NUMB");
 constexpr int32_t kComponentKind = name_code("CATR");
 constexpr int32_t kDetailKind = reference_names::kFirstKind;
@@ -374,6 +376,25 @@ void name_table_text(TextRequest& request) {
                               : std::string_view{});
 }
 
+// A tube is fabricated with the component it leaves, so it answers that
+// component's stored shop flag, as the text the spool getters compare.
+void tube_shop(TextRequest& request) {
+    if (!go_to_reference(request.element)) {
+        fail(request, getter_status::bad_element);
+        return;
+    }
+    std::array<int32_t, 1> shop{};
+    int32_t count = 0;
+    bool found = false;
+    int32_t status = 0;
+    GATRLG(kShop, shop, count, found, status);
+    if (!found || count < 1) {
+        fail(request, status != 0 ? status : getter_status::no_value);
+        return;
+    }
+    answer_text(request, shop[0] != 0 ? "TRUE" : "FALSE");
+}
+
 bool answer(TextRequest& request) {
     const int32_t a = request.attribute;
     int which = -1;
@@ -416,6 +437,8 @@ bool answer(TextRequest& request) {
         delegated(request, [&](std::span<int32_t> t, int32_t& n, int32_t& s) {
             GATSPN(request.element, request.type, t, n, s);
         });
+    } else if (a == kTubeShopText) {
+        tube_shop(request);
     } else if (a == kRouterText) {
         delegated(request, [&](std::span<int32_t> t, int32_t& n, int32_t& s) { QROFCN(request.element, t, n, s); });
     } else if (a == kRoutingRuleText) {

@@ -19,6 +19,7 @@ using namespace spooling;
 
 constexpr int32_t kSpoolText = name_code("SPLP");
 constexpr int32_t kSpoolNumber = name_code("SPLNUM");
+constexpr int32_t kTubeShop = name_code("TUSHOP");
 constexpr std::size_t kShopTextRoom = 10;
 constexpr std::size_t kSpoolTextRoom = 120;
 
@@ -64,7 +65,7 @@ bool GTSHOP(std::span<const int32_t, 2> element, int32_t type, int32_t& status) 
     std::array<int32_t, kSpoolTextRoom> words{};
     int32_t length = 0;
     int32_t read = 0;
-    GATTXT(element, type, kShop, 0, words, length, read);
+    GATTXT(element, type, kTubeShop, 0, words, length, read);
     if (read != 0) {
         MRSINT(1, read);
         status = kShopReadFailed;

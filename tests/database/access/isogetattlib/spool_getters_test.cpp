@@ -91,11 +91,11 @@ std::string piece_of(std::string_view name, int32_t type) {
            std::to_string(value[0]);
 }
 
-std::string spool_name(std::string_view name) {
+std::string spool_name(std::string_view name, int32_t type = name_code("ELBO")) {
     std::array<int32_t, 20> text{};
     int32_t length = -1;
     int32_t status = -1;
-    GATSPN(sample_element(name), name_code("ELBO"), text, length, status);
+    GATSPN(sample_element(name), type, text, length, status);
     std::string s;
     for (int32_t i = 0; i < length; ++i) s += static_cast<char>(text[static_cast<std::size_t>(i)]);
     return "status " + std::to_string(status) + " [" + s + "]";
@@ -103,6 +103,12 @@ std::string spool_name(std::string_view name) {
 
 // The spool rows as (reference, type) triples in a memory area, from the
 // getter or through the family's identified-element row.
+std::string shop_of(std::string_view name, int32_t type) {
+    int32_t status = -1;
+    const bool shop = GTSHOP(sample_element(name), type, status);
+    return std::string(shop ? "true" : "false") + " status " + std::to_string(status);
+}
+
 std::string spool_entries(std::string_view name, int32_t type, bool through_family = false) {
     int32_t area = 0;
     HCRTAR(" ", area);
@@ -134,6 +140,8 @@ std::string family_integers(std::string_view name, int32_t type, std::string_vie
 }
 
 int spool_checks() {
+    // A tube's shop flag is a modelling row.
+    KRVPPG();
     ISOPPG();
     check_output_line("--- checks");
     check_output_line("spool " + spool_rows("/P2-SP1", 500));
@@ -167,11 +175,15 @@ int spool_checks() {
 
     // The sample stores /P2-E1 as shop-made.
     check_output_line("name, shop " + spool_name("/P2-E1"));
+    check_output_line("tube's shop " + shop_of("/P2-E1", kTube));
+    check_output_line("tube's name, shop " + spool_name("/P2-E1", kTube));
     go_to_reference(sample_element("/P2-E1"));
     DPUTL(name_code("SHOP"), 0);
     check_output_line("shop flag cleared " + std::to_string(db_last_error()));
     db_clear_error();
     check_output_line("name, not shop " + spool_name("/P2-E1"));
+    check_output_line("tube's shop cleared " + shop_of("/P2-E1", kTube));
+    check_output_line("tube's name, not shop " + spool_name("/P2-E1", kTube));
     check_output_line("name of the valve " + spool_name("/P2-V1"));
 
     // A row of an element that is not there: SPLGET reads it, the getters
@@ -302,8 +314,12 @@ TEST_F(SpoolGettersOnAbc, TablesAndReverseLookUps) {
               "tee tube piece status 0 count 1 piece 4\n"
               "valve piece status 0 count 0 piece -1\n"
               "name, shop status 0 [P2-SD12]\n"
+              "tube's shop true status 0\n"
+              "tube's name, shop status 0 [P2-SD12]\n"
               "shop flag cleared 0\n"
               "name, not shop status 0 []\n"
+              "tube's shop cleared false status 0\n"
+              "tube's name, not shop status 0 []\n"
               "name of the valve status 201 []\n"
               "row of nothing added 0\n"
               "field now status 0 count 2 [/P2-FL2 -] flags 0 0\n"
