@@ -34,7 +34,7 @@ struct Bench {
 
     Bench() {
         if (!session.ready || !make_zone() || !define_rules()) return;
-        for (const std::string_view type : kOtherTypes) types.push_back(krv::name_code(type));
+        for (const std::string_view type : kOtherTypes) types.push_back(krv::pack_name(type));
         ready = true;
     }
 
