@@ -3,7 +3,8 @@
 // equipment and colours it from its east co-ordinate. Beside it, a plain
 // loop reads the same attributes with DGOTO, DGETI and DGETRA and makes the
 // same 20 tests by hand. Goal: AUTCO2 within 10 times the plain loop, as
-// compiled expressions are within 10 times of hand-written code. Before
+// compiled expressions are within 10 times of hand-written code. The
+// selection tests alone are timed too: they take most of AUTCO2. Before
 // timing, both must give every element the same colour.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "bench/geometry/backend/generated_zone.h"
 #include "bench/module/sample_session.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
+#include "query/element_selection.h"
 
 namespace {
 
@@ -120,8 +122,25 @@ void HandWrittenTests(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench().equipment.size()));
 }
 
+// The rules' selection tests alone, to show how much of AUTCO2 they take.
+void SelectionTestsAlone(benchmark::State& state) {
+    if (!bench().ready || !same_colours()) return state.SkipWithError("the rules or the zone could not be made");
+    const int32_t equi = krv::name_code("EQUI");
+    for (auto _ : state) {
+        for (const Ref& element : bench().equipment) {
+            krv::DGOTO(element);
+            for (const krv::ColourRule& rule : krv::colour_rule_set(krv::kDisplayRuleSet).rules) {
+                int32_t status = 0;
+                benchmark::DoNotOptimize(krv::LSELCE(rule.selection, element, equi, status));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench().equipment.size()));
+}
+
 }  // namespace
 
+BENCHMARK(SelectionTestsAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColourRules)->Unit(benchmark::kMillisecond);
 BENCHMARK(HandWrittenTests)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -32,19 +32,9 @@ bool valid_colour(float value) { return value >= 1.0F && rounded(value) <= 255; 
 
 bool valid_translucency(float value) { return value >= 0.0F && value <= 100.0F; }
 
-}  // namespace
-
-bool AUTCOL(std::span<const int32_t, 2> element, int32_t type, int32_t set, int32_t& colour,
-            int32_t& translucency, bool& edges) {
-    const RoutineTrace<kGeneralCommandsFlag> trace("colsel/AUTCOL");
-    if (set != kExportRuleSet && set != kDisplayRuleSet) return false;
-    const ColourRuleSet& rules = colour_rule_set(set);
-    if (!rules.on || rules.rules.empty()) return false;
-    const DB_StackGuard keep;
-    if (!go_to_reference(element)) {
-        db_clear_error();
-        return false;
-    }
+// The rules for the element, which is current.
+bool apply_rules(const ColourRuleSet& rules, std::span<const int32_t, 2> element, int32_t type, int32_t& colour,
+                 int32_t& translucency, bool& edges) {
     const bool tube = type == kImpliedTubeType;
     bool found = false;
     for (const ColourRule& rule : rules.rules) {
@@ -66,18 +56,40 @@ bool AUTCOL(std::span<const int32_t, 2> element, int32_t type, int32_t set, int3
     return found;
 }
 
+bool set_in_use(int32_t set) {
+    return (set == kExportRuleSet || set == kDisplayRuleSet) && colour_rule_set(set).on &&
+           !colour_rule_set(set).rules.empty();
+}
+
+}  // namespace
+
+bool AUTCOL(std::span<const int32_t, 2> element, int32_t type, int32_t set, int32_t& colour,
+            int32_t& translucency, bool& edges) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("colsel/AUTCOL");
+    if (!set_in_use(set)) return false;
+    const DB_StackGuard keep;
+    if (!go_to_reference(element)) {
+        db_clear_error();
+        return false;
+    }
+    return apply_rules(colour_rule_set(set), element, type, colour, translucency, edges);
+}
+
 bool AUTCO2(std::span<const int32_t, 2> element, int32_t set, int32_t& colour, int32_t& translucency,
             bool& edges) {
     const RoutineTrace<kGeneralCommandsFlag> trace("colsel/AUTCO2");
+    if (!set_in_use(set)) return false;
+    const ColourRuleSet& rules = colour_rule_set(set);
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
         return false;
     }
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
+        // The owner is read first: an expression may leave another element current.
         const ElementRef at = current_reference();
-        if (AUTCOL(at, current_element_type(), set, colour, translucency, edges)) return true;
         const ElementRef owner = current_owner();
+        if (apply_rules(rules, at, current_element_type(), colour, translucency, edges)) return true;
         if (is_null_reference(owner) || !go_to_reference(owner)) break;
     }
     db_clear_error();
