@@ -1,10 +1,10 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the catalogue pictures, the colour rules, the markers, the
+// model building, the catalogue pictures, the markers, the
 // clash display, the spool drawing and the module's proxy observer.
 // Implemented in pending.cpp: until those are built, a top element's
 // segment structure is its structure segment alone, models and tubes draw
-// nothing, no colour rule applies and the rest is recorded or does nothing.
+// nothing and the rest is recorded or does nothing.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,10 +22,6 @@ void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_ar
 void BLDIMP(std::span<const int32_t, 2> element);
 // A catalogue component in a structure segment of its own under (1, 0).
 void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
-// The colour rules of the set for the element and its owners: true with the
-// first rule's colour, translucency and edges flag.
-bool AUTCO2(std::span<const int32_t, 2> element, int32_t set, int32_t& colour, int32_t& translucency,
-            bool& edges);
 // Makes the other drawn elements translucent around the element.
 void REPHIG(std::span<const int32_t, 2> element, int32_t level);
 // Opens the tube-piece segment of the element when it exists, else its own;

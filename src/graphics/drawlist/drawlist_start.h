@@ -20,7 +20,7 @@ void CHAINI();
 void MRKINI();
 void CLPINI();
 void AIDINI();
-// Colour selection rules; automatic colouring on or off.
+// Colour selection rules (in colsel/); the display set on or off.
 void COLINI();
 void set_automatic_colouring(bool on);
 // Graphics mode only: the segment structure (the device's start is in

@@ -12,8 +12,6 @@ void CHAINI() {}
 void MRKINI() {}
 void CLPINI() {}
 void AIDINI() {}
-void COLINI() {}
-void set_automatic_colouring(bool /*on*/) {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
 
@@ -90,11 +88,10 @@ void REPALL() { ++draw_list_calls().rebuilt; }
 
 }  // namespace krv
 
-// ---- Element model building, catalogue pictures, colour rules, markers ------------
+// ---- Element model building, catalogue pictures, markers ------------------------
 // Until they are built: a top element's segment structure is its structure
-// segment, models, tubes and catalogue geometry draw nothing, no colour rule
-// applies, the translucency highlight and the proxy's change kinds are
-// recorded, and markers, clash colours and the spool drawing do nothing.
+// segment, models, tubes and catalogue geometry draw nothing, the
+// translucency highlight and the proxy's change kinds are recorded, and markers, clash colours and the spool drawing do nothing.
 #include <array>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -137,11 +134,6 @@ void BLDIMP(std::span<const int32_t, 2> /*element*/) {}
 void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
     pelvane::GLGOTO({1, 0});
     pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});
-}
-
-bool AUTCO2(std::span<const int32_t, 2> /*element*/, int32_t /*set*/, int32_t& /*colour*/,
-            int32_t& /*translucency*/, bool& /*edges*/) {
-    return false;
 }
 
 void REPHIG(std::span<const int32_t, 2> /*element*/, int32_t level) {

@@ -15,6 +15,7 @@
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
@@ -30,7 +31,6 @@ namespace {
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 using namespace draw_list_words;
 
-constexpr int32_t kColourRuleSet = 2;
 constexpr int32_t kHidden = 2;
 // The kernel's status for a database that cannot be read on: the walk
 // gives up and the command with it.
@@ -131,7 +131,7 @@ bool ADDELE(DrawListRef element, int32_t colour, int32_t translucency, int32_t e
     const bool listed = LADALL(drawn, word, stored_colour, stored_translucency, stored_edges, visible);
     if (!listed) visible = true;
     const bool is_new = has_top && !listed;
-    if (!AUTCO2(drawn, kColourRuleSet, stored_colour, stored_translucency, stored_edges)) {
+    if (!AUTCO2(drawn, kDisplayRuleSet, stored_colour, stored_translucency, stored_edges)) {
         stored_colour = colour;
         stored_translucency = translucency;
         stored_edges = edges != 0;
