@@ -6,7 +6,7 @@
 // segments. The add list and the walk list are two elements of the memory
 // area "KORVAL general". Every routine leaves the current element as it
 // found it.
-// Implemented in add/; REPALL in pending.cpp.
+// Implemented in add/.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -69,6 +69,8 @@ int32_t DRLLEN();
 void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, int32_t& translucency, bool& edges,
             bool& visible);
 
+// The element walked with ADDELE and the settings.
+void drawlist_add_walk(DrawListRef element, int32_t colour, int32_t translucency, bool edges);
 // The object layer's add and remove: the element (for the remove, its top
 // element) walked with ADDELE or REMELE in the default colour.
 void drawlist_add_element(DrawListRef element);
@@ -77,12 +79,10 @@ void drawlist_remove_element(DrawListRef element);
 // the draw list: 1 display settings, 2 membership.
 void drawlist_change_notice(int32_t kind);
 
-// Rebuilds every element's representation.
+// Rebuilds every element's representation; entries of elements that no
+// longer exist are dropped with their segments.
 void REPALL();
-
-struct DrawListCalls {
-    int32_t rebuilt = 0;  // REPALL calls
-};
-DrawListCalls& draw_list_calls();
+// Writes the add list to the current output channel.
+void AVDUMP();
 
 }  // namespace krv

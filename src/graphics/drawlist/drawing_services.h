@@ -22,8 +22,6 @@ void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_ar
 void BLDIMP(std::span<const int32_t, 2> element);
 // A catalogue component in a structure segment of its own under (1, 0).
 void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
-// Makes the other drawn elements translucent around the element.
-void REPHIG(std::span<const int32_t, 2> element, int32_t level);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);
@@ -46,7 +44,6 @@ public:
 // The calls the stand-ins record, oldest first.
 struct DrawingServiceCalls {
     std::vector<int32_t> proxy_changes;      // KRV_KorvalProxy::change kinds
-    std::vector<int32_t> highlight_levels;   // REPHIG levels
 };
 DrawingServiceCalls& drawing_service_calls();
 

@@ -73,25 +73,10 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 }  // namespace krv
 
-// ---- Representations -------------------------------------------------------------
-// Until representations are rebuilt, REPALL's calls are counted.
-#include "graphics/drawlist/draw_list.h"
-
-namespace krv {
-
-DrawListCalls& draw_list_calls() {
-    static DrawListCalls calls;
-    return calls;
-}
-
-void REPALL() { ++draw_list_calls().rebuilt; }
-
-}  // namespace krv
-
 // ---- Element model building, catalogue pictures, markers ------------------------
 // Until they are built: a top element's segment structure is its structure
 // segment, models, tubes and catalogue geometry draw nothing, the
-// translucency highlight and the proxy's change kinds are recorded, and markers, clash colours and the spool drawing do nothing.
+// proxy's change kinds are recorded, and markers, clash colours and the spool drawing do nothing.
 #include <array>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -134,10 +119,6 @@ void BLDIMP(std::span<const int32_t, 2> /*element*/) {}
 void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
     pelvane::GLGOTO({1, 0});
     pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});
-}
-
-void REPHIG(std::span<const int32_t, 2> /*element*/, int32_t level) {
-    drawing_service_calls().highlight_levels.push_back(level);
 }
 
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {

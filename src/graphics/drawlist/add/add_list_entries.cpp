@@ -16,8 +16,6 @@ namespace {
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 using namespace draw_list_words;
 
-constexpr int32_t kEntryWords = 6;
-
 int32_t add_list() { return draw_list_record().add_list; }
 
 // The first word of entry k.

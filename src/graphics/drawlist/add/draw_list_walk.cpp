@@ -17,8 +17,6 @@ namespace {
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 using namespace draw_list_words;
 
-constexpr int32_t kWalkEntryWords = 3;
-
 // The element's top element, or the element itself when it has none.
 ElementRef top_or_self(DrawListRef element) {
     const DB_StackGuard keep;
@@ -68,11 +66,15 @@ bool LADITM(DrawListRef element, std::span<int32_t, 2> top, int32_t& colour, int
     return LADALL(top, word, colour, translucency, edges, visible);
 }
 
-void drawlist_add_element(DrawListRef element) {
-    const Trace trace("add/drawlist_add_element");
-    ADDREM(element, kDefaultDrawColour, 0, 0, [](DrawListRef e, int32_t c, int32_t t, int32_t g) {
+void drawlist_add_walk(DrawListRef element, int32_t colour, int32_t translucency, bool edges) {
+    ADDREM(element, colour, translucency, edges ? 1 : 0, [](DrawListRef e, int32_t c, int32_t t, int32_t g) {
         static_cast<void>(ADDELE(e, c, t, g));
     });
+}
+
+void drawlist_add_element(DrawListRef element) {
+    const Trace trace("add/drawlist_add_element");
+    drawlist_add_walk(element, kDefaultDrawColour, 0, false);
 }
 
 void drawlist_remove_element(DrawListRef element) {

@@ -17,6 +17,7 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/add/add_command.h"
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"
@@ -32,20 +33,17 @@ using Trace = RoutineTrace<kGeneralCommandsFlag>;
 using namespace draw_list_words;
 
 constexpr int32_t kHidden = 2;
-// The kernel's status for a database that cannot be read on: the walk
-// gives up and the command with it.
-constexpr int32_t kDatabaseBroken = 10;
 constexpr int32_t kDrawListModule = 41;
 constexpr int32_t kWalkBroken = 244;
 constexpr int32_t kCatalogueModule = 16;
 constexpr int32_t kNotCatalogueComponent = 212;
 
-// Roles of the spool test and the catalogue drawing: no type of the
-// dictionary plays them yet.
+// Roles of the spool test: no type of the dictionary plays them yet.
 constexpr int32_t kSpoolExcludeReference = type_roles::kUnboundRole;
 constexpr int32_t kSpoolExcludeType = type_roles::kUnboundRole;
-constexpr int32_t kDrawnByReferenceType = type_roles::kUnboundRole;
-constexpr int32_t kDrawnReference = type_roles::kUnboundRole;
+// A specification component is drawn as the catalogue component it names.
+constexpr int32_t kDrawnByReferenceType = kAddedByReferenceType;
+constexpr int32_t kDrawnReference = name_code("CATR");
 
 bool component_with_tube(int32_t type) { return IPCOMP(type) > 0 || IHCOMP(type) > 0; }
 
@@ -191,11 +189,15 @@ void ADDCAT(DrawListRef element, int32_t colour) {
         db_clear_error();
         return;
     }
-    const int32_t type = current_element_type();
+    int32_t type = current_element_type();
     ElementRef drawn{element[0], element[1]};
     if (type_roles::is(kDrawnByReferenceType, type)) {
         ElementRef named{};
-        if (read_reference(kDrawnReference, named) && !is_null_reference(named)) drawn = named;
+        // The named component's type decides whether it can be drawn.
+        if (read_reference(kDrawnReference, named) && !is_null_reference(named) && go_to_reference(named)) {
+            drawn = named;
+            type = current_element_type();
+        }
     }
     if (ICCOMP(type) != 0) {
         CSTCT2(drawn, type);

@@ -11,6 +11,7 @@
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/css/segment_debug.h"
 #include "graphics/drawlist/css/segment_roles.h"
+#include "graphics/drawlist/add/representation_rebuilds.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/trace/routine_trace.h"

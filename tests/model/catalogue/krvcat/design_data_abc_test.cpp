@@ -112,7 +112,7 @@ int design_data_checks() {
     type_command_line("CATDRAW /C-TUBE-50");
     type_command_line("CATDRAW /A1");
     type_command_line("CATDRAW REFRESH");
-    print("draw list: " + std::to_string(DRLLEN()) + " entries, rebuilt " + std::to_string(draw_list_calls().rebuilt));
+    print("draw list: " + std::to_string(DRLLEN()) + " entries");
     const auto shown = [] {
         return draw_list_record().catalogue_drawn == std::array<int32_t, 2>{} ? "none" : "an element";
     };
@@ -191,7 +191,7 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               "DESIGN DATA SPEC /A1-TUBE\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec none\n"
               "bores -100000 150 angle 9000 height 100 radius 225 value 0 triples 0 spec none\n"
-              "draw list: 1 entries, rebuilt 0\n"
+              "draw list: 1 entries\n"
               "shown before the start an element\n"
               "shown after the start none\n"
               "--- end\n")
