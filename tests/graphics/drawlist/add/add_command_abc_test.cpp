@@ -102,6 +102,10 @@ int add_command_checks() {
     REPHIG(sample_element("/VESSEL"), -1);
     REPHIG(sample_element("/PUMP"), -1);
     show({"/VESSEL", "/PUMP"});
+    // A rebuilt member of the highlighted element stays solid.
+    SEGTRN(sample_element("/SHELL"), 50);
+    REPHIG(sample_element("/SHELL"), -1);
+    check_output_line("/SHELL segment " + segment_attributes(sample_element("/SHELL")));
     REPHIG(sample_element("/ZONEG"), 60);
     show({"/VESSEL", "/PUMP"});
     REPHIG(sample_element("/ZONEG"), 0);
@@ -182,6 +186,7 @@ TEST_F(AddCommandOnAbc, CommandsSettingsHighlightRebuildAndDump) {
               "/PUMP entry 9 30 edges, segment 1=9 3=50 4=1\n"
               "/VESSEL entry 9 30, segment 1=9 3=1 4=2 8=1\n"
               "/PUMP entry 9 30 edges, segment 1=9 3=50 4=1\n"
+              "/SHELL segment -\n"
               "/VESSEL entry 9 30, segment 1=9 4=2 8=1\n"
               "/PUMP entry 9 30 edges, segment 1=9 4=1\n"
               "/VESSEL entry 9 30, segment 1=9 3=30 4=2 8=1\n"
