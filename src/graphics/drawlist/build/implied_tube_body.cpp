@@ -82,7 +82,7 @@ void draw_duct(const Piece& piece, PrimitiveMatrix duct) {
 
 bool member_used(int32_t word, int32_t level) {
     std::array<int32_t, 2> range{};
-    int32_t count = 0;
+    int32_t count = static_cast<int32_t>(range.size());
     DGETIA(kLevelRange, range, count);
     db_clear_error();
     if (range[0] > range[1]) std::swap(range[0], range[1]);
