@@ -18,6 +18,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/drawlist/replib/local_frames.h"
+#include "model/catalogue/catalogue_context.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -63,13 +64,6 @@ void draw_ppoint(int32_t word, int32_t number, std::span<const float, 3> positio
     FrameMatrix matrix = translation(position);
     WDPPNT(matrix, word, direction);
     WDPPTX(translation(position), number);
-}
-
-std::array<int32_t, 2> current_reference() {
-    std::array<int32_t, 2> own{};
-    DGETF(name_code("REF"), own);
-    db_clear_error();
-    return own;
 }
 
 // Position and direction of p-point number, relative to the element.
@@ -225,7 +219,14 @@ void PPDRAX(int32_t type, int32_t level) {
     const bool listed_class = IPCOMP(type) != 0 || IHCOMP(type) != 0 || IPFCOM(type) != 0 ||
                               std::find(kListedPpointTypes.begin(), kListedPpointTypes.end(), type) !=
                                   kListedPpointTypes.end();
-    if (listed_class) draw_listed_ppoints(type);
+    if (!listed_class) return;
+    // The catalogue's p-points are evaluated for the element as its own type.
+    std::array<int32_t, 2> context{};
+    int32_t context_type = 0;
+    CGTCT2(context, context_type);
+    CSTCT2(current_reference(), type);
+    draw_listed_ppoints(type);
+    CSTCT2(context, context_type);
 }
 
 void DPDRAX(std::span<const int32_t, 2> element, int32_t type, int32_t /*level*/) {
