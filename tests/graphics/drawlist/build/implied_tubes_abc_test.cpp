@@ -11,6 +11,7 @@
 #include "graphics/drawlist/css/element_segments.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/build/segment_dump_lines.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
@@ -61,21 +62,11 @@ TEST(ImpliedTubeEnds, AlignmentOfTwoEnds) {
     EXPECT_FALSE(aligned);
 }
 
-// The primitive lines of the dump below the segment line of the name, up
-// to the next segment.
+// The primitive lines below the segment.
 std::string tube_primitives(const Name& name) {
-    const std::string dump = pelvane::pelvane_dump_tree();
-    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
-    std::size_t start = dump.find(head);
-    if (start == std::string::npos) return " none";
-    start = dump.find('\n', start) + 1;
     std::string text;
-    while (start < dump.size()) {
-        const std::size_t end = dump.find('\n', start);
-        const std::string line = dump.substr(start, end - start);
-        if (line.find("primitive ") == std::string::npos) break;
-        text += " [" + line.substr(line.find("primitive ")) + "]";
-        start = end + 1;
+    for (const std::string& line : dump_lines_of(name)) {
+        if (line.rfind("primitive ", 0) == 0) text += " [" + line + "]";
     }
     return text.empty() ? " none" : text;
 }

@@ -14,6 +14,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/build/segment_dump_lines.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
@@ -43,23 +44,13 @@ TEST(ArcChords, CountFromRadiusAndBulge) {
 // Kind, identifier and the translation of each primitive in the segment,
 // and the marker texts.
 std::string ppoint_lines(const Name& name, bool texts_only) {
-    const std::string dump = pelvane::pelvane_dump_tree();
-    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
-    std::size_t start = dump.find(head);
-    if (start == std::string::npos) return " none";
-    start = dump.find('\n', start) + 1;
     std::string text;
-    while (start < dump.size()) {
-        const std::size_t end = dump.find('\n', start);
-        const std::string line = dump.substr(start, end - start);
-        if (line.find("segment ") != std::string::npos) break;
-        const std::size_t primitive = line.find("primitive ");
-        if (primitive != std::string::npos && !texts_only) {
-            text += " [" + line.substr(primitive, line.find(" aux") - primitive) + "]";
-        } else if (line.find("marker ") != std::string::npos) {
-            text += " [" + line.substr(line.find("marker ")) + "]";
+    for (const std::string& line : dump_lines_of(name)) {
+        if (line.rfind("primitive ", 0) == 0 && !texts_only) {
+            text += " [" + line.substr(0, line.find(" aux")) + "]";
+        } else if (line.rfind("marker ", 0) == 0) {
+            text += " [" + line + "]";
         }
-        start = end + 1;
     }
     return text.empty() ? " none" : text;
 }
