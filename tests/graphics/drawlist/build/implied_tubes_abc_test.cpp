@@ -5,7 +5,9 @@
 #include <array>
 #include <string>
 
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "system/text/name_codes.h"
 #include "graphics/drawlist/build/implied_tubes.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
@@ -99,6 +101,13 @@ int tube_checks() {
     put_line(tube_piece_of("/P100/EL1"));
     put_line(tube_piece_of("/P100/B1"));
     put_line(tube_piece_of("/B1"));
+    // The head switched off: the stub stands at the elbow's arrive point,
+    // pointing back up the branch.
+    DGOTO(sample_element("/P100/B1"));
+    DPUTL(name_code("LHEA"), 0);
+    put_line(tube_piece_of("/P100/B1"));
+    DGOTO(sample_element("/P100/B1"));
+    DPUTL(name_code("LHEA"), -1);
     type_command_line("REPRESENTATION TUBE OFF CENTRELINE ON");
     put_line(tube_piece_of("/P100/B1"));
     type_command_line("REPRESENTATION TUBE ON CENTRELINE OFF");
@@ -136,6 +145,8 @@ TEST_F(ImpliedTubesOnAbc, PiecesOfBranches) {
               "/P100/B1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "
               "5057.15 2057.15 2847.6]\n"
               "/B1 style 2: [primitive 11 identifier 100 0 aux - data 50.8 0 0 150.8 0 0 box 50.8 0 0 150.8 0 0]\n"
+              "/P100/B1 style 2: [primitive 11 identifier 100 0 aux - data 5000 2000 2847.6 5000 2000 2647.6 box 5000 "
+              "2000 2647.6 5000 2000 2847.6]\n"
               "/P100/B1 style 1: [primitive 11 identifier 100 0 aux - data 5000 2000 2847.6 5000 2000 2200 box 5000 "
               "2000 2200 5000 2000 2847.6]\n"
               "/P100/B1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "
