@@ -3,7 +3,7 @@
 // model building, the catalogue pictures, the markers, the
 // clash display, the spool drawing and the module's proxy observer.
 // Implemented in pending.cpp: until those are built, a top element's
-// segment structure is its structure segment alone, models and tubes draw
+// segment structure is its structure segment alone, models draw
 // nothing and the rest is recorded or does nothing.
 #include <cstdint>
 #include <span>
@@ -18,8 +18,6 @@ void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translu
 void TOPDEL(std::span<const int32_t, 2> element);
 // The element's model into the open segment.
 void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
-// The element's implied tube piece into the open segment.
-void BLDIMP(std::span<const int32_t, 2> element);
 // A catalogue component in a structure segment of its own under (1, 0).
 void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
 // Opens the tube-piece segment of the element when it exists, else its own;

@@ -114,8 +114,6 @@ void TOPDEL(std::span<const int32_t, 2> element) {
 
 void MODCMP(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t /*export_argument*/) {}
 
-void BLDIMP(std::span<const int32_t, 2> /*element*/) {}
-
 void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
     pelvane::GLGOTO({1, 0});
     pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});

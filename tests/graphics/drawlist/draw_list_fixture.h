@@ -1,9 +1,11 @@
 #pragma once
 // The draw list as the module start leaves it in graphics mode, for checks
 // run without the module start: the add and walk lists in a memory area, a
-// segment forest with the views' root (0, 1000) and the fixed segments.
+// segment forest with the views' root (0, 1000) and the fixed segments, and
+// the catalogue's pseudo attributes that the implied tubes read.
 #include <cstdint>
 
+#include "database/access/family_registration.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -21,6 +23,8 @@ inline void start_draw_list() {
     pelvane::GLINIT(0, 0);
     pelvane::GLDFSG(pelvane::kChildSegment, {0, 1000});
     CSSINI();
+    KRVPPG();
+    CATPPG();
 }
 
 }  // namespace krv::testing

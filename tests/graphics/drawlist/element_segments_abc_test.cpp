@@ -178,7 +178,11 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "- a branch: its component with its tube piece\n"
               "    segment /P100/B1 kind 300 attributes 1=194\n"
               "      segment /P100/EL1 kind 300 attributes -\n"
-              "      segment tube of /P100/EL1 kind 300 attributes -\n"
+              // No tail end (LTAI unset): a dashed stub from the elbow's leave point.
+              "      segment tube of /P100/EL1 kind 300 attributes 2=2 matrix 0 0 -1 0 1 0 0 0 0 -1 0 0 5000 2000 "
+              "3000 1\n"
+              "        primitive 11 identifier 100 0 aux - data -1.15059e-05 152.4 0 -2.66055e-05 352.4 0 box 5152.4 "
+              "2000 3000 5352.4 2000 3000\n"
               "\n"
               "- the debug line\n"
               " Delete segment Refno 17 / 5 \n"

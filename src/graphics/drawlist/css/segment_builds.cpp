@@ -7,6 +7,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "graphics/drawlist/build/implied_tubes.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/css/segment_debug.h"

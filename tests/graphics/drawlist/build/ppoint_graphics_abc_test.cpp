@@ -1,0 +1,105 @@
+// P-points of ABC's elements drawn into a segment: the fixed p-points of a
+// type, markers when symbols are off, and the chord count of p-line arcs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/krvdblib/element_ppoints.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "graphics/drawlist/build/ppoint_graphics.h"
+#include "graphics/drawlist/build/representation_settings.h"
+#include "platform/pelvane/pelvane.h"
+#include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/build/segment_dump_lines.h"
+#include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "tests/model/modelling/check_lines.h"
+
+namespace krv::testing {
+namespace {
+
+using Name = std::array<int32_t, 2>;
+
+TEST(ArcChords, CountFromRadiusAndBulge) {
+    const float quarter = static_cast<float>(std::tan(M_PI / 8.0));  // bulge of 90 degrees
+    struct Case {
+        float radius;
+        float bulge;
+        int32_t chords;
+    };
+    const Case cases[] = {
+        {1000.0F, quarter, 18},
+        {1.0e6F, quarter, 20},   // capped
+        {1.0F, 0.01F, 1},        // rounds to 0: one chord
+        {1000.0F, 0.0F, 1},
+        {1000.0F, std::numeric_limits<float>::quiet_NaN(), 1},
+        {1000.0F, std::numeric_limits<float>::infinity(), 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(arc_chord_count(c.radius, c.bulge), c.chords) << c.radius << " " << c.bulge;
+}
+
+// Kind, identifier and the translation of each primitive in the segment,
+// and the marker texts.
+std::string ppoint_lines(const Name& name, bool texts_only) {
+    std::string text;
+    for (const std::string& line : dump_lines_of(name)) {
+        if (line.rfind("primitive ", 0) == 0 && !texts_only) {
+            text += " [" + line.substr(0, line.find(" aux")) + "]";
+        } else if (line.rfind("marker ", 0) == 0) {
+            text += " [" + line + "]";
+        }
+    }
+    return text.empty() ? " none" : text;
+}
+
+std::string fixed_ppoints_of(std::string_view element, int32_t level, bool texts_only = false) {
+    const Name own = sample_element(element);
+    const Name segment{own[0] + 7000, own[1]};
+    if (pelvane::GLXIST(segment) == 1) pelvane::GLDELE(segment);
+    pelvane::GLGOTO({1, 0});
+    pelvane::GLDFSG(pelvane::kChildSegment, segment);
+    DGOTO(own);
+    const int32_t type = current_element_type();
+    int32_t count = 0;
+    ICNTPP(type, count);
+    PPDRAX(type, level);
+    pelvane::GLOWNR();
+    return std::string(element) + " count " + std::to_string(count) + ":" + ppoint_lines(segment, texts_only);
+}
+
+int ppoint_checks() {
+    put_line("--- checks");
+    start_draw_list();
+    put_line(fixed_ppoints_of("/SADDLE1", 0));
+    put_line(fixed_ppoints_of("/SADDLE1", 11));
+    type_command_line("REPRESENTATION PPOINTS ON PPOINTS NUMBERS ON");
+    put_line(fixed_ppoints_of("/SADDLE1", 0, true));
+    put_line("--- end");
+    return 0;
+}
+
+class PpointGraphicsOnAbc : public ProjectCommands {};
+
+TEST_F(PpointGraphicsOnAbc, FixedPpointsOfATypeAtTheLevel) {
+    const Outcome outcome = check_on_design(ppoint_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              // P-points off: a marker for each, words 1 to 7.
+              "/SADDLE1 count 7: [primitive 10 identifier 1 0] [primitive 10 identifier 2 0] [primitive 10 "
+              "identifier 3 0] [primitive 10 identifier 4 0] [primitive 10 identifier 5 0] [primitive 10 identifier "
+              "6 0] [primitive 10 identifier 7 0]\n"
+              // Outside the box's level range 0 to 10.
+              "/SADDLE1 count 7: none\n"
+              // Numbers shown: texts 0 to 6 at the p-points.
+              "/SADDLE1 count 7: [marker 0 0 0 \"0\"] [marker 60 0 0 \"1\"] [marker 0 400 0 \"2\"] [marker 0 0 "
+              "500 \"3\"] [marker -60 0 0 \"4\"] [marker 0 -400 0 \"5\"] [marker 0 0 -500 \"6\"]\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,30 @@
+#pragma once
+// The lines of the segment forest's dump that stand directly below one
+// segment's own line (its primitives and markers), up to the next segment.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/pelvane/pelvane.h"
+
+namespace krv::testing {
+
+inline std::vector<std::string> dump_lines_of(const std::array<int32_t, 2>& name) {
+    const std::string dump = pelvane::pelvane_dump_tree();
+    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
+    std::vector<std::string> lines;
+    std::size_t start = dump.find(head);
+    if (start == std::string::npos) return lines;
+    start = dump.find('\n', start) + 1;
+    while (start < dump.size()) {
+        const std::size_t end = dump.find('\n', start);
+        std::string line = dump.substr(start, end - start);
+        if (line.find("segment ") != std::string::npos) break;
+        lines.push_back(line.substr(line.find_first_not_of(' ')));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace krv::testing
