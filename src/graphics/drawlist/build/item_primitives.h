@@ -51,9 +51,21 @@ std::span<const float, 3> cut_plane_1_normal();
 std::span<const float, 3> cut_plane_2_point();
 std::span<const float, 3> cut_plane_2_normal();
 
+// The plane of a cut surface placed by that transform: its shift and its
+// rotation applied to (0, 0, 1); and a plane taken into the frame of a
+// transform (the point relative to its shift, both by its inverse rotation).
+CutPlane cut_plane_of(std::span<const float, 12> transform);
+CutPlane plane_in_frame(const CutPlane& plane, std::span<const float, 12> transform);
+
 // Collects the cut planes of the tree's cut surfaces; collar_found tells
 // whether the tree holds a collar.
 void collect_cut_planes(int32_t item, bool& collar_found);
+
+// The item's facets drawn as one body (a faceting failure draws nothing).
+void draw_facetted_item(int32_t item, bool unit, PrimitiveMatrix matrix, bool variant, bool now);
+
+// The point of the arc span from start through its bulge to end at its middle.
+std::array<float, 3> arc_middle(float start_x, float start_y, float bulge, float end_x, float end_y);
 
 // The extrusion pending for the profile item that follows it.
 struct PendingExtrusionRecord {
