@@ -42,7 +42,12 @@ public:
     std::optional<Step> next() {
         if (held_) return std::exchange(held_, std::nullopt);
         int32_t level = 0;
-        if (iterator_ == 0 || !GMINXT(iterator_, level)) return std::nullopt;
+        // Stepping past the end again is an error of the library.
+        if (iterator_ == 0 || done_) return std::nullopt;
+        if (!GMINXT(iterator_, level)) {
+            done_ = true;
+            return std::nullopt;
+        }
         Step step;
         step.item = GMIITM(iterator_);
         step.level = level;
@@ -63,6 +68,7 @@ public:
 private:
     int32_t iterator_ = 0;
     std::optional<Step> held_;
+    bool done_ = false;
 };
 
 bool later_member_of(int32_t owner, int32_t item) {

@@ -210,5 +210,48 @@ TEST_F(ItemPrimitives, CurveItems) {
     export_driver_calls().written.clear();
 }
 
+// A section of an extrusion between two cut surfaces: its cut planes (the
+// one facing down is plane 1), and on the swept section's path its outline
+// running from the lower cut to the upper one.
+TEST_F(ItemPrimitives, SectionsBetweenCutSurfaces) {
+    const int32_t section = gm_CreateSection(gm_CreateExtrusion(square_profile(100), 100), 2, 0);
+    ASSERT_NE(section, 0);
+    const int32_t lower = gm_CreateCutSurface();
+    const int32_t upper = gm_CreateCutSurface();
+    for (const int32_t cut : {lower, upper}) {
+        for (const D2_Point& p :
+             {D2_Point(-500, -500), D2_Point(500, -500), D2_Point(500, 500), D2_Point(-500, 500)}) {
+            gm_AddCutProfilePoint(p, cut);
+        }
+    }
+    const int32_t down = gm_CreateTransform();
+    gm_RotateTransform(down, 1, 180);
+    gm_ShiftTransform(down, D3_Vector(0, 0, 10));
+    ASSERT_GT(gm_AddMember(lower, down, section), 0);
+    ASSERT_GT(gm_AddMember(upper, shifted(0, 0, 90), section), 0);
+
+    bool collar = true;
+    collect_cut_planes(section, collar);
+    EXPECT_FALSE(collar);
+    ASSERT_TRUE(cut_planes().planes[0].known);
+    ASSERT_TRUE(cut_planes().planes[1].known);
+    EXPECT_NEAR(cut_planes().planes[0].normal[2], -1.0F, 1e-5F);
+    EXPECT_NEAR(cut_planes().planes[0].point[2], 10.0F, 1e-5F);
+    EXPECT_NEAR(cut_planes().planes[1].point[2], 90.0F, 1e-5F);
+    clear_cut_planes();
+
+    const int32_t top = gm_CreateCombination(1);
+    ASSERT_GT(gm_AddMember(section, shifted(0, 0, 1000), top), 0);
+    SGDRAW(top, kIdentity, name_code("GENSEC"), true, false);
+    ASSERT_EQ(export_driver_calls().written.size(), 1U);
+    const ExportedPrimitive outline = export_driver_calls().written.front();
+    export_driver_calls().written.clear();
+    EXPECT_EQ(outline.kind, kPrimitiveOutline);
+    EXPECT_EQ(outline.aux, std::vector<int32_t>{4});
+    EXPECT_NEAR(outline.data[2], 10.0F, 1e-4F);
+    EXPECT_NEAR(outline.data[5], 90.0F, 1e-4F);
+    EXPECT_NEAR(outline.transform[11], 1000.0F, 1e-3F);
+}
+
 }  // namespace
 }  // namespace krv
