@@ -253,5 +253,25 @@ TEST_F(ItemPrimitives, SectionsBetweenCutSurfaces) {
     EXPECT_NEAR(outline.transform[11], 1000.0F, 1e-3F);
 }
 
+// A straight section whose tree holds a collar is drawn as one facetted
+// body; without the collar each member is its own primitive.
+TEST_F(ItemPrimitives, StraightSectionWithACollarIsFacetted) {
+    for (const bool collar : {true, false}) {
+        const int32_t top = gm_CreateCombination(1);
+        ASSERT_GT(gm_AddMember(gm_CreateBox(10, 10, 10), 0, top), 0);
+        const int32_t second = collar ? gm_CreateRuledSolid(20, square_profile(10), square_profile(5))
+                                      : gm_CreateCylinder(3, 20);
+        ASSERT_NE(second, 0);
+        ASSERT_GT(gm_AddMember(second, shifted(0, 0, 30), top), 0);
+        SGDRAW(top, kIdentity, name_code("SCTN"), true, false);
+        std::vector<int32_t> kinds;
+        for (const ExportedPrimitive& p : export_driver_calls().written) kinds.push_back(p.kind);
+        export_driver_calls().written.clear();
+        const std::vector<int32_t> expected =
+            collar ? std::vector<int32_t>{kPrimitiveFacetted} : std::vector<int32_t>{1, 2};
+        EXPECT_EQ(kinds, expected) << collar;
+    }
+}
+
 }  // namespace
 }  // namespace krv
