@@ -33,6 +33,20 @@ std::size_t data_words(int32_t plain) {
     }
 }
 
+// The library kind of the items drawn with their parameters as they stand.
+int32_t library_kind(int32_t item) {
+    using namespace item_kind;
+    switch (item) {
+        case kRectangularTorus: return kPrimitiveRectangularTorus;
+        case kCircularTorus: return kPrimitiveCircularTorus;
+        case kSphere: return kPrimitiveSphere;
+        case kSlopedCylinder: return kPrimitiveSnout;
+        case kCylinder: return kPrimitiveCylinder;
+        case kBlock: return kPrimitiveBox;
+        default: return 0;
+    }
+}
+
 void define_solid(int32_t plain, const PrimitiveIdentifier& identifier, ItemParameters& parameters,
                   PrimitiveMatrix matrix, bool variant, bool now) {
     VRGORX(variant_kind(plain, variant), identifier, {}, std::span<float>(parameters).first(data_words(plain)),
@@ -137,12 +151,6 @@ void draw_solid_primitive(int32_t item, int32_t kind, int32_t iterator, bool uni
             pending_extrusion() = {true, parameters[0]};
             if (iterator != 0) planes_into_frame(iterator);
             break;
-        case kRectangularTorus:
-            define_solid(kPrimitiveRectangularTorus, identifier, parameters, matrix, variant, now);
-            break;
-        case kCircularTorus:
-            define_solid(kPrimitiveCircularTorus, identifier, parameters, matrix, variant, now);
-            break;
         case kDishFirst:
         case kDishSecond:
             if (parameters[1] > 0.0F) {
@@ -152,9 +160,6 @@ void draw_solid_primitive(int32_t item, int32_t kind, int32_t iterator, bool uni
                 define_solid(kPrimitiveCylinder, identifier, parameters, matrix, variant, now);
             }
             break;
-        case kSphere:
-            define_solid(kPrimitiveSphere, identifier, parameters, matrix, variant, now);
-            break;
         case kPyramid:
             if (any_plane_known()) define_cut_pyramid(identifier, parameters, matrix, variant, now);
             else define_solid(kPyramidKind, identifier, parameters, matrix, variant, now);
@@ -163,19 +168,13 @@ void draw_solid_primitive(int32_t item, int32_t kind, int32_t iterator, bool uni
             parameters[5] = parameters[6] = parameters[7] = 0.0F;
             define_solid(kPrimitiveSnout, identifier, parameters, matrix, variant, now);
             break;
-        case kSlopedCylinder:
-            define_solid(kPrimitiveSnout, identifier, parameters, matrix, variant, now);
-            break;
-        case kCylinder:
-            define_solid(kPrimitiveCylinder, identifier, parameters, matrix, variant, now);
-            break;
-        case kBlock:
-            define_solid(kPrimitiveBox, identifier, parameters, matrix, variant, now);
-            break;
         case kProfile:
             draw_pending_extrusion(identifier, item, unit, matrix, variant, now);
             break;
         default:
+            if (const int32_t plain = library_kind(kind); plain != 0) {
+                define_solid(plain, identifier, parameters, matrix, variant, now);
+            }
             break;
     }
 }
