@@ -67,10 +67,13 @@ void draw_facetted_item(int32_t item, bool unit, PrimitiveMatrix matrix, bool va
 // The point of the arc span from start through its bulge to end at its middle.
 std::array<float, 3> arc_middle(float start_x, float start_y, float bulge, float end_x, float end_y);
 
-// The extrusion pending for the profile item that follows it.
+// The extrusion pending for the profile item that follows it, with the cut
+// planes taken into its frame (the shared planes stay in the tree's frame,
+// so that every extrusion of a tree is cut by the same planes).
 struct PendingExtrusionRecord {
     bool pending = false;
     float height = 0.0F;
+    std::array<CutPlane, 2> planes{};
 };
 PendingExtrusionRecord& pending_extrusion();
 

@@ -54,12 +54,15 @@ void define_solid(int32_t plain, const PrimitiveIdentifier& identifier, ItemPara
 }
 
 // The cut planes taken into the frame of the extrusion the iterator stands on.
-void planes_into_frame(int32_t iterator) {
+std::array<CutPlane, 2> planes_in_frame_of(int32_t iterator) {
+    std::array<CutPlane, 2> planes = cut_planes().planes;
+    if (iterator == 0) return planes;
     std::array<float, 12> transform{};
     GMIRTN(iterator, transform);
-    for (CutPlane& plane : cut_planes().planes) {
+    for (CutPlane& plane : planes) {
         if (plane.known) plane = plane_in_frame(plane, transform);
     }
+    return planes;
 }
 
 Vec3 minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
@@ -73,8 +76,8 @@ Vec3 unit_cross(const Vec3& a, const Vec3& b) {
 
 // The pyramid (top sizes, bottom sizes, height, shift) as an outline of its four side edges (the first repeated to
 // close it), each cut by the known planes unless the pyramid is a hole.
-void define_cut_pyramid(const PrimitiveIdentifier& identifier, const ItemParameters& p, PrimitiveMatrix matrix,
-                        bool variant, bool now) {
+void define_cut_pyramid(const PrimitiveIdentifier& identifier, const ItemParameters& p,
+                        const std::array<CutPlane, 2>& planes, PrimitiveMatrix matrix, bool variant, bool now) {
     const float h = p[4] / 2.0F;
     const float sx = p[5] / 2.0F;
     const float sy = p[6] / 2.0F;
@@ -84,7 +87,7 @@ void define_cut_pyramid(const PrimitiveIdentifier& identifier, const ItemParamet
     for (std::size_t i = 0; i < 4; ++i) {
         bottom[i] = {-sx + kCorners[i][0] * p[2] / 2.0F, -sy + kCorners[i][1] * p[3] / 2.0F, -h};
         top[i] = {sx + kCorners[i][0] * p[0] / 2.0F, sy + kCorners[i][1] * p[1] / 2.0F, h};
-        if (!variant) cut_pyramid_edge(bottom[i], top[i], cut_planes().planes);
+        if (!variant) cut_pyramid_edge(bottom[i], top[i], planes);
     }
     std::array<Vec3, 4> face_normal{};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -113,7 +116,7 @@ void draw_pending_extrusion(const PrimitiveIdentifier& identifier, int32_t profi
     extrusion.pending = false;
     int32_t element = 0;
     bool produced = false;
-    build_extrusion_outline(extrusion.height, profile, cut_planes().planes, variant, element, produced);
+    build_extrusion_outline(extrusion.height, profile, extrusion.planes, variant, element, produced);
     if (!produced) return;
     DRAXTR(unit, matrix, element, identifier, variant, now);
     HDLTEL(element);
@@ -148,8 +151,7 @@ void draw_solid_primitive(int32_t item, int32_t kind, int32_t iterator, bool uni
             draw_facetted_item(item, unit, matrix, variant, now);
             break;
         case kExtrusion:
-            pending_extrusion() = {true, parameters[0]};
-            if (iterator != 0) planes_into_frame(iterator);
+            pending_extrusion() = {true, parameters[0], planes_in_frame_of(iterator)};
             break;
         case kDishFirst:
         case kDishSecond:
@@ -161,8 +163,12 @@ void draw_solid_primitive(int32_t item, int32_t kind, int32_t iterator, bool uni
             }
             break;
         case kPyramid:
-            if (any_plane_known()) define_cut_pyramid(identifier, parameters, matrix, variant, now);
-            else define_solid(kPyramidKind, identifier, parameters, matrix, variant, now);
+            // The planes are known in the tree's frame; the edges in the pyramid's.
+            if (any_plane_known()) {
+                define_cut_pyramid(identifier, parameters, planes_in_frame_of(iterator), matrix, variant, now);
+            } else {
+                define_solid(kPyramidKind, identifier, parameters, matrix, variant, now);
+            }
             break;
         case kSnout:
             parameters[5] = parameters[6] = parameters[7] = 0.0F;

@@ -159,6 +159,22 @@ TEST_F(ItemPrimitives, ExtrusionOutlines) {
     EXPECT_EQ(defined(), "");
 }
 
+// Every extrusion of a tree is cut by the same plane, each in its own frame.
+TEST_F(ItemPrimitives, ExtrusionsOfOneTreeShareTheCutPlanes) {
+    cut_planes().planes[1] = CutPlane{{0, 0, 40}, {0, 0, 1}, true};
+    const int32_t top = gm_CreateCombination(1);
+    ASSERT_GT(gm_AddMember(gm_CreateExtrusion(square_profile(10), 100), shifted(0, 0, 5), top), 0);
+    ASSERT_GT(gm_AddMember(gm_CreateExtrusion(square_profile(10), 100), shifted(0, 0, 10), top), 0);
+    SGDRAW(top, kIdentity, kBox, true, false);
+    const std::vector<ExportedPrimitive> written = export_driver_calls().written;
+    export_driver_calls().written.clear();
+    ASSERT_EQ(written.size(), 2U);
+    EXPECT_NEAR(written[0].data[5], 35.0F, 1e-4F);
+    EXPECT_NEAR(written[1].data[5], 30.0F, 1e-4F);
+    EXPECT_TRUE(cut_planes().planes[1].known);
+    EXPECT_NEAR(cut_planes().planes[1].point[2], 40.0F, 1e-5F);
+}
+
 // Each edge end moves along the edge onto its plane (bottom onto plane 1,
 // top onto plane 2); an edge parallel to a plane keeps its point.
 TEST_F(ItemPrimitives, PyramidEdgesCutByThePlanes) {
@@ -192,6 +208,15 @@ TEST_F(ItemPrimitives, PyramidEdgesCutByThePlanes) {
     EXPECT_NEAR(outline.data[2], -1.0F, 1e-5F);
     EXPECT_EQ(std::vector<float>(outline.data.begin(), outline.data.begin() + 12),
               std::vector<float>(outline.data.begin() + 48, outline.data.end()));
+
+    // Inside a tree the plane is taken into the pyramid's frame: raised by
+    // 1, the plane z = -1 cuts its edges at z = -2.
+    const int32_t tree = gm_CreateCombination(1);
+    ASSERT_GT(gm_AddMember(gm_CreatePyramid(4, 4, 2, 2, 6, 0, 0), shifted(0, 0, 1), tree), 0);
+    SGDRAW(tree, kIdentity, kBox, true, false);
+    ASSERT_EQ(export_driver_calls().written.size(), 1U);
+    EXPECT_NEAR(export_driver_calls().written.front().data[2], -2.0F, 1e-5F);
+    export_driver_calls().written.clear();
 }
 
 // Lines take (100, 0) and their six parameters; an arc passes through the
