@@ -1,6 +1,6 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the catalogue pictures, the markers, the
+// model building, the markers, the
 // clash display, the spool drawing and the module's proxy observer.
 // Implemented in pending.cpp: until those are built, a top element's
 // segment structure is its structure segment alone, models and tubes draw
@@ -20,8 +20,6 @@ void TOPDEL(std::span<const int32_t, 2> element);
 void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
 // The element's implied tube piece into the open segment.
 void BLDIMP(std::span<const int32_t, 2> element);
-// A catalogue component in a structure segment of its own under (1, 0).
-void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
 // Makes the other drawn elements translucent around the element.
 void REPHIG(std::span<const int32_t, 2> element, int32_t level);
 // Opens the tube-piece segment of the element when it exists, else its own;

@@ -88,9 +88,9 @@ void REPALL() { ++draw_list_calls().rebuilt; }
 
 }  // namespace krv
 
-// ---- Element model building, catalogue pictures, markers ------------------------
+// ---- Element model building, markers ------------------------------------------
 // Until they are built: a top element's segment structure is its structure
-// segment, models, tubes and catalogue geometry draw nothing, the
+// segment, models and tubes draw nothing, the
 // translucency highlight and the proxy's change kinds are recorded, and markers, clash colours and the spool drawing do nothing.
 #include <array>
 
@@ -130,11 +130,6 @@ void TOPDEL(std::span<const int32_t, 2> element) {
 void MODCMP(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t /*export_argument*/) {}
 
 void BLDIMP(std::span<const int32_t, 2> /*element*/) {}
-
-void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
-    pelvane::GLGOTO({1, 0});
-    pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});
-}
 
 void REPHIG(std::span<const int32_t, 2> /*element*/, int32_t level) {
     drawing_service_calls().highlight_levels.push_back(level);

@@ -1,0 +1,163 @@
+// Catalogue direction codes and axes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/objects/stack_guard.h"
+#include "graphics/drawlist/csscat/catalogue_roles.h"
+#include "graphics/drawlist/csscat/catalogue_segments.h"
+#include "model/catalogue/catalogue_values.h"
+#include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+using DirectionTrace = RoutineTrace<kGeneralCommandsFlag>;
+namespace roles = catalogue_roles;
+
+constexpr int32_t kDirectionModule = 16;
+constexpr int32_t kBadDirectionDigits = 22;
+constexpr int32_t kPpointReachedTwice = 301;
+constexpr int32_t kPpointFromPline = 307;
+constexpr int32_t kPpointMessagesModule = 73;
+constexpr int32_t kPpointKeyMissing = 9;
+constexpr float kRadiansPerDegree = 0.017453292F;
+constexpr int32_t kKeyFactor = 1000;
+
+enum class Outcome { kResolved, kFollowed, kRefused };
+
+// The axis of a direction digit 1 to 6 (0 to 2) and its sign; false outside.
+bool digit_axis(int32_t digit, int32_t& axis, float& sign) {
+    if (digit < 1 || digit > 6) return false;
+    axis = (digit - 1) % 3;
+    sign = digit <= 3 ? 1.0F : -1.0F;
+    return true;
+}
+
+// A code of 1 to 66: an axis, or a direction in the plane of two axes.
+Outcome axis_direction(int32_t code, int32_t value, std::span<float, 3> direction) {
+    const int32_t magnitude = std::abs(code);
+    if (magnitude <= 2) {
+        if (value < 1 || value > 3) return Outcome::kRefused;
+        direction[static_cast<std::size_t>(value - 1)] = magnitude == 1 ? 1.0F : -1.0F;
+        return Outcome::kResolved;
+    }
+    int32_t first = 0;
+    int32_t second = 0;
+    float first_sign = 1.0F;
+    float second_sign = 1.0F;
+    if (!digit_axis(magnitude / 10, first, first_sign) || !digit_axis(magnitude % 10, second, second_sign)) {
+        return Outcome::kRefused;
+    }
+    const float degrees = code < 1 ? static_cast<float>(value) / 100.0F : DECARG(value);
+    const float angle = degrees * kRadiansPerDegree;
+    direction[static_cast<std::size_t>(first)] = first_sign * std::cos(angle);
+    direction[static_cast<std::size_t>(second)] += second_sign * std::sin(angle);
+    return Outcome::kResolved;
+}
+
+bool read_code(int32_t attribute, int32_t& code, int32_t& value) {
+    const std::vector<int32_t> pair = read_integers(attribute, 2);
+    if (pair.size() != 2) return false;
+    code = pair[0];
+    value = pair[1];
+    return true;
+}
+
+}  // namespace
+
+void RVPLAX(int32_t attribute, std::span<float, 3> direction, std::span<const float, 3> default_direction,
+            std::span<float, 3> position, std::span<const float, 3> default_position) {
+    const DirectionTrace trace("csscat/RVPLAX");
+    const DB_StackGuard keep;
+    const auto take_defaults = [&] {
+        std::ranges::copy(default_direction, direction.begin());
+        std::ranges::copy(default_position, position.begin());
+    };
+    take_defaults();
+    int32_t code = 0;
+    int32_t value = 0;
+    if (!read_code(attribute, code, value)) {
+        db_clear_error();
+        return;
+    }
+    std::ranges::fill(direction, 0.0F);
+    std::ranges::fill(position, 0.0F);
+    float sign = 1.0F;
+    // Every key passed is kept, so that a chain through any number of
+    // p-points that comes back to one stops there.
+    std::vector<int32_t> visited;
+    int32_t pass = current_element_type() == roles::kPlineType ? 2 : 1;
+    for (;; ++pass) {
+        if (std::abs(static_cast<int64_t>(code)) < 67) {
+            if (axis_direction(code, value, direction) == Outcome::kRefused) {
+                ERROR(kDirectionModule, kBadDirectionDigits, true);
+                take_defaults();
+            } else {
+                for (float& component : direction) component *= sign;
+            }
+            break;
+        }
+        sign = code < 1 ? -1.0F : 1.0F;
+        const int64_t wide_key = static_cast<int64_t>(code) * kKeyFactor + value;
+        const int32_t key = static_cast<int32_t>(
+            std::clamp<int64_t>(wide_key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        if (std::ranges::find(visited, key) != visited.end()) {
+            ERROR(kDirectionModule, kPpointReachedTwice, true);
+            take_defaults();
+            break;
+        }
+        if (pass >= 2) {
+            ERROR(kDirectionModule, kPpointFromPline, true);
+            take_defaults();
+            break;
+        }
+        ElementRef set{};
+        if (!read_reference(roles::kPpointSet, set) || !go_to_reference(set)) {
+            db_clear_error();
+            take_defaults();
+            break;
+        }
+        DFINDI(kDbDirectionFromStart, roles::kPpointNumber, key, key);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            MRSNCH(1, std::to_string(key), -1);
+            ERROR(kPpointMessagesModule, kPpointKeyMissing, true);
+            take_defaults();
+            break;
+        }
+        visited.push_back(key);
+        position[0] = YPARAM(roles::kPositionX);
+        position[1] = YPARAM(roles::kPositionY);
+        if (!read_code(roles::kPpointDirection, code, value)) {
+            db_clear_error();
+            take_defaults();
+            break;
+        }
+    }
+    db_clear_error();
+}
+
+void RVAXI(int32_t attribute, std::span<float, 3> direction, std::span<const float, 3> default_direction,
+           std::span<float, 3> base, std::span<const float, 3> default_base) {
+    const DirectionTrace trace("csscat/RVAXI");
+    int32_t status = 0;
+    NAXIS(attribute, direction, base, status);
+    if (status != 0) {
+        std::ranges::copy(default_direction, direction.begin());
+        std::ranges::copy(default_base, base.begin());
+    }
+    db_clear_error();
+}
+
+}  // namespace krv
