@@ -201,6 +201,26 @@ TEST_F(CatalogueSegments, DirectionCodesAndTheirRefusals) {
     EXPECT_EQ(none.messages, "");
 }
 
+TEST_F(CatalogueSegments, AxisOrItsDefaults) {
+    ASSERT_NO_FATAL_FAILURE(make_ppoints());
+    const Vector default_direction{0.0F, 0.6F, 0.8F};
+    const Vector default_base{7.0F, 8.0F, 9.0F};
+    struct Case {
+        std::vector<int32_t> axis;
+        Vector direction;
+    };
+    for (const Case& c : std::vector<Case>{{{1, 3}, {0, 0, 1}}, {{2, 1}, {-1, 0, 0}}, {{9, 1}, default_direction}}) {
+        put("/Q", "PAXI", c.axis);
+        Vector direction{};
+        Vector base{};
+        RVAXI(name_code("PAXI"), direction, default_direction, base, default_base);
+        const std::string label = std::to_string(c.axis[0]) + ", " + std::to_string(c.axis[1]);
+        expect_near(direction, c.direction, label);
+        if (c.direction == default_direction) expect_near(base, default_base, label);
+        EXPECT_EQ(db_last_error(), 0) << label;
+    }
+}
+
 TEST_F(CatalogueSegments, PlineRecordAndItsRefusedReference) {
     ASSERT_NO_FATAL_FAILURE(make_ppoints());
     make("world", "PTSS", "/PLS");
