@@ -1,7 +1,6 @@
 // Catalogue direction codes and axes.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -31,40 +30,7 @@ constexpr int32_t kPpointReachedTwice = 301;
 constexpr int32_t kPpointFromPline = 307;
 constexpr int32_t kPpointMessagesModule = 73;
 constexpr int32_t kPpointKeyMissing = 9;
-constexpr float kRadiansPerDegree = 0.017453292F;
 constexpr int32_t kKeyFactor = 1000;
-
-enum class Outcome { kResolved, kFollowed, kRefused };
-
-// The axis of a direction digit 1 to 6 (0 to 2) and its sign; false outside.
-bool digit_axis(int32_t digit, int32_t& axis, float& sign) {
-    if (digit < 1 || digit > 6) return false;
-    axis = (digit - 1) % 3;
-    sign = digit <= 3 ? 1.0F : -1.0F;
-    return true;
-}
-
-// A code of 1 to 66: an axis, or a direction in the plane of two axes.
-Outcome axis_direction(int32_t code, int32_t value, std::span<float, 3> direction) {
-    const int32_t magnitude = std::abs(code);
-    if (magnitude <= 2) {
-        if (value < 1 || value > 3) return Outcome::kRefused;
-        direction[static_cast<std::size_t>(value - 1)] = magnitude == 1 ? 1.0F : -1.0F;
-        return Outcome::kResolved;
-    }
-    int32_t first = 0;
-    int32_t second = 0;
-    float first_sign = 1.0F;
-    float second_sign = 1.0F;
-    if (!digit_axis(magnitude / 10, first, first_sign) || !digit_axis(magnitude % 10, second, second_sign)) {
-        return Outcome::kRefused;
-    }
-    const float degrees = code < 1 ? static_cast<float>(value) / 100.0F : DECARG(value);
-    const float angle = degrees * kRadiansPerDegree;
-    direction[static_cast<std::size_t>(first)] = first_sign * std::cos(angle);
-    direction[static_cast<std::size_t>(second)] += second_sign * std::sin(angle);
-    return Outcome::kResolved;
-}
 
 bool read_code(int32_t attribute, int32_t& code, int32_t& value) {
     const std::vector<int32_t> pair = read_integers(attribute, 2);
@@ -100,11 +66,11 @@ void RVPLAX(int32_t attribute, std::span<float, 3> direction, std::span<const fl
     int32_t pass = current_element_type() == roles::kPlineType ? 2 : 1;
     for (;; ++pass) {
         if (std::abs(static_cast<int64_t>(code)) < 67) {
-            if (axis_direction(code, value, direction) == Outcome::kRefused) {
+            if (axis_code_direction(code, value, direction)) {
+                for (float& component : direction) component *= sign;
+            } else {
                 ERROR(kDirectionModule, kBadDirectionDigits, true);
                 take_defaults();
-            } else {
-                for (float& component : direction) component *= sign;
             }
             break;
         }
