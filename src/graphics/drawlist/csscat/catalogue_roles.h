@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue types and attributes by which the catalogue segments choose
-// what to draw.
+// what to draw, and the messages they raise.
 #include <array>
 #include <cstdint>
 
@@ -42,5 +42,15 @@ inline constexpr int32_t kPositionX = name_code("PX");
 inline constexpr int32_t kPositionY = name_code("PY");
 inline constexpr int32_t kPpointDirection = name_code("PAXI");
 inline constexpr int32_t kPpointSet = name_code("OWNER");
+
+// The messages (module 16 unless said) the catalogue segments raise.
+inline constexpr int32_t kMessageModule = 16;
+inline constexpr int32_t kBadDirectionDigits = 22;
+inline constexpr int32_t kComponentUnreachable = 249;
+inline constexpr int32_t kPpointReachedTwice = 301;
+inline constexpr int32_t kSetUnreachable = 304;
+inline constexpr int32_t kPpointFromPline = 307;
+inline constexpr int32_t kPpointMessageModule = 73;
+inline constexpr int32_t kPpointKeyMissing = 9;
 
 }  // namespace krv::catalogue_roles

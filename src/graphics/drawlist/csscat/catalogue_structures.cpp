@@ -23,9 +23,6 @@ namespace {
 using CatalogueTrace = RoutineTrace<kGeneralCommandsFlag>;
 namespace roles = catalogue_roles;
 
-constexpr int32_t kCatalogueSegmentsModule = 16;
-constexpr int32_t kComponentUnreachable = 249;
-constexpr int32_t kSetUnreachable = 304;
 constexpr int32_t kWholeShape = -1;
 constexpr int32_t kDrawnMember = 1;
 
@@ -79,7 +76,7 @@ void TOPCAT(std::span<const int32_t, 2> component, int32_t colour) {
     const DB_StackGuard keep;
     if (!go_to_reference(component)) {
         db_clear_error();
-        ERROR(kCatalogueSegmentsModule, kComponentUnreachable, true);
+        ERROR(roles::kMessageModule, roles::kComponentUnreachable, true);
         return;
     }
     segment_debug::line(" Create structure Refno $S ", component[0], component[1]);
@@ -107,7 +104,7 @@ void STRCAT(std::span<const int32_t, 2> set, int32_t type, bool origin) {
     const DB_StackGuard keep;
     if (!go_to_reference(set)) {
         db_clear_error();
-        if (IPRCOM(type) != 0 || IJOCOM(type) != 0) ERROR(kCatalogueSegmentsModule, kSetUnreachable, true);
+        if (IPRCOM(type) != 0 || IJOCOM(type) != 0) ERROR(roles::kMessageModule, roles::kSetUnreachable, true);
         return;
     }
     if (origin) {

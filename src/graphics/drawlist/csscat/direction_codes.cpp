@@ -24,12 +24,6 @@ namespace {
 using DirectionTrace = RoutineTrace<kGeneralCommandsFlag>;
 namespace roles = catalogue_roles;
 
-constexpr int32_t kDirectionModule = 16;
-constexpr int32_t kBadDirectionDigits = 22;
-constexpr int32_t kPpointReachedTwice = 301;
-constexpr int32_t kPpointFromPline = 307;
-constexpr int32_t kPpointMessagesModule = 73;
-constexpr int32_t kPpointKeyMissing = 9;
 constexpr int32_t kKeyFactor = 1000;
 
 bool read_code(int32_t attribute, int32_t& code, int32_t& value) {
@@ -69,7 +63,7 @@ void RVPLAX(int32_t attribute, std::span<float, 3> direction, std::span<const fl
             if (axis_code_direction(code, value, direction)) {
                 for (float& component : direction) component *= sign;
             } else {
-                ERROR(kDirectionModule, kBadDirectionDigits, true);
+                ERROR(roles::kMessageModule, roles::kBadDirectionDigits, true);
                 take_defaults();
             }
             break;
@@ -79,12 +73,12 @@ void RVPLAX(int32_t attribute, std::span<float, 3> direction, std::span<const fl
         const int32_t key = static_cast<int32_t>(
             std::clamp<int64_t>(wide_key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
         if (std::ranges::find(visited, key) != visited.end()) {
-            ERROR(kDirectionModule, kPpointReachedTwice, true);
+            ERROR(roles::kMessageModule, roles::kPpointReachedTwice, true);
             take_defaults();
             break;
         }
         if (pass >= 2) {
-            ERROR(kDirectionModule, kPpointFromPline, true);
+            ERROR(roles::kMessageModule, roles::kPpointFromPline, true);
             take_defaults();
             break;
         }
@@ -98,7 +92,7 @@ void RVPLAX(int32_t attribute, std::span<float, 3> direction, std::span<const fl
         if (db_last_error() != 0) {
             db_clear_error();
             MRSNCH(1, std::to_string(key), -1);
-            ERROR(kPpointMessagesModule, kPpointKeyMissing, true);
+            ERROR(roles::kPpointMessageModule, roles::kPpointKeyMissing, true);
             take_defaults();
             break;
         }
