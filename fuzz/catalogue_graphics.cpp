@@ -89,7 +89,8 @@ void write(krv::fuzzing::FuzzInput& input) {
         put_pair(ppoint, krv::name_code("PAXI"), input);
         // A number that a reference's key can meet.
         krv::db_go_to_element(ppoint);
-        krv::db_put_integer(krv::name_code("NUMB"), input.byte() % 2 == 0 ? input.small(1, 2) : input.small(67000, 80999));
+        const int32_t number = input.byte() % 2 == 0 ? input.small(1, 2) : input.small(67000, 80999);
+        krv::db_put_integer(krv::name_code("NUMB"), number);
         krv::db_clear_error();
     }
     for (const CatalogueRef& line : m.lines) {
