@@ -1,6 +1,6 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the catalogue pictures, the markers, the
+// model building, the markers, the
 // clash display, the spool drawing and the module's proxy observer.
 // Implemented in pending.cpp: until those are built, a top element's
 // segment structure is its structure segment alone, models draw
@@ -18,8 +18,6 @@ void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translu
 void TOPDEL(std::span<const int32_t, 2> element);
 // The element's model into the open segment.
 void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
-// A catalogue component in a structure segment of its own under (1, 0).
-void TOPCAT(std::span<const int32_t, 2> component, int32_t colour);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);

@@ -73,10 +73,10 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 }  // namespace krv
 
-// ---- Element model building, catalogue pictures, markers ------------------------
+// ---- Element model building, markers ------------------------------------------
 // Until they are built: a top element's segment structure is its structure
-// segment, models, tubes and catalogue geometry draw nothing, the
-// proxy's change kinds are recorded, and markers, clash colours and the spool drawing do nothing.
+// segment, models draw nothing, the proxy's change kinds are recorded, and
+// markers, clash colours and the spool drawing do nothing.
 #include <array>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -113,11 +113,6 @@ void TOPDEL(std::span<const int32_t, 2> element) {
 }
 
 void MODCMP(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t /*export_argument*/) {}
-
-void TOPCAT(std::span<const int32_t, 2> component, int32_t /*colour*/) {
-    pelvane::GLGOTO({1, 0});
-    pelvane::GLDFSG(pelvane::kChildSegment, {component[0], component[1]});
-}
 
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     const std::array<int32_t, 2> tube_piece{-name[0], name[1]};

@@ -18,6 +18,7 @@
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/add/add_command.h"
+#include "graphics/drawlist/csscat/catalogue_segments.h"
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"

@@ -43,6 +43,13 @@ inline constexpr int32_t kAxisNoSuchPpoint = 2194;
 // The unit direction and base point of the axis expression held in the
 // attribute (two words) of the current catalogue element.
 void NAXIS(int32_t attribute, std::span<float, 3> direction, std::span<float, 3> base, int32_t& status);
+// Adds to the direction the unit vector of an axis code of kind 0 to 2
+// (along axis |word|, negative for kind 2) or of a plane kind 11 to 66 (two
+// axis digits, 1 to 3 the positive axes, 4 to 6 the negative ones; the angle
+// from the first towards the second, word / 100 degrees for a kind below 1,
+// else the catalogue argument word); false, the direction untouched, for a
+// code that names no axis. The kind's sign only chooses the angle's form.
+bool axis_code_direction(int32_t kind, int32_t word, std::span<float, 3> direction);
 
 // The head (number 1) and tail (2) of the current element.
 void IHEAD(std::span<float, 3> position, std::span<float, 3> direction, float& bore, int32_t& connection,

@@ -64,9 +64,9 @@ void digit_axis(int32_t digit, std::size_t& index, float& sign) {
     sign = digit > 3 ? -1.0F : 1.0F;
 }
 
-bool is_axis_plane_code(int32_t k) {
-    const int32_t a = k / 10;
-    const int32_t b = k % 10;
+bool is_axis_plane_code(int64_t k) {
+    const int64_t a = k / 10;
+    const int64_t b = k % 10;
     return k >= 11 && k <= 66 && a >= 1 && a <= 6 && b >= 1 && b <= 6;
 }
 
@@ -132,27 +132,31 @@ void NAXIS(int32_t attribute, std::span<float, 3> direction, std::span<float, 3>
     const int32_t w = words[1];
     if (k == 3) {
         referenced_axis(attribute, w, direction, base, status);
-    } else if (k < 3) {
-        const int32_t axis = std::abs(w);
-        if (axis < 1 || axis > 3) {
-            status = kAxisInvalid;
-            return;
-        }
-        direction[static_cast<std::size_t>(axis - 1)] = k == 2 ? -1.0F : 1.0F;
-    } else if (is_axis_plane_code(k)) {
-        const float degrees = words[0] > 0 ? DECARG(w) : static_cast<float>(w) / 100.0F;
-        const float angle = degrees / kDegreesPerRadian;
-        std::size_t first = 0;
-        std::size_t second = 0;
-        float first_sign = 0.0F;
-        float second_sign = 0.0F;
-        digit_axis(k / 10, first, first_sign);
-        digit_axis(k % 10, second, second_sign);
-        direction[first] += std::cos(angle) * first_sign;
-        direction[second] += std::sin(angle) * second_sign;
-    } else {
+    } else if (!axis_code_direction(words[0], w, direction)) {
         status = kAxisInvalid;
     }
+}
+
+bool axis_code_direction(int32_t kind, int32_t word, std::span<float, 3> direction) {
+    const int64_t k = std::abs(static_cast<int64_t>(kind));
+    if (k < 3) {
+        const int64_t axis = std::abs(static_cast<int64_t>(word));
+        if (axis < 1 || axis > 3) return false;
+        direction[static_cast<std::size_t>(axis - 1)] = k == 2 ? -1.0F : 1.0F;
+        return true;
+    }
+    if (!is_axis_plane_code(k)) return false;
+    const float degrees = kind > 0 ? DECARG(word) : static_cast<float>(word) / 100.0F;
+    const float angle = degrees / kDegreesPerRadian;
+    std::size_t first = 0;
+    std::size_t second = 0;
+    float first_sign = 0.0F;
+    float second_sign = 0.0F;
+    digit_axis(static_cast<int32_t>(k / 10), first, first_sign);
+    digit_axis(static_cast<int32_t>(k % 10), second, second_sign);
+    direction[first] += std::cos(angle) * first_sign;
+    direction[second] += std::sin(angle) * second_sign;
+    return true;
 }
 
 void QSCPOS(int32_t kind, std::span<float, 3> position, int32_t& status) {

@@ -191,6 +191,10 @@ TEST_F(DesignDataOnAbc, DesignDataAreSetQueriedAndRefusedWhole) {
               "DESIGN DATA SPEC /A1-TUBE\n"
               "bores 50 80 angle -18000 height 12 radius 34 value 2 triples 1 spec none\n"
               "bores -100000 150 angle 9000 height 100 radius 225 value 0 triples 0 spec none\n"
+              // The component's p-points are evaluated with no design element
+              // to give the bore parameter.
+              "PARAM 1 is missing for SCOM /C-TUBE-50 in catalogue element PTAX =8194/5\n"
+              "PARAM 1 is missing for SCOM /C-TUBE-50 in catalogue element PTAX =8194/6\n"
               "draw list: 1 entries\n"
               "shown before the start an element\n"
               "shown after the start none\n"
