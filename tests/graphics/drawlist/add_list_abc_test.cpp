@@ -129,10 +129,6 @@ TEST_F(AddListOnAbc, EntriesAreAddedOnceClosedUpAndEmptied) {
               "- a catalogue element is walked alone\n"
               "calls 1, walk list 0 words\n"
               "- only a catalogue component is drawn as one\n"
-              // Its p-points are evaluated with no design element to give
-              // the bore parameter.
-              "PARAM 1 is missing for SCOM /C-TUBE-50 in catalogue element PTAX =8194/5\n"
-              "PARAM 1 is missing for SCOM /C-TUBE-50 in catalogue element PTAX =8194/6\n"
               "catalogue drawn /C-TUBE-50\n"
               "- everything off\n"
               "entries 0:\n"
