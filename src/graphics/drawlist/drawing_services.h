@@ -1,23 +1,23 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the catalogue pictures, the markers, the
-// clash display, the spool drawing and the module's proxy observer.
-// Implemented in pending.cpp: until those are built, a top element's
-// segment structure is its structure segment alone, models and tubes draw
-// nothing and the rest is recorded or does nothing.
+// model building, the p-point and p-line pictures, the implied tubes, the
+// catalogue pictures, the markers, the clash display, the spool drawing and
+// the module's proxy observer. Implemented in pending.cpp but for the model
+// building (build/): until the rest is built, p-points, p-lines, tubes and
+// catalogue geometry draw nothing and the rest is recorded or does nothing.
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "graphics/drawlist/build/element_model.h"
+
 namespace krv {
 
-// The segment structure of a top element, with the draw-list colour,
-// translucency and edges flag; it stays open.
-void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
-// Deletes the segments of a top element.
-void TOPDEL(std::span<const int32_t, 2> element);
-// The element's model into the open segment.
-void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
+// The p-points of the current element at the level, the listed p-points of
+// an element and its p-lines, into the open segment.
+void PPDRAX(int32_t type, int32_t level);
+void DPDRAX(std::span<const int32_t, 2> element, int32_t type, int32_t level);
+void PLDRAX(std::span<const int32_t, 2> element, int32_t type);
 // The element's implied tube piece into the open segment.
 void BLDIMP(std::span<const int32_t, 2> element);
 // A catalogue component in a structure segment of its own under (1, 0).

@@ -1,9 +1,11 @@
 #pragma once
 // The draw list as the module start leaves it in graphics mode, for checks
 // run without the module start: the add and walk lists in a memory area, a
-// segment forest with the views' root (0, 1000) and the fixed segments.
+// segment forest with the views' root (0, 1000) and the fixed segments, and
+// the draw list's geometry callback.
 #include <cstdint>
 
+#include "geometry/backend/geometry_callbacks.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -21,6 +23,9 @@ inline void start_draw_list() {
     pelvane::GLINIT(0, 0);
     pelvane::GLDFSG(pelvane::kChildSegment, {0, 1000});
     CSSINI();
+    // Element building asks the draw list's callback what to draw, as after
+    // the module start.
+    if (ovx_current_geometry_callback() != DEWANT) ovx_push_geometry_callback(DEWANT);
 }
 
 }  // namespace krv::testing
