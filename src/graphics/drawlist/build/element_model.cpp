@@ -84,7 +84,7 @@ void geometry_pass(const PassSettings& pass, int32_t level, const std::array<int
     GMSTOL(arc_tolerance);
     GMSNMT(kNormalisationTolerance);
     GMSTNT(kBuildTangentTolerance);
-    ovx_set_scan_options((word & kRepInsulation) != 0 ? 1 : 0, pass.holes ? 1 : 0, 0, 0, 0, 0);
+    ovx_set_scan_options((word & kRepInsulation) != 0 ? 1 : 0, 0, 0, 0, 0, pass.holes ? 1 : 0);
     int32_t item = 0;
     Transform transform = kIdentityTransform;
     if (GTGEOM(item, transform) != kNoGeometry) {
