@@ -36,6 +36,17 @@ private:
     int32_t iterator_ = 0;
 };
 
+// Whether a combination subtracts a member that has members of its own.
+bool subtracts_a_tree(int32_t item) {
+    if (std::ranges::find(kCombinationKinds, gm_QueryType(item)) == kCombinationKinds.end()) return false;
+    const int32_t count = GMQNOP(item);
+    for (int32_t index = 2; index <= count; ++index) {
+        const int32_t subtracted = GMQOPI(item, index);
+        if (subtracted != 0 && gm_QueryType(subtracted) != kCutSurfaceKind && GMQNOP(subtracted) > 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int32_t NXTITM(int32_t item, int32_t& iterator) {
@@ -63,16 +74,12 @@ bool LNEGIT(int32_t item, std::span<float, 12> transform) {
 bool LHOLY(int32_t item) {
     const RoutineTrace<kGeneralCommandsFlag> trace("build/LHOLY");
     if (GMQHOL(item)) return true;
+    // The walk yields the items below the root, and a cut usually wraps the
+    // whole tree, so the root is asked first.
+    if (subtracts_a_tree(item)) return true;
     TreeWalk walk(item);
     for (int32_t member = walk.next(); member != 0; member = walk.next()) {
-        if (std::ranges::find(kCombinationKinds, gm_QueryType(member)) == kCombinationKinds.end()) continue;
-        const int32_t count = GMQNOP(member);
-        for (int32_t index = 2; index <= count; ++index) {
-            const int32_t subtracted = GMQOPI(member, index);
-            if (subtracted != 0 && gm_QueryType(subtracted) != kCutSurfaceKind && GMQNOP(subtracted) > 0) {
-                return true;
-            }
-        }
+        if (subtracts_a_tree(member)) return true;
     }
     return false;
 }
