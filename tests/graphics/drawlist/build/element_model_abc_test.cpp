@@ -13,6 +13,7 @@
 #include <string>
 
 #include "graphics/drawlist/build/element_model.h"
+#include "graphics/drawlist/build/model_export.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -122,6 +123,29 @@ void modeller_messages(const std::string& log_path) {
                                                                                       : "log names nothing");
 }
 
+// The model export brackets each element: counted open and closed, and the
+// primitives sent with the pending count when the export counts them.
+void export_brackets() {
+    ModelExportRecord& record = model_export();
+    const auto run = [&](std::string_view name) {
+        record.counter_calls.clear();
+        record.driver_counts.clear();
+        MODCMP(sample_element(name), 0, 0);
+        std::string out;
+        for (const int32_t call : record.counter_calls) out += " " + std::to_string(call);
+        out += " |";
+        for (const int32_t count : record.driver_counts) out += " " + std::to_string(count);
+        return out;
+    };
+    check_output_line("export /SADDLE1" + run("/SADDLE1"));
+    record.counts_primitives = true;
+    record.pending_count = 4;
+    // The bore's negative belongs to another element and is left out.
+    const std::string counted = run("/SHELL");
+    check_output_line("counted /SHELL" + counted + ", pending " + std::to_string(record.pending_count));
+    record.counts_primitives = false;
+}
+
 std::string& log_path() {
     static std::string path;
     return path;
@@ -132,6 +156,7 @@ int model_checks() {
     check_output_line("--- checks");
     branch_arrows();
     holes_and_insulation();
+    export_brackets();
     modeller_messages(log_path());
     check_output_line("--- end");
     return 0;
@@ -157,6 +182,8 @@ TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
     EXPECT_NE(out.find("forced: /SHELL 18\n"), std::string::npos) << out;
     EXPECT_NE(out.find("insulation word restored, band 75\n"), std::string::npos) << out;
     EXPECT_NE(out.find("model reference after 0 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("export /SADDLE1 1 2 |\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("counted /SHELL 1 2 | 4 1, pending 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Facet fault ( =" ), std::string::npos) << out;
     EXPECT_NE(out.find("log 11 lines, 1 notice, first Facet fault (="), std::string::npos) << out;
     EXPECT_NE(out.find("log names /SHELL"), std::string::npos) << out;
