@@ -81,9 +81,6 @@ void REPALL() { ++draw_list_calls().rebuilt; }
 // recorded, and markers, clash colours and the spool drawing do nothing.
 #include <array>
 
-#include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "platform/pelvane/pelvane.h"

@@ -48,8 +48,4 @@ void TFMGET(std::span<float, 12> transform);
 void PTGMRF(std::span<const int32_t, 2> element);
 void GTGMRF(std::span<int32_t, 2> element);
 
-// How many modelling-library messages have been logged, for the log's
-// limit of ten.
-int32_t modeller_messages_logged();
-
 }  // namespace krv

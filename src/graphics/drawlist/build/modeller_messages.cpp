@@ -34,8 +34,6 @@ std::string element_name(std::span<const int32_t, 2> reference) {
 
 }  // namespace
 
-int32_t modeller_messages_logged() { return logged_count(); }
-
 void EROVX4(int32_t& /*severity*/, std::string_view /*module*/, int32_t /*module_length*/, int32_t& /*code*/,
             std::string_view text, int32_t text_length) {
     const RoutineTrace<kGeneralCommandsFlag> trace("build/EROVX4");
