@@ -15,6 +15,7 @@
 #include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/model_export.h"
 #include "graphics/drawlist/build/representation_settings.h"
+#include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "platform/pelvane/pelvane.h"
@@ -123,6 +124,35 @@ void modeller_messages(const std::string& log_path) {
                                                                                       : "log names nothing");
 }
 
+// A type of the structure list is built inside its tube-piece segment and
+// removed with it; an element gone from the database loses both segments.
+void structure_and_removal() {
+    const Name elbow = sample_element("/P100/EL1");
+    const Name elbow_tube{-elbow[0], elbow[1]};
+    TOPCRE(elbow, 5, 0, false);
+    const std::string tree = pelvane::pelvane_dump_tree();
+    const std::string outer = "segment " + std::to_string(elbow_tube[0]) + " " + std::to_string(elbow_tube[1]) + " ";
+    const std::string inner = "segment " + std::to_string(elbow[0]) + " " + std::to_string(elbow[1]) + " ";
+    const std::size_t at = tree.find(outer);
+    const bool nested = at != std::string::npos && tree.find(inner, at) != std::string::npos &&
+                        tree.find(inner) > at;
+    check_output_line(std::string("elbow ") + (nested ? "inside its tube piece" : "not nested"));
+    TOPDEL(elbow);
+    check_output_line(std::string("elbow removed: ") + (pelvane::GLXIST(elbow_tube) == 1 ? "tube kept" : "tube gone") +
+                      ", " + (pelvane::GLXIST(elbow) == 1 ? "own kept" : "own gone"));
+
+    const Name shell = sample_element("/SHELL");
+    const Name gone{shell[0], shell[1] + 99999};
+    const Name gone_tube{-gone[0], gone[1]};
+    pelvane::GLGOTO({1, 0});
+    SEGNEW(gone);
+    pelvane::GLGOTO({1, 0});
+    SEGNEW(gone_tube);
+    TOPDEL(gone);
+    check_output_line(std::string("unknown element: ") +
+                      (pelvane::GLXIST(gone) == 1 || pelvane::GLXIST(gone_tube) == 1 ? "segments kept" : "both gone"));
+}
+
 // The model export brackets each element: counted open and closed, and the
 // primitives sent with the pending count when the export counts them.
 void export_brackets() {
@@ -157,6 +187,7 @@ int model_checks() {
     branch_arrows();
     holes_and_insulation();
     export_brackets();
+    structure_and_removal();
     modeller_messages(log_path());
     check_output_line("--- end");
     return 0;
@@ -182,6 +213,9 @@ TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
     EXPECT_NE(out.find("forced: /SHELL 18\n"), std::string::npos) << out;
     EXPECT_NE(out.find("insulation word restored, band 75\n"), std::string::npos) << out;
     EXPECT_NE(out.find("model reference after 0 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("elbow inside its tube piece\nelbow removed: tube gone, own gone\nunknown element: both gone\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("export /SADDLE1 1 2 |\n"), std::string::npos) << out;
     EXPECT_NE(out.find("counted /SHELL 1 2 | 4 1, pending 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Facet fault ( =" ), std::string::npos) << out;
