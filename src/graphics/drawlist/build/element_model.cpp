@@ -7,7 +7,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/scan_options.h"
-#include "geometry/modeller/gm_cc_removal.h"
+#include "geometry/backend/shared_items.h"
 #include "geometry/modeller/gm_forms_settings.h"
 #include "geometry/modeller/gm_forms_trees.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -156,7 +156,9 @@ void ELMODL(int32_t mode, int32_t type, int32_t level, int32_t line_style, int32
     }
     PTGMRF(std::array<int32_t, 2>{});
     ovx_scan_options().options_set = false;
-    gm_RemoveAllObjects();
+    // The back end's shared items go with the rest: clearing the library
+    // alone would leave it handing out their dead ids to the next build.
+    ovx_forget_shared_items();
 }
 
 }  // namespace krv
