@@ -210,7 +210,8 @@ TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
     EXPECT_NE(out.find("small: primitive 7 identifier 100 0 aux - data 0 25 50 "), std::string::npos) << out;
     EXPECT_NE(out.find("large: primitive 7 identifier 100 0 aux - data 0 100 200 "), std::string::npos) << out;
     EXPECT_NE(out.find("tube piece made\nafter removal gone\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("forced: /SHELL 18\n"), std::string::npos) << out;
+    // The faceted shell, then its three fixed p-points as point markers.
+    EXPECT_NE(out.find("forced: /SHELL 18 10 10 10\n"), std::string::npos) << out;
     EXPECT_NE(out.find("insulation word restored, band 75\n"), std::string::npos) << out;
     EXPECT_NE(out.find("model reference after 0 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("elbow inside its tube piece\nelbow removed: tube gone, own gone\nunknown element: both gone\n"),

@@ -164,12 +164,8 @@ TEST_F(ColourRulesOnAbc, RulesColourTheEquipment) {
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "- by expression, as elements are added\n"
-              "PARAM 3 is missing for NOZZ /N1 in catalogue element LCYL =8194/99\n"
-              "PARAM 2 is missing for NOZZ /N1 in catalogue element LCYL =8194/99\n"
               "/VESSEL entry 2\n"
               "/PUMP entry 4\n"
-              "PARAM 3 is missing for NOZZ /N1 in catalogue element LCYL =8194/99\n"
-              "PARAM 2 is missing for NOZZ /N1 in catalogue element LCYL =8194/99\n"
               "/VESSEL entry 194\n"
               "/PUMP entry 194\n"
               "/VESSEL none\n"
