@@ -1,23 +1,19 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the markers, the
-// clash display, the spool drawing and the module's proxy observer.
-// Implemented in pending.cpp: until those are built, a top element's
-// segment structure is its structure segment alone, models draw
+// model building, the p-lines, the markers, the clash display, the spool
+// drawing and the module's proxy observer. Implemented in pending.cpp but
+// for the model building (build/): until the rest is built, p-lines draw
 // nothing and the rest is recorded or does nothing.
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "graphics/drawlist/build/element_model.h"
+
 namespace krv {
 
-// The segment structure of a top element, with the draw-list colour,
-// translucency and edges flag; it stays open.
-void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
-// Deletes the segments of a top element.
-void TOPDEL(std::span<const int32_t, 2> element);
-// The element's model into the open segment.
-void MODCMP(std::span<const int32_t, 2> element, int32_t mode, int32_t export_argument);
+// The p-lines of an element into the open segment.
+void PLDRAX(std::span<const int32_t, 2> element, int32_t type);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);

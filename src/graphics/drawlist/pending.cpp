@@ -1,10 +1,6 @@
 // ---- Draw-list start-up ------------------------------------------------------------
-// The draw list's other lists have no reader yet, and the modelling
-// library's messages go to the channel "ERROR".
-#include <string>
-
+// The draw list's other lists have no reader yet.
 #include "graphics/drawlist/drawlist_start.h"
-#include "runtime/messages/message_routines.h"
 
 namespace krv {
 
@@ -14,15 +10,6 @@ void CLPINI() {}
 void AIDINI() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
-
-void EROVX4(int32_t& /*severity*/, std::string_view module, int32_t module_length, int32_t& code,
-            std::string_view text, int32_t text_length) {
-    const auto cut = [](std::string_view piece, int32_t length) {
-        return piece.substr(0, length < 0 ? 0 : static_cast<std::size_t>(length));
-    };
-    ERROR2(std::string(cut(module, module_length)) + " " + std::to_string(code) + ": " +
-           std::string(cut(text, text_length)));
-}
 
 }  // namespace krv
 
@@ -73,15 +60,11 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 }  // namespace krv
 
-// ---- Element model building, markers ------------------------------------------
-// Until they are built: a top element's segment structure is its structure
-// segment, models draw nothing, the proxy's change kinds are recorded, and
-// markers, clash colours and the spool drawing do nothing.
+// ---- P-lines, markers ----------------------------------------------------------
+// Until they are built: p-lines draw nothing, the proxy's change kinds are
+// recorded, and markers, clash colours and the spool drawing do nothing.
 #include <array>
 
-#include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "platform/pelvane/pelvane.h"
@@ -93,26 +76,7 @@ DrawingServiceCalls& drawing_service_calls() {
     return calls;
 }
 
-void TOPCRE(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges) {
-    STRCRE(element, colour, translucency, edges);
-}
-
-void TOPDEL(std::span<const int32_t, 2> element) {
-    bool branch = false;
-    {
-        const DB_StackGuard keep;
-        branch = go_to_reference(element) && current_element_type() == kBranchType;
-        db_clear_error();
-    }
-    const std::array<int32_t, 2> tube_piece{-element[0], element[1]};
-    if (!branch && pelvane::GLXIST(tube_piece) == 1) {
-        SEGDEL(tube_piece);
-    } else {
-        SEGDEL(element);
-    }
-}
-
-void MODCMP(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t /*export_argument*/) {}
+void PLDRAX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
 
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     const std::array<int32_t, 2> tube_piece{-name[0], name[1]};

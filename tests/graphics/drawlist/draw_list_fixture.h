@@ -2,10 +2,12 @@
 // The draw list as the module start leaves it in graphics mode, for checks
 // run without the module start: the add and walk lists in a memory area, a
 // segment forest with the views' root (0, 1000) and the fixed segments, and
-// the catalogue's pseudo attributes that the implied tubes read.
+// the catalogue's pseudo attributes that the implied tubes read, and the
+// draw list's geometry callback.
 #include <cstdint>
 
 #include "database/access/family_registration.h"
+#include "geometry/backend/geometry_callbacks.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -25,6 +27,9 @@ inline void start_draw_list() {
     CSSINI();
     KRVPPG();
     CATPPG();
+    // Element building asks the draw list's callback what to draw, as after
+    // the module start.
+    if (ovx_current_geometry_callback() != DEWANT) ovx_push_geometry_callback(DEWANT);
 }
 
 }  // namespace krv::testing

@@ -29,14 +29,14 @@ struct Step {
 
 // The walk with one step of look-ahead, so that a section can read its
 // members and hand back the first item after them.
-class TreeWalk {
+class SectionWalk {
 public:
-    explicit TreeWalk(int32_t root) : iterator_(GMCITR(root)) {}
-    ~TreeWalk() {
+    explicit SectionWalk(int32_t root) : iterator_(GMCITR(root)) {}
+    ~SectionWalk() {
         if (iterator_ != 0) GMROBJ(iterator_);
     }
-    TreeWalk(const TreeWalk&) = delete;
-    TreeWalk& operator=(const TreeWalk&) = delete;
+    SectionWalk(const SectionWalk&) = delete;
+    SectionWalk& operator=(const SectionWalk&) = delete;
 
     int32_t iterator() const { return iterator_; }
     std::optional<Step> next() {
@@ -79,7 +79,7 @@ bool later_member_of(int32_t owner, int32_t item) {
     return false;
 }
 
-void draw_negative_below(TreeWalk& walk, const Step& section, bool now) {
+void draw_negative_below(SectionWalk& walk, const Step& section, bool now) {
     while (std::optional<Step> step = walk.next_below(section.level)) {
         if (!gm_isPrimitiveType(step->kind)) continue;
         std::array<float, 16> matrix = item_matrix(step->transform);
@@ -106,7 +106,7 @@ void collect(const Step& step, SectionMembers& members) {
     }
 }
 
-SectionMembers read_members(TreeWalk& walk, const Step& section) {
+SectionMembers read_members(SectionWalk& walk, const Step& section) {
     SectionMembers members;
     int32_t member_index = 0;
     while (std::optional<Step> step = walk.next_below(section.level)) {
@@ -143,7 +143,7 @@ void draw_extrusion(const Step& extrusion, int32_t profile, const std::vector<Cu
     HDLTEL(element);
 }
 
-void draw_section(TreeWalk& walk, const Step& section, bool now) {
+void draw_section(SectionWalk& walk, const Step& section, bool now) {
     const SectionMembers members = read_members(walk, section);
     if (section.kind == item_kind::kSectionOfTen || !members.complete) return;
     if (members.collar) {
@@ -181,7 +181,7 @@ bool is_section(int32_t kind) {
 
 void draw_section_path(int32_t item, bool now) {
     const int32_t top_kind = GMQTYP(item);
-    TreeWalk walk(item);
+    SectionWalk walk(item);
     while (std::optional<Step> step = walk.next()) {
         if (is_section(step->kind)) {
             if (top_kind == item_kind::kCombinationTwelve && step->level == 1 && later_member_of(item, step->item)) {

@@ -151,6 +151,9 @@ class AddCommandOnAbc : public ProjectCommands {};
 TEST_F(AddCommandOnAbc, CommandsSettingsHighlightRebuildAndDump) {
     const Outcome outcome = check_on_design(add_command_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Rebuilds model element after element: none may meet items the last
+    // one cleared away.
+    EXPECT_EQ(outcome.err.find("GM ERROR"), std::string::npos) << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "- translucency and edges from the command\n"
@@ -186,7 +189,7 @@ TEST_F(AddCommandOnAbc, CommandsSettingsHighlightRebuildAndDump) {
               "/PUMP entry 9 30 edges, segment 1=9 3=50 4=1\n"
               "/VESSEL entry 9 30, segment 1=9 3=1 4=2 8=1\n"
               "/PUMP entry 9 30 edges, segment 1=9 3=50 4=1\n"
-              "/SHELL segment -\n"
+              "/SHELL segment 2=1\n"
               "/VESSEL entry 9 30, segment 1=9 4=2 8=1\n"
               "/PUMP entry 9 30 edges, segment 1=9 4=1\n"
               "/VESSEL entry 9 30, segment 1=9 3=30 4=2 8=1\n"

@@ -20,7 +20,9 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/design_fixture.h"
+#include "geometry/backend/geometry_callbacks.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"
+#include "graphics/drawlist/drawlist_start.h"
 #include "model/catalogue/catalogue_context.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/messages/message_routines.h"
@@ -71,8 +73,12 @@ protected:
         pelvane::GLINIT(0, 0);
         pelvane::GLDFSG(pelvane::kChildSegment, {0, 1000});
         pelvane::GLDFSG(pelvane::kChildSegment, {1, 0});
+        // Components are modelled asking the draw list's callback what to
+        // draw, as after the module start.
+        ovx_push_geometry_callback(DEWANT);
     }
     void TearDown() override {
+        ovx_pop_geometry_callback();
         MR_Message::SaveLastError(false);
         stop_kernel(master_, schema_, junk_);
         catalogue_context() = CatalogueContextRecord{};
@@ -308,7 +314,7 @@ TEST_F(CatalogueSegments, ComponentsDrawnIntoTheForest) {
               "segment 0 1000 kind 300 attributes -\n"
               "  segment 1 0 kind 300 attributes -\n"
               "    segment /C kind 300 attributes 1=5\n"
-              "      segment /CYL kind 300 attributes -\n"
+              "      segment /CYL kind 300 attributes 2=1\n"
               "      segment /GEO kind 300 attributes 2=1\n"
               "        primitive 10 identifier 0 0 aux - data 0 0 0 box 0 0 0 0 0 0\n"
               "      segment /Q kind 300 attributes 2=1\n"

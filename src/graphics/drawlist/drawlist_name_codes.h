@@ -1,0 +1,63 @@
+#pragma once
+// The element types and attributes the draw list's model building, implied
+// tubes, p-points and catalogue pictures recognise by name. Other helpers of
+// the draw list may keep constants of their own beside their code; these are
+// the ones shared.
+#include <array>
+#include <cstdint>
+
+#include "system/text/name_codes.h"
+
+namespace krv::drawlist_names {
+
+// Branch-like types: two ends, an implied tube and end arrows.
+inline constexpr std::array<int32_t, 2> kBranchLikeTypes = {name_code("BRAN"), name_code("HANG")};
+// Their end logicals, positions, directions and bores (head, then tail).
+inline constexpr int32_t kHeadLogical = name_code("LHEA");
+inline constexpr int32_t kTailLogical = name_code("LTAI");
+inline constexpr int32_t kHeadPosition = name_code("HPOS");
+inline constexpr int32_t kTailPosition = name_code("TPOS");
+inline constexpr int32_t kHeadDirection = name_code("HDIR");
+inline constexpr int32_t kTailDirection = name_code("TDIR");
+inline constexpr int32_t kHeadBore = name_code("HBOR");
+inline constexpr int32_t kTailBore = name_code("TBOR");
+
+inline constexpr int32_t kNozzleLikeType = name_code("NOZZ");
+inline constexpr int32_t kStraightSectionType = name_code("SCTN");
+inline constexpr int32_t kSweptSectionType = name_code("GENSEC");
+// The tube's catalogue reference; CGETOD answers when it is unset.
+inline constexpr int32_t kTubeCatalogueReference = name_code("LSTU");
+// The catalogue type replaced by its catalogue reference when drawn.
+inline constexpr int32_t kSpecificationComponentType = name_code("SPCO");
+inline constexpr int32_t kCatalogueReference = name_code("CATR");
+// The element's own reference, which names its segment, and the
+// specification reference whose absence draws a section dashed.
+inline constexpr int32_t kOwnReference = name_code("REF");
+inline constexpr int32_t kSpecificationReference = name_code("SPRE");
+
+// Element model building.
+// Top types whose own segment lies inside their tube-piece segment; the
+// second list only when the type is a list top.
+inline constexpr std::array<int32_t, 9> kStructureListTypes = {
+    name_code("ELBO"), name_code("TEE"),  name_code("FLAN"), name_code("VALV"), name_code("GASK"),
+    name_code("REDU"), name_code("FTUB"), name_code("PJOI"), name_code("SJOI")};
+inline constexpr std::array<int32_t, 2> kStructureListTopTypes = {name_code("PNOD"), name_code("SNOD")};
+// Data sets hold no geometry of their own.
+inline constexpr std::array<int32_t, 2> kNeverModelledTypes = {name_code("DATA"), name_code("DDSE")};
+// Placed by its transform alone.
+inline constexpr int32_t kTransformOnlyType = name_code("TMPL");
+inline constexpr std::array<int32_t, 2> kLineStyleTwoTypes = {name_code("SPINE"), name_code("CURVE")};
+inline constexpr int32_t kForcedLineStyleTwoType = name_code("POINSP");
+// Types whose faceted bodies are never drawn.
+inline constexpr std::array<int32_t, 4> kUnfacetedTypes = {name_code("DATU"), name_code("BOUN"), name_code("DRAW"),
+                                                           name_code("PVOL")};
+
+template <std::size_t N>
+constexpr bool is_one_of(const std::array<int32_t, N>& types, int32_t type) {
+    for (const int32_t each : types) {
+        if (each == type) return true;
+    }
+    return false;
+}
+
+}  // namespace krv::drawlist_names
