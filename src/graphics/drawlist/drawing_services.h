@@ -1,9 +1,9 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the p-lines, the markers, the clash display, the spool
+// model building, the markers, the clash display, the spool
 // drawing and the module's proxy observer. Implemented in pending.cpp but
-// for the model building (build/): until the rest is built, p-lines draw
-// nothing and the rest is recorded or does nothing.
+// for the model building (build/): until the rest is built, it is recorded
+// or does nothing.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,8 +12,6 @@
 
 namespace krv {
 
-// The p-lines of an element into the open segment.
-void PLDRAX(std::span<const int32_t, 2> element, int32_t type);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);

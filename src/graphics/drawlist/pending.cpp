@@ -76,8 +76,6 @@ DrawingServiceCalls& drawing_service_calls() {
     return calls;
 }
 
-void PLDRAX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     const std::array<int32_t, 2> tube_piece{-name[0], name[1]};
     SEGOPN(tube_piece, found);

@@ -4,7 +4,7 @@
 // p-point symbol or a point marker identified by (word, 0), optionally with
 // its number; each p-line of a section as p-line primitives identified by
 // the p-line element's reference.
-// Implemented in ppoint_graphics.cpp.
+// Implemented in ppoint_graphics.cpp but for PLDRAX.
 #include <cstdint>
 #include <span>
 
@@ -23,6 +23,10 @@ void PPDRAX(int32_t type, int32_t level);
 // The p-points listed on the element itself: identifier words the negated
 // numbers.
 void DPDRAX(std::span<const int32_t, 2> element, int32_t type, int32_t level);
+// The p-lines of a straight section, each from the section's start plane to
+// its end plane in the element's stored frame, identified by the p-line's
+// reference. Implemented in pline_graphics.cpp.
+void PLDRAX(std::span<const int32_t, 2> element, int32_t type);
 
 // The number of chords of an arc of radius and bulge: 4 atan |bulge| swept,
 // one chord per 2 sqrt(2 / radius) of it, rounded, at most

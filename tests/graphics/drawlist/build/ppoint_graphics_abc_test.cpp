@@ -10,12 +10,14 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/ppoint_graphics.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "tests/graphics/drawlist/build/segment_dump_lines.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "system/text/name_codes.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
@@ -70,6 +72,22 @@ std::string fixed_ppoints_of(std::string_view element, int32_t level, bool texts
     return std::string(element) + " count " + std::to_string(count) + ":" + ppoint_lines(segment, texts_only);
 }
 
+// The p-line primitives of a section drawn under a stored transform.
+std::string plines_of(std::string_view element, const std::array<float, 12>& transform) {
+    const Name own = sample_element(element);
+    const Name segment{own[0] + 7000, own[1]};
+    if (pelvane::GLXIST(segment) == 1) pelvane::GLDELE(segment);
+    pelvane::GLGOTO({1, 0});
+    pelvane::GLDFSG(pelvane::kChildSegment, segment);
+    TFMSTO(transform);
+    DGOTO(own);
+    PLDRAX(own, current_element_type());
+    pelvane::GLOWNR();
+    std::string text = std::string(element) + ":";
+    for (const std::string& line : dump_lines_of(segment)) text += "\n  " + line;
+    return text;
+}
+
 int ppoint_checks() {
     put_line("--- checks");
     start_draw_list();
@@ -77,6 +95,18 @@ int ppoint_checks() {
     put_line(fixed_ppoints_of("/SADDLE1", 11));
     type_command_line("REPRESENTATION PPOINTS ON PPOINTS NUMBERS ON");
     put_line(fixed_ppoints_of("/SADDLE1", 0, true));
+    put_line("--- end");
+    return 0;
+}
+
+int pline_checks() {
+    put_line("--- checks");
+    start_draw_list();
+    put_line(plines_of("/BEAM1", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+    // The stored element origin 100 along x: the lines come back into its frame.
+    put_line(plines_of("/BEAM1", {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0}));
+    // Only sections have p-lines.
+    put_line(plines_of("/SADDLE1", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
     put_line("--- end");
     return 0;
 }
@@ -98,6 +128,35 @@ TEST_F(PpointGraphicsOnAbc, FixedPpointsOfATypeAtTheLevel) {
               "/SADDLE1 count 7: [marker 0 0 0 \"0\"] [marker 60 0 0 \"1\"] [marker 0 400 0 \"2\"] [marker 0 0 "
               "500 \"3\"] [marker -60 0 0 \"4\"] [marker 0 -400 0 \"5\"] [marker 0 0 -500 \"6\"]\n"
               "--- end\n")
+        << outcome.err;
+}
+
+// Each of the beam's five p-lines runs the length of the beam, from start
+// plane to end plane, identified by its own reference, its orientation up.
+TEST_F(PpointGraphicsOnAbc, PlinesOfAStraightSectionInItsStoredFrame) {
+    const Outcome outcome = check_on_design(pline_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string up = " 0 -4.37114e-08 1 box ";
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n/BEAM1:\n"
+              "  primitive 19 identifier 8194 106 aux - data 0 0 2900 4000 0 2900" + up + "0 0 2900 4000 0 2900\n"
+              "  primitive 19 identifier 8194 107 aux - data 0 0 3000 4000 0 3000" + up + "0 0 3000 4000 0 3000\n"
+              "  primitive 19 identifier 8194 108 aux - data 0 0 2800 4000 0 2800" + up + "0 0 2800 4000 0 2800\n"
+              "  primitive 19 identifier 8194 109 aux - data 0 -50 2900 4000 -50 2900" + up +
+                  "0 -50 2900 4000 -50 2900\n"
+              "  primitive 19 identifier 8194 110 aux - data 0 50 2900 4000 50 2900" + up + "0 50 2900 4000 50 2900\n"
+              "/BEAM1:\n"
+              "  primitive 19 identifier 8194 106 aux - data -100 0 2900 3900 0 2900" + up +
+                  "-100 0 2900 3900 0 2900\n"
+              "  primitive 19 identifier 8194 107 aux - data -100 0 3000 3900 0 3000" + up +
+                  "-100 0 3000 3900 0 3000\n"
+              "  primitive 19 identifier 8194 108 aux - data -100 0 2800 3900 0 2800" + up +
+                  "-100 0 2800 3900 0 2800\n"
+              "  primitive 19 identifier 8194 109 aux - data -100 -50 2900 3900 -50 2900" + up +
+                  "-100 -50 2900 3900 -50 2900\n"
+              "  primitive 19 identifier 8194 110 aux - data -100 50 2900 3900 50 2900" + up +
+                  "-100 50 2900 3900 50 2900\n"
+              "/SADDLE1:\n--- end\n")
         << outcome.err;
 }
 
