@@ -23,9 +23,10 @@ void PPDRAX(int32_t type, int32_t level);
 // The p-points listed on the element itself: identifier words the negated
 // numbers.
 void DPDRAX(std::span<const int32_t, 2> element, int32_t type, int32_t level);
-// The p-lines of a straight section, each from the section's start plane to
-// its end plane in the element's stored frame, identified by the p-line's
-// reference. Implemented in pline_graphics.cpp.
+// The p-lines of a straight or swept section in the element's stored frame,
+// identified by the p-line's reference: on a straight section each from the
+// start plane to the end plane, on a swept one along each spine segment,
+// arcs as chords. Implemented in pline_graphics.cpp.
 void PLDRAX(std::span<const int32_t, 2> element, int32_t type);
 
 // The number of chords of an arc of radius and bulge: 4 atan |bulge| swept,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -107,6 +108,22 @@ int pline_checks() {
     put_line(plines_of("/BEAM1", {1, 0, 0, 0, 1, 0, 0, 0, 1, 100, 0, 0}));
     // Only sections have p-lines.
     put_line(plines_of("/SADDLE1", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+    type_command_line("/RAIL");
+    type_command_line("SPRE /STEEL-100X200");
+    // The rail's half circle: each p-line as chords, the count capped, the
+    // middle chord starting at the top of the arc.
+    const std::string rail = plines_of("/RAIL", {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    std::map<std::string, int> chords;
+    std::string tops;
+    for (std::size_t at = rail.find("primitive 19 "); at != std::string::npos;
+         at = rail.find("primitive 19 ", at + 1)) {
+        const std::string line = rail.substr(at, rail.find(" box", at) - at);
+        ++chords[line.substr(0, line.find(" aux"))];
+        if (line.find("data 1000 ") != std::string::npos) tops += "\n  " + line;
+    }
+    std::string counts = "/RAIL chords:";
+    for (const auto& [identifier, count] : chords) counts += " " + identifier.substr(24) + " " + std::to_string(count);
+    put_line(counts + tops);
     put_line("--- end");
     return 0;
 }
@@ -132,7 +149,8 @@ TEST_F(PpointGraphicsOnAbc, FixedPpointsOfATypeAtTheLevel) {
 }
 
 // Each of the beam's five p-lines runs the length of the beam, from start
-// plane to end plane, identified by its own reference, its orientation up.
+// plane to end plane, identified by its own reference, its orientation up;
+// the rail's p-lines follow its arc as at most 20 chords each.
 TEST_F(PpointGraphicsOnAbc, PlinesOfAStraightSectionInItsStoredFrame) {
     const Outcome outcome = check_on_design(pline_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -156,7 +174,14 @@ TEST_F(PpointGraphicsOnAbc, PlinesOfAStraightSectionInItsStoredFrame) {
                   "-100 -50 2900 3900 -50 2900\n"
               "  primitive 19 identifier 8194 110 aux - data -100 50 2900 3900 50 2900" + up +
                   "-100 50 2900 3900 50 2900\n"
-              "/SADDLE1:\n--- end\n")
+              "/SADDLE1:\n/RAIL\n"
+              "/RAIL chords: 8194 106 20 8194 107 20 8194 108 20 8194 109 20 8194 110 20\n"
+              "  primitive 19 identifier 8194 106 aux - data 1000 1000 0 1156.43 987.688 0 0 0 1\n"
+              "  primitive 19 identifier 8194 107 aux - data 1000 1000 100 1156.43 987.688 100 0 0 1\n"
+              "  primitive 19 identifier 8194 108 aux - data 1000 1000 -100 1156.43 987.688 -100 0 0 1\n"
+              "  primitive 19 identifier 8194 109 aux - data 1000 950 0 1148.61 938.304 0 0 0 1\n"
+              "  primitive 19 identifier 8194 110 aux - data 1000 1050 0 1164.26 1037.07 0 0 0 1\n"
+              "--- end\n")
         << outcome.err;
 }
 
