@@ -57,6 +57,18 @@ Vec meet_plane(const Vec& point, const Vec& direction, Vec normal, const Vec& or
     return met;
 }
 
+// The p-lines of the current section's set; none when the set cannot be
+// reached or lies outside a catalogue.
+std::vector<Ref> pline_set_members() {
+    int32_t key = 0;
+    Ref axis{};
+    Ref set{};
+    GTNAID(key, axis, set);
+    db_clear_error();
+    if (is_null_reference(set) || !go_to_reference(set) || MDBTYP(set) != kCatalogueDatabase) return {};
+    return pline_reads::members_of(set);
+}
+
 struct StraightSection {
     Ref element{};
     std::array<float, 9> neutral_orientation{};
@@ -127,13 +139,8 @@ void draw_straight_section(std::span<const int32_t, 2> element, std::span<const 
     StraightSection section;
     section.element = {element[0], element[1]};
     if (!read_section(section)) return;
-    int32_t key = 0;
-    Ref axis{};
-    Ref set{};
-    GTNAID(key, axis, set);
-    db_clear_error();
-    if (is_null_reference(set) || !go_to_reference(set) || MDBTYP(set) != kCatalogueDatabase) return;
-    const std::vector<Ref> plines = pline_reads::members_of(set);
+    const std::vector<Ref> plines = pline_set_members();
+    if (plines.empty()) return;
     for (const Ref& pline : plines) {
         if (is_null_reference(pline)) continue;
         if (!go_to_reference(section.element)) return;
@@ -214,13 +221,8 @@ void draw_swept_section(std::span<const int32_t, 2> element, std::span<const flo
     bool mirror = false;
     pline_reads::integer(kSectionRotation, rotation);
     pline_reads::logical(kSectionMirror, mirror);
-    int32_t key = 0;
-    Ref axis{};
-    Ref set{};
-    GTNAID(key, axis, set);
-    db_clear_error();
-    if (is_null_reference(set) || !go_to_reference(set) || MDBTYP(set) != kCatalogueDatabase) return;
-    const std::vector<Ref> plines = pline_reads::members_of(set);
+    const std::vector<Ref> plines = pline_set_members();
+    if (plines.empty()) return;
     std::vector<Ref> points;
     for (const Ref& part : pline_reads::members_of(section)) {
         if (pline_reads::type_of(part) != pline_reads::type::kSpine) continue;

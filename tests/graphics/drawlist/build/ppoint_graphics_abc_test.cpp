@@ -58,12 +58,18 @@ std::string ppoint_lines(const Name& name, bool texts_only) {
     return text.empty() ? " none" : text;
 }
 
-std::string fixed_ppoints_of(std::string_view element, int32_t level, bool texts_only = false) {
-    const Name own = sample_element(element);
+// A fresh segment for the element's drawing, left open.
+Name open_test_segment(const Name& own) {
     const Name segment{own[0] + 7000, own[1]};
     if (pelvane::GLXIST(segment) == 1) pelvane::GLDELE(segment);
     pelvane::GLGOTO({1, 0});
     pelvane::GLDFSG(pelvane::kChildSegment, segment);
+    return segment;
+}
+
+std::string fixed_ppoints_of(std::string_view element, int32_t level, bool texts_only = false) {
+    const Name own = sample_element(element);
+    const Name segment = open_test_segment(own);
     DGOTO(own);
     const int32_t type = current_element_type();
     int32_t count = 0;
@@ -76,10 +82,7 @@ std::string fixed_ppoints_of(std::string_view element, int32_t level, bool texts
 // The p-line primitives of a section drawn under a stored transform.
 std::string plines_of(std::string_view element, const std::array<float, 12>& transform) {
     const Name own = sample_element(element);
-    const Name segment{own[0] + 7000, own[1]};
-    if (pelvane::GLXIST(segment) == 1) pelvane::GLDELE(segment);
-    pelvane::GLGOTO({1, 0});
-    pelvane::GLDFSG(pelvane::kChildSegment, segment);
+    const Name segment = open_test_segment(own);
     TFMSTO(transform);
     DGOTO(own);
     PLDRAX(own, current_element_type());
