@@ -35,13 +35,16 @@ void GM_ObjectRegistry::remove(const GM_UserObject& object) {
     // A page is released once no id in it can be live again.
     if (--pages_[page]->live == 0 && (page + 1) * kPageSize <= static_cast<std::size_t>(lastId_) + 1) {
         pages_[page].reset();
+        // Ids only grow, so the released pages at the front stay released:
+        // the walks start after them and do not slow down as ids are used.
+        while (firstPage_ < pages_.size() && !pages_[firstPage_]) ++firstPage_;
     }
 }
 
 std::vector<int32_t> GM_ObjectRegistry::ids() const {
     std::vector<int32_t> out;
     out.reserve(static_cast<std::size_t>(live_));
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
+    for (std::size_t p = firstPage_; p < pages_.size(); ++p) {
         if (!pages_[p]) continue;
         for (std::size_t i = 0; i < kPageSize; ++i) {
             if (pages_[p]->slots[i] != nullptr) out.push_back(static_cast<int32_t>(p * kPageSize + i));

@@ -51,6 +51,8 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     int32_t lastId_ = 0;
     int32_t live_ = 0;
+    // Every page before it is released.
+    std::size_t firstPage_ = 0;
 };
 
 // Objects are owned by the library between their creation and their removal;
