@@ -11,6 +11,7 @@
 #include "database/project/command_abort.h"
 #include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "module/element_identification.h"
 #include "module/sp/token_accessors.h"
 #include "query/selection_buffers.h"
@@ -127,7 +128,7 @@ AddCommandState& add_command_state() {
 
 void ADDSIT(std::span<const int32_t, 2> element, int32_t type, int32_t colour, int32_t translucency, bool edges) {
     const Trace trace("add/ADDSIT");
-    if (type != kAddedByReferenceType) {
+    if (type != drawlist_names::kSpecificationComponentType) {
         mr_routine_message()->Refno(1, element.data());
         return ERROR(kCommandModule, kWrongAddedType, true);
     }

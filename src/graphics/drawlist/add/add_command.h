@@ -10,10 +10,6 @@
 
 namespace krv {
 
-// The one type that ADD SPCOMPONENT takes: the specification component,
-// drawn as the catalogue component it names.
-inline constexpr int32_t kAddedByReferenceType = name_code("SPCO");
-
 // What one ADD or REMOVE command gathers from step to step; the colour
 // keeps its last value between commands.
 struct AddCommandState {

@@ -17,11 +17,11 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/css/element_segments.h"
-#include "graphics/drawlist/add/add_command.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "model/catalogue/catalogue_context.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/messages/message_routines.h"
@@ -42,9 +42,6 @@ constexpr int32_t kNotCatalogueComponent = 212;
 // Roles of the spool test: no type of the dictionary plays them yet.
 constexpr int32_t kSpoolExcludeReference = type_roles::kUnboundRole;
 constexpr int32_t kSpoolExcludeType = type_roles::kUnboundRole;
-// A specification component is drawn as the catalogue component it names.
-constexpr int32_t kDrawnByReferenceType = kAddedByReferenceType;
-constexpr int32_t kDrawnReference = name_code("CATR");
 
 bool component_with_tube(int32_t type) { return IPCOMP(type) > 0 || IHCOMP(type) > 0; }
 
@@ -192,10 +189,11 @@ void ADDCAT(DrawListRef element, int32_t colour) {
     }
     int32_t type = current_element_type();
     ElementRef drawn{element[0], element[1]};
-    if (type_roles::is(kDrawnByReferenceType, type)) {
+    if (type_roles::is(drawlist_names::kSpecificationComponentType, type)) {
         ElementRef named{};
         // The named component's type decides whether it can be drawn.
-        if (read_reference(kDrawnReference, named) && !is_null_reference(named) && go_to_reference(named)) {
+        if (read_reference(drawlist_names::kCatalogueReference, named) && !is_null_reference(named) &&
+            go_to_reference(named)) {
             drawn = named;
             type = current_element_type();
         }

@@ -11,6 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/drawlist/replibx/primitive_definition.h"
 #include "platform/pelvane/pelvane.h"
@@ -22,7 +23,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kOwnSegmentLabel = 42;
-constexpr int32_t kNozzleType = name_code("NOZZ");
 // A negative primitive of another element is drawn only when the element it
 // hangs from is placed by its transform alone: a template instance.
 constexpr int32_t kForeignOwnerAttribute = name_code("OWNER");
@@ -35,7 +35,9 @@ constexpr int32_t kCompanionEdges = 1;
 
 bool logical(int32_t value) { return (value & 1) != 0; }
 
-bool pipe_like(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0 || type == kNozzleType; }
+bool pipe_like(int32_t type) {
+    return IPCOMP(type) != 0 || IHCOMP(type) != 0 || type == drawlist_names::kNozzleLikeType;
+}
 
 bool structural(int32_t type) { return IFCOMP(type) != 0 || IPFCOM(type) != 0; }
 

@@ -48,15 +48,10 @@ constexpr bool is_combination(int32_t kind) {
 namespace krv::item_element_type {
 
 // Placed by their own transform besides the component classes.
-inline constexpr int32_t kNozzle = name_code("NOZZ");
 inline constexpr int32_t kFitting = name_code("FITT");
 inline constexpr int32_t kPanelFitting = name_code("PFIT");
 // Drawn as a wire box of its first three parameters.
 inline constexpr int32_t kWireBox = name_code("PVOL");
-// The straight section collects cut planes; the swept section has a path
-// of its own.
-inline constexpr int32_t kStraightSection = name_code("SCTN");
-inline constexpr int32_t kSweptSection = name_code("GENSEC");
 
 }  // namespace krv::item_element_type
 

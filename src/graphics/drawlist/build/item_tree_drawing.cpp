@@ -7,6 +7,7 @@
 #include "graphics/drawlist/build/item_kinds.h"
 #include "graphics/drawlist/build/item_primitives.h"
 #include "graphics/drawlist/build/section_path.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/drawlist/replibx/unit_flag.h"
 #include "platform/pelvane/pelvane.h"
@@ -17,7 +18,7 @@ namespace {
 
 bool is_own_frame(int32_t type) {
     return IPCOMP(type) > 0 || IHCOMP(type) > 0 || IFCOMP(type) > 0 || IPFCOM(type) > 0 ||
-           type == item_element_type::kNozzle || type == item_element_type::kFitting ||
+           type == drawlist_names::kNozzleLikeType || type == item_element_type::kFitting ||
            type == item_element_type::kPanelFitting;
 }
 
@@ -59,7 +60,7 @@ void draw_top_primitive(int32_t item, int32_t kind, ItemParameters& parameters, 
 
 void draw_tree(int32_t item, std::span<const float, 12> element_transform, int32_t type, bool own_frame,
                bool plain_kind, bool now) {
-    if (type == item_element_type::kStraightSection) {
+    if (type == drawlist_names::kStraightSectionType) {
         bool collar = false;
         collect_cut_planes(item, collar);
         if (collar) {
@@ -111,7 +112,7 @@ void draw_tree(int32_t item, std::span<const float, 12> element_transform, int32
 void SGDRAW(int32_t item, std::span<const float, 12> element_transform, int32_t element_type, bool plain_kind,
             bool now) {
     const bool own_frame = is_own_frame(element_type);
-    if (element_type == item_element_type::kSweptSection) {
+    if (element_type == drawlist_names::kSweptSectionType) {
         draw_section_path(item, now);
         return;
     }

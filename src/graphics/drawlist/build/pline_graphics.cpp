@@ -18,6 +18,7 @@
 #include "geometry/values/mathlib_transforms.h"
 #include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/ppoint_graphics.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/drawlist/replib/local_frames.h"
 #include "system/text/name_codes.h"
@@ -28,8 +29,6 @@ namespace {
 using Vec = std::array<float, 3>;
 using Ref = std::array<int32_t, 2>;
 
-constexpr int32_t kStraightSection = name_code("SCTN");
-constexpr int32_t kSweptSection = name_code("GENSEC");
 constexpr int32_t kSectionRotation = name_code("BANG");  // hundredths of a degree
 constexpr int32_t kSectionMirror = name_code("LMIRR");
 constexpr float kQuarterTurn = 1.5707964F;
@@ -246,12 +245,12 @@ void draw_swept_section(std::span<const int32_t, 2> element, std::span<const flo
 }  // namespace
 
 void PLDRAX(std::span<const int32_t, 2> element, int32_t type) {
-    if (type != kStraightSection && type != kSweptSection) return;
+    if (type != drawlist_names::kStraightSectionType && type != drawlist_names::kSweptSectionType) return;
     const DB_StackGuard keep_stack;
     if (go_to_reference(element)) {
         std::array<float, 12> transform{};
         TFMGET(transform);
-        if (type == kStraightSection) {
+        if (type == drawlist_names::kStraightSectionType) {
             draw_straight_section(element, transform);
         } else {
             draw_swept_section(element, transform);

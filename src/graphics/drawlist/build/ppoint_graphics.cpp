@@ -16,6 +16,7 @@
 #include "geometry/values/mathlib_orientations.h"
 #include "graphics/drawlist/build/ppoint_graphics.h"
 #include "graphics/drawlist/build/representation_settings.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "graphics/drawlist/replib/local_frames.h"
 #include "model/catalogue/catalogue_context.h"
@@ -26,7 +27,6 @@ namespace {
 
 using Vec = std::array<float, 3>;
 
-constexpr int32_t kNozzleType = name_code("NOZZ");
 // Templates show their type's fixed p-points like equipment.
 constexpr int32_t kTemplateType = name_code("TMPL");
 // The further types whose own p-points are drawn.
@@ -45,7 +45,7 @@ constexpr int32_t kElementPpointList = name_code("DPLS");
 constexpr int32_t kEndRadius = name_code("RADI");
 constexpr int32_t kConnection = name_code("CREF");
 constexpr int32_t kConnectedEnd = name_code("HREF");
-constexpr std::array<int32_t, 2> kConnectedFlags{name_code("LHEA"), name_code("LTAI")};
+constexpr std::array<int32_t, 2> kConnectedFlags{drawlist_names::kHeadLogical, drawlist_names::kTailLogical};
 constexpr int32_t kNextMember = name_code("NEXT");
 constexpr int32_t kNoSuchAttribute = 18;
 constexpr std::size_t kMaximumListed = 1500;
@@ -215,7 +215,7 @@ void KRVPPX(int32_t type) {
 
 void PPDRAX(int32_t type, int32_t level) {
     const bool fixed_class = IECOMP(type) != 0 || INCOMP(type) != 0 || type == kTemplateType;
-    if (fixed_class && type != kNozzleType && fixed_ppoints_wanted(level)) KRVPPX(type);
+    if (fixed_class && type != drawlist_names::kNozzleLikeType && fixed_ppoints_wanted(level)) KRVPPX(type);
     const bool listed_class = IPCOMP(type) != 0 || IHCOMP(type) != 0 || IPFCOM(type) != 0 ||
                               std::find(kListedPpointTypes.begin(), kListedPpointTypes.end(), type) !=
                                   kListedPpointTypes.end();

@@ -4,6 +4,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/csscat/catalogue_roles.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "model/catalogue/catalogue_names.h"
 #include "runtime/trace/routine_trace.h"
@@ -36,7 +37,7 @@ void VDERPL(int32_t type, int32_t attribute, int32_t index, float& value, bool& 
     const RoutineTrace<kGeneralCommandsFlag> trace("csscat/VDERPL");
     namespace names = catalogue_names;
     value = 0.0F;
-    found = type == catalogue_roles::kSpecificationComponent || ICCOMP(type) == 1 ||
+    found = type == drawlist_names::kSpecificationComponentType || ICCOMP(type) == 1 ||
             type == catalogue_roles::kOriginSetType;
     if (!found) return;
     const DesignDataRecord& record = design_data();

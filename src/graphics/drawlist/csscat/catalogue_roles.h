@@ -9,10 +9,6 @@
 
 namespace krv::catalogue_roles {
 
-// A specification component stands for the catalogue component it names.
-inline constexpr int32_t kSpecificationComponent = name_code("SPCO");
-inline constexpr int32_t kCatalogueReference = name_code("CATR");
-
 // A component's set references; the first is also drawn for its origin.
 // Geometry, p-points and p-lines; the other two slots are left null.
 inline constexpr std::array<int32_t, 5> kSetReferences = {name_code("GMRE"), name_code("PTRE"),

@@ -13,6 +13,7 @@
 #include "graphics/drawlist/csscat/catalogue_roles.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"
 #include "graphics/drawlist/drawing_services.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -30,10 +31,12 @@ constexpr int32_t kDrawnMember = 1;
 // component a specification component names; the null reference when it
 // counts as none.
 ElementRef counted_component(int32_t type) {
-    if (type != roles::kSpecificationComponent) return ICCOMP(type) != 0 ? current_reference() : ElementRef{};
+    if (type != drawlist_names::kSpecificationComponentType) {
+        return ICCOMP(type) != 0 ? current_reference() : ElementRef{};
+    }
     const DB_StackGuard keep;
     ElementRef named{};
-    const bool component = read_reference(roles::kCatalogueReference, named) && !is_null_reference(named) &&
+    const bool component = read_reference(drawlist_names::kCatalogueReference, named) && !is_null_reference(named) &&
                            go_to_reference(named) && ICCOMP(current_element_type()) != 0;
     db_clear_error();
     return component ? named : ElementRef{};
