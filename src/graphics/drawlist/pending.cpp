@@ -7,7 +7,6 @@ namespace krv {
 void CHAINI() {}
 void MRKINI() {}
 void CLPINI() {}
-void AIDINI() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
 
