@@ -6,6 +6,7 @@
 // kind with the same aid number share one segment. The aid start (AIDINI) is
 // declared with the draw list's other starts in drawlist_start.h.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,26 @@ using AidPoint = std::span<const float, 3>;
 // The seven aid kinds, in the order of their lists and group segments.
 enum class AidKind : int32_t { line = 0, text, arrow, arc, sphere, box, cylinder };
 inline constexpr int32_t kAidKinds = 7;
+
+// Where each kind lives: its group segment (n, 0), the words of its list's
+// header (word 1 the entry count) and of each entry.
+struct AidListLayout {
+    int32_t group = 0;
+    int32_t header = 0;
+    int32_t entry = 0;
+};
+inline constexpr std::array<AidListLayout, kAidKinds> kAidListLayouts{{
+    {20, 9, 9},      // lines: number, segment, style, start, end
+    {21, 9, 1005},   // texts: number, segment, position, compiled text expression
+    {22, 10, 10},    // arrows: number, segment, position, direction, length, head proportion
+    {23, 11, 11},    // arcs: number, segment, first, second and third point
+    {24, 6, 6},      // spheres: number, segment, centre, diameter
+    {25, 12, 12},    // boxes: number, segment, solid, centre, angles, sides X, Y, Z
+    {26, 6, 11},     // cylinders: number, segment, solid, centre, angles, diameter, height
+}};
+constexpr const AidListLayout& aid_layout(AidKind kind) { return kAidListLayouts[static_cast<std::size_t>(kind)]; }
+// The aid number of an aid given none.
+inline constexpr int32_t kNoAidNumber = -1;
 
 // The aid lists (a shared record): one element of the aid area per kind,
 // word 1 of each the entry count, the entries after the kind's header
@@ -37,7 +58,7 @@ struct AidSettings {
 AidSettings& aid_settings();
 
 // The aid command's action routine, called with the step number.
-void AIDL(int32_t step);
+void AIDL(int32_t& step);
 // Draws and records a line aid; the macro language's geometry objects call it too.
 void ALINDR(AidPoint start, AidPoint end, int32_t aid_number, int32_t style, int32_t colour);
 // Draws and records an arc aid from the first to the second point through the third.

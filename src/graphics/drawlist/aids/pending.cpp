@@ -15,7 +15,6 @@ AidSettings& aid_settings() {
 }
 
 void AIDINI() { aid_settings() = AidSettings{}; }
-void AIDL(int32_t /*step*/) {}
 void ALINDR(AidPoint /*start*/, AidPoint /*end*/, int32_t /*aid_number*/, int32_t /*style*/, int32_t /*colour*/) {}
 void AARCDR(AidPoint /*first*/, AidPoint /*second*/, AidPoint /*third*/, int32_t /*aid_number*/, int32_t /*style*/,
             int32_t /*colour*/) {}
