@@ -120,6 +120,9 @@ int aid_checks() {
                       entries(AidKind::arrow, "iirrrrrrrr") + ", " + entries(AidKind::text, "iirrr"));
     check_output_line(subtree({26, 0}) + subtree({24, 0}) + subtree({22, 0}) + subtree({21, 0}));
 
+    // A text that cannot be evaluated is not recorded.
+    typed("AID TEXT ('A' + 1) AT E 0");
+    check_output_line(entries(AidKind::text, "iirrr"));
     check_output_line("- lengths typed in inches");
     typed("UNITS DISTANCE INCH");
     typed("AID ARROW AT E 0 DIRECTION N LENGTH 10");
@@ -234,6 +237,11 @@ TEST_F(AidsOnAbc, PlacedAndCleared) {
               "    segment -110 0 kind 300 attributes - matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n"
               "      marker 10 0 0 \"Pump\"\n"
               "\n"
+              "> AID TEXT ('A' + 1) AT E 0\n"
+              "(2,409)   The operator does not take values of these kinds\n"
+              "AID TEXT ('A' + 1) AT E 0\n"
+              "(2,409)   The operator does not take values of these kinds\n"
+              "count 1 [-1 -110 10 0 0]\n"
               "- lengths typed in inches\n"
               "> UNITS DISTANCE INCH\n"
               "> AID ARROW AT E 0 DIRECTION N LENGTH 10\n"
