@@ -5,7 +5,6 @@
 #include "graphics/drawlist/aids/aid_entries.h"
 #include "graphics/drawlist/aids/construction_aids.h"
 #include "graphics/drawlist/css/element_segments.h"
-#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/drawlist/markers/axes_markers.h"
 #include "platform/pelvane/pelvane.h"
@@ -64,7 +63,6 @@ void AIDINI() {
     axes.position = {0.0F, 0.0F, 0.0F};
     axes.on = false;
     aid_settings() = AidSettings{};
-    aid_settings().ce_arrow_kind = drawlist_names::kCeArrowKinds[2];
 }
 
 int32_t open_aid_segment(AidKind kind, int32_t aid_number, bool& created) {
