@@ -156,6 +156,12 @@ int aid_checks() {
     typed("AID CEARROW OFF");
     check_output_line(subtree({27, 0}));
 
+    check_output_line("- a number cleared in every kind");
+    typed("AID SPHERE NUMBER 5 AT U 0 DIAMETER 10");
+    typed("AID CLEAR NUMBER 5");
+    check_output_line(entries(AidKind::box, "ii") + ", " + entries(AidKind::sphere, "ii") + ", segment -105 " +
+                      (pelvane::GLXIST({-105, 0}) == 1 ? "kept" : "gone"));
+
     check_output_line("- everything cleared");
     typed("AID CLEAR ARC");
     check_output_line(entries(AidKind::arc, "ii") + ", " + entries(AidKind::box, "ii"));
@@ -306,9 +312,13 @@ TEST_F(AidsOnAbc, PlacedAndCleared) {
               "> AID CEARROW OFF\n"
               "  no segment 27\n"
               "\n"
+              "- a number cleared in every kind\n"
+              "> AID SPHERE NUMBER 5 AT U 0 DIAMETER 10\n"
+              "> AID CLEAR NUMBER 5\n"
+              "count 1 [-1 -106], count 1 [1 -108], segment -105 gone\n"
               "- everything cleared\n"
               "> AID CLEAR ARC\n"
-              "count 0, count 2 [5 -105] [-1 -106]\n"
+              "count 0, count 1 [-1 -106]\n"
               "> AID CLEAR ALL\n"
               "counts 0 0 0 0 0 0 0\n"
               "  segment 2 0 kind 300 attributes - matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n"
