@@ -30,7 +30,10 @@ constexpr int32_t kLastZWord = 9;
 bool member_type_of(int32_t owner_type, int32_t type) {
     std::array<int32_t, kMemberTypeRoom> members{};
     int32_t count = kMemberTypeRoom;
-    if (!db_get_element_list(owner_type, kDbListMembers, members, count)) return false;
+    if (!db_get_element_list(owner_type, kDbListMembers, members, count)) {
+        db_clear_error();
+        return false;
+    }
     if (count < 0) return true;
     const auto listed = members.begin() + std::min(count, kMemberTypeRoom);
     return std::find(members.begin(), listed, type) != listed;
