@@ -35,12 +35,24 @@ pelvane::Matrix oriented_at(AidPoint angles, AidPoint origin) {
     return placed_at(rotation, origin);
 }
 
-// The attributes every new segment of a kind starts with.
-void start_segment(bool created, bool colour, bool translucency, bool identity) {
+// What a new segment of a kind starts with: the aid colour, the aid
+// translucency, an identity transform (else the library's default).
+struct SegmentStart {
+    bool colour = false;
+    bool translucency = false;
+    bool identity = false;
+};
+constexpr SegmentStart kTextStart{false, false, true};
+constexpr SegmentStart kArrowStart{true, true, false};
+constexpr SegmentStart kSphereStart{true, true, true};
+constexpr SegmentStart kBoxStart{true, false, false};
+constexpr SegmentStart kCylinderStart{true, false, true};
+
+void start_segment(bool created, const SegmentStart& start) {
     if (!created) return;
-    if (colour) pelvane::GLSATT(pelvane::kAttributeColour, kAidColour);
-    if (translucency) pelvane::GLSATT(pelvane::kAttributeTranslucency, aid_settings().translucency);
-    if (identity) pelvane::GLSMAT(kIdentity);
+    if (start.colour) pelvane::GLSATT(pelvane::kAttributeColour, kAidColour);
+    if (start.translucency) pelvane::GLSATT(pelvane::kAttributeTranslucency, aid_settings().translucency);
+    if (start.identity) pelvane::GLSMAT(kIdentity);
 }
 
 // Without graphics an aid is recorded but not drawn.
@@ -82,7 +94,7 @@ void AARCDR(AidPoint first, AidPoint second, AidPoint third, int32_t aid_number,
 void add_text_aid(int32_t aid_number, AidPoint position, std::span<const int32_t> expression) {
     bool created = false;
     const int32_t segment = open_aid_segment(AidKind::text, aid_number, created);
-    if (drawable(segment)) start_segment(created, false, false, true);
+    if (drawable(segment)) start_segment(created, kTextStart);
     std::array<int32_t, kAidTextWords> codes{};
     int32_t length = 0;
     int32_t status = 0;
@@ -102,7 +114,7 @@ void add_arrow_aid(int32_t aid_number, AidPoint position, AidPoint direction, fl
     bool created = false;
     const int32_t segment = open_aid_segment(AidKind::arrow, aid_number, created);
     if (drawable(segment)) {
-        start_segment(created, true, true, false);
+        start_segment(created, kArrowStart);
         std::array<float, 9> frame = kNoRotation;
         int32_t error = 0;
         DIRMAT(frame, direction, error);
@@ -117,7 +129,7 @@ void add_sphere_aid(int32_t aid_number, AidPoint centre, float diameter) {
     bool created = false;
     const int32_t segment = open_aid_segment(AidKind::sphere, aid_number, created);
     if (drawable(segment)) {
-        start_segment(created, true, true, true);
+        start_segment(created, kSphereStart);
         pelvane::Matrix matrix = placed_at(kNoRotation, centre);
         WDSSPH(kUnitFlag, matrix, diameter / 2.0F, false);
     }
@@ -128,7 +140,7 @@ void add_box_aid(int32_t aid_number, bool solid, AidPoint centre, AidPoint angle
     bool created = false;
     const int32_t segment = open_aid_segment(AidKind::box, aid_number, created);
     if (drawable(segment)) {
-        start_segment(created, true, false, false);
+        start_segment(created, kBoxStart);
         pelvane::Matrix matrix = oriented_at(angles, centre);
         if (solid) {
             pelvane::GLSATT(pelvane::kAttributeTranslucency, aid_settings().translucency);
@@ -145,7 +157,7 @@ void add_cylinder_aid(int32_t aid_number, bool solid, AidPoint centre, AidPoint 
     bool created = false;
     const int32_t segment = open_aid_segment(AidKind::cylinder, aid_number, created);
     if (drawable(segment)) {
-        start_segment(created, true, false, true);
+        start_segment(created, kCylinderStart);
         pelvane::Matrix matrix = oriented_at(angles, centre);
         if (solid) {
             pelvane::GLSATT(pelvane::kAttributeTranslucency, aid_settings().translucency);
