@@ -58,36 +58,38 @@ void start_segment(bool created, const SegmentStart& start) {
 // Without graphics an aid is recorded but not drawn.
 bool drawable(int32_t segment) { return segment != 0; }
 
-void start_line_segment(bool created, int32_t style, int32_t colour) {
-    if (!created) return;
-    pelvane::GLSATT(pelvane::kAttributeColour, colour);
-    pelvane::GLSATT(pelvane::kAttributeStyle, style);
-    pelvane::GLSMAT(kIdentity);
+// A line or arc: into its segment, whose colour and style the first one
+// sets, drawn with the identity; answers the segment.
+template <typename Draw>
+int32_t draw_curve(AidKind kind, int32_t aid_number, int32_t style, int32_t colour, Draw draw) {
+    bool created = false;
+    const int32_t segment = open_aid_segment(kind, aid_number, created);
+    if (!drawable(segment)) return segment;
+    if (created) {
+        pelvane::GLSATT(pelvane::kAttributeColour, colour);
+        pelvane::GLSATT(pelvane::kAttributeStyle, style);
+        pelvane::GLSMAT(kIdentity);
+    }
+    pelvane::Matrix matrix = kIdentity;
+    draw(matrix);
+    return segment;
 }
 
 }  // namespace
 
 void ALINDR(AidPoint start, AidPoint end, int32_t aid_number, int32_t style, int32_t colour) {
     const Trace trace("aids/ALINDR");
-    bool created = false;
-    const int32_t segment = open_aid_segment(AidKind::line, aid_number, created);
-    if (drawable(segment)) {
-        start_line_segment(created, style, colour);
-        pelvane::Matrix matrix = kIdentity;
+    const int32_t segment = draw_curve(AidKind::line, aid_number, style, colour, [&](pelvane::Matrix& matrix) {
         WDLINE(kPlainIdentifier, kUnitFlag, matrix, start, end);
-    }
+    });
     append_aid_entry(AidKind::line, AidEntry(aid_number, segment).word(style).point(start).point(end));
 }
 
 void AARCDR(AidPoint first, AidPoint second, AidPoint third, int32_t aid_number, int32_t style, int32_t colour) {
     const Trace trace("aids/AARCDR");
-    bool created = false;
-    const int32_t segment = open_aid_segment(AidKind::arc, aid_number, created);
-    if (drawable(segment)) {
-        start_line_segment(created, style, colour);
-        pelvane::Matrix matrix = kIdentity;
+    const int32_t segment = draw_curve(AidKind::arc, aid_number, style, colour, [&](pelvane::Matrix& matrix) {
         WDARC(kUnitFlag, matrix, first, third, second);
-    }
+    });
     append_aid_entry(AidKind::arc, AidEntry(aid_number, segment).point(first).point(second).point(third));
 }
 
