@@ -34,30 +34,6 @@ constexpr int32_t kAllNotAdded = 556;
 constexpr int32_t kModuleS = 'S';
 constexpr int32_t kHighestTranslucency = 99;
 
-// The compiled selection, cut to its length word; empty after printing the
-// status when there is none.
-std::vector<int32_t> compiled_selection() {
-    std::vector<int32_t> words(kSelectionBufferWords);
-    int32_t status = 0;
-    ATGTST(words, status);
-    if (status != 0) {
-        MOLMES(status);
-        return {};
-    }
-    words.resize(static_cast<std::size_t>(std::clamp<int32_t>(words[0], 1, static_cast<int32_t>(words.size()))));
-    return words;
-}
-
-// Whether the selection is a plain ALL; false after printing the status
-// when it cannot be told.
-bool plain_all(const std::vector<int32_t>& selection, bool& failed) {
-    int32_t status = 0;
-    const bool all = LEVALL(selection, status);
-    failed = status != 0;
-    if (failed) MOLMES(status);
-    return all;
-}
-
 void remove_selection() {
     const std::vector<int32_t> selection = compiled_selection();
     if (selection.empty()) return;
@@ -120,6 +96,26 @@ void add_identified(int32_t colour) {
 }
 
 }  // namespace
+
+std::vector<int32_t> compiled_selection() {
+    std::vector<int32_t> words(kSelectionBufferWords);
+    int32_t status = 0;
+    ATGTST(words, status);
+    if (status != 0) {
+        MOLMES(status);
+        return {};
+    }
+    words.resize(static_cast<std::size_t>(std::clamp<int32_t>(words[0], 1, static_cast<int32_t>(words.size()))));
+    return words;
+}
+
+bool plain_all(std::span<const int32_t> selection, bool& failed) {
+    int32_t status = 0;
+    const bool all = LEVALL(selection, status);
+    failed = status != 0;
+    if (failed) MOLMES(status);
+    return all;
+}
 
 AddCommandState& add_command_state() {
     static AddCommandState state;
