@@ -137,6 +137,13 @@ int marker_checks() {
     type_command_line("MARK WITH 'Pump unit' /PUMP");
     show_markers("/PUMP", pump);
     show_entries();
+    check_output_line("- refreshed with its expression after a change");
+    type_command_line("MARK WITH (DESC) /PUMP");
+    type_command_line("/PUMP");
+    type_command_line("DESC 'Feed pump'");
+    RMKELE(pump, name_code("EQUI"));
+    show_markers("/PUMP", pump);
+    show_entries();
     check_output_line("- a run is marked at both ends");
     type_command_line("MARK /P100/B1");
     show_markers("/P100/B1", sample_element("/P100/B1"));
@@ -229,6 +236,9 @@ TEST_F(AxesMarkersOnAbc, MarkersAreKeptOncePerElement) {
               "marker entries 1\n"
               "- another expression replaces it\n"
               "/PUMP: (0 0 0) \"Pump unit\"\n"
+              "marker entries 1\n"
+              "- refreshed with its expression after a change\n"
+              "/PUMP: (0 0 0) \"Feed pump\"\n"
               "marker entries 1\n"
               "- a run is marked at both ends\n"
               "/P100/B1: (5000 2000 2200) \"/P100/B1 +\" (6000 2000 3000) \"/P100/B1 -\"\n"
