@@ -31,6 +31,13 @@ bool clear_texts(std::span<const int32_t, 2> segment) {
     return true;
 }
 
+// The marker recorded for a displayed element: its entry and expression.
+bool recorded_marker(std::span<const int32_t, 2> element, int32_t type, int32_t& entry,
+                     std::vector<int32_t>& expression) {
+    std::array<int32_t, 2> segment{};
+    return marker_segment(element, type, segment) && LMARKD(segment, entry, expression);
+}
+
 }  // namespace
 
 MarkerList& marker_list() {
@@ -96,22 +103,18 @@ void MRKELE(std::span<const int32_t, 2> element, int32_t type, std::span<const i
 
 void RMKELE(std::span<const int32_t, 2> element, int32_t type) {
     const Trace trace("markers/RMKELE");
-    std::array<int32_t, 2> segment{};
-    if (!marker_segment(element, type, segment)) return;
     int32_t entry = 0;
     std::vector<int32_t> recorded;
-    if (!LMARKD(segment, entry, recorded)) return;
+    if (!recorded_marker(element, type, entry, recorded)) return;
     MRKDEL(entry);
     MRKCRE(element, type, recorded);
 }
 
 void UNMELE(std::span<const int32_t, 2> element, int32_t type) {
     const Trace trace("markers/UNMELE");
-    std::array<int32_t, 2> segment{};
-    if (!marker_segment(element, type, segment)) return;
     int32_t entry = 0;
     std::vector<int32_t> recorded;
-    if (LMARKD(segment, entry, recorded)) MRKDEL(entry);
+    if (recorded_marker(element, type, entry, recorded)) MRKDEL(entry);
 }
 
 void MRKDEL(int32_t entry) {
