@@ -171,6 +171,13 @@ int marker_checks() {
     show_entries();
     type_command_line("REMOVE /VESSEL");
     show_entries();
+    check_output_line("- an element taken off and added again is marked again");
+    type_command_line("MARK /PUMP");
+    type_command_line("REMOVE /PUMP");
+    show_entries();
+    type_command_line("ADD /PUMP");
+    type_command_line("MARK /PUMP");
+    show_markers("/PUMP", pump);
     return 0;
 }
 
@@ -260,7 +267,10 @@ TEST_F(AxesMarkersOnAbc, MarkersAreKeptOncePerElement) {
               "marker entries 0\n"
               "- a marker goes with its element off the draw list\n"
               "marker entries 1\n"
-              "marker entries 0\n");
+              "marker entries 0\n"
+              "- an element taken off and added again is marked again\n"
+              "marker entries 0\n"
+              "/PUMP: (0 0 0) \"/PUMP\"\n");
 }
 
 TEST_F(AxesMarkersOnAbc, DeletingTheGridOriginMovesItToTheWorld) {
