@@ -153,6 +153,10 @@ int marker_checks() {
     MRKELE(elbow, kImpliedTubeType, {});
     show_markers("tube of /P100/EL1", {-elbow[0], elbow[1]});
     show_entries();
+    check_output_line("- a text the expression cannot give makes no marker");
+    type_command_line("MARK WITH (JUSL) /VESSEL");
+    show_markers("/VESSEL", sample_element("/VESSEL"));
+    show_entries();
     check_output_line("- an element not drawn is skipped");
     type_command_line("MARK /P2/B1");
     show_entries();
@@ -252,6 +256,12 @@ TEST_F(AxesMarkersOnAbc, MarkersAreKeptOncePerElement) {
               "marker entries 2\n"
               "- an implied tube\n"
               "tube of /P100/EL1: (0 576 0) \"Leave tube of /P100/EL1\"\n"
+              "marker entries 3\n"
+              "- a text the expression cannot give makes no marker\n"
+              "(2,201)   Attribute JUSL of EQUI /VESSEL cannot be read\n"
+              "MARK WITH (JUSL) /VESSEL\n"
+              "(2,201)   Attribute JUSL of EQUI /VESSEL cannot be read\n"
+              "/VESSEL:\n"
               "marker entries 3\n"
               "- an element not drawn is skipped\n"
               "marker entries 3\n"
