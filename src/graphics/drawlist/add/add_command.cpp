@@ -1,7 +1,6 @@
 // The action of the ADD and REMOVE commands.
 #include "graphics/drawlist/add/add_command.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -10,11 +9,11 @@
 #include "database/objects/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "database/project/files/db_module_table.h"
+#include "graphics/drawlist/add/compiled_selection.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "module/element_identification.h"
 #include "module/sp/token_accessors.h"
-#include "query/selection_buffers.h"
 #include "query/selection_results.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
@@ -96,26 +95,6 @@ void add_identified(int32_t colour) {
 }
 
 }  // namespace
-
-std::vector<int32_t> compiled_selection() {
-    std::vector<int32_t> words(kSelectionBufferWords);
-    int32_t status = 0;
-    ATGTST(words, status);
-    if (status != 0) {
-        MOLMES(status);
-        return {};
-    }
-    words.resize(static_cast<std::size_t>(std::clamp<int32_t>(words[0], 1, static_cast<int32_t>(words.size()))));
-    return words;
-}
-
-bool plain_all(std::span<const int32_t> selection, bool& failed) {
-    int32_t status = 0;
-    const bool all = LEVALL(selection, status);
-    failed = status != 0;
-    if (failed) MOLMES(status);
-    return all;
-}
 
 AddCommandState& add_command_state() {
     static AddCommandState state;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "system/text/name_codes.h"
 
@@ -25,13 +24,5 @@ void ADREM(int32_t& step);
 // Walks the element with ADDELE when it is of the type ADD SPCOMPONENT
 // takes; (61, 357) naming it otherwise.
 void ADDSIT(std::span<const int32_t, 2> element, int32_t type, int32_t colour, int32_t translucency, bool edges);
-
-// The selection the last selection part compiled, cut to its length word;
-// empty after printing the status when there is none. The commands that
-// act on a selection of drawn elements share it.
-std::vector<int32_t> compiled_selection();
-// Whether the selection is a plain ALL; false after printing the status
-// when it cannot be told.
-bool plain_all(std::span<const int32_t> selection, bool& failed);
 
 }  // namespace krv

@@ -6,7 +6,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "database/project/command_abort.h"
-#include "graphics/drawlist/add/add_command.h"
+#include "graphics/drawlist/add/compiled_selection.h"
 #include "graphics/drawlist/markers/axes_markers.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/opcodes.h"
