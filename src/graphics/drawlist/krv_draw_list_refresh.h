@@ -4,7 +4,7 @@
 // registers one object with setCallBack; the routine layer's change notices
 // reach change through the module's proxy observer, and the next notify of
 // the module observable hands the stored kind to refresh.
-// Implemented in pending.cpp.
+// Implemented in krv_draw_list_refresh.cpp.
 #include "graphics/drawlist/krv_observable.h"
 
 class KRV_DrawListRefresh : public KRV_Observer {
