@@ -132,6 +132,41 @@ int single_element_checks() {
     return 0;
 }
 
+// A zone of equipment 100 mm apart along east, each a 10 mm cube.
+std::vector<DB_Element> equipment_row(int count) {
+    type_command_line("/SITEG");
+    type_command_line("NEW ZONE /ROW");
+    std::vector<DB_Element> row;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "/ROW" + std::to_string(i);
+        type_command_line("/ROW");
+        type_command_line("NEW EQUI " + name + " POS E " + std::to_string(100 * i) + " N 0 U 0");
+        type_command_line("NEW BOX XLEN 10 YLEN 10 ZLEN 10");
+        row.push_back(element(name));
+    }
+    return row;
+}
+
+int list_limit_checks() {
+    start_draw_list();
+    const int32_t view = automatic_view();
+    KRV_DrawList& list = *KRV_DrawList::instance();
+    const std::vector<DB_Element> row = equipment_row(600);
+    check_output_line("--- checks");
+    check_output_line("- the first 500 of 600 give the limits");
+    list.addMembers(row);
+    check_output_line("entries " + std::to_string(DRLLEN()));
+    check_output_line(limits_of(view));
+    check_output_line("- a list that was not empty keeps them");
+    list.addMembers({element("/PUMP")});
+    check_output_line(limits_of(view));
+    check_output_line("- an empty list takes the box of what is added");
+    list.removeAll();
+    list.addMembers({element("/PUMP"), element("/VESSEL")});
+    check_output_line(limits_of(view));
+    return 0;
+}
+
 class DrawListClassOnAbc : public ProjectCommands {};
 
 TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingTheObservers) {
@@ -158,6 +193,20 @@ TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingT
               "members 1: /VESSEL + 3/150/1\n"
               "members 0:\n"
               "notices: 1 2 2 2 2 2 1 0\n");
+}
+
+TEST_F(DrawListClassOnAbc, AListAddedToAnEmptyListGivesTheViewsTheBoxOfItsFirst500) {
+    const Outcome outcome = check_on_design(list_limit_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "- the first 500 of 600 give the limits\n"
+              "entries 600\n"
+              "limits -5 49905 -5 5 -5 5\n"
+              "- a list that was not empty keeps them\n"
+              "limits -5 49905 -5 5 -5 5\n"
+              "- an empty list takes the box of what is added\n"
+              "limits 4500 5500 500 4300 0 2200\n");
 }
 
 }  // namespace
