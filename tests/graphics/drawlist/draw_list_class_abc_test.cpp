@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/clash/clash_display.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/drawlist/krv_observable.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmuserdat/user_data.h"
+#include "ui/forms/imcolours/colours.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "ui/gadgets/forms_objects.h"
@@ -80,6 +82,17 @@ std::string members_line() {
     return line;
 }
 
+std::string segment_colour(std::string_view name) {
+    const std::array<int32_t, 2> words = sample_element(name);
+    pelvane::GLGOTO({words[0], words[1]});
+    return std::to_string(pelvane::VRG_get_attribute(pelvane::kAttributeColour));
+}
+
+std::string highlights_line() {
+    return "highlighted " + std::to_string(clash_highlight_record().highlighted.size()) + ", /PUMP colour " +
+           segment_colour("/PUMP") + ", /VESSEL colour " + segment_colour("/VESSEL");
+}
+
 int single_element_checks() {
     start_draw_list();
     const int32_t view = automatic_view();
@@ -122,6 +135,15 @@ int single_element_checks() {
                       std::to_string(beyond.getTransparency()));
     list.visibleAll();
     check_output_line(members_line());
+
+    check_output_line("- highlighted in the colour phrase's colour, lowlighted one by one");
+    colour_record().chosen = 7;
+    list.highlight(std::vector<DB_Element>{element("/PUMP"), element("/VESSEL")});
+    check_output_line(highlights_line());
+    list.unhighlight(element("/PUMP"));
+    check_output_line(highlights_line());
+    list.unhighlight(std::vector<DB_Element>{element("/VESSEL")});
+    check_output_line(highlights_line());
 
     check_output_line("- removing");
     list.removeMembers(std::vector<DB_Element>{element("/CASING")});
@@ -189,6 +211,10 @@ TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingT
               "members 2: /VESSEL - 3/150/1 /PUMP + 5/99/0\n"
               "beyond the list colour 0 translucency 0\n"
               "members 2: /VESSEL + 3/150/1 /PUMP + 5/99/0\n"
+              "- highlighted in the colour phrase's colour, lowlighted one by one\n"
+              "highlighted 2, /PUMP colour 7, /VESSEL colour 7\n"
+              "highlighted 1, /PUMP colour 0, /VESSEL colour 7\n"
+              "highlighted 0, /PUMP colour 0, /VESSEL colour 0\n"
               "- removing\n"
               "members 1: /VESSEL + 3/150/1\n"
               "members 0:\n"
