@@ -1,6 +1,6 @@
 #pragma once
 // Boxes of elements with everything below them, alone or in a list.
-// Implemented in pending.cpp.
+// Implemented in pending.cpp; BOXLST in boxes/pending.cpp.
 #include <cstdint>
 #include <span>
 
