@@ -121,6 +121,9 @@ int single_element_checks() {
     check_output_line(std::string("a wrapper of nothing listed ") +
                       (list.isInDrawList(&nothing, visible, top) ? "yes" : "no"));
     list.add(&nothing);
+    list.add(DB_Element());
+    list.remove(DB_Element());
+    check_output_line(members_line());
 
     check_output_line("- settings: translucency clamped alone, passed as given with the others");
     std::vector<KRV_DrawListMember> members;
@@ -206,6 +209,7 @@ TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingT
               "index 2\n"
               "/SADDLE1 listed yes visible top /VESSEL\n"
               "a wrapper of nothing listed no\n"
+              "members 2: /VESSEL + 194/0/0 /PUMP + 194/0/0\n"
               "- settings: translucency clamped alone, passed as given with the others\n"
               "members 2: /VESSEL + 194/99/0 /PUMP + 5/99/0\n"
               "members 2: /VESSEL - 3/150/1 /PUMP + 5/99/0\n"
@@ -218,7 +222,7 @@ TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingT
               "- removing\n"
               "members 1: /VESSEL + 3/150/1\n"
               "members 0:\n"
-              "notices: 1 2 2 2 2 2 1 0\n");
+              "notices: 1 2 2 2 2 2 2 2 1 0\n");
 }
 
 TEST_F(DrawListClassOnAbc, AListAddedToAnEmptyListGivesTheViewsTheBoxOfItsFirst500) {
