@@ -12,6 +12,8 @@ void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const in
     list = 0;
 }
 
+void MAPVOL(std::span<const float, 6> box, int32_t& list) { MAPVO2(box, list, {}, 0, false); }
+
 void SPLBOX(std::span<const int32_t, 2> /*element*/, std::span<float, 6> box, int32_t& status) {
     std::fill(box.begin(), box.end(), 0.0F);
     status = 1;

@@ -17,8 +17,10 @@
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_host_messages.h"
 #include "geometry/planar/planar_start.h"
+#include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/highlight/clip_box.h"
 #include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
@@ -118,10 +120,12 @@ void create_work_elements(ModuleWorkRecord& work) {
     draw_list_record().walk_list = work.walk_list;
     ADDINI();
     work.change_list = new_element(area);
+    change_list_record().change_list = work.change_list;
     CHAINI();
     work.marker_list = new_element(area);
     MRKINI();
     work.clip_list = new_element(area);
+    clip_box_record().element = work.clip_list;
     CLPINI();
     AIDINI();
     new_elements(area, work.numbering_lists);

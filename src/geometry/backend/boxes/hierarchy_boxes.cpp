@@ -12,6 +12,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/stack_guard.h"
@@ -67,6 +68,12 @@ public:
         }
         if (!walk_ || is_leaf_type(type, property) || depth >= kMaxOwnerSteps) return;
         DBEFOR();
+        // A type that owns no members (a nozzle, a fitting) has nothing below
+        // it to box.
+        if (db_last_error() != 0) {
+            db_clear_error();
+            return;
+        }
         while (move_down(kDbDirectionForward, 1)) {
             Transform member_transform = transform;
             MTSTCK(kPushTransform, member_transform);
