@@ -82,6 +82,24 @@ void move_to_shown(int32_t kind) {
     db_clear_error();
 }
 
+// Identifies the item and, when it fits, calls show with the element whose
+// tube piece the kind shows; the current element is kept. With check_head,
+// an item of the unfit type whose logical is false is refused.
+template <typename Show>
+void on_shown_item(const ItemHighlightState& state, bool check_head, Show show) {
+    ElementRef item{};
+    int32_t type = 0;
+    if (!identified_item(state, item, type)) return;
+    const DB_StackGuard keep;
+    if (!go_to_reference(item)) return;
+    if (check_head && type == kUnfitItemType && !logical_is_set(kUnfitItemLogical)) {
+        MRSREF(1, item);
+        return ERROR(kCommandModule, kNoTubeToShow, true);
+    }
+    move_to_shown(state.kind);
+    show(current_reference());
+}
+
 }  // namespace
 
 ItemHighlightState& item_highlight_state() {
@@ -108,27 +126,17 @@ void HLID(int32_t& step) {
         case 3: case 4: case 5: case 6: state.kind = step; break;
         case 7: state.restricted = true; break;
         case 9: state.colour = UQCOLN(); break;
-        case 8: {
-            ElementRef item{};
-            int32_t type = 0;
-            if (!identified_item(state, item, type)) break;
-            const DB_StackGuard keep;
-            if (!go_to_reference(item)) break;
-            if (type == kUnfitItemType && !logical_is_set(kUnfitItemLogical)) {
-                MRSREF(1, item);
-                ERROR(kCommandModule, kNoTubeToShow, true);
-                break;
-            }
-            move_to_shown(state.kind);
-            item = current_reference();
-            const ClashHighlightRecord& clash = clash_highlight_record();
-            if (state.length_given) {
-                PRTHIL(item, state.kind, state.length, state.colour, clash.length_state[0], clash.length_state[1]);
-            } else {
-                CHLHIL(item, true, -state.colour);
-            }
+        case 8:
+            on_shown_item(state, true, [&state](const ElementRef& item) {
+                const ClashHighlightRecord& clash = clash_highlight_record();
+                if (state.length_given) {
+                    PRTHIL(item, state.kind, state.length, state.colour, clash.length_state[0],
+                           clash.length_state[1]);
+                } else {
+                    CHLHIL(item, true, -state.colour);
+                }
+            });
             break;
-        }
         default:
             state.length_given = false;
             state.restricted = false;
@@ -144,18 +152,12 @@ void UHLID(int32_t& step) {
         case 2: break;
         case 3: case 4: case 5: case 6: state.kind = step; break;
         case 7: state.restricted = true; break;
-        case 8: {
-            ElementRef item{};
-            int32_t type = 0;
-            if (!identified_item(state, item, type)) break;
-            const DB_StackGuard keep;
-            if (!go_to_reference(item)) break;
-            move_to_shown(state.kind);
-            item = current_reference();
-            item[0] = -item[0];
-            CHLITM(item);
+        case 8:
+            on_shown_item(state, false, [](ElementRef item) {
+                item[0] = -item[0];
+                CHLITM(item);
+            });
             break;
-        }
         default: state.restricted = false; break;
     }
 }
