@@ -30,13 +30,14 @@ void MAPINI() {}
 // ---- Clash display ---------------------------------------------------------------------
 // Until the clash display is built, a highlight sets the colour of the
 // element's segment and records it, a lowlight gives the recorded segments
-// their own colour again, no element has a clash colour code, and a length
-// highlight and the update after changes do nothing.
+// their drawn colours again, no element has a clash colour code, and a
+// length highlight and the update after changes do nothing.
 #include <algorithm>
 #include <array>
 
 #include "checks/clash/clash_display.h"
 #include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/draw_list.h"
 #include "platform/pelvane/pelvane.h"
 
 namespace krv {
@@ -48,6 +49,24 @@ int32_t clash_colour(int32_t word) {
     return word == 2 ? 191 : 192;
 }
 
+void set_colour(const std::array<int32_t, 2>& name, int32_t colour) {
+    const pelvane::SegmentName segment{name[0], name[1]};
+    if (pelvane::GLXIST(segment) != 1) return;
+    pelvane::GLGOTO(segment);
+    pelvane::GLSATT(pelvane::kAttributeColour, colour);
+}
+
+// A list-level element's segment holds its entry's colour, which its
+// members inherit; any other segment goes back to inheriting.
+void lowlight(const std::array<int32_t, 2>& name) {
+    int32_t word = 0;
+    int32_t colour = 0;
+    int32_t translucency = 0;
+    bool edges = false;
+    if (name[0] > 0 && LADDED(name, word, colour, translucency, edges)) return set_colour(name, colour);
+    SEGLOL(name);
+}
+
 }  // namespace
 
 ClashHighlightRecord& clash_highlight_record() {
@@ -57,10 +76,8 @@ ClashHighlightRecord& clash_highlight_record() {
 
 void CHLHIL(std::span<const int32_t, 2> element, bool implied_tube, int32_t colour) {
     const std::array<int32_t, 2> name{implied_tube ? -element[0] : element[0], element[1]};
-    const pelvane::SegmentName segment{name[0], name[1]};
-    if (pelvane::GLXIST(segment) != 1) return;
-    pelvane::GLGOTO(segment);
-    pelvane::GLSATT(pelvane::kAttributeColour, clash_colour(colour));
+    if (pelvane::GLXIST({name[0], name[1]}) != 1) return;
+    set_colour(name, clash_colour(colour));
     ClashHighlightRecord& record = clash_highlight_record();
     if (std::find(record.highlighted.begin(), record.highlighted.end(), name) == record.highlighted.end()) {
         record.highlighted.push_back(name);
@@ -74,13 +91,13 @@ void CHLITM(std::span<const int32_t, 2> element) {
     const auto found = std::find(record.highlighted.begin(), record.highlighted.end(), name);
     if (found == record.highlighted.end()) return;
     record.highlighted.erase(found);
-    SEGLOL(name);
+    lowlight(name);
     record.shown = !record.highlighted.empty();
 }
 
 void CHLLOL() {
     ClashHighlightRecord& record = clash_highlight_record();
-    for (const std::array<int32_t, 2>& name : record.highlighted) SEGLOL(name);
+    for (const std::array<int32_t, 2>& name : record.highlighted) lowlight(name);
     record.highlighted.clear();
     record.shown = false;
 }

@@ -74,6 +74,26 @@ inline constexpr std::array<std::array<CeArrowSource, 3>, 3> kCeArrowSources{{
     {{{name_code("LPOS"), name_code("LDIR")}, {kTailPosition, kTailDirection}, {name_code("LPOS"), name_code("LDIR")}}},
     {{{0, name_code("LDIR")}, {kHeadPosition, kHeadDirection}, {0, 0}}},
 }};
+// Highlighting and the clip box.
+// The identified-item highlight takes hanger-list owners with HANGER given,
+// branches without; a branch whose head is not connected has no head tube
+// to show.
+inline constexpr int32_t kRestrictedItemOwnerType = name_code("HANG");
+inline constexpr int32_t kItemOwnerType = name_code("BRAN");
+inline constexpr int32_t kUnfitItemType = name_code("BRAN");
+inline constexpr int32_t kUnfitItemLogical = name_code("LHEA");
+// The tube at a component's connection: the element its connection
+// reference names, the branch there whose head reference is the component,
+// then that element's first member of the connected type.
+inline constexpr int32_t kItemConnectionReference = name_code("CREF");
+inline constexpr int32_t kItemConnectedBranchType = name_code("BRAN");
+inline constexpr int32_t kItemConnectedBranchReference = name_code("HREF");
+inline constexpr int32_t kItemConnectedMemberType = name_code("ELBO");
+// The tube after a branch's first member of this type.
+inline constexpr int32_t kItemFirstMemberType = name_code("TEE");
+// The names of the clip box's three sides, for the message of a side too
+// small.
+inline constexpr std::array<int32_t, 3> kClipSideNames = {name_code("XLEN"), name_code("YLEN"), name_code("ZLEN")};
 
 template <std::size_t N>
 constexpr bool is_one_of(const std::array<int32_t, N>& types, int32_t type) {

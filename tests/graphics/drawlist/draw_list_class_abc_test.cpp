@@ -139,7 +139,7 @@ int single_element_checks() {
     list.visibleAll();
     check_output_line(members_line());
 
-    check_output_line("- highlighted in the colour phrase's colour, lowlighted one by one");
+    check_output_line("- highlighted in the colour phrase's colour, lowlighted one by one back to their drawn colours");
     colour_record().chosen = 7;
     list.highlight(std::vector<DB_Element>{element("/PUMP"), element("/VESSEL")});
     check_output_line(highlights_line());
@@ -215,10 +215,10 @@ TEST_F(DrawListClassOnAbc, AddsRestylesAndRemovesThroughTheAddListBeforeTellingT
               "members 2: /VESSEL - 3/150/1 /PUMP + 5/99/0\n"
               "beyond the list colour 0 translucency 0\n"
               "members 2: /VESSEL + 3/150/1 /PUMP + 5/99/0\n"
-              "- highlighted in the colour phrase's colour, lowlighted one by one\n"
+              "- highlighted in the colour phrase's colour, lowlighted one by one back to their drawn colours\n"
               "highlighted 2, /PUMP colour 7, /VESSEL colour 7\n"
-              "highlighted 1, /PUMP colour 0, /VESSEL colour 7\n"
-              "highlighted 0, /PUMP colour 0, /VESSEL colour 0\n"
+              "highlighted 1, /PUMP colour 5, /VESSEL colour 7\n"
+              "highlighted 0, /PUMP colour 5, /VESSEL colour 3\n"
               "- removing\n"
               "members 1: /VESSEL + 3/150/1\n"
               "members 0:\n"

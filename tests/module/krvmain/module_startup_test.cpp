@@ -11,6 +11,7 @@
 #include "checks/compare/comparison_start.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/sysdblib/session_values.h"
+#include "graphics/drawlist/highlight/clip_box.h"
 #include "language/macro/macro_errors.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
@@ -118,6 +119,11 @@ TEST(ModuleStartup, LeavesItsAreasWorkElementsAndSettings) {
         FAIL_CHILD_IF(tag_of(work.bolting_area) != "Bolting items", 92);
         FAIL_CHILD_IF(!HQEXST(work.bolt_list) || !HQEXST(work.path_list), 93);
         FAIL_CHILD_IF(!HQEXST(work.add_list) || !HQEXST(work.clip_list), 94);
+        // The clip box starts off, with the view volumes' word 11 at 1.
+        int32_t clip = 0;
+        QICLLS(clip);
+        FAIL_CHILD_IF(clip != work.clip_list || HQLNIR(clip) != clip_word::kWords, 110);
+        FAIL_CHILD_IF(HGETI1(clip, clip_word::kOn) != 0 || HGETI1(clip, clip_word::kViewFlag) != 1, 111);
         for (int32_t element : work.spool_lists) FAIL_CHILD_IF(!HQEXST(element), 95);
         FAIL_CHILD_IF(HQLNIR(work.router_lists[0]) != 0, 96);
         for (int i : {1, 2}) {

@@ -23,10 +23,11 @@ inline constexpr int32_t kWords = 12;
 inline constexpr int32_t kClipBoxSegment = -1;
 inline constexpr int32_t kClipBoxColour = 184;
 
-// The handle of the clip-box record; the module start-up sets it before
-// CLPINI.
+// The handle of the clip-box record, which the module start-up sets before
+// CLPINI, and the side (1 to 3) the CLIP command's next value sets.
 struct ClipBoxRecord {
     int32_t element = 0;
+    int32_t side = 1;
 };
 ClipBoxRecord& clip_box_record();
 

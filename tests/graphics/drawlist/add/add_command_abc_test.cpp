@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,24 +16,11 @@
 #include "graphics/drawlist/draw_list_fixture.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/build/segment_dump_lines.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv::testing {
 namespace {
-
-// The attributes of the segment named by the element's reference ("-" when
-// it has none, "missing" when there is no such segment).
-std::string segment_attributes(std::array<int32_t, 2> name) {
-    std::istringstream lines(pelvane::pelvane_dump_tree());
-    const std::string words = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(words);
-        if (at == std::string::npos || (at > 0 && line[at - 1] != ' ')) continue;
-        const std::size_t from = line.find("attributes ", at) + 11;
-        return line.substr(from, line.find(" matrix", from) - from);
-    }
-    return "missing";
-}
 
 std::string entry_of(std::string_view name) {
     int32_t word = 0;

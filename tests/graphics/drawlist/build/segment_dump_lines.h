@@ -1,8 +1,10 @@
 #pragma once
 // The lines of the segment forest's dump that stand directly below one
-// segment's own line (its primitives and markers), up to the next segment.
+// segment's own line (its primitives and markers), up to the next segment;
+// and the attributes on a segment's own line.
 #include <array>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,20 @@ inline std::vector<std::string> dump_lines_of(const std::array<int32_t, 2>& name
         start = end + 1;
     }
     return lines;
+}
+
+// The attributes of the segment ("-" when it has none, "missing" when there
+// is no such segment).
+inline std::string segment_attributes(std::array<int32_t, 2> name) {
+    std::istringstream lines(pelvane::pelvane_dump_tree());
+    const std::string words = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(words);
+        if (at == std::string::npos || (at > 0 && line[at - 1] != ' ')) continue;
+        const std::size_t from = line.find("attributes ", at) + 11;
+        return line.substr(from, line.find(" matrix", from) - from);
+    }
+    return "missing";
 }
 
 }  // namespace krv::testing

@@ -1,0 +1,58 @@
+// HIGHLIGHT, UNHIGHLIGHT and CLIP pinned through the trace harness: the
+// command started before its selections, a translucency checked before the
+// highlight, the item's kind and settings before its identification, and
+// each clip value after the word that names its side.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "command_trace.h"
+
+namespace krv::testing {
+namespace {
+
+class HighlightGrammarTrace : public TypeWordTraceTest {};
+
+TEST_F(HighlightGrammarTrace, HighlightUnhighlightAndClipSteps) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    std::vector<TraceCase> cases{
+        {"HIGHLIGHT /VESSEL /PUMP",
+         "<WORD>HIGHLIGHT HIGH/6 SELATT/1 GID/1 <NAME>/VESSEL ID/2 GID/2 SELCLA/1 SELCLA/9 GID/1 <NAME>/PUMP ID/2 GID/2 SELCLA/1 SELCLA/9 HIGH/1 HIGH/7 <NEWLINE>",
+         ""},
+        {"HIGH /PUMP COLOUR 5 TRANSLUCENCY 50",
+         "<WORD>HIGH HIGH/6 SELATT/1 GID/1 <NAME>/PUMP ID/2 GID/2 SELCLA/1 SELCLA/9 HIGH/1 <WORD>COLOUR VAL/1 <SDIGIT>5 VAL/5 VAL/8 INT/9 COLNO/1 HIGH/4 <WORD>TRANSLUCENCY VAL/1 <SDIGIT>50 VAL/5 VAL/8 INT/9 HIGH/8 HIGH/7 <NEWLINE>",
+         ""},
+        {"HIGHLIGHT /PUMP TRANS 20",
+         "<WORD>HIGHLIGHT HIGH/6 SELATT/1 GID/1 <NAME>/PUMP ID/2 GID/2 SELCLA/1 SELCLA/9 HIGH/1 <WORD>TRANS VAL/1 <SDIGIT>20 VAL/5 VAL/8 INT/9 HIGH/8 <NEWLINE>",
+         ""},
+        {"UNHIGHLIGHT ALL",
+         "<WORD>UNHIGHLIGHT SELATT/1 <WORD>ALL SELCLA/8 SELCLA/9 HIGH/2 <NEWLINE>",
+         ""},
+        {"UNHIGH /PUMP",
+         "<WORD>UNHIGH SELATT/1 GID/1 <NAME>/PUMP ID/2 GID/2 SELCLA/1 SELCLA/9 HIGH/2 <NEWLINE>",
+         ""},
+        {"HIGHLIGHT ITEM HANGER HEAD LENGTH 100 COLOUR 3 /B1",
+         "<WORD>HIGHLIGHT HIGH/6 HLID/1 <WORD>ITEM <WORD>HANGER HLID/7 <WORD>HEAD HLID/5 <WORD>LENGTH VAL/1 <SDIGIT>100 VAL/5 VAL/8 HLID/2 <WORD>COLOUR VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 COLNO/1 HLID/9 GID/1 <NAME>/B1 ID/2 GID/2 HLID/8 <NEWLINE>",
+         ""},
+        {"HIGHLIGHT ITEM COMPONENT /EL1",
+         "<WORD>HIGHLIGHT HIGH/6 HLID/1 <WORD>ITEM <WORD>COMPONENT HLID/3 GID/1 <NAME>/EL1 ID/2 GID/2 HLID/8 <NEWLINE>",
+         ""},
+        {"UNHIGHLIGHT ITEM TEE /B1",
+         "<WORD>UNHIGHLIGHT UHLID/1 <WORD>ITEM <WORD>TEE UHLID/6 GID/1 <NAME>/B1 ID/2 GID/2 UHLID/8 <NEWLINE>",
+         ""},
+        {"CLIP XLEN 2000 YLEN 1000 ZLEN 500 ON REDRAW",
+         "CLIPS/1 <WORD>CLIP <WORD>XLEN CLIPS/1 VAL/1 <SDIGIT>2000 VAL/5 VAL/8 CLIPS/4 <WORD>YLEN CLIPS/2 VAL/1 <SDIGIT>1000 VAL/5 VAL/8 CLIPS/4 <WORD>ZLEN CLIPS/3 VAL/1 <SDIGIT>500 VAL/5 VAL/8 CLIPS/4 <WORD>ON ONOFF/1 CLIPS/10 <WORD>REDRAW CLIPS/11 <NEWLINE>",
+         ""},
+        {"CLIP ORIENTATION N IS E AND U IS U AT E 100 N 200 U 300 OFF",
+         "CLIPS/1 <WORD>CLIP <WORD>ORIENTATION DOPE/1 DOPBAS/1 <WORD>N DOPAX/3 DOPWRP/1 DOPBAS/3 <WORD>IS DOPBAS/1 <WORD>E DOPAX/1 DOPWRP/1 DOPBAS/3 <WORD>AND DOPBAS/1 <WORD>U DOPAX/5 DOPWRP/1 DOPBAS/3 <WORD>IS DOPBAS/1 <WORD>U DOPAX/5 DOPWRP/1 DOPBAS/3 DOPE/5 CLIPS/5 <WORD>AT DOPE/1 DOPBAS/1 <WORD>E DOPAX/1 EXPRR/1 VAL/1 <SDIGIT>100 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5 DOPBAS/2 <WORD>N DOPAX/3 EXPRR/1 VAL/1 <SDIGIT>200 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5 DOPBAS/2 <WORD>U DOPAX/5 EXPRR/1 VAL/1 <SDIGIT>300 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 EXPRR/5 DOPBAS/2 DOPWRP/1 DOPFRM/1 DOPBAS/4 DOPE/3 CLIPS/9 <WORD>OFF ONOFF/2 CLIPS/10 <NEWLINE>",
+         ""},
+        {"HIGHLIGHT ITEM /B1", "", "Command not recognised here"},
+        {"CLIP XLEN", "", "The command is not complete"},
+    };
+    expect_cases(cases);
+}
+
+}  // namespace
+}  // namespace krv::testing
