@@ -36,7 +36,7 @@ bool is_3d_view(int32_t gadget) {
 }
 
 void message_line(int32_t number) {
-    QADMSG(number, kWordsModule);
+    append_query_word(number);
     QADNL();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/forms/imvquery/view_queries.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -20,6 +23,16 @@ constexpr int32_t kValuesOnly = 2;
 constexpr int32_t kOnWord = 421;
 constexpr int32_t kOffWord = 422;
 
+}  // namespace
+
+void append_query_word(int32_t number) {
+    std::array<char, 256> text{};
+    const int32_t length = std::clamp<int32_t>(MRMESS(kWordsModule, number, text), 0, static_cast<int32_t>(text.size()));
+    QADCHS(std::string_view(text.data(), static_cast<std::size_t>(length)));
+}
+
+namespace {
+
 // The setting's name, unless the values stand alone.
 void heading(int32_t number, int32_t flag) {
     if (flag != kValuesOnly) QADMSG(number, kWordsModule);
@@ -27,7 +40,7 @@ void heading(int32_t number, int32_t flag) {
 
 void on_off_line(int32_t number, bool on, int32_t flag) {
     heading(number, flag);
-    QADMSG(on ? kOnWord : kOffWord, kWordsModule);
+    append_query_word(on ? kOnWord : kOffWord);
     QADNL();
 }
 
@@ -88,7 +101,7 @@ void VQULIM(int32_t view, int32_t flag) {
     std::array<float, 6> limits{};
     V3XLIM(view, limits);
     if (flag != kValuesOnly) {
-        QADMSG(120, kWordsModule);
+        append_query_word(120);
         QADNL();
     }
     position_line(121, {limits[0], limits[2], limits[4]}, flag);

@@ -25,4 +25,8 @@ void VQUFRM(int32_t view, int32_t flag);  // eye
 void VQURNG(int32_t view, int32_t flag);  // range
 void VQUTHR(int32_t view, int32_t flag);  // through point
 
+// The text of the query word (62, number), with nothing after it: a word
+// that ends its line.
+void append_query_word(int32_t number);
+
 }  // namespace krv
