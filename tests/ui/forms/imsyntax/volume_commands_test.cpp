@@ -13,12 +13,14 @@
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
 #include "platform/pelvane/pelvane.h"
+#include "runtime/output/query_routines.h"
 #include "system/memory/memory_areas.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/imvquery/view_queries.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/fm3dcanv/view3d_gadget.h"
 #include "ui/gadgets/view_words.h"
@@ -292,6 +294,23 @@ TEST_F(VolumeCommands, QueryOfAViewsSettings) {
     const std::string clipped = printed();
     EXPECT_TRUE(has(clipped, "Clip mode 3\n")) << clipped;
     EXPECT_TRUE(has(clipped, "Clip colour 7\n")) << clipped;
+
+    // Taken into variables, the values stand alone.
+    const int32_t view = VFGNAM(form_named("A"), "V");
+    const auto appended = [](auto append) {
+        QUINI();
+        append();
+        std::array<int32_t, 256> codes{};
+        int32_t n = static_cast<int32_t>(codes.size());
+        QUXSTA(codes, n);
+        QUFIN();
+        std::string text;
+        for (int32_t i = 0; i < n; ++i) text += codes[static_cast<std::size_t>(i)] == 10 ? '|' : static_cast<char>(codes[static_cast<std::size_t>(i)]);
+        return text;
+    };
+    EXPECT_EQ(appended([view] { VQUGDW(view, 2); }), "50|");
+    EXPECT_EQ(appended([view] { VQUBRD(view, 2); }), "OFF|");
+    EXPECT_EQ(appended([view] { VQUBRD(view, 0); }), "Borders OFF|");
 
     view_on("P", "PLOT");
     EXPECT_TRUE(has(lines("EDIT !!P.v\nQ VOLUME\nEXIT"), "(62,327)"));
