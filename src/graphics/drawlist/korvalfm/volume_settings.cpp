@@ -71,6 +71,20 @@ void drawing_hint(int32_t value) {
     if (record != 0) HPUTI1(record, clip_word::kViewFlag, value);
 }
 
+// Changes the view's entry, made first when missing only where it may be:
+// a setting that only undoes one needs no entry of its own.
+template <typename Change>
+void change_clip(int32_t gadget, bool make, Change change) {
+    ViewClip clip;
+    if (make) {
+        clip = view_clip_entry(gadget);
+    } else if (!find_view_clip(gadget, clip)) {
+        return;
+    }
+    change(FQG3VW(gadget), clip);
+    store_view_clip(clip);
+}
+
 void clip_on(int32_t gadget) {
     int32_t record = 0;
     QICLLS(record);
@@ -88,48 +102,45 @@ void clip_on(int32_t gadget) {
         const ClipPlane& p = planes[static_cast<std::size_t>(plane - 1)];
         pelvane::GLVMCP(view, plane, p.point, p.normal);
     }
-    all_planes(view, kClipOn);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.on = 1;
-    store_view_clip(clip);
+    change_clip(gadget, true, [](int32_t clipped, ViewClip& clip) {
+        all_planes(clipped, kClipOn);
+        clip.on = 1;
+    });
 }
 
 void clip_off(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    all_planes(FQG3VW(gadget), kClipOff);
-    clip.on = 0;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipOff);
+        clip.on = 0;
+    });
 }
 
 void clip_colour(int32_t gadget, int32_t colour) {
-    pelvane::GLVMCA(FQG3VW(gadget), kClipColour, colour);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.colour = colour;
-    store_view_clip(clip);
+    change_clip(gadget, true, [colour](int32_t view, ViewClip& clip) {
+        pelvane::GLVMCA(view, kClipColour, colour);
+        clip.colour = colour;
+    });
 }
 
 void clip_colour_off(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    pelvane::GLVMCA(FQG3VW(gadget), kClipColour, 0);
-    clip.colour = 0;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        pelvane::GLVMCA(view, kClipColour, 0);
+        clip.colour = 0;
+    });
 }
 
 void clip_mode_inside(int32_t gadget) {
-    all_planes(FQG3VW(gadget), kClipModeInside);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.mode = kClipModeInside;
-    store_view_clip(clip);
+    change_clip(gadget, true, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipModeInside);
+        clip.mode = kClipModeInside;
+    });
 }
 
 void clip_mode_outside(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    all_planes(FQG3VW(gadget), kClipModeOutside);
-    clip.mode = kClipModeOutside;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipModeOutside);
+        clip.mode = kClipModeOutside;
+    });
 }
 
 // CLIP MODE n: 3 or 2.

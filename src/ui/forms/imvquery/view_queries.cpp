@@ -68,22 +68,22 @@ void position_line(int32_t number, const std::array<float, 3>& position, int32_t
     QADNL();
 }
 
+std::array<float, 2> gadget_size(int32_t view) {
+    std::array<float, 2> size{};
+    FQUGDS(view, size[0], size[1]);
+    return size;
+}
+
 }  // namespace
 
 void VQUGDW(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUGDW");
-    float width = 0.0F;
-    float height = 0.0F;
-    FQUGDS(view, width, height);
-    real_line(150, width, flag);
+    real_line(150, gadget_size(view)[0], flag);
 }
 
 void VQUGDH(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUGDH");
-    float width = 0.0F;
-    float height = 0.0F;
-    FQUGDS(view, width, height);
-    real_line(151, height, flag);
+    real_line(151, gadget_size(view)[1], flag);
 }
 
 void VQUBRD(int32_t view, int32_t flag) {

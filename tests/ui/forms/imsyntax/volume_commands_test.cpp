@@ -13,7 +13,7 @@
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
 #include "platform/pelvane/pelvane.h"
-#include "runtime/output/query_routines.h"
+#include "support/query_appends.h"
 #include "system/memory/memory_areas.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_kinds.h"
@@ -297,17 +297,6 @@ TEST_F(VolumeCommands, QueryOfAViewsSettings) {
 
     // Taken into variables, the values stand alone.
     const int32_t view = VFGNAM(form_named("A"), "V");
-    const auto appended = [](auto append) {
-        QUINI();
-        append();
-        std::array<int32_t, 256> codes{};
-        int32_t n = static_cast<int32_t>(codes.size());
-        QUXSTA(codes, n);
-        QUFIN();
-        std::string text;
-        for (int32_t i = 0; i < n; ++i) text += codes[static_cast<std::size_t>(i)] == 10 ? '|' : static_cast<char>(codes[static_cast<std::size_t>(i)]);
-        return text;
-    };
     EXPECT_EQ(appended([view] { VQUGDW(view, 2); }), "50|");
     EXPECT_EQ(appended([view] { VQUBRD(view, 2); }), "OFF|");
     EXPECT_EQ(appended([view] { VQUBRD(view, 0); }), "Borders OFF|");
