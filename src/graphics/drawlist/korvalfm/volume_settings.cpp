@@ -46,11 +46,15 @@ void all_planes(int32_t view, int32_t operation) {
     for (int32_t plane = 1; plane <= kPlanes; ++plane) pelvane::GLVMCA(view, operation, plane);
 }
 
-void set_view_limits(int32_t gadget) {
+// Automatic limits on or off, then the view's limits: the defaults once
+// stored, else the unit box. A view that refuses them keeps its flag too.
+void automatic_limits(int32_t gadget, int32_t flag) {
     if (gadget == 0) {
         refuse_command(61, kNoGadget);
         return;
     }
+    const int32_t before = V3XAUT(gadget);
+    V3AUTO(gadget, flag);
     bool set = false;
     std::array<float, 6> limits{};
     QLIM(set, limits);
@@ -58,6 +62,7 @@ void set_view_limits(int32_t gadget) {
     int32_t status = 0;
     gfx_view_limits(gadget, limits, status);
     if (status != 0) {
+        V3AUTO(gadget, before);
         refuse_command(61, kLimitsRefused);
         return;
     }
@@ -191,11 +196,8 @@ void FVOLU(int32_t& step) {
     switch (step) {
         case 2: size_view(FRSG3D); break;
         case 7: case 8: case 11: break;
-        case 9:
-        case 10:
-            if (gadget != 0) V3AUTO(gadget, step == 9 ? 1 : 0);
-            set_view_limits(gadget);
-            break;
+        case 9: automatic_limits(gadget, 1); break;
+        case 10: automatic_limits(gadget, 0); break;
         case 14: drawing_hint(0); break;
         case 15: drawing_hint(1); break;
         default:

@@ -140,11 +140,12 @@ TEST_F(VolumeCommands, LimitsNeedAViewAndABoxItTakes) {
     FVOLU(step);
     EXPECT_TRUE(has(reported_lines(), "(61,226)"));
 
-    const int32_t view = view_on("A", "VOLUME");
+    const int32_t view = view_on("A", "VOLUME AUTOLIMITS OFF");
     const Limits kept = limits_of(view);
     PUTLIM(true, Limits{500.0F, 500.0F, 0.0F, 0.0F, 0.0F, 0.0F});
     EXPECT_TRUE(has(lines("EDIT !!A.v\nVOLUME AUTOLIMITS ON\nEXIT"), "(61,208)"));
     EXPECT_EQ(limits_of(view), kept) << "a refused box changes nothing";
+    EXPECT_EQ(V3XAUT(view), 0) << "nor the automatic-limits flag";
 }
 
 TEST_F(VolumeCommands, EditChecksTheKindOfTheGadget) {
