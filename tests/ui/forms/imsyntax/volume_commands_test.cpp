@@ -95,6 +95,8 @@ TEST_F(VolumeCommands, EachKindIsMadeWithItsWords) {
     EXPECT_EQ(V3XGRM(volume), kShaded);
     int32_t colour = 0;
     EXPECT_EQ(FQVBGC(volume, colour), 206);
+    EXPECT_EQ(lines("SHOW !!A"), "");
+    EXPECT_NE(FQUMPD(volume), 0) << "the view is on the screen with its form";
 
     const int32_t forms_view = view_on("B", "VOLUME FORMS WIRELINE BORDERS OFF");
     ASSERT_NE(forms_view, 0);
