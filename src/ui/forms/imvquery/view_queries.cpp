@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "runtime/messages/message_routines.h"
@@ -66,6 +67,12 @@ void position_line(int32_t number, const std::array<float, 3>& position, int32_t
     heading(number, flag);
     QADPOS(position);
     QADNL();
+}
+
+std::array<float, 3> view_point(int32_t view, void (*read)(int32_t view, std::span<float, 3> point)) {
+    std::array<float, 3> point{};
+    read(view, point);
+    return point;
 }
 
 std::array<float, 2> gadget_size(int32_t view) {
@@ -158,9 +165,7 @@ void VQUSTP(int32_t view, int32_t flag) {
 
 void VQUFRM(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUFRM");
-    std::array<float, 3> eye{};
-    V3XFRM(view, eye);
-    position_line(389, eye, flag);
+    position_line(389, view_point(view, V3XFRM), flag);
 }
 
 void VQURNG(int32_t view, int32_t flag) {
@@ -170,9 +175,7 @@ void VQURNG(int32_t view, int32_t flag) {
 
 void VQUTHR(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUTHR");
-    std::array<float, 3> through{};
-    V3XTHR(view, through);
-    position_line(116, through, flag);
+    position_line(116, view_point(view, V3XTHR), flag);
 }
 
 }  // namespace krv
