@@ -58,15 +58,6 @@ protected:
             << kind;
         return VFGNAM(form_named(form), "V");
     }
-    // The request lines written since the last call, but empty ones.
-    std::string printed() {
-        std::string text;
-        for (const std::string& line : requests.lines) {
-            if (!line.empty()) text += line + "\n";
-        }
-        requests.lines.clear();
-        return text;
-    }
     void set_clip_box(const std::array<float, 9>& box) { HPUTRA(clip_record_, clip_word::kSides, box, 9); }
     int32_t entries() const { return HGETI1(clip_record_, clip_word::kViewCount); }
     static Limits limits_of(int32_t view) {
@@ -288,13 +279,13 @@ TEST_F(VolumeCommands, ADeletedViewsEntryPassesToTheNextViewReset) {
 TEST_F(VolumeCommands, QueryOfAViewsSettings) {
     view_on("A", "VOLUME SIZE 50 26 SHADED BACKGROUND 206 HIGHLIGHT 4");
     EXPECT_EQ(lines("EDIT !!A.v\nQ VOLUME\nEXIT"), "");
-    const std::string answer = printed();
+    const std::string answer = printed_requests();
     for (const char* line : {"Width 50\n", "Height 26\n", "Shaded ON\n", "Limits\nFrom E 0mm N 0mm U 0mm\nTo E 1000mm",
                              "Background 206\n", "Highlight 4\n", "Through E 500mm N 500mm U 500mm\n", "Clip hint on\n", "Clip mode 2\n", "Clip colour off\n", "Clip off\n"}) {
         EXPECT_TRUE(has(answer, line)) << line << " in\n" << answer;
     }
     EXPECT_EQ(lines("EDIT !!A.v\nVOLUME CLIP COLOUR 7 CLIP MODE 3\nQ VOLUME\nEXIT"), "");
-    const std::string clipped = printed();
+    const std::string clipped = printed_requests();
     EXPECT_TRUE(has(clipped, "Clip mode 3\n")) << clipped;
     EXPECT_TRUE(has(clipped, "Clip colour 7\n")) << clipped;
 
