@@ -217,6 +217,15 @@ std::string CommandLineTest::reported_lines() {
     return text;
 }
 
+std::string CommandLineTest::printed_requests() {
+    std::string text;
+    for (const std::string& line : requests.lines) {
+        if (!line.empty()) text += line + "\n";
+    }
+    requests.lines.clear();
+    return text;
+}
+
 void CommandLineTest::TearDown() {
     zek_report_pending_error();
     // The next test may be one that runs before the engine starts.

@@ -101,6 +101,9 @@ protected:
     // "CPMES" (where reports go) and of the channel "ERROR" (alerts) since
     // the last call, each ended by "\n".
     std::string reported_lines();
+    // The request lines written since the last call, but empty ones (a
+    // query puts one first), each ended by "\n".
+    std::string printed_requests();
 
     RegisteredCollector requests;  // the request channels but "CPMES"
     RegisteredCollector commands;  // the channel "ERROR"

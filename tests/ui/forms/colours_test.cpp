@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "support/forms_fixture.h"
+#include "support/query_appends.h"
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "runtime/output/query_routines.h"
@@ -46,29 +47,6 @@ protected:
         ZEKDO1(text, static_cast<int32_t>(text.size()));
         return reported_lines();
     }
-    // The request lines written since the last call, but the empty line a
-    // query puts first.
-    std::string printed() {
-        std::string text;
-        for (const std::string& line : requests.lines) {
-            if (!line.empty()) text += line + "\n";
-        }
-        requests.lines.clear();
-        return text;
-    }
-    // What the routine appends to an empty query buffer, new lines as "|".
-    template <typename Append>
-    static std::string appended(Append append) {
-        QUINI();
-        append();
-        std::array<int32_t, 512> codes{};
-        int32_t n = static_cast<int32_t>(codes.size());
-        QUXSTA(codes, n);
-        QUFIN();
-        std::string text;
-        for (int32_t i = 0; i < n; ++i) text += codes[static_cast<std::size_t>(i)] == 10 ? '|' : static_cast<char>(codes[static_cast<std::size_t>(i)]);
-        return text;
-    }
     static std::string name_of(int32_t entry) {
         std::array<char, 64> name{};
         const int32_t length = kandor::CTQNAM(entry, name);
@@ -87,7 +65,7 @@ TEST_F(Colours, AMixIsQueriedBackInWholePercent) {
     EXPECT_FLOAT_EQ(blue, 0.0F);
     EXPECT_EQ(name_of(5), "") << "a mixed entry loses its name";
     EXPECT_EQ(errors_of("Q COLOUR 5"), "");
-    EXPECT_EQ(printed(), "Colour 5 Mix Red 100 Green 50 Blue 0\n");
+    EXPECT_EQ(printed_requests(), "Colour 5 Mix Red 100 Green 50 Blue 0\n");
     // A third is cut, not rounded.
     ASSERT_TRUE(kandor::CTCRGB(6, 0.333F, 0.999F, 0.0F));
     EXPECT_EQ(appended([] { QPTCOL(6); }), "Mix Red 33 Green 99 Blue 0");
@@ -145,7 +123,7 @@ TEST_F(Colours, RefusalsAndTheirAborts) {
     }
     EXPECT_EQ(name_of(4), "yellow") << "nothing refused changed the entry";
     EXPECT_EQ(appended(RECCOL), "");
-    EXPECT_EQ(printed(), "");
+    EXPECT_EQ(printed_requests(), "");
 }
 
 TEST_F(Colours, SystemColoursAndChoices) {
@@ -158,16 +136,16 @@ TEST_F(Colours, SystemColoursAndChoices) {
     // A name is looked for among the user's entries, then the toolkit's;
     // ALL takes the first of every entry.
     EXPECT_EQ(errors_of("Q COLOUR NUMBER midnight"), "");
-    EXPECT_EQ(printed(), "Colour 242\n");
+    EXPECT_EQ(printed_requests(), "Colour 242\n");
     EXPECT_EQ(errors_of("Q COLOUR NUMBER midnight ALL"), "");
-    EXPECT_EQ(printed(), "Colour 201\n");
+    EXPECT_EQ(printed_requests(), "Colour 201\n");
     EXPECT_NE(errors_of("Q COLOUR NUMBER midnight USER").find("no such colour"), std::string::npos);
     EXPECT_EQ(errors_of("Q COLOUR DEFINITION 204"), "");
-    EXPECT_EQ(printed(), "Colour red\n");
+    EXPECT_EQ(printed_requests(), "Colour red\n");
     // A drawing colour's word names its entry for the next command.
     EXPECT_EQ(errors_of("Q COLOUR TIP"), "");
     EXPECT_EQ(UQCOLN(), 185);
-    EXPECT_EQ(printed(), "Colour 185 turquoise\n");
+    EXPECT_EQ(printed_requests(), "Colour 185 turquoise\n");
     EXPECT_EQ(errors_of("COLOUR POPUP NAME plum"), "");
     EXPECT_EQ(name_of(184), "plum");
 }

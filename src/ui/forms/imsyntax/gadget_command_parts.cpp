@@ -4,6 +4,7 @@
 
 #include "database/project/command_abort.h"
 #include "runtime/messages/message_routines.h"
+#include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_pixmaps.h"
@@ -68,6 +69,22 @@ void FZGPER(int32_t gadget) {
 
 void finish_gadget(int32_t gadget) {
     if (FFIGDT(gadget) != 0) FZGPER(gadget);
+}
+
+void size_view(void (*resize)(int32_t form, int32_t view)) {
+    const FormsCommandRecord& record = forms_command_record();
+    VSTWID(record.position_pair[0]);
+    VSTHEI(record.position_pair[1]);
+    const int32_t view = record.current_gadget;
+    if (!record.editing) {
+        FSGVSZ(view, VGTWID(), VGTHEI());
+    } else if (VUXRSZ(record.current_form)) {
+        FSGVSZ(view, VGTWID(), VGTHEI());
+        resize(record.current_form, view);
+    } else {
+        ERROR(61, forms_command_message::kNotResizable, true);
+    }
+    VSHEND();
 }
 
 }  // namespace krv

@@ -25,4 +25,10 @@ void apply_anchor_and_docking(int32_t gadget);
 void FZGPER(int32_t gadget);
 void finish_gadget(int32_t gadget);
 
+// SIZE w h of a view: the pair becomes the view shape and the current
+// gadget's size. A view of a form being edited changes size only when the
+// form may be resized, and is then resized on it; else (61, 601), and the
+// command goes on.
+void size_view(void (*resize)(int32_t form, int32_t view));
+
 }  // namespace krv

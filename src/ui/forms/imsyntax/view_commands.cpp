@@ -60,24 +60,6 @@ void finish_view(const FormsCommandRecord& record) {
     finish_gadget(view);
 }
 
-// SIZE w h: the pair becomes the view shape. A view of a form being edited
-// changes size only when the form may be resized, and is then resized on it.
-template <typename Resize>
-void size_view(const FormsCommandRecord& record, Resize resize) {
-    VSTWID(record.position_pair[0]);
-    VSTHEI(record.position_pair[1]);
-    const int32_t view = record.current_gadget;
-    if (!record.editing) {
-        FSGVSZ(view, VGTWID(), VGTHEI());
-    } else if (VUXRSZ(record.current_form)) {
-        FSGVSZ(view, VGTWID(), VGTHEI());
-        resize(record.current_form, view);
-    } else {
-        ERROR(61, forms_command_message::kNotResizable, true);
-    }
-    VSHEND();
-}
-
 void add_channel(const FormsCommandRecord& record, std::string_view channel) {
     FSGACH(record.current_gadget, channel);
     if (record.editing) VUSTIO(record.current_gadget, channel);
@@ -107,7 +89,7 @@ void FALPH(int32_t& step) {
     const FormsCommandRecord& record = forms_command_record();
     switch (step) {
         case 1: VSHBEG(0.0F, 0.0F); break;
-        case 2: size_view(record, FRSALP); break;
+        case 2: size_view(FRSALP); break;
         case 3: add_channel(record, kCommands); break;
         case 4: add_channel(record, kRequests); break;
         default: break;
@@ -123,7 +105,7 @@ void FPLOT(int32_t& step) {
             VSHBEG(0.0F, 0.0F);
             record.plot_option = kPlotOption;
             break;
-        case 2: size_view(record, FRSG2D); break;
+        case 2: size_view(FRSG2D); break;
         case 3: {
             int32_t status = 0;
             FADVPL(view, command_file_name(), record.plot_option, status);
