@@ -146,7 +146,7 @@ void run_directory_initialisers() {
     DNINIT();
     HOFINI();
     CHOINI();
-    database_event_record().marker = -1;
+    draw_list_record().draw_list_changed = true;
     MPCNIT();
     DCXINI();
     DCTINI();
