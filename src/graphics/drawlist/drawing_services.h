@@ -15,9 +15,6 @@ namespace krv {
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);
-// Markers of one element and of all.
-void UNMELE(std::span<const int32_t, 2> element, int32_t type);
-void UNMALL();
 // The clash display's colouring of one item, and of all.
 void CHLITM(std::span<const int32_t, 2> element);
 void CHLLOL();

@@ -5,7 +5,6 @@
 namespace krv {
 
 void CHAINI() {}
-void MRKINI() {}
 void CLPINI() {}
 void AIDINI() {}
 void krv_create_graphics_mngr() {}
@@ -82,8 +81,6 @@ void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     if (!found) SEGOPN(name, found);
 }
 
-void UNMELE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void UNMALL() {}
 void CHLITM(std::span<const int32_t, 2> /*element*/) {}
 void CHLLOL() {}
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}

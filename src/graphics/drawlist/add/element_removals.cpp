@@ -15,6 +15,7 @@
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/markers/axes_markers.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
