@@ -1,6 +1,6 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the markers, the clash display, the spool
+// model building, the markers, the spool
 // drawing and the module's proxy observer. Implemented in pending.cpp but
 // for the model building (build/): until the rest is built, it is recorded
 // or does nothing.
@@ -15,9 +15,6 @@ namespace krv {
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);
-// The clash display's colouring of one item, and of all.
-void CHLITM(std::span<const int32_t, 2> element);
-void CHLLOL();
 // An element of a spool database into the spool drawing.
 void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
 

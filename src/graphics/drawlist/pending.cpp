@@ -5,7 +5,6 @@
 namespace krv {
 
 void CHAINI() {}
-void CLPINI() {}
 void AIDINI() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
@@ -61,7 +60,7 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 // ---- P-lines, markers ----------------------------------------------------------
 // Until they are built: p-lines draw nothing, the proxy's change kinds are
-// recorded, and markers, clash colours and the spool drawing do nothing.
+// recorded, and markers and the spool drawing do nothing.
 #include <array>
 
 #include "graphics/drawlist/css/element_segments.h"
@@ -81,8 +80,6 @@ void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     if (!found) SEGOPN(name, found);
 }
 
-void CHLITM(std::span<const int32_t, 2> /*element*/) {}
-void CHLLOL() {}
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
 
 void KRV_KorvalProxy::change(int32_t kind) { drawing_service_calls().proxy_changes.push_back(kind); }

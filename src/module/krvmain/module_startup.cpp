@@ -19,6 +19,7 @@
 #include "geometry/planar/planar_start.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/highlight/clip_box.h"
 #include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
@@ -122,6 +123,7 @@ void create_work_elements(ModuleWorkRecord& work) {
     work.marker_list = new_element(area);
     MRKINI();
     work.clip_list = new_element(area);
+    clip_box_record().element = work.clip_list;
     CLPINI();
     AIDINI();
     new_elements(area, work.numbering_lists);

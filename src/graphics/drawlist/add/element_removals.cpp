@@ -1,6 +1,7 @@
 // Taking elements off the draw list.
 #include <array>
 
+#include "checks/clash/clash_display.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/changes/list_tops.h"
