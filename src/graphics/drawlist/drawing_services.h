@@ -12,18 +12,8 @@
 
 namespace krv {
 
-// Opens the tube-piece segment of the element when it exists, else its own;
-// found tells whether one was opened.
-void SOPNDM(std::span<const int32_t, 2> name, bool& found);
 // An element of a spool database into the spool drawing.
 void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
-
-// The routine layer's observer: told the kind of each draw-list change
-// (1 display settings, 2 membership).
-class KRV_KorvalProxy {
-public:
-    static void change(int32_t kind);
-};
 
 // The calls the stand-ins record, oldest first.
 struct DrawingServiceCalls {

@@ -4,44 +4,9 @@
 
 namespace krv {
 
-void CHAINI() {}
 void AIDINI() {}
-void krv_create_graphics_mngr() {}
-void krv_create_write_mngr() {}
 
 }  // namespace krv
-
-// ---- The module observable ---------------------------------------------------------
-// Until the draw list is built, the observable is a plain list of observers;
-// nothing of the module attaches yet.
-#include <algorithm>
-
-#include "graphics/drawlist/krv_observable.h"
-#include "runtime/trace/mtr_entry.h"
-
-KRV_Observable* KRV_Observable::instance() {
-    static KRV_Observable observable;
-    return &observable;
-}
-
-void KRV_Observable::attach(KRV_Observer* observer) {
-    detach(observer);
-    if (observer != nullptr) observers_.push_back(observer);
-}
-
-void KRV_Observable::detach(KRV_Observer* observer) { std::erase(observers_, observer); }
-
-void KRV_Observable::Notify(KRV_Observer* source) {
-    const MTR_Entry trace(19, "KRV_Observable::Notify");
-    // An observer may detach itself or another while it is told.
-    const std::vector<KRV_Observer*> told = observers_;
-    for (KRV_Observer* observer : told) {
-        if (observer == source || std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-            continue;
-        }
-        observer->Update(this, source);
-    }
-}
 
 // ---- Error alerts ------------------------------------------------------------------
 // No window system is up before the graphics layer is: the alert's text goes
@@ -74,14 +39,34 @@ DrawingServiceCalls& drawing_service_calls() {
     return calls;
 }
 
-void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
-    const std::array<int32_t, 2> tube_piece{-name[0], name[1]};
-    SEGOPN(tube_piece, found);
-    if (!found) SEGOPN(name, found);
-}
-
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
 
-void KRV_KorvalProxy::change(int32_t kind) { drawing_service_calls().proxy_changes.push_back(kind); }
+}  // namespace krv
+
+// ---- Database plug-ins and the proxy's change notices -------------------------
+// Until the update after changes is built: the plug-ins register and let
+// undo, redo and getting work pass, and the proxy records the change kinds.
+#include "graphics/drawlist/dkrv_managers.h"
+#include "graphics/drawlist/krv_observable.h"
+
+DKRV_GraphicsMngr::DKRV_GraphicsMngr() { DB_DBPlugger::instance().addPlug(this); }
+void DKRV_GraphicsMngr::preGetWork(DB_DB*, const DB_RawChanges&, int, int) {}
+void DKRV_GraphicsMngr::postGetWork(DB_DB*, const DB_RawChanges&, int, int) {}
+void DKRV_GraphicsMngr::preUndo(const DB_RawChanges&, int) {}
+void DKRV_GraphicsMngr::postUndo(const DB_RawChanges&, int) {}
+void DKRV_GraphicsMngr::preRedo(const DB_RawChanges&, int) {}
+void DKRV_GraphicsMngr::postRedo(const DB_RawChanges&, int) {}
+void DKRV_GraphicsMngr::removeDeleted(const DB_RawChanges&) {}
+void DKRV_GraphicsMngr::addCreated(const DB_RawChanges&) {}
+void DKRV_GraphicsMngr::updateModified(const DB_RawChanges&) {}
+DKRV_WriteMngr::DKRV_WriteMngr() { DB_DBPlugger::instance().addPlug(this); }
+void DKRV_WriteMngr::clearPending() {}
+
+void KRV_KorvalProxy::change(int32_t kind) { krv::drawing_service_calls().proxy_changes.push_back(kind); }
+
+namespace krv {
+
+void krv_create_graphics_mngr() { static const DKRV_GraphicsMngr manager; }
+void krv_create_write_mngr() { static const DKRV_WriteMngr manager; }
 
 }  // namespace krv

@@ -17,6 +17,7 @@
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_host_messages.h"
 #include "geometry/planar/planar_start.h"
+#include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/drawlist/highlight/clip_box.h"
@@ -119,6 +120,7 @@ void create_work_elements(ModuleWorkRecord& work) {
     draw_list_record().walk_list = work.walk_list;
     ADDINI();
     work.change_list = new_element(area);
+    change_list_record().change_list = work.change_list;
     CHAINI();
     work.marker_list = new_element(area);
     MRKINI();

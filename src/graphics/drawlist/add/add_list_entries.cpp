@@ -6,6 +6,7 @@
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/krv_observable.h"
 #include "module/module_mode.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
@@ -123,7 +124,9 @@ void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, in
 
 void drawlist_change_notice(int32_t kind) {
     const int32_t mode = krv_module_mode();
-    if (mode == 1 || mode == 2 || mode == 5) KRV_KorvalProxy::change(kind);
+    if (mode != 1 && mode != 2 && mode != 5) return;
+    KRV_KorvalProxy::change(kind);
+    KRV_Observable::instance()->asKorvalObservable()->setDrawListChanged(nullptr);
 }
 
 }  // namespace krv

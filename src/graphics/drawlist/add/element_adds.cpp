@@ -15,6 +15,7 @@
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "graphics/drawlist/drawlist_start.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
@@ -11,6 +12,27 @@ namespace {
 constexpr int32_t kTripleWords = 3;
 
 }  // namespace
+
+ChangeListRecord& change_list_record() {
+    static ChangeListRecord record;
+    return record;
+}
+
+void CHAINI() {
+    const RoutineTrace<kGeneralCommandsFlag> trace("change/CHAINI");
+    HLENIR(change_list_record().change_list, 0);
+    change_list_record().pline_changed = false;
+}
+
+void QCHGLS(int32_t& handle) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("change/QCHGLS");
+    handle = change_list_record().change_list;
+}
+
+void EVALCD(std::span<const int32_t, 2> element, int32_t kind) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("change/EVALCD");
+    EVALST(change_list_record().change_list, element, kind);
+}
 
 bool EVALST(int32_t list, std::span<const int32_t, 2> element, int32_t kind) {
     const RoutineTrace<kGeneralCommandsFlag> trace("change/EVALST");

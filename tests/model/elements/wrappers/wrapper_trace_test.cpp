@@ -32,7 +32,7 @@ TEST_F(WrapperTraces, EachOperationEntersOnChannel19) {
     wrap_and_place();
     KRV_Observable::instance()->Notify(nullptr);
     EXPECT_EQ(lines(), (Lines{".MUVO_Element::MUVO_Element", ".MUVO_Element::getPosition", ".MUVO_Element::getLimits",
-                              ".MUVO_Element::~MUVO_Element", ".KRV_Observable::Notify"}));
+                              ".MUVO_Element::~MUVO_Element", ".DKRV_KorvalObservable::Notify"}));
 }
 
 }  // namespace
