@@ -150,7 +150,7 @@ void run_directory_initialisers() {
     DNINIT();
     HOFINI();
     CHOINI();
-    draw_list_record().draw_list_changed = true;
+    change_list_record().current_changed = true;
     MPCNIT();
     DCXINI();
     DCTINI();
@@ -186,9 +186,6 @@ void KRVSTA() {
 
     ovx_push_geometry_callback(DEWANT);
     KRVPLG();
-    // The lower layers ask the construction pins through these two plugs.
-    STPLUG(kPinPositionPlug, plug_value(&VDEPTP));
-    STPLUG(kPinDirectionPlug, plug_value(&VDEPTD));
     bool compare = false;
     CMQENA(compare);
     if (compare) CMPINI();
