@@ -5,7 +5,6 @@
 #include <array>
 
 #include "database/changes/connection_table.h"
-#include "database/changes/dbscroutines/change_notifications.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/modelling/structures/back_references.h"
