@@ -3,9 +3,8 @@
 // start-up, and the two routines through which the graphics manager's
 // database observer tells the module of elements that appear or go through
 // undo, redo and getting work. Each notification that may change what the
-// database selector or the host shows sets the database-changed flag, the
-// change list record's current_changed (graphics/drawlist/change/change_list.h),
-// which the update after each command reads and clears.
+// database selector or the host shows sets the database-changed flag of the
+// draw-list record (draw_list.h).
 // Implemented in krvmain/ and krvcases/.
 #include <cstdint>
 #include <span>

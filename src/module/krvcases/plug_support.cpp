@@ -3,7 +3,7 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
-#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/draw_list.h"
 #include "system/text/name_codes.h"
 #include "system/text/text_toolkit.h"
 #include "ui/forms/input_modes.h"
@@ -18,7 +18,7 @@ constexpr int32_t kClassificationEntries = 13;
 
 bool plug_graphics_mode() { return (QRYMOD() & 1) != 0; }
 
-void set_database_changed() { change_list_record().current_changed = true; }
+void set_database_changed() { draw_list_record().draw_list_changed = true; }
 
 std::string reference_text(std::span<const int32_t, 2> element) {
     std::array<char, 32> field{};

@@ -148,7 +148,7 @@ void run_directory_initialisers() {
     DNINIT();
     HOFINI();
     CHOINI();
-    change_list_record().current_changed = true;
+    draw_list_record().draw_list_changed = true;
     MPCNIT();
     DCXINI();
     DCTINI();

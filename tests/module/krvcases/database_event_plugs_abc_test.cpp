@@ -12,7 +12,6 @@
 #include "database/changes/element_changes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/sysdblib/session_values.h"
-#include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/draw_list_fixture.h"
 #include "module/host_events.h"
@@ -46,13 +45,13 @@ bool exists(std::array<int32_t, 2> element) {
 
 void delete_element(std::string_view name) {
     type_command_line(std::string(name));
-    change_list_record().current_changed = false;
+    draw_list_record().draw_list_changed = false;
     int32_t status = -1;
     ELDEL(current_element_type(), status);
     check_output_line("ELDEL " + std::string(name) + ": " + std::to_string(status));
 }
 
-std::string flag() { return change_list_record().current_changed ? "changed" : "unchanged"; }
+std::string flag() { return draw_list_record().draw_list_changed ? "changed" : "unchanged"; }
 
 // The triples VKRVLV gives for the special-list word, in a list element of
 // the area.
@@ -117,7 +116,7 @@ int plug_checks() {
     bool edges = false;
     check_output_line(std::string("KRVDLG: /PUMP ") +
                       (LADDED(pump, word, colour, translucency, edges) ? "listed" : "not listed") + ", " + flag());
-    change_list_record().current_changed = false;
+    draw_list_record().draw_list_changed = false;
     const bool answer = KRVCRT(pump, name_code("EQUI"));
     check_output_line(std::string("KRVCRT: ") + (answer ? "true" : "false") + ", /PUMP " +
                       (LADDED(pump, word, colour, translucency, edges) ? "listed" : "not listed") + ", " + flag() +
@@ -133,7 +132,7 @@ int plug_checks() {
                                                                                            : last_event());
 
     check_output_line("- getting work");
-    change_list_record().current_changed = false;
+    draw_list_record().draw_list_changed = false;
     VKRVGT(true);
     check_output_line("VKRVGT(true): " + flag());
     VKRVGT(false);
