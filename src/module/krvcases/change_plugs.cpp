@@ -18,6 +18,7 @@
 #include "model/modelling/structures/structural_references.h"
 #include "module/host_events.h"
 #include "module/krvcases/database_event_plugs.h"
+#include "module/krvcases/joint_release.h"
 #include "module/krvcases/plug_support.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/fmdevice/working_grid.h"
@@ -108,6 +109,7 @@ void VKRVPT(PlugElement element, int32_t type, int32_t attribute) {
         EVALAT(element, type, attribute);
         MLSADD(element, type);
     }
+    fold_joint_offset(element, type, attribute);
     follow_colour_rules(element);
     send_host_event(kHostAttributeChanged, reference_text(element), attribute_name(attribute));
 }

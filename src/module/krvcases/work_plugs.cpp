@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "checks/clash/clash_start.h"
+#include "checks/clash/spatial_map_lists.h"
 #include "checks/compare/comparison_start.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "database/project/files/db_db.h"
 #include "database/project/files/db_module_table.h"
+#include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/session_values.h"
 #include "drawings/isometric/compatibility_table.h"
 #include "drawings/spool/spool_drawing.h"
@@ -76,6 +79,14 @@ void VKRVCM() {
     MPRCSS(current_reference());
     if (!UQBATC()) MACROS();
     macro_work_file_reopen();
+    const int32_t module = current_module_code();
+    if (module != kSpoolModule && module != kNoMapModule) {
+        const DB_MDB* mdb = DB_MDB::instance();
+        for (int32_t index = 0; index < mdb->ndbs(); ++index) {
+            const DB_DB* database = mdb->getDB(index);
+            if (database != nullptr && database->isWrite()) MUQCCE(database->number());
+        }
+    }
     send_host_event(kHostWorkSaved, "", "");
 }
 
