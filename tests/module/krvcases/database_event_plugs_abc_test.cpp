@@ -1,7 +1,8 @@
 // The module's database-event plugs on the sample project ABC: what a
 // deletion does in terminal mode and what the undo counterpart does in
 // graphics mode, the host's events, getting work, savework in and out of
-// batch mode, and the draw list's special selection list.
+// batch mode, the draw list's special selection list (also through a
+// selection FROM it), and leaving the MDB.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -166,10 +167,16 @@ int plug_checks() {
     const int32_t pairs = GTDRWL(pairs_element);
     check_output_line("GTDRWL: " + std::to_string(pairs) + " pairs in " + std::to_string(HQLNIR(pairs_element)) +
                       " words");
+    type_command_line("SELSCOPE 1");
+    type_command_line("Q ALL EQUI FROM");
     check_output_line("obstructions: " + special_list(area, kObstructionListWord));
     check_output_line("another word: " + special_list(area, 100023));
     check_output_line("texts: " + special_text(kDrawListWord) + "; " + special_text(kObstructionListWord) + "; " +
                       special_text(100023));
+
+    check_output_line("- leaving the MDB in graphics mode empties the draw list");
+    VKRVME();
+    check_output_line("entries " + std::to_string(DRLLEN()));
     return 0;
 }
 
@@ -200,9 +207,16 @@ TEST_F(DatabaseEventPlugsOnAbc, DeletionsCreationsGetWorkSaveWorkAndTheSpecialLi
               "empty draw list: status 0, index 1, no list, count 0:\n"
               "the two that exist\n"
               "GTDRWL: 2 pairs in 4 words\n"
+              // A selection from the draw list, as the user asks for it.
+              "\n"
+              " \n"
+              "/PUMP\n"
+              "/PLUGTEST\n"
               "obstructions: status 0, index 1, no list, count 0:\n"
               "another word: status 555, index 0, no list, count 0:\n"
-              "texts: status 0, index 1, ' DRAWLIST'; status 0, index 1, ' OBSTRUCTION'; status 555, index 0, ''\n")
+              "texts: status 0, index 1, ' DRAWLIST'; status 0, index 1, ' OBSTRUCTION'; status 555, index 0, ''\n"
+              "- leaving the MDB in graphics mode empties the draw list\n"
+              "entries 0\n")
         << outcome.err;
 }
 
