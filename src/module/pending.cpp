@@ -135,16 +135,50 @@ void MVQUIT() {
 
 }  // namespace krv
 
-// ---- Database-event record --------------------------------------------------------
-// The module's plugs are installed by DEMPGI (module/krvmain/pending.cpp).
-#include "module/module_plugs.h"
+// ---- Host events --------------------------------------------------------------------
+// Until the host's event sink is built, the events are recorded.
+#include "module/host_events.h"
 
 namespace krv {
 
-DatabaseEventRecord& database_event_record() {
-    static DatabaseEventRecord record;
-    return record;
+HostEventCalls& host_event_calls() {
+    static HostEventCalls calls;
+    return calls;
 }
+
+void send_host_event(int32_t type, std::string_view first, std::string_view second) {
+    host_event_calls().sent.push_back({type, std::string(first), std::string(second)});
+}
+
+}  // namespace krv
+
+// ---- Creation cascade and deletion clean-up ------------------------------------------
+// No owner defaults cascade yet, and no branch connection data or line
+// membership is kept for a deleted element to leave.
+#include "module/creation_cascade.h"
+
+namespace krv {
+
+void DECSCD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void SCROUC(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void SCLREM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+
+}  // namespace krv
+
+// ---- Inter-database macros -----------------------------------------------------------
+// No inter-database macro is collected yet: the calls are only counted.
+#include "module/interdb_macros.h"
+
+namespace krv {
+
+InterDatabaseMacroCalls& interdb_macro_calls() {
+    static InterDatabaseMacroCalls calls;
+    return calls;
+}
+
+void MACROS() { ++interdb_macro_calls().written; }
+void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
+void macro_work_file_end() { ++interdb_macro_calls().ended; }
 
 }  // namespace krv
 
@@ -189,6 +223,7 @@ void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*i
 
 namespace krv {
 
+void FONINI() {}
 void clear_font_count() {}
 
 void CLFNTF() {}

@@ -60,3 +60,16 @@ void krv_create_graphics_mngr() { static const DKRV_GraphicsMngr manager; }
 void krv_create_write_mngr() { static const DKRV_WriteMngr manager; }
 
 }  // namespace krv
+
+// ---- View events and the comparison canvas ---------------------------------------
+// Until the views' interaction is built, their events ask nothing, every input
+// mode is accepted, and no comparison canvas is open to close.
+#include "graphics/drawlist/view_events.h"
+
+namespace krv {
+
+void KRVEVG(int32_t /*action*/, int32_t /*view*/, int32_t /*event*/) {}
+void KRVINM(int32_t /*view*/, int32_t /*input_mode*/, int32_t& refusal) { refusal = 0; }
+void VCCALL() {}
+
+}  // namespace krv
