@@ -15,7 +15,9 @@ inline constexpr int32_t kChoiceApplied = name_code("DONE");
 inline constexpr int32_t kChoiceFailed = name_code("FAIL");
 
 struct ChooseRecord {
-    int32_t target = 0;                 // the reference attribute a choice fills
+    // The reference attribute a choice fills. Until a selection names
+    // another, a choice fills the component's specification reference.
+    int32_t target = name_code("SPRE");
     int32_t second_target = 0;          // the follow-on word: the tube or rod is selected too
     int32_t action = 0;                 // kChoiceApplied or kChoiceFailed
     std::array<int32_t, 2> start{};     // the specification or selector searched from; null: the element's

@@ -160,6 +160,18 @@ TEST_F(BuiltEmptyModel, TheModelHoldsItsWorldAloneAndTheSystemDatabaseItsContent
     krv::DNTGTS(8191, kName, "/*TEAM/MODEL", 12, words);
     EXPECT_EQ(krv::db_last_error(), 0) << "the team and its model database are described as before";
     EXPECT_TRUE(system->close()) << system->returnError().Format();
+
+    // The catalogue is not a design database: a model begun on the empty
+    // project still finds its specifications and components.
+    std::unique_ptr<DB_DB> catalogue = from_file("/%ABC000%/abc002");
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(catalogue->openRead(0)) << catalogue->returnError().Format();
+    EXPECT_EQ(catalogue->type(), 2);
+    for (const std::string_view name : {"/A1", "/A1-NOZZ-100", "/A1-ELBO-100-LR", "/C-ELBO-100-LR"}) {
+        krv::DNTGTS(2, kName, name, static_cast<int32_t>(name.size()), words);
+        EXPECT_EQ(krv::db_last_error(), 0) << name;
+    }
+    EXPECT_TRUE(catalogue->close()) << catalogue->returnError().Format();
 }
 
 TEST_F(BuiltProject, TheSystemDatabaseDescribesTheModelDatabaseThroughItsTeam) {

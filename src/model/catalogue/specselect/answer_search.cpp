@@ -1,6 +1,7 @@
 // The search by the answers collected, its component put into the element,
 // the answers it settled written back, and the tube or rod that follows.
 #include <array>
+#include <utility>
 
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/guarded_puts.h"
@@ -149,18 +150,21 @@ void CNHSTU(std::span<const int32_t, 2> element, float bore) {
         return ERROR(7, kNoSpecification, true);
     }
     SPINI();
-    record.target = kHeadTubeReference;
+    // The head tube is the connection's own choice: the attribute the user's
+    // next CHOOSE fills stays the one chosen before.
+    const int32_t user_target = std::exchange(record.target, kHeadTubeReference);
     int32_t status = 0;
     SPATX(kElementType, kTubeWord, static_cast<int32_t>(kTubeWord.size()), 0, status);
     float value = bore;
     SPATT(kBore, value, 1, status);
     const Found tube = search(start, false, record.target);
+    record.target = user_target;
     if (tube.status != 0) {
         record.action = kChoiceFailed;
         return ERROR(kAnswerModule, tube.status, true);
     }
     bool ok = false;
-    BPUTF(record.target, tube.component, element, kPipingFurtherType, ok);
+    BPUTF(kHeadTubeReference, tube.component, element, kPipingFurtherType, ok);
 }
 
 }  // namespace krv

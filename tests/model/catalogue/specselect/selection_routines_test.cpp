@@ -77,6 +77,8 @@ int routine_checks() {
     DGETF(name_code("HSTU"), tube);
     db_clear_error();
     std::printf("head tube 80: %s %s\n", abc_name(tube).c_str(), record.action == kChoiceApplied ? "DONE" : "FAIL");
+    std::printf("target after the head tube: %s\n",
+                record.target == selection_names::kTubeReference ? "the tube, as before" : "changed");
     CNHSTU(abc_named("/Z1"), 80.0F);
     zek_report_pending_error();
     std::printf("no specification: %s\n", record.action == kChoiceApplied ? "DONE" : "FAIL");
@@ -103,6 +105,8 @@ TEST_F(SelectionRoutinesOnAbc, WhereAnElementMeetsItsBranchAndTheHeadTubeOfABore
     EXPECT_NE(lines.find("backwards last: 0 80.0 "), std::string::npos) << lines;
     EXPECT_NE(lines.find("tube of /R1: 0 80.0 BWD\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("head tube 80: /A1-TUBE-80 DONE\n"), std::string::npos) << lines;
+    // What the user's next CHOOSE fills is not the connection's business.
+    EXPECT_NE(lines.find("target after the head tube: the tube, as before\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("(7,27)    The branch has no piping specification\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("no specification: FAIL\n"), std::string::npos) << lines;
 }
