@@ -3,6 +3,7 @@
 #
 #     source scripts/sample-project.sh run
 #
+# Further words are mkproject's options (--empty-model).
 # Builds the optimised libraries, tools and host program and makes a fresh copy
 # of the sample project ABC in a folder of its own, removed however the calling
 # script ends. Leaves behind:
@@ -34,7 +35,7 @@ head -n 1 "$sample/sample_password" >"$password_file"
 chmod 600 "$password_file"
 
 MUVOEXE=$sample/exe MUVOWK=$session/mkwork MKPROJECT_PASSWORD=$(cat "$password_file") \
-  "$release/tools/mkproject/mkproject" data/sample/ABC "$session/ABC" >/dev/null
+  "$release/tools/mkproject/mkproject" "${@:2}" data/sample/ABC "$session/ABC" >/dev/null
 
 # krvhost's environment: the executable folder (schema files, attlib.dat,
 # message.dat), the work folder, the log file and the project's two areas.

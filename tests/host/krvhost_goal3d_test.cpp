@@ -1,0 +1,177 @@
+// The goal of the 3D graphics through krvhost --graphics on an empty model:
+// the event script builds an equipment and a branch connected to its nozzle
+// from specification A1, shows the site in a shaded 3D view looked at
+// isometrically and takes the screen before it saves the work. The view's
+// picture and ID buffer are checked at pixels whose values follow from the
+// view's limits by hand; a second krvhost, in terminal mode, finds the saved
+// elements by the references the segment tree names.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
+
+namespace krv::testing {
+namespace {
+
+using Name = std::array<int32_t, 2>;
+
+// The ids file of a view: "PLVIDS01", width, height, then per pixel its
+// segment, identifier and face, little-endian words, rows from the top.
+struct IdBuffer {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<std::array<int32_t, 5>> pixels;
+    Name segment(int32_t x, int32_t y) const {
+        const std::array<int32_t, 5>& pixel = pixels[static_cast<std::size_t>(y * width + x)];
+        return {pixel[0], pixel[1]};
+    }
+};
+
+std::optional<IdBuffer> read_ids(const std::filesystem::path& file) {
+    const std::string bytes = read_whole_file(file);
+    const auto word = [&bytes](std::size_t at) {
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        return static_cast<int32_t>(value);
+    };
+    if (bytes.size() < 16 || bytes.substr(0, 8) != "PLVIDS01") return std::nullopt;
+    IdBuffer ids;
+    ids.width = word(8);
+    ids.height = word(12);
+    const std::size_t count = static_cast<std::size_t>(ids.width) * static_cast<std::size_t>(ids.height);
+    if (ids.width <= 0 || ids.height <= 0 || bytes.size() != 16 + count * 20) return std::nullopt;
+    ids.pixels.resize(count);
+    for (std::size_t p = 0; p < count; ++p) {
+        for (std::size_t w = 0; w < 5; ++w) ids.pixels[p][w] = word(16 + p * 20 + w * 4);
+    }
+    return ids;
+}
+
+// Each segment of the tree dump and the segment it lies in ((0, 0) for a root).
+std::map<Name, Name> segment_owners(const std::string& dump) {
+    std::map<Name, Name> owners;
+    std::vector<std::pair<std::size_t, Name>> open;  // indent and name, outermost first
+    for (const std::string& line : lines_of(dump)) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || line.compare(indent, 8, "segment ") != 0) continue;
+        std::istringstream words(line.substr(indent + 8));
+        Name name{};
+        words >> name[0] >> name[1];
+        while (!open.empty() && open.back().first >= indent) open.pop_back();
+        owners[name] = open.empty() ? Name{} : open.back().second;
+        open.emplace_back(indent, name);
+    }
+    return owners;
+}
+
+std::string reference_text(const Name& name) {
+    return "=" + std::to_string(name[0]) + "/" + std::to_string(name[1]);
+}
+
+// The lines of the command window in a widget dump, unquoted.
+std::string command_window(const std::string& dump) {
+    std::string window;
+    bool in_window = false;
+    for (const std::string& line : lines_of(dump)) {
+        if (!line.starts_with("    ")) in_window = line.starts_with("  TTY \"!!VOSKSYS.VOSKCOM\"");
+        if (in_window && line.starts_with("    line \"") && line.ends_with("\"")) {
+            window += line.substr(10, line.size() - 11) + "\n";
+        }
+    }
+    return window;
+}
+
+constexpr gdi::Colour rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | green << 8 | blue << 16; }
+
+TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredict) {
+    SampleProject project(SampleModel::empty);
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+    std::filesystem::create_directories(snapshots);
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    const std::vector<std::string> login{"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
+                                         "--mdb", "/DESIGN"};
+    std::vector<std::string> graphics{"--graphics", "--events", KRV_GOAL3D_EVENTS, "--snapshots", snapshots.string()};
+    graphics.insert(graphics.end(), login.begin(), login.end());
+    const HostRun run = project.run(graphics, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots / "goal.dump");
+    const std::string window = command_window(dump);
+
+    // The site's two tops hang from the draw list's root (1, 0): the
+    // equipment and the branch (a site has no segment of its own).
+    const std::map<Name, Name> owners = segment_owners(read_whole_file(snapshots / "goal-segments.txt"));
+    std::vector<Name> tops;
+    for (const auto& [name, owner] : owners) {
+        if (owner == Name{1, 0}) tops.push_back(name);
+    }
+    ASSERT_EQ(tops.size(), 2U) << read_whole_file(snapshots / "goal-segments.txt");
+
+    // The saved work, read by a second krvhost: the tops are /E1 and the
+    // branch, and the elbow holds the component picked from the choice list.
+    const HostRun second = project.run(login, reference_text(tops[0]) + "\nQ NAME\n" + reference_text(tops[1]) +
+                                                  "\nQ NAME\n/P1/EL1\nQ SPREF\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    std::size_t from = 0;
+    const std::array<std::string, 2> names{answer_to(second, "Q NAME", from), answer_to(second, "Q NAME", from)};
+    EXPECT_EQ(answer_to(second, "Q SPREF", from), "SPRE /A1-ELBO-100-LR\n") << second.out;
+    const bool equipment_first = names[0] == "NAME /E1\n";
+    EXPECT_EQ((equipment_first ? names : std::array{names[1], names[0]}),
+              (std::array<std::string, 2>{"NAME /E1\n", "NAME /P1/B1\n"}))
+        << second.out;
+    const Name equipment = equipment_first ? tops[0] : tops[1];
+
+    for (const std::string_view command : {"AUTOLIMITS", "LOOK ISO"}) {
+        if (has(window, "^^" + std::string(command))) GTEST_SKIP() << command << " is not a command yet:\n" << window;
+    }
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget, and no alert came up";
+    const Transcript expected = read_transcript(KRV_GOAL3D_WINDOW);
+    ASSERT_EQ(expected.problem, "");
+    expect_transcript(window, expected);
+
+    // The form's 3D view: 50 columns of 8 and 26 rows of 16, less a row for
+    // its status line.
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "goal-view1.png").string(), picture));
+    const std::optional<IdBuffer> ids = read_ids(snapshots / "goal-view1.ids");
+    ASSERT_TRUE(ids);
+    ASSERT_EQ(picture.width, 400);
+    ASSERT_EQ(picture.height, 400);
+    ASSERT_EQ(ids->width, 400);
+    ASSERT_EQ(ids->height, 400);
+    // The cylinder's centre is the limits' centre, seen at the view's centre
+    // on the seam of two facets that face the eye alike: lightgrey
+    // (211, 211, 211) at the intensity 0.859424.
+    // Their ID entries name the cylinder's segment, which lies in /E1's.
+    const Name cylinder = ids->segment(199, 199);
+    EXPECT_EQ((owners.contains(cylinder) ? owners.at(cylinder) : Name{}), equipment);
+    for (const auto& [x, y] : {std::pair{199, 199}, std::pair{199, 200}, std::pair{200, 199}, std::pair{200, 200}}) {
+        EXPECT_EQ(picture.pixel(x, y), rgb(181, 181, 181)) << x << ", " << y;
+        EXPECT_EQ(ids->segment(x, y), cylinder) << x << ", " << y;
+    }
+    // Nothing of the model reaches the corners: black, and no segment.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{399, 0}, std::pair{0, 399}, std::pair{399, 399}}) {
+        EXPECT_EQ(picture.pixel(x, y), rgb(0, 0, 0)) << x << ", " << y;
+        EXPECT_EQ(ids->segment(x, y), (Name{0, 0})) << x << ", " << y;
+    }
+    const HostRun third = project.run(login, reference_text(cylinder) + "\nQ TYPE\nQ OWNER\nQ DIAM\n");
+    EXPECT_EQ(third.status, 0) << third.err;
+    from = 0;
+    EXPECT_EQ(answer_to(third, "Q TYPE", from), "TYPE CYLI\n") << third.out;
+    EXPECT_EQ(answer_to(third, "Q OWNER", from), "OWNER /E1\n") << third.out;
+    EXPECT_EQ(answer_to(third, "Q DIAM", from), "DIAM 1000mm\n") << third.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
