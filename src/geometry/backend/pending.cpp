@@ -47,6 +47,11 @@ void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, 
     status = 1;
 }
 
+void BOXLST(std::span<const int32_t> /*references*/, int32_t /*count*/, std::span<float, 6> box, int32_t& status) {
+    std::fill(box.begin(), box.end(), 0.0F);
+    status = 1;
+}
+
 }  // namespace krv
 
 // ---- Values the computed attributes read -------------------------------------------

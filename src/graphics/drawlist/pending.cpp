@@ -88,3 +88,36 @@ void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t
 void KRV_KorvalProxy::change(int32_t kind) { drawing_service_calls().proxy_changes.push_back(kind); }
 
 }  // namespace krv
+
+// ---- Draw-list refresh ---------------------------------------------------------
+// Until the draw-list class is built: the observer attaches and keeps the
+// last change kind, and update hands it over.
+#include "graphics/drawlist/krv_draw_list_refresh.h"
+
+namespace {
+
+struct DrawListRefreshStandIn {
+    KRV_DrawListRefresh* callback = nullptr;
+    int changed = 0;
+};
+
+DrawListRefreshStandIn& refresh_stand_in() {
+    static DrawListRefreshStandIn record;
+    return record;
+}
+
+}  // namespace
+
+KRV_DrawListRefresh::KRV_DrawListRefresh() { KRV_Observable::instance()->attach(this); }
+KRV_DrawListRefresh::~KRV_DrawListRefresh() { KRV_Observable::instance()->detach(this); }
+void KRV_DrawListRefresh::Update(KRV_Observable* /*observable*/, KRV_Observer* /*source*/) { update(); }
+void KRV_DrawListRefresh::setCallBack(KRV_DrawListRefresh* callback) { refresh_stand_in().callback = callback; }
+void KRV_DrawListRefresh::change(int kind) { refresh_stand_in().changed = kind; }
+
+void KRV_DrawListRefresh::update() {
+    DrawListRefreshStandIn& record = refresh_stand_in();
+    if (record.callback == nullptr || record.changed <= 0) return;
+    const int kind = record.changed;
+    record.changed = 0;
+    record.callback->refresh(static_cast<KRV_DrawListChange>(kind));
+}
