@@ -2,7 +2,8 @@
 // The commands that aim a 3D view gadget: its direction, eye, radius, range
 // and walk (VOLUM), its limits box (ALIMI), and the limits of every view
 // with automatic limits on, kept as the defaults of new views (ALALL).
-// Implemented in view_direction_command.cpp and view_limits_commands.cpp.
+// Implemented in view_direction_command.cpp, view_limits_commands.cpp and
+// view_command_values.cpp.
 #include <array>
 #include <cstdint>
 
@@ -26,5 +27,11 @@ void ALALL(int32_t& step);
 // south-west, north-west, north-east and south-east corners; a negative
 // number looks up; a fraction lies between two corners.
 std::array<float, 3> isometric_direction(float number);
+
+// What the command gave last: the position or direction in world
+// co-ordinates, or the element identified. False, the failure printed and
+// the command abandoned, when it cannot be had.
+bool given_world_value(std::array<float, 3>& value);
+bool identified_element(std::array<int32_t, 2>& element);
 
 }  // namespace krv

@@ -14,8 +14,6 @@
 #include "geometry/values/mathlib_vectors.h"
 #include "graphics/drawlist/korvalfm/view_commands.h"
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
-#include "language/expressions/position_actions.h"
-#include "module/element_identification.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -43,29 +41,10 @@ VolumCommandRecord& volum_record() {
     return record;
 }
 
-// The position or direction just given, in world co-ordinates; false, the
-// failure printed and the command abandoned, when it cannot be evaluated.
-bool given_world_value(std::array<float, 3>& value) {
-    int32_t kind = 0;
-    int32_t status = 0;
-    DOPWOR(value, kind, status);
-    if (status == 0) return true;
-    MOLMES(status);
-    LABORT();
-    return false;
-}
-
 // The identified element's origin in the world.
 void store_element_point() {
     std::array<int32_t, 2> element{};
-    int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        MOLMES(status);
-        LABORT();
-        return;
-    }
+    if (!identified_element(element)) return;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
@@ -73,6 +52,7 @@ void store_element_point() {
         return;
     }
     std::array<float, 12> world{};
+    int32_t status = 0;
     WSTRAM(world, status);
     db_clear_error();
     volum_record().stored_point = {world[9], world[10], world[11]};

@@ -11,9 +11,6 @@
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
 #include "graphics/managers/view_registry.h"
-#include "language/expressions/position_actions.h"
-#include "module/element_identification.h"
-#include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
@@ -49,28 +46,14 @@ LimitsCommandRecord& alall_record() {
 // the failure printed and the command abandoned, when it has no value.
 bool take_corner(LimitsCommandRecord& record, int32_t which) {
     std::array<float, 3> corner{};
-    int32_t kind = 0;
-    int32_t status = 0;
-    DOPWOR(corner, kind, status);
-    if (status != 0) {
-        MOLMES(status);
-        LABORT();
-        return false;
-    }
+    if (!given_world_value(corner)) return false;
     for (std::size_t axis = 0; axis < 3; ++axis) record.limits[2 * axis + static_cast<std::size_t>(which)] = corner[axis];
     return true;
 }
 
 void add_element(LimitsCommandRecord& record) {
     std::array<int32_t, 2> element{};
-    int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        MOLMES(status);
-        LABORT();
-        return;
-    }
+    if (!identified_element(element)) return;
     if (record.fill + 2 >= 2 * kMostElements) {
         refuse_command(61, view_command_message::kTooManyElements);
         return;
