@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -16,7 +17,9 @@
 #include "graphics/kernel/graphics_kernel.h"
 #include "module/fatal_handler.h"
 #include "platform/kandor/event_queue.h"
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/forms_fixture.h"
 #include "support/temp_dir.h"
@@ -30,6 +33,7 @@
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmscreen/workstation.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/fm3dcanv/view3d_words.h"
 #include "ui/gadgets/fm3dcanv/view3d_events.h"
 #include "ui/gadgets/forms_objects.h"
@@ -93,6 +97,28 @@ protected:
     void slider_event(int32_t slider, int32_t code, int32_t value) {
         kandor::kandor_queue_drag(HGETI1(slider, slider_word::WIDGET), code, 0, 0, value);
         kandor::UISTRT();
+    }
+
+    // A 100 x 100 shaded view looking down on a red box of 20 x 10 x 4 at
+    // (10, 20, 0), the segment of that name under the views' root.
+    void look_down_on_red_box(const pelvane::SegmentName& box) {
+        kandor::UIST2I(canvas(), widget_property::SIZE, 100, 100);
+        HPUTI1(view_, view3d_word::AREA_WIDTH, 100);
+        HPUTI1(view_, view3d_word::AREA_HEIGHT, 100);
+        pelvane::GLVSIZ(view_number(), 100, 100);
+        FSG3LM(view_, Limits6{-50, 50, -50, 50, -10, 10});
+        V3THRU(view_, Vector3{0.0F, 0.0F, 0.0F});
+        V3RANG(view_, 200.0F);
+        V3RADI(view_, 50.0F);
+        V3STYL(view_, kShaded);
+        pelvane::GLGOTO({0, 1000});
+        pelvane::GLDFSG(pelvane::kChildSegment, box);
+        pelvane::GLSATT(pelvane::kAttributeColour, static_cast<int32_t>(0x80FF0000U));
+        std::array<float, 16> place{};
+        pelvane::GLUNIT(place);
+        place[12] = 10.0F;
+        place[13] = 20.0F;
+        pelvane::GLDFPR(1, box, {}, std::array{20.0F, 10.0F, 4.0F}, place);
     }
 
     // The view's last picture.

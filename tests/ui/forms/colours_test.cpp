@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "support/forms_fixture.h"
+#include "support/query_appends.h"
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "runtime/output/query_routines.h"
@@ -54,19 +55,6 @@ protected:
             if (!line.empty()) text += line + "\n";
         }
         requests.lines.clear();
-        return text;
-    }
-    // What the routine appends to an empty query buffer, new lines as "|".
-    template <typename Append>
-    static std::string appended(Append append) {
-        QUINI();
-        append();
-        std::array<int32_t, 512> codes{};
-        int32_t n = static_cast<int32_t>(codes.size());
-        QUXSTA(codes, n);
-        QUFIN();
-        std::string text;
-        for (int32_t i = 0; i < n; ++i) text += codes[static_cast<std::size_t>(i)] == 10 ? '|' : static_cast<char>(codes[static_cast<std::size_t>(i)]);
         return text;
     }
     static std::string name_of(int32_t entry) {

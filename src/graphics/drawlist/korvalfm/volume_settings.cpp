@@ -46,11 +46,15 @@ void all_planes(int32_t view, int32_t operation) {
     for (int32_t plane = 1; plane <= kPlanes; ++plane) pelvane::GLVMCA(view, operation, plane);
 }
 
-void set_view_limits(int32_t gadget) {
+// Automatic limits on or off, then the view's limits: the defaults once
+// stored, else the unit box. A view that refuses them keeps its flag too.
+void automatic_limits(int32_t gadget, int32_t flag) {
     if (gadget == 0) {
         refuse_command(61, kNoGadget);
         return;
     }
+    const int32_t before = V3XAUT(gadget);
+    V3AUTO(gadget, flag);
     bool set = false;
     std::array<float, 6> limits{};
     QLIM(set, limits);
@@ -58,6 +62,7 @@ void set_view_limits(int32_t gadget) {
     int32_t status = 0;
     gfx_view_limits(gadget, limits, status);
     if (status != 0) {
+        V3AUTO(gadget, before);
         refuse_command(61, kLimitsRefused);
         return;
     }
@@ -69,6 +74,20 @@ void drawing_hint(int32_t value) {
     int32_t record = 0;
     QICLLS(record);
     if (record != 0) HPUTI1(record, clip_word::kViewFlag, value);
+}
+
+// Changes the view's entry, made first when missing only where it may be:
+// a setting that only undoes one needs no entry of its own.
+template <typename Change>
+void change_clip(int32_t gadget, bool make, Change change) {
+    ViewClip clip;
+    if (make) {
+        clip = view_clip_entry(gadget);
+    } else if (!find_view_clip(gadget, clip)) {
+        return;
+    }
+    change(FQG3VW(gadget), clip);
+    store_view_clip(clip);
 }
 
 void clip_on(int32_t gadget) {
@@ -88,48 +107,45 @@ void clip_on(int32_t gadget) {
         const ClipPlane& p = planes[static_cast<std::size_t>(plane - 1)];
         pelvane::GLVMCP(view, plane, p.point, p.normal);
     }
-    all_planes(view, kClipOn);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.on = 1;
-    store_view_clip(clip);
+    change_clip(gadget, true, [](int32_t clipped, ViewClip& clip) {
+        all_planes(clipped, kClipOn);
+        clip.on = 1;
+    });
 }
 
 void clip_off(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    all_planes(FQG3VW(gadget), kClipOff);
-    clip.on = 0;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipOff);
+        clip.on = 0;
+    });
 }
 
 void clip_colour(int32_t gadget, int32_t colour) {
-    pelvane::GLVMCA(FQG3VW(gadget), kClipColour, colour);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.colour = colour;
-    store_view_clip(clip);
+    change_clip(gadget, true, [colour](int32_t view, ViewClip& clip) {
+        pelvane::GLVMCA(view, kClipColour, colour);
+        clip.colour = colour;
+    });
 }
 
 void clip_colour_off(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    pelvane::GLVMCA(FQG3VW(gadget), kClipColour, 0);
-    clip.colour = 0;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        pelvane::GLVMCA(view, kClipColour, 0);
+        clip.colour = 0;
+    });
 }
 
 void clip_mode_inside(int32_t gadget) {
-    all_planes(FQG3VW(gadget), kClipModeInside);
-    ViewClip clip = view_clip_entry(gadget);
-    clip.mode = kClipModeInside;
-    store_view_clip(clip);
+    change_clip(gadget, true, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipModeInside);
+        clip.mode = kClipModeInside;
+    });
 }
 
 void clip_mode_outside(int32_t gadget) {
-    ViewClip clip;
-    if (!find_view_clip(gadget, clip)) return;
-    all_planes(FQG3VW(gadget), kClipModeOutside);
-    clip.mode = kClipModeOutside;
-    store_view_clip(clip);
+    change_clip(gadget, false, [](int32_t view, ViewClip& clip) {
+        all_planes(view, kClipModeOutside);
+        clip.mode = kClipModeOutside;
+    });
 }
 
 // CLIP MODE n: 3 or 2.
@@ -180,11 +196,8 @@ void FVOLU(int32_t& step) {
     switch (step) {
         case 2: size_view(FRSG3D); break;
         case 7: case 8: case 11: break;
-        case 9:
-        case 10:
-            if (gadget != 0) V3AUTO(gadget, step == 9 ? 1 : 0);
-            set_view_limits(gadget);
-            break;
+        case 9: automatic_limits(gadget, 1); break;
+        case 10: automatic_limits(gadget, 0); break;
         case 14: drawing_hint(0); break;
         case 15: drawing_hint(1); break;
         default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "runtime/messages/message_routines.h"
@@ -68,22 +69,28 @@ void position_line(int32_t number, const std::array<float, 3>& position, int32_t
     QADNL();
 }
 
+std::array<float, 3> view_point(int32_t view, void (*read)(int32_t view, std::span<float, 3> point)) {
+    std::array<float, 3> point{};
+    read(view, point);
+    return point;
+}
+
+std::array<float, 2> gadget_size(int32_t view) {
+    std::array<float, 2> size{};
+    FQUGDS(view, size[0], size[1]);
+    return size;
+}
+
 }  // namespace
 
 void VQUGDW(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUGDW");
-    float width = 0.0F;
-    float height = 0.0F;
-    FQUGDS(view, width, height);
-    real_line(150, width, flag);
+    real_line(150, gadget_size(view)[0], flag);
 }
 
 void VQUGDH(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUGDH");
-    float width = 0.0F;
-    float height = 0.0F;
-    FQUGDS(view, width, height);
-    real_line(151, height, flag);
+    real_line(151, gadget_size(view)[1], flag);
 }
 
 void VQUBRD(int32_t view, int32_t flag) {
@@ -158,9 +165,7 @@ void VQUSTP(int32_t view, int32_t flag) {
 
 void VQUFRM(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUFRM");
-    std::array<float, 3> eye{};
-    V3XFRM(view, eye);
-    position_line(389, eye, flag);
+    position_line(389, view_point(view, V3XFRM), flag);
 }
 
 void VQURNG(int32_t view, int32_t flag) {
@@ -170,9 +175,7 @@ void VQURNG(int32_t view, int32_t flag) {
 
 void VQUTHR(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUTHR");
-    std::array<float, 3> through{};
-    V3XTHR(view, through);
-    position_line(116, through, flag);
+    position_line(116, view_point(view, V3XTHR), flag);
 }
 
 }  // namespace krv

@@ -13,12 +13,14 @@
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
 #include "platform/pelvane/pelvane.h"
+#include "support/query_appends.h"
 #include "system/memory/memory_areas.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/imvquery/view_queries.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/fm3dcanv/view3d_gadget.h"
 #include "ui/gadgets/view_words.h"
@@ -93,6 +95,8 @@ TEST_F(VolumeCommands, EachKindIsMadeWithItsWords) {
     EXPECT_EQ(V3XGRM(volume), kShaded);
     int32_t colour = 0;
     EXPECT_EQ(FQVBGC(volume, colour), 206);
+    EXPECT_EQ(lines("SHOW !!A"), "");
+    EXPECT_NE(FQUMPD(volume), 0) << "the view is on the screen with its form";
 
     const int32_t forms_view = view_on("B", "VOLUME FORMS WIRELINE BORDERS OFF");
     ASSERT_NE(forms_view, 0);
@@ -138,11 +142,12 @@ TEST_F(VolumeCommands, LimitsNeedAViewAndABoxItTakes) {
     FVOLU(step);
     EXPECT_TRUE(has(reported_lines(), "(61,226)"));
 
-    const int32_t view = view_on("A", "VOLUME");
+    const int32_t view = view_on("A", "VOLUME AUTOLIMITS OFF");
     const Limits kept = limits_of(view);
     PUTLIM(true, Limits{500.0F, 500.0F, 0.0F, 0.0F, 0.0F, 0.0F});
     EXPECT_TRUE(has(lines("EDIT !!A.v\nVOLUME AUTOLIMITS ON\nEXIT"), "(61,208)"));
     EXPECT_EQ(limits_of(view), kept) << "a refused box changes nothing";
+    EXPECT_EQ(V3XAUT(view), 0) << "nor the automatic-limits flag";
 }
 
 TEST_F(VolumeCommands, EditChecksTheKindOfTheGadget) {
@@ -292,6 +297,12 @@ TEST_F(VolumeCommands, QueryOfAViewsSettings) {
     const std::string clipped = printed();
     EXPECT_TRUE(has(clipped, "Clip mode 3\n")) << clipped;
     EXPECT_TRUE(has(clipped, "Clip colour 7\n")) << clipped;
+
+    // Taken into variables, the values stand alone.
+    const int32_t view = VFGNAM(form_named("A"), "V");
+    EXPECT_EQ(appended([view] { VQUGDW(view, 2); }), "50|");
+    EXPECT_EQ(appended([view] { VQUBRD(view, 2); }), "OFF|");
+    EXPECT_EQ(appended([view] { VQUBRD(view, 0); }), "Borders OFF|");
 
     view_on("P", "PLOT");
     EXPECT_TRUE(has(lines("EDIT !!P.v\nQ VOLUME\nEXIT"), "(62,327)"));

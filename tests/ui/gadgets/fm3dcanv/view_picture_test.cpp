@@ -62,25 +62,8 @@ TEST_F(ViewPicture, MappingAndKeysCallTheLibrary) {
 }
 
 TEST_F(ViewPicture, TheViewDrawsWhereItsCameraLooksAndAClickCentresOnThePickedPoint) {
-    // A 100 x 100 view looking down on a red box of 20 x 10 x 4 at (10, 20, 0).
-    kandor::UIST2I(canvas(), widget_property::SIZE, 100, 100);
-    HPUTI1(view_, view3d_word::AREA_WIDTH, 100);
-    HPUTI1(view_, view3d_word::AREA_HEIGHT, 100);
-    pelvane::GLVSIZ(view_number(), 100, 100);
-    FSG3LM(view_, Limits6{-50, 50, -50, 50, -10, 10});
-    V3THRU(view_, V3{0.0F, 0.0F, 0.0F});
-    V3RANG(view_, 200.0F);
-    V3RADI(view_, 50.0F);
-    V3STYL(view_, kShaded);
     const pelvane::SegmentName box{5, 1};
-    pelvane::GLGOTO({0, 1000});
-    pelvane::GLDFSG(pelvane::kChildSegment, box);
-    pelvane::GLSATT(pelvane::kAttributeColour, static_cast<int32_t>(0x80FF0000U));
-    std::array<float, 16> place{};
-    pelvane::GLUNIT(place);
-    place[12] = 10.0F;
-    place[13] = 20.0F;
-    pelvane::GLDFPR(1, box, {}, std::array{20.0F, 10.0F, 4.0F}, place);
+    look_down_on_red_box(box);
     V3MAPV(view_);
     pelvane::GLUPDA(view_number());
 
