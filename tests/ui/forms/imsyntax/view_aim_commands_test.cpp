@@ -96,6 +96,18 @@ TEST_F(ViewAimCommands, ProjectionWalkAndStep) {
     EXPECT_EQ(V3XWLK(view_), 0);
 }
 
+// A view is aimed in its definition too, and keeps that aim once placed.
+TEST_F(ViewAimCommands, AViewIsAimedWhileItIsDefined) {
+    EXPECT_EQ(lines("SETUP FORM !!B DIALOG\nVIEW .v VOLUME SIZE 20 10\nLOOK NORTH\nRADIUS 77 PERSPECTIVE\nEXIT\nEXIT"), "");
+    const int32_t view = VFGNAM(form_named("B"), "V");
+    ASSERT_NE(view, 0);
+    Direction d{};
+    V3XDIR(view, d);
+    expect_near(d, {0.0F, 1.0F, 0.0F}, "north");
+    EXPECT_EQ(V3XRAD(view), 77.0F);
+    EXPECT_EQ(V3XPER(view), kPerspective);
+}
+
 // Outside a view's definition or edit, and on a plot view, nothing is aimed
 // and the rest of the line is dropped.
 TEST_F(ViewAimCommands, WithoutACurrent3dViewNothingIsAimed) {
