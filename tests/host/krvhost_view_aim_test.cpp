@@ -58,17 +58,18 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& pi
 }
 
 // The box (-1000, 1000, -1000, 1000, -500, 2500) has the half diagonal
-// 2061.55 and the eye four of them from its centre (0, 0, 1000).
+// 2061.55 and the eye four of them from its centre (0, 0, 1000); the goal
+// looks at it isometrically.
 TEST_F(KrvhostViewAim, AutomaticLimitsReachTheViewsThatTakeThemAndTheViewsMadeLater) {
     const std::string shown = shown_after({
         "SETUP FORM !!AIM", "VIEW .A VOLUME SIZE 20 10", "EXIT", "VIEW .F VOLUME SIZE 20 10 AUTOLIMITS OFF", "EXIT",
         "EXIT", "SHOW !!AIM", "AUTOLIMITS E -1000 N -1000 U -500 WRT /* TO E 1000 N 1000 U 2500 WRT /*",
         "SETUP FORM !!LATE", "VIEW .V VOLUME", "EXIT", "EXIT",
-        "EDIT !!AIM.A", "Q VOLUME", "EXIT", "EDIT !!AIM.F", "Q VOLUME", "EXIT", "EDIT !!LATE.V", "Q VOLUME", "EXIT",
+        "EDIT !!AIM.A", "LOOK ISO", "Q VOLUME", "EXIT", "EDIT !!AIM.F", "Q VOLUME", "EXIT", "EDIT !!LATE.V", "Q VOLUME", "EXIT",
     });
     const std::string box = "From W 1000mm S 1000mm D 500mm\nTo E 1000mm N 1000mm U 2500mm\n";
     expect_in_order(shown, {
-        "EDIT !!AIM.A\nQ VOLUME\n", box, "Radius 2062mm\n", "Range 8246mm\n", "Through E 0mm N 0mm U 1000mm\n",
+        "EDIT !!AIM.A\nLOOK ISO\nQ VOLUME\n", box, "Direction E 45 S 35.264 D\n", "Radius 2062mm\n", "Range 8246mm\n", "Through E 0mm N 0mm U 1000mm\n",
         "EDIT !!AIM.F\nQ VOLUME\n", "From E 0mm N 0mm U 0mm\nTo E 1000mm N 1000mm U 1000mm\nAutolimits OFF\n",
         "EDIT !!LATE.V\nQ VOLUME\n", box,
     });
