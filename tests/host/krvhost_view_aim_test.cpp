@@ -85,7 +85,7 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
         "SETUP FORM !!AIM", "VIEW .A VOLUME SIZE 20 10", "EXIT", "EXIT", "SHOW !!AIM", "EDIT !!AIM.A",
         "LIMITS E 0 N 0 U 0 WRT /* TO E 2000 N 4000 U 1000 WRT /*", "LOOK E", "FROM /PUMP", "Q VOLUME",
         "TOWARDS E 5000 N 5000 U 0 WRT /*", "THROUGH /VESSEL", "RADIUS 0", "RANGE -5", "Q VOLUME",
-        pumps20 + " /PUMP", pumps20, "Q VOLUME", "EXIT",
+        pumps20 + " /PUMP", pumps20, "LIMITS /PUMP /NOSUCH", "THROUGH /NOSUCH", "Q VOLUME", "EXIT",
     });
     const std::string box = "From E 0mm N 0mm U 0mm\nTo E 2000mm N 4000mm U 1000mm\n";
     expect_in_order(shown, {
@@ -94,8 +94,10 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
         // Refused values leave the view as it was, and the line goes on.
         "RADIUS 0\n(61,580)", "RANGE -5\n(61,581)", "Q VOLUME\n", "Direction N\n", "Radius 2291mm\n",
         "Eye E 5000mm S 7165mm U 0mm\n", "Range 9165mm\n", "Through E 5000mm N 2000mm U 0mm\n",
-        // A 21st element is refused; twenty are taken to the box.
-        pumps20 + " /PUMP\n(61,201)", pumps20 + "\n", "Q VOLUME\n", box,
+        // A 21st element is refused, twenty are taken to the box; an element
+        // that is not there is refused by its name.
+        pumps20 + " /PUMP\n(61,201)", pumps20 + "\n", "LIMITS /PUMP /NOSUCH\n(2,109)", "THROUGH /NOSUCH\n(2,109)", "Q VOLUME\n", box,
+        "Through E 5000mm N 2000mm U 0mm\n",
     });
     EXPECT_EQ(count_of(shown, "(61,201)"), 1U) << shown;
 }
