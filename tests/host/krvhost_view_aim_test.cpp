@@ -28,11 +28,11 @@ protected:
         script += "snapshot aim\n";
         const std::filesystem::path snapshots = project.dir().path() / "snapshots";
         std::filesystem::create_directories(snapshots);
-        const HostRun run = project.run(
-            {"--graphics", "--events", project.file_with("aim.events", script), "--snapshots", snapshots.string(),
-             "--project", "ABC", "--user", "SYSTEM", "--password-file",
-             project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"},
-            "");
+        const HostRun run =
+            project.run({"--graphics", "--events", project.file_with("aim.events", script), "--snapshots",
+                         snapshots.string(), "--project", "ABC", "--user", "SYSTEM", "--password-file",
+                         project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"},
+                        "");
         EXPECT_EQ(run.status, 0) << run.err;
         // The command window's lines, unquoted.
         std::string shown;
@@ -62,43 +62,102 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& pi
 // looks at it isometrically.
 TEST_F(KrvhostViewAim, AutomaticLimitsReachTheViewsThatTakeThemAndTheViewsMadeLater) {
     const std::string shown = shown_after({
-        "SETUP FORM !!AIM", "VIEW .A VOLUME SIZE 20 10", "EXIT", "VIEW .F VOLUME SIZE 20 10 AUTOLIMITS OFF", "EXIT",
-        "EXIT", "SHOW !!AIM", "AUTOLIMITS E -1000 N -1000 U -500 WRT /* TO E 1000 N 1000 U 2500 WRT /*",
-        "SETUP FORM !!LATE", "VIEW .V VOLUME", "EXIT", "EXIT",
-        "EDIT !!AIM.A", "LOOK ISO", "Q VOLUME", "EXIT", "EDIT !!AIM.F", "Q VOLUME", "EXIT", "EDIT !!LATE.V", "Q VOLUME", "EXIT",
+        "SETUP FORM !!AIM",
+        "VIEW .A VOLUME SIZE 20 10",
+        "EXIT",
+        "VIEW .F VOLUME SIZE 20 10 AUTOLIMITS OFF",
+        "EXIT",
+        "EXIT",
+        "SHOW !!AIM",
+        "AUTOLIMITS E -1000 N -1000 U -500 WRT /* TO E 1000 N 1000 U 2500 WRT /*",
+        "SETUP FORM !!LATE",
+        "VIEW .V VOLUME",
+        "EXIT",
+        "EXIT",
+        "EDIT !!AIM.A",
+        "LOOK ISO",
+        "Q VOLUME",
+        "EXIT",
+        "EDIT !!AIM.F",
+        "Q VOLUME",
+        "EXIT",
+        "EDIT !!LATE.V",
+        "Q VOLUME",
+        "EXIT",
     });
     const std::string box = "From W 1000mm S 1000mm D 500mm\nTo E 1000mm N 1000mm U 2500mm\n";
     expect_in_order(shown, {
-        "EDIT !!AIM.A\nLOOK ISO\nQ VOLUME\n", box, "Direction E 45 S 35.264 D\n", "Radius 2062mm\n", "Range 8246mm\n", "Through E 0mm N 0mm U 1000mm\n",
-        "EDIT !!AIM.F\nQ VOLUME\n", "From E 0mm N 0mm U 0mm\nTo E 1000mm N 1000mm U 1000mm\nAutolimits OFF\n",
-        "EDIT !!LATE.V\nQ VOLUME\n", box,
-    });
+                               "EDIT !!AIM.A\nLOOK ISO\nQ VOLUME\n",
+                               box,
+                               "Direction E 45 S 35.264 D\n",
+                               "Radius 2062mm\n",
+                               "Range 8246mm\n",
+                               "Through E 0mm N 0mm U 1000mm\n",
+                               "EDIT !!AIM.F\nQ VOLUME\n",
+                               "From E 0mm N 0mm U 0mm\nTo E 1000mm N 1000mm U 1000mm\nAutolimits OFF\n",
+                               "EDIT !!LATE.V\nQ VOLUME\n",
+                               box,
+                           });
     EXPECT_FALSE(std::regex_search(shown, std::regex(R"(\n\(\d+,\d+\))"))) << "no refusal in\n" << shown;
 }
 
 // /PUMP stands at (5000, 4000, 0) and /VESSEL at (5000, 2000, 0) in the
 // world. The box (0, 2000, 0, 4000, 0, 1000) has the half diagonal 2291.29.
 TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
-    const std::string pumps20 = "LIMITS /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP "
-                                "/PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP";
+    const std::string pumps20 =
+        "LIMITS /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP "
+        "/PUMP /PUMP /PUMP /PUMP /PUMP /PUMP /PUMP";
     const std::string shown = shown_after({
-        "SETUP FORM !!AIM", "VIEW .A VOLUME SIZE 20 10", "EXIT", "EXIT", "SHOW !!AIM", "EDIT !!AIM.A",
-        "LIMITS E 0 N 0 U 0 WRT /* TO E 2000 N 4000 U 1000 WRT /*", "LOOK E", "FROM /PUMP", "Q VOLUME",
-        "TOWARDS E 5000 N 5000 U 0 WRT /*", "THROUGH /VESSEL", "RADIUS 0", "RANGE -5", "Q VOLUME",
-        pumps20 + " /PUMP", pumps20, "LIMITS /PUMP /NOSUCH", "THROUGH /NOSUCH", "Q VOLUME", "EXIT",
+        "SETUP FORM !!AIM",
+        "VIEW .A VOLUME SIZE 20 10",
+        "EXIT",
+        "EXIT",
+        "SHOW !!AIM",
+        "EDIT !!AIM.A",
+        "LIMITS E 0 N 0 U 0 WRT /* TO E 2000 N 4000 U 1000 WRT /*",
+        "LOOK E",
+        "FROM /PUMP",
+        "Q VOLUME",
+        "TOWARDS E 5000 N 5000 U 0 WRT /*",
+        "THROUGH /VESSEL",
+        "RADIUS 0",
+        "RANGE -5",
+        "Q VOLUME",
+        pumps20 + " /PUMP",
+        pumps20,
+        "LIMITS /PUMP /NOSUCH",
+        "THROUGH /NOSUCH",
+        "Q VOLUME",
+        "EXIT",
     });
     const std::string box = "From E 0mm N 0mm U 0mm\nTo E 2000mm N 4000mm U 1000mm\n";
     expect_in_order(shown, {
-        "FROM /PUMP\nQ VOLUME\n", box, "Direction E\n", "Radius 2291mm\n", "Eye E 5000mm N 4000mm U 0mm\n",
-        "Range 9165mm\n", "Through E 14165mm N 4000mm U 0mm\n",
-        // Refused values leave the view as it was, and the line goes on.
-        "RADIUS 0\n(61,580)", "RANGE -5\n(61,581)", "Q VOLUME\n", "Direction N\n", "Radius 2291mm\n",
-        "Eye E 5000mm S 7165mm U 0mm\n", "Range 9165mm\n", "Through E 5000mm N 2000mm U 0mm\n",
-        // A 21st element is refused, twenty are taken to the box; an element
-        // that is not there is refused by its name.
-        pumps20 + " /PUMP\n(61,201)", pumps20 + "\n", "LIMITS /PUMP /NOSUCH\n(2,109)", "THROUGH /NOSUCH\n(2,109)", "Q VOLUME\n", box,
-        "Through E 5000mm N 2000mm U 0mm\n",
-    });
+                               "FROM /PUMP\nQ VOLUME\n",
+                               box,
+                               "Direction E\n",
+                               "Radius 2291mm\n",
+                               "Eye E 5000mm N 4000mm U 0mm\n",
+                               "Range 9165mm\n",
+                               "Through E 14165mm N 4000mm U 0mm\n",
+                               // Refused values leave the view as it was.
+                               "RADIUS 0\n(61,580)",
+                               "RANGE -5\n(61,581)",
+                               "Q VOLUME\n",
+                               "Direction N\n",
+                               "Radius 2291mm\n",
+                               "Eye E 5000mm S 7165mm U 0mm\n",
+                               "Range 9165mm\n",
+                               "Through E 5000mm N 2000mm U 0mm\n",
+                               // A 21st element is refused, twenty go on to the box; an element
+                               // that is not there is refused by its name.
+                               pumps20 + " /PUMP\n(61,201)",
+                               pumps20 + "\n",
+                               "LIMITS /PUMP /NOSUCH\n(2,109)",
+                               "THROUGH /NOSUCH\n(2,109)",
+                               "Q VOLUME\n",
+                               box,
+                               "Through E 5000mm N 2000mm U 0mm\n",
+                           });
     EXPECT_EQ(count_of(shown, "(61,201)"), 1U) << shown;
 }
 

@@ -114,7 +114,12 @@ void VOLUM(int32_t& step) {
             V3PERS(view, step == 8 ? kPerspective : kParallel);
             FUP3VW(view);
             break;
-        case 10: case 11: case 16: case 17: case 19: case 20: point_step(step, view); break;
+        case 10:
+        case 11:
+        case 16:
+        case 17:
+        case 19:
+        case 20: point_step(step, view); break;
         case 12: positive_value(view, TKVALR(), view_command_message::kRadiusNotPositive, V3RADI); break;
         case 18: positive_value(view, TKVALR(), view_command_message::kRangeNotPositive, V3RANG); break;
         case 13:

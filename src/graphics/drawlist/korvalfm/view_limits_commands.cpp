@@ -47,7 +47,8 @@ LimitsCommandRecord& alall_record() {
 bool take_corner(LimitsCommandRecord& record, int32_t which) {
     std::array<float, 3> corner{};
     if (!given_world_value(corner)) return false;
-    for (std::size_t axis = 0; axis < 3; ++axis) record.limits[2 * axis + static_cast<std::size_t>(which)] = corner[axis];
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        record.limits[2 * axis + static_cast<std::size_t>(which)] = corner[axis];
     return true;
 }
 

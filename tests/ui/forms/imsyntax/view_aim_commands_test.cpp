@@ -56,9 +56,9 @@ TEST_F(ViewAimCommands, IsometricAndAxisDirections) {
         const char* line;
         Direction expected;
     } cases[] = {
-        {"LOOK ISO 1", {-c, -c, -c}},   {"LOOK ISO 2", {-c, c, -c}},        {"LOOK ISO 3", {c, c, -c}},
-        {"LOOK ISO 4", {c, -c, -c}},    {"LOOK ISO", {c, -c, -c}},          {"LOOK ISO 0", {-c, -c, -c}},
-        {"LOOK ISO 5", {-c, -c, -c}},   {"LOOK ISO -1", {-c, -c, c}},       {"LOOK ISO 1.5", {-0.8165F, 0.0F, -c}},
+        {"LOOK ISO 1", {-c, -c, -c}},       {"LOOK ISO 2", {-c, c, -c}},         {"LOOK ISO 3", {c, c, -c}},
+        {"LOOK ISO 4", {c, -c, -c}},        {"LOOK ISO", {c, -c, -c}},           {"LOOK ISO 0", {-c, -c, -c}},
+        {"LOOK ISO 5", {-c, -c, -c}},       {"LOOK ISO -1", {-c, -c, c}},        {"LOOK ISO 1.5", {-0.8165F, 0.0F, -c}},
         {"LOOK DOWN", {0.0F, 0.0F, -1.0F}}, {"LOOK SOUTH", {0.0F, -1.0F, 0.0F}}, {"LOOK WEST", {-1.0F, 0.0F, 0.0F}},
         {"LOOK NORTH", {0.0F, 1.0F, 0.0F}}, {"LOOK EAST", {1.0F, 0.0F, 0.0F}},
     };
@@ -98,7 +98,8 @@ TEST_F(ViewAimCommands, ProjectionWalkAndStep) {
 
 // A view is aimed in its definition too, and keeps that aim once placed.
 TEST_F(ViewAimCommands, AViewIsAimedWhileItIsDefined) {
-    EXPECT_EQ(lines("SETUP FORM !!B DIALOG\nVIEW .v VOLUME SIZE 20 10\nLOOK NORTH\nRADIUS 77 PERSPECTIVE\nEXIT\nEXIT"), "");
+    EXPECT_EQ(lines("SETUP FORM !!B DIALOG\nVIEW .v VOLUME SIZE 20 10\nLOOK NORTH\nRADIUS 77 PERSPECTIVE\nEXIT\nEXIT"),
+              "");
     const int32_t view = VFGNAM(form_named("B"), "V");
     ASSERT_NE(view, 0);
     Direction d{};
