@@ -70,6 +70,7 @@ TEST_F(KrvhostViewAim, AutomaticLimitsReachTheViewsThatTakeThemAndTheViewsMadeLa
         "EXIT",
         "SHOW !!AIM",
         "AUTOLIMITS E -1000 N -1000 U -500 WRT /* TO E 1000 N 1000 U 2500 WRT /*",
+        "AUTOLIMITS U 0 TO U 0.5",
         "SETUP FORM !!LATE",
         "VIEW .V VOLUME",
         "EXIT",
@@ -98,7 +99,12 @@ TEST_F(KrvhostViewAim, AutomaticLimitsReachTheViewsThatTakeThemAndTheViewsMadeLa
                                "EDIT !!LATE.V\nQ VOLUME\n",
                                box,
                            });
-    EXPECT_FALSE(std::regex_search(shown, std::regex(R"(\n\(\d+,\d+\))"))) << "no refusal in\n" << shown;
+    // A box too small is refused by the views and not kept for later ones.
+    EXPECT_TRUE(has(shown, "AUTOLIMITS U 0 TO U 0.5\n(61,208)")) << shown;
+    const std::regex refusal(R"(\n\(\d+,\d+\))");
+    EXPECT_EQ(std::distance(std::sregex_iterator(shown.begin(), shown.end(), refusal), std::sregex_iterator()), 1)
+        << "the one refusal in\n"
+        << shown;
 }
 
 // /PUMP stands at (5000, 4000, 0) and /VESSEL at (5000, 2000, 0) in the
@@ -127,6 +133,7 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
         pumps20,
         "LIMITS /PUMP /NOSUCH",
         "THROUGH /NOSUCH",
+        "LIMITS E 0 N 0 U 0 WRT /* TO E 0.5 N 0.5 U 0.5 WRT /*",
         "Q VOLUME",
         "EXIT",
     });
@@ -149,11 +156,13 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
                                "Range 9165mm\n",
                                "Through E 5000mm N 2000mm U 0mm\n",
                                // A 21st element is refused, twenty go on to the box; an element
-                               // that is not there is refused by its name.
+                               // that is not there is refused by its name, a box too small by
+                               // the view.
                                pumps20 + " /PUMP\n(61,201)",
                                pumps20 + "\n",
                                "LIMITS /PUMP /NOSUCH\n(2,109)",
                                "THROUGH /NOSUCH\n(2,109)",
+                               "LIMITS E 0 N 0 U 0 WRT /* TO E 0.5 N 0.5 U 0.5 WRT /*\n(61,208)",
                                "Q VOLUME\n",
                                box,
                                "Through E 5000mm N 2000mm U 0mm\n",
