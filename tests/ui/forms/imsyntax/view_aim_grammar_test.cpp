@@ -31,6 +31,11 @@ TEST_F(ViewAimGrammar, EveryAimStep) {
               {"PARALLEL", "VOLUM/1 <WORD>PARALLEL VOLUM/9", ""},
               {"THROUGH U 300", "VOLUM/1 <WORD>THROUGH " + up + "VOLUM/10", ""},
               {"THROUGH /E1", "VOLUM/1 <WORD>THROUGH GID/1 <NAME>/E1 ID/2 GID/2 VOLUM/21 VOLUM/11", ""},
+             // A p-point of an element is a position, not the element.
+             {"THROUGH P1 OF /E1",
+              "VOLUM/1 <WORD>THROUGH DOPPOS/1 DOPOPS/1 PPOI/1 <WORD>P PPID/6 VAL/1 <XDIGIT>1 VAL/5 VAL/8 INT/9 PPID/8 "
+              "<WORD>OF GID/1 <NAME>/E1 ID/2 GID/2 PPID/10 PPOI/2 DOPPT/2 DOPPOS/3 VOLUM/10",
+              ""},
               {"FROM U 300", "VOLUM/1 <WORD>FROM " + up + "VOLUM/16", ""},
               {"FROM /E1", "VOLUM/1 <WORD>FROM GID/1 <NAME>/E1 ID/2 GID/2 VOLUM/21 VOLUM/17", ""},
               {"TOWARDS U 300", "VOLUM/1 <WORD>TOWARDS " + up + "VOLUM/19", ""},
