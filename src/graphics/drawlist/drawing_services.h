@@ -15,9 +15,6 @@ namespace krv {
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);
-// Markers of one element and of all.
-void UNMELE(std::span<const int32_t, 2> element, int32_t type);
-void UNMALL();
 // An element of a spool database into the spool drawing.
 void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
 

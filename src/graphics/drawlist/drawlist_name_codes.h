@@ -52,6 +52,29 @@ inline constexpr int32_t kForcedLineStyleTwoType = name_code("POINSP");
 inline constexpr std::array<int32_t, 4> kUnfacetedTypes = {name_code("DATU"), name_code("BOUN"), name_code("DRAW"),
                                                            name_code("PVOL")};
 
+// Construction aids (aids/).
+// The kinds of the current-element arrow: at the arrive point, at the leave
+// point, and at the element's origin along its leave direction (the start).
+inline constexpr std::array<int32_t, 3> kCeArrowKinds = {name_code("ARRI"), name_code("LEAV"), name_code("FLOW")};
+// The two owner types of the arrow's table (their members, then themselves)
+// and its further type; markers and highlighting share the owner types.
+inline constexpr std::array<int32_t, 2> kCeArrowOwnerTypes = kBranchLikeTypes;
+inline constexpr int32_t kCeArrowFurtherType = kNozzleLikeType;
+// Where the arrow stands and points, by kind (rows) and element (a member
+// type of an owner type, an owner type, the further type); 0 takes the
+// default: the position, or words 7 to 9 (the Z axis) of the transform.
+struct CeArrowSource {
+    int32_t position = 0;
+    int32_t direction = 0;
+};
+inline constexpr int32_t kCeArrowDefaultPosition = name_code("POS");
+inline constexpr int32_t kCeArrowDefaultFrame = name_code("TRANS");
+inline constexpr std::array<std::array<CeArrowSource, 3>, 3> kCeArrowSources{{
+    {{{name_code("APOS"), name_code("ADIR")}, {kHeadPosition, kHeadDirection}, {name_code("APOS"), name_code("ADIR")}}},
+    {{{name_code("LPOS"), name_code("LDIR")}, {kTailPosition, kTailDirection}, {name_code("LPOS"), name_code("LDIR")}}},
+    {{{0, name_code("LDIR")}, {kHeadPosition, kHeadDirection}, {0, 0}}},
+}};
+
 template <std::size_t N>
 constexpr bool is_one_of(const std::array<int32_t, N>& types, int32_t type) {
     for (const int32_t each : types) {

@@ -5,8 +5,6 @@
 namespace krv {
 
 void CHAINI() {}
-void MRKINI() {}
-void AIDINI() {}
 void krv_create_graphics_mngr() {}
 void krv_create_write_mngr() {}
 
@@ -81,8 +79,6 @@ void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     if (!found) SEGOPN(name, found);
 }
 
-void UNMELE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void UNMALL() {}
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
 
 void KRV_KorvalProxy::change(int32_t kind) { drawing_service_calls().proxy_changes.push_back(kind); }
