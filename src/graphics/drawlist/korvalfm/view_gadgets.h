@@ -15,6 +15,9 @@ void FVOLU(int32_t& step);
 void FCOMP(int32_t& step);
 void QDEVOL(int32_t& step);
 
+// A 3D view gadget (kinds 3 and 16) of forms type 0 that still exists.
+bool is_3d_view(int32_t gadget);
+
 // The clip settings of one view, as its entry in the clip-box record holds
 // them; a view without an entry reads as clip off, mode 2, no colour.
 struct ViewClip {

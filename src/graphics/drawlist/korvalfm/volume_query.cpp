@@ -29,12 +29,6 @@ constexpr std::array<SettingQuery, 16> kSettings{
     VQUHIL, VQUPER, VQURAD, VQUWLK, VQUSTP, VQUFRM, VQURNG, VQUTHR,
 };
 
-bool is_3d_view(int32_t gadget) {
-    if (!HQEXST(gadget)) return false;
-    const int32_t kind = HQTYPE(gadget);
-    return (kind == forms_kind::G3D || kind == forms_kind::GM3D) && FQMBTY(gadget) == 0;
-}
-
 void message_line(int32_t number) {
     append_query_word(number);
     QADNL();
@@ -66,6 +60,12 @@ void clip_line(int32_t step, int32_t gadget) {
 }
 
 }  // namespace
+
+bool is_3d_view(int32_t gadget) {
+    if (!HQEXST(gadget)) return false;
+    const int32_t kind = HQTYPE(gadget);
+    return (kind == forms_kind::G3D || kind == forms_kind::GM3D) && FQMBTY(gadget) == 0;
+}
 
 void QDEVOL(int32_t& step) {
     const RoutineTrace<kGeneralCommandsFlag> trace("korvalfm/QDEVOL");

@@ -50,7 +50,7 @@ bool selection_values(std::span<const int32_t, 2> element, int32_t type, int32_t
                 return false;
             }
         }
-        if (!catalogue_reference(kDbSettingOwnerReference, owner)) return false;
+        if (!catalogue_reference(kDbOwnerAttribute, owner)) return false;
     }
     GTPBOR(element, type, number, bore, status);
     return status == 0 && element_real(owner, names::kTemperature, temperature);

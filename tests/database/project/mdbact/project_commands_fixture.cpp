@@ -58,13 +58,19 @@ void ProjectCommands::SetUp() {
     ASSERT_TRUE(built.built) << ::testing::PrintToString(built.errors);
 }
 
-void ProjectCommands::set_up_with_catalogue(const std::function<std::string(const std::string&)>& edit) {
+void ProjectCommands::set_up_with_edits(const std::vector<FileEdit>& edits) {
     const std::filesystem::path copy = variant_data_.emplace().path() / "ABC";
     std::filesystem::copy(KRV_SAMPLE_DATA_DIR, copy);
-    const std::filesystem::path catalogue = copy / "abc002.txt";
-    write_whole_file(catalogue, edit(read_whole_file(catalogue)));
+    for (const FileEdit& edit : edits) {
+        const std::filesystem::path file = copy / edit.file;
+        write_whole_file(file, edit.edit(read_whole_file(file)));
+    }
     sample_data = copy.string();
     ProjectCommands::SetUp();
+}
+
+void ProjectCommands::set_up_with_catalogue(const std::function<std::string(const std::string&)>& edit) {
+    set_up_with_edits({{"abc002.txt", edit}});
 }
 
 void ProjectCommands::set_up_with_catalogue_ending(std::string_view added_lines) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_trace.h"
 #include "support/child_process.h"
@@ -54,6 +55,13 @@ protected:
     // the edit makes of the sample's: a fixture of a catalogue variant calls
     // one of these from its own SetUp.
     void set_up_with_catalogue(const std::function<std::string(const std::string&)>& edit);
+    // The same for any of the sample's data files (abc001.txt the model,
+    // abc002.txt the catalogue), each edit made to its own file.
+    struct FileEdit {
+        std::string file;
+        std::function<std::string(const std::string&)> edit;
+    };
+    void set_up_with_edits(const std::vector<FileEdit>& edits);
     void set_up_with_catalogue_ending(std::string_view added_lines);
 
     struct RunOptions {

@@ -23,6 +23,7 @@
 #include "project_commands_fixture.h"
 #include "runtime/trace/module_debug_switches.h"
 #include "system/process/log_file.h"
+#include "tests/graphics/drawlist/build/segment_dump_lines.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
 
 namespace krv::testing {
@@ -57,15 +58,6 @@ std::string kinds_of(const Name& name) {
         out += (out.empty() ? "" : " ") + kind;
     }
     return out.empty() ? "none" : out;
-}
-
-// The segment line of the element's companion, from its kind on.
-std::string companion_line(const Name& name) {
-    const std::string tree = pelvane::pelvane_dump_tree();
-    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(-name[1]) + " ";
-    const std::size_t at = tree.find(head);
-    if (at == std::string::npos) return "missing";
-    return tree.substr(at + head.size(), tree.find(" matrix", at) - at - head.size());
 }
 
 void branch_arrows() {
@@ -109,7 +101,8 @@ void holes_and_insulation() {
     const Name elbow = sample_element("/P100/EL1");
     drawlist_add_element(elbow);
     check_output_line(std::string("elbow word ") + (word == before ? "restored" : "changed"));
-    check_output_line("elbow companion " + companion_line(elbow) + "\n" + primitives_of({elbow[0], -elbow[1]}) +
+    const Name companion{elbow[0], -elbow[1]};
+    check_output_line("elbow companion " + segment_line_of(companion) + "\n" + primitives_of(companion) +
                       "elbow own\n" + primitives_of(elbow));
     REMALL();
     word &= ~(kRepInsulation | translucency_band_bit(60, kRepFirstInsulationBand));

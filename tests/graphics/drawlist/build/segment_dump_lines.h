@@ -43,4 +43,14 @@ inline std::string segment_attributes(std::array<int32_t, 2> name) {
     return "missing";
 }
 
+// The segment line of the name from its kind on, up to its matrix; "missing"
+// when there is no such segment.
+inline std::string segment_line_of(const std::array<int32_t, 2>& name) {
+    const std::string dump = pelvane::pelvane_dump_tree();
+    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " ";
+    const std::size_t at = dump.find(head);
+    if (at == std::string::npos) return "missing";
+    return dump.substr(at + head.size(), dump.find(" matrix", at) - at - head.size());
+}
+
 }  // namespace krv::testing
