@@ -107,7 +107,13 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     const HostRun run = project.run(graphics, "");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string dump = read_whole_file(snapshots / "goal.dump");
-    const std::string window = command_window(dump);
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget, and no alert came up";
+    const Transcript expected = read_transcript(KRV_GOAL3D_WINDOW);
+    ASSERT_EQ(expected.problem, "");
+    expect_transcript(command_window(dump), expected);
+    // LOOK ISO is isometric view 4: bearing 135 (south 45 east), looking
+    // down at 35.26 degrees, as the view's status line shows it.
+    EXPECT_TRUE(has(dump, "  Label \"S\" client=0 x=4 y=404 w=8 h=16 mapped=1 sensitive=1 text=\"s45e35d\"\n")) << dump;
 
     // The site's two tops hang from the draw list's root (1, 0): the
     // equipment and the branch (a site has no segment of its own).
@@ -131,14 +137,6 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
               (std::array<std::string, 2>{"NAME /E1\n", "NAME /P1/B1\n"}))
         << second.out;
     const Name equipment = equipment_first ? tops[0] : tops[1];
-
-    for (const std::string_view command : {"AUTOLIMITS", "LOOK ISO"}) {
-        if (has(window, "^^" + std::string(command))) GTEST_SKIP() << command << " is not a command yet:\n" << window;
-    }
-    EXPECT_EQ(run.err, "") << "every line of the script found its widget, and no alert came up";
-    const Transcript expected = read_transcript(KRV_GOAL3D_WINDOW);
-    ASSERT_EQ(expected.problem, "");
-    expect_transcript(window, expected);
 
     // The form's 3D view: 50 columns of 8 and 26 rows of 16, less a row for
     // its status line.
