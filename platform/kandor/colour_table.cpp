@@ -73,6 +73,13 @@ int32_t CTQNAM(int32_t index, std::span<char> name) {
     return static_cast<int32_t>(n);
 }
 
+void CT_get_rgb(int32_t index, float& red, float& green, float& blue) { CT_get_actual_rgb(index, red, green, blue); }
+
+std::string CT_get_colourname(int32_t index) {
+    if (index < 1 || index > kColourTableSize) return {};
+    return colour_table()[static_cast<std::size_t>(index - 1)].name;
+}
+
 int32_t CTQERR() { return toolkit_state().colour_failure; }
 
 void CTRSET() { colour_table().fill(Entry{}); }

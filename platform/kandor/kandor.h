@@ -42,6 +42,10 @@ void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue);
 // for an entry without a name or outside the table).
 bool CTCNAM(int32_t index, std::string_view name);
 int32_t CTQNAM(int32_t index, std::span<char> name);
+// The entry's fractions and its name (empty without one) as the object
+// layer reads them; outside the table black and no name.
+void CT_get_rgb(int32_t index, float& red, float& green, float& blue);
+std::string CT_get_colourname(int32_t index);
 // The code of the last redefinition CTCNAM or CTCRGB refused: 1 an index
 // outside the table, 2 a name the table does not know or refuses; 0 before any.
 inline constexpr int32_t kColourOutsideTable = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// Boxes of elements with everything below them.
+// Boxes of elements with everything below them, alone or in a list.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
@@ -10,5 +10,10 @@ namespace krv {
 // x, y, z): status 0 when one was found, 1 when no geometry was found below
 // the element, another value when the element cannot be read.
 void BOXALL(std::span<const int32_t, 2> reference, std::span<float, 6> box, int32_t& status);
+
+// The common box of the first count elements of the list (two reference
+// words each), laid out as BOXALL's: status 0 when one was found, 1 when
+// none of them has a box.
+void BOXLST(std::span<const int32_t> references, int32_t count, std::span<float, 6> box, int32_t& status);
 
 }  // namespace krv

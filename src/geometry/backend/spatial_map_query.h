@@ -13,6 +13,9 @@ namespace krv {
 void MAPVO2(std::span<const float, 6> box, int32_t& list, std::span<const int32_t> types, int32_t count,
             bool inside);
 
+// The same for the map's default types, meeting the box.
+void MAPVOL(std::span<const float, 6> box, int32_t& list);
+
 // The box (low corner, then high corner) the map holds for the element;
 // status 1 when it holds none.
 void SPLBOX(std::span<const int32_t, 2> element, std::span<float, 6> box, int32_t& status);

@@ -1,0 +1,93 @@
+// Reading the draw list: its members, the position of an element, whether
+// an element is shown, and the elements within an element's volume.
+#include <algorithm>
+#include <array>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "geometry/backend/element_boxes.h"
+#include "geometry/backend/spatial_map_query.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/drawlist/krv_draw_list_steps.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "runtime/trace/mtr_entry.h"
+#include "system/memory/memory_areas.h"
+
+namespace {
+
+// Reference word 0, word 1 and type of each element the spatial map found.
+constexpr std::size_t kFoundWords = 3;
+
+}  // namespace
+
+void KRV_DrawList::getMembers(std::vector<KRV_DrawListMember>& members) {
+    const MTR_Entry trace(krv::kDrawListClassTrace, "KRV_DrawList::getMembers");
+    positions_.clear();
+    const int32_t entries = krv::DRLLEN();
+    for (int32_t position = 1; position <= entries; ++position) {
+        std::array<int32_t, 2> words{};
+        int32_t colour = 0;
+        int32_t translucency = 0;
+        bool edges = false;
+        bool visible = false;
+        krv::QDLIST(position, words, colour, translucency, edges, visible);
+        const DB_Element element(DB_Ref(words[0], words[1]));
+        members.emplace_back(element, position);
+        positions_[element] = position;
+    }
+}
+
+int KRV_DrawList::getIndex(const DB_Element& element) const {
+    const auto found = positions_.find(element);
+    return found == positions_.end() ? 0 : found->second;
+}
+
+bool KRV_DrawList::isInDrawList(const DB_Element& element, bool& visible, int top[2]) const {
+    std::array<int32_t, 2> listed{};
+    int32_t colour = 0;
+    int32_t translucency = 0;
+    bool edges = false;
+    bool shown = false;
+    const bool on_list =
+        krv::LADITM(krv::drawlist_class_reference(element), listed, colour, translucency, edges, shown);
+    top[0] = listed[0];
+    top[1] = listed[1];
+    visible = on_list && shown;
+    return on_list;
+}
+
+bool KRV_DrawList::isInDrawList(const MUVO_Element* element, bool& visible, int top[2]) const {
+    if (element == nullptr || !element->exists()) {
+        visible = false;
+        return false;
+    }
+    return isInDrawList(element->element(), visible, top);
+}
+
+void KRV_DrawList::getElementsWithinVolume(const DB_Element& element, std::vector<DB_Element>& found) {
+    const MTR_Entry trace(krv::kDrawListClassTrace, "KRV_DrawList::getElementsWithinVolume");
+    collectWithinVolume(element, found);
+}
+
+void KRV_DrawList::collectWithinVolume(const DB_Element& element, std::vector<DB_Element>& found) {
+    std::array<float, 6> box{};
+    int32_t status = 1;
+    krv::BOXALL(krv::drawlist_class_reference(element), box, status);
+    // A box that was not found holds no values to search.
+    if (status == 0) getElementsWithinVolume(box, found);
+}
+
+void KRV_DrawList::getElementsWithinVolume(std::span<const float, 6> box, std::vector<DB_Element>& found) {
+    int32_t list = 0;
+    krv::MAPVOL(box, list);
+    if (list == 0) return;
+    std::vector<int32_t> words(static_cast<std::size_t>(std::max(krv::HQLNIR(list), 0)));
+    if (!words.empty()) krv::HGETIA(list, 1, words, static_cast<int32_t>(words.size()));
+    krv::HDLTEL(list);
+    for (std::size_t at = 0; at + kFoundWords <= words.size(); at += kFoundWords) {
+        const DB_Element candidate(DB_Ref(words[at], words[at + 1]));
+        DB_Element wall;
+        if (!candidate->getAtt(*ATT_PARENT, *NOUN_TPWL, wall) || wall.isNull()) found.push_back(candidate);
+    }
+}
