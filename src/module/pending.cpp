@@ -135,15 +135,27 @@ void MVQUIT() {
 
 }  // namespace krv
 
-// ---- Database-event record --------------------------------------------------------
-// The module's plugs are installed by DEMPGI (module/krvmain/pending.cpp).
+// ---- Graphics manager's element plugs --------------------------------------------
+// Until the module's database-event plugs are built, elements that reappear
+// or go through undo, redo and getting work only mark the database changed,
+// and the draw list has no references to hand out.
+#include "graphics/drawlist/draw_list.h"
 #include "module/module_plugs.h"
 
 namespace krv {
 
-DatabaseEventRecord& database_event_record() {
-    static DatabaseEventRecord record;
-    return record;
+bool KRVCRT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {
+    draw_list_record().draw_list_changed = true;
+    return true;
+}
+
+void KRVDLG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {
+    draw_list_record().draw_list_changed = true;
+}
+
+int32_t GTDRWL(int32_t& element) {
+    element = 0;
+    return 0;
 }
 
 }  // namespace krv

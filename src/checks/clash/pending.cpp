@@ -26,3 +26,70 @@ namespace krv {
 void MAPINI() {}
 
 }  // namespace krv
+
+// ---- Clash display ---------------------------------------------------------------------
+// Until the clash display is built, a highlight sets the colour of the
+// element's segment and records it, a lowlight gives the recorded segments
+// their own colour again, no element has a clash colour code, and a length
+// highlight and the update after changes do nothing.
+#include <algorithm>
+#include <array>
+
+#include "checks/clash/clash_display.h"
+#include "graphics/drawlist/css/element_segments.h"
+#include "platform/pelvane/pelvane.h"
+
+namespace krv {
+
+namespace {
+
+int32_t clash_colour(int32_t word) {
+    if (word < 0) return -word;
+    return word == 2 ? 191 : 192;
+}
+
+}  // namespace
+
+ClashHighlightRecord& clash_highlight_record() {
+    static ClashHighlightRecord record;
+    return record;
+}
+
+void CHLHIL(std::span<const int32_t, 2> element, bool implied_tube, int32_t colour) {
+    const std::array<int32_t, 2> name{implied_tube ? -element[0] : element[0], element[1]};
+    const pelvane::SegmentName segment{name[0], name[1]};
+    if (pelvane::GLXIST(segment) != 1) return;
+    pelvane::GLGOTO(segment);
+    pelvane::GLSATT(pelvane::kAttributeColour, clash_colour(colour));
+    ClashHighlightRecord& record = clash_highlight_record();
+    if (std::find(record.highlighted.begin(), record.highlighted.end(), name) == record.highlighted.end()) {
+        record.highlighted.push_back(name);
+    }
+    record.shown = true;
+}
+
+void CHLITM(std::span<const int32_t, 2> element) {
+    ClashHighlightRecord& record = clash_highlight_record();
+    const std::array<int32_t, 2> name{element[0], element[1]};
+    const auto found = std::find(record.highlighted.begin(), record.highlighted.end(), name);
+    if (found == record.highlighted.end()) return;
+    record.highlighted.erase(found);
+    SEGLOL(name);
+    record.shown = !record.highlighted.empty();
+}
+
+void CHLLOL() {
+    ClashHighlightRecord& record = clash_highlight_record();
+    for (const std::array<int32_t, 2>& name : record.highlighted) SEGLOL(name);
+    record.highlighted.clear();
+    record.shown = false;
+}
+
+int32_t CHLCOD(std::span<const int32_t, 2> /*element*/) { return 0; }
+
+void PRTHIL(std::span<const int32_t, 2> /*item*/, int32_t /*kind*/, float /*length*/, int32_t /*colour*/,
+            int32_t /*state1*/, int32_t /*state2*/) {}
+
+void UPCLSH() {}
+
+}  // namespace krv

@@ -18,12 +18,15 @@ using DrawListRef = std::span<const int32_t, 2>;
 // The colour of elements added without a colour and without a colour rule.
 inline constexpr int32_t kDefaultDrawColour = 194;
 
-// The draw list's shared record: the handles of its two list elements and
-// the catalogue element drawn last.
+// The draw list's shared record: the handles of its two list elements, the
+// catalogue element drawn last, and whether the database changed since the
+// last update after a command (set by the module's database-event plugs,
+// read and cleared by that update).
 struct DrawListRecord {
     int32_t add_list = 0;
     int32_t walk_list = 0;
     std::array<int32_t, 2> catalogue_drawn{};
+    bool draw_list_changed = false;
 };
 DrawListRecord& draw_list_record();
 

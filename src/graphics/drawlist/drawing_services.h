@@ -1,6 +1,6 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building, the markers, the clash display, the spool
+// model building, the markers, the spool
 // drawing and the module's proxy observer. Implemented in pending.cpp but
 // for the model building (build/): until the rest is built, it is recorded
 // or does nothing.
@@ -12,12 +12,6 @@
 
 namespace krv {
 
-// Markers of one element and of all.
-void UNMELE(std::span<const int32_t, 2> element, int32_t type);
-void UNMALL();
-// The clash display's colouring of one item, and of all.
-void CHLITM(std::span<const int32_t, 2> element);
-void CHLLOL();
 // An element of a spool database into the spool drawing.
 void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
 

@@ -4,8 +4,6 @@
 
 namespace krv {
 
-void MRKINI() {}
-void CLPINI() {}
 void AIDINI() {}
 
 }  // namespace krv
@@ -27,7 +25,7 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 // ---- P-lines, markers ----------------------------------------------------------
 // Until they are built: p-lines draw nothing, the proxy's change kinds are
-// recorded, and markers, clash colours and the spool drawing do nothing.
+// recorded, and markers and the spool drawing do nothing.
 #include <array>
 
 #include "graphics/drawlist/css/element_segments.h"
@@ -41,10 +39,6 @@ DrawingServiceCalls& drawing_service_calls() {
     return calls;
 }
 
-void UNMELE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void UNMALL() {}
-void CHLITM(std::span<const int32_t, 2> /*element*/) {}
-void CHLLOL() {}
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
 
 }  // namespace krv

@@ -20,6 +20,7 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/highlight/clip_box.h"
 #include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
@@ -124,6 +125,7 @@ void create_work_elements(ModuleWorkRecord& work) {
     work.marker_list = new_element(area);
     MRKINI();
     work.clip_list = new_element(area);
+    clip_box_record().element = work.clip_list;
     CLPINI();
     AIDINI();
     new_elements(area, work.numbering_lists);
@@ -148,7 +150,7 @@ void run_directory_initialisers() {
     DNINIT();
     HOFINI();
     CHOINI();
-    database_event_record().marker = -1;
+    draw_list_record().draw_list_changed = true;
     MPCNIT();
     DCXINI();
     DCTINI();

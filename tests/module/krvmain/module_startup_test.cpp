@@ -11,6 +11,7 @@
 #include "checks/compare/comparison_start.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/sysdblib/session_values.h"
+#include "graphics/drawlist/draw_list.h"
 #include "language/macro/macro_errors.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
@@ -127,7 +128,7 @@ TEST(ModuleStartup, LeavesItsAreasWorkElementsAndSettings) {
         FAIL_CHILD_IF(router_first_work_element() != work.router_lists[1], 98);
         FAIL_CHILD_IF(router_second_work_element() != work.router_lists[2], 99);
         FAIL_CHILD_IF(router_count() != 5 || router_logical() != -1, 100);
-        FAIL_CHILD_IF(database_event_record().marker != -1, 101);
+        FAIL_CHILD_IF(!draw_list_record().draw_list_changed, 101);
         return 0;
     });
     EXPECT_EQ(status, 0);

@@ -1,6 +1,7 @@
 // Taking elements off the draw list.
 #include <array>
 
+#include "checks/clash/clash_display.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/changes/list_tops.h"
@@ -15,6 +16,7 @@
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/markers/axes_markers.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
