@@ -52,6 +52,15 @@ inline constexpr int32_t kForcedLineStyleTwoType = name_code("POINSP");
 inline constexpr std::array<int32_t, 4> kUnfacetedTypes = {name_code("DATU"), name_code("BOUN"), name_code("DRAW"),
                                                            name_code("PVOL")};
 
+// Construction aids (aids/).
+// The kinds of the current-element arrow: at the arrive point, at the leave
+// point, and at the element's origin along its leave direction (the start).
+inline constexpr std::array<int32_t, 3> kCeArrowKinds = {name_code("ARRI"), name_code("LEAV"), name_code("FLOW")};
+// The two owner types of the arrow's table (their members, then themselves)
+// and its further type; markers and highlighting share the owner types.
+inline constexpr std::array<int32_t, 2> kCeArrowOwnerTypes = kBranchLikeTypes;
+inline constexpr int32_t kCeArrowFurtherType = kNozzleLikeType;
+
 template <std::size_t N>
 constexpr bool is_one_of(const std::array<int32_t, N>& types, int32_t type) {
     for (const int32_t each : types) {

@@ -1,13 +1,3 @@
-// ---- Draw-list start-up ------------------------------------------------------------
-// The draw list's other lists have no reader yet.
-#include "graphics/drawlist/drawlist_start.h"
-
-namespace krv {
-
-void AIDINI() {}
-
-}  // namespace krv
-
 // ---- Error alerts ------------------------------------------------------------------
 // No window system is up before the graphics layer is: the alert's text goes
 // to the channel "ERROR", as the forms layer's alerts do in terminal form.
