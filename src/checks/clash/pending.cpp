@@ -9,6 +9,7 @@ void MPCNIT() {}
 void DCXINI() {}
 void MAPSTA(int32_t /*mode*/, int32_t& status) { status = 0; }
 float UQCLRN() { return 0.0F; }
+void VDEMPR() {}
 
 ClashDisplayRecord& clash_display_record() {
     static ClashDisplayRecord record;

@@ -7,12 +7,6 @@
 #include "system/memory/memory_areas.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kTripleWords = 3;
-
-}  // namespace
-
 ChangeListRecord& change_list_record() {
     static ChangeListRecord record;
     return record;
@@ -38,14 +32,14 @@ bool EVALST(int32_t list, std::span<const int32_t, 2> element, int32_t kind) {
     const RoutineTrace<kGeneralCommandsFlag> trace("change/EVALST");
     if (element[0] == 0 && element[1] == 0) return false;
     const int32_t length = HQLNIR(list);
-    for (int32_t word = 1; word + kTripleWords - 1 <= length; word += kTripleWords) {
+    for (int32_t word = 1; word + kChangeTripleWords - 1 <= length; word += kChangeTripleWords) {
         if (HGETI1(list, word) != element[0] || HGETI1(list, word + 1) != element[1]) continue;
         if (HGETI1(list, word + 2) >= kind) return false;
         HPUTI1(list, word + 2, kind);
         return true;
     }
-    const std::array<int32_t, kTripleWords> triple{element[0], element[1], kind};
-    HPUTIA(list, length + 1, triple, kTripleWords);
+    const std::array<int32_t, kChangeTripleWords> triple{element[0], element[1], kind};
+    HPUTIA(list, length + 1, triple, kChangeTripleWords);
     return true;
 }
 
