@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/element_changes.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
+#include "graphics/drawlist/krv_observable.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_element_list.h"
+#include "module/module_mode.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/input_modes.h"
@@ -154,7 +159,82 @@ int change_checks() {
     return 0;
 }
 
+std::string segments_of(std::initializer_list<const char*> names) {
+    std::string text;
+    for (const char* name : names) {
+        const std::array<int32_t, 2> ref = sample_element(name);
+        text += std::string(text.empty() ? "" : ", ") + name + " " +
+                (pelvane::GLXIST({ref[0], ref[1]}) == 1 ? "drawn" : "not drawn");
+    }
+    return text;
+}
+
+int new_element_checks() {
+    start_changes();
+    check_output_line("--- checks");
+    check_output_line("- a new member is built into its drawn owner's structure");
+    navigate("/PUMP");
+    type_command_line("NEW CYLI /NEWCYL DIAM 100 HEIG 100");
+    EVALNW(sample_element("/NEWCYL"), name_code("CYLI"));
+    UPDATD();
+    check_output_line(segments_of({"/NEWCYL"}) + ", entries " + std::to_string(DRLLEN()));
+
+    check_output_line("- a new list top joins the draw list at once");
+    type_command_line("/ZONEG");
+    type_command_line("NEW EQUI /NEWEQ");
+    EVALNW(sample_element("/NEWEQ"), name_code("EQUI"));
+    UPDATD();
+    check_output_line(segments_of({"/NEWEQ"}) + ", entries " + std::to_string(DRLLEN()));
+
+    check_output_line("- a component's rebuild takes the tubes on both sides");
+    drawlist_add_element(sample_element("/P100/B1"));
+    navigate("/P100/EL1");
+    {
+        const pelvane::Counters before = pelvane::pelvane_counters();
+        EVALAT(sample_element("/P100/EL1"), name_code("ELBO"), name_code("SPRE"));
+        check_output_line(std::string("p-line flag ") + (change_list_record().pline_changed ? "set" : "clear"));
+        UPDATD();
+        const pelvane::Counters after = pelvane::pelvane_counters();
+        check_output_line("deleted " + std::to_string(after.segments_deleted - before.segments_deleted) +
+                          ", defined " + std::to_string(after.segments_defined - before.segments_defined));
+    }
+
+    check_output_line("- an element deleted after its change is skipped");
+    const std::array<int32_t, 2> gone = sample_element("/NEWCYL");
+    EVALAT(gone, name_code("CYLI"), name_code("DIAM"));
+    go_to_reference(gone);
+    DDELET();
+    muvo_install_factory_for_mode(krv_module_mode());
+    MUVO_ElementList taken;
+    KRV_Observable::instance()->asKorvalObservable()->takeChanges(taken);
+    taken.clear();
+    const pelvane::Counters before = pelvane::pelvane_counters();
+    UPDATD();
+    KRV_Observable::instance()->asKorvalObservable()->takeChanges(taken);
+    check_output_line("change list words " + std::to_string(HQLNIR(change_list_record().change_list)) +
+                      ", defined " + std::to_string(pelvane::pelvane_counters().segments_defined - before.segments_defined) +
+                      ", changes told " + std::to_string(taken.size()));
+    return 0;
+}
+
 class ChangeUpdateOnAbc : public ProjectCommands {};
+
+TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
+    const Outcome outcome = check_on_design(new_element_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "- a new member is built into its drawn owner's structure\n"
+              "/NEWCYL drawn, entries 4\n"
+              "- a new list top joins the draw list at once\n"
+              "/NEWEQ drawn, entries 5\n"
+              "- a component's rebuild takes the tubes on both sides\n"
+              "p-line flag set\n"
+              // The tube arriving from the head, the elbow, the tube leaving it.
+              "deleted 3, defined 3\n"
+              "- an element deleted after its change is skipped\n"
+              "change list words 0, defined 0, changes told 1\n");
+}
 
 TEST_F(ChangeUpdateOnAbc, SegmentsFollowSizesMovesAndUndo) {
     const Outcome outcome = check_on_design(change_checks);
