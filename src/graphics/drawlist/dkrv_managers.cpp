@@ -38,6 +38,13 @@ int32_t type_of(const DB_Element& element) {
     return type == nullptr ? 0 : type->hashValue();
 }
 
+// After an undo or a redo: the elements that came back join the draw list,
+// then every modified one is rebuilt.
+void add_created_then_modified(const DB_RawChanges& changes) {
+    DKRV_GraphicsMngr::addCreated(changes);
+    DKRV_GraphicsMngr::updateModified(changes);
+}
+
 }  // namespace
 
 DKRV_GraphicsMngr::DKRV_GraphicsMngr() { DB_DBPlugger::instance().addPlug(this); }
@@ -61,8 +68,7 @@ void DKRV_GraphicsMngr::preUndo(const DB_RawChanges& changes, int /*markNumber*/
 
 void DKRV_GraphicsMngr::postUndo(const DB_RawChanges& changes, int /*markNumber*/) {
     const MTR_Entry trace(kManagerChannel, "DKRV_GraphicsMngr::preUndo");
-    addCreated(changes);
-    updateModified(changes);
+    add_created_then_modified(changes);
 }
 
 void DKRV_GraphicsMngr::preRedo(const DB_RawChanges& changes, int /*markNumber*/) {
@@ -72,8 +78,7 @@ void DKRV_GraphicsMngr::preRedo(const DB_RawChanges& changes, int /*markNumber*/
 
 void DKRV_GraphicsMngr::postRedo(const DB_RawChanges& changes, int /*markNumber*/) {
     const MTR_Entry trace(kManagerChannel, "DKRV_GraphicsMngr::preRedo");
-    addCreated(changes);
-    updateModified(changes);
+    add_created_then_modified(changes);
 }
 
 void DKRV_GraphicsMngr::removeDeleted(const DB_RawChanges& changes) {

@@ -90,6 +90,22 @@ void navigate(std::string_view name) {
     UPDATD();
 }
 
+// A command that changes one attribute, followed by what the attribute
+// plug records and the update after the command.
+void changing_command(std::string_view line, std::span<const int32_t, 2> element, int32_t type, int32_t attribute) {
+    type_command_line(line);
+    EVALAT(element, type, attribute);
+    UPDATD();
+}
+
+// What the command changed in the forest.
+std::string forest_change_of(std::string_view line, std::span<const int32_t, 2> element, int32_t type,
+                             int32_t attribute) {
+    const ForestChange change;
+    changing_command(line, element, type, attribute);
+    return change.report();
+}
+
 void report_list(std::string_view when) {
     check_output_line(std::string(when) + ": change list words " +
                       std::to_string(HQLNIR(change_list_record().change_list)));
@@ -103,24 +119,12 @@ int change_checks() {
 
     check_output_line("- a size: the primitive's segment alone is rebuilt");
     navigate("/CASING");
-    {
-        const ForestChange change;
-        type_command_line("DIAM 700");
-        EVALAT(casing, name_code("CYLI"), name_code("DIAM"));
-        UPDATD();
-        check_output_line(change.report());
-    }
+    check_output_line(forest_change_of("DIAM 700", casing, name_code("CYLI"), name_code("DIAM")));
     report_list("after DIAM");
 
     check_output_line("- a move: one matrix, no segment");
     navigate("/PUMP");
-    {
-        const ForestChange change;
-        type_command_line("MOVE E DISTANCE 100");
-        EVALAT(pump, name_code("EQUI"), name_code("POS"));
-        UPDATD();
-        check_output_line(change.report());
-    }
+    check_output_line(forest_change_of("MOVE E DISTANCE 100", pump, name_code("EQUI"), name_code("POS")));
     report_list("after MOVE");
 
     // The database layer does not list an undo's changes yet: the element
@@ -128,9 +132,7 @@ int change_checks() {
     check_output_line("- an undone move: the structure is rebuilt, nothing else");
     {
         UMMARK();
-        type_command_line("MOVE E DISTANCE 100");
-        EVALAT(pump, name_code("EQUI"), name_code("POS"));
-        UPDATD();
+        changing_command("MOVE E DISTANCE 100", pump, name_code("EQUI"), name_code("POS"));
         const ForestChange change;
         UMUNDO();
         EVALAT(pump, name_code("EQUI"), drawlist_names::kAnyAttribute);

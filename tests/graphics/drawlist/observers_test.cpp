@@ -43,32 +43,32 @@ KRV_KorvalObservable& module_observable() { return *KRV_Observable::instance()->
 
 using Log = std::vector<std::string>;
 
-TEST(ModuleObservable, AttachingAgainMovesToTheEndAndTheSourceIsToldLast) {
+// Three observers attached in order a, b, c.
+class ModuleObservers : public ::testing::Test {
+protected:
+    ModuleObservers() {
+        for (NamedObserver* observer : {&a, &b, &c}) observable.attach(observer);
+    }
+
     Log log;
-    NamedObserver a("a", log);
-    NamedObserver b("b", log);
-    NamedObserver source("s", log);
+    NamedObserver a{"a", log};
+    NamedObserver b{"b", log};
+    NamedObserver c{"c", log};
     KRV_Observable& observable = *KRV_Observable::instance();
+};
+
+TEST_F(ModuleObservers, AttachingAgainMovesToTheEndAndTheSourceIsToldLast) {
     observable.attach(&a);
-    observable.attach(&source);
-    observable.attach(&b);
-    observable.attach(&a);
-    observable.Notify(&source);
-    EXPECT_EQ(log, (Log{"b<s", "a<s", "s<s"}));
+    observable.Notify(&b);
+    EXPECT_EQ(log, (Log{"c<b", "a<b", "b<b"}));
 
     log.clear();
-    observable.detach(&b);
+    observable.detach(&c);
     observable.Notify(nullptr);
-    EXPECT_EQ(log, (Log{"s", "a"}));
+    EXPECT_EQ(log, (Log{"b", "a"}));
 }
 
-TEST(ModuleObservable, ANestedNotifySkipsEveryObserverStillUpdating) {
-    Log log;
-    NamedObserver a("a", log);
-    NamedObserver b("b", log);
-    NamedObserver c("c", log);
-    KRV_Observable& observable = *KRV_Observable::instance();
-    for (NamedObserver* observer : {&a, &b, &c}) observable.attach(observer);
+TEST_F(ModuleObservers, ANestedNotifySkipsEveryObserverStillUpdating) {
     // a's update notifies with b as source: a is busy, c is reached, b last.
     // b's nested update notifies again: a and b are busy, only c is told.
     a.during_update = [&] { observable.Notify(&b); };
