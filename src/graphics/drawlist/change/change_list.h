@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 namespace krv {
 
@@ -31,6 +32,15 @@ struct ChangeListRecord {
     std::array<int32_t, 2> highlighted{};
     int32_t highlighted_type = 0;
     bool group_lowlit = false;
+    // While a long change list is walked: the draw list's entries by
+    // element (both reference words in one key) with their colours, so that
+    // each triple does not search the whole list.
+    std::unordered_map<int64_t, int32_t> drawn;
+    bool drawn_taken = false;
+    // Where each element's triple starts, valid while the list has the
+    // length it had when indexed.
+    std::unordered_map<int64_t, int32_t> positions;
+    int32_t indexed_words = -1;
 };
 ChangeListRecord& change_list_record();
 

@@ -18,13 +18,16 @@ inline bool change_observers_told() {
     return mode == 1 || mode == 2;
 }
 
-// Whether the element has an entry of its own on the draw list.
+// Whether the element has an entry of its own on the draw list, and its
+// colour there; from the change record's copy of the entries while one is
+// taken.
+bool change_drawn_colour(std::span<const int32_t, 2> element, int32_t& colour);
 inline bool change_on_draw_list(std::span<const int32_t, 2> element) {
-    int32_t word = 0;
     int32_t colour = 0;
-    int32_t translucency = 0;
-    bool edges = false;
-    return LADDED(element, word, colour, translucency, edges);
+    return change_drawn_colour(element, colour);
 }
+// Takes the copy of the entries (again, after the list changed), and drops it.
+void change_take_drawn_entries();
+void change_drop_drawn_entries();
 
 }  // namespace krv

@@ -34,6 +34,32 @@ ElementRef adjacent_member() {
     return current_reference();
 }
 
+// The nearest element at or above the element whose type passes the test,
+// climbed by owner references: a climb by the navigation stack would search
+// each owner's members for the list position, and a zone may hold
+// thousands. The null reference when there is none; the current element
+// afterwards is the element.
+template <typename Test>
+ElementRef nearest_at_or_above(std::span<const int32_t, 2> element, Test passes) {
+    ElementRef found{};
+    {
+        const DB_StackGuard keep;
+        ElementRef at{element[0], element[1]};
+        for (int32_t step = 0; step < kMaxOwnerSteps && go_to_reference(at); ++step) {
+            const int32_t type = current_element_type();
+            if (type == kWorldType || type == 0) break;
+            if (passes(type)) {
+                found = at;
+                break;
+            }
+            at = current_owner();
+            if (is_null_reference(at)) break;
+        }
+        db_clear_error();
+    }
+    return found;
+}
+
 // Moves, kinds 3 and 4: what else the change reaches and the element that
 // carries it.
 ElementRef moved_target(std::span<const int32_t, 2> element, int32_t type, int32_t& kind) {
@@ -43,19 +69,16 @@ ElementRef moved_target(std::span<const int32_t, 2> element, int32_t type, int32
         EVALCD(element, kind);
     }
     if (!go_to_reference(element)) return target;
-    int32_t status = 0;
-    ElementRef structure{};
-    CGETEL(kStructureType, status, structure);
-    db_clear_error();
-    if (status == 0) ADSTCH(element);
-    if (LISTOP(type)) EVALCD(element, kind);
-    CLIMBM(kShapeOwnerTypes, static_cast<int32_t>(kShapeOwnerTypes.size()), status);
-    if (status == 0) {
-        kind = kChangeRebuild;
-        return current_reference();
+    if (!is_null_reference(nearest_at_or_above(element, [](int32_t each) { return each == kStructureType; }))) {
+        ADSTCH(element);
     }
-    db_clear_error();
-    if (!go_to_reference(element)) return target;
+    if (LISTOP(type)) EVALCD(element, kind);
+    const ElementRef shape_owner =
+        nearest_at_or_above(element, [](int32_t each) { return is_one_of(kShapeOwnerTypes, each); });
+    if (!is_null_reference(shape_owner)) {
+        kind = kChangeRebuild;
+        return shape_owner;
+    }
     if (INCOMP(type) > 0) {
         kind = kChangeRebuild;
         return current_owner();
@@ -74,7 +97,7 @@ ElementRef moved_target(std::span<const int32_t, 2> element, int32_t type, int32
 // A spine draws in its owner's drawing owner; equipment and sections have
 // their negative members re-evaluated (unless holes are cut as a whole).
 ElementRef widened_target(const ElementRef& target, int32_t kind) {
-    if (!go_to_reference(target)) return target;
+    if (current_reference() != target && !go_to_reference(target)) return target;
     const int32_t type = current_element_type();
     if (type == kSpineType) {
         int32_t status = 0;

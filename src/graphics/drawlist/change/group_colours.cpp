@@ -107,10 +107,7 @@ void COLRES(std::span<const int32_t, 2> element, bool lowlight, int32_t type) {
     int32_t colour = 0;
     if (!node_colour(type, colour)) {
         // A member has no entry of its own: colour 0 lets it take its top's.
-        int32_t word = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        if (!LADDED(element, word, colour, translucency, edges)) colour = 0;
+        if (!change_drawn_colour(element, colour)) colour = 0;
         colour = std::abs(colour);
     }
     SEGCOL(element, colour);

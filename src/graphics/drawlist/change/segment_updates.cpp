@@ -28,6 +28,10 @@ namespace {
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 using namespace drawlist_names;
 
+// Up to this many triples each look the draw list up directly; a longer
+// walk takes a copy of the entries first.
+constexpr int32_t kTriplesSearchedDirectly = 16;
+
 ElementRef tube_piece_of(std::span<const int32_t, 2> element) { return {-element[0], element[1]}; }
 
 bool has_segment(std::span<const int32_t, 2> name) { return pelvane::GLXIST({name[0], name[1]}) == 1; }
@@ -128,6 +132,8 @@ void rebuilt(std::span<const int32_t, 2> element, int32_t type, const ElementRef
     if (ICCOMP(type) > 0 || IGMCOM(type) > 0 || INGCOM(type) > 0 || IG2COM(type) > 0 || IPLCOM(type) > 0 ||
         IPTCOM(type) > 0 || is_one_of(kRebuildAllTypes, type)) {
         REPALL();
+        // Entries of elements gone are dropped by the rebuild.
+        if (change_list_record().drawn_taken) change_take_drawn_entries();
         return;
     }
     if (top == ElementRef{element[0], element[1]}) {
@@ -157,6 +163,7 @@ void UPGRPH() {
     const Trace trace("change/UPGRPH");
     const int32_t list = change_list_record().change_list;
     const ObserverNotes notes;
+    if (HQLNIR(list) > kChangeTripleWords * kTriplesSearchedDirectly) change_take_drawn_entries();
     for (int32_t word = 1; word + kChangeTripleWords - 1 <= HQLNIR(list); word += kChangeTripleWords) {
         const ElementRef element{HGETI1(list, word), HGETI1(list, word + 1)};
         const int32_t kind = HGETI1(list, word + 2);
@@ -181,6 +188,7 @@ void UPGRPH() {
         if (go_to_reference(element)) COLRES(element, false, type);
         db_clear_error();
     }
+    change_drop_drawn_entries();
 }
 
 void TRASCN() {
