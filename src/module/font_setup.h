@@ -5,6 +5,8 @@
 
 namespace krv {
 
+// Reads the project's font settings.
+void FONINI();
 // Forgets the project's fonts (no font defined).
 void clear_font_count();
 // Closes the font files that FNTINX opened.

@@ -135,28 +135,50 @@ void MVQUIT() {
 
 }  // namespace krv
 
-// ---- Graphics manager's element plugs --------------------------------------------
-// Until the module's database-event plugs are built, elements that reappear
-// or go through undo, redo and getting work only mark the database changed,
-// and the draw list has no references to hand out.
-#include "graphics/drawlist/draw_list.h"
-#include "module/module_plugs.h"
+// ---- Host events --------------------------------------------------------------------
+// Until the host's event sink is built, the events are recorded.
+#include "module/host_events.h"
 
 namespace krv {
 
-bool KRVCRT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {
-    draw_list_record().draw_list_changed = true;
-    return true;
+HostEventCalls& host_event_calls() {
+    static HostEventCalls calls;
+    return calls;
 }
 
-void KRVDLG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {
-    draw_list_record().draw_list_changed = true;
+void send_host_event(int32_t type, std::string_view first, std::string_view second) {
+    host_event_calls().sent.push_back({type, std::string(first), std::string(second)});
 }
 
-int32_t GTDRWL(int32_t& element) {
-    element = 0;
-    return 0;
+}  // namespace krv
+
+// ---- Creation cascade and deletion clean-up ------------------------------------------
+// No owner defaults cascade yet, and no branch connection data or line
+// membership is kept for a deleted element to leave.
+#include "module/creation_cascade.h"
+
+namespace krv {
+
+void DECSCD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void SCROUC(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void SCLREM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+
+}  // namespace krv
+
+// ---- Inter-database macros -----------------------------------------------------------
+// No inter-database macro is collected yet: the calls are only counted.
+#include "module/interdb_macros.h"
+
+namespace krv {
+
+InterDatabaseMacroCalls& interdb_macro_calls() {
+    static InterDatabaseMacroCalls calls;
+    return calls;
 }
+
+void MACROS() { ++interdb_macro_calls().written; }
+void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
+void macro_work_file_end() { ++interdb_macro_calls().ended; }
 
 }  // namespace krv
 
@@ -201,6 +223,7 @@ void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*i
 
 namespace krv {
 
+void FONINI() {}
 void clear_font_count() {}
 
 void CLFNTF() {}

@@ -57,10 +57,6 @@ struct Bench {
         if (!session.ready) return;
         krv::testing::start_draw_list();
         krv::SETMOD(krv::QRYMOD() | 1);
-        int32_t area = 0;
-        krv::HCRTAR(" ", area);
-        krv::HCRTEL(area, 0, 0, krv::change_list_record().change_list);
-        krv::CHAINI();
         if (!make_zone()) return;
         krv::drawlist_add_element(zone);
         ready = krv::DRLLEN() == kEquipment;

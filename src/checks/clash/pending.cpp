@@ -18,6 +18,22 @@ ClashDisplayRecord& clash_display_record() {
 
 }  // namespace krv
 
+// ---- Spatial-map lists and the obstruction list --------------------------------------
+// The spatial map keeps no lists yet and no clash run has left obstructions:
+// an element's change leaves nothing to update, and the list is empty.
+#include "checks/clash/spatial_map_lists.h"
+
+namespace krv {
+
+void MLSADD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void MPDEL(std::span<const int32_t, 2> /*element*/) {}
+void VDEMPR(std::span<const int32_t, 2> /*element*/) {}
+void MUQCCE(int32_t /*dbno*/) {}
+
+void CLOOUT(int32_t& /*index*/, std::span<int32_t, 2> /*element*/, bool& /*tube*/, bool& ended) { ended = true; }
+
+}  // namespace krv
+
 // ---- Spatial-map transforms ----------------------------------------------------------
 // The spatial map keeps no transform stack yet: there is nothing to reset.
 #include "checks/clash/spatial_map_keys.h"

@@ -13,6 +13,9 @@ void CMSENA(bool enabled);
 void CMQENA(bool& enabled);
 // Starts the facility.
 void CMPINI();
+// Ends the comparison as the MDB is left, and deletes its buffers.
+void MGEXIT();
+void CBFIN();
 // The facility's text for the keyword ("VERSION", "YEAR"), blank-padded.
 void CMPTXT(std::string_view keyword, std::span<char> text);
 // Defines the line and text bundles of the comparison views' pictures for

@@ -93,3 +93,14 @@ void clear_reference_pairs() { reference_readers().pairs.clear(); }
 void refuse_comparison_area(bool refuse) { reference_readers().refused = refuse; }
 
 }  // namespace krv
+
+// ---- The comparison's end ------------------------------------------------------
+// The comparison keeps no session or buffers yet: leaving the MDB ends nothing.
+#include "checks/compare/comparison_start.h"
+
+namespace krv {
+
+void MGEXIT() {}
+void CBFIN() {}
+
+}  // namespace krv

@@ -9,7 +9,6 @@
 #include "checks/compare/comparison_start.h"
 #include "checks/consistency/consistency_start.h"
 #include "database/access/family_registration.h"
-#include "database/changes/dbscroutines/module_queries.h"
 #include "database/objects/undo/undo_entries.h"
 #include "database/project/files/db_module_table.h"
 #include "drawings/isometric/isometric_start.h"
@@ -34,7 +33,6 @@
 #include "module/krvmain/start_mode.h"
 #include "module/module_end.h"
 #include "module/module_plugs.h"
-#include "module/scmechanism/plug_table.h"
 #include "query/export_start.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
@@ -186,9 +184,6 @@ void KRVSTA() {
 
     ovx_push_geometry_callback(DEWANT);
     KRVPLG();
-    // The lower layers ask the construction pins through these two plugs.
-    STPLUG(kPinPositionPlug, plug_value(&VDEPTP));
-    STPLUG(kPinDirectionPlug, plug_value(&VDEPTD));
     bool compare = false;
     CMQENA(compare);
     if (compare) CMPINI();

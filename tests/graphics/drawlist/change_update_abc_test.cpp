@@ -75,10 +75,6 @@ private:
 void start_changes() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
-    int32_t area = 0;
-    HCRTAR(" ", area);
-    HCRTEL(area, 0, 0, change_list_record().change_list);
-    CHAINI();
     krv_create_graphics_mngr();
     drawlist_add_element(sample_element("/ZONEG"));
 }

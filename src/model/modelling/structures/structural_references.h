@@ -58,8 +58,14 @@ void MPUTRA(StructureRef element, StructureRef value, int32_t attribute, std::sp
 // which is about to be deleted; a vertex is unlinked instead.
 void UNHICH(StructureRef element, int32_t type);
 
-// Installs BAKREF on the puts of references and reference arrays of given
-// elements, and UNHICH on the deletion of elements.
-void install_structure_plugs();
+// Before a reference-array put on the element: an entry that leaves the
+// array takes its back reference with it and one that arrives gains one;
+// entries that stay, wherever they move, keep theirs. The present array is
+// read up to the attribute's declared size.
+void repair_array_back_references(StructureRef element, int32_t type, int32_t attribute,
+                                  std::span<const int32_t> references, int32_t count);
+// Before the element's deletion: UNHICH on every element below it, members
+// first, and then on the element itself.
+void unhook_hierarchy(StructureRef element);
 
 }  // namespace krv

@@ -17,6 +17,7 @@
 #include "links_fixture.h"
 #include "model/modelling/connect/connection_file.h"
 #include "model/modelling/structures/structural_references.h"
+#include "module/module_plugs.h"
 #include "structure_checks.h"
 #include "system/files/binary_files.h"
 #include "system/files/file_tokens.h"
@@ -128,7 +129,7 @@ void show_pair() {
 
 int back_reference_checks() {
     show("--- checks");
-    install_structure_plugs();
+    DEMPGI();
     const Ref beam1 = element("/LBEAM1");
     const Ref beam2 = element("/LBEAM2");
     const Ref joint1 = element("/LJOINT1");
@@ -202,7 +203,7 @@ TEST_F(LinksOnAbc, BackReferencesFollowEveryReferencePut) {
 
 int deletion_checks() {
     show("--- checks");
-    install_structure_plugs();
+    DEMPGI();
     go_to("/LBEAM1");
     int32_t status = -1;
     ELDEL(name_code("SCTN"), status);

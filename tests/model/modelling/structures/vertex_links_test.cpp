@@ -15,6 +15,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "links_fixture.h"
 #include "model/modelling/structures/structural_references.h"
+#include "module/module_plugs.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "structure_checks.h"
 #include "system/text/name_codes.h"
@@ -73,7 +74,7 @@ int linking_checks() {
     show_vertices({"/PA3", "/PA4", "/PB3", "/PB4"});
     UNLALL(element("/LBEAM1"), status);
     show("- a deleted loop takes its vertices out of their partners' lists");
-    install_structure_plugs();
+    DEMPGI();
     link("/PA3", "/PB3");
     go_to("/PB-LOOP");
     ELDEL(kPanelLoop, status);

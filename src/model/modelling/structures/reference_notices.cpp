@@ -1,35 +1,36 @@
-// The module's plugs through which every put of a structural reference of a
-// given element, and every deletion, keeps the back references.
+// What the module's database-event plugs run so that every put of a
+// reference array of a given element, and every deletion, keeps the back
+// references.
 #include <algorithm>
 #include <array>
 
 #include "database/changes/connection_table.h"
-#include "database/changes/dbscroutines/change_notifications.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/stack_guard.h"
 #include "model/modelling/structures/back_references.h"
 #include "model/modelling/structures/structural_references.h"
 #include "model/modelling/structures/structure_reads.h"
 #include "model/modelling/structures/structure_trace.h"
-#include "module/scmechanism/plug_table.h"
 
 namespace krv {
 namespace {
 
 using structures::ReferenceEntries;
 
-// Runs before the put of a single reference: the present value is the old one.
-void reference_put(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
-                   std::span<const int32_t, 2> reference) {
-    bool ok = false;
-    BAKREF(element, type, reference, attribute, 0, 0, ok);
+// The references of the current element and of everything below it,
+// members first, as they go with it.
+void clear_hierarchy() {
+    for (int32_t number = 1; move_down(kDbDirectionFromStart, number); ++number) {
+        clear_hierarchy();
+        if (!return_up()) return;
+    }
+    UNHICH(current_reference(), current_element_type());
 }
 
-// Runs before the put of a reference array: an entry that leaves the array
-// takes its back reference with it and one that arrives gains one; entries
-// that stay, wherever they move, keep theirs.
-void reference_array_put(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
-                         std::span<const int32_t> references, int32_t count) {
+}  // namespace
+
+void repair_array_back_references(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
+                                  std::span<const int32_t> references, int32_t count) {
     std::array<int32_t, kBackArrayEntries> backs{};
     int32_t listed = 0;
     if (!LOOKUP(type, attribute, 0, 0, kBackArrayEntries, backs, listed)) return;
@@ -55,27 +56,9 @@ void reference_array_put(std::span<const int32_t, 2> element, int32_t type, int3
     }
 }
 
-// The references of the current element and of everything below it,
-// members first, as they go with it.
-void clear_hierarchy() {
-    for (int32_t number = 1; move_down(kDbDirectionFromStart, number); ++number) {
-        clear_hierarchy();
-        if (!return_up()) return;
-    }
-    UNHICH(current_reference(), current_element_type());
-}
-
-void element_deleted(std::span<const int32_t, 2> element, int32_t /*type*/) {
+void unhook_hierarchy(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
     if (go_to_reference(element)) clear_hierarchy();
-}
-
-}  // namespace
-
-void install_structure_plugs() {
-    STPLUG(kReferencePutPlug, plug_value(&reference_put));
-    STPLUG(kReferenceArrayPutPlug, plug_value(&reference_array_put));
-    STPLUG(kDeletedPlug, plug_value(&element_deleted));
 }
 
 }  // namespace krv

@@ -1,0 +1,24 @@
+#pragma once
+// The inter-database macros: the changes of a session that other databases
+// must follow, written out at savework and at the end of the module, and the
+// macro work file that collects them while the module runs.
+// Implemented in pending.cpp.
+#include <cstdint>
+
+namespace krv {
+
+// Writes the collected inter-database macros.
+void MACROS();
+// Opens the macro work file afresh for writing; ends reading it and deletes it.
+void macro_work_file_reopen();
+void macro_work_file_end();
+
+// Until the macros are built, the number of each call.
+struct InterDatabaseMacroCalls {
+    int32_t written = 0;
+    int32_t reopened = 0;
+    int32_t ended = 0;
+};
+InterDatabaseMacroCalls& interdb_macro_calls();
+
+}  // namespace krv

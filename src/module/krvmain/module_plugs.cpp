@@ -1,0 +1,90 @@
+// The module's forms plugs and database-event plugs, installed over the
+// defaults at module start-up. The veto plugs (1 to 21) stay empty, so every
+// change is allowed; the plugs not listed here keep doing nothing.
+#include "checks/clash/spatial_map_lists.h"
+#include "database/changes/dbscroutines/change_notifications.h"
+#include "database/changes/dbscroutines/module_queries.h"
+#include "database/changes/dbscroutines/work_notifications.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/csscat/catalogue_segments.h"
+#include "graphics/drawlist/view_events.h"
+#include "model/catalogue/component_choice.h"
+#include "model/modelling/pins/pin_table.h"
+#include "module/finish_plug.h"
+#include "module/krvcases/database_event_plugs.h"
+#include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
+#include "query/selection_plugs.h"
+#include "runtime/trace/routine_trace.h"
+#include "ui/forms/fmdevice/database_selector.h"
+#include "ui/forms/fmplug/forms_plugs.h"
+
+namespace krv {
+namespace {
+
+using FinishRoutine = void(int32_t finishing);
+
+inline constexpr int32_t kFinalFinishPlug = 32;
+inline constexpr int32_t kWorldReachedPlug = 37;
+
+// The routine, of the form its caller calls, under the plug.
+template <typename Routine>
+void install(int32_t plug, Routine* routine) {
+    STPLUG(plug, plug_value(routine));
+}
+
+// The administration databases (numbered from 8188 on) are refreshed on
+// their own while the session runs; they bring no model work.
+constexpr int32_t kFirstAdministrationDatabase = 8188;
+
+// Getting work tells the database it came into (0: all of them).
+void work_got(int32_t dbno) {
+    if (dbno < kFirstAdministrationDatabase) VKRVGT(false);
+}
+
+}  // namespace
+
+void KRVPLG() {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/KRVPLG");
+    FSTPLG(static_cast<ViewEventPlug>(&KRVEVG), forms_plug::kViewEvent);
+    FSTPLG(static_cast<InputModePlug>(&KRVINM), forms_plug::kInputMode);
+    FSTPLG(static_cast<ActionPlug>(&UPDATD), forms_plug::kUpdate);
+    install_database_selector();
+}
+
+void DEMPGI() {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/DEMPGI");
+    install<GeometryNoticeRoutine>(kGeometryNoticePlug, &VDEMPR);
+    install<PinQueryRoutine>(kPinDirectionPlug, &VDEPTD);
+    install<PinQueryRoutine>(kPinPositionPlug, &VDEPTP);
+    install<ParameterQueryRoutine>(kParameterValuePlug, &VDERPL);
+    install<CopyNoticeRoutine>(kHierarchyCopiedPlug, &VKRVAC);
+    install<WorkNoticeRoutine>(kStepBackPlug, &VKRVBK);
+    install<ElementNoticeRoutine>(kCreatedPlug, &VKRVCR);
+    install<ElementNoticeRoutine>(kDeletedPlug, &VKRVDL);
+    install<FinishRoutine>(kFinalFinishPlug, &VKRVFF);
+    install<void(int32_t, int32_t&)>(kFinishPlug, &VKRVFI);
+    install<WorkNoticeRoutine>(kStepForwardPlug, &VKRVFW);
+    install<GetWorkRoutine>(kGetWorkPlug, &work_got);
+    install<WorkNoticeRoutine>(kWorldReachedPlug, &VKRVGW);
+    install<IncludeNoticeRoutine>(kIncludePlug, &VKRVI1);
+    install<IncludedNoticeRoutine>(kIncludedPlug, &VKRVIR);
+    install<WorkNoticeRoutine>(kAbandonedActionPlug, &VKRVLA);
+    install<CopyNoticeRoutine>(kMemberCopiedPlug, &VKRVMC);
+    install<ElementNoticeRoutine>(kCurrentElementPlug, &VKRVMV);
+    install<WorkNoticeRoutine>(kSaveWorkPlug, &VKRVCM);
+    install<ReferenceArrayPutNoticeRoutine>(kReferenceArrayPutPlug, &VKRVFA);
+    install<ElementNoticeRoutine>(kNamePutPlug, &VKRVNA);
+    install<AttributeNoticeRoutine>(kPutPlug, &VKRVPT);
+    install<ReferencePutNoticeRoutine>(kReferencePutPlug, &VKRVPF);
+    install<ElementNoticeRoutine>(kReorderPlug, &VKRVR1);
+    install<ElementNoticeRoutine>(kReorderedPlug, &VKRVRO);
+    install<SpecialListEvaluator>(kSpecialListEvaluatePlug, &VKRVLV);
+    install<SpecialListPrinter>(kSpecialListTextPlug, &VKRVLT);
+    install<WorkNoticeRoutine>(kMdbEnteredPlug, &VKRVMI);
+    install<WorkNoticeRoutine>(kMdbLeftPlug, &VKRVME);
+    install<SpecialListCompiler>(kSpecialListCompilePlug, &SELMSP);
+    install<WorkNoticeRoutine>(kProjectEnteredPlug, &VKRVPR);
+}
+
+}  // namespace krv
