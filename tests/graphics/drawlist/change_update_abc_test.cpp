@@ -1,7 +1,8 @@
-// The update after changes on ABC in graphics mode: a size changed rebuilds
+// The update after changes on ABC in graphics mode, commands run as the
+// host runs them through the module's plugs: a size changed rebuilds
 // exactly the primitive's segment, a move re-sends one matrix, an undone
-// move rebuilds the moved element's structure, the kinds merge, and the
-// change list is empty after every update.
+// move rebuilds the moved element's structure, new elements are drawn at
+// once, the kinds merge, and the change list is empty after every update.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +22,10 @@
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "module/module_mode.h"
+#include "module/module_plugs.h"
 #include "project_commands_fixture.h"
+#include "ui/forms/forms_update.h"
+#include "ui/forms/forms_update.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/input_modes.h"
 
@@ -76,29 +80,28 @@ void start_changes() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
     krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
     drawlist_add_element(sample_element("/ZONEG"));
+}
+
+
+// A command as the host runs it: the line (whose changes the module's
+// plugs record), then the deferred forms update, which calls the update
+// plug.
+void host_command(std::string_view line) {
+    type_command_line(line);
+    FZXUPD();
 }
 
 // Makes the element current as a user does and lets the update colour its
 // group, so that the dumps taken next compare like with like.
-void navigate(std::string_view name) {
-    type_command_line(name);
-    UPDATD();
-}
-
-// A command that changes one attribute, followed by what the attribute
-// plug records and the update after the command.
-void changing_command(std::string_view line, std::span<const int32_t, 2> element, int32_t type, int32_t attribute) {
-    type_command_line(line);
-    EVALAT(element, type, attribute);
-    UPDATD();
-}
+void navigate(std::string_view name) { host_command(name); }
 
 // What the command changed in the forest.
-std::string forest_change_of(std::string_view line, std::span<const int32_t, 2> element, int32_t type,
-                             int32_t attribute) {
+std::string forest_change_of(std::string_view line) {
     const ForestChange change;
-    changing_command(line, element, type, attribute);
+    host_command(line);
     return change.report();
 }
 
@@ -115,12 +118,12 @@ int change_checks() {
 
     check_output_line("- a size: the primitive's segment alone is rebuilt");
     navigate("/CASING");
-    check_output_line(forest_change_of("DIAM 700", casing, name_code("CYLI"), name_code("DIAM")));
+    check_output_line(forest_change_of("DIAM 700"));
     report_list("after DIAM");
 
     check_output_line("- a move: one matrix, no segment");
     navigate("/PUMP");
-    check_output_line(forest_change_of("MOVE E DISTANCE 100", pump, name_code("EQUI"), name_code("POS")));
+    check_output_line(forest_change_of("MOVE E DISTANCE 100"));
     report_list("after MOVE");
 
     // The database layer does not list an undo's changes yet: the element
@@ -128,7 +131,7 @@ int change_checks() {
     check_output_line("- an undone move: the structure is rebuilt, nothing else");
     {
         UMMARK();
-        changing_command("MOVE E DISTANCE 100", pump, name_code("EQUI"), name_code("POS"));
+        host_command("MOVE E DISTANCE 100");
         const ForestChange change;
         UMUNDO();
         EVALAT(pump, name_code("EQUI"), drawlist_names::kAnyAttribute);
@@ -172,16 +175,12 @@ int new_element_checks() {
     check_output_line("--- checks");
     check_output_line("- a new member is built into its drawn owner's structure");
     navigate("/PUMP");
-    type_command_line("NEW CYLI /NEWCYL DIAM 100 HEIG 100");
-    EVALNW(sample_element("/NEWCYL"), name_code("CYLI"));
-    UPDATD();
+    host_command("NEW CYLI /NEWCYL DIAM 100 HEIG 100");
     check_output_line(segments_of({"/NEWCYL"}) + ", entries " + std::to_string(DRLLEN()));
 
     check_output_line("- a new list top joins the draw list at once");
-    type_command_line("/ZONEG");
-    type_command_line("NEW EQUI /NEWEQ");
-    EVALNW(sample_element("/NEWEQ"), name_code("EQUI"));
-    UPDATD();
+    host_command("/ZONEG");
+    host_command("NEW EQUI /NEWEQ");
     check_output_line(segments_of({"/NEWEQ"}) + ", entries " + std::to_string(DRLLEN()));
 
     check_output_line("- a component's rebuild takes the tubes on both sides");
