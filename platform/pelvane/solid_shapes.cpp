@@ -137,9 +137,9 @@ void sweep(Mesh& mesh, double angle, Section section) {
     loft(mesh, rings, full);
 }
 
-void circular_torus(Mesh& mesh, double inner, double outer, double angle) {
-    const double tube = (outer - inner) / 2;
-    const double middle = (inner + outer) / 2;
+// The modelling library's circular torus item gives its bend radius and its
+// tube radius, and the draw list hands them on as they are.
+void circular_torus(Mesh& mesh, double middle, double tube, double angle) {
     sweep(mesh, angle, [&](double phi) {
         const std::array<double, 3> radial{std::cos(phi), std::sin(phi), 0};
         return ring(mesh, {middle * radial[0], middle * radial[1], 0}, radial, kZ, tube, kCircleSides);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,49 @@ TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer)
     EXPECT_EQ(shown, (std::vector<std::string>{"\"Q NAME\"", "\"\"", "\"NAME /*\"", "\"NOSUCHWORD\"",
                                                "\"(47,15)   Command not recognised here\"", "\"^^NOSUCHWORD\"",
                                                "\"/E1\"", "\"Q NAME\"", "\"\"", "\"NAME /E1\""}));
+}
+
+// ADD typed into the command window builds the element's segments in the
+// graphics library's tree; a refused ADD is reported as every macro-language
+// error is: its text and call stack in the command window, and the text again
+// in the Error alert.
+TEST_F(KrvhostGraphics, AddDrawsTheVesselAndARefusedAddAlertsItsMessage) {
+    const HostRun run = run_script(
+        "snapshot before\n"
+        "type !!VOSKSYS.VOSKCOM 'ADD /VESSEL'\nkey !!VOSKSYS.VOSKCOM 13\nsnapshot added\n"
+        "type !!VOSKSYS.VOSKCOM 'ADD ALL'\nkey !!VOSKSYS.VOSKCOM 13\nsnapshot refused\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    // /VESSEL at (5000, 2000, 0) turned a quarter, its shell's cylinder inside.
+    const std::string vessel = "kind 300 attributes 1=194 matrix 0 1 0 0 -1 0 0 0 0 0 1 0 5000 2000 0 1\n";
+    const std::string shell = "primitive 2 identifier 100 42 aux - data 500 3000 box 4500 500 1000 5500 3500 2000\n";
+    const std::string before = read_whole_file(snapshots_ / "before-segments.txt");
+    EXPECT_FALSE(has(before, vessel)) << before;
+    const std::string added = read_whole_file(snapshots_ / "added-segments.txt");
+    const std::size_t at = added.find(vessel);
+    ASSERT_NE(at, std::string::npos) << added;
+    EXPECT_NE(added.find(shell, at), std::string::npos) << added;
+    EXPECT_EQ(read_whole_file(snapshots_ / "refused-segments.txt"), added) << "the refused ADD added nothing";
+
+    const std::string text = "(2,556)   ALL must be given with a WITH expression, a volume or FOR";
+    const std::string dump = read_whole_file(snapshots_ / "refused.dump");
+    std::vector<std::string> window;
+    // The alert's lines are filled to its width: its words, one space apart.
+    std::string alert;
+    bool in_alert = false;
+    for (const std::string& line : lines_of(dump)) {
+        if (!line.starts_with(" ")) in_alert = line.starts_with("Alert \"ealert\"");
+        if (line.starts_with("    line ")) window.push_back(line.substr(9));
+        if (in_alert && line.starts_with("  line \"")) {
+            std::istringstream words(line.substr(8, line.size() - 9));
+            for (std::string word; words >> word;) alert += (alert.empty() ? "" : " ") + word;
+        }
+    }
+    ASSERT_GE(window.size(), 4U) << dump;
+    EXPECT_EQ(std::vector<std::string>(window.end() - 4, window.end()),
+              (std::vector<std::string>{"\"ADD ALL\"", "\"" + text + "\"", "\" In line 5 of Command/Form Input\"",
+                                        "\"ADD ALL\""}))
+        << dump;
+    EXPECT_EQ(alert, "(2,556) ALL must be given with a WITH expression, a volume or FOR") << dump;
 }
 
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {

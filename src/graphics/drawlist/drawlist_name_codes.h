@@ -60,6 +60,20 @@ inline constexpr std::array<int32_t, 3> kCeArrowKinds = {name_code("ARRI"), name
 // and its further type; markers and highlighting share the owner types.
 inline constexpr std::array<int32_t, 2> kCeArrowOwnerTypes = kBranchLikeTypes;
 inline constexpr int32_t kCeArrowFurtherType = kNozzleLikeType;
+// Where the arrow stands and points, by kind (rows) and element (a member
+// type of an owner type, an owner type, the further type); 0 takes the
+// default: the position, or words 7 to 9 (the Z axis) of the transform.
+struct CeArrowSource {
+    int32_t position = 0;
+    int32_t direction = 0;
+};
+inline constexpr int32_t kCeArrowDefaultPosition = name_code("POS");
+inline constexpr int32_t kCeArrowDefaultFrame = name_code("TRANS");
+inline constexpr std::array<std::array<CeArrowSource, 3>, 3> kCeArrowSources{{
+    {{{name_code("APOS"), name_code("ADIR")}, {kHeadPosition, kHeadDirection}, {name_code("APOS"), name_code("ADIR")}}},
+    {{{name_code("LPOS"), name_code("LDIR")}, {kTailPosition, kTailDirection}, {name_code("LPOS"), name_code("LDIR")}}},
+    {{{0, name_code("LDIR")}, {kHeadPosition, kHeadDirection}, {0, 0}}},
+}};
 
 // The update after changes (change/).
 // The attribute code of a change of anything (undo, redo, getting work and

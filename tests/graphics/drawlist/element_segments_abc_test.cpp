@@ -213,12 +213,17 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "        primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 5057.15 2057.15 "
               "2847.6\n"
               "      segment /P100/EL1 kind 300 attributes 2=1 matrix 0 0 -1 0 1 0 0 0 0 -1 0 0 5000 2000 3000 1\n"
-              "        primitive 4 identifier 100 42 aux - data 152.4 57.15 1.5708 0 box 5000 1952.38 2847.6 5152.4 "
-              "2047.62 3000\n"
+              // The bend about its centre line, its box the element box of the
+              // geometry back end.
+              "        primitive 4 identifier 100 42 aux - data 152.4 57.15 1.5708 0 box 4942.85 1942.85 2847.6 "
+              "5152.4 2057.15 3057.15\n"
               "        primitive 10 identifier 1 0 aux - data 0 0 0 box 5000 2000 3000 5000 2000 3000\n"
               "        primitive 10 identifier 2 0 aux - data 0 0 0 box 5000 2000 2847.6 5000 2000 2847.6\n"
               "        primitive 10 identifier 3 0 aux - data 0 0 0 box 5152.4 2000 3000 5152.4 2000 3000\n"
-              // No tail end (LTAI unset): a dashed stub from the elbow's leave point.
+              // A component's piece runs from its leave point to the next arrive
+              // point or the tail, the branch's from the head to the first
+              // arrive point. No tail end (LTAI unset): a dashed stub of twice
+              // the bore from the elbow's leave point.
               "      segment tube of /P100/EL1 kind 300 attributes 2=2 matrix 0 0 -1 0 1 0 0 0 0 -1 0 0 5000 2000 "
               "3000 1\n"
               "        primitive 11 identifier 100 0 aux - data -1.15059e-05 152.4 0 -2.66055e-05 352.4 0 box 5152.4 "

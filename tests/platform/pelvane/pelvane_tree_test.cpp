@@ -226,7 +226,7 @@ TEST_F(PelvaneView, ShapesAndVariants) {
         {"its negative variant", 52, {20, 10}, 60, 130},
         {"sphere of radius 20", 6, {20}, 1200, 1260},
         {"snout 20 to 10", 7, {20, 10, 30, 0, 0}, 1230, 1260},
-        {"circular torus, half", 4, {10, 20, 3.14159265F}, 440, 480},
+        {"circular torus of bend 15, tube 5, half", 4, {15, 5, 3.14159265F}, 440, 480},
         {"rectangular torus, full", 5, {10, 20, 5, 6.2831853F}, 900, 960},
         {"pyramid 20 x 10", 8, {20, 10, 0, 0, 10, 0, 0}, 195, 205},
         {"dish of radius 20", 9, {20, 5}, 1230, 1260},

@@ -1,7 +1,6 @@
 // The action of the ADD and REMOVE commands.
 #include "graphics/drawlist/add/add_command.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -10,11 +9,11 @@
 #include "database/objects/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "database/project/files/db_module_table.h"
+#include "graphics/drawlist/add/compiled_selection.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "module/element_identification.h"
 #include "module/sp/token_accessors.h"
-#include "query/selection_buffers.h"
 #include "query/selection_results.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
@@ -33,30 +32,6 @@ constexpr int32_t kSelectionModule = 2;
 constexpr int32_t kAllNotAdded = 556;
 constexpr int32_t kModuleS = 'S';
 constexpr int32_t kHighestTranslucency = 99;
-
-// The compiled selection, cut to its length word; empty after printing the
-// status when there is none.
-std::vector<int32_t> compiled_selection() {
-    std::vector<int32_t> words(kSelectionBufferWords);
-    int32_t status = 0;
-    ATGTST(words, status);
-    if (status != 0) {
-        MOLMES(status);
-        return {};
-    }
-    words.resize(static_cast<std::size_t>(std::clamp<int32_t>(words[0], 1, static_cast<int32_t>(words.size()))));
-    return words;
-}
-
-// Whether the selection is a plain ALL; false after printing the status
-// when it cannot be told.
-bool plain_all(const std::vector<int32_t>& selection, bool& failed) {
-    int32_t status = 0;
-    const bool all = LEVALL(selection, status);
-    failed = status != 0;
-    if (failed) MOLMES(status);
-    return all;
-}
 
 void remove_selection() {
     const std::vector<int32_t> selection = compiled_selection();

@@ -75,6 +75,9 @@ void REMELE(DrawListRef element, int32_t /*colour*/, int32_t /*translucency*/, i
     }
     db_clear_error();
     if (drawn) {
+        // TOPDEL leaves the marker list alone, so that a rebuilt element
+        // gets its marker back; an element leaving the list takes it along.
+        if (listed(removed)) UNMELE(removed, type);
         if (DRWREM(removed)) {
             TOPDEL(removed);
         } else {

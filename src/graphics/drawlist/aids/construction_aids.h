@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "graphics/drawlist/drawlist_name_codes.h"
+
 namespace krv {
 
 using AidPoint = std::span<const float, 3>;
@@ -51,7 +53,7 @@ AidLists& aid_lists();
 struct AidSettings {
     int32_t translucency = 0;  // 0 to 99
     bool ce_arrow_on = false;
-    int32_t ce_arrow_kind = 0;  // one of the three CE arrow kind name codes
+    int32_t ce_arrow_kind = drawlist_names::kCeArrowKinds[2];  // one of the three kinds
     float ce_arrow_length = 100.0F;
     float ce_arrow_proportion = 0.2F;
 };

@@ -1,7 +1,8 @@
 // Element model building on the sample project ABC in the draw list's
 // segment forest: a branch's head arrow at both arrow sizes with its tube
 // piece, the shell drawn as one faceted body while holes are cut, the
-// insulation setting restored after the second pass, a top element's
+// insulation setting restored after the second pass (a piping
+// component's first pass in its translucent companion), a top element's
 // segments removed, and the modelling library's message lines and log.
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ std::string kinds_of(const Name& name) {
     return out.empty() ? "none" : out;
 }
 
+// The segment line of the element's companion, from its kind on.
+std::string companion_line(const Name& name) {
+    const std::string tree = pelvane::pelvane_dump_tree();
+    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(-name[1]) + " ";
+    const std::size_t at = tree.find(head);
+    if (at == std::string::npos) return "missing";
+    return tree.substr(at + head.size(), tree.find(" matrix", at) - at - head.size());
+}
+
 void branch_arrows() {
     const Name branch = sample_element("/P100/B1");
     const Name tube{-branch[0], branch[1]};
@@ -93,6 +103,14 @@ void holes_and_insulation() {
     drawlist_add_element(sample_element("/VESSEL"));
     check_output_line(std::string("insulation word ") + (word == before ? "restored" : "changed") + ", band " +
                       std::to_string(band_translucency(word, kRepFirstInsulationBand)));
+    REMALL();
+    // A piping component: the first pass into its companion segment, the
+    // second into its own.
+    const Name elbow = sample_element("/P100/EL1");
+    drawlist_add_element(elbow);
+    check_output_line(std::string("elbow word ") + (word == before ? "restored" : "changed"));
+    check_output_line("elbow companion " + companion_line(elbow) + "\n" + primitives_of({elbow[0], -elbow[1]}) +
+                      "elbow own\n" + primitives_of(elbow));
     REMALL();
     word &= ~(kRepInsulation | translucency_band_bit(60, kRepFirstInsulationBand));
     Name reference{};
@@ -214,6 +232,14 @@ TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
     EXPECT_NE(out.find("forced: /SHELL 18 10 10 10\n"), std::string::npos) << out;
     EXPECT_NE(out.find("insulation word restored, band 75\n"), std::string::npos) << out;
     EXPECT_NE(out.find("model reference after 0 0\n"), std::string::npos) << out;
+    // ABC's elbow has no insulation specification: both passes give the
+    // same bend, the first into the companion at the band's translucency.
+    const std::string bend = "data 152.4 57.15 1.5708 0 box 4942.85 1942.85 2847.6 5152.4 2057.15 3057.15\n";
+    EXPECT_NE(out.find("elbow word restored\nelbow companion kind 300 attributes 3=75\n"
+                       "primitive 4 identifier 100 44 aux - " + bend + "elbow own\n"
+                       "primitive 4 identifier 100 42 aux - " + bend + "primitive 10 identifier 1 0 "),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("elbow inside its tube piece\nelbow removed: tube gone, own gone\nunknown element: both gone\n"),
               std::string::npos)
         << out;

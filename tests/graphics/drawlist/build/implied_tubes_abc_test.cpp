@@ -84,7 +84,8 @@ int32_t tube_translucency(const Name& name) {
     return pelvane::VRG_get_attribute(pelvane::kAttributeTranslucency);
 }
 
-// The tube piece in front of the element, built afresh.
+// The element's tube piece, built afresh: a component's runs on from its
+// leave point, a branch's from its head to the first arrive point.
 std::string tube_piece_of(std::string_view element) {
     const Name own = sample_element(element);
     const Name piece{-own[0], own[1]};
@@ -108,6 +109,11 @@ int tube_checks() {
     put_line(tube_piece_of("/P100/B1"));
     DGOTO(sample_element("/P100/B1"));
     DPUTL(name_code("LHEA"), -1);
+    // With a tail the elbow's piece runs from its leave point to the tail.
+    DPUTL(name_code("LTAI"), -1);
+    put_line(tube_piece_of("/P100/EL1"));
+    DGOTO(sample_element("/P100/B1"));
+    DPUTL(name_code("LTAI"), 0);
     type_command_line("REPRESENTATION TUBE OFF CENTRELINE ON");
     put_line(tube_piece_of("/P100/B1"));
     type_command_line("REPRESENTATION TUBE ON CENTRELINE OFF");
@@ -147,6 +153,8 @@ TEST_F(ImpliedTubesOnAbc, PiecesOfBranches) {
               "/B1 style 2: [primitive 11 identifier 100 0 aux - data 50.8 0 0 150.8 0 0 box 50.8 0 0 150.8 0 0]\n"
               "/P100/B1 style 2: [primitive 11 identifier 100 0 aux - data 5000 2000 2847.6 5000 2000 2647.6 box 5000 "
               "2000 2647.6 5000 2000 2847.6]\n"
+              "/P100/EL1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 847.6 box 5152.4 1942.85 2942.85 "
+              "6000 2057.15 3057.15]\n"
               "/P100/B1 style 1: [primitive 11 identifier 100 0 aux - data 5000 2000 2847.6 5000 2000 2200 box 5000 "
               "2000 2200 5000 2000 2847.6]\n"
               "/P100/B1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "

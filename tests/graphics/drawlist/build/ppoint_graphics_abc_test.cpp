@@ -99,6 +99,7 @@ int ppoint_checks() {
     put_line(fixed_ppoints_of("/SADDLE1", 11));
     type_command_line("REPRESENTATION PPOINTS ON PPOINTS NUMBERS ON");
     put_line(fixed_ppoints_of("/SADDLE1", 0, true));
+    put_line(fixed_ppoints_of("/SHELL", 0));
     put_line("--- end");
     return 0;
 }
@@ -147,6 +148,13 @@ TEST_F(PpointGraphicsOnAbc, FixedPpointsOfATypeAtTheLevel) {
               // Numbers shown: texts 0 to 6 at the p-points.
               "/SADDLE1 count 7: [marker 0 0 0 \"0\"] [marker 60 0 0 \"1\"] [marker 0 400 0 \"2\"] [marker 0 0 "
               "500 \"3\"] [marker -60 0 0 \"4\"] [marker 0 -400 0 \"5\"] [marker 0 0 -500 \"6\"]\n"
+              // A type of three: each symbol's lines carry identifiers 1 to 3,
+              // and the texts read 0 to 2.
+              "/SHELL count 3: [primitive 11 identifier 1 0] [primitive 11 identifier 1 0] [primitive 11 identifier "
+              "1 0] [primitive 7 identifier 100 0] [primitive 11 identifier 2 0] [primitive 11 identifier 2 0] "
+              "[primitive 11 identifier 2 0] [primitive 7 identifier 100 0] [primitive 11 identifier 3 0] [primitive "
+              "11 identifier 3 0] [primitive 11 identifier 3 0] [primitive 7 identifier 100 0] [marker 0 0 0 \"0\"] "
+              "[marker 0 0 1500 \"1\"] [marker 0 0 -1500 \"2\"]\n"
               "--- end\n")
         << outcome.err;
 }
