@@ -70,23 +70,16 @@ class ChangeListTriples : public ProjectCommands {};
 TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
     const Outcome outcome = check_on_design(change_list_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n"
-              "5 3 changed\n"
-              "5 4 changed\n"
-              "5 3 kept\n"
-              "6 4 changed\n"
-              "6 4 kept\n"
-              "0 4 kept\n"
-              "words 17 5 4 17 6 4\n"
-              "5 3 changed\n"
-              "5 4 changed\n"
-              "5 3 kept\n"
-              "6 4 changed\n"
-              "6 4 kept\n"
-              "0 4 kept\n"
-              "words 17 5 4 17 6 4\n"
-              "words 17 6 4 17 5 4\n");
+    // The same answers from the plain list and from the module's change list.
+    const std::string steps =
+        "5 3 changed\n"
+        "5 4 changed\n"
+        "5 3 kept\n"
+        "6 4 changed\n"
+        "6 4 kept\n"
+        "0 4 kept\n"
+        "words 17 5 4 17 6 4\n";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + steps + steps + "words 17 6 4 17 5 4\n");
 }
 
 TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {
