@@ -1,8 +1,7 @@
 #pragma once
 // What the module start-up and the host interface ask of clash detection:
 // the map lists, the clash facility, the spatial-map state, the clearance and
-// the read/write mode of the clash-list display, and the spatial map's
-// pending boxes at a flush.
+// the read/write mode of the clash-list display.
 // Implemented in pending.cpp.
 #include <cstdint>
 
@@ -16,9 +15,6 @@ void DCXINI();
 void MAPSTA(int32_t mode, int32_t& status);
 // The clash clearance.
 float UQCLRN();
-// Recomputes the spatial-map boxes of the elements changed since the last
-// flush and empties that list.
-void VDEMPR();
 
 // The clash-list display shows its list for reading (true) or writing.
 struct ClashDisplayRecord {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "checks/clash/clash_start.h"
+#include "checks/clash/spatial_map_lists.h"
 #include "database/dictionary/element_types.h"
 #include "database/project/files/db_db.h"
 #include "database/objects/db_raw_changes.h"
