@@ -153,6 +153,12 @@ int change_checks() {
     EVALAT(pump, name_code("EQUI"), name_code("DESC"));
     report_list("after DESC");
 
+    check_output_line("- a notice from another library runs the update through the proxy");
+    EVALCD(pump, kChangeMoved);
+    KRV_KorvalProxy::instance();
+    KRV_Observable::instance()->Notify(nullptr);
+    report_list("after the notice");
+
     check_output_line("- terminal mode records nothing");
     SETMOD(QRYMOD() & ~1);
     EVALAT(casing, name_code("CYLI"), name_code("DIAM"));
@@ -277,6 +283,8 @@ TEST_F(ChangeUpdateOnAbc, SegmentsFollowSizesMovesAndUndo) {
               "kinds 4 3: words 3, kind 4\n"
               "- an attribute without graphical effect records nothing\n"
               "after DESC: change list words 0\n"
+              "- a notice from another library runs the update through the proxy\n"
+              "after the notice: change list words 0\n"
               "- terminal mode records nothing\n"
               "in terminal mode: change list words 0\n");
 }
