@@ -220,7 +220,43 @@ int new_element_checks() {
     return 0;
 }
 
+// The attributes of a named segment in the dump.
+std::string attributes_of(const char* name) {
+    for (const std::string& line : dump_lines()) {
+        const std::size_t at = line.find(std::string("segment ") + name + " ");
+        if (at == std::string::npos) continue;
+        const std::size_t from = line.find("attributes ", at) + 11;
+        return std::string(name) + " " + line.substr(from, line.find(" matrix", from) - from);
+    }
+    return std::string(name) + " missing";
+}
+
+int group_colour_checks() {
+    start_changes();
+    check_output_line("--- checks");
+    for (const char* name : {"/PUMP", "/VESSEL", "/SHELL", "/ZONEG"}) {
+        navigate(name);
+        check_output_line(std::string("at ") + name + ": " + attributes_of("/PUMP") + ", " + attributes_of("/VESSEL") +
+                          ", " + attributes_of("/SHELL"));
+    }
+    return 0;
+}
+
 class ChangeUpdateOnAbc : public ProjectCommands {};
+
+TEST_F(ChangeUpdateOnAbc, TheCurrentElementsGroupIsColouredAndThePreviousOneRestored) {
+    const Outcome outcome = check_on_design(group_colour_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Colour 195 on the group and all below it, 193 on a member that is
+    // current, the draw-list colour (194) back on a top, and colour 0 (its
+    // top's) on a member when the group moves on.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "at /PUMP: /PUMP 1=195, /VESSEL 1=194, /SHELL 2=1\n"
+              "at /VESSEL: /PUMP 1=194, /VESSEL 1=195, /SHELL 1=195 2=1\n"
+              "at /SHELL: /PUMP 1=194, /VESSEL 1=195, /SHELL 1=193 2=1\n"
+              "at /ZONEG: /PUMP 1=194, /VESSEL 1=194, /SHELL 2=1\n");
+}
 
 TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
     const Outcome outcome = check_on_design(new_element_checks);
