@@ -43,12 +43,15 @@ KRV_KorvalObservable& module_observable() { return *KRV_Observable::instance()->
 
 using Log = std::vector<std::string>;
 
-// Three observers attached in order a, b, c.
+// Three observers attached in order a, b, c; the routine layer's proxy,
+// which would run the forms update, is left out while they are told.
 class ModuleObservers : public ::testing::Test {
 protected:
     ModuleObservers() {
+        observable.detach(KRV_KorvalProxy::instance());
         for (NamedObserver* observer : {&a, &b, &c}) observable.attach(observer);
     }
+    ~ModuleObservers() override { observable.attach(KRV_KorvalProxy::instance()); }
 
     Log log;
     NamedObserver a{"a", log};
@@ -111,8 +114,6 @@ TEST(ModuleProxy, ADrawListChangeReachesTheRefreshObjectBeforeTheSelection) {
     EXPECT_EQ(client.kinds, (std::vector{KRV_DrawListRefresh::KRV_MembersChanged,
                                          KRV_DrawListRefresh::KRV_SelectionChanged}));
     EXPECT_TRUE(KRV_KorvalProxy::instance()->drawListChanged());
-    // The proxy stays attached for the process; these checks notify no more.
-    KRV_Observable::instance()->detach(KRV_KorvalProxy::instance());
 }
 
 }  // namespace
