@@ -98,14 +98,14 @@ TEST(ModuleObservable, ChangesOfNullElementsAreNotStoredAndTakingEmptiesTheList)
     EXPECT_FALSE(observable.takeDrawListChanged());
 }
 
-class RecordingRefresh : public KRV_DrawListRefresh {
+class ProxyNoticeRecorder : public KRV_DrawListRefresh {
 public:
     std::vector<KRV_DrawListChange> kinds;
     void refresh(KRV_DrawListChange change) override { kinds.push_back(change); }
 };
 
 TEST(ModuleProxy, ADrawListChangeReachesTheRefreshObjectBeforeTheSelection) {
-    RecordingRefresh client;
+    ProxyNoticeRecorder client;
     KRV_DrawListRefresh::setCallBack(&client);
     KRV_KorvalProxy::change(2);
     KRV_DrawList::instance()->setSelectionChanged(true);
