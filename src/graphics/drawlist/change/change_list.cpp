@@ -80,13 +80,8 @@ void change_take_drawn_entries() {
     const int32_t entries = DRLLEN();
     record.drawn.reserve(static_cast<std::size_t>(entries));
     for (int32_t k = 1; k <= entries; ++k) {
-        std::array<int32_t, 2> element{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        QDLIST(k, element, colour, translucency, edges, visible);
-        record.drawn.emplace(drawn_key(element), colour);
+        const DrawListEntry entry = draw_list_entry(k);
+        record.drawn.emplace(drawn_key(entry.element), entry.colour);
     }
     record.drawn_taken = true;
 }
