@@ -27,6 +27,7 @@ namespace krv {
 void MLSADD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
 void MPDEL(std::span<const int32_t, 2> /*element*/) {}
 void VDEMPR(std::span<const int32_t, 2> /*element*/) {}
+void VDEMPR() {}
 void MUQCCE(int32_t /*dbno*/) {}
 
 void CLOOUT(int32_t& /*index*/, std::span<int32_t, 2> /*element*/, bool& /*tube*/, bool& ended) { ended = true; }

@@ -14,6 +14,8 @@ void MLSADD(std::span<const int32_t, 2> element, int32_t type);
 void MPDEL(std::span<const int32_t, 2> element);
 // Recomputes the spatial-map boxes of the element and its members.
 void VDEMPR(std::span<const int32_t, 2> element);
+// At a flush: those of every element on the update list, which is emptied.
+void VDEMPR();
 // The spatial map's bookkeeping at savework for a database open for writing.
 void MUQCCE(int32_t dbno);
 // The obstruction list's entry after index (0: from the start), which moves

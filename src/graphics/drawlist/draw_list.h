@@ -71,6 +71,15 @@ bool DRWREM(DrawListRef element);
 int32_t DRLLEN();
 void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, int32_t& translucency, bool& edges,
             bool& visible);
+// Entry k as one value, read by QDLIST.
+struct DrawListEntry {
+    std::array<int32_t, 2> element{};
+    int32_t colour = 0;
+    int32_t translucency = 0;
+    bool edges = false;
+    bool visible = false;
+};
+DrawListEntry draw_list_entry(int32_t position);
 
 // The element walked with ADDELE and the settings.
 void drawlist_add_walk(DrawListRef element, int32_t colour, int32_t translucency, bool edges);

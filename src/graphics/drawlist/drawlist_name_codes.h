@@ -95,6 +95,46 @@ inline constexpr int32_t kItemFirstMemberType = name_code("TEE");
 // small.
 inline constexpr std::array<int32_t, 3> kClipSideNames = {name_code("XLEN"), name_code("YLEN"), name_code("ZLEN")};
 
+// The update after changes (change/).
+// The attribute code of a change of anything (undo, redo, getting work and
+// new members) and the attribute whose change concerns the adjacent member.
+inline constexpr int32_t kAnyAttribute = name_code("ALL");
+inline constexpr int32_t kAdjacentMemberAttribute = name_code("LEAV");
+// The attribute properties: the change kind and the p-line flag.
+inline constexpr int32_t kChangeKindProperty = name_code("GRKD");
+inline constexpr int32_t kPlineChangeProperty = name_code("GRPL");
+// A structure member whose changes reach the elements joined to it, and the
+// three reference relations followed then: connection array to joint
+// references, joint reference to section ends, section ends to joints.
+inline constexpr int32_t kStructureType = name_code("STRU");
+inline constexpr int32_t kConnectionArrayAttribute = name_code("CRFA");
+inline constexpr int32_t kJointReferenceAttribute = name_code("CREF");
+inline constexpr std::array<int32_t, 2> kSectionEndAttributes = {name_code("JOIS"), name_code("JOIE")};
+// Owners whose shape their members give: a member's change rebuilds them.
+inline constexpr std::array<int32_t, 3> kShapeOwnerTypes = {name_code("EXTR"), name_code("NXTR"), name_code("PANE")};
+// Outline members drawn in their drawing owner's model.
+inline constexpr std::array<int32_t, 4> kOutlineMemberTypes = {name_code("LOOP"), name_code("VERT"),
+                                                               name_code("PLOO"), name_code("PAVE")};
+// A point of a spine, which rebuilds rather than moves.
+inline constexpr int32_t kSpinePointType = kForcedLineStyleTwoType;
+// A spine draws in the model of its owner's drawing owner.
+inline constexpr int32_t kSpineType = name_code("SPINE");
+// Beside equipment, the owner whose negative members are re-evaluated.
+inline constexpr int32_t kNegativeOwnerType = kStraightSectionType;
+// A drawing owner's grouping member: moving it rebuilds the owner.
+inline constexpr int32_t kGroupingType = name_code("SUBE");
+// Changes of these rebuild the whole draw list.
+inline constexpr std::array<int32_t, 3> kRebuildAllTypes = {name_code("SPEC"), kSpecificationComponentType,
+                                                            kTransformOnlyType};
+// Node classes 1 and 2 take their colours from the representation settings.
+inline constexpr int32_t kNodeClassOneType = name_code("PNOD");
+inline constexpr std::array<int32_t, 2> kNodeClassTwoTypes = {name_code("SNOD"), name_code("PALJ")};
+// Catalogue-like types coloured through the catalogue picture.
+inline constexpr std::array<int32_t, 6> kCataloguePictureTypes = {
+    name_code("SPCO"), name_code("CATE"), name_code("SCOM"), name_code("SECT"), name_code("GMSS"), name_code("PTSS")};
+// A current element whose owner is highlighted in its place.
+inline constexpr int32_t kOwnerHighlightType = name_code("VERT");
+
 template <std::size_t N>
 constexpr bool is_one_of(const std::array<int32_t, N>& types, int32_t type) {
     for (const int32_t each : types) {

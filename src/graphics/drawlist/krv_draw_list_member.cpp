@@ -20,24 +20,8 @@ DB_Element wrapped(const MUVO_Element* element) {
     return element == nullptr ? DB_Element() : DB_Element(DB_Ref(element->getRef()));
 }
 
-struct Entry {
-    int colour = 0;
-    int translucency = 0;
-    bool edges = false;
-    bool visible = false;
-};
-
 // The list checks the position: one it does not hold reads all zero.
-Entry entry_at(int position) {
-    std::array<int32_t, 2> element{};
-    int32_t colour = 0;
-    int32_t translucency = 0;
-    Entry entry;
-    krv::QDLIST(position, element, colour, translucency, entry.edges, entry.visible);
-    entry.colour = colour;
-    entry.translucency = translucency;
-    return entry;
-}
+krv::DrawListEntry entry_at(int position) { return krv::draw_list_entry(position); }
 
 void set_visibility(const DB_Element& element, int visibility) {
     std::array<int32_t, 2> words = krv::drawlist_class_reference(element);
@@ -64,7 +48,7 @@ int KRV_DrawListMember::getTransparency() const { return entry_at(position_).tra
 int KRV_DrawListMember::getEdges() const { return entry_at(position_).edges ? 1 : 0; }
 
 void KRV_DrawListMember::getVisualProperties(int& visibility, int& colour, int& translucency, int& edges) const {
-    const Entry entry = entry_at(position_);
+    const krv::DrawListEntry entry = entry_at(position_);
     visibility = entry.visible ? 1 : 0;
     colour = entry.colour;
     translucency = entry.translucency;

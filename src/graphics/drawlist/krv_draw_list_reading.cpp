@@ -26,12 +26,7 @@ void KRV_DrawList::getMembers(std::vector<KRV_DrawListMember>& members) {
     positions_.clear();
     const int32_t entries = krv::DRLLEN();
     for (int32_t position = 1; position <= entries; ++position) {
-        std::array<int32_t, 2> words{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        krv::QDLIST(position, words, colour, translucency, edges, visible);
+        const std::array<int32_t, 2> words = krv::draw_list_entry(position).element;
         const DB_Element element(DB_Ref(words[0], words[1]));
         members.emplace_back(element, position);
         positions_[element] = position;

@@ -1,3 +1,4 @@
+#include "graphics/drawlist/krv_draw_list_refresh.h"
 #include "graphics/drawlist/krv_observable.h"
 #include "platform/pelvane/pelvane.h"
 #include "ui/forms/forms_update.h"
@@ -16,6 +17,11 @@ void KRV_KorvalProxy::Update(KRV_Observable* /*observable*/, KRV_Observer* sourc
     if (source == this) return;
     krv::FZXUPD();
     pelvane::VRG_update(0);
+}
+
+void KRV_KorvalProxy::change(int32_t kind) {
+    KRV_DrawListRefresh::change(kind);
+    instance()->draw_list_changed_ = true;
 }
 
 void KRV_KorvalProxy::storeChange(int32_t type, std::span<const int32_t, 2> reference) {

@@ -13,51 +13,13 @@ void krv_error_alert(int32_t module, int32_t number) { krv_error_alert_text(MR_M
 
 }  // namespace krv
 
-// ---- P-lines, markers ----------------------------------------------------------
-// Until they are built: p-lines draw nothing, the proxy's change kinds are
-// recorded, and markers and the spool drawing do nothing.
-#include <array>
-
-#include "graphics/drawlist/css/element_segments.h"
+// ---- The spool drawing -------------------------------------------------------------
+// Until it is built, an element of a spool database draws nothing.
 #include "graphics/drawlist/drawing_services.h"
-#include "platform/pelvane/pelvane.h"
 
 namespace krv {
-
-DrawingServiceCalls& drawing_service_calls() {
-    static DrawingServiceCalls calls;
-    return calls;
-}
 
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
-
-}  // namespace krv
-
-// ---- Database plug-ins and the proxy's change notices -------------------------
-// Until the update after changes is built: the plug-ins register and let
-// undo, redo and getting work pass, and the proxy records the change kinds.
-#include "graphics/drawlist/dkrv_managers.h"
-#include "graphics/drawlist/krv_observable.h"
-
-DKRV_GraphicsMngr::DKRV_GraphicsMngr() { DB_DBPlugger::instance().addPlug(this); }
-void DKRV_GraphicsMngr::preGetWork(DB_DB*, const DB_RawChanges&, int, int) {}
-void DKRV_GraphicsMngr::postGetWork(DB_DB*, const DB_RawChanges&, int, int) {}
-void DKRV_GraphicsMngr::preUndo(const DB_RawChanges&, int) {}
-void DKRV_GraphicsMngr::postUndo(const DB_RawChanges&, int) {}
-void DKRV_GraphicsMngr::preRedo(const DB_RawChanges&, int) {}
-void DKRV_GraphicsMngr::postRedo(const DB_RawChanges&, int) {}
-void DKRV_GraphicsMngr::removeDeleted(const DB_RawChanges&) {}
-void DKRV_GraphicsMngr::addCreated(const DB_RawChanges&) {}
-void DKRV_GraphicsMngr::updateModified(const DB_RawChanges&) {}
-DKRV_WriteMngr::DKRV_WriteMngr() { DB_DBPlugger::instance().addPlug(this); }
-void DKRV_WriteMngr::clearPending() {}
-
-void KRV_KorvalProxy::change(int32_t kind) { krv::drawing_service_calls().proxy_changes.push_back(kind); }
-
-namespace krv {
-
-void krv_create_graphics_mngr() { static const DKRV_GraphicsMngr manager; }
-void krv_create_write_mngr() { static const DKRV_WriteMngr manager; }
 
 }  // namespace krv
 

@@ -15,6 +15,7 @@
 #include "graphics/drawlist/add/representation_rebuilds.h"
 #include "graphics/drawlist/change/element_changes.h"
 #include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/markers/axes_markers.h"
 #include "model/modelling/structures/structural_references.h"
 #include "module/creation_cascade.h"
@@ -22,17 +23,11 @@
 #include "module/krvcases/database_event_plugs.h"
 #include "module/krvcases/plug_support.h"
 #include "module/module_plugs.h"
-#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
 constexpr int32_t kSpoolDatabase = 6;
-// The change codes of the colour rules that depend on a leaving element: any
-// of its attributes, and the leave connection of a component, which
-// concerns the member after it.
-constexpr int32_t kAnyAttribute = name_code("ALL");
-constexpr int32_t kLeaveAttribute = name_code("LEAV");
 
 void remove_walk(PlugElement element) { ADDREM(element, kDefaultDrawColour, 0, 0, REMELE); }
 
@@ -41,10 +36,11 @@ void rebuild_walk(PlugElement element) {
            [](DrawListRef walked, int32_t /*colour*/, int32_t /*translucency*/, int32_t /*edges*/) { REPELE(walked); });
 }
 
-// The colour rules that depend on the element, before it leaves its place.
+// The colour rules that depend on the element, before it leaves its place:
+// the leave connection of a component concerns the member after it.
 void dependent_rules(PlugElement element, int32_t type) {
-    if (IPCOMP(type) > 0 || IHCOMP(type) > 0) EVALAT(element, type, kLeaveAttribute);
-    EVALAT(element, type, kAnyAttribute);
+    if (IPCOMP(type) > 0 || IHCOMP(type) > 0) EVALAT(element, type, drawlist_names::kAdjacentMemberAttribute);
+    EVALAT(element, type, drawlist_names::kAnyAttribute);
 }
 
 // What the 3D views lose with the element: it leaves the draw lists, or,

@@ -27,12 +27,7 @@ std::vector<std::array<int32_t, 2>> existing_draw_list() {
     std::vector<std::array<int32_t, 2>> elements;
     const DB_StackGuard keep;
     for (int32_t position = 1; position <= DRLLEN(); ++position) {
-        std::array<int32_t, 2> element{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        QDLIST(position, element, colour, translucency, edges, visible);
+        const std::array<int32_t, 2> element = draw_list_entry(position).element;
         if (!is_null_reference(element) && go_to_reference(element)) elements.push_back(element);
     }
     db_clear_error();

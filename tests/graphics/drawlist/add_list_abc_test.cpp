@@ -5,9 +5,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "draw_list_fixture.h"
-#include "graphics/drawlist/drawing_services.h"
+#include "graphics/drawlist/krv_draw_list_refresh.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
 
@@ -24,6 +25,13 @@ std::string name_of(std::span<const int32_t, 2> reference) {
     }
     return "another";
 }
+
+// The draw-list changes the client observer is handed.
+class KeptRefreshes : public KRV_DrawListRefresh {
+public:
+    std::vector<KRV_DrawListChange> kinds;
+    void refresh(KRV_DrawListChange change) override { kinds.push_back(change); }
+};
 
 void show_entries() {
     std::string line = "entries " + std::to_string(DRLLEN()) + ":";
@@ -92,11 +100,16 @@ int add_list_checks() {
     check_output_line("catalogue drawn " + name_of(draw_list_record().catalogue_drawn));
 
     check_output_line("- everything off");
-    drawing_service_calls().proxy_changes.clear();
+    KeptRefreshes refreshes;
+    KRV_DrawListRefresh::setCallBack(&refreshes);
+    KRV_DrawListRefresh::update();
+    refreshes.kinds.clear();
     REMALL();
     show_entries();
+    KRV_DrawListRefresh::update();
+    KRV_DrawListRefresh::setCallBack(nullptr);
     check_output_line("add list words " + std::to_string(HQLNIR(draw_list_record().add_list)) + ", notices " +
-                      std::to_string(drawing_service_calls().proxy_changes.size()));
+                      std::to_string(refreshes.kinds.size()));
 
     check_output_line("- a site adds the list tops below it and removes them");
     drawlist_add_element(sample_element("/SITEG"));

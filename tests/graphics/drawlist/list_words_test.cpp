@@ -14,13 +14,8 @@
 namespace krv::testing {
 namespace {
 
-// The checks run in a child, whose memory areas the project's opening made.
-int change_list_checks() {
-    check_output_line("--- checks");
-    int32_t area = 0;
-    HCRTAR(" ", area);
-    int32_t list = 0;
-    HCRTEL(area, 0, 0, list);
+// The steps of one list: each recording, then the list's words.
+void record_steps(int32_t list) {
     const std::array<int32_t, 2> a{17, 5};
     const std::array<int32_t, 2> b{17, 6};
     const struct {
@@ -39,9 +34,34 @@ int change_list_checks() {
         check_output_line(std::to_string(step.element[1]) + " " + std::to_string(step.kind) +
                           (changed ? " changed" : " kept"));
     }
+}
+
+void show_words(int32_t list) {
     std::string words = "words";
     for (int32_t w = 1; w <= HQLNIR(list); ++w) words += " " + std::to_string(HGETI1(list, w));
     check_output_line(words);
+}
+
+// The checks run in a child, whose memory areas the project's opening made.
+// The module's change list is searched through its index: it must answer
+// as any other list, also once emptied and filled again.
+int change_list_checks() {
+    check_output_line("--- checks");
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    int32_t list = 0;
+    HCRTEL(area, 0, 0, list);
+    HCRTEL(area, 0, 0, change_list_record().change_list);
+    for (const int32_t each : {list, change_list_record().change_list}) {
+        record_steps(each);
+        show_words(each);
+    }
+    const int32_t changes = change_list_record().change_list;
+    HLENIR(changes, 0);
+    EVALCD(std::array<int32_t, 2>{17, 6}, 3);
+    EVALCD(std::array<int32_t, 2>{17, 5}, 4);
+    EVALCD(std::array<int32_t, 2>{17, 6}, 4);
+    show_words(changes);
     return 0;
 }
 
@@ -50,15 +70,16 @@ class ChangeListTriples : public ProjectCommands {};
 TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
     const Outcome outcome = check_on_design(change_list_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n"
-              "5 3 changed\n"
-              "5 4 changed\n"
-              "5 3 kept\n"
-              "6 4 changed\n"
-              "6 4 kept\n"
-              "0 4 kept\n"
-              "words 17 5 4 17 6 4\n");
+    // The same answers from the plain list and from the module's change list.
+    const std::string steps =
+        "5 3 changed\n"
+        "5 4 changed\n"
+        "5 3 kept\n"
+        "6 4 changed\n"
+        "6 4 kept\n"
+        "0 4 kept\n"
+        "words 17 5 4 17 6 4\n";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + steps + steps + "words 17 6 4 17 5 4\n");
 }
 
 TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {

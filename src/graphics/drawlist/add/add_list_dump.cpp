@@ -25,12 +25,7 @@ void AVDUMP() {
     TTYLIN("Add List");
     TTYLIN("--------");
     for (int32_t k = 1; k <= entries; ++k) {
-        std::array<int32_t, 2> element{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        QDLIST(k, element, colour, translucency, edges, visible);
+        const auto [element, colour, translucency, edges, visible] = draw_list_entry(k);
         std::array<int32_t, kNameRoom> name{};
         int32_t length = 0;
         int32_t status = 0;

@@ -122,6 +122,12 @@ void QDLIST(int32_t position, std::span<int32_t, 2> element, int32_t& colour, in
     visible = entry[5] == 1;
 }
 
+DrawListEntry draw_list_entry(int32_t position) {
+    DrawListEntry entry;
+    QDLIST(position, entry.element, entry.colour, entry.translucency, entry.edges, entry.visible);
+    return entry;
+}
+
 void drawlist_change_notice(int32_t kind) {
     const int32_t mode = krv_module_mode();
     if (mode != 1 && mode != 2 && mode != 5) return;

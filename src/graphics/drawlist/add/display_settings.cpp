@@ -147,12 +147,7 @@ void VISALL() {
     const Trace trace("add/VISALL");
     const int32_t add_list = draw_list_record().add_list;
     for (int32_t k = 1; k <= DRLLEN(); ++k) {
-        std::array<int32_t, 2> element{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = true;
-        QDLIST(k, element, colour, translucency, edges, visible);
+        const auto [element, colour, translucency, edges, visible] = draw_list_entry(k);
         if (visible) continue;
         HPUTI1(add_list, kEntryWords * k - 4 + kVisibilityWord, 1);
         const pelvane::SegmentName segment{element[0], element[1]};

@@ -93,13 +93,7 @@ void REMALL() {
     UNMALL();
     const int32_t entries = DRLLEN();
     for (int32_t k = 1; k <= entries; ++k) {
-        ElementRef element{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        QDLIST(k, element, colour, translucency, edges, visible);
-        TOPDEL(element);
+        TOPDEL(draw_list_entry(k).element);
     }
     ADDINI();
     drawlist_change_notice(kMembershipChange);

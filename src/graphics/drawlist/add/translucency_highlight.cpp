@@ -40,12 +40,9 @@ void REPHIG(std::span<const int32_t, 2> element, int32_t level) {
     if (!is_null_reference(highlight.element)) SEGTRN(highlight.element, 0);
     bool owns_entry = false;
     for (int32_t k = 1; k <= DRLLEN(); ++k) {
-        ElementRef entry{};
-        int32_t colour = 0;
-        int32_t translucency = 0;
-        bool edges = false;
-        bool visible = false;
-        QDLIST(k, entry, colour, translucency, edges, visible);
+        const DrawListEntry listed = draw_list_entry(k);
+        const ElementRef& entry = listed.element;
+        const int32_t translucency = listed.translucency;
         if (level == 0) {
             SEGTRN(entry, translucency);
         } else if (entry == target) {

@@ -1,18 +1,16 @@
 #include "graphics/drawlist/change/change_list.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "graphics/drawlist/change/change_support.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kTripleWords = 3;
-
-}  // namespace
-
 ChangeListRecord& change_list_record() {
     static ChangeListRecord record;
     return record;
@@ -22,6 +20,76 @@ void CHAINI() {
     const RoutineTrace<kGeneralCommandsFlag> trace("change/CHAINI");
     HLENIR(change_list_record().change_list, 0);
     change_list_record().pline_changed = false;
+}
+
+namespace {
+
+int64_t drawn_key(std::span<const int32_t, 2> element) {
+    return (static_cast<int64_t>(element[0]) << 32) | static_cast<uint32_t>(element[1]);
+}
+
+// The change list grows to thousands of triples in one command: its
+// triples are found through the record's index, made again whenever the
+// list's length is not the one indexed (emptied or written by others).
+bool record_indexed(int32_t list, std::span<const int32_t, 2> element, int32_t kind) {
+    ChangeListRecord& record = change_list_record();
+    const int32_t length = HQLNIR(list);
+    if (length != record.indexed_words) {
+        record.positions.clear();
+        std::vector<int32_t> words(static_cast<std::size_t>(std::max(length, 0)));
+        if (length > 0) HGETIA(list, 1, words, length);
+        for (int32_t word = 1; word + kChangeTripleWords - 1 <= length; word += kChangeTripleWords) {
+            const std::array<int32_t, 2> stored{words[static_cast<std::size_t>(word - 1)],
+                                                words[static_cast<std::size_t>(word)]};
+            record.positions.emplace(drawn_key(stored), word);
+        }
+        record.indexed_words = length;
+    }
+    const auto found = record.positions.find(drawn_key(element));
+    if (found != record.positions.end()) {
+        if (HGETI1(list, found->second + 2) >= kind) return false;
+        HPUTI1(list, found->second + 2, kind);
+        return true;
+    }
+    const std::array<int32_t, kChangeTripleWords> triple{element[0], element[1], kind};
+    HPUTIA(list, length + 1, triple, kChangeTripleWords);
+    record.positions.emplace(drawn_key(element), length + 1);
+    record.indexed_words = length + kChangeTripleWords;
+    return true;
+}
+
+}  // namespace
+
+bool change_drawn_colour(std::span<const int32_t, 2> element, int32_t& colour) {
+    const ChangeListRecord& record = change_list_record();
+    if (!record.drawn_taken) {
+        int32_t word = 0;
+        int32_t translucency = 0;
+        bool edges = false;
+        return LADDED(element, word, colour, translucency, edges);
+    }
+    const auto found = record.drawn.find(drawn_key(element));
+    if (found == record.drawn.end()) return false;
+    colour = found->second;
+    return true;
+}
+
+void change_take_drawn_entries() {
+    ChangeListRecord& record = change_list_record();
+    record.drawn.clear();
+    const int32_t entries = DRLLEN();
+    record.drawn.reserve(static_cast<std::size_t>(entries));
+    for (int32_t k = 1; k <= entries; ++k) {
+        const DrawListEntry entry = draw_list_entry(k);
+        record.drawn.emplace(drawn_key(entry.element), entry.colour);
+    }
+    record.drawn_taken = true;
+}
+
+void change_drop_drawn_entries() {
+    ChangeListRecord& record = change_list_record();
+    record.drawn.clear();
+    record.drawn_taken = false;
 }
 
 void QCHGLS(int32_t& handle) {
@@ -37,15 +105,16 @@ void EVALCD(std::span<const int32_t, 2> element, int32_t kind) {
 bool EVALST(int32_t list, std::span<const int32_t, 2> element, int32_t kind) {
     const RoutineTrace<kGeneralCommandsFlag> trace("change/EVALST");
     if (element[0] == 0 && element[1] == 0) return false;
+    if (list == change_list_record().change_list) return record_indexed(list, element, kind);
     const int32_t length = HQLNIR(list);
-    for (int32_t word = 1; word + kTripleWords - 1 <= length; word += kTripleWords) {
+    for (int32_t word = 1; word + kChangeTripleWords - 1 <= length; word += kChangeTripleWords) {
         if (HGETI1(list, word) != element[0] || HGETI1(list, word + 1) != element[1]) continue;
         if (HGETI1(list, word + 2) >= kind) return false;
         HPUTI1(list, word + 2, kind);
         return true;
     }
-    const std::array<int32_t, kTripleWords> triple{element[0], element[1], kind};
-    HPUTIA(list, length + 1, triple, kTripleWords);
+    const std::array<int32_t, kChangeTripleWords> triple{element[0], element[1], kind};
+    HPUTIA(list, length + 1, triple, kChangeTripleWords);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 namespace krv {
 
@@ -17,17 +18,29 @@ inline constexpr int32_t kChangeAdjacent = 1;
 inline constexpr int32_t kChangeFull = 2;
 inline constexpr int32_t kChangeMoved = 3;
 inline constexpr int32_t kChangeRebuild = 4;
+// Words of one triple.
+inline constexpr int32_t kChangeTripleWords = 3;
 
-// The change list and the flags the update after a command reads.
+// The change list, the p-line flag and the current group's colouring (the
+// current-element-changed flag is the draw-list record's database-changed
+// flag).
 struct ChangeListRecord {
-    int32_t change_list = 0;        // memory-area element, made by the module start-up
-    bool pline_changed = false;     // a p-line attribute changed: the p-line cache is emptied
-    bool current_changed = false;   // the current element changed: selectors and host are told
+    int32_t change_list = 0;     // memory-area element, made by the module start-up
+    bool pline_changed = false;  // a p-line attribute changed: the p-line cache is emptied
     // The colouring of the current element's group, kept between updates.
     std::array<int32_t, 2> group{};
     std::array<int32_t, 2> highlighted{};
     int32_t highlighted_type = 0;
     bool group_lowlit = false;
+    // While a long change list is walked: the draw list's entries by
+    // element (both reference words in one key) with their colours, so that
+    // each triple does not search the whole list.
+    std::unordered_map<int64_t, int32_t> drawn;
+    bool drawn_taken = false;
+    // Where each element's triple starts, valid while the list has the
+    // length it had when indexed.
+    std::unordered_map<int64_t, int32_t> positions;
+    int32_t indexed_words = -1;
 };
 ChangeListRecord& change_list_record();
 

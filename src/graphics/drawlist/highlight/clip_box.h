@@ -15,7 +15,7 @@ inline constexpr int32_t kAngles = 4;       // 4 to 6: orientation angles, degre
 inline constexpr int32_t kCentre = 7;       // 7 to 9: the centre
 inline constexpr int32_t kOn = 10;          // 0 or 1
 inline constexpr int32_t kViewFlag = 11;    // the view volumes' own, 1 at start
-inline constexpr int32_t kViewCount = 12;   // words the view volumes append
+inline constexpr int32_t kViewCount = 12;   // entries the view volumes append
 inline constexpr int32_t kWords = 12;
 }  // namespace clip_word
 

@@ -1,0 +1,225 @@
+#include <array>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/krvdblib/member_steps.h"
+#include "database/changes/krvdblib/tree_scans.h"
+#include "database/changes/list_tops.h"
+#include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/objects/stack_guard.h"
+#include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/change_support.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/css/element_segments.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
+#include "graphics/drawlist/krv_observable.h"
+#include "graphics/drawlist/markers/axes_markers.h"
+#include "platform/pelvane/pelvane.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+using Trace = RoutineTrace<kGeneralCommandsFlag>;
+using namespace drawlist_names;
+
+// Up to this many triples each look the draw list up directly; a longer
+// walk takes a copy of the entries first.
+constexpr int32_t kTriplesSearchedDirectly = 16;
+
+ElementRef tube_piece_of(std::span<const int32_t, 2> element) { return {-element[0], element[1]}; }
+
+bool has_segment(std::span<const int32_t, 2> name) { return pelvane::GLXIST({name[0], name[1]}) == 1; }
+
+bool component_with_tube(int32_t type) { return IPCOMP(type) > 0 || IHCOMP(type) > 0; }
+
+void replace_entries(std::span<const int32_t, 2> element) {
+    ADDREM(element, 0, 0, 0, [](DrawListRef each, int32_t, int32_t, int32_t) { REPELE(each); });
+}
+
+// The element's changes reach the observers (the proxy collects them).
+struct ObserverNotes {
+    bool told = change_observers_told();
+    void store(std::span<const int32_t, 2> element) const {
+        if (told) KRV_KorvalProxy::instance()->storeChange(0, element);
+    }
+};
+
+// The member before the element in its owner's list, whose tube arrives at
+// the element (the owner itself at the list's head); the element current.
+ElementRef arriving_member(std::span<const int32_t, 2> element) {
+    const DB_StackGuard keep;
+    ElementRef member{};
+    if (go_to_reference(element)) {
+        int32_t status = 0;
+        CRETUR(status);
+        if (status == 0) {
+            NATTA(kDbDirectionBackward);
+            member = current_reference();
+        }
+    }
+    db_clear_error();
+    return member;
+}
+
+// Rebuilds in the owner's segment the tube arriving at a component, the
+// component itself when asked, and its own tube.
+void rebuild_component_tubes(std::span<const int32_t, 2> element, std::span<const int32_t, 2> owner,
+                             bool with_element) {
+    bool found = false;
+    const ElementRef arriving = arriving_member(element);
+    if (!is_null_reference(arriving)) SADREP(owner, false, found, tube_piece_of(arriving));
+    if (with_element) SADREP(owner, false, found, element);
+    SADREP(owner, false, found, tube_piece_of(element));
+}
+
+// The markers of the owner's members and of their members.
+void refresh_member_markers() {
+    for (bool found = move_down(kDbDirectionFromStart, 1); found; found = CFIND(kDbDirectionForward)) {
+        RMKELE(current_reference(), current_element_type());
+        for (bool inner = move_down(kDbDirectionFromStart, 1); inner; inner = CFIND(kDbDirectionForward)) {
+            RMKELE(current_reference(), current_element_type());
+        }
+        db_clear_error();
+        // CFIND leaves the owner current at the end of the inner list.
+    }
+    db_clear_error();
+}
+
+// Kind 3: transformations re-sent; a grouping member rebuilds its owner.
+void moved(std::span<const int32_t, 2> element, int32_t type, const ElementRef& top, bool drawn,
+           const ObserverNotes& notes) {
+    const ElementRef self{element[0], element[1]};
+    if (type == kGroupingType) {
+        if (!drawn) return;
+        replace_entries(top);
+        notes.store(top);
+        const DB_StackGuard keep;
+        if (go_to_reference(top)) refresh_member_markers();
+        db_clear_error();
+        return;
+    }
+    if (top == self) {
+        TRASCN();
+        if (!drawn) return;
+        bool found = false;
+        const ElementRef tube = tube_piece_of(element);
+        SEGOPN(tube, found);
+        STRTRA(found ? std::span<const int32_t, 2>(tube) : element);
+        return;
+    }
+    if (!LPRMTV(type)) {
+        TRASCN();
+        return;
+    }
+    if (!drawn) return;
+    SEGTRA(element);
+    if (component_with_tube(type)) {
+        rebuild_component_tubes(element, top, false);
+        notes.store(element);
+    }
+}
+
+// Kind 4: the whole draw list, the element's own entries, or its model in
+// its drawing owner's segment.
+void rebuilt(std::span<const int32_t, 2> element, int32_t type, const ElementRef& top, bool drawn,
+             const ObserverNotes& notes) {
+    if (ICCOMP(type) > 0 || IGMCOM(type) > 0 || INGCOM(type) > 0 || IG2COM(type) > 0 || IPLCOM(type) > 0 ||
+        IPTCOM(type) > 0 || is_one_of(kRebuildAllTypes, type)) {
+        REPALL();
+        // Entries of elements gone are dropped by the rebuild.
+        if (change_list_record().drawn_taken) change_take_drawn_entries();
+        return;
+    }
+    if (top == ElementRef{element[0], element[1]}) {
+        replace_entries(element);
+        if (drawn) notes.store(element);
+        TRASCN();
+        if (drawn && !has_segment(tube_piece_of(element))) STRTRA(element);
+        return;
+    }
+    if (!LPRMTV(type)) {
+        TRASCN();
+        return;
+    }
+    if (!drawn) return;
+    if (component_with_tube(type)) {
+        rebuild_component_tubes(element, top, true);
+    } else {
+        bool found = false;
+        SADREP(top, true, found, element);
+    }
+    notes.store(element);
+}
+
+}  // namespace
+
+void UPGRPH() {
+    const Trace trace("change/UPGRPH");
+    const int32_t list = change_list_record().change_list;
+    const ObserverNotes notes;
+    if (HQLNIR(list) > kChangeTripleWords * kTriplesSearchedDirectly) change_take_drawn_entries();
+    for (int32_t word = 1; word + kChangeTripleWords - 1 <= HQLNIR(list); word += kChangeTripleWords) {
+        const ElementRef element{HGETI1(list, word), HGETI1(list, word + 1)};
+        const int32_t kind = HGETI1(list, word + 2);
+        const DB_StackGuard keep;
+        if (!go_to_reference(element)) {
+            // Deleted later in the same command: nothing to draw.
+            db_clear_error();
+            notes.store(element);
+            continue;
+        }
+        const int32_t type = current_element_type();
+        ElementRef top{};
+        FNDTOP(type == kImpliedTubeType, top);
+        db_clear_error();
+        const bool drawn = !is_null_reference(top) && change_on_draw_list(top);
+        if (kind == kChangeMoved) {
+            moved(element, type, top, drawn, notes);
+        } else if (kind == kChangeRebuild) {
+            rebuilt(element, type, top, drawn, notes);
+        }
+        db_clear_error();
+        if (go_to_reference(element)) COLRES(element, false, type);
+        db_clear_error();
+    }
+    change_drop_drawn_entries();
+}
+
+void TRASCN() {
+    const Trace trace("change/TRASCN");
+    visit_tree_below([](int32_t type) {
+        if (!LISTOP(type)) return;
+        const ElementRef element = current_reference();
+        if (!change_on_draw_list(element)) return;
+        const ElementRef tube = tube_piece_of(element);
+        if (has_segment(tube) && !is_one_of(kBranchLikeTypes, type)) {
+            STRTRA(tube);
+        } else {
+            STRTRA(element);
+        }
+    });
+}
+
+void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
+    const Trace trace("change/SOPNDM");
+    SEGOPN(tube_piece_of(name), found);
+    if (!found) SEGOPN(name, found);
+}
+
+void SADREP(std::span<const int32_t, 2> name, bool tube, bool& found, std::span<const int32_t, 2> element) {
+    const Trace trace("change/SADREP");
+    if (tube) {
+        SOPNDM(name, found);
+    } else {
+        SEGOPN(name, found);
+    }
+    if (found) SEGREP(element);
+}
+
+}  // namespace krv
