@@ -116,11 +116,13 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     EXPECT_TRUE(has(dump, "  Label \"S\" client=0 x=4 y=404 w=8 h=16 mapped=1 sensitive=1 text=\"s45e35d\"\n")) << dump;
 
     // The site's two tops hang from the draw list's root (1, 0): the
-    // equipment and the branch (a site has no segment of its own).
+    // equipment and the branch (a site has no segment of its own). An
+    // element's segment is named by its reference; a tube's by the negated
+    // reference of the element it leaves.
     const std::map<Name, Name> owners = segment_owners(read_whole_file(snapshots / "goal-segments.txt"));
     std::vector<Name> tops;
     for (const auto& [name, owner] : owners) {
-        if (owner == Name{1, 0}) tops.push_back(name);
+        if (owner == Name{1, 0} && name[0] > 0) tops.push_back(name);
     }
     ASSERT_EQ(tops.size(), 2U) << read_whole_file(snapshots / "goal-segments.txt");
 
