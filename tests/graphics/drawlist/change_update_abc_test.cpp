@@ -198,6 +198,14 @@ int new_element_checks() {
         check_output_line(std::string("p-line flag ") + (change_list_record().pline_changed ? "set" : "clear"));
         UPDATD();
         const pelvane::Counters after = pelvane::pelvane_counters();
+        // The branch's own tube piece is rebuilt where the model building put
+        // it: inside the branch's segment.
+        const std::array<int32_t, 2> branch = sample_element("/P100/B1");
+        pelvane::GLGOTO({-branch[0], branch[1]});
+        pelvane::SegmentName owner{};
+        const bool owned = pelvane::GLGSEG(302, owner);
+        check_output_line(std::string("head tube ") +
+                          (owned && owner == pelvane::SegmentName{branch[0], branch[1]} ? "in the branch" : "elsewhere"));
         check_output_line("deleted " + std::to_string(after.segments_deleted - before.segments_deleted) +
                           ", defined " + std::to_string(after.segments_defined - before.segments_defined));
     }
@@ -270,6 +278,7 @@ TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
               "- a component's rebuild takes the tubes on both sides\n"
               "p-line flag set\n"
               // The tube arriving from the head, the elbow, the tube leaving it.
+              "head tube in the branch\n"
               "deleted 3, defined 3\n"
               "- an element deleted after its change is skipped\n"
               "change list words 0, defined 0, changes told 1\n");

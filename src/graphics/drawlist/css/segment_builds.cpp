@@ -1,4 +1,5 @@
 // Element and tube-piece segments: defined, built and rebuilt.
+#include <algorithm>
 #include <array>
 
 #include "database/access/getattlib/typed_getters.h"
@@ -110,7 +111,10 @@ void SEGREP(SegmentWords name) {
     const pelvane::SegmentName own{element[0], element[1]};
     if (pelvane::GLXIST(own) == 1) {
         pelvane::GLGOTO(own);
-        if (!type_roles::is(roles::kDrawnByTubeType, type)) pelvane::GLOWNR();
+        const bool inside = std::find(roles::kTubeInsideOwnSegmentTypes.begin(),
+                                      roles::kTubeInsideOwnSegmentTypes.end(),
+                                      type) != roles::kTubeInsideOwnSegmentTypes.end();
+        if (!inside) pelvane::GLOWNR();
     }
     pelvane::GLDFSG(pelvane::kChildSegment, segment);
     BLDIMP(element);

@@ -32,6 +32,10 @@ inline constexpr int32_t kHostTypeB = kUnboundRole;
 inline constexpr int32_t kTubeLength = name_code("ATLEN");
 // A type drawn by its tube-piece segment, translucent there.
 inline constexpr int32_t kDrawnByTubeType = kUnboundRole;
+// The types whose own tube piece stands inside their own segment, where the
+// model building puts it: the branch-like list tops. Every other element's
+// tube piece stands in its owner's segment, beside the element.
+inline constexpr std::array<int32_t, 2> kTubeInsideOwnSegmentTypes = {name_code("BRAN"), name_code("HANG")};
 // In the module S, the element whose members a coloured element stands for.
 inline constexpr int32_t kColouredFor = kUnboundRole;
 
