@@ -33,7 +33,7 @@ void DB_RawChanges::compareWithMarks(bool reversed) {
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
         if (!database->isWrite()) continue;
         DB_IndexTableCompare comparison(database);
-        for (; !comparison.finished(); comparison.next()) add(comparison, reversed);
+        iterate(comparison, reversed);
     }
 }
 
@@ -45,12 +45,12 @@ void DB_RawChanges::createListBetweenSessions(const DB_DB* database, int32_t old
                                               int32_t newExtract, int32_t newSession) {
     if (database == nullptr || !database->switchToOldSession(newExtract, newSession)) return;
     DB_IndexTableCompare comparison(database, oldExtract, oldSession);
-    iterate(comparison);
+    iterate(comparison, false);
     database->switchBackSession();
 }
 
-void DB_RawChanges::iterate(DB_IndexTableCompare& comparison) {
-    for (; !comparison.finished(); comparison.next()) add(comparison, false);
+void DB_RawChanges::iterate(DB_IndexTableCompare& comparison, bool reversed) {
+    for (; !comparison.finished(); comparison.next()) add(comparison, reversed);
 }
 
 bool DB_RawChanges::isElementTopLevelCreate(const DB_Element& element) const {
