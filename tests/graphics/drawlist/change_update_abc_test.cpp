@@ -1,7 +1,8 @@
 // The update after changes on ABC in graphics mode, commands run as the
 // host runs them through the module's plugs: a size changed rebuilds
 // exactly the primitive's segment, a move re-sends one matrix, an undone
-// move rebuilds the moved element's structure, new elements are drawn at
+// move rebuilds the moved element's structure, an undone creation leaves
+// the draw list and comes back with the redo, new elements are drawn at
 // once, the kinds merge, and the change list is empty after every update.
 #include <gtest/gtest.h>
 
@@ -195,6 +196,12 @@ int undo_checks() {
     check_output_line(std::string(pelvane::GLXIST({created[0], created[1]}) == 1 ? "drawn" : "not drawn") +
                       ", entries " + std::to_string(DRLLEN()) + ", deletions told " + std::to_string(deletions_told));
     report_list("after UNDO");
+
+    check_output_line("- a redone creation is drawn again");
+    UMREDO();
+    FZXUPD();
+    check_output_line(segments_of({"/UNDONE"}) + ", entries " + std::to_string(DRLLEN()));
+    report_list("after REDO");
     return 0;
 }
 
@@ -280,7 +287,7 @@ TEST_F(ChangeUpdateOnAbc, TheCurrentElementsGroupIsColouredAndThePreviousOneRest
               "at /ZONEG: /PUMP 1=194, /VESSEL 1=194, /SHELL 2=1\n");
 }
 
-TEST_F(ChangeUpdateOnAbc, UndoRebuildsTheMovedStructureAndRemovesTheCreatedElement) {
+TEST_F(ChangeUpdateOnAbc, UndoRebuildsTheMovedStructureAndUndoAndRedoFollowACreation) {
     const Outcome outcome = check_on_design(undo_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The undo lists /PUMP as modified, which rebuilds its structure and
@@ -304,7 +311,10 @@ TEST_F(ChangeUpdateOnAbc, UndoRebuildsTheMovedStructureAndRemovesTheCreatedEleme
               "- an undone creation leaves the draw list and tells the host nothing\n"
               "/UNDONE drawn, entries 5\n"
               "not drawn, entries 4, deletions told 0\n"
-              "after UNDO: change list words 0\n");
+              "after UNDO: change list words 0\n"
+              "- a redone creation is drawn again\n"
+              "/UNDONE drawn, entries 5\n"
+              "after REDO: change list words 0\n");
 }
 
 TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
