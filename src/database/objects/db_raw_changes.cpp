@@ -17,11 +17,14 @@ DB_RawChanges& DB_RawChanges::operator=(const DB_RawChanges& other) {
     return *this;
 }
 
-void DB_RawChanges::add(const DB_Element& element, DB_IndexTableCompare::Difference difference, bool reversed) {
-    switch (difference) {
-    case DB_IndexTableCompare::Difference::modified: modifications_.insert(element); break;
-    case DB_IndexTableCompare::Difference::inserted: (reversed ? deletes_ : creates_).insert(element); break;
-    case DB_IndexTableCompare::Difference::deleted: (reversed ? creates_ : deletes_).insert(element); break;
+void DB_RawChanges::add(DB_IndexTableCompare& comparison, bool reversed) {
+    const DB_Element& element = comparison.dbele();
+    if (comparison.modified()) {
+        modifications_.insert(element);
+    } else if (comparison.inserted()) {
+        (reversed ? deletes_ : creates_).insert(element);
+    } else {
+        (reversed ? creates_ : deletes_).insert(element);
     }
 }
 
@@ -30,9 +33,7 @@ void DB_RawChanges::compareWithMarks(bool reversed) {
     for (const DB_DB* database = mdb.first(0); database != nullptr; database = mdb.next(database, 0)) {
         if (!database->isWrite()) continue;
         DB_IndexTableCompare comparison(database);
-        DB_Element element;
-        DB_IndexTableCompare::Difference difference{};
-        while (comparison.next(element, difference)) add(element, difference, reversed);
+        iterate(comparison, reversed);
     }
 }
 
@@ -44,14 +45,12 @@ void DB_RawChanges::createListBetweenSessions(const DB_DB* database, int32_t old
                                               int32_t newExtract, int32_t newSession) {
     if (database == nullptr || !database->switchToOldSession(newExtract, newSession)) return;
     DB_IndexTableCompare comparison(database, oldExtract, oldSession);
-    iterate(comparison);
+    iterate(comparison, false);
     database->switchBackSession();
 }
 
-void DB_RawChanges::iterate(DB_IndexTableCompare& comparison) {
-    DB_Element element;
-    DB_IndexTableCompare::Difference difference{};
-    while (comparison.next(element, difference)) add(element, difference, false);
+void DB_RawChanges::iterate(DB_IndexTableCompare& comparison, bool reversed) {
+    for (; !comparison.finished(); comparison.next()) add(comparison, reversed);
 }
 
 bool DB_RawChanges::isElementTopLevelCreate(const DB_Element& element) const {

@@ -54,10 +54,10 @@ private:
         Elements::const_iterator position;
         bool started = false;
     };
-    void iterate(DB_IndexTableCompare& comparison);
-    // As the redo sees a difference (inserted: created) or, reversed, as the
-    // undo to the mark will (inserted: deleted).
-    void add(const DB_Element& element, DB_IndexTableCompare::Difference difference, bool reversed);
+    // Each difference as the redo sees it (inserted: created) or, reversed,
+    // as the undo to the mark will (inserted: deleted).
+    void iterate(DB_IndexTableCompare& comparison, bool reversed);
+    void add(DB_IndexTableCompare& comparison, bool reversed);
     // Each writable database of the MDB against its latest mark.
     void compareWithMarks(bool reversed);
     const DB_Element& step(const Elements& elements, Walk& walk) const;

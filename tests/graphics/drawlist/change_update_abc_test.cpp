@@ -1,7 +1,8 @@
 // The update after changes on ABC in graphics mode, commands run as the
 // host runs them through the module's plugs: a size changed rebuilds
 // exactly the primitive's segment, a move re-sends one matrix, an undone
-// move rebuilds the moved element's structure, new elements are drawn at
+// move rebuilds the moved element's structure, an undone creation leaves
+// the draw list and comes back with the redo, new elements are drawn at
 // once, the kinds merge, and the change list is empty after every update.
 #include <gtest/gtest.h>
 
@@ -17,14 +18,13 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/element_changes.h"
 #include "graphics/drawlist/change/graphics_update.h"
-#include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/krv_observable.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
+#include "module/host_events.h"
 #include "module/module_mode.h"
 #include "module/module_plugs.h"
 #include "project_commands_fixture.h"
-#include "ui/forms/forms_update.h"
 #include "ui/forms/forms_update.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/input_modes.h"
@@ -126,20 +126,6 @@ int change_checks() {
     check_output_line(forest_change_of("MOVE E DISTANCE 100"));
     report_list("after MOVE");
 
-    // The database layer does not list an undo's changes yet: the element
-    // is recorded as the graphics manager records every modified one.
-    check_output_line("- an undone move: the structure is rebuilt, nothing else");
-    {
-        UMMARK();
-        host_command("MOVE E DISTANCE 100");
-        const ForestChange change;
-        UMUNDO();
-        EVALAT(pump, name_code("EQUI"), drawlist_names::kAnyAttribute);
-        UPDATD();
-        check_output_line(change.report());
-    }
-    report_list("after UNDO");
-
     check_output_line("- kinds merge to the larger, in either order");
     for (const std::array<int32_t, 2>& kinds : {std::array<int32_t, 2>{3, 4}, std::array<int32_t, 2>{4, 3}}) {
         for (const int32_t kind : kinds) EVALCD(pump, kind);
@@ -174,6 +160,49 @@ std::string segments_of(std::initializer_list<const char*> names) {
                 (pelvane::GLXIST({ref[0], ref[1]}) == 1 ? "drawn" : "not drawn");
     }
     return text;
+}
+
+// An undo as the host runs it: back to the mark, then the deferred forms
+// update.
+void host_undo() {
+    UMUNDO();
+    FZXUPD();
+}
+
+int undo_checks() {
+    start_changes();
+    check_output_line("--- checks");
+    check_output_line("- an undone move: the structure is rebuilt, nothing else");
+    navigate("/PUMP");
+    UMMARK();
+    host_command("MOVE E DISTANCE 100");
+    {
+        const ForestChange change;
+        host_undo();
+        check_output_line(change.report());
+    }
+    report_list("after UNDO");
+
+    check_output_line("- an undone creation leaves the draw list and tells the host nothing");
+    host_command("/ZONEG");
+    UMMARK();
+    host_command("NEW EQUI /UNDONE");
+    const std::array<int32_t, 2> created = sample_element("/UNDONE");
+    check_output_line(segments_of({"/UNDONE"}) + ", entries " + std::to_string(DRLLEN()));
+    host_event_calls().sent.clear();
+    host_undo();
+    int32_t deletions_told = 0;
+    for (const HostEvent& event : host_event_calls().sent) deletions_told += event.type == kHostElementDeleted;
+    check_output_line(std::string(pelvane::GLXIST({created[0], created[1]}) == 1 ? "drawn" : "not drawn") +
+                      ", entries " + std::to_string(DRLLEN()) + ", deletions told " + std::to_string(deletions_told));
+    report_list("after UNDO");
+
+    check_output_line("- a redone creation is drawn again");
+    UMREDO();
+    FZXUPD();
+    check_output_line(segments_of({"/UNDONE"}) + ", entries " + std::to_string(DRLLEN()));
+    report_list("after REDO");
+    return 0;
 }
 
 int new_element_checks() {
@@ -266,6 +295,36 @@ TEST_F(ChangeUpdateOnAbc, TheCurrentElementsGroupIsColouredAndThePreviousOneRest
               "at /ZONEG: /PUMP 1=194, /VESSEL 1=194, /SHELL 2=1\n");
 }
 
+TEST_F(ChangeUpdateOnAbc, UndoRebuildsTheMovedStructureAndUndoAndRedoFollowACreation) {
+    const Outcome outcome = check_on_design(undo_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The undo lists /PUMP as modified, which rebuilds its structure and
+    // its cylinder back at the mark's position; no other line changes.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "- an undone move: the structure is rebuilt, nothing else\n"
+              "defined 2, deleted 2, primitives 4, matrices 3\n"
+              "-     segment /PUMP kind 300 attributes 1=195 matrix 1 0 0 0 0 1 0 0 0 0 1 0 5100 4000 0 1\n"
+              "-         primitive 2 identifier 100 42 aux - data 300 1000 box 4800 3700 1000 5400 4300 2000\n"
+              "-         primitive 10 identifier 1 0 aux - data 0 0 0 box 5100 4000 1500 5100 4000 1500\n"
+              "-         primitive 10 identifier 2 0 aux - data 0 0 0 box 5100 4000 2000 5100 4000 2000\n"
+              "-         primitive 10 identifier 3 0 aux - data 0 0 0 box 5100 4000 1000 5100 4000 1000\n"
+              "+     segment /PUMP kind 300 attributes 1=195 matrix 1 0 0 0 0 1 0 0 0 0 1 0 5000 4000 0 1\n"
+              "+         primitive 2 identifier 100 42 aux - data 300 1000 box 4700 3700 1000 5300 4300 2000\n"
+              "+         primitive 10 identifier 1 0 aux - data 0 0 0 box 5000 4000 1500 5000 4000 1500\n"
+              "+         primitive 10 identifier 2 0 aux - data 0 0 0 box 5000 4000 2000 5000 4000 2000\n"
+              "+         primitive 10 identifier 3 0 aux - data 0 0 0 box 5000 4000 1000 5000 4000 1000\n"
+              "\n"
+              "after UNDO: change list words 0\n"
+              "- an undone creation leaves the draw list and tells the host nothing\n"
+              "/UNDONE drawn, entries 5\n"
+              "not drawn, entries 4, deletions told 0\n"
+              "after UNDO: change list words 0\n"
+              "- a redone creation is drawn again\n"
+              "/UNDONE drawn, entries 5\n"
+              "after REDO: change list words 0\n");
+}
+
 TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
     const Outcome outcome = check_on_design(new_element_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -284,7 +343,7 @@ TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
               "change list words 0, defined 0, changes told 1\n");
 }
 
-TEST_F(ChangeUpdateOnAbc, SegmentsFollowSizesMovesAndUndo) {
+TEST_F(ChangeUpdateOnAbc, SegmentsFollowSizesAndMoves) {
     const Outcome outcome = check_on_design(change_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
@@ -309,20 +368,6 @@ TEST_F(ChangeUpdateOnAbc, SegmentsFollowSizesMovesAndUndo) {
               "+         primitive 10 identifier 3 0 aux - data 0 0 0 box 5100 4000 1000 5100 4000 1000\n"
               "\n"
               "after MOVE: change list words 0\n"
-              "- an undone move: the structure is rebuilt, nothing else\n"
-              "defined 2, deleted 2, primitives 4, matrices 3\n"
-              "-     segment /PUMP kind 300 attributes 1=195 matrix 1 0 0 0 0 1 0 0 0 0 1 0 5200 4000 0 1\n"
-              "-         primitive 2 identifier 100 42 aux - data 350 1000 box 4850 3650 1000 5550 4350 2000\n"
-              "-         primitive 10 identifier 1 0 aux - data 0 0 0 box 5200 4000 1500 5200 4000 1500\n"
-              "-         primitive 10 identifier 2 0 aux - data 0 0 0 box 5200 4000 2000 5200 4000 2000\n"
-              "-         primitive 10 identifier 3 0 aux - data 0 0 0 box 5200 4000 1000 5200 4000 1000\n"
-              "+     segment /PUMP kind 300 attributes 1=195 matrix 1 0 0 0 0 1 0 0 0 0 1 0 5100 4000 0 1\n"
-              "+         primitive 2 identifier 100 42 aux - data 350 1000 box 4750 3650 1000 5450 4350 2000\n"
-              "+         primitive 10 identifier 1 0 aux - data 0 0 0 box 5100 4000 1500 5100 4000 1500\n"
-              "+         primitive 10 identifier 2 0 aux - data 0 0 0 box 5100 4000 2000 5100 4000 2000\n"
-              "+         primitive 10 identifier 3 0 aux - data 0 0 0 box 5100 4000 1000 5100 4000 1000\n"
-              "\n"
-              "after UNDO: change list words 0\n"
               "- kinds merge to the larger, in either order\n"
               "kinds 3 4: words 3, kind 4\n"
               "kinds 4 3: words 3, kind 4\n"
