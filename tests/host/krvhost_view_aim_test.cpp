@@ -132,6 +132,7 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
         pumps20 + " /PUMP",
         pumps20,
         "LIMITS /PUMP /NOSUCH",
+        "LIMITS /E1",
         "THROUGH /NOSUCH",
         "LIMITS E 0 N 0 U 0 WRT /* TO E 0.5 N 0.5 U 0.5 WRT /*",
         "Q VOLUME",
@@ -161,6 +162,8 @@ TEST_F(KrvhostViewAim, CornersEyeDirectionAndElementsAimTheView) {
                                pumps20 + " /PUMP\n(61,201)",
                                pumps20 + "\n",
                                "LIMITS /PUMP /NOSUCH\n(2,109)",
+                               // /E1 holds nothing to box.
+                               "LIMITS /E1\n(42,79)",
                                "THROUGH /NOSUCH\n(2,109)",
                                "LIMITS E 0 N 0 U 0 WRT /* TO E 0.5 N 0.5 U 0.5 WRT /*\n(61,208)",
                                // The twenty give /PUMP's box, and the view looks through its centre.
