@@ -1,5 +1,4 @@
 // Element and tube-piece segments: defined, built and rebuilt.
-#include <algorithm>
 #include <array>
 
 #include "database/access/getattlib/typed_getters.h"
@@ -111,10 +110,7 @@ void SEGREP(SegmentWords name) {
     const pelvane::SegmentName own{element[0], element[1]};
     if (pelvane::GLXIST(own) == 1) {
         pelvane::GLGOTO(own);
-        const bool inside = std::find(roles::kTubeInsideOwnSegmentTypes.begin(),
-                                      roles::kTubeInsideOwnSegmentTypes.end(),
-                                      type) != roles::kTubeInsideOwnSegmentTypes.end();
-        if (!inside) pelvane::GLOWNR();
+        if (!drawlist_names::is_one_of(roles::kTubeInsideOwnSegmentTypes, type)) pelvane::GLOWNR();
     }
     pelvane::GLDFSG(pelvane::kChildSegment, segment);
     BLDIMP(element);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "database/changes/type_roles.h"
+#include "graphics/drawlist/drawlist_name_codes.h"
 #include "system/text/name_codes.h"
 
 namespace krv::segment_roles {
@@ -35,7 +36,7 @@ inline constexpr int32_t kDrawnByTubeType = kUnboundRole;
 // The types whose own tube piece stands inside their own segment, where the
 // model building puts it: the branch-like list tops. Every other element's
 // tube piece stands in its owner's segment, beside the element.
-inline constexpr std::array<int32_t, 2> kTubeInsideOwnSegmentTypes = {name_code("BRAN"), name_code("HANG")};
+inline constexpr std::array<int32_t, 2> kTubeInsideOwnSegmentTypes = drawlist_names::kBranchLikeTypes;
 // In the module S, the element whose members a coloured element stands for.
 inline constexpr int32_t kColouredFor = kUnboundRole;
 
