@@ -50,7 +50,7 @@ void DLL_Init::StartEventLoop() {
 
 void DLL_Init::Terminate() { DB_Project::instance()->muvoEnd("OK"); }
 
-bool DLL_Init::GraphicsMode() { return (krv::QRYMOD() & 1) != 0; }
+bool DLL_Init::GraphicsMode() { return krv::in_graphics_mode(); }
 
 void DLL_Init::SetArg(const char* text, int index, int count) {
     krv::set_program_argument(text == nullptr ? std::string_view() : std::string_view(text), index, count);

@@ -77,7 +77,7 @@ void NEWCE2(std::span<const int32_t, 2> reference, int32_t type) {
     IDSTFL(tube != 0);
     PXUPCE(given, type);
     if (EQREF(record.previous, given) && record.previous_type == type) return;
-    if ((QRYMOD() & 1) != 0) {
+    if (in_graphics_mode()) {
         refresh_tracking_forms();
     } else if ((record.trace & 1) != 0) {
         echo_name(given, tube);

@@ -59,7 +59,7 @@ bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step) {
     if (trace_flag<kActionDispatchFlag>() != 0) trace_step(name, graph_class, step);
     bool ok = true;
     if (QACTFL() != 0 && graph_class != kGraphOkIfActionsOff && !is_cursor_class(graph_class)) ok = false;
-    const bool terminal_mode = (QRYMOD() & 1) == 0;
+    const bool terminal_mode = !in_graphics_mode();
     if (terminal_mode && (graph_class == kGraphGraphicsOnly || graph_class == kGraphGraphicsAndCursor)) {
         ok = false;
         ERROR(61, 115, true);

@@ -22,6 +22,7 @@
 #include "module/krvcases/plug_support.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/fmdevice/working_grid.h"
+#include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
@@ -68,7 +69,7 @@ void VKRVIR(PlugElement element, int32_t type, PlugElement /*old_owner*/, int32_
 void VKRVR1(PlugElement element, int32_t /*type*/) {
     const PlugTrace trace("krvcases/VKRVR1");
     MPDEL(element);
-    if (!plug_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     const DB_StackGuard keep;
     if (go_to_reference(element)) {
         // In a component list the member after the element arrives from it:

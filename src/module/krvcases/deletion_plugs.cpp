@@ -23,6 +23,7 @@
 #include "module/krvcases/database_event_plugs.h"
 #include "module/krvcases/plug_support.h"
 #include "module/module_plugs.h"
+#include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
@@ -85,7 +86,7 @@ void VKRVDL(PlugElement element, int32_t type) {
     MPDEL(element);
     // The change layer deletes the element with its members once every plug
     // has seen it whole.
-    if (plug_graphics_mode()) {
+    if (in_graphics_mode()) {
         leave_drawing(element, type);
         set_database_changed();
         if (clash_highlight_record().shown) CHLLOL();
@@ -96,7 +97,7 @@ void VKRVDL(PlugElement element, int32_t type) {
 void KRVDLG(std::span<const int32_t, 2> element, int32_t type) {
     const PlugTrace trace("krvcases/KRVDLG");
     SCSPOL(type, 0);
-    if (plug_graphics_mode()) {
+    if (in_graphics_mode()) {
         const DB_StackGuard keep;
         if (go_to_reference(element)) {
             leave_drawing(element, type);
@@ -121,7 +122,7 @@ void VKRVI1(PlugElement element, int32_t type, PlugElement new_owner) {
 
 void SCINC2(PlugElement element, int32_t type) {
     const PlugTrace trace("krvcases/SCINC2");
-    if (!plug_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     GRELDL(element);
     dependent_rules(element, type);
     remove_walk(element);

@@ -6,7 +6,6 @@
 #include "graphics/drawlist/draw_list.h"
 #include "system/text/name_codes.h"
 #include "system/text/text_toolkit.h"
-#include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
@@ -15,8 +14,6 @@ constexpr int32_t kClassificationProperty = name_code("CLSL");
 constexpr int32_t kClassificationEntries = 13;
 
 }  // namespace
-
-bool plug_graphics_mode() { return (QRYMOD() & 1) != 0; }
 
 void set_database_changed() { draw_list_record().draw_list_changed = true; }
 

@@ -22,7 +22,6 @@ inline constexpr int32_t kSpoolModule = 83;
 inline constexpr int32_t kNoMapModule = 81;
 inline constexpr int32_t kMapCheckModules[] = {78, 80};
 
-bool plug_graphics_mode();
 // Sets the flag that the update after each command reads and clears.
 void set_database_changed();
 // "=" first word "/" second word.

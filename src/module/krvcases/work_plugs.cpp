@@ -33,6 +33,7 @@
 #include "module/module_plugs.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/forms_start.h"
+#include "ui/forms/input_modes.h"
 #include "ui/gadgets/fmselector/selector_gadget.h"
 
 namespace krv {
@@ -112,7 +113,7 @@ void VKRVGT(bool already_done) {
     if (module == kSpoolModule) spool_cache_reset();
     IDGOCE();
     COMPTA();
-    if (!plug_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     set_database_changed();
     remake_markers();
     if (!is_null_reference(current_reference()) && !is_null_reference(current_owner())) UPCACP();
@@ -120,7 +121,7 @@ void VKRVGT(bool already_done) {
 }
 
 void VKRVMI() {
-    if (plug_graphics_mode()) KRVDBP();
+    if (in_graphics_mode()) KRVDBP();
     ATSINI();
     MPCNIT();
     int32_t status = 0;
@@ -136,7 +137,7 @@ void VKRVME() {
         MGEXIT();
         CBFIN();
     }
-    if (!plug_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     VCCALL();
     REMALL();
     CLRDBP();
@@ -153,7 +154,7 @@ void VKRVFF(int32_t finishing) {
     if ((finishing & 1) == 0 && !UQBATC()) MACROS();
     macro_work_file_end();
     CLFNTF();
-    if (plug_graphics_mode()) FWSEND();
+    if (in_graphics_mode()) FWSEND();
 }
 
 void VKRVPR() {

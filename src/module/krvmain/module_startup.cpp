@@ -57,7 +57,6 @@ constexpr std::string_view kDebugChannel = "DEBUG";
 constexpr int32_t kModellingModule = 78;
 constexpr int32_t kStartupMapCheck = 3;
 
-bool graphics_mode() { return (QRYMOD() & 1) != 0; }
 
 int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
@@ -193,7 +192,7 @@ void KRVSTA() {
     ISOPPG();
     CMPPPG();
 
-    const bool graphics = graphics_mode();
+    const bool graphics = in_graphics_mode();
     if (graphics) krv_create_graphics_mngr();
     krv_create_write_mngr();
     if (graphics) FMDBCI();

@@ -102,7 +102,7 @@ void QUERY(int32_t& step) {
             return;
         default:
             QUINI();
-            if ((QRYMOD() & 1) != 0) OCFLSH();
+            if (in_graphics_mode()) OCFLSH();
             return;
     }
 }

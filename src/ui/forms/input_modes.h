@@ -10,6 +10,8 @@ namespace krv {
 // Each setter answers the word it replaced.
 int32_t QRYMOD();
 int32_t SETMOD(int32_t mode);
+// Whether the module runs in graphics mode.
+inline bool in_graphics_mode() { return (QRYMOD() & 1) != 0; }
 // The device type word: 11 a terminal, 45 graphics.
 int32_t QRYDEV();
 int32_t SETDEV(int32_t device);

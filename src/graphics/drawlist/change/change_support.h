@@ -11,8 +11,6 @@
 
 namespace krv {
 
-inline bool change_graphics_mode() { return (QRYMOD() & 1) != 0; }
-
 inline bool change_observers_told() {
     const int32_t mode = krv_module_mode();
     return mode == 1 || mode == 2;

@@ -121,7 +121,7 @@ ElementRef widened_target(const ElementRef& target, int32_t kind) {
 
 void EVALNW(std::span<const int32_t, 2> element, int32_t type) {
     const Trace trace("change/EVALNW");
-    if (!change_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
@@ -145,7 +145,7 @@ void EVALNW(std::span<const int32_t, 2> element, int32_t type) {
 
 void EVALAT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute) {
     const Trace trace("change/EVALAT");
-    if (!change_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     int32_t kind = kChangeRebuild;
     if (attribute == kAdjacentMemberAttribute) {
         kind = kChangeAdjacent;
@@ -183,7 +183,7 @@ int32_t IDCHNG(int32_t attribute) {
 
 void DEEVNA(std::span<const int32_t, 2> element, int32_t type) {
     const Trace trace("change/DEEVNA");
-    if (!change_graphics_mode()) return;
+    if (!in_graphics_mode()) return;
     RMKELE(element, type);
     draw_list_record().draw_list_changed = true;
 }

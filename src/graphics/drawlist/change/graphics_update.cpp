@@ -34,7 +34,7 @@ void UPDATD() {
     const RoutineTrace<kGeneralCommandsFlag> trace("change/UPDATD");
     ChangeListRecord& changes = change_list_record();
     if (changes.pline_changed) pline_cache_clear();
-    if (change_graphics_mode()) {
+    if (in_graphics_mode()) {
         DB_UserChanges::TransmitChanges();
         UPGRPH();
         UPCACP();

@@ -5,7 +5,7 @@
 
 namespace krv {
 
-bool zek_graphics_mode() { return (QRYMOD() & 1) != 0; }
+bool zek_graphics_mode() { return in_graphics_mode(); }
 
 void zek_show_alert(std::string_view text) { ERROR3(text); }
 

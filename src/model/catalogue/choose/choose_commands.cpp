@@ -45,7 +45,7 @@ int32_t display_mode_of(int32_t step) {
 void start_choice() {
     // The gate refuses the command in terminal mode; this is its own check
     // for a step reached some other way.
-    if ((QRYMOD() & 1) == 0) {
+    if (!in_graphics_mode()) {
         ERROR(kChooseModule, kNeedsGraphics, true);
         LABORT();
         return;

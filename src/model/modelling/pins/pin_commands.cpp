@@ -52,7 +52,6 @@ void world_frame() {
     state.frame_type = kWorldType;
 }
 
-bool graphics_mode() { return (QRYMOD() & 1) != 0; }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void GMPIN(int32_t& step) {
             return;
         case 3: return PINOFF(table.command_pin);
         case 4:
-            if (graphics_mode()) PINCRE(table.command_pin);
+            if (in_graphics_mode()) PINCRE(table.command_pin);
             return;
         case 5: table.command_pin = table.current_pin; return;
         default: table.pin_number_valid = true; return;

@@ -47,7 +47,7 @@ void POSPIN(int32_t pin, std::span<const float, 3> position, std::span<const int
     if (!is_pin_number(pin)) return;
     const std::array<float, 12> world = frame_of(element);
     TRAVEC(pin_table().position[static_cast<std::size_t>(pin - 1)], world, position);
-    if ((QRYMOD() & 1) != 0) PINCRE(pin);
+    if (in_graphics_mode()) PINCRE(pin);
 }
 
 void DIRPIN(int32_t pin, std::span<const float, 3> direction, std::span<const int32_t, 2> element) {

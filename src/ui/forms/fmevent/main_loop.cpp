@@ -75,7 +75,7 @@ void terminal_main_loop(int32_t& done) {
 void FMSTRT(int32_t& done) {
     done = 0;
     ZEKDO1({}, 0);
-    if ((QRYMOD() & 1) == 0) {
+    if (!in_graphics_mode()) {
         terminal_main_loop(done);
         return;
     }

@@ -135,7 +135,7 @@ void WSETUP(int32_t& step) {
         case 1:
             // The graph's class lets this command through in terminal mode,
             // where there is no screen to put a window on.
-            if ((QRYMOD() & 1) == 0) {
+            if (!in_graphics_mode()) {
                 refuse_command(61, kGraphicsNeeded);
                 return;
             }
