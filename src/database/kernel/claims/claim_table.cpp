@@ -21,7 +21,7 @@ bool db5_drop_claim_pages(int32_t dbno, int32_t extno, int32_t first, int32_t la
             frame.page > last) {
             continue;
         }
-        const int32_t* words = frame.buffer.get();
+        const int32_t* words = frame.buffer;
         if (words[db_table_page::kKind] != kDbTablePageKind || words[db_table_page::kName] != kDbClaimTable) continue;
         if (db1_lock_count(f) != 0) {
             db_set_error(kDb5ClaimPageLocked, "Dbno is %d,extno is %d,page is %d", dbno, extno, frame.page);

@@ -8,6 +8,7 @@
 
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_callbacks.h"
+#include "database/kernel/pages/frame_view.h"
 #include "support/narrow.h"
 
 namespace krv {
@@ -38,6 +39,7 @@ void set_switches(int32_t first, int32_t last) {
     Db5Tracing& tracing = db5_tracing();
     for (int32_t n = first; n <= last; ++n) tracing.switches[static_cast<std::size_t>(n)] = true;
     tracing.tracing_on = true;
+    db1_frame_view().whole_path = true;
 }
 
 // A message text is cut to this many characters; the kernel's longest, the
@@ -67,7 +69,11 @@ uintptr_t address_of(const void* at) { return reinterpret_cast<uintptr_t>(at); }
 
 }  // namespace
 
-void db5_clear_tracing() { db5_tracing() = Db5Tracing{}; }
+void db5_clear_tracing() {
+    db5_tracing() = Db5Tracing{};
+    Db1FrameView& view = db1_frame_view();
+    view.whole_path = view.trampling;
+}
 
 void db5_set_tracing(int32_t mask) {
     switch (mask) {

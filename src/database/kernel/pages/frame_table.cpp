@@ -20,6 +20,10 @@ constexpr int32_t kNoFrame = 400;
 constexpr int32_t kFewerFrames = 594;
 constexpr int32_t kTrampleWord = static_cast<int32_t>(0xF0F0F0F0u);
 
+constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
+    return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
+}
+
 // A record with no frames: every lookup misses and every request for a frame
 // fails, so that a call before the start finds no page rather than a crash.
 Db1Pages empty_pages() {
@@ -75,6 +79,28 @@ int32_t pop_free_front(Db1Pages& pages) {
     return f;
 }
 
+// The buffers of count frames from first on, in memory of their own; out of
+// memory when the system gives none.
+bool add_frame_memory(Db1Pages& pages, int32_t first, int32_t count) {
+    os::SlotMemory slots = os::SlotMemory::make(static_cast<std::size_t>(count), buffer_bytes(pages));
+    if (slots.empty()) {
+        db_set_error(kDbOutOfMemory);
+        return false;
+    }
+    pages.memory.push_back({first, std::move(slots)});
+    return true;
+}
+
+int32_t* frame_memory(const Db1Pages& pages, int32_t f) {
+    for (const Db1Pages::FrameMemory& memory : pages.memory) {
+        const auto slot = static_cast<std::size_t>(f - memory.first);
+        if (f >= memory.first && slot < memory.slots.count()) {
+            return reinterpret_cast<int32_t*>(memory.slots.slot(slot));
+        }
+    }
+    return nullptr;
+}
+
 // The lookup sized to the smallest prime above the frame count and emptied.
 bool make_lookup(Db1Pages& pages, int32_t incore_pages) {
     const uint32_t size = smallest_prime_above(incore_pages);
@@ -119,10 +145,6 @@ int32_t sweep(Db1Pages& pages) {
     }
 }
 
-constexpr std::size_t buffer_bytes(const Db1Pages& pages) {
-    return static_cast<std::size_t>(pages.page_size) * sizeof(int32_t);
-}
-
 }  // namespace
 
 Db1Pages& db1_pages() {
@@ -134,11 +156,13 @@ void db1_sync_view(Db1Pages& pages) {
     Db1FrameView& view = db1_frame_view();
     view.frames = pages.frames.data();
     view.records = static_cast<int32_t>(pages.frames.size());
+    view.frame_count = static_cast<uint32_t>(std::max(view.records - kDb1FirstFrame, 0));
     view.lookup = pages.lookup.data();
     view.lookup_size = pages.lookup_size;
     view.lookup_divider = db1_divider(pages.lookup_size);
     view.page_size = pages.page_size;
     view.trampling = pages.trampling;
+    view.whole_path = pages.trampling || db5_tracing().tracing_on;
 }
 
 DbRememberedSessionPage& db_remembered_session_page() {
@@ -200,6 +224,8 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
         return false;
     }
+    fresh.page_size = page_size;
+    if (!add_frame_memory(fresh, kDb1FirstFrame, incore_pages)) return false;
     // The scrap page is no area of the kernel's memory trace.
     try {
         fresh.scrap_page.resize(static_cast<std::size_t>(page_size));
@@ -210,7 +236,6 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
     for (int32_t f = kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(fresh, f);
     fresh.incore_pages = incore_pages;
-    fresh.page_size = page_size;
     fresh.temporary_token = temporary_token;
     fresh.hand = kDb1FreeHead;
     fresh.trampling = db5_control().frame_trampling;
@@ -232,7 +257,7 @@ void db1_finish() {
             locked += std::to_string(f) + ' ';
             ++locked_count;
         }
-        if (frame.buffer) db5_trace_free("page for pfno", buffer_bytes(pages), frame.buffer.get());
+        if (frame.buffer) db5_trace_free("page for pfno", buffer_bytes(pages), frame.buffer);
     }
     if (locked_count > 0) {
         db_report_consistency("The following pfnos are locked at dfinis " + locked + "(expected 0 but found " +
@@ -253,15 +278,9 @@ int32_t db1_get_page_frame(DbPageBuffer& buffer) {
     int32_t f = pop_free_front(pages);
     if (f != 0) {
         Db1Frame& frame = db1_frame_at(pages, f);
-        if (!frame.buffer) {
-            try {
-                frame.buffer = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(pages.page_size));
-                db5_trace_malloc("page for pfno", buffer_bytes(pages), frame.buffer.get());
-            } catch (const std::bad_alloc&) {
-                push_free_front(pages, f);
-                db_set_error(kNoFrame);
-                return 0;
-            }
+        if (frame.buffer == nullptr) {
+            frame.buffer = frame_memory(pages, f);
+            db5_trace_malloc("page for pfno", buffer_bytes(pages), frame.buffer);
         }
     } else {
         const int32_t before = db_last_error();
@@ -288,7 +307,7 @@ void db1_trample_frames(Db1Pages& pages) {
             before.restore();
             if (!written) continue;
         }
-        std::fill_n(frame.buffer.get(), pages.page_size, kTrampleWord);
+        std::fill_n(frame.buffer, pages.page_size, kTrampleWord);
         db1_free_frame(pages, f);
     }
 }
@@ -306,8 +325,14 @@ bool db1_increase_incore_pages(int32_t incore_pages) {
     const std::size_t old_records = static_cast<std::size_t>(old_count) + kDb1FirstFrame;
     const bool grown = db5_resize(pages.frames, records, "pfht");
     db1_sync_view(pages);
-    if (!grown || !make_lookup(pages, incore_pages)) {
-        // The old lookup stands; the records added go again.
+    if (!grown || !add_frame_memory(pages, old_count + kDb1FirstFrame, incore_pages - old_count)) {
+        pages.frames.resize(old_records);
+        db1_sync_view(pages);
+        return false;
+    }
+    if (!make_lookup(pages, incore_pages)) {
+        // The old lookup stands; the records and memory added go again.
+        pages.memory.pop_back();
         pages.frames.resize(old_records);
         db1_sync_view(pages);
         return false;

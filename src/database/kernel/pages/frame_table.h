@@ -15,6 +15,7 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_frames.h"
+#include "platform/os/slot_memory.h"
 
 namespace krv {
 
@@ -55,6 +56,13 @@ inline constexpr int32_t kDb1MaxTokens = 10000;
 
 struct Db1Pages {
     std::vector<Db1Frame> frames;  // n + 2 records
+    // The frames' buffers: the frames from first on take the slots of one
+    // memory each, the frames made at the start and those each increase added.
+    struct FrameMemory {
+        int32_t first = 0;
+        os::SlotMemory slots;
+    };
+    std::vector<FrameMemory> memory;
     std::vector<int32_t> lookup;   // bucket heads, 0 for an empty bucket
     uint32_t lookup_size = 1;
     std::vector<Db1TokenEntry> tokens;
@@ -126,7 +134,7 @@ void db1_free_frame(Db1Pages& pages, int32_t frame, bool in_lookup = true);
 
 // The frame's buffer as the caller sees it.
 inline DbPageBuffer db1_buffer(const Db1Pages& pages, int32_t frame) {
-    return {pages.frames[static_cast<std::size_t>(frame)].buffer.get(), static_cast<std::size_t>(pages.page_size)};
+    return {pages.frames[static_cast<std::size_t>(frame)].buffer, static_cast<std::size_t>(pages.page_size)};
 }
 
 // Every in-use frame with lock count 0 written when updated, poisoned, and

@@ -177,18 +177,18 @@ inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t
     Db1FrameView& view = db1_frame_view();
     const int32_t page = pgid[kDbPgidPage];
     const int32_t extract = pgid[kDbPgidExtract];
-    if (!view.trampling && !db5_tracing().tracing_on) [[likely]] {
-        Db1Frame* const frames = view.frames;
-        const auto words = static_cast<std::size_t>(view.page_size);
-        const int32_t f = db1_locate(view, page, extract, db1_key_database(database, extract));
-        if (f != 0) [[likely]] {
-            Db1Frame& frame = frames[f];
-            const uint32_t word = frame.flags;
-            if (lock != 1 || (word & kDb1LockMask) != kDb1LockMask) [[likely]] {
-                int32_t* const data = frame.buffer.get();
-                frame.flags = (word + (lock == 1 ? 1u : 0u)) | kDb1Referenced;
+    if (!view.whole_path) [[likely]] {
+        int32_t f = 0;
+        Db1Frame* const frame = db1_find_frame(view, page, db1_owner_key(extract, db1_key_database(database, extract)), f);
+        if (frame != nullptr) [[likely]] {
+            const uint32_t word = frame->flags;
+            const uint32_t locked = word + (lock == 1 ? 1u : 0u);
+            // A lock count at its limit would wrap into the flags.
+            if (lock != 1 || (locked & kDb1LockMask) != 0) [[likely]] {
+                int32_t* const data = frame->buffer;
+                frame->flags = locked | kDb1Referenced;
                 ++view.counts.hits;
-                buffer = {data, words};
+                buffer = {data, static_cast<std::size_t>(view.page_size)};
                 return f;
             }
         }
@@ -200,8 +200,8 @@ inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t
 
 inline bool db1_unlock_page(int32_t frame) {
     const Db1FrameView& view = db1_frame_view();
-    if (frame >= kDb1FirstFrame && frame < view.records && (view.frames[frame].flags & kDb1LockMask) != 0 &&
-        !db5_tracing().tracing_on) [[likely]] {
+    if (static_cast<uint32_t>(frame) - kDb1FirstFrame < view.frame_count &&
+        (view.frames[frame].flags & kDb1LockMask) != 0 && !view.whole_path) [[likely]] {
         view.frames[frame].flags -= 1;
         return true;
     }

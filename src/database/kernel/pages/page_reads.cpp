@@ -73,7 +73,7 @@ void run_read_to(Db1Pages& pages, int32_t page, int32_t next) {
 // pages after it when a run goes on there: whether page itself was read.
 bool read_temporary(Db1Pages& pages, int32_t f, int32_t page) {
     const int32_t token = pages.temporary_token;
-    int32_t* const words = db1_frame_at(pages, f).buffer.get();
+    int32_t* const words = db1_frame_at(pages, f).buffer;
     if (!db1_runs_allowed(pages) || page >= pages.temporary_file_size || !continues_a_run(pages, page)) {
         return read_block(pages, token, page, false, words);
     }
@@ -98,7 +98,7 @@ bool read_temporary(Db1Pages& pages, int32_t f, int32_t page) {
                 db1_flags(g) = 1;
             }
             frames[static_cast<std::size_t>(taken)] = g;
-            buffers[static_cast<std::size_t>(taken)] = g != 0 ? db1_frame_at(pages, g).buffer.get() : pages.scrap_page.data();
+            buffers[static_cast<std::size_t>(taken)] = g != 0 ? db1_frame_at(pages, g).buffer : pages.scrap_page.data();
             ++taken;
         }
         db1_flags(f) -= 1;
@@ -168,10 +168,10 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_trace_writes("   Read pgno %d extno %d from token %d\n", page, extract, token);
     } else {
         db1_trace_writes("   Read dbno %d,pgno %d,extno %d,tok %d,blk %d,address %d\n", database, page,
-                  extract, token, db1_block_of(page), db1_address_word(frame.buffer.get()));
+                  extract, token, db1_block_of(page), db1_address_word(frame.buffer));
     }
     const bool read = extract == kDbTemporaryExtract ? read_temporary(pages, f, page)
-                                                     : read_block(pages, token, page, true, frame.buffer.get());
+                                                     : read_block(pages, token, page, true, frame.buffer);
     if (!read) {
         const Db1FileFailure failure = db1_file_failure(token);
         if (shared) db1_switch_mode(kDbModeRead, database, extract);
@@ -207,7 +207,7 @@ Db1PageGot db1_get_page_in_full(int32_t database, int32_t page, int32_t extract,
     if (lock == 1 && !raise_lock(f, "get_page")) return {};
     db1_flags(f) |= kDb1Referenced;
     ++db1_page_counts().hits;
-    return {f, db1_frame_at(pages, f).buffer.get()};
+    return {f, db1_frame_at(pages, f).buffer};
 }
 
 int32_t db1_new_page(Db1Pages& pages, int32_t lock, bool temporary, DbPgidOut pgid, DbPageBuffer& buffer) {

@@ -118,7 +118,7 @@ bool db1_update_page(int32_t f, int32_t& moved, DbPgidOut pgid) {
             frame = &pages.frames[static_cast<std::size_t>(f)];
             db1_flags(f) -= 1;
             if (c == 0) return false;
-            std::copy_n(frame->buffer.get(), pages.page_size, copy.data());
+            std::copy_n(frame->buffer, pages.page_size, copy.data());
             const int32_t old_page = frame->page;
             const int32_t old_extract = frame->extract;
             const int32_t old_database = frame->database;

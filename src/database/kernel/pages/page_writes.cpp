@@ -66,7 +66,7 @@ bool write_block(const Db1Pages& pages, const char* prefix, int32_t token, int32
 // flag unless it is pinned.
 bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
     Db1Frame& frame = db1_frame_at(pages, g);
-    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer)) return false;
     if (db1_lock_count(g) == 0) db1_flags(g) &= ~kDb1Updated;
     return true;
 }
@@ -91,7 +91,7 @@ bool write_range(Db1Pages& pages, int32_t token, int32_t key, int32_t extract, i
         for (int32_t i = 0; i < count; ++i) {
             const int32_t g = db1_plu_locate_entry(pages, start + i, extract, key);
             frames[static_cast<std::size_t>(i)] = g;
-            words[static_cast<std::size_t>(i)] = g != 0 ? db1_frame_at(pages, g).buffer.get() : pages.zero_page.data();
+            words[static_cast<std::size_t>(i)] = g != 0 ? db1_frame_at(pages, g).buffer : pages.zero_page.data();
         }
         if (!write_blocks(pages, "1WP", token, key, start, extract,
                           std::span<const int32_t* const>(words.data(), static_cast<std::size_t>(count)))) {
@@ -146,7 +146,7 @@ bool write_temporary_page(Db1Pages& pages, int32_t f, bool extend) {
         }
     }
     db1_trace_writes("   Writing temp page itself-tok %d,blkno %d\n", token, db1_block_of(frame.page));
-    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer)) return false;
     pages.temporary_file_size = std::max(pages.temporary_file_size, frame.page + 1);
     return true;
 }
@@ -185,12 +185,12 @@ bool write_direct_page(Db1Pages& pages, int32_t f, bool extend) {
     for (int32_t p = direct.file_size; p < frame.page; ++p) {
         const int32_t g = db1_plu_locate_entry(pages, p, frame.extract, frame.database);
         db1_trace_writes("   Writing intermediate db page-tok %d,blkno %d,dbno %d,pgno %d, extno %d,address %d\n",
-                  token, db1_block_of(p), frame.database, p, frame.extract, db1_address_word(db1_frame_at(pages, g).buffer.get()));
+                  token, db1_block_of(p), frame.database, p, frame.extract, db1_address_word(db1_frame_at(pages, g).buffer));
         if (!write_intermediate(pages, g, token)) return false;
     }
     db1_trace_writes("   Writing out db page itself-tok %d,blkno %d,address %d\n", token, db1_block_of(frame.page),
-              db1_address_word(frame.buffer.get()));
-    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) return false;
+              db1_address_word(frame.buffer));
+    if (!write_block(pages, "1WP", token, frame.database, frame.page, frame.extract, frame.buffer)) return false;
     direct.file_size = std::max(direct.file_size, frame.page + 1);
     return true;
 }
@@ -232,7 +232,7 @@ bool db1_write_db_page(int32_t f) {
         return false;
     }
     db1_trace_writes("   Writing out db page-tok %d,blkno %d,pfno %d\n", token, db1_block_of(frame.page), f);
-    if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer.get())) {
+    if (!write_block(pages, "1WDBP", token, frame.database, frame.page, frame.extract, frame.buffer)) {
         return false;
     }
     db1_flags(f) &= ~kDb1Updated;
