@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KRV_SLOT_MEMORY_GAPS)
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kSlotAlignment = 64;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KRV_SLOT_MEMORY_GAPS)
 constexpr std::size_t kGap = kSlotAlignment;
 #else
 constexpr std::size_t kGap = 0;
@@ -60,7 +60,7 @@ SlotMemory SlotMemory::make(std::size_t count, std::size_t size) {
     memory.length_ = length;
     memory.count_ = count;
     memory.stride_ = stride;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KRV_SLOT_MEMORY_GAPS)
     for (std::size_t i = 0; i < count; ++i) ASAN_POISON_MEMORY_REGION(base + i * stride + size, stride - size);
 #endif
     return memory;
@@ -87,7 +87,7 @@ SlotMemory& SlotMemory::operator=(SlotMemory&& other) noexcept {
 
 void SlotMemory::release() {
     if (base_ == nullptr) return;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KRV_SLOT_MEMORY_GAPS)
     // The shadow of the gaps would outlive the mapping and poison whatever
     // the system maps here next.
     ASAN_UNPOISON_MEMORY_REGION(base_, length_);

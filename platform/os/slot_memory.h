@@ -9,6 +9,16 @@
 // that a write past a slot's end is still caught as it is in a heap block.
 #include <cstddef>
 
+// Whether the slots have poisoned gaps: under the address sanitizer of
+// either compiler.
+#if defined(__SANITIZE_ADDRESS__)
+#define KRV_SLOT_MEMORY_GAPS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KRV_SLOT_MEMORY_GAPS 1
+#endif
+#endif
+
 namespace os {
 
 class SlotMemory {

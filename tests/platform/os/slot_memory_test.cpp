@@ -53,7 +53,7 @@ TEST(SlotMemory, AMoveHandsTheSlotsOver) {
     EXPECT_EQ(second.count(), 1u);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(KRV_SLOT_MEMORY_GAPS)
 TEST(SlotMemoryDeathTest, AWritePastASlotIsCaught) {
     const os::SlotMemory memory = os::SlotMemory::make(4, 2048);
     ASSERT_FALSE(memory.empty());
