@@ -19,9 +19,9 @@ struct PlannedFault {
 
 // The one plan of the process, one entry per kind of call.
 struct FaultPlan {
-    std::array<PlannedFault, 4> faults;
-    std::array<int, 4> kill_countdowns{};  // calls left until the last one; 0: none
-    std::array<int, 4> completed{};
+    std::array<PlannedFault, kFaultedCallKinds> faults;
+    std::array<int, kFaultedCallKinds> kill_countdowns{};  // calls left until the last one; 0: none
+    std::array<int, kFaultedCallKinds> completed{};
 };
 
 FaultPlan& fault_plan() {

@@ -1,12 +1,14 @@
 #pragma once
 // Fault injection for tests: the platform layer can be told to fail a chosen
 // later read, write, sync or close with a chosen error (ENOSPC for a full
-// disk, EDQUOT for a full quota, EIO for an I/O error), so that the layers
-// above are tried on the paths that real disks rarely take. A failing close
-// still releases the handle, as a real one does.
+// disk, EDQUOT for a full quota, EIO for an I/O error), or a mapping of
+// memory (ENOMEM), so that the layers above are tried on the paths that real
+// disks and systems rarely take. A failing close still releases the handle,
+// as a real one does.
 namespace os {
 
-enum class FaultedCall { read, write, sync, close };
+enum class FaultedCall { read, write, sync, close, map };
+inline constexpr int kFaultedCallKinds = 5;
 
 // The nth later call of that kind (1: the very next one) fails with
 // error_code and transfers nothing. With sticky, every later call of the kind

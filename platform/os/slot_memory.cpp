@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/os/faults.h"
+
 #if defined(KRV_SLOT_MEMORY_GAPS)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -54,6 +56,7 @@ SlotMemory SlotMemory::make(std::size_t count, std::size_t size) {
     const std::size_t stride = round_up(size, kSlotAlignment) + kGap;
     if (stride > SIZE_MAX / count) return memory;
     const std::size_t length = round_up(stride * count, static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)));
+    if (fault_due(FaultedCall::map)) return memory;
     std::byte* base = map_aligned(length);
     if (base == nullptr) return memory;
     memory.base_ = base;

@@ -3,10 +3,12 @@
 // caught as one past a heap block is.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "platform/os/faults.h"
 #include "platform/os/slot_memory.h"
 
 namespace {
@@ -34,10 +36,14 @@ TEST(SlotMemory, SlotsAreZeroedAlignedAndKeepTheirOwnBytes) {
     }
 }
 
-TEST(SlotMemory, NothingAskedOrTooMuchGivesNone) {
+TEST(SlotMemory, NothingAskedTooMuchOrNoMemoryGivesNone) {
     EXPECT_TRUE(os::SlotMemory::make(0, 2048).empty());
     EXPECT_TRUE(os::SlotMemory::make(10, 0).empty());
     EXPECT_TRUE(os::SlotMemory::make(SIZE_MAX / 64, 2048).empty());
+    os::inject_fault(os::FaultedCall::map, 1, ENOMEM);
+    EXPECT_TRUE(os::SlotMemory::make(10, 2048).empty());
+    EXPECT_FALSE(os::SlotMemory::make(10, 2048).empty());
+    os::clear_faults();
 }
 
 TEST(SlotMemory, AMoveHandsTheSlotsOver) {
