@@ -219,19 +219,25 @@ bool db1_init(int32_t temporary_token, int32_t incore_pages) {
     Db1Pages fresh = empty_pages();
     fresh.frames.clear();
     fresh.lookup.clear();
+    // Making the lookup shows the fresh tables in the frame view; a start that
+    // fails shows the tables that stay again, before the fresh ones go.
+    const auto fail = [&pages] {
+        db1_sync_view(pages);
+        return false;
+    };
     if (!db5_resize(fresh.frames, static_cast<std::size_t>(incore_pages) + kDb1FirstFrame, "pfht") ||
         !make_lookup(fresh, incore_pages) || !db5_resize(fresh.tokens, kDb1InitialTokens, "odbt") ||
         !db5_resize(fresh.zero_page, static_cast<std::size_t>(page_size), "zero page")) {
-        return false;
+        return fail();
     }
     fresh.page_size = page_size;
-    if (!add_frame_memory(fresh, kDb1FirstFrame, incore_pages)) return false;
+    if (!add_frame_memory(fresh, kDb1FirstFrame, incore_pages)) return fail();
     // The scrap page is no area of the kernel's memory trace.
     try {
         fresh.scrap_page.resize(static_cast<std::size_t>(page_size));
     } catch (const std::bad_alloc&) {
         db_set_error(kDbOutOfMemory);
-        return false;
+        return fail();
     }
     fresh.frames[kDb1FreeHead].next = fresh.frames[kDb1FreeHead].previous = kDb1FreeHead;
     for (int32_t f = kDb1FirstFrame; f <= incore_pages + 1; ++f) append_free(fresh, f);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "database/kernel/control/kernel_memory.h"
 #include "page_fixture.h"
+#include "platform/os/faults.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -104,6 +108,31 @@ TEST_F(Frames, GrowingFrom500To600KeepsEveryPageReachable) {
             EXPECT_TRUE(db1_unlock_page(frame));
         }
     }
+}
+
+TEST_F(Frames, WithoutMemoryForTheirBuffersNoFramesComeAndThoseInUseStay) {
+    open_master(5);
+    DbPageBuffer words;
+    const int32_t f = db1_get_page(7, pgid(3, 1), 0, 0, words);
+    ASSERT_NE(f, 0);
+    const int32_t free_before = db1_get_no_of_free_page_frames();
+
+    os::inject_fault(os::FaultedCall::map, 1, ENOMEM);
+    EXPECT_FALSE(db1_increase_incore_pages(100));
+    EXPECT_EQ(db_last_error(), kDbOutOfMemory);
+    db_clear_error();
+    // A fresh start refused halfway leaves the running frames to answer.
+    os::inject_fault(os::FaultedCall::map, 1, ENOMEM);
+    EXPECT_FALSE(db1_init(temporary, 80));
+    EXPECT_EQ(db_last_error(), kDbOutOfMemory);
+    db_clear_error();
+
+    DbPageBuffer again;
+    EXPECT_EQ(db1_get_page(7, pgid(3, 1), 0, 0, again), f);
+    EXPECT_EQ(again[4], page_word(1, 3, 4));
+    EXPECT_EQ(db1_get_no_of_free_page_frames(), free_before);
+    EXPECT_TRUE(db1_increase_incore_pages(100));
+    EXPECT_EQ(db1_get_no_of_free_page_frames(), free_before + 40);
 }
 
 TEST_F(Frames, TramplingPoisonsTheFramesOfUnlockedPages) {
