@@ -293,7 +293,9 @@ bool ZEKScope::run_records() {
                 state.action(graph, second);
                 --state.running_actions;
             }
-            if (finished_) {
+            // An abandon from a run the action started ends this scope's
+            // lines too: the enclosing driver then takes it off.
+            if (finished_ || state.abandon) {
                 zek_complete_pending_error();
                 return false;
             }

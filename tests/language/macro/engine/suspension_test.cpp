@@ -63,8 +63,8 @@ TEST_F(Suspension, ACommandScopeIsNeverSuspended) {
 }
 
 // The abandon passes out of the depth-bounded run with its flag set; the
-// macro that started the run is taken off by the outer driver once its line
-// loop returns.
+// macro that started the run runs none of its remaining lines and is taken
+// off by the outer driver.
 TEST_F(Suspension, AnAbandonUnwindsThroughADepthBoundedRun) {
     ZEKTCH(true);
     ZEKTEE(true);
@@ -75,7 +75,7 @@ TEST_F(Suspension, AnAbandonUnwindsThroughADepthBoundedRun) {
     EXPECT_EQ(reported_lines(),
               " -> ENTER [1] MAC\n -> ENTER [2] Internal Command\n <-  EXIT [2] Internal Command\n"
               " - RESUME [1] MAC\n <-  EXIT [1] MAC\n");
-    take_recorded();
+    EXPECT_EQ(take_recorded(), Lines{});
 
     // From the bottom scope the run clears the flag itself.
     EXPECT_EQ(run_text("RUN ABN\nREC NEXT"), 0);
