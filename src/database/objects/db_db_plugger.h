@@ -16,18 +16,22 @@ class DB_UserChanges;
 
 // The ordered, unowned listeners of one broadcaster. A listener added twice
 // is called twice; one added during a broadcast is first called at the next.
+// A listener that does not live as long as the process takes itself off
+// before it goes, so that no broadcast reaches freed memory.
 template <typename Listener>
 class DB_ListenerList {
 public:
     void addPlug(Listener* listener) { listeners_.push_back(listener); }
+    void removePlug(const Listener* listener) { std::erase(listeners_, listener); }
 
 protected:
     // Walks by index over the listeners present at the start, so that one
-    // registering meanwhile (growing the vector) is not reached.
+    // registering meanwhile (growing the vector) is not reached, and one
+    // taking itself off meanwhile ends the walk short of the end.
     template <typename Call>
     void broadcast(Call call) const {
         const std::size_t count = listeners_.size();
-        for (std::size_t i = 0; i < count; ++i) call(*listeners_[i]);
+        for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) call(*listeners_[i]);
     }
 
 private:

@@ -30,6 +30,10 @@ UndoDBMngrListener::UndoDBMngrListener(UndoManager* manager) : manager_(manager)
     DB_DBPlugger::instance().addPlug(this);
 }
 
+// The manager is a function-local static, gone at exit before the plugger
+// that was built during its construction.
+UndoDBMngrListener::~UndoDBMngrListener() { DB_DBPlugger::instance().removePlug(this); }
+
 void UndoDBMngrListener::handleUserChanges(const DB_UserChanges& /*changes*/) { manager_->handleUserChanges(); }
 
 void UndoDBMngrListener::clearAllMarks() { manager_->clearAllMarks(); }

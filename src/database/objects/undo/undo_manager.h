@@ -19,6 +19,9 @@ class UndoManager;
 class UndoDBMngrListener final : public DB_DBMngr {
 public:
     explicit UndoDBMngrListener(UndoManager* manager);
+    ~UndoDBMngrListener() override;
+    UndoDBMngrListener(const UndoDBMngrListener&) = delete;
+    UndoDBMngrListener& operator=(const UndoDBMngrListener&) = delete;
     void handleUserChanges(const DB_UserChanges& changes) override;
     void clearAllMarks() override;
 

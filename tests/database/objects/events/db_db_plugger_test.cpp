@@ -71,6 +71,34 @@ TEST_F(DBPlugger, ListenerAddedDuringABroadcastHearsTheNextOne) {
     EXPECT_EQ(calls().back(), "late 2");
 }
 
+// Takes itself off during its first setMark.
+class Leaver : public Named {
+public:
+    Leaver() : Named("leaver") {}
+    void setMark(int mark) override {
+        Named::setMark(mark);
+        DB_DBPlugger::instance().removePlug(this);
+    }
+};
+
+TEST_F(DBPlugger, AListenerTakenOffHearsNoMoreAndOneLeavingDuringABroadcastIsSafe) {
+    Named first("first");
+    Named second("second");
+    Leaver leaver;
+    DB_DBPlugger& plugger = DB_DBPlugger::instance();
+    plugger.addPlug(&first);
+    plugger.addPlug(&leaver);
+    plugger.addPlug(&second);
+    calls().clear();
+    plugger.setMark(1);
+    plugger.setMark(2);
+    plugger.removePlug(&first);
+    plugger.setMark(3);
+    // The walk that saw the leaver go passes over the one moved into its
+    // place; every later broadcast reaches the listeners still there.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"first 1", "leaver 1", "first 2", "second 2", "second 3"}));
+}
+
 TEST_F(DBPlugger, EventsReachTheSlotWithTheirArguments) {
     krv::testing::EventLog& log = krv::testing::event_log();
     const DB_DBPlugger& plugger = DB_DBPlugger::instance();

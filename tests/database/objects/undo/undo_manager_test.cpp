@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,15 @@ TEST_F(UndoManagerTest, DiscardingKeepsTheChangesAndTellsOnlyWhenThereWasAStep) 
     EXPECT_EQ(observer().told.back(), "clearMark");
     EXPECT_FALSE(manager().undo());
     EXPECT_EQ(manager().returnError().MessageNumber(), 27);
+}
+
+// A listener that goes takes itself off the plugger: a broadcast after it
+// is gone reaches no freed memory (the sanitizer would say so).
+TEST_F(UndoManagerTest, AListenerThatGoesIsTakenOffThePlugger) {
+    auto listener = std::make_unique<UndoDBMngrListener>(&manager());
+    listener.reset();
+    DB_DBPlugger::instance().clearAllMarks();
+    EXPECT_EQ(top(), "none");
 }
 
 TEST_F(UndoManagerTest, AFailedUndoClearsTheUndoStackAndAFailedRedoTheRedoStack) {
