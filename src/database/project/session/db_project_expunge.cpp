@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "database/dictionary/database_types.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_iterator.h"
 #include "database/objects/db_predicate_types.h"
@@ -27,15 +28,20 @@ constexpr int32_t kEverySlot = -1;
 // database, the global teams' databases.
 constexpr std::array<const char*, 3> kDatabaseWorlds{"/*T", "/*U", "/*GT"};
 
-// Only the multiwrite databases held here keep sessions of many users.
+// Only the multiwrite databases held here keep sessions of many users: not a
+// secondary copy of another location's, not a foreign project's, not a
+// transaction database. A DB element stores none of these as a text, so each
+// is read the way its computed attribute (PRIMDB, FOREDB, STYPDB) reads it.
 bool shared_here(const DB_Element& database) {
-    using krv::dbele_text;
     using krv::name_code;
     constexpr int32_t kMultiwrite = 1;
-    return dbele_text(database, name_code("PRIMDB")) != "SECONDARY" &&
-           dbele_text(database, name_code("FOREDB")) != "FOREIGN" &&
-           krv::dbele_integer(database, name_code("DBACC")) == kMultiwrite &&
-           dbele_text(database, name_code("STYP")) != "TRAN";
+    if (krv::dbele_integer(database, name_code("DBACC")) != kMultiwrite) return false;
+    const std::array<int32_t, 2> reference{database->asPointer()[0], database->asPointer()[1]};
+    if (!krv::CHPRDB(reference)) return false;
+    std::string foreign;
+    if (krv::dbele_foreign_project(database, foreign)) return false;
+    const krv::DatabaseType* type = krv::database_type(krv::dbele_integer(database, name_code("ISTYP")));
+    return type == nullptr || type->code != name_code("TRAN");
 }
 
 }  // namespace

@@ -195,6 +195,22 @@ TEST_F(GoneDatabaseTest, ADatabaseThatCannotBeExpungedIsReported) {
     EXPECT_EQ(DB_DB::findDB(2), nullptr);
 }
 
+// ABC with that multiwrite database another project's: its sessions are kept
+// by that project, so the expunge passes over it.
+class ForeignDatabaseTest : public ProjectTest {
+protected:
+    ForeignDatabaseTest() { abc_data_ = KRV_PROJECT_TEST_DATA_DIR "/ABCFAR"; }
+};
+
+TEST_F(ForeignDatabaseTest, AForeignMultiwriteDatabaseIsNotExpungedHere) {
+    open_abc();
+    EXPECT_TRUE(project().expungeAllDbs()) << project().returnError().Format();
+    std::vector<MR_Message> embedded;
+    project().returnError().RetrieveEmbeddedMessages(embedded);
+    EXPECT_TRUE(embedded.empty());
+    EXPECT_EQ(DB_DB::findDB(2), nullptr);
+}
+
 TEST_F(ProjectTest, CreateMakesTheAdministrationFilesOfANewProject) {
     const std::filesystem::path area = dir.path() / "new000";
     std::filesystem::create_directories(area);
