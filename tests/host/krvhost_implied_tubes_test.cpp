@@ -29,6 +29,12 @@ TEST_F(ImpliedTubesOnTheSample, TubesAreReachedWhereTheGeometryHasThem) {
         {"Q ITLE", "ITLE 386mm\n"},
         {"Q GRDE", "GRDE 0\n"},
         {"Q MTLE", "MTLE 386mm\n"},
+        // Only length, qualified length and slope are the tube's own
+        // values: its surface and weight are not the slope.
+        {"Q ITAREA", "(2,222)   Attribute ITAREA is not valid for an implied tube\n"
+                     " In line 17 of Command/Form Input\nQ ITAREA\n"},
+        {"Q ITWGT", "(2,222)   Attribute ITWGT is not valid for an implied tube\n"
+                    " In line 18 of Command/Form Input\nQ ITWGT\n"},
         // Fabricated with the elbow it leaves, which the sample makes in the shop.
         {"Q TUSHOP", "TUSHOP TRUE\n"},
     });

@@ -45,8 +45,10 @@ struct Codes {
     static constexpr int32_t jlen = name_code("JLEN");
     static constexpr std::array<int32_t, 5> branch_tubes{name_code("BTUBL"), name_code("BTUBW"), name_code("BTUBA"),
                                                          name_code("CLLE"), name_code("TUCL")};
-    static constexpr std::array<int32_t, 6> tube_values{name_code("ITAREA"), name_code("ITWGT"), name_code("ITLEN"),
-                                                        name_code("ITLE"),   name_code("GRDE"),  name_code("MTLE")};
+    // The three selectors of the tube after an element (slope, qualified
+    // and plain length), then the exported name of the plain length.
+    static constexpr std::array<int32_t, 4> tube_values{name_code("GRDE"), name_code("ITLE"), name_code("ITLEN"),
+                                                        name_code("MTLE")};
     static constexpr int32_t after_tube = name_code("LTLEN");
     static constexpr int32_t before_tube = name_code("ATLEN");
     static constexpr int32_t run_tube = name_code("MTLEN");
@@ -255,7 +257,7 @@ bool delegated_real_rows(RealRequest& request) {
             return true;
         }
         // MTLE is the exported name of the plain length.
-        G1TITB(a == Codes::tube_values[5] ? Codes::tube_values[2] : a, value, status);
+        G1TITB(a == Codes::tube_values[3] ? Codes::tube_values[2] : a, value, status);
         one_real(request, value, status);
     } else if (a == Codes::after_tube) {
         G1TITB(Codes::tube_values[2], value, status);
