@@ -32,7 +32,7 @@ struct MemberWalk {
 constexpr std::array kMemberWalks{MemberWalk{name_code("MID"), kDbDirectionForward},
                                   MemberWalk{name_code("MIDBK"), kDbDirectionBackward},
                                   MemberWalk{name_code("MBACK"), kDbDirectionFromEnd},
-                                  MemberWalk{name_code("MEML"), kDbDirectionFromStart}};
+                                  MemberWalk{name_code("MEMB"), kDbDirectionFromStart}};
 
 struct ClaimList {
     int32_t code;

@@ -53,7 +53,7 @@ inline constexpr std::array<int32_t, 2> kTubeRunClasses{name_code("PIPC"), name_
 inline constexpr int32_t kCrossReferenceTable = name_code("XRTAB");
 // The identified-element list of every database type that the catalogue
 // component's members are read with (from the first, of any type).
-inline constexpr int32_t kMemberList = name_code("MEML");
+inline constexpr int32_t kMemberList = name_code("MEMB");
 inline constexpr int32_t kComponentType = name_code("SCOM");
 
 }  // namespace krv::reference_names

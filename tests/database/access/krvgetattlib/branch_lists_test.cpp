@@ -95,7 +95,7 @@ int branch_list_checks() {
     type_command_line("Q BRCON");
     type_command_line("Q BRCON OF /P2-E1");
     type_command_line("Q BRLEG OF /P2-E4");
-    type_command_line("Q MEML OF /P2/B2");
+    type_command_line("Q MEMB OF /P2/B2");
 
     // The joint names the beam; a panel's leading vertex lists the two it
     // leads, whose own lists (and the leader's) are not followed again.
@@ -165,10 +165,12 @@ TEST_F(BranchListsOnAbc, SecondPipeAndFrame) {
               "BRLEG \n"
               " 1 /P2-V2\n"
               " 2 /P2-E3\n"
-              "MEML \n"
-              " 1 /P2-E3\n"
-              " 2 /P2-V2\n"
-              " 3 /P2-E4\n"
+              // The members list as Q prints MEMB: type and place of each.
+              "MEMB \n"
+              " 1 ELBO 1  /P2-E3\n"
+              " 2 VALV 1  /P2-V2\n"
+              " 3 ELBO 2  /P2-E4\n"
+              " \n"
               "connected /FRAME beam second third /0\n"
               "connected /FRAME1 beam second third /0\n"
               "connected /P2-V1 /201 /BOXA /201\n"

@@ -124,6 +124,13 @@ int lookup_checks() {
     show_key("/BEAM1", "BOS");
     show_key("/BEAM1", "XYZ");
     show_key("/BEAM1", "");
+    // With its member line named, the section answers it by both ways.
+    DGOTO(named("/BEAM1"));
+    DPUTI(name_code("MEML"), pack_name("BOS"));
+    show_lookup("GTMLID", "/BEAM1", GTMLID);
+    show_key("/BEAM1", "");
+    DGOTO(named("/BEAM1"));
+    DPUTI(name_code("MEML"), 0);
     show_key("/BARE", "NA");
     show_key("/NODE2", "NA");
     // The p-line of the joint line from a spine point: its generic section
@@ -410,6 +417,8 @@ TEST_F(PlinesOnAbc, KeysFindTheirPlinesInTheSetOfTheComponent) {
               "PIPLID /BEAM1 BOS: 0 /C-PROF-BOS\n"
               "PIPLID /BEAM1 XYZ: 9 null\n"
               "PIPLID /BEAM1 MEML: 9 null\n"
+              "GTMLID /BEAM1: 0 BOS /C-PROF-BOS\n"
+              "PIPLID /BEAM1 MEML: 0 /C-PROF-BOS\n"
               "PIPLID /BARE NA: 9 null\n"
               "PIPLID /NODE2 NA: 210 null\n"
               "PIJLID /RAIL: 0 NULL null\n"
