@@ -333,6 +333,9 @@ int ppoint_pline_checks() {
     nearest("NA thru", unbound, name_code("NA"));
     nearest("TOS thru", unbound, name_code("TOS"));
     nearest("XYZ thru", unbound, name_code("XYZ"));
+    // ANY takes the p-line nearest the point, 3000 below the beam's axis:
+    // its bottom, 100 below.
+    nearest("ANY thru", unbound, name_code("ANY"));
     return 0;
 }
 
@@ -357,7 +360,8 @@ TEST_F(PpointsOnAbc, PlineBlocksDecodeIntoTheirRequest) {
               "near a position: 259 (0.0000 0.0000 0.0000) (0.0 0.0 0.0) | /EL2\n"
               "NA thru: 0 key " + std::to_string(name_code("NA")) + " distance 3.14 proportion 0.00 | /BEAM1\n"
               "TOS thru: 0 key " + std::to_string(name_code("TOS")) + " distance 3.14 proportion 0.00 | /BEAM1\n"
-              "XYZ thru: 261 key " + std::to_string(name_code("XYZ")) + " distance 0.00 proportion 0.00 | /BEAM1\n")
+              "XYZ thru: 261 key " + std::to_string(name_code("XYZ")) + " distance 0.00 proportion 0.00 | /BEAM1\n"
+              "ANY thru: 0 key " + std::to_string(name_code("BOS")) + " distance 3.14 proportion 0.00 | /BEAM1\n")
         << outcome.err;
 }
 

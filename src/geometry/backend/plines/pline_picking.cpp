@@ -216,12 +216,17 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
     rd::Ref set{};
     GTNAID(key, axis, set);
     bool found = false;
+    // A candidate that beats the state changes its distance, or on a tie
+    // (a point has distance 0 to every line and its true distance in the
+    // second word) its second word.
+    const auto beaten = [&](float before, float before2) { return best != before || best2 != before2; };
     if (!rd::is_null(set) && MDBTYP(set) == kCatalogueDatabase) {
         for (const rd::Ref& pline : rd::members_of(set)) {
             const float before = best;
+            const float before2 = best2;
             int32_t tried = 0;
             GVECPL(pline, point, direction, flags, best, element_used, along, second, best2, tried);
-            if (tried == 0 && best != before) {
+            if (tried == 0 && beaten(before, before2)) {
                 std::copy(pline.begin(), pline.end(), pline_found.begin());
                 found = true;
             }
@@ -229,9 +234,10 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
     }
     if (!found) {
         const float before = best;
+        const float before2 = best2;
         int32_t tried = 0;
         GVECPL(rd::Ref{}, point, direction, flags, best, element_used, along, second, best2, tried);
-        found = tried == 0 && best != before;
+        found = tried == 0 && beaten(before, before2);
         if (tried != 0 && !found) {
             status = tried;
             return;
