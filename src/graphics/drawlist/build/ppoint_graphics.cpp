@@ -41,7 +41,9 @@ constexpr int32_t kPpointDirection = name_code("PDIR");
 constexpr int32_t kPpointList = name_code("PPLS");
 constexpr int32_t kElementPpointPosition = name_code("DPPS");
 constexpr int32_t kElementPpointDirection = name_code("DPDI");
-constexpr int32_t kElementPpointList = name_code("DPLS");
+// The numbers of the element's own p-points (its own set, not its
+// catalogue's), as the p-point getters answer them.
+constexpr int32_t kElementPpointList = name_code("DPPL");
 constexpr int32_t kEndRadius = name_code("RADI");
 constexpr int32_t kConnection = name_code("CREF");
 constexpr int32_t kConnectedEnd = name_code("HREF");
