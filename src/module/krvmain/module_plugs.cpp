@@ -1,10 +1,16 @@
 // The module's forms plugs and database-event plugs, installed over the
 // defaults at module start-up. The veto plugs (1 to 21) stay empty, so every
 // change is allowed; the plugs not listed here keep doing nothing.
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "checks/clash/spatial_map_lists.h"
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/dbscroutines/module_queries.h"
 #include "database/changes/dbscroutines/work_notifications.h"
+#include "geometry/modeller/gm_forms_output.h"
+#include "graphics/kernel/interface/kernel_interface.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/csscat/catalogue_segments.h"
 #include "graphics/drawlist/view_events.h"
@@ -14,6 +20,8 @@
 #include "module/krvcases/database_event_plugs.h"
 #include "module/module_plugs.h"
 #include "module/scmechanism/plug_table.h"
+#include "module/version_plugs.h"
+#include "platform/pelvane/pelvane.h"
 #include "query/selection_plugs.h"
 #include "runtime/trace/routine_trace.h"
 #include "ui/forms/fmdevice/database_selector.h"
@@ -40,6 +48,21 @@ constexpr int32_t kFirstAdministrationDatabase = 8188;
 // Getting work tells the database it came into (0: all of them).
 void work_got(int32_t dbno) {
     if (dbno < kFirstAdministrationDatabase) VKRVGT(false);
+}
+
+// The first width characters of the text (at most all of it).
+std::span<char> version_field(std::span<char> text, int32_t width) {
+    return text.first(std::min(text.size(), static_cast<std::size_t>(std::max(width, int32_t{0}))));
+}
+
+void graphics_kernel_version(std::span<char> text, int32_t width) { GKVERS(version_field(text, width)); }
+
+void segment_library_version(std::span<char> text, int32_t width) {
+    std::string version;
+    pelvane::GLVRSN(version);
+    const std::span<char> field = version_field(text, width);
+    std::fill(field.begin(), field.end(), ' ');
+    std::copy_n(version.begin(), std::min(version.size(), field.size()), field.begin());
 }
 
 }  // namespace
@@ -85,6 +108,9 @@ void DEMPGI() {
     install<WorkNoticeRoutine>(kMdbLeftPlug, &VKRVME);
     install<SpecialListCompiler>(kSpecialListCompilePlug, &SELMSP);
     install<WorkNoticeRoutine>(kProjectEnteredPlug, &VKRVPR);
+    install<void(std::span<char>, int32_t)>(kModellerVersionPlug, &GMQVTX);
+    install<void(std::span<char>, int32_t)>(kGraphicsKernelVersionPlug, &graphics_kernel_version);
+    install<void(std::span<char>, int32_t)>(kSegmentLibraryVersionPlug, &segment_library_version);
 }
 
 }  // namespace krv

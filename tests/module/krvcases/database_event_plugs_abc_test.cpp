@@ -19,6 +19,8 @@
 #include "module/interdb_macros.h"
 #include "module/krvcases/database_event_plugs.h"
 #include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
+#include "module/version_plugs.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
@@ -217,6 +219,38 @@ TEST_F(DatabaseEventPlugsOnAbc, DeletionsCreationsGetWorkSaveWorkAndTheSpecialLi
               "texts: status 0, index 1, ' DRAWLIST'; status 0, index 1, ' OBSTRUCTION'; status 555, index 0, ''\n"
               "- leaving the MDB in graphics mode empties the draw list\n"
               "entries 0\n")
+        << outcome.err;
+}
+
+// The component-version plugs give each component's text, blank-padded to
+// the width the caller asks for.
+int version_checks() {
+    DEMPGI();
+    check_output_line("--- checks");
+    for (const int32_t plug : {kModellerVersionPlug, kGraphicsKernelVersionPlug, kSegmentLibraryVersionPlug}) {
+        bool found = false;
+        PlugValue value{};
+        GTPLUG(plug, found, value);
+        if (!found) {
+            check_output_line("plug " + std::to_string(plug) + " not set");
+            continue;
+        }
+        std::array<char, 24> text{};
+        text.fill('#');
+        plug_routine<void(std::span<char>, int32_t)>(value)(text, 20);
+        check_output_line("'" + std::string(text.data(), text.size()) + "'");
+    }
+    return 0;
+}
+
+TEST_F(DatabaseEventPlugsOnAbc, TheComponentVersionPlugsGiveTheirTexts) {
+    const Outcome outcome = check_on_design(version_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "'ovx6k0 (12/9/2001)  ####'\n"
+              "'GK 1.0              ####'\n"
+              "'PELVANE 1.0         ####'\n")
         << outcome.err;
 }
 
