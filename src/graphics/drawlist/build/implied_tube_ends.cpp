@@ -11,6 +11,7 @@
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "graphics/drawlist/build/implied_tubes.h"
+#include "graphics/drawlist/build/model_export.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/css/frame_matrix.h"
@@ -20,6 +21,7 @@
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/unit_settings.h"
 #include "platform/pelvane/pelvane.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/trace/module_debug_switches.h"
 #include "system/text/name_codes.h"
 
@@ -116,6 +118,10 @@ void draw_aligned(std::span<const int32_t, 2> element, const Ends& ends, PieceMa
     const int32_t level = settings.level_p;
     int32_t& word = settings.words[0];
     const bool insulation = (word & kRepInsulation) != 0;
+    // The piece is one primitive of an export that counts them.
+    if (model_export().counts_primitives && !export_driver_count(kExportPrimitiveCountSlot, 1)) {
+        ERROR(kExportMessageModule, kExportCountRefused, true);
+    }
     const int32_t insulation_translucency = band_translucency(word, kRepFirstInsulationBand);
     const int32_t obstruction_translucency = band_translucency(word, kRepFirstObstructionBand);
     const auto draw = [&](bool insulated) {

@@ -8,8 +8,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPendingCountSlot = 10;
-constexpr int32_t kPrimitiveCountSlot = 9;
 constexpr int32_t kOpenCount = 1;
 constexpr int32_t kCloseCount = 2;
 constexpr int32_t kComponentsOpenedStage = 3;
@@ -29,9 +27,9 @@ void EXPENV(int32_t type, int32_t item, int32_t export_argument, bool start) {
     const int32_t primitives = record.counts_primitives ? CPRMNO(item) : 0;
     if (counted && !(component && record.stage == kComponentsOpenedStage)) EXPCNT(kOpenCount);
     if (!record.counts_primitives) return;
-    if (!export_driver_count(kPendingCountSlot, record.pending_count) ||
-        !export_driver_count(kPrimitiveCountSlot, primitives)) {
-        ERROR(75, 189, true);
+    if (!export_driver_count(kExportPendingCountSlot, record.pending_count) ||
+        !export_driver_count(kExportPrimitiveCountSlot, primitives)) {
+        ERROR(kExportMessageModule, kExportCountRefused, true);
     }
     record.pending_count = 0;
 }

@@ -16,8 +16,16 @@ struct ModelExportRecord {
     // What the stand-ins were told, oldest first.
     std::vector<int32_t> counter_calls;
     std::vector<int32_t> driver_counts;
+    // Set by a test: the driver then refuses every count.
+    bool refuse_counts = false;
 };
 ModelExportRecord& model_export();
+
+// The driver's count slots, and the message of a count it refuses.
+inline constexpr int32_t kExportPendingCountSlot = 10;
+inline constexpr int32_t kExportPrimitiveCountSlot = 9;
+inline constexpr int32_t kExportMessageModule = 75;
+inline constexpr int32_t kExportCountRefused = 189;
 
 // Advances (1) or closes (2) the export's element count.
 void EXPCNT(int32_t what);

@@ -1,6 +1,6 @@
 // ---- Model export ---------------------------------------------------------------
 // No model export runs yet: the element counter and the driver's count
-// slots record what they are told and never fail.
+// slots record what they are told and fail only when a test asks.
 #include "graphics/drawlist/build/model_export.h"
 
 namespace krv {
@@ -14,7 +14,7 @@ void EXPCNT(int32_t what) { model_export().counter_calls.push_back(what); }
 
 bool export_driver_count(int32_t /*slot*/, int32_t count) {
     model_export().driver_counts.push_back(count);
-    return true;
+    return !model_export().refuse_counts;
 }
 
 }  // namespace krv

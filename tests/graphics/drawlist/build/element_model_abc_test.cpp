@@ -14,11 +14,13 @@
 #include <string>
 
 #include "graphics/drawlist/build/element_model.h"
+#include "graphics/drawlist/build/implied_tubes.h"
 #include "graphics/drawlist/build/model_export.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
+#include "language/macro/macro_errors.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "runtime/trace/module_debug_switches.h"
@@ -184,6 +186,18 @@ void export_brackets() {
     // The bore's negative belongs to another element and is left out.
     const std::string counted = run("/SHELL");
     check_output_line("counted /SHELL" + counted + ", pending " + std::to_string(record.pending_count));
+    // The branch's aligned head tube is one primitive; a driver that
+    // refuses the count is named.
+    record.driver_counts.clear();
+    BLDIMP(sample_element("/P100/B1"));
+    record.refuse_counts = true;
+    BLDIMP(sample_element("/P100/B1"));
+    record.refuse_counts = false;
+    // Written out as the command entry does after each line.
+    zek_report_pending_error();
+    std::string told;
+    for (const int32_t count : record.driver_counts) told += " " + std::to_string(count);
+    check_output_line("tube piece counted" + told);
     record.counts_primitives = false;
 }
 
@@ -237,7 +251,11 @@ TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("export /SADDLE1 1 2 |\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("counted /SHELL 1 2 | 4 1, pending 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("counted /SHELL 1 2 | 4 1, pending 0\n"
+                       "(75,189)  The export driver did not take the count of primitives\n"
+                       "tube piece counted 1 1\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("Facet fault ( =" ), std::string::npos) << out;
     EXPECT_NE(out.find("log 11 lines, 1 notice, first Facet fault (="), std::string::npos) << out;
     EXPECT_NE(out.find("log names /SHELL"), std::string::npos) << out;
