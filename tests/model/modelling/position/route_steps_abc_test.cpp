@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -78,23 +79,12 @@ void start_at(std::string_view name, void (*action)(int32_t&) = nullptr) {
     if (action != nullptr) run_step(action, 1);
 }
 
-// The child's output without the catalogue's warnings about the elbow's
-// parameters, which the child prints when it reads the elbow's p-points and
-// the host does not.
-std::string without_parameter_warnings(const std::string& text) {
-    std::string kept;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find('\n', from);
-        end = end == std::string::npos ? text.size() : end + 1;
-        const std::string_view line(text.data() + from, end - from);
-        if (!line.starts_with("PARAM ")) kept += line;
-        from = end;
-    }
-    return kept;
-}
-
 int route_step_checks() {
+    // The element's p-points are read through the pseudo-attribute families
+    // as the host installs them at its start: without them the catalogue
+    // finds no parameters and every p-point stands at the origin.
+    KRVPPG();
+    CATPPG();
     print_check("--- checks");
     print_check("--- route direction");
     start_at("/P100/EL1");
@@ -174,6 +164,17 @@ int route_step_checks() {
     poscom().given_position = {1.0F, 2.0F, 3.0F};
     run_step(PPPOS, 4);
     print_check("given " + listed(posres().ppoint_result));
+    // The elbow by its own marked arrive point, which stands 0.4 above its
+    // origin: the origin goes where that point meets the plane.
+    start_at("/P100/EL1");
+    run_step(ABSOL, 4);
+    run_step(PPPOS, 1);
+    poscom().movement_direction = {0.0F, 0.0F, 1.0F};
+    poscom().plane_origin = {5000.0F, 2000.0F, 500.0F};
+    poscom().plane_direction = {0.0F, 0.0F, 1.0F};
+    poscom().distance = 0.0F;
+    run_step(PPPOS, 5);
+    print_check("elbow " + std::to_string(poscom().valid) + " " + listed(posres().ppoint_result));
     // A branch moves by its own end only.
     start_at("/P100/B1");
     run_step(PPPOS, 1);
@@ -208,7 +209,7 @@ class RouteStepsOnAbc : public ProjectCommands {};
 TEST_F(RouteStepsOnAbc, MarkedPointsRouteDirectionsAndPlanes) {
     const Outcome outcome = check_on_design(route_step_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(without_parameter_warnings(checks_of(outcome.out)),
+    EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n--- route direction\n/P100/EL1\n"
               // After the connected head: the head's direction.
               "elbow 1 (0 0 1)\n/PUMP\n"
@@ -219,14 +220,16 @@ TEST_F(RouteStepsOnAbc, MarkedPointsRouteDirectionsAndPlanes) {
               "/PUMP\npump 1 (10 0 0)\n"
               // The arrive point faces down: 100 along it.
               "--- from the elbow's arrive point\n/P100/EL1\n"
-              "moving point (5000 2000 2848) (0 0 -1)\nelbow (5000 2000 2748)\n"
+              "moving point (5000 2000 2848) (0 0 -1)\nelbow (5000 2000 2900)\n"
               // Half the outside diameter east of the centre.
               "rim 1 (5057 2000 2748)\ngiven 1 (1 2 3)\n"
               "--- the predecessor's extent\nelbow 1\n/PUMP\n"
               "(61,83)   The element has no previous component to allow a clearance for\n"
               "PPOINT 1 AT E 5000 N 2000 U 2848\npump 0\n"
               "--- by the marked p-point\npump 1 (0 0 500)\n"
-              "on the route 1 (0 0 500)\ngiven (1 2 3)\n/P100/B1\n"
+              "on the route 1 (0 0 500)\ngiven (1 2 3)\n"
+              // The arrive point 152.4 below the origin.
+              "/P100/EL1\nelbow 1 (5000 2000 652)\n/P100/B1\n"
               "(61,81)   This form of positioning does not apply to a branch or hanger\n"
               "PPOINT 1 AT E 5000 N 2000 U 2848\nbranch 0\n"
               "(61,81)   This form of positioning does not apply to a branch or hanger\n"
