@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test. Each test program runs whole in one process, its tests in an
-# order GoogleTest shuffles with one seed for the whole run: KRV_TEST_SEED
-# (1 to 99999) when it is set, else one drawn now. The seed is printed before
-# and after the run; the same seed on the same commit gives the same orders.
+# Builds everything with the sanitizers and runs every test: the library, the
+# platform layer, the tools and the test support with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the test programs' and fuzz replays' own files
+# with AddressSanitizer alone (KRV_TEST_CODE_OPTIONS, cmake/krv.cmake); every
+# program links both runtimes. Each test program runs whole in one process,
+# its tests in an order GoogleTest shuffles with one seed for the whole run:
+# KRV_TEST_SEED (1 to 99999) when it is set, else one drawn now. The seed is
+# printed before and after the run; the same seed on the same commit gives the
+# same orders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed=${KRV_TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}
