@@ -28,6 +28,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
+#include "model/elements/wrappers/muvo_element.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
@@ -127,12 +128,24 @@ protected:
 };
 class FreeUser : public ClaimSessions {};
 
+// Whether the element's wrapper may be moved.
+std::string movable(std::string_view name) {
+    std::array<int32_t, 2> reference{};
+    MDENCO(name, reference);
+    const DB_Element e(DB_Ref(reference[0], reference[1]));
+    return MUVO_Element(e).getIsMovable() ? "movable" : "fixed";
+}
+
 int explicit_mode() {
     if (!at("/S1") || !writing()) return 9;
     check_put("/E1", "DESC");
     if (!at("/E1")) return 10;
+    found("/E1 unclaimed " + movable("/E1"));
+    if (!at("/E1")) return 10;
     found(std::string("purge ") + (BTSELE(kCheckPurge, true) ? "claims" : "refused"));
     found(std::string("claimed ") + (CLMTES(false) ? "yes" : "no"));
+    found("/E1 claimed here " + movable("/E1"));
+    if (!at("/E1")) return 10;
     check_put("/E1", "DESC");
     // An empty list of claimed elements.
     QUINI();
@@ -152,7 +165,11 @@ TEST_F(ExplicitClaims, AnUnclaimedElementIsRefusedUntilItIsClaimed) {
                        " In line 4 of Command/Form Input\nEXIT\nFOUND /E1 DESC refused 605\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("FOUND purge claims\nFOUND claimed yes\nFOUND /E1 DESC allowed\n"), std::string::npos)
+    // A multiwrite database with explicit claims: the element moves once it
+    // is claimed here.
+    EXPECT_NE(out.find("FOUND /E1 unclaimed fixed\nFOUND purge claims\nFOUND claimed yes\n"
+                       "FOUND /E1 claimed here movable\nFOUND /E1 DESC allowed\n"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("FOUND listing none"), std::string::npos) << out;
 }
