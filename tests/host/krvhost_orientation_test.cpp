@@ -43,6 +43,29 @@ TEST_F(OrientedOnTheSample, AxisClausesStoreTheOrientationTheyDescribe) {
     });
 }
 
+// The other forms of ORIENTATE on the elbow after the head of /P100: along
+// the route and the angles as given; the p-point numbers of the arrive and
+// leave ends; and the local axes an equipment has not.
+TEST_F(OrientedOnTheSample, TheRouteTheAnglesLocalAxesAndPpointNumbers) {
+    expect_answers({
+        {"/P100/EL1", "/P100/EL1\n"},
+        {"Q LDIR WRT /*", "LDIR E\n"},
+        // The arrive end faces back down the head's upward route, and the
+        // default second clause keeps Y along the owner's north.
+        {"ORIENTATE ROUTE", ""},
+        {"Q ORI", "ORI Y is N and Z is E\n"},
+        {"Q LDIR WRT /*", "LDIR N\n"},
+        {"ORIENTATE ANGLES 10 20 30", ""},
+        {"Q ORI", "ORI Y is N 26.549 W 9.391 U and Z is E 2.727 N 67.731 U\n"},
+        {"ARRIVE 2", ""},
+        {"LEAVE 1", ""},
+        {"Q ARRI", "ARRI 2\n"},
+        {"Q LEAV", "LEAV 1\n"},
+        {"/PUMP", "/PUMP\n"},
+        {"ORIENTATE LOCAL Y IS N", refused(89, "EQUI /PUMP has no local axes", 16, "ORIENTATE LOCAL Y IS N")},
+    });
+}
+
 TEST_F(OrientedOnTheSample, RotationsTurnAboutTheOriginOrAlignAnAxis) {
     expect_answers({
         {"/PUMP", "/PUMP\n"},
