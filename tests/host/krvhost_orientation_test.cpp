@@ -44,8 +44,9 @@ TEST_F(OrientedOnTheSample, AxisClausesStoreTheOrientationTheyDescribe) {
 }
 
 // The other forms of ORIENTATE on the elbow after the head of /P100: along
-// the route and the angles as given; the p-point numbers of the arrive and
-// leave ends; and the local axes an equipment has not.
+// the route, its leave end turned onto a direction, the angles as given; the
+// p-point numbers of the arrive and leave ends; and the direction and local
+// axes an equipment has not.
 TEST_F(OrientedOnTheSample, TheRouteTheAnglesLocalAxesAndPpointNumbers) {
     expect_answers({
         {"/P100/EL1", "/P100/EL1\n"},
@@ -55,6 +56,16 @@ TEST_F(OrientedOnTheSample, TheRouteTheAnglesLocalAxesAndPpointNumbers) {
         {"ORIENTATE ROUTE", ""},
         {"Q ORI", "ORI Y is N and Z is E\n"},
         {"Q LDIR WRT /*", "LDIR N\n"},
+        // The elbow turns about the route until it leaves westwards.
+        // The elbow turns about the route until it leaves southwards, then
+        // eastwards, its arrive end still facing down the route.
+        {"ORIENTATE LEAVE IS S", ""},
+        {"Q LDIR WRT /*", "LDIR S\n"},
+        {"Q ANGL", "ANGL 90\n"},
+        {"Q ADIR WRT /*", "ADIR D\n"},
+        {"ORIENTATE LEAVE IS E", ""},
+        {"Q LDIR WRT /*", "LDIR E\n"},
+        {"Q ADIR WRT /*", "ADIR D\n"},
         {"ORIENTATE ANGLES 10 20 30", ""},
         {"Q ORI", "ORI Y is N 26.549 W 9.391 U and Z is E 2.727 N 67.731 U\n"},
         {"ARRIVE 2", ""},
@@ -62,7 +73,8 @@ TEST_F(OrientedOnTheSample, TheRouteTheAnglesLocalAxesAndPpointNumbers) {
         {"Q ARRI", "ARRI 2\n"},
         {"Q LEAV", "LEAV 1\n"},
         {"/PUMP", "/PUMP\n"},
-        {"ORIENTATE LOCAL Y IS N", refused(89, "EQUI /PUMP has no local axes", 16, "ORIENTATE LOCAL Y IS N")},
+        {"ORIENTATE LEAVE IS N", refused(20, "EQUI /PUMP has no direction of its own to set", 23, "ORIENTATE LEAVE IS N")},
+        {"ORIENTATE LOCAL Y IS N", refused(89, "EQUI /PUMP has no local axes", 24, "ORIENTATE LOCAL Y IS N")},
     });
 }
 

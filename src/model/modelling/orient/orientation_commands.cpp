@@ -170,7 +170,17 @@ void flip() {
 void direction_of_own_kind() {
     OrientationWork& work = orientation_work();
     if (!one_of(kDirectionTypes, work.type)) return refuse_for_element(kNoOwnDirection);
-    route_direction(work.b);
+    if (!route_direction(work.b)) return;
+    // The route is taken in the element's frame; the direction its p-point
+    // is to take is given in the owner's, as the turn converts it.
+    PosComRecord& state = poscom();
+    ElementRef owner{};
+    int32_t owner_type = 0;
+    CGETF(kOwner, owner, owner_type);
+    if (!is_null_reference(owner)) {
+        state.frame_element = owner;
+        state.frame_type = owner_type;
+    }
 }
 
 void ppoint_from_mark() {
