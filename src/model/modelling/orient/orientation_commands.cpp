@@ -89,6 +89,17 @@ bool can_be_oriented(int32_t type) {
 
 // The element's movement direction into b; false, the command abandoned,
 // when the element has none.
+// The current element's owner into element and type; both kept when it
+// has none.
+void current_owner(ElementRef& element, int32_t& type) {
+    ElementRef owner{};
+    int32_t owner_type = 0;
+    CGETF(kOwner, owner, owner_type);
+    if (is_null_reference(owner)) return;
+    element = owner;
+    type = owner_type;
+}
+
 bool route_direction(Direction3& b) {
     OrientationWork& work = orientation_work();
     PosComRecord& state = poscom();
@@ -174,13 +185,7 @@ void direction_of_own_kind() {
     // The route is taken in the element's frame; the direction its p-point
     // is to take is given in the owner's, as the turn converts it.
     PosComRecord& state = poscom();
-    ElementRef owner{};
-    int32_t owner_type = 0;
-    CGETF(kOwner, owner, owner_type);
-    if (!is_null_reference(owner)) {
-        state.frame_element = owner;
-        state.frame_type = owner_type;
-    }
+    current_owner(state.frame_element, state.frame_type);
 }
 
 void ppoint_from_mark() {
@@ -217,17 +222,10 @@ void ORI(int32_t& step) {
             if (!aux.given_direction_set) return refuse_command(kPositioningModule, kNoDirection);
             clause.axis = aux.given_direction;
             return;
-        case 3: {
-            ElementRef owner{};
-            int32_t owner_type = 0;
-            CGETF(kOwner, owner, owner_type);
-            if (!is_null_reference(owner)) {
-                state.reference_element = owner;
-                state.reference_type = owner_type;
-            }
+        case 3:
+            current_owner(state.reference_element, state.reference_type);
             aux.given_direction_set = false;
             return;
-        }
         case 4:
             if (!aux.given_direction_set) return refuse_command(kPositioningModule, kNoDirection);
             clause.target = aux.given_direction;

@@ -79,6 +79,19 @@ void start_at(std::string_view name, void (*action)(int32_t&) = nullptr) {
     if (action != nullptr) run_step(action, 1);
 }
 
+// The element by the marked p-point, moved up onto the level plane at
+// U 500.
+void onto_level_plane(std::string_view name) {
+    start_at(name);
+    run_step(ABSOL, 4);
+    run_step(PPPOS, 1);
+    poscom().movement_direction = {0.0F, 0.0F, 1.0F};
+    poscom().plane_origin = {5000.0F, 2000.0F, 500.0F};
+    poscom().plane_direction = {0.0F, 0.0F, 1.0F};
+    poscom().distance = 0.0F;
+    run_step(PPPOS, 5);
+}
+
 int route_step_checks() {
     // The element's p-points are read through the pseudo-attribute families
     // as the host installs them at its start: without them the catalogue
@@ -150,30 +163,16 @@ int route_step_checks() {
     print_check("--- by the marked p-point");
     // The pump by the elbow's mark, which is not its own: the pump's origin
     // (from zero, as it follows nothing) goes up onto a level plane.
-    start_at("/PUMP");
-    run_step(ABSOL, 4);
-    run_step(PPPOS, 1);
-    poscom().movement_direction = {0.0F, 0.0F, 1.0F};
-    poscom().plane_origin = {5000.0F, 2000.0F, 500.0F};
-    poscom().plane_direction = {0.0F, 0.0F, 1.0F};
-    poscom().distance = 0.0F;
-    run_step(PPPOS, 5);
+    onto_level_plane("/PUMP");
     print_check("pump " + std::to_string(poscom().valid) + " " + listed(posres().ppoint_result));
     run_step(PPPOS, 3);
     print_check("on the route " + std::to_string(poscom().valid) + " " + listed(posres().ppoint_result));
     poscom().given_position = {1.0F, 2.0F, 3.0F};
     run_step(PPPOS, 4);
     print_check("given " + listed(posres().ppoint_result));
-    // The elbow by its own marked arrive point, which stands 0.4 above its
-    // origin: the origin goes where that point meets the plane.
-    start_at("/P100/EL1");
-    run_step(ABSOL, 4);
-    run_step(PPPOS, 1);
-    poscom().movement_direction = {0.0F, 0.0F, 1.0F};
-    poscom().plane_origin = {5000.0F, 2000.0F, 500.0F};
-    poscom().plane_direction = {0.0F, 0.0F, 1.0F};
-    poscom().distance = 0.0F;
-    run_step(PPPOS, 5);
+    // The elbow by its own marked arrive point, 152.4 below its origin: the
+    // origin goes that far above where the point meets the plane.
+    onto_level_plane("/P100/EL1");
     print_check("elbow " + std::to_string(poscom().valid) + " " + listed(posres().ppoint_result));
     // A branch moves by its own end only.
     start_at("/P100/B1");
