@@ -134,8 +134,8 @@ int operand_checks() {
     go("/BX1");
     const ChildCompiled comparison = compiled("(XLEN GT 1)");
     show(std::string("fast comparison: ") + (EXFAST(b1, kBox, comparison.words, fast, status) ? "yes" : "no"));
-    // The members of /Z1 as a list of references: MEMB is computed, and the
-    // families of computed attributes do not answer yet.
+    // The members of /Z1 as a list of references: MEMB is computed by the
+    // every-type family, three references of three words.
     go("/Z1");
     const ChildCompiled members = compiled("(MEMB)");
     int32_t list = 0;
@@ -218,7 +218,7 @@ TEST_F(OperandsOnAbc, AttributesOfABoxInExpressions) {
               "from /Z1: 0 800.0 " + mm + "\n"
               "fast: yes 800\n"
               "fast comparison: no\n"
-              "members: 201 0 -1\n"
+              "members: 0 3 9\n"
               "constant index: 5\n"
               "computed index: 477 0.0 " + std::to_string(unit_code::kPlain) + "\n"
               "read twice: 1 not simple\n"
