@@ -1,0 +1,171 @@
+// The piping wrappers on the sample's second pipe: world arrive and leave
+// data, bores, the branch ends, the walks along /P2/B1, its linked run and
+// straight legs, the connected branch at the tee, and the elbows and bends
+// made before and after a component.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "abc_checks.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "database/kernel/interface/error_state.h"
+#include "model/elements/wrappers/muvo_branch_ends.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_element_list.h"
+#include "model/elements/wrappers/muvo_mode_factories.h"
+#include "model/elements/wrappers/muvo_tubi_element.h"
+#include "piping/autorouter/router/component_placing.h"
+#include "piping/router/router/specification_choice.h"
+#include "project_commands_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+std::string walk_from(const MUVO_Element& start, int steps) {
+    std::string out;
+    std::unique_ptr<MUVO_Element> at(start.nextElement());
+    for (int i = 0; i < steps; ++i) {
+        out += (i == 0 ? "" : ", ") + kind_and_name(at.get());
+        if (at == nullptr) break;
+        at.reset(at->nextElement());
+    }
+    return out;
+}
+
+int members_of(std::string_view name) {
+    int count = 0;
+    for (DB_Element m = named(name)->mrbFirstMember(); m.isOK(); m = m->mrbNext()) ++count;
+    return count;
+}
+
+int pipe_walk_checks() {
+    prepare_wrapper_checks();
+    MUVO_Auto_ElementFactory automatic;
+    MUVO_Element::setFactory(&automatic);
+    check_output_line("--- checks");
+    const MUVO_PipeElement elbow(named("/P2-E1"));
+    check_output_line("/P2-E1 arrive " + text(elbow.getAPOS()) + " leave " + text(elbow.getLPOS()) + " directions " +
+                      text(elbow.getADIR()) + " " + text(elbow.getLDIR()) + " elbow " +
+                      std::to_string(elbow.behavesAsElbow()));
+    const MUVO_PipeElement valve(named("/P2-V1"));
+    check_output_line("/P2-V1 directions " + text(valve.getADIR()) + " " + text(valve.getLDIR()) + " parallel " +
+                      std::to_string(valve.isParallel(D3_Vector(-1, 0, 0))) + " elbow " +
+                      std::to_string(valve.behavesAsElbow()) + " bores " + text(valve.getABOR()) + " " +
+                      text(valve.getLBOR()) + " angles " + text(valve.getArriveAngle()) + " " +
+                      text(valve.getLeaveAngle()) + " lock " + std::to_string(valve.getRLOCK()));
+    const MUVO_PipeElement branch(named("/P2/B1"));
+    const MUVO_PipeElement pipe(named("/P2"));
+    check_output_line("outside diameters: branch " + text(branch.getAOD()) + " pipe " + text(pipe.getAOD()) +
+                      ", tail " + text(MUVO_TposElement(named("/P2/B1")).getAOD()));
+
+    const MUVO_HposElement head(named("/P2/B1"));
+    const MUVO_TposElement tail(named("/P2/B1"));
+    check_output_line("head " + head.getDBName() + " at " + text(head.getHPOS()) + " " + text(head.getHDIR()) +
+                      " connected " + std::to_string(head.isConnected()) + " free " + std::to_string(head.isFreeEnd()) +
+                      " set " + std::to_string(head.isFreeEndSet()));
+    const MUVO_HposElement joined(named("/P2/B2"));
+    check_output_line("head of /P2/B2 connected " + std::to_string(joined.isConnected()) + " positioned " +
+                      std::to_string(joined.isPositioned()));
+    const MUVO_Element plain(named("/P2/B1"));
+    check_output_line("order: tail < head " + std::to_string(tail < head) + ", head < tail " +
+                      std::to_string(head < tail) + ", head == plain " + std::to_string(head == plain) +
+                      ", plain == head " + std::to_string(plain == head));
+
+    check_output_line("from the head: " + walk_from(head, 3));
+    const MUVO_PipeElement last(named("/P2-E2"));
+    check_output_line("from /P2-E2: " + walk_from(last, 3));
+    {
+        MUVO_EE_ElementFactory editor;
+        MUVO_Element::setFactory(&editor);
+        check_output_line("under the editor: " + walk_from(last, 3));
+        MUVO_Element::setFactory(&automatic);
+    }
+    MUVO_ElementList list;
+    MUVO_PipeElement(named("/P2-V1")).getLinkedObjects(list);
+    check_output_line("linked with /P2-V1: " + listed(list));
+    list.clear();
+    MUVO_PipeElement(named("/P2-V1")).getLegItems(list);
+    check_output_line("leg of /P2-V1 (" + std::to_string(list.size()) + "): " + listed(list));
+    list.clear();
+    MUVO_PipeElement(named("/P2-E1")).getHeadObject(list);
+    MUVO_PipeElement(named("/P2-E3")).getHeadObject(list);
+    check_output_line("head objects of /P2-E1 and /P2-E3: " + listed(list));
+    list.clear();
+    MUVO_PipeElement tee(named("/P2-T1"));
+    tee.getAssociatedBranches(list);
+    check_output_line("branches at the tee: " + listed(list));
+    list.clear();
+    tee.getAssociatedObjects(list);
+    check_output_line("objects at the tee: " + listed(list));
+
+    // Creation: the specification choice and the placing are not built, so
+    // the elbow with geometry is taken back.
+    const int before = members_of("/P2/B1");
+    MUVO_PipeElement b1(named("/P2/B1"));
+    std::unique_ptr<MUVO_PipeElement> made(b1.createBendOrElbowAfter(NOUN_ELBO, 0));
+    const bool first = made != nullptr && named("/P2/B1")->mrbFirstMember() == made->element();
+    check_output_line("elbow after the branch " + kind_of(made.get()) + " first " + std::to_string(first) + " lock " +
+                      std::to_string(made == nullptr ? -9 : made->getRLOCK()));
+    if (made != nullptr) made->deleteElement_NoUpdate();
+    MUVO_PipeElement b2(named("/P2/B2"));
+    std::unique_ptr<MUVO_PipeElement> bend(b2.createBendOrElbowBefore(NOUN_BEND, 1));
+    const bool appended = bend != nullptr && named("/P2-E4")->mrbNext() == bend->element();
+    check_output_line("bend before /P2/B2's tail " + kind_of(bend.get()) + " after /P2-E4 " + std::to_string(appended) +
+                      " lock " + std::to_string(bend == nullptr ? -9 : bend->getRLOCK()));
+    if (bend != nullptr) bend->deleteElement_NoUpdate();
+    std::unique_ptr<MUVO_PipeElement> tee_made(b1.createBendOrElbowAfter(NOUN_TEE, 0));
+    check_output_line("a tee " + kind_of(tee_made.get()) + " members " + std::to_string(members_of("/P2/B1") - before));
+    romsel_forget_arguments();
+    MUVO_PipeElement e1(named("/P2-E1"));
+    std::unique_ptr<MUVO_PipeElement> placed(
+        e1.createBendOrElbowAfter(NOUN_ELBO, D3_Point(0, 2000, 500), D3_Vector(0, 0, -1), D3_Vector(0, 0, 1), 0));
+    const RomselArguments& chosen = romsel_last_arguments();
+    check_output_line("with geometry " + kind_of(placed.get()) + " members " +
+                      std::to_string(members_of("/P2/B1") - before) + ", choice of " + std::to_string(chosen.calls) +
+                      " code " + std::to_string(chosen.attribute == ATT_SPRE->hashValue()) + " bore " +
+                      text(chosen.bore) + " direction " + std::to_string(chosen.direction) + " words " +
+                      std::to_string(chosen.element[0] > 0 && chosen.element != sample_words("/P2-E1")));
+    check_output_line("kernel error " + std::to_string(db_last_error()));
+    MUVO_Element::setFactory(nullptr);
+    check_output_line("--- end");
+    return 0;
+}
+
+class PipeWrappersOnAbc : public ProjectCommands {};
+
+TEST_F(PipeWrappersOnAbc, SecondPipe) {
+    const Outcome outcome = check_on_design(pipe_walk_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P2-E1 arrive (0.00 2000.00 949.20) leave (50.80 2000.00 1000.00) directions (0.00 0.00 -1.00) (1.00 "
+              "0.00 0.00) elbow 1\n"
+              "/P2-V1 directions (-1.00 0.00 0.00) (1.00 0.00 0.00) parallel 1 elbow 0 bores 50.00 50.00 angles 0.00 "
+              "0.00 lock -1\n"
+              "outside diameters: branch 60.30 pipe 0.00, tail 60.30\n"
+              "head HPOS of Branch /P2/B1 at (0.00 2000.00 0.00) (0.00 0.00 1.00) connected 0 free 1 set 1\n"
+              "head of /P2/B2 connected 1 positioned 1\n"
+              "order: tail < head 1, head < tail 0, head == plain 0, plain == head 0\n"
+              "from the head: Tubi tube of /P2/B1, Pipe /P2-E1, Tubi tube of /P2-E1\n"
+              "from /P2-E2: Tubi tube of /P2-E2, Tpos TPOS of Branch /P2/B1, null\n"
+              "under the editor: Tubi tube of /P2-E2, null\n"
+              "linked with /P2-V1: Pipe /P2-FL1; Pipe /P2-G1; Pipe /P2-G2; Pipe /P2-FL2\n"
+              "leg of /P2-V1 (11): Tubi tube of /P2-E1; Pipe /P2-E1; Tubi tube of /P2-T1; Pipe /P2-T1; Pipe /P2-FL1; "
+              "Pipe /P2-G1; Pipe /P2-V1; Pipe /P2-G2; Pipe /P2-FL2; Tubi tube of /P2-FL2; Pipe /P2-E2\n"
+              "head objects of /P2-E1 and /P2-E3: Hpos HPOS of Branch /P2/B1\n"
+              "branches at the tee: Plain /P2/B2\n"
+              "objects at the tee: Hpos HPOS of Branch /P2/B2\n"
+              "elbow after the branch Pipe first 1 lock 0\n"
+              "bend before /P2/B2's tail Pipe after /P2-E4 1 lock 1\n"
+              "a tee null members 0\n"
+              "with geometry null members 0, choice of 1 code 1 bore -1.00 direction 1 words 1\n"
+              "kernel error 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
