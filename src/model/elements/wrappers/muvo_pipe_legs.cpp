@@ -54,6 +54,17 @@ bool touching_weld(const MUVO_PipeElement& neighbour, const MUVO_PipeElement& co
     return leave.closeTo(component.getAPOS(), tolerance) || leave.closeTo(component.getLPOS(), tolerance);
 }
 
+// Connects the current element to the stored neighbour, or to its owner
+// when there is none.
+void connect_current_to(DB_Element target, const DB_Element& element) {
+    if (target.isNull()) target = element->mrbOwner();
+    if (target.isNull()) return;
+    const int32_t* words = target->asPointer();
+    bool failed = false;
+    krv::CONTOE({words[0], words[1]}, target->type()->hashValue(), failed);
+    if (!failed) krv::CONDOR(failed);
+}
+
 }  // namespace
 
 bool MUVO_PipeElement::isAllowedConnectionObj(MUVO_Element* object) {
@@ -174,22 +185,6 @@ void MUVO_PipeElement::getFollowingLegItems(bool forward, MUVO_ElementList& list
     }
 }
 
-void MUVO_PipeElement::connectPrev() {
-    DB_Element target = element()->mrbPrev();
-    if (target.isNull()) target = element()->mrbOwner();
-    if (target.isNull()) return;
-    const int32_t* words = target->asPointer();
-    bool failed = false;
-    krv::CONTOE({words[0], words[1]}, target->type()->hashValue(), failed);
-    if (!failed) krv::CONDOR(failed);
-}
+void MUVO_PipeElement::connectPrev() { connect_current_to(element()->mrbPrev(), element()); }
 
-void MUVO_PipeElement::connectNext() {
-    DB_Element target = element()->mrbNext();
-    if (target.isNull()) target = element()->mrbOwner();
-    if (target.isNull()) return;
-    const int32_t* words = target->asPointer();
-    bool failed = false;
-    krv::CONTOE({words[0], words[1]}, target->type()->hashValue(), failed);
-    if (!failed) krv::CONDOR(failed);
-}
+void MUVO_PipeElement::connectNext() { connect_current_to(element()->mrbNext(), element()); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "abc_checks.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
@@ -101,6 +102,30 @@ int pipe_walk_checks() {
     tee.getAssociatedObjects(list);
     check_output_line("objects at the tee: " + listed(list));
 
+    // The list's tube operations around /P2-E1.
+    {
+        const DB_Element branch_words = named("/P2/B1");
+        const auto tube_of = [](const DB_Element& carrier) {
+            return std::make_unique<MUVO_TubiElement>(
+                DB_Element(DB_Ref(carrier->asPointer()[0], carrier->asPointer()[1], NOUN_TUBI)));
+        };
+        MUVO_ElementList tubes;
+        tubes.addTubiObjectToList(std::make_unique<MUVO_PipeElement>(named("/P2-E1")).release());
+        tubes.addTubiObjectToList(tube_of(named("/P2-E1")).release());
+        std::string line = "tubes kept " + std::to_string(tubes.size());
+        tubes.addObjectToList(tube_of(branch_words).release());
+        tubes.addObjectToList(std::make_unique<MUVO_PipeElement>(named("/P2-E1")).release());
+        tubes.addObjectToList(std::make_unique<MUVO_PipeElement>(named("/P2-T1")).release());
+        tubes.removeObjectAndTubiFromList(std::make_unique<MUVO_PipeElement>(named("/P2-E1")).get());
+        line += ", around /P2-E1 removed: " + listed(tubes);
+        tubes.clear();
+        tubes.addObjectToList(std::make_unique<MUVO_PipeElement>(named("/P2-E1")).get()->objectCopy());
+        tubes.addEndUnconnTubiToList(tube_of(branch_words).get());
+        tubes.addEndUnconnTubiToList(tube_of(named("/P2-E1")).get());
+        line += "; the head's tube added: " + listed(tubes);
+        check_output_line(line);
+    }
+
     // Creation: the specification choice and the placing are not built, so
     // the elbow with geometry is taken back.
     const int before = members_of("/P2/B1");
@@ -128,6 +153,43 @@ int pipe_walk_checks() {
                       " code " + std::to_string(chosen.attribute == ATT_SPRE->hashValue()) + " bore " +
                       text(chosen.bore) + " direction " + std::to_string(chosen.direction) + " words " +
                       std::to_string(chosen.element[0] > 0 && chosen.element != sample_words("/P2-E1")));
+    // The placing is handed the owner's co-ordinates as single reals and
+    // the real -1.
+    romdex_forget_arguments();
+    MUVO_PipeElement v1(named("/P2-V1"));
+    const bool moved = v1.reposition(D3_Point(900, 2000, 1000), D3_Vector(-1, 0, 0), D3_Vector(1, 0, 0), true);
+    const RomdexArguments placing = romdex_last_arguments();
+    const bool chosen_spec = v1.select(-1.0);
+    const bool chosen_leave = v1.selectLSTU(50.0);
+    const bool chosen_head = v1.selectHSTU(-1.0);
+    const bool head_of_branch = romsel_last_arguments().element == sample_words("/P2/B1") &&
+                                romsel_last_arguments().attribute == ATT_HSTU->hashValue();
+    check_output_line("reposition " + std::to_string(moved) + " calls " + std::to_string(placing.calls) +
+                      " own words " + std::to_string(placing.element == sample_words("/P2-V1")) + " at " +
+                      text(D3_Point(placing.position[0], placing.position[1], placing.position[2])) + " arrive " +
+                      text(D3_Vector(placing.arrive[0], placing.arrive[1], placing.arrive[2])) + " real " +
+                      text(placing.selection) + "; choices " + std::to_string(chosen_spec) +
+                      std::to_string(chosen_leave) + std::to_string(chosen_head) + " head tube of the branch " +
+                      std::to_string(head_of_branch));
+
+    // An end made current is its neighbouring component; with none, the
+    // branch itself.
+    tail.setCE_NoUpdate();
+    const bool at_last = current_reference() == sample_words("/P2-E2");
+    DB_Element empty = DB_Element(named("/P2"))->create(1000, NOUN_BRAN);
+    MUVO_TposElement(empty).setCE_NoUpdate();
+    const bool at_branch = current_reference() == std::array<int32_t, 2>{empty->asPointer()[0], empty->asPointer()[1]};
+    MUVO_TposElement(DB_Element()).setCE_NoUpdate();
+    const bool unmoved = current_reference() == std::array<int32_t, 2>{empty->asPointer()[0], empty->asPointer()[1]};
+    empty->elDelete();
+    check_output_line("tail made current: last component " + std::to_string(at_last) + ", empty branch " +
+                      std::to_string(at_branch) + ", no host " + std::to_string(unmoved));
+    const MUVO_TubiElement first_tube(
+        DB_Element(DB_Ref(sample_words("/P2/B1")[0], sample_words("/P2/B1")[1], NOUN_TUBI)));
+    const std::unique_ptr<MUVO_Element> owner_branch(first_tube.asSignificantElement());
+    check_output_line("the first tube stands for " + MUVO_Element(first_tube.getAssociatedElement()).getDBName() +
+                      ", belongs to " + kind_and_name(owner_branch.get()) + ", movable " +
+                      std::to_string(MUVO_TubiElement(first_tube).getIsMovable()));
     check_output_line("kernel error " + std::to_string(db_last_error()));
     MUVO_Element::setFactory(nullptr);
     check_output_line("--- end");
@@ -158,10 +220,18 @@ TEST_F(PipeWrappersOnAbc, SecondPipe) {
               "head objects of /P2-E1 and /P2-E3: Hpos HPOS of Branch /P2/B1\n"
               "branches at the tee: Plain /P2/B2\n"
               "objects at the tee: Hpos HPOS of Branch /P2/B2\n"
+              "tubes kept 1, around /P2-E1 removed: Pipe /P2-T1; the head's tube added: Tubi tube of /P2/B1; "
+              "Pipe /P2-E1\n"
               "elbow after the branch Pipe first 1 lock 0\n"
               "bend before /P2/B2's tail Pipe after /P2-E4 1 lock 1\n"
               "a tee null members 0\n"
               "with geometry null members 0, choice of 1 code 1 bore -1.00 direction 1 words 1\n"
+              "reposition 0 calls 1 own words 1 at (900.00 2000.00 1000.00) arrive (-1.00 0.00 0.00) real -1.00; "
+              "choices 000 head tube of the branch 1\n"
+              "/P2-E2\n"
+              "BRAN 3 of PIPE /P2\n"
+              "tail made current: last component 1, empty branch 1, no host 1\n"
+              "the first tube stands for /P2-T1, belongs to Plain /P2/B1, movable 1\n"
               "kernel error 0\n"
               "--- end\n")
         << outcome.err;
