@@ -150,9 +150,10 @@ void MUVO_PipeElement::getFollowingLegItems(bool forward, MUVO_ElementList& list
             candidate = following;
             continue;
         }
+        // The candidate is first (last) when nothing follows it that way.
+        const bool at_end = following.isNull();
         if (auto* tube = dynamic_cast<MUVO_TubiElement*>(wrapper.get())) {
             if (!tube->isOrthogonal()) return;
-            const bool at_end = forward ? tube->isLastComponent() : tube->isFirstComponent();
             if (at_end) {
                 if (forward) {
                     tube->getTailObject(list);
@@ -160,16 +161,18 @@ void MUVO_PipeElement::getFollowingLegItems(bool forward, MUVO_ElementList& list
                     tube->getHeadObject(list);
                 }
             }
-            krv::add_if_new(list, wrapper.release());
+            list.addObjectToList(wrapper.release());
             if (at_end) return;
             candidate = following;
             continue;
         }
         const D3_Vector direction = stored_direction(candidate, forward ? *ATT_LDIR : *ATT_ADIR);
         MUVO_PipeElement* pipe = as_pipe(wrapper.get());
-        krv::add_if_new(list, wrapper.release());
+        // The list keeps every item of the walk, so that the item stays
+        // there for the tests below.
+        list.addObjectToList(wrapper.release());
         if (pipe == nullptr) return;
-        if (forward ? pipe->isLastComponent() : pipe->isFirstComponent()) {
+        if (at_end) {
             if (forward) {
                 pipe->getTailObject(list);
             } else {
