@@ -17,14 +17,17 @@
 
 #include "database/kernel/interface/current_element_calls.h"
 #include "fuzz/design_database.h"
+#include "fuzz/element_building.h"
 #include "fuzz/fuzz_input.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/scan_options.h"
 #include "geometry/modeller/gm_cc_removal.h"
 
+using krv::fuzzing::back;
 using krv::fuzzing::current_element;
 using krv::fuzzing::FuzzInput;
+using krv::fuzzing::member;
 using krv::fuzzing::require;
 
 namespace {
@@ -101,29 +104,7 @@ float value(FuzzInput& input) {
 }
 
 void put_reals(FuzzInput& input, const char* attribute, int32_t count) {
-    std::vector<float> values;
-    for (int32_t i = 0; i < count; ++i) values.push_back(value(input));
-    if (count == 1) {
-        krv::db_put_real(krv::pack_name(attribute), values[0]);
-    } else {
-        krv::db_put_real_array(krv::pack_name(attribute), values, count);
-    }
-    krv::fuzzing::forget_error();
-}
-
-// A member of the type made in the current element's list and current;
-// false when the kernel refused it.
-bool member(const char* type) {
-    if (!krv::db_create_element(krv::kDbDirectionFromEnd, krv::pack_name(type))) {
-        krv::fuzzing::forget_error();
-        return false;
-    }
-    return true;
-}
-
-void back() {
-    krv::db_return();
-    krv::fuzzing::forget_error();
+    krv::fuzzing::put_reals(attribute, count, [&] { return value(input); });
 }
 
 // A loop of up to eight vertices with their fillet radii.

@@ -203,7 +203,8 @@ TEST_F(IdentifiersOnAbc, FailuresAndLooksLeaveTheCurrentElementAndItsStack) {
               "looked at /E1: 0 /E1 | EQUI 3 of ZONE /Z1\n"
               "after: EQUI 3 of ZONE /Z1 -1,0 stacks 1\n"
               "navigated to /E1: 0 /E1 | /E1\n"
-              "after: /E1 -1,0 stacks 1\n")
+              // /E1 holds its view section.
+              "after: /E1 -1,1 stacks 1\n")
         << outcome.err;
 }
 

@@ -342,10 +342,10 @@ int listing_checks() {
     step = 2;
     QGCAL(step);
     say("* members\n");
-    // The members of /E1 as a member list.
+    // The members of /E1 after its view section as a member list.
     std::array<int32_t, 9> members{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::array<int32_t, 2> member = member_of("/E1", static_cast<int32_t>(i + 1));
+        const std::array<int32_t, 2> member = member_of("/E1", static_cast<int32_t>(i + 2));
         members[i * 3] = member[0];
         members[i * 3 + 1] = member[1];
     }

@@ -158,7 +158,8 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
         {"Q ALL BOX FOR /E1 EXCLUDE /Z1", " \n/X1\n/X2\n/X3\n"},
         {"Q ALL BOX FOR /X2", " \n/X2\n"},
         {"Q ALL BOX WITH XLEN GT 1000 FOR /S1", "None\n"},
-        {"Q ALL EQUI MEMBERS FOR /S1", " \n/X1\n/X2\n/X3\n/X4\n/X5\n"},
+        // /E1's view section is a member of equipment too.
+        {"Q ALL EQUI MEMBERS FOR /S1", " \n/VS1\n/X1\n/X2\n/X3\n/X4\n/X5\n"},
         // Over the whole model: the turned site's box as well.
         {"Q ALL BOX WITH XLEN GT 150", " \n/X2\n/X3\n/X5\n/BOXA\n"},
     };

@@ -73,6 +73,9 @@ struct Codes {
     static constexpr std::array<int32_t, 2> range_quantities{name_code("DPRES"), name_code("DTEMP")};
     static constexpr std::array<int32_t, 4> side_angles{name_code("QANGA"), name_code("QANGB"), name_code("QANGC"),
                                                         name_code("QANGD")};
+    // The same four under the names of the element wrappers.
+    static constexpr std::array<int32_t, 4> side_angle_names{name_code("AQANG"), name_code("LQANG"), name_code("AQOFF"),
+                                                             name_code("LQOFF")};
     static constexpr std::array<int32_t, 2> ppoint_angles{name_code("PQANGA"), name_code("PQANGB")};
     static constexpr std::array<int32_t, 6> start_points{name_code("PSTA"), name_code("PSTB"), name_code("PSTC"),
                                                          name_code("PSTD"), name_code("PSTE"), name_code("PSTF")};
@@ -323,12 +326,13 @@ bool delegated_real_rows(RealRequest& request) {
         one_real(request, value, status);
     } else if (serves(Codes::ranges, a)) {
         bore_range(request, index_of(Codes::ranges, a));
-    } else if (serves(Codes::side_angles, a) || serves(Codes::ppoint_angles, a)) {
+    } else if (serves(Codes::side_angles, a) || serves(Codes::side_angle_names, a) || serves(Codes::ppoint_angles, a)) {
         float angle = 0.0F;
         float offset = 0.0F;
-        const int side = index_of(Codes::side_angles, a);
+        const int named = index_of(Codes::side_angle_names, a);
+        const int side = named >= 0 ? named : index_of(Codes::side_angles, a);
         if (side >= 0) {
-            GTQANG(request.element, type, a, angle, offset, status);
+            GTQANG(request.element, type, Codes::side_angles[static_cast<std::size_t>(side)], angle, offset, status);
         } else {
             GTPQAN(request.element, type, request.qualifier, angle, offset, status);
         }

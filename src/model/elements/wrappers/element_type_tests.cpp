@@ -73,6 +73,22 @@ bool is_tubi_reference(const int32_t* reference) {
     return is_attr_element(carrier) || is_piping_element(carrier) || is_hang_element(carrier);
 }
 
+DB_Element referenced_element(const int32_t* reference) {
+    if (reference[0] < 0 && is_tubi_reference(reference)) return picked_tube(reference);
+    // A negative word names no element but a tube; the handle of one would
+    // stand for an element that is not there.
+    if (reference[0] <= 0 || reference[1] <= 0) return DB_Element();
+    DB_Element element(DB_Ref(reference[0], reference[1]));
+    return element->isValid() ? element : DB_Element();
+}
+
+DB_Element picked_start(const int32_t* reference) {
+    if (reference[1] <= 0 || reference[0] == 0) return DB_Element();
+    if (reference[0] < 0 && !is_tubi_reference(reference)) return DB_Element();
+    DB_Element element(DB_Ref(magnitude(reference[0]), reference[1]));
+    return element->isValid() ? element : DB_Element();
+}
+
 bool is_head_reference(const int32_t* reference) {
     return reference[0] > 0 && reference[1] > 0 && is_branch_element(picked_element(reference));
 }

@@ -38,6 +38,14 @@ DB_Element picked_tube(const int32_t* reference);
 // w0 < 0 < w1 and the element abs(w0)/w1 exists and carries implied tubes.
 bool is_tubi_reference(const int32_t* reference);
 bool is_head_reference(const int32_t* reference);
+// The element a factory wraps for a picked reference: the implied tube for
+// a tube reference, else the element the two positive words name; the null
+// element for any other negative word and for an element that is not there.
+DB_Element referenced_element(const int32_t* reference);
+// The element a pick starts the walk up from: abs(w0)/w1 when w1 is
+// positive and w0 is too or names a tube's carrier; the null element when
+// the words name nothing that is there.
+DB_Element picked_start(const int32_t* reference);
 bool is_tail_reference(const int32_t* reference);
 
 }  // namespace krv

@@ -5,20 +5,15 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "model/elements/wrappers/element_type_tests.h"
+#include "model/elements/wrappers/muvo_branch_ends.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
+#include "model/elements/wrappers/muvo_plant_elements.h"
+#include "model/elements/wrappers/muvo_tubi_element.h"
 #include "model/elements/wrappers/owner_walk.h"
+#include "model/elements/wrappers/wrapper_lists.h"
 #include "model/elements/wrappers/wrapper_trace.h"
-
-namespace {
-
-// The wrapper classes of implied tubes, equipment, piping components,
-// hangers, structures and branch ends are not built yet: each stands as a
-// plain wrapper of the element it would hold.
-MUVO_Element* plain_wrapper(const DB_Element& element) { return std::make_unique<MUVO_Element>(element).release(); }
-
-}  // namespace
 
 MUVO_Auto_ElementFactory::MUVO_Auto_ElementFactory() = default;
 MUVO_Auto_ElementFactory::MUVO_Auto_ElementFactory(const MUVO_Auto_ElementFactory& other) = default;
@@ -28,25 +23,26 @@ MUVO_Auto_ElementFactory::~MUVO_Auto_ElementFactory() = default;
 MUVO_Element* MUVO_Auto_ElementFactory::asMUVOElement(const DB_Element& element) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asMUVOElement(DB_Element)");
     if (element.isNull()) return nullptr;
-    // The classes will be chosen in this order, so that equipment below a
-    // structure is equipment and a hanger component below one a hanger:
-    // implied tube, equipment, piping component, hanger, structure member.
-    return plain_wrapper(element);
+    // In this order, so that equipment below a structure is equipment and a
+    // hanger component below one a hanger.
+    if (krv::is_tubi_element(element)) return krv::new_wrapper<MUVO_TubiElement>(element);
+    if (krv::is_equip_element(element)) return krv::new_wrapper<MUVO_EquiElement>(element);
+    if (krv::is_piping_element(element)) return krv::new_wrapper<MUVO_PipeElement>(element);
+    if (krv::is_hang_element(element)) return krv::new_wrapper<MUVO_HangElement>(element);
+    if (krv::is_struct_element(element)) return krv::new_wrapper<MUVO_StruElement>(element);
+    return krv::new_wrapper<MUVO_Element>(element);
 }
 
 MUVO_Element* MUVO_Auto_ElementFactory::asMUVOElement(const int32_t* reference) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asMUVOElement(int)");
-    if (reference[0] < 0 && krv::is_tubi_reference(reference)) return asMUVOElement(krv::picked_tube(reference));
-    // A negative word names no element but a tube; the handle of one would
-    // stand for an element that is not there.
-    if (reference[0] < 0 || reference[1] < 0) return nullptr;
-    return asMUVOElement(DB_Element(DB_Ref(reference[0], reference[1])));
+    return asMUVOElement(krv::referenced_element(reference));
 }
 
 MUVO_Element* MUVO_Auto_ElementFactory::asMUVOElement(const DB_Element& element, const DB_Attribute* attribute) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asMUVOElement(DB_Element, DB_Attribute)");
     if (element.isNull() || !krv::is_attr_element(element)) return nullptr;
-    if (attribute == ATT_HPOS || attribute == ATT_TPOS) return plain_wrapper(element);
+    if (attribute == ATT_HPOS) return krv::new_wrapper<MUVO_HposElement>(element);
+    if (attribute == ATT_TPOS) return krv::new_wrapper<MUVO_TposElement>(element);
     return nullptr;
 }
 
@@ -87,30 +83,30 @@ MUVO_Element* MUVO_Auto_ElementFactory::isElementWithInsulation(const int32_t* r
     const DB_Element element = krv::picked_element(reference);
     if (element.isNull()) return nullptr;
     if (krv::is_branch_element(element)) {
-        return reference[0] < 0 ? plain_wrapper(krv::picked_tube(reference)) : nullptr;
+        return reference[0] < 0 ? krv::new_wrapper<MUVO_TubiElement>(krv::picked_tube(reference)) : nullptr;
     }
     if (krv::is_piping_element(element)) {
-        return plain_wrapper(reference[0] < 0 ? krv::picked_tube(reference) : element);
+        if (reference[0] < 0) return krv::new_wrapper<MUVO_TubiElement>(krv::picked_tube(reference));
+        return krv::new_wrapper<MUVO_PipeElement>(element);
     }
     return nullptr;
 }
 
 MUVO_Element* MUVO_Auto_ElementFactory::asSignificantElement(const int32_t* reference, const DB_Noun* stop) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asSignificantElement(int)");
-    if (krv::is_tubi_reference(reference)) return plain_wrapper(krv::picked_tube(reference));
+    if (krv::is_tubi_reference(reference)) return krv::new_wrapper<MUVO_TubiElement>(krv::picked_tube(reference));
     if (MUVO_Element* insulated = isElementWithInsulation(reference)) return insulated;
     DB_Element found;
-    if (!getPickedElement(DB_Element(DB_Ref(krv::magnitude(reference[0]), reference[1])), stop, found)) {
-        return nullptr;
-    }
+    const DB_Element start = krv::picked_start(reference);
+    if (start.isNull() || !getPickedElement(start, stop, found)) return nullptr;
     return asMUVOElement(found);
 }
 
-// Until the branch end wrappers are built, no wrapper stands for a head or a
-// tail, so every wrapper walks.
+// A branch end is significant as it is: the caller gets the argument back.
 MUVO_Element* MUVO_Auto_ElementFactory::asSignificantElement(const MUVO_Element* wrapper, const DB_Noun* stop) {
     const WrapperTrace trace("MUVO_Auto_ElementFactory::asSignificantElement(MUVO_Element)");
     if (wrapper == nullptr) return nullptr;
+    if (dynamic_cast<const MUVO_AttrElement*>(wrapper) != nullptr) return const_cast<MUVO_Element*>(wrapper);
     DB_Element significant;
     const bool ended = krv::walk_owners(wrapper->element(), [&](const DB_Element& e) {
         if (e->type() == stop) return false;
@@ -121,12 +117,12 @@ MUVO_Element* MUVO_Auto_ElementFactory::asSignificantElement(const MUVO_Element*
     return asMUVOElement(significant);
 }
 
-// Until the implied-tube wrapper is built, no result is an orthogonal tube
-// whose straight leg would fill the list.
 MUVO_Element* MUVO_Auto_ElementFactory::asSignificantElements(const int32_t* reference, const DB_Noun* stop,
                                                               MUVO_ElementList& list) {
     list.clear();
-    return asSignificantElement(reference, stop);
+    MUVO_Element* result = asSignificantElement(reference, stop);
+    krv::add_leg_items_of_straight_tube(result, list);
+    return result;
 }
 
 void MUVO_Auto_ElementFactory::asSignificantElements(const MUVO_Element* wrapper, MUVO_ElementList& list) {
@@ -138,7 +134,13 @@ void MUVO_Auto_ElementFactory::asSignificantElements(const MUVO_Element* wrapper
         krv::is_attr_element(element)) {
         return;
     }
-    if (!krv::is_pipe_element(element) && !krv::is_struct_element(element)) return;
+    const bool end = dynamic_cast<const MUVO_AttrElement*>(wrapper) != nullptr;
+    if (!(krv::is_pipe_element(element) && !end) && !krv::is_struct_element(element)) {
+        if (krv::is_tubi_element(wrapper->element())) {
+            krv::add_leg_items_of_straight_tube(const_cast<MUVO_Element*>(wrapper), list);
+        }
+        return;
+    }
     MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
     if (factory == nullptr) return;
     for (std::unique_ptr<MUVO_Element> member(wrapper->firstMember()); member != nullptr;) {

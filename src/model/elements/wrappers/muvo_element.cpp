@@ -9,6 +9,7 @@
 #include "database/dictionary/element_types.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_mdb.h"
+#include "model/elements/wrappers/muvo_attr_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/wrapper_trace.h"
@@ -82,9 +83,10 @@ MUVO_Element* MUVO_Element::objectCopy() const {
 
 bool MUVO_Element::operator==(const DB_Element& element) const { return element_ == element; }
 
-// Until the attribute point wrappers are built, no wrapper stands for an
-// attribute of its element, so the elements decide.
-bool MUVO_Element::operator==(const MUVO_Element& other) const { return other.element_ == element_; }
+// A point of the element held in an attribute is not the element.
+bool MUVO_Element::operator==(const MUVO_Element& other) const {
+    return other.element_ == element_ && dynamic_cast<const MUVO_AttrElement*>(&other) == nullptr;
+}
 
 bool MUVO_Element::operator!=(const DB_Element& element) const { return element_ != element; }
 

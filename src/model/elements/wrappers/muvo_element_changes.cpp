@@ -10,21 +10,14 @@
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/drawlist/krv_observable.h"
 #include "model/elements/wrappers/element_type_tests.h"
+#include "model/elements/wrappers/muvo_branch_ends.h"
 #include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/wrapper_errors.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 #include "module/current_element.h"
-#include "runtime/messages/mr_message.h"
-#include "runtime/output/query_buffer.h"
 #include "ui/forms/forms_update.h"
 
 namespace {
-
-// The last error of the element operations as the user reads it.
-std::string last_error_text() {
-    QU_Buffer buffer(false);
-    DB_ElementActual::returnError().Output(buffer);
-    return buffer.c_str();
-}
 
 // Makes the element that the words name, whatever their signs, the kernel's
 // current element; a failure leaves only the cleared error behind.
@@ -67,7 +60,7 @@ bool MUVO_Element::deleted(bool update) {
     // deletes; saying nothing is what the views expect.
     if (element_.isNull() || krv::is_attr_element(element_) || krv::is_tubi_element(element_)) return false;
     if (!element_->elDelete()) {
-        krv::krv_error_alert_text(last_error_text());
+        krv::krv_error_alert_text(krv::wrapper_error_text());
         return false;
     }
     if (update) setCE();
@@ -75,20 +68,21 @@ bool MUVO_Element::deleted(bool update) {
 }
 
 bool MUVO_Element::reordered(bool done) {
-    if (!done) error_ = last_error_text();
+    if (!done) error_ = krv::wrapper_error_text();
     return done;
 }
 
-// Until the branch end wrappers are built, no wrapper stands for a head or a
-// tail, so the other's element is always the place.
+// After a branch's head is its first place, before its tail its last.
 bool MUVO_Element::reorderAfter(const MUVO_Element* other) {
     if (other == nullptr) return false;
+    if (dynamic_cast<const MUVO_HposElement*>(other) != nullptr) return reordered(element_->reorderBeforeFirst());
     const DB_Element place(DB_Ref(other->getRef()[0], other->getRef()[1]));
     return reordered(element_->reorderAfter(place));
 }
 
 bool MUVO_Element::reorderBefore(const MUVO_Element* other) {
     if (other == nullptr) return false;
+    if (dynamic_cast<const MUVO_TposElement*>(other) != nullptr) return reordered(element_->reorderAfterLast());
     const DB_Element place(DB_Ref(other->getRef()[0], other->getRef()[1]));
     return reordered(element_->reorderBefore(place));
 }

@@ -7,6 +7,7 @@
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/owner_walk.h"
+#include "model/elements/wrappers/wrapper_lists.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 
 namespace {
@@ -86,18 +87,17 @@ MUVO_Element* MUVO_ElementFactory::asSignificantElement(const MUVO_Element* wrap
 
 MUVO_Element* MUVO_ElementFactory::asSignificantElement(const int32_t* reference, const MUVO_Element* top) {
     DB_Element found;
-    if (!getPickedElement(DB_Element(DB_Ref(krv::magnitude(reference[0]), reference[1])), top, found)) {
-        return nullptr;
-    }
+    const DB_Element start = krv::picked_start(reference);
+    if (start.isNull() || !getPickedElement(start, top, found)) return nullptr;
     return asMUVOElement(found);
 }
 
-// Until the implied-tube wrapper is built, no result is an orthogonal tube
-// whose straight leg would fill the list.
 MUVO_Element* MUVO_ElementFactory::asSignificantElements(const int32_t* reference, const MUVO_Element* top,
                                                          MUVO_ElementList& list) {
     list.clear();
-    return asSignificantElement(reference, top);
+    MUVO_Element* result = asSignificantElement(reference, top);
+    krv::add_leg_items_of_straight_tube(result, list);
+    return result;
 }
 
 MUVO_Element* MUVO_ElementFactory::asMUVOElement(const MUVO_Element* /*wrapper*/, const DB_Attribute* /*attribute*/) {

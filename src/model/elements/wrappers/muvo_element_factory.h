@@ -100,8 +100,9 @@ private:
 
 // The factory that each interaction mode installs: none for 0, the one
 // automatic factory for navigation (1), model editing (2) and the two
-// pipe-editing modes (4, 5). The equipment-editor and forwarding factories
-// of modes 3 and 6 are not built: those modes install none.
+// pipe-editing modes (4, 5), the equipment-editor factory for equipment
+// editing (3) and the forwarding factory for Tellan mode (6); each is made
+// on first use and kept until the module ends.
 // Implemented in muvo_factory_modes.cpp.
 MUVO_ElementFactory* muvo_factory_for_mode(int mode);
 // Installs that factory as the current one.

@@ -1,8 +1,10 @@
 #include "model/elements/wrappers/muvo_element_list.h"
 
+#include <memory>
 #include <ostream>
 
 #include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_tubi_element.h"
 
 MUVO_ElementList::MUVO_ElementList() : cursor_(entries_.end()) {}
 
@@ -70,6 +72,42 @@ void MUVO_ElementList::removeObjectFromList(const MUVO_Element* wrapper) {
     if (at != entries_.end()) entries_.erase(at);
     cursor_ = entries_.end();
     cursor_set_ = false;
+}
+
+void MUVO_ElementList::addTubiObjectToList(MUVO_Element* wrapper) {
+    std::unique_ptr<MUVO_Element> owned(wrapper);
+    if (dynamic_cast<MUVO_TubiElement*>(owned.get()) != nullptr) addObjectToList(owned.release());
+}
+
+// The neighbours are temporary wrappers: each is deleted, whether or not the
+// other exists.
+void MUVO_ElementList::removeTubiFromList(const MUVO_Element* wrapper) {
+    if (wrapper == nullptr) return;
+    const std::unique_ptr<MUVO_Element> before(wrapper->prevElement());
+    removeObjectFromList(before.get());
+    const std::unique_ptr<MUVO_Element> after(wrapper->nextElement());
+    removeObjectFromList(after.get());
+}
+
+void MUVO_ElementList::removeObjectAndTubiFromList(const MUVO_Element* wrapper) {
+    removeTubiFromList(wrapper);
+    removeObjectFromList(wrapper);
+}
+
+void MUVO_ElementList::addEndUnconnTubiToList(const MUVO_Element* tube) {
+    if (tube == nullptr) return;
+    const DB_Element& element = tube->element();
+    const bool has_prev = element->prev().isOK();
+    const bool has_next = element->next().isOK();
+    bool add = !has_prev && !has_next;
+    if (!add && !has_prev) {
+        const std::unique_ptr<MUVO_Element> after(tube->nextElement());
+        add = isObjectInList(after.get());
+    } else if (!add && !has_next) {
+        const std::unique_ptr<MUVO_Element> before(tube->prevElement());
+        add = isObjectInList(before.get());
+    }
+    if (add) addObjectToList(tube->objectCopy());
 }
 
 MUVO_Element* MUVO_ElementList::getFirst() const {

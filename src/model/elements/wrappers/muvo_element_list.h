@@ -33,6 +33,15 @@ public:
     // Removes and deletes the first wrapper equal to the given one, which
     // stays the caller's.
     void removeObjectFromList(const MUVO_Element* wrapper);
+    // Takes the wrapper over when it is an implied tube's; deletes any other.
+    void addTubiObjectToList(MUVO_Element* wrapper);
+    // Removes the tubes either side of the wrapper's element, then the
+    // wrapper's equal; the wrapper stays the caller's.
+    void removeObjectAndTubiFromList(const MUVO_Element* wrapper);
+    // A copy of the tube at an unconnected end of a run whose end component
+    // the list holds, or of the one tube of a branch without components; the
+    // tube stays the caller's.
+    void addEndUnconnTubiToList(const MUVO_Element* tube);
 
     // The wrappers stay the list's.
     MUVO_Element* getFirst() const;
@@ -50,6 +59,8 @@ private:
     static DB_Element keyOf(const MUVO_Element& wrapper);
     void copyFrom(const MUVO_ElementList& other);
     Entries::iterator find(const MUVO_Element& wrapper);
+    // Removes the wrappers equal to the neighbours of the wrapper's element.
+    void removeTubiFromList(const MUVO_Element* wrapper);
 
     Entries entries_;
     // Past the end when unset.

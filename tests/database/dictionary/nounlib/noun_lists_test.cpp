@@ -48,7 +48,7 @@ TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
     // Branches and hangers hold implied tubes; an implied tube's owners are
     // the two of them.
     EXPECT_EQ(gather(kDbListMembers, {"BRAN"}, false).types,
-              codes({"ELBO", "TEE", "FLAN", "VALV", "GASK", "REDU", "FTUB", "TUBI"}));
+              codes({"ELBO", "TEE", "FLAN", "VALV", "GASK", "REDU", "FTUB", "BEND", "ATTA", "TUBI"}));
     EXPECT_EQ(gather(kDbOwnerAttribute, {"TUBI"}, false).types, codes({"BRAN", "HANG"}));
     // Two types merge without repeats; an unknown type adds nothing.
     EXPECT_EQ(gather(kDbOwnerAttribute, {"BOX", "QQQQ", "CYLI"}, false).types, codes({"EQUI", "SUBE", "TMPL"}));
@@ -62,7 +62,7 @@ TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
     EXPECT_EQ(owners.status, 0);
     EXPECT_EQ(owners.types, codes({"BOX", "EQUI", "SUBE", "TMPL", "ZONE", "STRU", "SITE", "WORL"}));
     const Gathered members = gather(kDbListMembers, {"REST"}, true);
-    EXPECT_EQ(members.types, codes({"HANG", "TUBI"}));
+    EXPECT_EQ(members.types, codes({"HANG", "ATTA", "TUBI"}));
     EXPECT_EQ(db_last_error(), 0);
 }
 

@@ -97,10 +97,11 @@ TEST_F(LoopModelling, ALoopCreatesMembersWithLengthsFromItsVariable) {
     const std::size_t at = outcome.out.find("--- checks\n");
     ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
     EXPECT_EQ(outcome.out.substr(at),
-              "--- checks\n/E1\nmembers of /E1: 0\n"
+              // /E1 holds its view section, which has no XLEN (18).
+              "--- checks\n/E1\nmembers of /E1: 1\nother error 18\n"
               // Each new element echoes where it went.
               "BOX 1 of EQUI /E1\nBOX 2 of EQUI /E1\nBOX 3 of EQUI /E1\n"
-              "--- after\nmembers of /E1: 3\nBOX 100.0\nBOX 200.0\nBOX 300.0\n"
+              "--- after\nmembers of /E1: 4\nBOX 100.0\nBOX 200.0\nBOX 300.0\nother error 18\n"
               "--- end\n")
         << outcome.err;
 }

@@ -13,6 +13,7 @@
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/elements/wrappers/muvo_element_list.h"
+#include "model/elements/wrappers/muvo_mode_factories.h"
 #include "wrapper_fixture.h"
 
 namespace krv::testing {
@@ -55,7 +56,8 @@ TEST_F(ElementFactory, ThePickedWordsSignsSayWhatWasPicked) {
         const auto same = owned(factory.asSignificantElements(c.picked.data(), NOUN_WORL, list));
         ASSERT_NE(same, nullptr) << c.what;
         EXPECT_TRUE(*same == *wrapper) << c.what;
-        EXPECT_TRUE(list.empty()) << c.what;
+        // A tube piece in line with its ends brings its straight leg.
+        EXPECT_EQ(list.empty(), c.expected->type() != NOUN_TUBI) << c.what;
     }
     EXPECT_EQ(db_last_error(), 0) << "no kernel error is left behind";
     const auto through_world = owned(factory.asSignificantElement(component.data()));
@@ -196,7 +198,15 @@ TEST(FactoryModes, EachInteractionModeInstallsItsFactory) {
     MUVO_ElementFactory* automatic = muvo_factory_for_mode(1);
     ASSERT_NE(automatic, nullptr);
     for (const int mode : {2, 4, 5}) EXPECT_EQ(muvo_factory_for_mode(mode), automatic) << mode;
-    for (const int mode : {0, 3, 6, 7, -1}) EXPECT_EQ(muvo_factory_for_mode(mode), nullptr) << mode;
+    for (const int mode : {0, 7, -1}) EXPECT_EQ(muvo_factory_for_mode(mode), nullptr) << mode;
+    // Equipment editing and Tellan mode have factories of their own, made
+    // once and kept.
+    MUVO_ElementFactory* editor = muvo_factory_for_mode(3);
+    MUVO_ElementFactory* forwarding = muvo_factory_for_mode(6);
+    EXPECT_NE(dynamic_cast<MUVO_EE_ElementFactory*>(editor), nullptr);
+    EXPECT_NE(dynamic_cast<MUVO_Tellan_ElementFactory*>(forwarding), nullptr);
+    EXPECT_EQ(muvo_factory_for_mode(3), editor);
+    EXPECT_EQ(muvo_factory_for_mode(6), forwarding);
     muvo_install_factory_for_mode(2);
     EXPECT_EQ(MUVO_Element::currentFactory(), automatic);
     muvo_install_factory_for_mode(0);
