@@ -1,21 +1,25 @@
 #pragma once
 // What the computed attributes ask of bolting and of the catalogue's texts
-// and parameter lists. Statuses: 0 success, 201 nothing to answer.
-// Implemented in pending.cpp.
+// and users. The bolting getters set up the joint at the p-point first
+// (BLTSET, bolting.h) and answer its statuses; an out-argument stays as it
+// was when the status is not 0.
+// Implemented in boltlib/bolting_getters.cpp and pending.cpp.
 #include <cstdint>
 #include <span>
 
 namespace krv {
 
-// The bolt total of the element's joint of the number.
+// The number of bolt-list entries of the element's joint at the p-point.
 void BGTBTO(std::span<const int32_t, 2> element, int32_t type, int32_t joint, int32_t& total, int32_t& status);
-// The description of the joint ("Start", "End" or "None"), one character per
-// word within the room of text.
+// Which end of its joint the current element's p-point is ("Start", "End",
+// or "None" for an end that is not flanged), one character per word, cut at
+// the room of text.
 void BGTBJN(int32_t joint, std::span<int32_t> text, int32_t& length, int32_t& status);
-// The bolting of the joint between two p-points of the element: the bolt
-// specification element, the bolt diameter and length (millimetres), the
-// number of bolts, and the description text named by its attribute (one
-// character per word within the room of text).
+// Entry second (from 1) of the bolt list of the element's joint at the
+// p-point: the bolt's specification component, its diameter and length
+// (millimetres), its number off, and the description text named by its kind
+// (BRTXT, BXTXT, BSTXT, BTTXT, BYTXT, BZTXT; 201 for another), one character
+// per word within the room of text.
 void BGTSP(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, int32_t second,
            std::span<int32_t, 2> reference, int32_t& status);
 void BGTDI(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, int32_t second, float& diameter,
