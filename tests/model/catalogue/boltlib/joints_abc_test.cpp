@@ -12,14 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "database/access/family_registration.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "model/catalogue/bolting.h"
 #include "model/catalogue/catalogue_queries.h"
+#include "bolting_fixture.h"
 #include "project_commands_fixture.h"
-#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -27,75 +26,12 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-constexpr std::array<std::string_view, 12> kNames{"/FL1",     "/G1",      "/V1",          "/R1",
-                                                  "/P2-FL1",  "/P2-V1",   "/P2-FL2",      "/EL2",
-                                                  "/A1-STUD-16", "/A1-WASH-16", "/C-FLAN-50-BS", "/C-VALV-50-BS"};
-
-std::string name_of(const Ref& reference) {
-    for (const std::string_view name : kNames) {
-        if (sample_element(name) == reference) return std::string(name);
-    }
-    return "=" + std::to_string(reference[0]) + "/" + std::to_string(reference[1]);
-}
-
-std::string number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
-
-int32_t type_of(const Ref& element) {
-    DGOTO(element);
-    int32_t type = 0;
-    DGETI(name_code("TYPE"), type);
-    db_clear_error();
-    return type;
-}
-
-// As the module's start-up makes them: the attribute families, the bolting
-// area and its two lists.
-void start_bolting() {
-    KRVPPG();
-    CATPPG();
-    int32_t area = 0;
-    HCRTAR(" ", area);
-    HTAGAR(area, "Bolting items");
-    USLTSP(area);
-    int32_t list = 0;
-    HCRTEL(area, 0, 0, list);
-    USTTOT(0);
-    USTLST(list);
-    HCRTEL(area, 0, 0, list);
-    USPTOT(0);
-    USPLST(list);
-    BLTINI();
-}
-
-// The set-up's status, the entries and the joint's two ends.
-void show_joint(std::string_view name, int32_t ppoint) {
-    const Ref element = sample_element(name);
-    const int32_t runs = bolting_runs();
-    int32_t status = -1;
-    BLTSET(element, type_of(element), ppoint, 0, status);
-    const BoltingRecord& record = BLTCOM();
-    std::string line = std::string(name) + " " + std::to_string(ppoint) + ": " + std::to_string(status);
-    if (status == 0) {
-        line += std::string(record.side_flag ? " start" : " end") + " " + name_of(record.start_component) + " " +
-                name_of(record.start_set) + " to " + name_of(record.end_component) + " " + name_of(record.end_set) +
-                ", gaskets " + std::to_string(record.gasket_count) + " " + number(record.gasket_total);
-        for (int32_t i = 1; i <= record.entry_count; ++i) {
-            BoltEntry entry;
-            bolt_entry(i, entry);
-            line += "; " + name_of(entry.component) + " " + number(entry.diameter) + " x " + number(entry.length) +
-                    " off " + std::to_string(entry.number_off) + " kind " + std::to_string(entry.kind);
-        }
-    }
-    check_output_line(line + (bolting_runs() == runs ? " (no bolt selection)" : ""));
-}
+std::string name_of(const Ref& reference) { return bolting_name(reference); }
+std::string number(float value) { return bolting_number(value); }
 
 void show_getters() {
     const Ref fl1 = sample_element("/FL1");
-    const int32_t flange = type_of(fl1);
+    const int32_t flange = element_type(fl1);
     int32_t status = -1;
     int32_t total = -1;
     BGTBTO(fl1, flange, 2, total, status);
@@ -146,8 +82,12 @@ void show_ends() {
     }
 }
 
+void show_joint(std::string_view name, int32_t ppoint) { check_output_line(joint_line(name, ppoint)); }
+
 int joint_checks() {
     start_bolting();
+    know_names({"/FL1", "/G1", "/V1", "/R1", "/P2-FL1", "/P2-V1", "/P2-FL2", "/EL2", "/A1-STUD-16", "/A1-WASH-16",
+                "/C-FLAN-50-BS", "/C-VALV-50-BS"});
     check_output_line("--- checks");
     show_joint("/FL1", 2);
     show_joint("/FL1", 2);
@@ -165,19 +105,6 @@ int joint_checks() {
 }
 
 class BoltingOnAbc : public ProjectCommands {};
-
-// The checks' lines without the debug lines of the bolting, which begin with
-// the tracer's indent.
-std::string without_debug_lines(const std::string& out) {
-    std::string kept;
-    std::size_t at = 0;
-    while (at < out.size()) {
-        const std::size_t end = std::min(out.find('\n', at), out.size());
-        if (out[at] != '.') kept += out.substr(at, end - at) + "\n";
-        at = end + 1;
-    }
-    return kept;
-}
 
 TEST_F(BoltingOnAbc, JointsAreBoltedFromEitherEndAndReusedWhileTheEndStays) {
     const Outcome outcome = check_on_design(joint_checks);
@@ -201,10 +128,10 @@ TEST_F(BoltingOnAbc, JointsAreBoltedFromEitherEndAndReusedWhileTheEndStays) {
               "kind 1; /A1-STUD-16 16 x 45 off 4 kind 0\n"
               // /V1's leave end faces the reducer's butt weld: no joint, and
               // asked again it is walked again, not read from a list.
-              "/V1 2: 610638 (no bolt selection)\n"
-              "/V1 2: 610638 (no bolt selection)\n"
-              "/EL2 2: 610641 (no bolt selection)\n"
-              "/R1 1: 610641 (no bolt selection)\n"
+              "/V1 2: 610638, entries 0 (no bolt selection)\n"
+              "/V1 2: 610638, entries 0 (no bolt selection)\n"
+              "/EL2 2: 610641, entries 0 (no bolt selection)\n"
+              "/R1 1: 610641, entries 0 (no bolt selection)\n"
               "/FL1 2: 0 start /FL1 /C-FLAN-50-BS to /V1 /C-VALV-50-BS, gaskets 1 3; /A1-WASH-16 16 x 3 off 4 kind 1; "
               "/A1-STUD-16 16 x 45 off 4 kind 0\n"
               "BGTBTO 0 2\n"
