@@ -13,7 +13,6 @@
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -114,7 +113,7 @@ void BPPMEM(std::span<const int32_t, 2> startset, std::span<const int32_t, 2> st
     } else {
         count = counters[0];
     }
-    MTRINT("Total no of bolts excluding JACK ", count, true);
+    debug_integer("Total no of bolts excluding JACK ", count);
 }
 
 void BPPDIA(std::span<const int32_t, 2> startset, std::span<const int32_t, 2> startcomp,
@@ -152,11 +151,11 @@ void BPPDIA(std::span<const int32_t, 2> startset, std::span<const int32_t, 2> st
         bolt_message(kBoltModule, 640);
         status = 1;
     }
-    MTRREL("Bolt diameter ", record.diameter, true);
-    MTRHSH("BTYPE start ", record.start_type, true);
-    MTRHSH("BTYPE end ", record.end_type, true);
-    MTRREL("BTHK start ", record.start_thickness, true);
-    MTRREL("BTHK end ", record.end_thickness, true);
+    debug_real("Bolt diameter ", record.diameter);
+    debug_name("BTYPE start ", record.start_type);
+    debug_name("BTYPE end ", record.end_type);
+    debug_real("BTHK start ", record.start_thickness);
+    debug_real("BTHK end ", record.end_thickness);
 }
 
 }  // namespace krv

@@ -8,7 +8,6 @@
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -100,8 +99,8 @@ void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status) {
             }
         }
     }
-    MTRREL("Bolt length = ", record.length, true);
-    MTRINT("Total no of bolts after BITEMS ", record.entry_count, true);
+    debug_real("Bolt length = ", record.length);
+    debug_integer("Total no of bolts after BITEMS ", record.entry_count);
 }
 
 }  // namespace krv

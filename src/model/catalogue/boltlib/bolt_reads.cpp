@@ -16,6 +16,8 @@
 #include "geometry/values/mathlib_transforms.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -190,5 +192,23 @@ void branch_to_world(std::array<float, 3>& position) {
 }
 
 void bolt_message(int32_t module, int32_t number) { MSSAGE(module, number, true); }
+
+bool bolt_debug() { return trace_flag<kLibrariesFlag>() > 0; }
+
+void debug_integer(std::string_view label, int32_t value) {
+    if (bolt_debug()) MTRINT(label, value, true);
+}
+
+void debug_real(std::string_view label, float value) {
+    if (bolt_debug()) MTRREL(label, value, true);
+}
+
+void debug_name(std::string_view label, int32_t code) {
+    if (bolt_debug()) MTRHSH(label, code, true);
+}
+
+void debug_reference(std::string_view label, std::span<const int32_t, 2> reference) {
+    if (bolt_debug()) MTRREF(label, reference, true);
+}
 
 }  // namespace krv

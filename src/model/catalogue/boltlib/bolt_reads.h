@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/catalogue/bolting.h"
 #include "system/text/name_codes.h"
@@ -111,6 +112,13 @@ float point_distance(std::span<const float, 3> a, std::span<const float, 3> b);
 bool world_ppoint(int32_t ppoint, std::array<float, 3>& position);
 // A position of the element's owner frame in world coordinates.
 void branch_to_world(std::array<float, 3>& position);
+
+// Debug lines, written only while the trace flag of the libraries is set.
+bool bolt_debug();
+void debug_integer(std::string_view label, int32_t value);
+void debug_real(std::string_view label, float value);
+void debug_name(std::string_view label, int32_t code);
+void debug_reference(std::string_view label, std::span<const int32_t, 2> reference);
 
 // Issues the message at once with the inserts set before.
 void bolt_message(int32_t module, int32_t number);

@@ -9,8 +9,6 @@
 #include "model/catalogue/specification_search.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/tracer.h"
-#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -61,11 +59,11 @@ void design_answers(int32_t& status) {
 }
 
 void found(std::span<const int32_t, 2> component) {
-    MTRREF("SPCO =", component, true);
+    debug_reference("SPCO =", component);
 }
 
 void search_failed(int32_t quiet, int32_t search_status) {
-    if (quiet == 0 || trace_values_active()) ERROR(kSearchModule, search_status, true);
+    if (quiet == 0 || bolt_debug()) ERROR(kSearchModule, search_status, true);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -67,11 +66,11 @@ int32_t set_up(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint
         BLTST2(element, first_set, first_spec);
         record.side_flag = false;
         direction = kDbDirectionBackward;
-        MTRREF("Joint End ", element, true);
+        debug_reference("Joint End ", element);
     } else {
         BLTST1(element, first_set, first_spec);
         record.side_flag = true;
-        MTRREF("Joint Start /", element, true);
+        debug_reference("Joint Start /", element);
     }
     BoltReference terminal{};
     int32_t terminal_ppoint = 0;
@@ -80,7 +79,7 @@ int32_t set_up(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint
         with_element_and_ppoint(element, ppoint);
         return bolt_status(638);
     }
-    MTRREF("Joint Terminated ", terminal, true);
+    debug_reference("Joint Terminated ", terminal);
     std::string other_selection;
     {
         const CatalogueStack stack;

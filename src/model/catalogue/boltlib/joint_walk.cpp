@@ -13,7 +13,6 @@
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "runtime/trace/value_tracers.h"
 
 namespace krv {
 namespace {
@@ -51,7 +50,7 @@ void add_gasket_length(float length, bool second) {
     BoltingRecord& record = BLTCOM();
     record.gasket_total += length;
     if (second) record.second_gasket_total += length;
-    MTRREL("Total Gasket length =", record.gasket_total, true);
+    debug_real("Total Gasket length =", record.gasket_total);
 }
 
 struct Walk {
@@ -153,7 +152,7 @@ bool across(Walk& walk, bool gasket, int32_t& status) {
     }
     walk.bolted_wafer = found_first || found_other;
     record.wafer_total += walk.bolted_wafer && record.wafer_thickness > 0.0F ? record.wafer_thickness : length;
-    MTRREL("Total Wafer length ", record.wafer_total, true);
+    debug_real("Total Wafer length ", record.wafer_total);
     return true;
 }
 

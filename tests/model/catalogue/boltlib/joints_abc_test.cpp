@@ -19,6 +19,8 @@
 #include "model/catalogue/catalogue_queries.h"
 #include "bolting_fixture.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -89,9 +91,13 @@ int joint_checks() {
     know_names({"/FL1", "/G1", "/V1", "/R1", "/P2-FL1", "/P2-V1", "/P2-FL2", "/EL2", "/A1-STUD-16", "/A1-WASH-16",
                 "/C-FLAN-50-BS", "/C-VALV-50-BS"});
     check_output_line("--- checks");
+    // The debug lines of the set-ups are written while the libraries' trace
+    // flag is set.
+    MTRSFL(kLibrariesFlag, 1);
     show_joint("/FL1", 2);
     show_joint("/FL1", 2);
     show_joint("/V1", 1);
+    MTRSFL(kLibrariesFlag, 0);
     show_joint("/P2-V1", 2);
     show_joint("/P2-FL1", 2);
     show_joint("/V1", 2);
@@ -151,12 +157,15 @@ TEST_F(BoltingOnAbc, JointsAreBoltedFromEitherEndAndReusedWhileTheEndStays) {
               "BPPEND /V1 1: 1 =0/0\n"
               "BPPEND /FL1 2: 2 =0/0\n"
               "BPPEND /FL1 1: 1 =0/0\n");
-    // The debug lines of a set-up entered at either side.
-    for (const std::string_view line : {".Joint Start /", ".Joint End ", ".Joint Terminated ",
-                                        ".Total Gasket length =3.00", ".Bolt length = 45.00",
-                                        ".Total no of bolts excluding JACK 4"}) {
+    // The debug lines of a set-up entered at either side, indented among the
+    // traced routines.
+    for (const std::string_view line : {"Joint Start /=", "Joint End =", "Joint Terminated =",
+                                        "Total Gasket length =3.00", "Bolt length = 45.00",
+                                        "Total no of bolts excluding JACK 4"}) {
         EXPECT_NE(out.find(line), std::string::npos) << line;
     }
+    // None once the flag is clear again.
+    EXPECT_EQ(out.find("Joint Start /=", out.find("/P2-V1 2:")), std::string::npos);
 }
 
 }  // namespace
