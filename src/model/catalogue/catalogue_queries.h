@@ -3,7 +3,8 @@
 // and users. The bolting getters set up the joint at the p-point first
 // (BLTSET, bolting.h) and answer its statuses; an out-argument stays as it
 // was when the status is not 0.
-// Implemented in boltlib/bolting_getters.cpp and pending.cpp.
+// Implemented in boltlib/bolting_getters.cpp, pplib/value_texts.cpp and
+// catdblib/catalogue_users.cpp.
 #include <cstdint>
 #include <span>
 
@@ -30,12 +31,15 @@ void BGTNOF(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, i
             int32_t& status);
 void BGTTXT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t ppoint, int32_t second,
             std::span<int32_t> text, int32_t& length, int32_t& status);
-// The catalogue text of the current element's parameter or p-point named by
-// the attribute, one character per word.
+// The catalogue value attribute of the current element as the user wrote it
+// (axis_texts.h), one character per word; status 201 (it cannot be read) or
+// 223 (empty or malformed).
 void CATTXT(int32_t attribute, std::span<int32_t> text, int32_t& length, int32_t& status);
-// The parameter values the element gives its component for the qualifier,
-// and its data parameters, appended to the memory-area list; count the
-// entries appended.
+// The elements that refer to the element directly (through the attribute
+// given, 0 for every referring attribute of its type), and the design
+// elements that use it through chains of catalogue elements, appended to the
+// memory-area reference list (three words an entry) and counted in count
+// (catalogue_users.h).
 void GATGDP(std::span<const int32_t, 2> element, int32_t type, int32_t qualifier, int32_t list, int32_t& count,
             int32_t& status);
 void GATDDP(std::span<const int32_t, 2> element, int32_t type, int32_t list, int32_t& count, int32_t& status);
