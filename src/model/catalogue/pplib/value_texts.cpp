@@ -23,7 +23,7 @@ namespace {
 
 constexpr int32_t kUnreadable = 201;
 constexpr int32_t kCodeRoom = 1000;
-constexpr int32_t kUnitMultiplier = 40;
+constexpr int32_t kTextUnitMultiplier = 40;
 constexpr int32_t kNameOperation = 7;
 constexpr int32_t kNumberWord = -2;  // the argument ONE: with operation 1, a plain number
 constexpr int32_t kNegatedBase = 1000;
@@ -122,8 +122,8 @@ bool dimension_text(std::span<const int32_t, 4> dimension, std::string& text) {
         return true;
     }
     const bool plain_number = operation == 1 && dimension[2] == kNumberWord;
-    if (multiplier != kUnitMultiplier) {
-        text = trimmed(static_cast<double>(multiplier) / kUnitMultiplier, 2);
+    if (multiplier != kTextUnitMultiplier) {
+        text = trimmed(static_cast<double>(multiplier) / kTextUnitMultiplier, 2);
         if (plain_number) return true;
         text += " TIMES ";
     }
