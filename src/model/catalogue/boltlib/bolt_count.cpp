@@ -19,30 +19,6 @@ namespace {
 
 namespace names = bolt_names;
 
-// Catalogue values are evaluated for the flanged component of the end.
-void evaluate_for(std::span<const int32_t, 2> component) {
-    const CatalogueStack stack;
-    const int32_t type = go_to(component) ? here_type() : 0;
-    CSTCT2(component, type);
-}
-
-// Runs the visit on each member of the current element, first to last, with
-// the member current; the owner is current again afterwards.
-void for_each_member(const std::function<void()>& visit) {
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return;
-        }
-        visit();
-        DRETUR();
-        db_clear_error();
-    }
-}
-
 int32_t bolt_type_here() { return static_cast<int32_t>(std::lround(BPARAM(names::kBoltType))); }
 
 struct EndValues {

@@ -103,24 +103,12 @@ void BPJACK(std::span<const int32_t, 2> component, std::span<const int32_t, 2> b
     BPPTEM(component, ignored);
     BoltReference spec{};
     BPPSPE(component, spec, true, ignored);
-    int32_t type = 0;
-    {
-        const CatalogueStack stack;
-        if (go_to(component)) type = here_type();
-    }
-    CSTCT2(component, type);
+    evaluate_for(component);
     std::vector<std::pair<float, float>> jacks;  // diameter and length of each jacking bolt
     {
         const CatalogueStack stack;
         if (!go_to(boltset)) return;
-        DBEFOR();
-        db_clear_error();
-        for (;;) {
-            DFIND(kDbDirectionForward, 1);
-            if (db_last_error() != 0) {
-                db_clear_error();
-                break;
-            }
+        for_each_member([&] {
             int32_t number = -1;
             int32_t held_type = 0;
             held_integer(names::kNumber, number);
@@ -128,9 +116,7 @@ void BPJACK(std::span<const int32_t, 2> component, std::span<const int32_t, 2> b
             if (number == 0 && held_type == names::kJacking) {
                 jacks.emplace_back(BPARAM(names::kDiameter), BPARAM(names::kThickness));
             }
-            DRETUR();
-            db_clear_error();
-        }
+        });
     }
     for (const auto& [diameter, length] : jacks) {
         record.diameter = diameter;

@@ -14,6 +14,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -164,6 +165,15 @@ float point_distance(std::span<const float, 3> a, std::span<const float, 3> b) {
     const double dy = double{a[1]} - b[1];
     const double dz = double{a[2]} - b[2];
     return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+void evaluate_for(std::span<const int32_t, 2> component) {
+    int32_t type = 0;
+    {
+        const CatalogueStack stack;
+        if (go_to(component)) type = here_type();
+    }
+    CSTCT2(component, type);
 }
 
 bool world_ppoint(int32_t ppoint, std::array<float, 3>& position) {

@@ -108,6 +108,8 @@ bool connection_at(std::span<const int32_t, 2> element, int32_t type, int32_t pp
                    int32_t& status);
 bool is_piping_component(int32_t type);
 float point_distance(std::span<const float, 3> a, std::span<const float, 3> b);
+// Catalogue values evaluated for the component (a joint's flanged end).
+void evaluate_for(std::span<const int32_t, 2> component);
 // The element's world position of its p-point; false when PPOINT fails.
 bool world_ppoint(int32_t ppoint, std::array<float, 3>& position);
 // A position of the element's owner frame in world coordinates.

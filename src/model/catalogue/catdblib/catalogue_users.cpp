@@ -96,18 +96,7 @@ int32_t row_of(int32_t type, bool& designs_refer) {
 // current during its visit.
 void walk_below(const std::function<void()>& visit) {
     visit();
-    DBEFOR();
-    db_clear_error();
-    for (;;) {
-        DFIND(kDbDirectionForward, 1);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return;
-        }
-        walk_below(visit);
-        DRETUR();
-        db_clear_error();
-    }
+    for_each_member([&visit] { walk_below(visit); });
 }
 
 using Found = std::function<void(std::span<const int32_t, 2>, int32_t)>;

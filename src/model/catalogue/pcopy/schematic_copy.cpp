@@ -178,6 +178,27 @@ void take_back(const Reference& before) {
     SETPRE();
 }
 
+// The item's SIZE as the required bore (0 without one); false after the
+// error when it is no number.
+bool item_bore(const Item& read, float& bore) {
+    bore = 0.0F;
+    if (read.size.empty() || schematic_bore(read.size, bore)) return true;
+    MRSHSH(1, kItemType);
+    ERROR(kComparisonModule, kNotAnItem, true);
+    return false;
+}
+
+// The element the item names by the attribute's role; null after the error
+// when there is none.
+Reference named_or_refused(const std::string& name, int32_t role) {
+    const Reference found = element_named(name);
+    if (!catalogue_null(found)) return found;
+    MRSHSH(1, role);
+    MRSNCH(1, "/" + name, -1);
+    ERROR(kComparisonModule, kNoSuchSpecification, true);
+    return found;
+}
+
 bool component_type(int32_t type) {
     if (IPCOMP(type) > 0) return true;
     MRSHSH(1, type);
@@ -269,19 +290,10 @@ void PCHOOS(std::span<const int32_t, 2> item, int32_t& status) {
     const int32_t type = packed(read.type);
     if (!component_type(type) || !LGCREA(type)) return;
     float bore = 0.0F;
-    if (!read.size.empty() && !schematic_bore(read.size, bore)) {
-        MRSHSH(1, kItemType);
-        ERROR(kComparisonModule, kNotAnItem, true);
-        return;
-    }
+    if (!item_bore(read, bore)) return;
     // Refusals come before the element is made, so that none leaves one.
-    const Reference specification = element_named(read.spec);
-    if (catalogue_null(specification)) {
-        MRSHSH(1, kSpecificationType);
-        MRSNCH(1, "/" + read.spec, -1);
-        ERROR(kComparisonModule, kNoSuchSpecification, true);
-        return;
-    }
+    const Reference specification = named_or_refused(read.spec, kSpecificationType);
+    if (catalogue_null(specification)) return;
     std::array<int32_t, kMostQuestions> questions{};
     int32_t count = kMostQuestions;
     int32_t listed = 0;
@@ -334,24 +346,15 @@ void PCOPY(std::span<const int32_t, 2> item, int32_t& status) {
     }
     if (!component_type(type) || !LGCREA(type)) return;
     float bore = 0.0F;
-    if (!read.size.empty() && !schematic_bore(read.size, bore)) {
-        MRSHSH(1, kItemType);
-        ERROR(kComparisonModule, kNotAnItem, true);
-        return;
-    }
+    if (!item_bore(read, bore)) return;
     if (read.spec_reference.empty()) {
         MRSHSH(1, kSpecReference);
         MRSREF(1, item);
         ERROR(kComparisonModule, kNoSpecReference, true);
         return;
     }
-    const Reference component = element_named(read.spec_reference);
-    if (catalogue_null(component)) {
-        MRSHSH(1, kSpecReference);
-        MRSNCH(1, "/" + read.spec_reference, -1);
-        ERROR(kComparisonModule, kNoSuchSpecification, true);
-        return;
-    }
+    const Reference component = named_or_refused(read.spec_reference, kSpecReference);
+    if (catalogue_null(component)) return;
     if (!create_after(type, read.name)) {
         MRSHSH(1, type);
         ERROR(kCreationModule, kNotCreated, true);
