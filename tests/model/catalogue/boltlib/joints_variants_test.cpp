@@ -152,7 +152,7 @@ void extra_item_checks() {
         BLTDSE();
         BPPINI(0);
         BoltingRecord& record = BLTCOM();
-        record.search_root = sample_element("/A1");
+        record.search_root = sample_element("/A1-BOLTING");
         record.diameter = 20.0F;
         record.design1 = 0.0F;
         record.length = 40.0F;
