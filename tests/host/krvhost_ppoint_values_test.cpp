@@ -1,7 +1,8 @@
 // P-points typed into krvhost on a fresh sample project: compiled from the
 // phrase and evaluated in expressions, in the frame of the current
-// element's owner; a p-point that cannot be read, a joint whose bolting is
-// not known and an element that cannot be found each print their message.
+// element's owner; a p-point that cannot be read, a bolting value of an end
+// that is not flanged and an element that cannot be found each print their
+// message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +31,7 @@ TEST_F(PpointValuesOnTheSample, PpointAttributesAreTheirValuesInExpressions) {
         {"Q (PL PPCO)", "PPCO BWD\n"},
         {"Q (PP 9 PPOS)", "(2,201)   Attribute PPOS of ELBO /EL2 cannot be read\n In line 11 of Command/Form Input\n"
                           "Q (PP 9 PPOS)\n"},
-        {"Q (PP 2 BOLT 1 BDIA)", "(2,201)   Attribute BBDIA of ELBO /EL2 cannot be read\n"
+        {"Q (PP 2 BOLT 1 BDIA)", "(61,641)  P-point 2 of ELBO /EL2 is not a flanged end\n"
                                  " In line 12 of Command/Form Input\nQ (PP 2 BOLT 1 BDIA)\n"},
         {"Q (PP 2 OF /NOSUCH PPBO)", "(2,109)   /NOSUCH cannot be found\n In line 13 of Command/Form Input\n"
                                      "Q (PP 2 OF /NOSUCH PPBO)\n"},

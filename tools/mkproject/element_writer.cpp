@@ -18,6 +18,8 @@ namespace {
 using krv::db_last_error;
 
 constexpr int32_t kName = krv::name_code("NAME");
+constexpr int32_t kBoltType = krv::name_code("BTYP");
+constexpr std::size_t kLongestBoltType = 4;
 
 std::vector<int32_t> one_character_a_word(const std::string& text) {
     return {text.begin(), text.end()};
@@ -158,6 +160,11 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
                 if (word == krv::kNoNameCode || value.items[0].text.size() > krv::kPlainNameLength) {
                     return refuse("one whole number or a word of 1 to 6 letters A to Z");
                 }
+                // A bolt type is read back as a single-precision real, which
+                // holds the code of a word of four letters exactly.
+                if (name == kBoltType && value.items[0].text.size() > kLongestBoltType) {
+                    return refuse("a bolt type of 1 to 4 letters A to Z");
+                }
             } else if (single && value.items[0].kind == Kind::integer) {
                 word = value.items[0].integer;
             } else {
@@ -167,9 +174,21 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             break;
         }
         case krv::kDbTypeIntegerArray: {
-            if (!all_of_kind(value, {Kind::integer})) return refuse("whole numbers");
+            // A word array holds the name codes of its words, each written as
+            // a quoted text.
+            if (!all_of_kind(value, {Kind::integer, Kind::text})) return refuse("whole numbers or words");
             std::vector<int32_t> words;
-            for (const Scalar& item : value.items) words.push_back(item.integer);
+            for (const Scalar& item : value.items) {
+                if (item.kind == Kind::integer) {
+                    words.push_back(item.integer);
+                    continue;
+                }
+                const int32_t word = krv::pack_name(item.text);
+                if (word == krv::kNoNameCode || item.text.size() > krv::kPlainNameLength) {
+                    return refuse("whole numbers or words of 1 to 6 letters A to Z");
+                }
+                words.push_back(word);
+            }
             krv::DPUTIA(name, words, count);
             break;
         }

@@ -391,10 +391,6 @@ private:
                 }
                 Scalar item;
                 if (!scalar(tokens[at++], item)) return false;
-                if (item.kind == Scalar::Kind::text) {
-                    reader_.error("an array holds numbers, logicals or references, not texts");
-                    return false;
-                }
                 out.items.push_back(std::move(item));
             }
             if (at >= tokens.size()) {
@@ -459,7 +455,7 @@ private:
             return std::any_of(value.items.begin(), value.items.end(), [&](const Scalar& s) { return s.kind == kind; });
         };
         int kinds = 0;
-        for (Kind kind : {Kind::integer, Kind::real, Kind::logical, Kind::reference}) kinds += has(kind) ? 1 : 0;
+        for (Kind kind : {Kind::integer, Kind::real, Kind::logical, Kind::reference, Kind::text}) kinds += has(kind) ? 1 : 0;
         if (has(Kind::integer) && has(Kind::real)) {
             --kinds;
             for (Scalar& item : value.items) {

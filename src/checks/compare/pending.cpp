@@ -104,3 +104,33 @@ void MGEXIT() {}
 void CBFIN() {}
 
 }  // namespace krv
+
+// ---- The comparison's current item and name map ----------------------------------
+// The comparison view and the name maps are not built: the current item is
+// the one set (none at first), and any edit string is taken and kept.
+#include "checks/compare/comparison_items.h"
+
+namespace krv {
+namespace {
+
+struct ComparisonItems {
+    std::array<int32_t, 2> item{};
+    std::string name_map;
+};
+
+ComparisonItems& comparison_items() {
+    static ComparisonItems record;
+    return record;
+}
+
+}  // namespace
+
+std::array<int32_t, 2> comparison_current_item() { return comparison_items().item; }
+void set_comparison_current_item(std::span<const int32_t, 2> item) { comparison_items().item = {item[0], item[1]}; }
+void MGPACK(std::string_view edit, int32_t& status) {
+    comparison_items().name_map = std::string(edit);
+    status = 0;
+}
+const std::string& comparison_name_map() { return comparison_items().name_map; }
+
+}  // namespace krv

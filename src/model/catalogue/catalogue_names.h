@@ -63,10 +63,11 @@ inline constexpr int32_t kDesignRadius = name_code("RADI");
 inline constexpr int32_t kDesignAngle = name_code("ANGL");
 inline constexpr int32_t kDesignHeight = name_code("HEIG");
 
-// Bolting values: three reals and one integer.
+// Bolting values: three reals, one integer and the bolt-type word.
 inline constexpr int32_t kBoltDiameter = name_code("BDIA");
 inline constexpr int32_t kBoltLength = name_code("BLEN");
 inline constexpr int32_t kBoltThickness = name_code("BTHK");
 inline constexpr int32_t kBoltCount = name_code("NOFF");
+inline constexpr int32_t kBoltType = name_code("BTYP");
 
 }  // namespace krv::catalogue_names

@@ -1,21 +1,26 @@
 #pragma once
 // What the computed attributes ask of bolting and of the catalogue's texts
-// and parameter lists. Statuses: 0 success, 201 nothing to answer.
-// Implemented in pending.cpp.
+// and users. The bolting getters set up the joint at the p-point first
+// (BLTSET, bolting.h) and answer its statuses; an out-argument stays as it
+// was when the status is not 0.
+// Implemented in boltlib/bolting_getters.cpp, pplib/value_texts.cpp and
+// catdblib/catalogue_users.cpp.
 #include <cstdint>
 #include <span>
 
 namespace krv {
 
-// The bolt total of the element's joint of the number.
+// The number of bolt-list entries of the element's joint at the p-point.
 void BGTBTO(std::span<const int32_t, 2> element, int32_t type, int32_t joint, int32_t& total, int32_t& status);
-// The description of the joint ("Start", "End" or "None"), one character per
-// word within the room of text.
+// Which end of its joint the current element's p-point is ("Start", "End",
+// or "None" for an end that is not flanged), one character per word, cut at
+// the room of text.
 void BGTBJN(int32_t joint, std::span<int32_t> text, int32_t& length, int32_t& status);
-// The bolting of the joint between two p-points of the element: the bolt
-// specification element, the bolt diameter and length (millimetres), the
-// number of bolts, and the description text named by its attribute (one
-// character per word within the room of text).
+// Entry second (from 1) of the bolt list of the element's joint at the
+// p-point: the bolt's specification component, its diameter and length
+// (millimetres), its number off, and the description text named by its kind
+// (BRTXT, BXTXT, BSTXT, BTTXT, BYTXT, BZTXT; 201 for another), one character
+// per word within the room of text.
 void BGTSP(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, int32_t second,
            std::span<int32_t, 2> reference, int32_t& status);
 void BGTDI(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, int32_t second, float& diameter,
@@ -26,12 +31,15 @@ void BGTNOF(std::span<const int32_t, 2> element, int32_t type, int32_t ppoint, i
             int32_t& status);
 void BGTTXT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t ppoint, int32_t second,
             std::span<int32_t> text, int32_t& length, int32_t& status);
-// The catalogue text of the current element's parameter or p-point named by
-// the attribute, one character per word.
+// The catalogue value attribute of the current element as the user wrote it
+// (axis_texts.h), one character per word; status 201 (it cannot be read) or
+// 223 (empty or malformed).
 void CATTXT(int32_t attribute, std::span<int32_t> text, int32_t& length, int32_t& status);
-// The parameter values the element gives its component for the qualifier,
-// and its data parameters, appended to the memory-area list; count the
-// entries appended.
+// The elements that refer to the element directly (through the attribute
+// given, 0 for every referring attribute of its type), and the design
+// elements that use it through chains of catalogue elements, appended to the
+// memory-area reference list (three words an entry) and counted in count
+// (catalogue_users.h).
 void GATGDP(std::span<const int32_t, 2> element, int32_t type, int32_t qualifier, int32_t list, int32_t& count,
             int32_t& status);
 void GATDDP(std::span<const int32_t, 2> element, int32_t type, int32_t list, int32_t& count, int32_t& status);

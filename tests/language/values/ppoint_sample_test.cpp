@@ -216,8 +216,8 @@ int ppoint_description_checks() {
     QADCHN("kept");
     describe(Ppoint(7).number(2).of("/NOSUCH"));
     describe(Ppoint(7).number(9).of("/EL2"));
-    // An attribute of the p-point, and a bolting value that bolting cannot
-    // answer yet.
+    // An attribute of the p-point, and a bolting value of an end that is not
+    // flanged (610641).
     EXINIE();
     int32_t list = 0;
     EXPPOI(Ppoint(7).number(2).of("/EL2").attribute(name_code("PPBO")).words(), 0, world, name_code("WORL"), list);
@@ -258,7 +258,7 @@ TEST_F(PpointsOnAbc, TheDescriptionHasALineAPartWhenLabelledAndOneLineOtherwise)
     EXPECT_EQ(out.substr(line_end - 4, 4), " BWD") << out;
     EXPECT_NE(out.find("[109] \nbuffer kept\n[0] Ppoint 9 /EL2\nbuffer kept\n"), std::string::npos) << out;
     EXPECT_NE(out.find("bore 0 50.0\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("bolt diameter 201\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("bolt diameter 610641\n"), std::string::npos) << out;
     // An element that cannot be found gives its status with the value.
     EXPECT_NE(out.find("no such element 0 109\n"), std::string::npos) << out;
 }

@@ -169,7 +169,7 @@ TEST(SampleText, ContentFaultsNameTheirLine) {
         {"WORL LEVE )\n", 1, "without its '('"},
         {"WORL LEVE ((1))\n", 1, "do not nest"},
         {"WORL LEVE (1 true)\n", 1, "mixes"},
-        {"WORL LEVE (1 \"a\")\n", 1, "not texts"},
+        {"WORL LEVE (1 \"a\")\n", 1, "mixes"},
         {"WORL LEVE (null 1)\n", 1, "mixes"},
         {"WORL LEVE 2147483648\n", 1, "not a value"},
         {"WORL LEVE 1.5.5\n", 1, "not a value"},

@@ -32,7 +32,11 @@ std::string axis_part(int32_t digit) {
 }
 
 std::string dimension_part(int32_t reference) {
-    return written([reference](std::span<int32_t> w, int32_t& n) { DECTXT(reference, w, kPartRoom, n); });
+    return written([reference](std::span<int32_t> w, int32_t& n) {
+        int32_t status = 0;
+        DECTXT(reference, w, kPartRoom, n, status);
+        if (status != 0) n = 0;
+    });
 }
 
 std::string name_part(int32_t code) {

@@ -5,6 +5,8 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "model/catalogue/catalogue_names.h"
 
 namespace krv {
@@ -40,6 +42,21 @@ bool catalogue_reference(int32_t attribute, std::array<int32_t, 2>& reference) {
     db_clear_error();
     reference = {0, 0};
     return false;
+}
+
+void for_each_member(const std::function<void()>& visit) {
+    DBEFOR();
+    db_clear_error();
+    for (;;) {
+        DFIND(kDbDirectionForward, 1);
+        if (db_last_error() != 0) {
+            db_clear_error();
+            return;
+        }
+        visit();
+        DRETUR();
+        db_clear_error();
+    }
 }
 
 int32_t catalogue_current_type() {

@@ -5,6 +5,7 @@
 // Implemented in catalogue_walk.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace krv {
@@ -40,6 +41,9 @@ bool catalogue_reference(int32_t attribute, std::array<int32_t, 2>& reference);
 // The current element's type; 0 when it cannot be read.
 int32_t catalogue_current_type();
 inline bool catalogue_null(std::span<const int32_t, 2> reference) { return reference[0] == 0 && reference[1] == 0; }
+// Runs the visit on each member of the current element, first to last, the
+// member current during its visit; the owner is current again afterwards.
+void for_each_member(const std::function<void()>& visit);
 // True for the three catalogue component types.
 bool catalogue_component_type(int32_t type);
 // The reference through which an element of the type word leads to its

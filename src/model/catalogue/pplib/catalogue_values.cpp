@@ -158,7 +158,9 @@ float BPARAM(int32_t attribute) {
     if (attribute == names::kBoltDiameter || attribute == names::kBoltLength ||
         attribute == names::kBoltThickness) {
         DGETR(attribute, value);
-    } else if (attribute == names::kBoltCount) {
+    } else if (attribute == names::kBoltCount || attribute == names::kBoltType) {
+        // A bolt type is a word of at most four letters, whose code a real
+        // holds exactly.
         int32_t count = 0;
         DGETI(attribute, count);
         value = static_cast<float>(count);

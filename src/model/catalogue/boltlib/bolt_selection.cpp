@@ -1,0 +1,177 @@
+// The selection of a bolt, or of an extra bolting item, from a bolting
+// specification by the joint's answers, and the texts of what was selected.
+#include <algorithm>
+
+#include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/interface/error_state.h"
+#include "model/catalogue/boltlib/bolt_reads.h"
+#include "model/catalogue/catdblib/catalogue_walk.h"
+#include "model/catalogue/specification_search.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/trace/routine_trace.h"
+
+namespace krv {
+namespace {
+
+namespace names = bolt_names;
+
+constexpr std::array<int32_t, 6> kTextAttributes{name_code("RTEX"), name_code("STEX"), name_code("TTEX"),
+                                                 name_code("XTEX"), name_code("YTEX"), name_code("ZTEX")};
+constexpr int32_t kTextRoom = 1000;
+constexpr int32_t kLongestType = 4;
+
+std::vector<int32_t> words_of(std::string_view text) { return {text.begin(), text.end()}; }
+
+void text_answer(int32_t key, std::span<const int32_t> words, int32_t& status) {
+    if (status == 0) SPATX(key, words, static_cast<int32_t>(words.size()), 0, status);
+}
+
+void real_answer(int32_t key, float value, int32_t& status) {
+    if (status == 0) SPATT(key, value, 0, status);
+}
+
+// The type's name (at most four letters) under the bolt-type key.
+void type_answer(int32_t type, int32_t& status) {
+    std::array<int32_t, 6> text{};
+    int32_t length = 0;
+    HSHTXT(type, text, static_cast<int32_t>(text.size()), length);
+    const int32_t n = std::clamp(length, 0, kLongestType);
+    if (status == 0) SPATX(names::kBoltType, text, n, 0, status);
+}
+
+// The answers every bolt selection gives first: the type word, the joint's
+// selection text and the bolt diameter.
+void common_answers(int32_t& status) {
+    const BoltingRecord& record = BLTCOM();
+    text_answer(names::kElementType, words_of("BOLT"), status);
+    if (record.selection_length > 0) {
+        text_answer(names::kSelectionText,
+                    std::span<const int32_t>(record.selection.data(), static_cast<std::size_t>(record.selection_length)),
+                    status);
+    }
+    real_answer(names::kDiameter, record.diameter, status);
+}
+
+void design_answers(int32_t& status) {
+    const BoltingRecord& record = BLTCOM();
+    if (record.design1 > -999.0F) real_answer(names::kTemperature, record.design1, status);
+    if (record.design2 > 0.0F) real_answer(names::kPressure, record.design2, status);
+}
+
+void found(std::span<const int32_t, 2> component) {
+    debug_reference("SPCO =", component);
+}
+
+void search_failed(int32_t quiet, int32_t search_status) {
+    if (quiet == 0 || bolt_debug()) ERROR(kSearchModule, search_status, true);
+}
+
+}  // namespace
+
+void BPPSEL(std::span<const int32_t, 2> spec, int32_t quiet, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("boltlib/BPPSEL");
+    BoltingRecord& record = BLTCOM();
+    status = 0;
+    record.selected = {};
+    record.search_root = {};
+    const CatalogueStack stack;
+    SPINI();
+    if (go_to(spec)) {
+        BoltReference root{};
+        read_reference(names::kSelectionRoot, root);
+        record.search_root = root;
+    }
+    if (null_reference(record.search_root)) record.search_root = {spec[0], spec[1]};
+    int32_t answer_status = 0;
+    common_answers(answer_status);
+    design_answers(answer_status);
+    const int32_t start = record.start_type;
+    const int32_t end = record.end_type;
+    if (start == 0 || start == names::kNoType || end == 0 || end == names::kNoType) {
+        MRSHSH(1, start == 0 ? names::kNoType : start);
+        MRSHSH(2, end == 0 ? names::kNoType : end);
+        bolt_message(kBoltModule, 649);
+        status = 1;
+        return;
+    }
+    if (!(start == names::kDeferring && end == names::kDeferring)) {
+        const int32_t type = start == end ? start : start == names::kDeferring ? end : start;
+        type_answer(type, answer_status);
+    }
+    SPUSER();
+    BoltReference result{};
+    int32_t search_status = 0;
+    SPSEAR(record.search_root, true, names::kDeferring, result, search_status);
+    db_clear_error();
+    if (search_status == 0) {
+        record.selected = result;
+        found(result);
+        return;
+    }
+    search_failed(quiet, search_status);
+    status = 1;
+}
+
+void BPPSLX(int32_t item, int32_t quiet, std::span<int32_t, 2> component, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("boltlib/BPPSLX");
+    component[0] = component[1] = 0;
+    status = 0;
+    const CatalogueStack stack;
+    SPINI();
+    int32_t answer_status = 0;
+    common_answers(answer_status);
+    type_answer(item, answer_status);
+    design_answers(answer_status);
+    SPUSER();
+    BoltReference result{};
+    int32_t search_status = 0;
+    SPSEAR(BLTCOM().search_root, false, names::kDeferring, result, search_status);
+    db_clear_error();
+    if (search_status != 0) {
+        if (quiet == 0) ERROR(kSearchModule, search_status, true);
+        status = 1;
+        return;
+    }
+    component[0] = result[0];
+    component[1] = result[1];
+    found(result);
+}
+
+void BGKSEL(bool forward, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("boltlib/BGKSEL");
+    const BoltingRecord& record = BLTCOM();
+    status = 1;
+    const int32_t count = std::clamp(record.gasket_count, 0, kMostGaskets);
+    for (int32_t i = 0; i < count && status != 0; ++i) {
+        const int32_t at = forward ? i : count - 1 - i;
+        const BoltReference spec = record.gasket_specs[static_cast<std::size_t>(at)];
+        BPPSEL(spec, 1, status);
+    }
+}
+
+void BPPATT(std::span<const int32_t, 2> component, BoltTexts& texts, std::span<int32_t, 2> catref) {
+    const RoutineTrace<kLibrariesFlag> trace("boltlib/BPPATT");
+    catref[0] = catref[1] = 0;
+    for (std::string& text : texts) text.clear();
+    const CatalogueStack stack;
+    if (!go_to(component)) return;
+    std::vector<int32_t> words(kTextRoom);
+    for (std::size_t i = 0; i < kTextAttributes.size(); ++i) {
+        int32_t length = 0;
+        int32_t status = 0;
+        GATTXT(component, names::kSpecComponent, kTextAttributes[i], 0, words, length, status);
+        if (status != 0) continue;
+        const auto n = static_cast<std::size_t>(std::clamp(length, 0, kTextRoom));
+        texts[i].assign(n, ' ');
+        for (std::size_t c = 0; c < n; ++c) texts[i][c] = static_cast<char>(words[c]);
+        while (!texts[i].empty() && texts[i].back() == ' ') texts[i].pop_back();
+    }
+    BoltReference reference{};
+    read_reference(names::kBoltCatalogue, reference);
+    catref[0] = reference[0];
+    catref[1] = reference[1];
+}
+
+void BPPMES(int32_t module, int32_t number) { bolt_message(module, number); }
+
+}  // namespace krv
