@@ -34,3 +34,5 @@ std::string DB_Ref::asPrintString() const {
 std::ostream& operator<<(std::ostream& out, const DB_Ref& reference) {
     return out << '=' << reference[0] << '/' << reference[1];
 }
+
+std::ostream& write_db_ref(std::ostream& out, const DB_Ref& reference) { return out << reference; }

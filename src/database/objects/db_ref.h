@@ -9,6 +9,7 @@
 #include <string>
 
 class DB_Noun;
+class DB_Object;
 
 class DB_Ref {
 public:
@@ -44,6 +45,12 @@ public:
     friend bool operator!=(const DB_Ref& a, const DB_Ref& b) { return !(a == b); }
     friend bool operator<(const DB_Ref& a, const DB_Ref& b);
 
+    // Keeps the element current now in this reference, to be made current
+    // again later, and makes the object's element current; false when that
+    // cannot be made current. Defined with the object family
+    // (model/elements/objects/db_object.cpp).
+    bool fromObject(const DB_Object* object);
+
     // "=" word 0 "/" word 1, the implied tube led by "ileave Tube of ".
     std::string asPrintString() const;
 
@@ -54,3 +61,5 @@ private:
 
 // The words alone, without the implied-tube prefix.
 std::ostream& operator<<(std::ostream& out, const DB_Ref& reference);
+// The same: "=" word 0 "/" word 1.
+std::ostream& write_db_ref(std::ostream& out, const DB_Ref& reference);

@@ -1,0 +1,186 @@
+#include "model/elements/objects/db_object.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "model/elements/objects/db_current_element.h"
+#include "model/elements/objects/reference_words.h"
+#include "runtime/console/console.h"
+
+namespace {
+
+using ObjectCache = std::map<DB_Ref, DB_Object*>;
+
+// The cache record: the map exists only while an object of a non-null
+// reference lives; clearing marks the deletion of every object at once,
+// whose lists need no mending.
+struct ObjectCacheRecord {
+    std::unique_ptr<ObjectCache> objects;
+    bool clearing = false;
+};
+
+ObjectCacheRecord& object_cache() {
+    static ObjectCacheRecord record;
+    return record;
+}
+
+}  // namespace
+
+DB_Object::DB_Object(const DB_Ref& element) : element_(element) {
+    if (element_.isNull()) return;
+    ObjectCacheRecord& cache = object_cache();
+    if (!cache.objects) cache.objects = std::make_unique<ObjectCache>();
+    (*cache.objects)[element_] = this;
+    DB_CurrentElement current;
+    if (current.gotoElement(element_)) type_ = current.currentType();
+}
+
+DB_Object::~DB_Object() {
+    ObjectCacheRecord& cache = object_cache();
+    if (!cache.clearing) {
+        if (previous_ == nullptr && !element_.isNull()) {
+            // A head: its owner's list must start at the next one.
+            DB_Object* owner = ownerObject();
+            if (owner != nullptr && owner->first_ == this) {
+                owner->first_ = next_;
+            } else if (owner == nullptr && cache.objects) {
+                // The element may be gone from the database: any cached head
+                // pointer to this object is moved on.
+                for (auto& [reference, object] : *cache.objects) {
+                    if (object->first_ == this) object->first_ = next_;
+                }
+            }
+        }
+        if (previous_ != nullptr) previous_->next_ = next_;
+        if (next_ != nullptr) next_->previous_ = previous_;
+    }
+    if (!element_.isNull() && cache.objects) {
+        const auto at = cache.objects->find(element_);
+        // A newer object of the same element keeps its entry.
+        if (at != cache.objects->end() && at->second == this) cache.objects->erase(at);
+        if (cache.objects->empty()) cache.objects.reset();
+    }
+}
+
+DB_Object* DB_Object::find(const DB_Ref& element, bool lookup_only) {
+    const ObjectCacheRecord& cache = object_cache();
+    if (cache.objects) {
+        const auto at = cache.objects->find(element);
+        if (at != cache.objects->end()) return at->second;
+    }
+    return lookup_only ? nullptr : create(element);
+}
+
+void DB_Object::clearCache() {
+    ObjectCacheRecord& cache = object_cache();
+    if (cache.clearing) return;
+    cache.clearing = true;
+    while (cache.objects) delete cache.objects->begin()->second;
+    cache.clearing = false;
+}
+
+std::size_t DB_Object::cachedObjectCount() {
+    const ObjectCacheRecord& cache = object_cache();
+    return cache.objects ? cache.objects->size() : 0;
+}
+
+DB_Ref DB_Object::ownerRef() const {
+    DB_Ref owner;
+    DB_CurrentElement current;
+    if (current.gotoElement(element_)) current.currentReference(&owner, DB_CurrentElement::kOwnerAttribute);
+    return owner;
+}
+
+DB_Object* DB_Object::ownerObject() const {
+    const DB_Ref owner = ownerRef();
+    return owner.isNull() ? nullptr : find(owner, true);
+}
+
+void DB_Object::unlinkFromOwner() {
+    DB_Object* owner = ownerObject();
+    if (owner != nullptr && owner->isMember(this)) owner->takeOut(this);
+}
+
+void DB_Object::loadMembers() {
+    const std::vector<DB_Ref> members = memberRefs(element_);
+    if (members.empty()) return;
+    // The old list's objects are let go first, so that none of them still
+    // points into the new list.
+    for (DB_Object* old = first_; old != nullptr;) {
+        DB_Object* next = old->next_;
+        old->next_ = nullptr;
+        old->previous_ = nullptr;
+        old = next;
+    }
+    first_ = nullptr;
+    DB_Object* last = nullptr;
+    for (const DB_Ref& reference : members) {
+        const int32_t stack = saveElementStack();
+        DB_Object* member = find(reference);
+        restoreElementStack(stack);
+        if (member == nullptr) continue;
+        // An object still linked elsewhere (lists built before the database
+        // changed) leaves that run first.
+        leaveRun(member);
+        if (last == nullptr) {
+            first_ = member;
+        } else {
+            last->next_ = member;
+        }
+        member->previous_ = last;
+        member->next_ = nullptr;
+        last = member;
+    }
+}
+
+void DB_Object::unloadMembers() {
+    while (first_ != nullptr) {
+        DB_Object* member = first_;
+        takeOut(member);
+        member->unloadMembers();
+        delete member;
+    }
+}
+
+void DB_Object::print(int level) const {
+    std::ostringstream line;
+    line << std::string(2 * static_cast<std::size_t>(level < 0 ? 0 : level), ' ') << "Object of type "
+         << nameCodeText(type_) << " Reference =";
+    write_db_ref(line, element_);
+    krv::console_output_line(line.str());
+    for (const DB_Object* member = first_; member != nullptr; member = member->next_) member->print(level + 1);
+}
+
+bool DB_Object::passToSCDEL() {
+    DB_CurrentElement current;
+    if (!current.gotoElement(element_)) return false;
+    current.notifyDeletion(type_);
+    return true;
+}
+
+bool DB_Ref::fromObject(const DB_Object* object) {
+    std::array<int32_t, 2> current{};
+    krv::DGETF(DB_CurrentElement::kOwnReference, current);
+    if (takeKernelError() != 0) current = {};
+    *this = DB_Ref(current[0], current[1]);
+    if (object == nullptr || object->getRef().isNull()) return false;
+    const DB_Ref element = object->getRef();
+    krv::DGOTO(reference_words(element));
+    return takeKernelError() == 0;
+}
+
+std::vector<DB_Ref> memberRefs(const DB_Ref& element) {
+    std::vector<DB_Ref> members;
+    DB_CurrentElement current;
+    if (!current.gotoElement(element)) return members;
+    DB_Ref member;
+    for (bool more = current.firstMember(&member); more; more = current.nextMember(&member)) {
+        members.push_back(member);
+    }
+    return members;
+}
