@@ -106,6 +106,34 @@ void DB_Object::unlinkFromOwner() {
     if (owner != nullptr && owner->isMember(this)) owner->takeOut(this);
 }
 
+void DB_Object::leaveAnyList(DB_Object* member) {
+    if (member->previous_ == nullptr) {
+        const ObjectCacheRecord& cache = object_cache();
+        if (cache.objects) {
+            for (auto& [reference, holder] : *cache.objects) {
+                if (holder->first_ == member) holder->first_ = member->next_;
+            }
+        }
+    }
+    leaveRun(member);
+}
+
+bool DB_Object::holdsInTree(const DB_Object* root, const DB_Object* target) {
+    // Bounded: lists a caller tangled must not keep the search going.
+    std::size_t budget = cachedObjectCount() + 2;
+    std::vector<const DB_Object*> open{root};
+    while (!open.empty()) {
+        const DB_Object* at = open.back();
+        open.pop_back();
+        if (at == target) return true;
+        for (const DB_Object* m = at->first_; m != nullptr; m = m->next_) {
+            if (budget-- == 0) return true;
+            open.push_back(m);
+        }
+    }
+    return false;
+}
+
 void DB_Object::loadMembers() {
     const std::vector<DB_Ref> members = memberRefs(element_);
     if (members.empty()) return;
@@ -120,13 +148,15 @@ void DB_Object::loadMembers() {
     first_ = nullptr;
     DB_Object* last = nullptr;
     for (const DB_Ref& reference : members) {
+        const bool cached = find(reference, true) != nullptr;
         const int32_t stack = saveElementStack();
         DB_Object* member = find(reference);
         restoreElementStack(stack);
-        if (member == nullptr) continue;
+        // A member holding this object in its own tree would close a loop.
+        if (member == nullptr || (cached && holdsInTree(member, this))) continue;
         // An object still linked elsewhere (lists built before the database
-        // changed) leaves that run first.
-        leaveRun(member);
+        // changed) leaves that list first; one just built is in none.
+        if (cached) leaveAnyList(member);
         if (last == nullptr) {
             first_ = member;
         } else {

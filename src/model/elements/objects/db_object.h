@@ -101,6 +101,10 @@ private:
     void release(DB_Object* member);
     // Out of whatever run of members the object is linked in.
     static void leaveRun(DB_Object* member);
+    // Out of any cached object's list it heads or is linked in.
+    static void leaveAnyList(DB_Object* member);
+    // Whether the target is the root or lies in the root's member tree.
+    static bool holdsInTree(const DB_Object* root, const DB_Object* target);
     void linkFirst(DB_Object* member);
     void linkLast(DB_Object* member);
     void linkBefore(DB_Object* before, DB_Object* member);

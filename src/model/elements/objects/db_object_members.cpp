@@ -32,7 +32,11 @@ bool DB_Object::isMember(const DB_Object* member) const {
 }
 
 bool DB_Object::mayJoin(const DB_Object* member) const {
-    return member != nullptr && member != this && (isMember(member) || member->ownerObject() == nullptr);
+    if (member == nullptr || member == this) return false;
+    if (isMember(member)) return true;
+    // An object of no cached owner, unless this object lies in its tree: the
+    // lists would close a loop.
+    return member->ownerObject() == nullptr && !holdsInTree(member, this);
 }
 
 void DB_Object::takeOut(DB_Object* member) {
@@ -52,7 +56,7 @@ void DB_Object::leaveRun(DB_Object* member) {
 
 void DB_Object::release(DB_Object* member) {
     if (isMember(member)) return takeOut(member);
-    leaveRun(member);
+    leaveAnyList(member);
 }
 
 void DB_Object::linkLast(DB_Object* member) {
@@ -199,7 +203,7 @@ DB_Object* DB_Object::createMember(int32_t type, MemberPlace place) {
 }
 
 bool DB_Object::includeMember(DB_Object* member) {
-    if (member == nullptr || member == this) return false;
+    if (member == nullptr || holdsInTree(member, this)) return false;
     DB_Object* old_owner = member->ownerObject();
     {
         DB_CurrentElement current;

@@ -172,6 +172,30 @@ TEST_F(ObjectMembers, AnIncludedMemberLeavesItsOldOwnersList) {
     EXPECT_FALSE(owner->includeMember(DB_Object::find(object_ref("/SD")))) << "another database";
 }
 
+// An object of no cached owner may join a list, but never one in its own
+// tree: unloading either would then delete the other's objects twice.
+TEST_F(ObjectMembers, NoObjectJoinsAListBelowItself) {
+    DB_Object* drawing = DB_Object::find(object_ref("/SD"));
+    ASSERT_NE(drawing, nullptr);
+    DB_Object* welds = drawing->findMember(object_ref("/WG"));
+    ASSERT_NE(welds, nullptr);
+    EXPECT_FALSE(welds->moveMemberToFront(drawing));
+    EXPECT_FALSE(welds->moveMemberBefore(nullptr, drawing));
+    EXPECT_FALSE(welds->moveMemberAfter(nullptr, drawing));
+    EXPECT_FALSE(welds->includeMember(drawing));
+    EXPECT_EQ(welds->memberCount(), 0);
+    EXPECT_EQ(drawing->memberCount(), 5);
+    // A free object of another owner's elements may.
+    DB_Object* network = DB_Object::find(object_ref("/SN"));
+    ASSERT_NE(network, nullptr);
+    EXPECT_TRUE(welds->moveMemberToFront(network));
+    EXPECT_EQ(welds->firstMember(), network);
+    EXPECT_TRUE(drawing->moveMemberToEnd(network)) << "out of the list it joined";
+    EXPECT_EQ(welds->memberCount(), 0);
+    drawing->unloadMembers();
+    EXPECT_EQ(DB_Object::find(object_ref("/SN"), true), nullptr);
+}
+
 TEST_F(ObjectMembers, UnloadingDeletesTheTreeBelow) {
     const std::size_t before = DB_Object::cachedObjectCount();
     owner->unloadMembers();
