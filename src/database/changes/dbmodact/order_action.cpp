@@ -1,5 +1,6 @@
 #include "database/changes/dbmodact/order_actions.h"
 
+#include "database/changes/dbmodact/command_stack.h"
 #include "database/changes/dbscroutines/veto_tests.h"
 #include "database/changes/element_changes.h"
 #include "database/dictionary/attlib.h"
@@ -26,11 +27,7 @@ constexpr int32_t kOrderNoSuchMember = 6;
 
 void abandon_order() {
     OrderCommandRecord& record = order_command();
-    if (record.stack_saved) {
-        DRESTO(record.saved_stack);
-        db_clear_error();
-        record.stack_saved = false;
-    }
+    restore_command_stack(record.saved_stack, record.stack_saved);
     LABORT();
 }
 
@@ -38,9 +35,7 @@ void start_order() {
     OrderCommandRecord& record = order_command();
     record = OrderCommandRecord{};
     record.position = IDQNXT();
-    DSAVE(record.saved_stack);
-    record.stack_saved = db_last_error() == 0;
-    db_clear_error();
+    save_command_stack(record.saved_stack, record.stack_saved);
 }
 
 void take_moved_element() {
@@ -103,11 +98,7 @@ void order_move(Move routine) {
         MOLMES(status);
         return abandon_order();
     }
-    if (record.stack_saved) {
-        DDEST(record.saved_stack);
-        db_clear_error();
-        record.stack_saved = false;
-    }
+    drop_command_stack(record.saved_stack, record.stack_saved);
 }
 
 }  // namespace

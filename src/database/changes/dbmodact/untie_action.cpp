@@ -1,6 +1,7 @@
 #include <array>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbmodact/command_stack.h"
 #include "database/changes/dbmodact/order_actions.h"
 #include "database/changes/guarded_puts.h"
 #include "database/changes/modification_checks.h"
@@ -64,9 +65,8 @@ void UNTIE(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("dbmodact/UNTIE");
     if (step != 1) return;
     int32_t saved = 0;
-    DSAVE(saved);
-    const bool held = db_last_error() == 0;
-    db_clear_error();
+    bool held = false;
+    save_command_stack(saved, held);
     const ElementRef element = current_reference();
     if (current_element_type() != kTieOwnerType) {
         BARMES(kNotATieOwner);
@@ -74,8 +74,7 @@ void UNTIE(int32_t& step) {
         untie(element);
     }
     db_clear_error();
-    if (held) DRESTO(saved);
-    db_clear_error();
+    restore_command_stack(saved, held);
 }
 
 }  // namespace krv

@@ -23,53 +23,59 @@ int32_t DB_CurrentElement::objectType(bool generic) {
     return object != nullptr ? object->elementType() : currentType();
 }
 
-bool DB_CurrentElement::getLogicalAttribute(int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
-    int32_t value = 0;
+namespace {
+
+// One value of the current element through a qualified getter, given the
+// element's words and the type value; the getter's status.
+template <typename Value, typename Getter>
+int32_t read_value(DB_CurrentElement& current, int32_t type, Value& value, Getter getter) {
+    DB_Ref element;
+    current.currentReference(&element);
     int32_t status = 0;
-    krv::GATLGQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
+    getter(reference_words(element), type, value, status);
     takeKernelError();
+    return status;
+}
+
+}  // namespace
+
+bool DB_CurrentElement::getLogicalAttribute(int32_t attribute, int32_t qualifier, bool generic) {
+    int32_t value = 0;
+    const int32_t status = read_value(*this, getterType(generic), value, [&](auto e, int32_t t, int32_t& v, int32_t& s) {
+        krv::GATLGQ(e, t, attribute, qualifier, v, s);
+    });
     return status == 0 && value != 0;
 }
 
 bool DB_CurrentElement::getLogicalAttributeOrTrue(int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
     int32_t value = 0;
-    int32_t status = 0;
-    krv::GATLGQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status = read_value(*this, getterType(generic), value, [&](auto e, int32_t t, int32_t& v, int32_t& s) {
+        krv::GATLGQ(e, t, attribute, qualifier, v, s);
+    });
     return status != 0 || value != 0;
 }
 
 int32_t DB_CurrentElement::getIntAttribute(int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
     int32_t value = 0;
-    int32_t status = 0;
-    krv::GATINQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status = read_value(*this, getterType(generic), value, [&](auto e, int32_t t, int32_t& v, int32_t& s) {
+        krv::GATINQ(e, t, attribute, qualifier, v, s);
+    });
     return status == 0 ? value : 0;
 }
 
 int32_t DB_CurrentElement::getWordAttribute(int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
     int32_t value = 0;
-    int32_t status = 0;
-    krv::GATWRQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status = read_value(*this, getterType(generic), value, [&](auto e, int32_t t, int32_t& v, int32_t& s) {
+        krv::GATWRQ(e, t, attribute, qualifier, v, s);
+    });
     return status == 0 ? value : 0;
 }
 
 double DB_CurrentElement::getRealAttribute(int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
     float value = 0.0F;
-    int32_t status = 0;
-    krv::GATREQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status = read_value(*this, getterType(generic), value, [&](auto e, int32_t t, float& v, int32_t& s) {
+        krv::GATREQ(e, t, attribute, qualifier, v, s);
+    });
     return status == 0 ? static_cast<double>(value) : 0.0;
 }
 
@@ -89,12 +95,11 @@ void DB_CurrentElement::getTextAttribute(std::string& text, int32_t attribute, i
 }
 
 void DB_CurrentElement::getRefAttribute(DB_Ref* reference, int32_t attribute, int32_t qualifier, bool generic) {
-    DB_Ref current;
-    currentReference(&current);
     std::array<int32_t, 2> value{};
-    int32_t status = 0;
-    krv::GATRFQ(reference_words(current), getterType(generic), attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status = read_value(*this, getterType(generic), value,
+                                      [&](auto e, int32_t t, std::array<int32_t, 2>& v, int32_t& s) {
+                                          krv::GATRFQ(e, t, attribute, qualifier, v, s);
+                                      });
     if (status != 0) value = {};
     if (reference != nullptr) *reference = DB_Ref(value[0], value[1]);
 }
@@ -158,13 +163,11 @@ bool DB_CurrentElement::getIntArrayAttribute(int32_t attribute, std::vector<int3
 }
 
 bool DB_CurrentElement::getPositionAttribute(int32_t attribute, D3_Point& point, int32_t qualifier, bool generic) {
-    const int32_t type = objectType(generic);
-    DB_Ref current;
-    currentReference(&current);
     std::array<float, 3> value{};
-    int32_t status = 0;
-    krv::GATPSQ(reference_words(current), type, attribute, qualifier, value, status);
-    takeKernelError();
+    const int32_t status =
+        read_value(*this, objectType(generic), value, [&](auto e, int32_t t, std::array<float, 3>& v, int32_t& s) {
+            krv::GATPSQ(e, t, attribute, qualifier, v, s);
+        });
     if (status != 0) return false;
     point.setX(value[0]);
     point.setY(value[1]);
@@ -174,55 +177,46 @@ bool DB_CurrentElement::getPositionAttribute(int32_t attribute, D3_Point& point,
 
 // ---- Writers ----
 
-bool DB_CurrentElement::putIntAttribute(int32_t attribute, int32_t value) {
-    DB_Ref current;
-    currentReference(&current);
+namespace {
+
+// A guarded put on the current element, given its words and type; the
+// putter's answer.
+template <typename Putter>
+bool put_value(DB_CurrentElement& current, Putter putter) {
+    DB_Ref element;
+    current.currentReference(&element);
     bool ok = false;
-    krv::BPUTI(attribute, value, reference_words(current), currentType(), ok);
+    putter(reference_words(element), current.currentType(), ok);
     takeKernelError();
     return ok;
+}
+
+}  // namespace
+
+bool DB_CurrentElement::putIntAttribute(int32_t attribute, int32_t value) {
+    return put_value(*this, [&](auto e, int32_t t, bool& ok) { krv::BPUTI(attribute, value, e, t, ok); });
 }
 
 bool DB_CurrentElement::setIntAttribute(int32_t attribute, int32_t value) { return putIntAttribute(attribute, value); }
 
 bool DB_CurrentElement::putLogicalAttribute(int32_t attribute, bool value) {
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTL(attribute, value ? 1 : 0, reference_words(current), currentType(), ok);
-    takeKernelError();
-    return ok;
+    return put_value(*this, [&](auto e, int32_t t, bool& ok) { krv::BPUTL(attribute, value ? 1 : 0, e, t, ok); });
 }
 
 bool DB_CurrentElement::putRealAttribute(int32_t attribute, float value) {
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTR(attribute, value, reference_words(current), currentType(), ok);
-    takeKernelError();
-    return ok;
+    return put_value(*this, [&](auto e, int32_t t, bool& ok) { krv::BPUTR(attribute, value, e, t, ok); });
 }
 
 bool DB_CurrentElement::putRealArrayAttribute(int32_t attribute, const float* values, int32_t count) {
     if (count < 0 || (count > 0 && values == nullptr)) return false;
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTRA(attribute, std::span<const float>(values, static_cast<std::size_t>(count)), count,
-                reference_words(current), currentType(), ok);
-    takeKernelError();
-    return ok;
+    const std::span<const float> given(values, static_cast<std::size_t>(count));
+    return put_value(*this, [&](auto e, int32_t t, bool& ok) { krv::BPUTRA(attribute, given, count, e, t, ok); });
 }
 
 bool DB_CurrentElement::putIntArrayAttribute(int32_t attribute, const int32_t* values, int32_t count) {
     if (count < 0 || (count > 0 && values == nullptr)) return false;
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTIA(attribute, std::span<const int32_t>(values, static_cast<std::size_t>(count)), count,
-                reference_words(current), currentType(), ok);
-    takeKernelError();
-    return ok;
+    const std::span<const int32_t> given(values, static_cast<std::size_t>(count));
+    return put_value(*this, [&](auto e, int32_t t, bool& ok) { krv::BPUTIA(attribute, given, count, e, t, ok); });
 }
 
 bool DB_CurrentElement::putRefArrayAttribute(int32_t attribute, const DB_Ref* references, int32_t count) {
@@ -234,11 +228,8 @@ bool DB_CurrentElement::putRefArrayAttribute(int32_t attribute, const DB_Ref* re
         words.push_back(references[i][0]);
         words.push_back(references[i][1]);
     }
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTFA(attribute, words, written, reference_words(current), currentType(), ok);
-    takeKernelError();
+    const bool ok =
+        put_value(*this, [&](auto e, int32_t t, bool& put) { krv::BPUTFA(attribute, words, written, e, t, put); });
     // The list stored lost the references beyond the bound.
     return ok && count <= kReferencesWritten;
 }
@@ -260,10 +251,6 @@ bool DB_CurrentElement::putDirection(int32_t attribute, const D3_Vector& vector)
 }
 
 bool DB_CurrentElement::putRefAttribute(int32_t attribute, const DB_Ref& reference) {
-    DB_Ref current;
-    currentReference(&current);
-    bool ok = false;
-    krv::BPUTF(attribute, reference_words(reference), reference_words(current), currentType(), ok);
-    takeKernelError();
-    return ok;
+    return put_value(*this,
+                     [&](auto e, int32_t t, bool& ok) { krv::BPUTF(attribute, reference_words(reference), e, t, ok); });
 }
