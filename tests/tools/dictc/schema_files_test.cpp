@@ -119,7 +119,9 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",
                                  "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
                                  "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE", "TMPL", "DDSE", "DATA",
-                                 "CSEC", "CSLIST", "GSEC"};
+                                 "CSEC", "CSLIST", "GSEC", "ATTA", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT",
+                                 "FILT", "VFWA", "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT",
+                                 "WELD", "BEND", "LJSE", "RPLG"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
