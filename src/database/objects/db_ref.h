@@ -5,6 +5,7 @@
 // Implemented in db_ref.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -43,7 +44,13 @@ public:
         return a.words_[0] == b.words_[0] && a.words_[1] == b.words_[1] && a.pseudo_type_ == b.pseudo_type_;
     }
     friend bool operator!=(const DB_Ref& a, const DB_Ref& b) { return !(a == b); }
-    friend bool operator<(const DB_Ref& a, const DB_Ref& b);
+    // Word by word too: ordered by the first word, then the second, then the
+    // pseudo type.
+    friend bool operator<(const DB_Ref& a, const DB_Ref& b) {
+        if (a.words_[0] != b.words_[0]) return a.words_[0] < b.words_[0];
+        if (a.words_[1] != b.words_[1]) return a.words_[1] < b.words_[1];
+        return std::less<const DB_Noun*>()(a.pseudo_type_, b.pseudo_type_);
+    }
 
     // Keeps the element current now in this reference, to be made current
     // again later, and makes the object's element current; false when that

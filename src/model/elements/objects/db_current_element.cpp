@@ -51,11 +51,12 @@ std::string nameCodeText(int32_t code) {
 DB_CurrentElement::DB_CurrentElement() { currentReference(&saved_); }
 
 DB_CurrentElement::~DB_CurrentElement() {
-    if (!saved_.isNull()) gotoElement(saved_);
+    if (moved_ && !saved_.isNull()) gotoElement(saved_);
 }
 
 bool DB_CurrentElement::gotoElement(DB_Ref element) {
     if (element.isNull()) return false;
+    moved_ = true;
     krv::DGOTO(reference_words(element));
     return takeKernelError() == 0;
 }
@@ -120,6 +121,7 @@ bool DB_CurrentElement::moveMemberBefore(DB_Ref owner, DB_Ref member, int32_t co
 }
 
 bool DB_CurrentElement::includeMember(DB_Ref element, int32_t count) {
+    moved_ = true;
     firstMember(nullptr);
     int32_t status = 0;
     krv::INCLUD(reference_words(element), count, kDirectionNext, status);
@@ -128,6 +130,7 @@ bool DB_CurrentElement::includeMember(DB_Ref element, int32_t count) {
 }
 
 bool DB_CurrentElement::createMember(DB_Ref* created, int32_t type, int32_t position) {
+    moved_ = true;
     int32_t status = 0;
     krv::ELCREA(currentType(), type, position, status);
     takeKernelError();

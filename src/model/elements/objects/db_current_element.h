@@ -7,6 +7,8 @@
 // back as plain results (false, 0, the null reference, an empty text);
 // nothing is reported, and the kernel's error is cleared after every call.
 // Implemented in db_current_element.cpp and db_current_element_values.cpp.
+// An accessor whose operations left the element current alone makes no move
+// when it goes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -129,4 +131,7 @@ private:
     int32_t objectType(bool generic);
 
     DB_Ref saved_;
+    // Whether anything made another element current since the start: the
+    // saved element needs no move back otherwise.
+    bool moved_ = false;
 };

@@ -8,6 +8,8 @@
 
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/reference_words.h"
 #include "runtime/console/console.h"
@@ -22,6 +24,9 @@ using ObjectCache = std::map<DB_Ref, DB_Object*>;
 struct ObjectCacheRecord {
     std::unique_ptr<ObjectCache> objects;
     bool clearing = false;
+    // The factory's type of the element being built.
+    DB_Ref expected_element;
+    int32_t expected_type = 0;
 };
 
 ObjectCacheRecord& object_cache() {
@@ -36,8 +41,19 @@ DB_Object::DB_Object(const DB_Ref& element) : element_(element) {
     ObjectCacheRecord& cache = object_cache();
     if (!cache.objects) cache.objects = std::make_unique<ObjectCache>();
     (*cache.objects)[element_] = this;
+    if (cache.expected_element == element_) {
+        type_ = cache.expected_type;
+        cache.expected_element = DB_Ref();
+        return;
+    }
     DB_CurrentElement current;
     if (current.gotoElement(element_)) type_ = current.currentType();
+}
+
+void DB_Object::expectType(const DB_Ref& element, int32_t type) {
+    ObjectCacheRecord& cache = object_cache();
+    cache.expected_element = element;
+    cache.expected_type = type;
 }
 
 DB_Object::~DB_Object() {
@@ -135,8 +151,14 @@ bool DB_Object::holdsInTree(const DB_Object* root, const DB_Object* target) {
 }
 
 void DB_Object::loadMembers() {
-    const std::vector<DB_Ref> members = memberRefs(element_);
-    if (members.empty()) return;
+    // One saved stack for the whole load: the caller's stack comes back as it
+    // was, whatever the members' objects read on the way.
+    const int32_t stack = saveElementStack();
+    if (krv::db_go_to_element(reference_words(element_)) == 0 ||
+        krv::db_move_down(krv::kDbDirectionFromStart, 1) == 0) {
+        takeKernelError();
+        return restoreElementStack(stack);
+    }
     // The old list's objects are let go first, so that none of them still
     // points into the new list.
     for (DB_Object* old = first_; old != nullptr;) {
@@ -147,25 +169,42 @@ void DB_Object::loadMembers() {
     }
     first_ = nullptr;
     DB_Object* last = nullptr;
-    for (const DB_Ref& reference : members) {
-        const bool cached = find(reference, true) != nullptr;
-        const int32_t stack = saveElementStack();
-        DB_Object* member = find(reference);
-        restoreElementStack(stack);
-        // A member holding this object in its own tree would close a loop.
-        if (member == nullptr || (cached && holdsInTree(member, this))) continue;
-        // An object still linked elsewhere (lists built before the database
-        // changed) leaves that list first; one just built is in none.
-        if (cached) leaveAnyList(member);
-        if (last == nullptr) {
-            first_ = member;
-        } else {
-            last->next_ = member;
+    // Each member is built where the walk made it current; a member whose
+    // object read further elements leaves the walk to find its place again.
+    for (int32_t number = 1;; ++number) {
+        std::array<int32_t, 2> words{};
+        krv::DGETF(DB_CurrentElement::kOwnReference, words);
+        takeKernelError();
+        const DB_Ref reference(words[0], words[1]);
+        DB_Object* member = find(reference, true);
+        const bool cached = member != nullptr;
+        if (!cached) member = buildCurrent(reference);
+        const bool in_place = krv::db_return() != 0;
+        takeKernelError();
+        if (!in_place && (krv::db_go_to_element(reference_words(element_)) == 0 ||
+                          krv::db_move_down(krv::kDbDirectionFromStart, number) == 0 || krv::db_return() == 0)) {
+            takeKernelError();
+            break;
         }
-        member->previous_ = last;
-        member->next_ = nullptr;
-        last = member;
+        // A member holding this object in its own tree would close a loop.
+        if (member != nullptr && !(cached && holdsInTree(member, this))) {
+            // An object still linked elsewhere (lists built before the
+            // database changed) leaves that list first; one just built is in
+            // none.
+            if (cached) leaveAnyList(member);
+            if (last == nullptr) {
+                first_ = member;
+            } else {
+                last->next_ = member;
+            }
+            member->previous_ = last;
+            member->next_ = nullptr;
+            last = member;
+        }
+        if (krv::db_move_down(krv::kDbDirectionForward, 1) == 0) break;
     }
+    takeKernelError();
+    restoreElementStack(stack);
 }
 
 void DB_Object::unloadMembers() {

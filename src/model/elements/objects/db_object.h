@@ -92,6 +92,13 @@ public:
     bool passToSCDEL();
 
 private:
+    // The type the factory read for the element it is about to build, which
+    // the construction takes instead of reading it again.
+    static void expectType(const DB_Ref& element, int32_t type);
+    // The factory's object for the element current now, which it is; null
+    // for a type outside the family.
+    static DB_Object* buildCurrent(const DB_Ref& element);
+
     bool isMember(const DB_Object* member) const;
     // A member, or an object of no cached owner, which may join this list.
     bool mayJoin(const DB_Object* member) const;

@@ -1,5 +1,6 @@
 // The factory of the object family: one class for each element type it
 // knows, chosen by the type's name code.
+#include "database/kernel/interface/attribute_calls.h"
 #include "model/elements/objects/db_branch_objects.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
@@ -77,9 +78,17 @@ Builder builder_of(int32_t type) {
 
 }  // namespace
 
+DB_Object* DB_Object::buildCurrent(const DB_Ref& element) {
+    int32_t type = 0;
+    krv::DGETI(DB_CurrentElement::kTypeAttribute, type);
+    if (takeKernelError() != 0) return nullptr;
+    const Builder builder = builder_of(type);
+    if (builder == nullptr) return nullptr;
+    expectType(element, type);
+    return builder(element);
+}
+
 DB_Object* DB_Object::create(const DB_Ref& element) {
     DB_CurrentElement current;
-    if (!current.gotoElement(element)) return nullptr;
-    const Builder builder = builder_of(current.currentType());
-    return builder != nullptr ? builder(element) : nullptr;
+    return current.gotoElement(element) ? buildCurrent(element) : nullptr;
 }
