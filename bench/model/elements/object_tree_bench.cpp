@@ -135,17 +135,24 @@ void BM_MapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_MapLookup)->Unit(benchmark::kMillisecond);
 
+// The list owner's last member, with the owner current and its list position
+// on the member the direction names.
+std::array<int32_t, 2> last_member(int32_t position_at) {
+    krv::DGOTO(model().list_owner);
+    krv::DFIND(krv::kDbDirectionFromEnd, 1);
+    std::array<int32_t, 2> last{};
+    krv::DGETF(krv::kDbSettingReference, last);
+    krv::DRETUR();
+    krv::DFIND(position_at, 1);
+    krv::DRETUR();
+    return last;
+}
+
 void BM_ReorderLastToFront(benchmark::State& state) {
     if (!model().ready) return state.SkipWithError("no design database");
     for (auto _ : state) {
         for (int32_t i = 0; i < kListMembers; ++i) {
-            krv::DGOTO(model().list_owner);
-            krv::DFIND(krv::kDbDirectionFromEnd, 1);
-            std::array<int32_t, 2> last{};
-            krv::DGETF(krv::kDbSettingReference, last);
-            krv::DRETUR();
-            krv::DFIND(krv::kDbDirectionFromStart, 1);
-            krv::DRETUR();
+            const std::array<int32_t, 2> last = last_member(krv::kDbDirectionFromStart);
             int32_t status = 0;
             krv::REORDE(last, krv::name_code("BOX"), krv::kDbDirectionBackward, status);
         }
@@ -157,13 +164,7 @@ void BM_BareRemoveAndInsert(benchmark::State& state) {
     if (!model().ready) return state.SkipWithError("no design database");
     for (auto _ : state) {
         for (int32_t i = 0; i < kListMembers; ++i) {
-            krv::DGOTO(model().list_owner);
-            krv::DFIND(krv::kDbDirectionFromEnd, 1);
-            std::array<int32_t, 2> last{};
-            krv::DGETF(krv::kDbSettingReference, last);
-            krv::DRETUR();
-            krv::DFIND(krv::kDbDirectionFromEnd, 1);
-            krv::DRETUR();
+            const std::array<int32_t, 2> last = last_member(krv::kDbDirectionFromEnd);
             krv::DREMOV();
             krv::DBEFOR();
             krv::DINSER(krv::kDbDirectionForward, last);
