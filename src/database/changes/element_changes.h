@@ -9,6 +9,12 @@
 // no reference numbers are left, 624 they belong to another location, 868
 // the kernel refused the creation here (name insert 1 the type). Position
 // words are those of the kernel's member lists (NEXT, PREV, ...).
+// Include, reorder and their siblings answer further statuses: 852 the
+// element is in another database than the owner (element inserts 1 and 2),
+// 854 the owner is a group (name insert 1 its type), 855 the element is not
+// a member of the list, 856 it is one already, 858 it would be included
+// below itself (element insert 1 the element), besides 166, 851 and the
+// permission check's numbers.
 // Implemented in dbmodlib/ (deletion and change of type in pending.cpp).
 #include <cstdint>
 #include <span>
@@ -49,5 +55,29 @@ void COPCHG(std::span<const int32_t, 2> element, int32_t type, int32_t new_type,
 // Drops the current element's user-defined attribute values that no longer
 // apply.
 void LXPURE();
+
+// Moves the element (of its type) from its owner's list into the current
+// element's, at the position word relative to the current list position;
+// the owner is current afterwards. A refused insertion puts the element back
+// in its old place. Statuses are left for the caller to print.
+void INCLUD(std::span<const int32_t, 2> element, int32_t type, int32_t position, int32_t& status);
+// Moves a member of the current element next to the member at the current
+// list position (to the position word's side of it), or to the list's end
+// the word names when the position is on no member; nothing moves when the
+// member there is the element itself.
+void REORDE(std::span<const int32_t, 2> element, int32_t type, int32_t position, int32_t& status);
+// Adds the element to the current element's list at the position word
+// without taking it out of another (INSER2), takes a member out of the list
+// without deleting it (REMOV2); both print a failure.
+void INSER2(std::span<const int32_t, 2> element, int32_t type, int32_t position, int32_t& status);
+void REMOV2(std::span<const int32_t, 2> element, int32_t& status);
+// The kernel's insertion alone, without check or notice.
+void MDINSE(int32_t position, std::span<const int32_t, 2> element);
+// Replaces the old text by the new (each a length word followed by one
+// character a word) in the name of the current element and of every element
+// below it; an element whose name would outgrow 120 characters keeps it.
+void RENALL(std::span<const int32_t> old_text, std::span<const int32_t> new_text);
+// Removes the current element's name.
+void UNNAME();
 
 }  // namespace krv

@@ -68,17 +68,6 @@ void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 
 }  // namespace krv
 
-// ---- References with their name-text companions -----------------------------------
-// Until the companion texts are kept, the reference alone is written.
-#include "database/changes/companion_writes.h"
-#include "database/kernel/interface/attribute_calls.h"
-
-namespace krv {
-
-void DPUTTF(int32_t attribute, std::span<const int32_t, 2> reference) { DPUTF(attribute, reference); }
-
-}  // namespace krv
-
 // ---- History, connections and piping sums ------------------------------------------
 // Modification history, the connection walks and the piping sums are not
 // built: the history cannot be told (201), there is no connection, link or

@@ -20,11 +20,6 @@ DB_Ref::DB_Ref(int32_t first, int32_t second, int type_key) : words_{first, seco
     if (DB_Noun::findNoun(type_key, type)) pseudo_type_ = pseudo_only(type);
 }
 
-bool operator<(const DB_Ref& a, const DB_Ref& b) {
-    if (a.words_ != b.words_) return a.words_ < b.words_;
-    return std::less<const DB_Noun*>()(a.pseudo_type_, b.pseudo_type_);
-}
-
 std::string DB_Ref::asPrintString() const {
     std::string text = pseudo_type_ != nullptr && pseudo_type_ == NOUN_TUBI ? "ileave Tube of " : "";
     text += "=" + std::to_string(words_[0]) + "/" + std::to_string(words_[1]);
@@ -34,3 +29,5 @@ std::string DB_Ref::asPrintString() const {
 std::ostream& operator<<(std::ostream& out, const DB_Ref& reference) {
     return out << '=' << reference[0] << '/' << reference[1];
 }
+
+std::ostream& write_db_ref(std::ostream& out, const DB_Ref& reference) { return out << reference; }

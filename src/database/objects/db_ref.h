@@ -5,10 +5,12 @@
 // Implemented in db_ref.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 class DB_Noun;
+class DB_Object;
 
 class DB_Ref {
 public:
@@ -42,7 +44,19 @@ public:
         return a.words_[0] == b.words_[0] && a.words_[1] == b.words_[1] && a.pseudo_type_ == b.pseudo_type_;
     }
     friend bool operator!=(const DB_Ref& a, const DB_Ref& b) { return !(a == b); }
-    friend bool operator<(const DB_Ref& a, const DB_Ref& b);
+    // Word by word too: ordered by the first word, then the second, then the
+    // pseudo type.
+    friend bool operator<(const DB_Ref& a, const DB_Ref& b) {
+        if (a.words_[0] != b.words_[0]) return a.words_[0] < b.words_[0];
+        if (a.words_[1] != b.words_[1]) return a.words_[1] < b.words_[1];
+        return std::less<const DB_Noun*>()(a.pseudo_type_, b.pseudo_type_);
+    }
+
+    // Keeps the element current now in this reference, to be made current
+    // again later, and makes the object's element current; false when that
+    // cannot be made current. Defined with the object family
+    // (model/elements/objects/db_object.cpp).
+    bool fromObject(const DB_Object* object);
 
     // "=" word 0 "/" word 1, the implied tube led by "ileave Tube of ".
     std::string asPrintString() const;
@@ -54,3 +68,5 @@ private:
 
 // The words alone, without the implied-tube prefix.
 std::ostream& operator<<(std::ostream& out, const DB_Ref& reference);
+// The same: "=" word 0 "/" word 1.
+std::ostream& write_db_ref(std::ostream& out, const DB_Ref& reference);

@@ -120,7 +120,9 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
                                  "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE", "TMPL", "DDSE", "DATA",
                                  "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
-                                 "PPLA", "VSEC"};
+                                 "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
+                                 "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
+                                 "RPLG"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbmodact/command_stack.h"
 #include "database/changes/dbscroutines/veto_tests.h"
 #include "database/changes/element_changes.h"
 #include "database/dictionary/attlib.h"
@@ -42,11 +43,7 @@ constexpr std::size_t kTokenRoom = 256;
 
 void restore_and_abandon() {
     CreationCommandRecord& record = creation_command();
-    if (record.stack_saved) {
-        DRESTO(record.saved_stack);
-        db_clear_error();
-        record.stack_saved = false;
-    }
+    restore_command_stack(record.saved_stack, record.stack_saved);
     LABORT();
 }
 
@@ -59,9 +56,7 @@ void start() {
         LABORT();
         return;
     }
-    DSAVE(record.saved_stack);
-    record.stack_saved = db_last_error() == 0;
-    db_clear_error();
+    save_command_stack(record.saved_stack, record.stack_saved);
 }
 
 void take_name() {
@@ -106,11 +101,7 @@ void create() {
         CRNOUN(record.type, record.position, name, record.name_length, done);
     }
     if (!done) return restore_and_abandon();
-    if (record.stack_saved) {
-        DDEST(record.saved_stack);
-        db_clear_error();
-        record.stack_saved = false;
-    }
+    drop_command_stack(record.saved_stack, record.stack_saved);
     const ElementRef made = current_reference();
     DGOTO(made);
     db_clear_error();

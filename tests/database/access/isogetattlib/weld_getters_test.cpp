@@ -186,8 +186,9 @@ TEST_F(WeldGettersOnAbc, WeldedElementsAndSpoolsAsAWhole) {
               "tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (436.5 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (436.5 2000.0 1000.0) 0\n"
               "elbow's tube, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
               "no ends bore 0.0 201, spec null not found 201, shop false 201, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 201, (0.0 0.0 0.0) 201\n"
-              // A single weld's element is read as an attachment: the
-              // elbow's first p-point as an attachment's, at its origin.
+              // A single weld's element is read as an attachment at its end
+              // 1: the elbow's bore and origin there, its branch's
+              // specification and its own shop flag (stored true).
               "single bore 50.0 0, spec /A1 found 0, shop true 0, at (0.0 2000.0 1000.0) 0 | 50.0 0, /A1 0, true 0, (0.0 2000.0 1000.0) 0\n"
               "weld data bore 0.0 201, spec null not found 201, shop false 0, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 0, (0.0 0.0 0.0) 201\n"
               "spool bore 0.0 201, spec null not found 201, shop false 201, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 201, (0.0 0.0 0.0) 201\n"

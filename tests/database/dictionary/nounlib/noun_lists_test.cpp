@@ -48,7 +48,9 @@ TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
     // Branches and hangers hold implied tubes; an implied tube's owners are
     // the two of them.
     EXPECT_EQ(gather(kDbListMembers, {"BRAN"}, false).types,
-              codes({"ELBO", "TEE", "FLAN", "VALV", "GASK", "REDU", "FTUB", "BEND", "ATTA", "TUBI"}));
+              codes({"ELBO", "TEE",  "FLAN", "VALV", "GASK", "REDU", "FTUB", "ATTA", "FBLI", "CLOS",
+                     "CAP",  "COUP", "CROS", "DUCT", "FILT", "VFWA", "INST", "OLET", "SHU",  "PCOM",
+                     "VTWA", "TRAP", "UNIO", "VENT", "WELD", "BEND", "LJSE", "TUBI"}));
     EXPECT_EQ(gather(kDbOwnerAttribute, {"TUBI"}, false).types, codes({"BRAN", "HANG"}));
     // Two types merge without repeats; an unknown type adds nothing.
     EXPECT_EQ(gather(kDbOwnerAttribute, {"BOX", "QQQQ", "CYLI"}, false).types, codes({"EQUI", "SUBE", "TMPL"}));
