@@ -17,6 +17,7 @@
 #include "model/catalogue/unit_settings.h"
 #include "query/query_codes.h"
 #include "query/query_frame.h"
+#include "query/query/table_values.h"
 #include "query/value_formatting.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
@@ -225,6 +226,14 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
     if (!one_attribute) {
         QURAW(true);
     } else {
+        // No evaluation answers a table whole: its rows are listed instead.
+        const std::span<const int32_t, 2> element(elements.data(), 2);
+        if (status != 0 && status != kUnsetValue && is_integer_table(element, attribute)) {
+            if (mode == 1) append_attribute_name(attribute);
+            QPTITB(element, attribute, mode);
+            status = 0;
+            return;
+        }
         if (status != 0 && status != kUnsetValue) {
             QURAW(true);
             return;
