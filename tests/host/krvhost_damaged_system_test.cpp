@@ -1,7 +1,8 @@
-// A system database whose DB element holds a value no database can have, as
-// one damaged word leaves it: the login or the MDB is refused with a message
-// that names the damage and the database, never a wrong file error or an
-// empty message.
+// Damaged words, as a damaged file holds them: a system database whose DB
+// element holds a value no database can have is refused with a message that
+// names the damage and the database, never a wrong file error or an empty
+// message; a model reference that leads to no element is refused as a bad
+// reference, not answered as a name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,6 +47,52 @@ TEST(DamagedSystemDatabase, AConcurrencyWordOutOfRangeIsReportedAsDamage) {
     EXPECT_FALSE(has(run.out + run.err, "FNF")) << run.out << run.err;
     EXPECT_FALSE(has(run.out + run.err, "(0,0)")) << run.out << run.err;
     EXPECT_FALSE(has(run.err, "runtime error")) << run.err;
+}
+
+TEST(DamagedModel, AReferenceThatLeadsNowhereIsRefusedAsABadReference) {
+    // The sequence word of /EL1's specification reference is the word after
+    // the catalogue's database word that differs from a twin's whose /EL1
+    // takes another specification, and not between two builds.
+    constexpr uint32_t kCatalogueWord = 8194;
+    // A second build of the sample tells the words that differ between any
+    // two builds (their times).
+    SampleProject project;
+    SampleProject again;
+    SampleProject twin(SampleProject::password(),
+                       {{"ANGL 90  SPRE /A1-ELBO-50-SR", "ANGL 90  SPRE /A1-TEE-50"}});
+    ASSERT_TRUE(project.built() && again.built() && twin.built()) << project.build_errors() << twin.build_errors();
+    const std::string file = project.dir().file("ABC/abc000/abc001");
+    std::string bytes = read_whole_file(file);
+    const std::string same = read_whole_file(again.dir().file("ABC/abc000/abc001"));
+    const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abc001"));
+    ASSERT_EQ(bytes.size(), other.size());
+    ASSERT_EQ(bytes.size(), same.size());
+    std::vector<std::size_t> found;
+    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+        if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
+            word_at(bytes, at - 4) == kCatalogueWord && word_at(other, at - 4) == kCatalogueWord) {
+            found.push_back(at);
+        }
+    }
+    // The reference is kept wherever the file keeps it: each place is damaged.
+    ASSERT_FALSE(found.empty());
+    for (std::size_t at : found) ASSERT_EQ(word_at(bytes, at), word_at(bytes, found[0]));
+    const uint32_t nowhere = 15794230;
+    for (std::size_t at : found) {
+        for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(nowhere >> (24 - 8 * i));
+    }
+    write_whole_file(file, bytes);
+
+    const Exchange exchange{
+        {"/EL1", "/EL1\n"},
+        {"Q SPRE", "(2,205)   =8194/15794230 is not a valid element reference\n In line 5 of Command/Form Input\n"
+                   "Q SPRE\n"},
+        {"Q LSTU", "LSTU /A1-TUBE-50\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+    EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
 }
 
 }  // namespace

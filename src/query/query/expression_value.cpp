@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
+#include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/operand_list.h"
@@ -19,6 +21,7 @@
 #include "query/query_frame.h"
 #include "query/query/table_values.h"
 #include "query/value_formatting.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -44,6 +47,9 @@ constexpr int32_t kNameCodeKind = name_code("NAMC");
 constexpr int32_t kReferenceKind = name_code("REFC");
 constexpr int32_t kEvaluatedKind = name_code("EVAL");
 constexpr std::size_t kMostReferences = kValueBlockWords / kReferenceEntryWords;
+
+// The message of a reference that names no element.
+constexpr int32_t kBadReference = 205;
 
 struct Values {
     std::array<float, kValueBlockWords> reals{};
@@ -235,6 +241,18 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
             return;
         }
         if (status != 0 && status != kUnsetValue) {
+            QURAW(true);
+            return;
+        }
+        // A reference that leads to no element (a damaged file's) is refused
+        // as a bad reference rather than shown as a name that is none.
+        if (status == 0 && kind == operand::kReference && values.count >= 1 &&
+            !(values.integers[0] == 0 && values.integers[1] == 0) &&
+            CGETTY(std::span<const int32_t, 2>(values.integers.data(), 2)) == 0) {
+            db_clear_error();
+            MRSINT(1, values.integers[0]);
+            MRSINT(2, values.integers[1]);
+            status = kBadReference;
             QURAW(true);
             return;
         }
