@@ -1,8 +1,9 @@
 // Damaged words, as a damaged file holds them: a system database whose DB
 // element holds a value no database can have is refused with a message that
 // names the damage and the database, never a wrong file error or an empty
-// message; a model reference that leads to no element is refused as a bad
-// reference, not answered as a name.
+// message; a model reference that leads to no element, or to one of a type
+// its attribute cannot hold, is refused as a bad reference, not answered as
+// a name or followed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,7 +50,7 @@ TEST(DamagedSystemDatabase, AConcurrencyWordOutOfRangeIsReportedAsDamage) {
     EXPECT_FALSE(has(run.err, "runtime error")) << run.err;
 }
 
-TEST(DamagedModel, AReferenceThatLeadsNowhereIsRefusedAsABadReference) {
+TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadReference) {
     // The sequence word of /EL1's specification reference is the word after
     // the catalogue's database word that differs from a twin's whose /EL1
     // takes another specification, and not between two builds.
@@ -77,22 +78,27 @@ TEST(DamagedModel, AReferenceThatLeadsNowhereIsRefusedAsABadReference) {
     // The reference is kept wherever the file keeps it: each place is damaged.
     ASSERT_FALSE(found.empty());
     for (std::size_t at : found) ASSERT_EQ(word_at(bytes, at), word_at(bytes, found[0]));
-    const uint32_t nowhere = 15794230;
-    for (std::size_t at : found) {
-        for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(nowhere >> (24 - 8 * i));
+    // A sequence no element has, and the catalogue's first element, a CATA
+    // that no specification reference may name.
+    for (const uint32_t damaged : {15794230u, 1u}) {
+        SCOPED_TRACE(damaged);
+        std::string written = bytes;
+        for (std::size_t at : found) {
+            for (std::size_t i = 0; i < 4; ++i) written[at + i] = static_cast<char>(damaged >> (24 - 8 * i));
+        }
+        write_whole_file(file, written);
+        const std::string refused = "(2,205)   =8194/" + std::to_string(damaged) +
+                                    " is not a valid element reference\n In line 5 of Command/Form Input\nQ SPRE\n";
+        const Exchange exchange{
+            {"/EL1", "/EL1\n"},
+            {"Q SPRE", refused},
+            {"Q LSTU", "LSTU /A1-TUBE-50\n"},
+        };
+        const HostRun run = run_on_design(project, typed_lines(exchange));
+        EXPECT_EQ(run.status, 0) << run.err;
+        expect_answers(run, exchange);
+        EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
     }
-    write_whole_file(file, bytes);
-
-    const Exchange exchange{
-        {"/EL1", "/EL1\n"},
-        {"Q SPRE", "(2,205)   =8194/15794230 is not a valid element reference\n In line 5 of Command/Form Input\n"
-                   "Q SPRE\n"},
-        {"Q LSTU", "LSTU /A1-TUBE-50\n"},
-    };
-    const HostRun run = run_on_design(project, typed_lines(exchange));
-    EXPECT_EQ(run.status, 0) << run.err;
-    expect_answers(run, exchange);
-    EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
 }
 
 }  // namespace

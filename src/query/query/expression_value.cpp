@@ -9,6 +9,7 @@
 
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
@@ -58,6 +59,18 @@ struct Values {
     int32_t count = 0;
     int32_t unit = kPlainDimension;
 };
+
+// Whether the attribute's reference value names an element of a type the
+// attribute may hold; an implied tube's names its component.
+bool reference_fits(int32_t attribute, const Values& values) {
+    const std::span<const int32_t, 2> reference(values.integers.data(), 2);
+    const bool exists = CGETTY(reference) != 0;
+    db_clear_error();
+    if (!exists) return false;
+    const bool fits = db4_check_el_type_against_ref_att(reference, attribute);
+    db_clear_error();
+    return fits;
+}
 
 // The code a value of the result kind takes when it is not one attribute's.
 int32_t code_of_kind(int32_t kind) {
@@ -244,12 +257,11 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
             QURAW(true);
             return;
         }
-        // A reference that leads to no element (a damaged file's) is refused
-        // as a bad reference rather than shown as a name that is none.
+        // A reference that leads to no element, or to one of a type the
+        // attribute cannot hold (a damaged file's), is refused as a bad
+        // reference rather than shown as a name that is none or followed.
         if (status == 0 && kind == operand::kReference && values.count >= 1 &&
-            !(values.integers[0] == 0 && values.integers[1] == 0) &&
-            CGETTY(std::span<const int32_t, 2>(values.integers.data(), 2)) == 0) {
-            db_clear_error();
+            !(values.integers[0] == 0 && values.integers[1] == 0) && !reference_fits(attribute, values)) {
             MRSINT(1, values.integers[0]);
             MRSINT(2, values.integers[1]);
             status = kBadReference;
