@@ -9,6 +9,8 @@
 
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
+#include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
@@ -67,6 +69,14 @@ bool reference_fits(int32_t attribute, const Values& values) {
     const bool exists = CGETTY(reference) != 0;
     db_clear_error();
     if (!exists) return false;
+    // An attribute that lists no target types (OWNER) is never put by
+    // reference, and its value's type is not the kernel's to check.
+    Db4Descriptor descriptor;
+    const bool listed = db4_descriptor(attribute, descriptor) &&
+                        !(descriptor.words.size() > static_cast<std::size_t>(kDescTargetCount) &&
+                          descriptor.words[kDescTargetCount] == 0);
+    db_clear_error();
+    if (!listed) return true;
     const bool fits = db4_check_el_type_against_ref_att(reference, attribute);
     db_clear_error();
     return fits;

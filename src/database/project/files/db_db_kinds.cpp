@@ -32,9 +32,10 @@ int32_t access_code(int32_t stored, bool& controlled) {
 
 constexpr int32_t kDamagedDescription = 468;
 
-// The attributes of a DB element that a database is opened by, each with
-// the range it can hold (0 standing for an attribute left unset where the
-// object has a default for it).
+// The attributes of a DB element that numbers, file names and open codes
+// are made from, each with the range it can hold (0 standing for an
+// attribute left unset where the object has a default for it). The access
+// and claim codes are left out: any other code has a meaning of its own.
 struct DescriptionRange {
     std::string_view attribute;
     int32_t code;
@@ -42,9 +43,10 @@ struct DescriptionRange {
     int32_t highest;
 };
 #define KRV_RANGE(name, lowest, highest) DescriptionRange{name, krv::name_code(name), lowest, highest}
+// The concurrency is the hundreds of a file open code.
 constexpr DescriptionRange kDescriptionRanges[] = {
-    KRV_RANGE("DBNO", 1, 8191),  KRV_RANGE("CRCY", 0, 4),  KRV_RANGE("CLAI", 0, 2),   KRV_RANGE("ISTYP", 0, 13),
-    KRV_RANGE("EXTNO", 0, 8191), KRV_RANGE("DBACC", 0, 3), KRV_RANGE("AREA", 0, 999), KRV_RANGE("FINO", 0, 9999),
+    KRV_RANGE("DBNO", 1, 8191),  KRV_RANGE("CRCY", 0, 9),   KRV_RANGE("ISTYP", 0, 13),
+    KRV_RANGE("EXTNO", 0, 8191), KRV_RANGE("AREA", 0, 999), KRV_RANGE("FINO", 0, 9999),
 };
 #undef KRV_RANGE
 
