@@ -50,6 +50,23 @@ TEST(DamagedSystemDatabase, AConcurrencyWordOutOfRangeIsReportedAsDamage) {
     EXPECT_FALSE(has(run.err, "runtime error")) << run.err;
 }
 
+TEST(DamagedSystemDatabase, AStoredPasswordThatNoStoreWritesIsReportedAsDamage) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string file = project.dir().file("ABC/abc000/abcsys");
+    std::string bytes = read_whole_file(file);
+    const std::size_t at = bytes.find("$argon2id$");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 7] = '9';
+    write_whole_file(file, bytes);
+
+    const HostRun run = run_on_design(project, "/BOXA\n");
+    EXPECT_TRUE(has(run.out + run.err,
+                    "(43,469) The system database is damaged: the stored password of the user cannot be checked"))
+        << run.out << run.err;
+    EXPECT_FALSE(has(run.out + run.err, "Unknown user or wrong password")) << run.out << run.err;
+}
+
 TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadReference) {
     // The sequence word of /EL1's specification reference is the word after
     // the catalogue's database word that differs from a twin's whose /EL1
