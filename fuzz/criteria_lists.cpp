@@ -83,7 +83,9 @@ void selection(FuzzInput& input, std::vector<int32_t>& words) {
         const Ref& zone = model().zone;
         words.insert(words.end(), {krv::kItemHierarchy, 7, krv::kSubElement, 5, 0, zone[0], zone[1], 3});
     }
-    if (input.small(0, 7) == 0) words[start + static_cast<std::size_t>(input.small(1, 6))] = input.word();
+    // A word of this selection's own, never one past it.
+    const int32_t last = static_cast<int32_t>(words.size() - start) - 1;
+    if (input.small(0, 7) == 0) words[start + static_cast<std::size_t>(input.small(1, last))] = input.word();
     words[start] = static_cast<int32_t>(words.size() - start);
 }
 

@@ -2,7 +2,8 @@
 // records, as forms data and comparison data reach them: the input is the
 // words of the records (four bytes each, least significant first), given
 // to the five definitions of entry 5. A definition that fails (severity 2)
-// stores nothing; what is stored can be walked and drawn from.
+// stores nothing; what is stored can be walked and drawn from. Each input
+// starts from an emptied glyph of entry 5.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,21 @@ bool failed() {
     return false;
 }
 
+// A glyph definition adds its strokes to the glyph already defined, so each
+// input starts from an emptied glyph, or entry 5 would grow with every input
+// until the memory area has no room left.
+void empty_the_glyph() {
+    static const int32_t cleared = [] {
+        int32_t element = 0;
+        krv::HCRTEL(krv::kernel_state().area, 0, 0, element);
+        const std::array<int32_t, 3> clear_item{3, 2, 0};
+        krv::HPUTIA(element, 1, clear_item, static_cast<int32_t>(clear_item.size()));
+        return element;
+    }();
+    krv::GKDGLY(kEntry, cleared);
+    krv::fuzzing::forget_kernel_errors();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -35,6 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    empty_the_glyph();
     std::vector<int32_t> words(size / 4);
     if (!words.empty()) std::memcpy(words.data(), data, words.size() * 4);
     int32_t element = 0;

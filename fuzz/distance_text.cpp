@@ -1,6 +1,7 @@
 // A distance typed into the graphics, read in millimetres and in inches
-// without a DISTANCEFMT object: every text reads without failure as a finite
-// number, and that number can be shown again.
+// without a DISTANCEFMT object: every text reads as a finite number, or is
+// refused when its number is beyond any real, and that number can be shown
+// again.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const krv::DistanceFormatter formatter;
     bool ok = false;
     const double millimetres = formatter.parse(text, ok);
-    require(ok, "a text is read without the object's conversion failing");
-    require(std::isfinite(millimetres), "a distance read is finite");
+    require(ok || millimetres == 0.0, "a refused text gives no distance");
+    require(std::isfinite(millimetres) && std::abs(millimetres) < 1e38, "a distance read is finite");
     (void)formatter.format(millimetres);
     krv::XDISUN(previous);
     return 0;

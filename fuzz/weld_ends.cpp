@@ -132,14 +132,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Ref welded = reference(input, d);
     const std::array<int32_t, 1> piece{0};
     krv::DPUTIT(krv::name_code("RWDTBL"), 1, welded, 2, piece, 1);
+    // A refused put leaves its error pending, and the kernel refuses every
+    // call after it until the error is taken.
+    krv::fuzzing::forget_error();
     krv::DGOTO(d.spool);
     const int32_t rows = input.small(0, 4);
     for (int32_t row = 1; row <= rows; ++row) {
         const Ref listed = reference(input, d);
         const std::array<int32_t, 3> key{listed[0], listed[1], input.small(-1, 2)};
         krv::DPUTIT(krv::name_code("SPLTBL"), row, key, 3, piece, 1);
+        krv::fuzzing::forget_error();
     }
-    krv::fuzzing::forget_error();
 
     krv::DGOTO(d.spool);
     const std::array<std::pair<Ref, const char*>, 5> asked{

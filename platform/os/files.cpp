@@ -345,6 +345,16 @@ std::optional<FileInfo> file_info(Handle handle) {
 
 bool exists(std::string_view path) { return file_info(path).has_value(); }
 
+bool same_file(std::string_view first, std::string_view second) {
+    auto first_name = system_name(first);
+    auto second_name = system_name(second);
+    struct stat first_st {};
+    struct stat second_st {};
+    return first_name && second_name && ::stat(first_name->c_str(), &first_st) == 0 &&
+           ::stat(second_name->c_str(), &second_st) == 0 && first_st.st_dev == second_st.st_dev &&
+           first_st.st_ino == second_st.st_ino;
+}
+
 bool set_read_only(std::string_view path, bool read_only) {
     auto name = system_name(path);
     if (!name) return false;

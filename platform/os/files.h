@@ -90,6 +90,9 @@ struct FileInfo {
 std::optional<FileInfo> file_info(std::string_view path);
 std::optional<FileInfo> file_info(Handle handle);
 bool exists(std::string_view path);
+// Whether both names reach one file (its device and number), whatever the
+// names say: links and ".." are followed. False when either is not there.
+bool same_file(std::string_view first, std::string_view second);
 
 // Attributes and times.
 bool set_read_only(std::string_view path, bool read_only);

@@ -8,6 +8,8 @@
 namespace krv {
 namespace {
 
+constexpr std::string_view kLoginRefused = "Unable to set username/password";
+
 std::string numbered_text(const MR_Message& message) {
     return "(" + std::to_string(message.ModuleNumber()) + "," + std::to_string(message.MessageNumber()) + ") " +
            message.Format();
@@ -17,7 +19,11 @@ std::string numbered_text(const MR_Message& message) {
 
 std::optional<std::string> host_log_in(std::string_view user, std::string_view password) {
     if (log_in_user(user, password)) return std::nullopt;
-    return numbered_text(system_bridge_message());
+    // A refusal that left no message of its own (its reason shown already)
+    // is told as a refused login, never as an empty message.
+    const MR_Message& refusal = system_bridge_message();
+    if (refusal.ModuleNumber() == 0 || refusal.MessageNumber() == 0) return std::string(kLoginRefused);
+    return numbered_text(refusal);
 }
 
 std::optional<TerminalLoginRefusal> host_terminal_log_in() {
@@ -28,7 +34,7 @@ std::optional<TerminalLoginRefusal> host_terminal_log_in() {
     if (refusal.MessageNumber() != 0 && !system_bridge_refused_name()) {
         return TerminalLoginRefusal{numbered_text(refusal), true};
     }
-    return TerminalLoginRefusal{"Unable to set username/password", false};
+    return TerminalLoginRefusal{std::string(kLoginRefused), false};
 }
 
 }  // namespace krv

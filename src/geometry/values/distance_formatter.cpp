@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <system_error>
 
 #include "geometry/values/d3_point_vector.h"
 #include "geometry/values/macro_value_calls.h"
@@ -23,9 +25,11 @@ constexpr std::string_view kFormatVariable = "DISTANCEFMT";
 constexpr double kInch = 25.4;
 constexpr int32_t kBadValueModule = 147;
 constexpr int32_t kBadValueMessage = 309;
+// The largest magnitude a real of the system holds (ten to the 38th).
+constexpr double kLargestReal = 1e38;
 
 // The longest decimal number that begins the text after its blanks; 0 when
-// there is none.
+// there is none, infinite when it is beyond any double.
 double leading_number(std::string_view text) {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return 0.0;
@@ -54,7 +58,12 @@ double leading_number(std::string_view text) {
     std::string number(text.substr(0, at));
     if (number.front() == '.') number.insert(0, "0");
     double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+    // Out of range is beyond any double, or too small for one.
+    if (read.ec == std::errc::result_out_of_range) {
+        const bool too_small = number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
+        value = too_small ? 0.0 : HUGE_VAL;
+    }
     return negative ? -value : value;
 }
 
@@ -111,7 +120,14 @@ double DistanceFormatter::parse(std::string_view text, bool& ok) const {
     ok = true;
     if (format_object_ == 0) {
         const double value = leading_number(text);
-        return millimetres() ? value : value * kInch;
+        const double distance = millimetres() ? value : value * kInch;
+        // A number beyond any real would be an infinite distance.
+        if (!(std::abs(distance) < kLargestReal)) {
+            ok = false;
+            krv_error_alert(kBadValueModule, kBadValueMessage);
+            return 0.0;
+        }
+        return distance;
     }
     double value = 0.0;
     const bool converted = convert(

@@ -41,6 +41,7 @@ private:
     Outcome succeed(bool consumed);
     bool keyword_matches(int32_t entry);
     bool class_matches(int32_t wanted);
+    bool word_touches_a_number();
     void skip_failed_node();
     void restore_snapshot();
     void push_call(int32_t header);
@@ -265,8 +266,22 @@ bool GraphWalk::keyword_matches(int32_t entry) {
     return true;
 }
 
+// A word that follows a digit without a blank continues the number it
+// touches: a keyword there names its unit or the next coordinate ("100MM",
+// "E100N200"), but no class test takes it as a token of its own, so that
+// "1E3" is refused at its letter rather than read as 1 and then E.
+bool GraphWalk::word_touches_a_number() {
+    if (token_word(0) != kClassWord) return false;
+    const int32_t column = token_word(1);
+    const CiLineBuffer& line = ci_line_buffer();
+    if (column < 1 || static_cast<std::size_t>(column) >= line.chars.size()) return false;
+    const int32_t before = line.chars[static_cast<std::size_t>(column)];
+    return before >= '0' && before <= '9';
+}
+
 bool GraphWalk::class_matches(int32_t wanted) {
     const int32_t c = token_word(0);
+    if (word_touches_a_number()) return false;
     if (c == wanted) return true;
     const CiLineBuffer& line = ci_line_buffer();
     const auto column = static_cast<std::size_t>(token_word(1));

@@ -7,7 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
+#include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/element_attributes/attribute_access.h"
+#include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/operand_list.h"
@@ -17,7 +22,9 @@
 #include "model/catalogue/unit_settings.h"
 #include "query/query_codes.h"
 #include "query/query_frame.h"
+#include "query/query/table_values.h"
 #include "query/value_formatting.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -44,6 +51,9 @@ constexpr int32_t kReferenceKind = name_code("REFC");
 constexpr int32_t kEvaluatedKind = name_code("EVAL");
 constexpr std::size_t kMostReferences = kValueBlockWords / kReferenceEntryWords;
 
+// The message of a reference that names no element.
+constexpr int32_t kBadReference = 205;
+
 struct Values {
     std::array<float, kValueBlockWords> reals{};
     std::array<int32_t, kValueBlockWords> integers{};
@@ -51,6 +61,26 @@ struct Values {
     int32_t count = 0;
     int32_t unit = kPlainDimension;
 };
+
+// Whether the attribute's reference value names an element of a type the
+// attribute may hold; an implied tube's names its component.
+bool reference_fits(int32_t attribute, const Values& values) {
+    const std::span<const int32_t, 2> reference(values.integers.data(), 2);
+    const bool exists = CGETTY(reference) != 0;
+    db_clear_error();
+    if (!exists) return false;
+    // An attribute that lists no target types (OWNER) is never put by
+    // reference, and its value's type is not the kernel's to check.
+    Db4Descriptor descriptor;
+    const bool listed = db4_descriptor(attribute, descriptor) &&
+                        !(descriptor.words.size() > static_cast<std::size_t>(kDescTargetCount) &&
+                          descriptor.words[kDescTargetCount] == 0);
+    db_clear_error();
+    if (!listed) return true;
+    const bool fits = db4_check_el_type_against_ref_att(reference, attribute);
+    db_clear_error();
+    return fits;
+}
 
 // The code a value of the result kind takes when it is not one attribute's.
 int32_t code_of_kind(int32_t kind) {
@@ -225,7 +255,26 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
     if (!one_attribute) {
         QURAW(true);
     } else {
+        // No evaluation answers a table whole: its rows are listed instead.
+        const std::span<const int32_t, 2> element(elements.data(), 2);
+        if (status != 0 && status != kUnsetValue && is_integer_table(element, attribute)) {
+            if (mode == 1) append_attribute_name(attribute);
+            QPTITB(element, attribute, mode);
+            status = 0;
+            return;
+        }
         if (status != 0 && status != kUnsetValue) {
+            QURAW(true);
+            return;
+        }
+        // A reference that leads to no element, or to one of a type the
+        // attribute cannot hold (a damaged file's), is refused as a bad
+        // reference rather than shown as a name that is none or followed.
+        if (status == 0 && kind == operand::kReference && values.count >= 1 &&
+            !(values.integers[0] == 0 && values.integers[1] == 0) && !reference_fits(attribute, values)) {
+            MRSINT(1, values.integers[0]);
+            MRSINT(2, values.integers[1]);
+            status = kBadReference;
             QURAW(true);
             return;
         }

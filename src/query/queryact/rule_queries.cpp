@@ -38,7 +38,8 @@ using RuleArray = std::array<int32_t, kRuleWords>;
 
 // The rule array of the attribute; count 0 when it has none.
 int32_t read_rule(int32_t attribute, RuleArray& rule) {
-    int32_t count = 0;
+    // The count goes in as the room the array gives.
+    int32_t count = static_cast<int32_t>(rule.size());
     DGETIA(-std::abs(attribute), rule, count);
     const bool failed = db_last_error() != 0;
     db_clear_error();

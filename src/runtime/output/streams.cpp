@@ -2,6 +2,7 @@
 #include "runtime/output/streams.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "support/narrow.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
+#include "system/files/project_files.h"
 #include "system/text/text_utilities.h"
 
 namespace {
@@ -173,6 +175,19 @@ RIO_GUIDriver* RIO_DriverTable::driver(int32_t code) {
 }
 
 namespace krv {
+namespace {
+
+// An access of the file layer's status words that writes: WRITE, APPEND or
+// MODIFY, whole or in the short form ("UN:WR").
+bool writes_to_file(std::string_view access) {
+    std::string words(access);
+    std::transform(words.begin(), words.end(), words.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return words.find("WR") != std::string::npos || words.find("AP") != std::string::npos ||
+           words.find("MO") != std::string::npos;
+}
+
+}  // namespace
 
 OutputState& output_state() {
     static LastingRecord<OutputState> record;
@@ -182,6 +197,11 @@ OutputState& output_state() {
 RIO_Destination open_file_destination(std::string_view file_name, std::string_view access,
                                       std::string_view record_format, int32_t encoding) {
     int32_t token = 0;
+    // Writing would cut or fill the model itself, whatever name reaches it.
+    if (writes_to_file(access) && names_a_project_database_file(file_name)) {
+        FHSETS("FIU");
+        return {0, encoding};
+    }
     if (!FHFNDC(file_name, access, record_format, token)) token = 0;
     return {token, encoding};
 }

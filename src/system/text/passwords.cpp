@@ -36,21 +36,35 @@ bool store(std::string_view password, std::span<char> stored) {
     return true;
 }
 
-bool verify(std::string_view password, std::span<const char> stored) {
+// The stored text with the terminator libsodium needs; false when it cannot
+// be a stored form. The stored form comes from the system database and
+// carries its own cost settings: a damaged or planted one could ask for
+// hours of work or gigabytes per try. Only the settings store writes are
+// worth hashing for.
+bool stored_hash(std::span<const char> stored, std::array<char, crypto_pwhash_STRBYTES>& hash) {
     const std::string_view text = trim_right(view_of(stored));
-    // The stored text must reach libsodium with its terminator; one that
-    // cannot be a stored form matches nothing.
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
     if (text.empty() || text.size() >= hash.size()) return false;
     std::copy(text.begin(), text.end(), hash.begin());
-    // The stored form comes from the system database and carries its own cost
-    // settings: a damaged or planted one could ask for hours of work or
-    // gigabytes per try. Only the settings store writes are worth hashing for.
-    if (crypto_pwhash_str_needs_rehash(hash.data(), kOperations, kMemory) != 0) return false;
-    return crypto_pwhash_str_verify(hash.data(), password.data(), password.size()) == 0;
+    return crypto_pwhash_str_needs_rehash(hash.data(), kOperations, kMemory) == 0;
+}
+
+bool verify(std::string_view password, std::span<const char> stored) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const bool matches =
+        stored_hash(stored, hash) && crypto_pwhash_str_verify(hash.data(), password.data(), password.size()) == 0;
+    sodium_memzero(hash.data(), hash.size());
+    return matches;
 }
 
 }  // namespace
+
+bool password_stored_form_sound(std::span<const char> stored) {
+    if (!sodium_ready()) return false;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const bool sound = stored_hash(stored, hash);
+    sodium_memzero(hash.data(), hash.size());
+    return sound;
+}
 
 std::string_view password_fault(std::string_view password) {
     if (trim_right(password).empty()) return "is empty or blank";

@@ -23,6 +23,10 @@ enum class PasswordAction {
 // verify: true only when password matches the stored form in stored.
 bool PWCODE(PasswordAction action, std::string_view password, std::span<char> stored);
 
+// Whether the stored field holds a stored form at all (one that store
+// writes), whatever password it was made from; false for a damaged one.
+bool password_stored_form_sound(std::span<const char> stored);
+
 // Why a password cannot be one a user logs in with, as the end of a sentence
 // that names where it came from ("is empty or blank", "holds a line end"); an
 // empty answer for a password that can be. A password is kept on one line of

@@ -29,6 +29,19 @@ TEST(Passwords, StoredFormVerifiesOnlyItsPasswordAndHoldsNoTraceOfIt) {
     EXPECT_FALSE(PWCODE(PasswordAction::verify, "", stored));
 }
 
+TEST(Passwords, OnlyAFormThatStoreWritesIsSound) {
+    Stored stored{};
+    ASSERT_TRUE(PWCODE(PasswordAction::store, "SECRET", stored));
+    EXPECT_TRUE(password_stored_form_sound(stored));
+    Stored damaged = stored;
+    damaged[7] = '9';  // "$argon9id$"
+    EXPECT_FALSE(password_stored_form_sound(damaged));
+    EXPECT_FALSE(PWCODE(PasswordAction::verify, "SECRET", damaged));
+    Stored blank{};
+    blank.fill(' ');
+    EXPECT_FALSE(password_stored_form_sound(blank));
+}
+
 TEST(Passwords, EachStoreIsSaltedAfresh) {
     Stored first{};
     Stored second{};

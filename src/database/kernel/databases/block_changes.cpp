@@ -175,9 +175,13 @@ bool db2_delete_db_block(int32_t dbno, int32_t extno, int32_t sesno) {
     }
     if (block.access == kDbAccessMultiwrite && block.next_reference[0] > 0) {
         if (!db1_switch_mode(kDbModeExclusiveModify, dbno, extno)) return false;
-        const bool recorded = db2_update_page1_userid_or_ref(
-            dbno, extno, block.next_reference, db5_control().user_number, 1, true);
-        if (!db1_switch_mode(kDbModeRead, dbno, extno) || !recorded) return false;
+        // The entry records how far the references went and is given back,
+        // so that the next session of this slot, or anyone, can take it.
+        const int32_t user = db5_control().user_number;
+        const bool given_back =
+            db2_update_page1_userid_or_ref(dbno, extno, block.next_reference, user, kDb2RecordBucketReference, true) &&
+            db2_update_page1_userid_or_ref(dbno, extno, block.next_reference, user, kDb2FreeBucketEntry, false);
+        if (!db1_switch_mode(kDbModeRead, dbno, extno) || !given_back) return false;
     }
     if (block.main == 0 && block.current == 1) {
         db_block* opened = db2_find_main_block(dbno);

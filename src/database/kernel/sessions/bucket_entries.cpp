@@ -16,7 +16,6 @@ namespace {
 namespace hd = db_header;
 
 constexpr int32_t kAnyone = -1;
-constexpr int32_t kRecordReference = 1;
 
 // Bucket 1: the single counter of a database that is not multiwrite, kept in
 // header words 14 and 15 and, while an update database is open, its block.
@@ -81,7 +80,7 @@ bool db2_update_page1_userid_or_ref(int32_t database, int32_t extract,
             continue;
         }
         matched = true;
-        if (action == kRecordReference) {
+        if (action == kDb2RecordBucketReference) {
             buckets.first_word(entry) = reference[0];
             buckets.sequence(entry) = reference[1];
         } else {

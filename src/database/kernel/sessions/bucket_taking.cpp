@@ -1,5 +1,6 @@
 // Handing buckets of element references out of a bucket page.
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/sessions/bucket_page.h"
@@ -24,6 +25,14 @@ bool next_bucket_number(const Db2HeldPage& header, int32_t not_master, int32_t& 
     return true;
 }
 
+// Whether a block of this process hands out references of the bucket.
+bool bucket_in_use_here(int32_t database, int32_t first_word) {
+    for (const db_block& block : db2_state().dblu) {
+        if (block.in_use() && block.dbno == database && block.next_reference[0] == first_word) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool db2_get_next_extref(int32_t database, int32_t extract, std::span<int32_t, 2> reference) {
@@ -34,9 +43,19 @@ bool db2_get_next_extref(int32_t database, int32_t extract, std::span<int32_t, 2
     const int32_t user_number = db5_control().user_number;
     Db2BucketPage buckets;
     if (!buckets.read_fresh(database, extract)) return false;
-    if (buckets.entry_of_user(user_number) >= 0) {
-        db_consistency_error("There is already an entry on page 1 for user %d", user_number);
-        return false;
+    // The user number is the session's slot, which no live session shares:
+    // an entry already under it was left by a session of the slot that
+    // ended without giving it back, and its recorded reference is as far as
+    // that session's saved work went. Only this process's own holding is a
+    // contradiction.
+    if (const int32_t left = buckets.entry_of_user(user_number); left >= 0) {
+        if (bucket_in_use_here(database, buckets.first_word(left))) {
+            db_consistency_error("There is already an entry on page 1 for user %d", user_number);
+            return false;
+        }
+        reference[0] = buckets.first_word(left);
+        reference[1] = buckets.sequence(left);
+        return true;
     }
     if (const int32_t free = buckets.entry_of_user(0); free >= 0) {
         buckets.user(free) = user_number;

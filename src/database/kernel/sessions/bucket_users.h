@@ -11,6 +11,10 @@
 
 namespace krv {
 
+// The actions of db2_update_page1_userid_or_ref.
+inline constexpr int32_t kDb2FreeBucketEntry = 0;
+inline constexpr int32_t kDb2RecordBucketReference = 1;
+
 // Hands the kernel's user a bucket: a free entry (its reference as
 // recorded), else a new bucket numbered from header word 12 (sequence 1).
 bool db2_get_next_extref(int32_t database, int32_t extract, std::span<int32_t, 2> reference);

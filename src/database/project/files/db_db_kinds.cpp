@@ -30,6 +30,41 @@ int32_t access_code(int32_t stored, bool& controlled) {
     return 0;
 }
 
+constexpr int32_t kDamagedDescription = 468;
+
+// The attributes of a DB element that numbers, file names and open codes
+// are made from, each with the range it can hold (0 standing for an
+// attribute left unset where the object has a default for it). The access
+// and claim codes are left out: any other code has a meaning of its own.
+struct DescriptionRange {
+    std::string_view attribute;
+    int32_t code;
+    int32_t lowest;
+    int32_t highest;
+};
+#define KRV_RANGE(name, lowest, highest) DescriptionRange{name, krv::name_code(name), lowest, highest}
+// The concurrency is the hundreds of a file open code.
+constexpr DescriptionRange kDescriptionRanges[] = {
+    KRV_RANGE("DBNO", 1, 8191),  KRV_RANGE("CRCY", 0, 9),   KRV_RANGE("ISTYP", 0, 13),
+    KRV_RANGE("EXTNO", 0, 8191), KRV_RANGE("AREA", 0, 999), KRV_RANGE("FINO", 0, 9999),
+};
+#undef KRV_RANGE
+
+// A value out of its range is a damaged system database, named as such
+// before any of it reaches a file name or an open code.
+bool description_in_range(const DB_Element& dbele, MR_Message& error) {
+    for (const DescriptionRange& range : kDescriptionRanges) {
+        const int32_t value = krv::dbele_integer(dbele, range.code);
+        if (value >= range.lowest && value <= range.highest) continue;
+        error.Reset(43, kDamagedDescription);
+        error.Name(1, std::string(range.attribute));
+        error.Name(2, krv::dbele_name(dbele));
+        error.Int(1, value);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- DB_DBGen ------------------------------------------------------------------
@@ -40,6 +75,7 @@ bool DB_DBGen::setFromDbele(const DB_Element& dbele) {
         return false;
     }
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DBGen::setFromDbele");
+    if (!description_in_range(dbele, error_)) return false;
     using krv::name_code;
     dbele_ = dbele;
     number_ = krv::dbele_integer(dbele, name_code("DBNO"));

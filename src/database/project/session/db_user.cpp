@@ -35,15 +35,24 @@ DB_Element user_of(const DB_DB& system, std::string_view name) {
     return element;
 }
 
+constexpr int kDamagedPassword = 469;
+
+enum class PasswordCheck { matches, differs, damaged };
+
 // The password against the stored form of the user's PASS, read from the
 // kernel alone so that no plug or trace ever sees it; the stored form is
-// wiped once compared.
-bool password_matches(const DB_Element& user, std::string_view password) {
+// wiped once compared. A stored form that no store writes is damage.
+PasswordCheck check_password(const DB_Element& user, std::string_view password) {
     std::string stored;
-    if (!user->mrbGetAtt(krv::pack_name("PASS"), stored)) return false;
-    const bool matches = krv::PWCODE(krv::PasswordAction::verify, password, stored);
+    if (!user->mrbGetAtt(krv::pack_name("PASS"), stored)) return PasswordCheck::differs;
+    PasswordCheck check = PasswordCheck::differs;
+    if (stored.find_first_not_of(' ') != std::string::npos && !krv::password_stored_form_sound(stored)) {
+        check = PasswordCheck::damaged;
+    } else if (krv::PWCODE(krv::PasswordAction::verify, password, stored)) {
+        check = PasswordCheck::matches;
+    }
     krv::wipe_secret(stored);
-    return matches;
+    return check;
 }
 
 }  // namespace
@@ -80,10 +89,16 @@ DB_Element DB_User::namedUser(std::string_view name) {
 DB_Element DB_User::checkedUser(std::string_view name, std::string_view password) {
     const DB_Element user = namedUser(name);
     if (user.isNull()) return DB_Element();
-    if (password_matches(user, password)) {
+    const PasswordCheck check = check_password(user, password);
+    if (check == PasswordCheck::matches) {
         failedTries_ = 0;
         error_.Reset(0, 0);
         return user;
+    }
+    // Damage is no wrong try of the user's.
+    if (check == PasswordCheck::damaged) {
+        error_.Reset(kLoginModule, kDamagedPassword);
+        return DB_Element();
     }
     if (++failedTries_ > kTriesAllowed) {
         error_.OutputError();

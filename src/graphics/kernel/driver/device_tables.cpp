@@ -3,6 +3,8 @@
 #include "graphics/kernel/driver/device_tables.h"
 
 #include <bit>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "graphics/kernel/driver/canvas_driver.h"
@@ -194,7 +196,14 @@ void GKDLPA(int32_t entry, int32_t element) {
                     record.resize(3);
                     record.push_back(value);
                 } else if (item.code == last_mark_code) {
-                    record.back() += value;
+                    // Marks of one kind in a row make one longer mark, never
+                    // one beyond a word.
+                    const int64_t joined = static_cast<int64_t>(record.back()) + value;
+                    if (joined > INT32_MAX || joined < INT32_MIN) {
+                        GKERR(kBadDefinition, kKernelFails, "WSM");
+                        return;
+                    }
+                    record.back() = static_cast<int32_t>(joined);
                 } else {
                     if (record.size() - 3 >= static_cast<std::size_t>(kMostSegments)) {
                         GKERR(kBadDefinition, kKernelFails, "WSM");

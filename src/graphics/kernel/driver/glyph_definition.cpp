@@ -192,8 +192,10 @@ private:
         const double fb = static_cast<double>(scale) / base_extent;
         const double fx = mirror % 2 != 0 ? -fb : fb;
         const double fy = mirror / 2 != 0 ? -fb : fb;
-        const auto map_x = [&](int32_t x) { return x_offset + round_half_away(x * fx); };
-        const auto map_y = [&](int32_t y) { return y_offset + round_half_away(y * fy); };
+        // The offset is added before the rounding's bounds apply, so that a
+        // word of any size moves a point only as far as any scaled one.
+        const auto map_x = [&](int32_t x) { return round_half_away(static_cast<double>(x_offset) + x * fx); };
+        const auto map_y = [&](int32_t y) { return round_half_away(static_cast<double>(y_offset) + y * fy); };
         int32_t largest = scale;
         Point previous = last_;
         for (const GlyphStroke& s : strokes) {

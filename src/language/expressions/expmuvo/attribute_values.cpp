@@ -295,7 +295,8 @@ void EXATTE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
         if (status == 0) status = probe;
         last = first;
     }
-    const bool one = last - first + 1 == 1;
+    // The indices come from a stored stream: compared, never subtracted.
+    const bool one = last == first;
     if (trace_flag<kDebugListingFlag>() == 0 && status == 0) {
         // The current element is asked where it is; another is visited.
         const std::array<int32_t, 2> current = current_reference();

@@ -2,7 +2,8 @@
 // file, filtered into a second, and the second is renamed over the old index
 // in one step: a process reading the library meanwhile finds the old index or
 // the new one, never none, and so never starts a rebuild of its own. A work
-// file that exists already means another process is rebuilding.
+// file that exists already means another process is rebuilding; a reader
+// that then finds no index at all builds one of its own to read.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -64,15 +65,20 @@ void close_deleting(int32_t& token) {
     if (token != 0) FHLOSE(token, "DELETE");
 }
 
-// Steps 2 to 6 for one directory; its status.
-int32_t rebuild_directory(std::string_view directory) {
+// Steps 2 to 6 for one directory, the work files' names and the index's
+// ending with the suffix; its status.
+int32_t rebuild_directory(std::string_view directory, std::string_view suffix = {}) {
     const std::string base(directory);
+    const std::string ending(suffix);
     int32_t raw = 0;
-    if (!FHFIND(base + "/zek.tndex", kWorkWords, kWorkType, raw)) return refused_status();
+    if (!FHFIND(base + "/zek.tndex" + ending, kWorkWords, kWorkType, raw)) return refused_status();
     int32_t index = 0;
-    if (!FHFIND(base + "/zek.xndex", kWorkWords, kWorkType, index)) {
+    if (!FHFIND(base + "/zek.xndex" + ending, kWorkWords, kWorkType, index)) {
         const int32_t status = refused_status();
-        return FHLOSE(raw, "DELETE") ? index_build::no_access : status;
+        // The second work file without the first is another build between
+        // its two steps.
+        if (!FHLOSE(raw, "DELETE")) return status;
+        return status == index_build::being_rebuilt ? status : index_build::no_access;
     }
     int32_t scan_status = index_build::done;
     zek_scan_directory(raw, base, scan_status);
@@ -81,9 +87,11 @@ int32_t rebuild_directory(std::string_view directory) {
         close_deleting(index);
         return index_build::not_written;
     }
-    const bool replaced = FHSWIT(raw, "READ") && filter_listing(raw, index) && FHLOSE(raw, "DELETE") &&
-                          FHSWIT(index, "CLOSED") && rename_token_replacing(index, base + "/zek.index") &&
-                          FHLOSE(index, "KEEP");
+    // The first work file goes last, so that while either is there another
+    // process sees a build under way and no moment without index or work file.
+    const bool replaced = FHSWIT(raw, "READ") && filter_listing(raw, index) && FHSWIT(index, "CLOSED") &&
+                          rename_token_replacing(index, base + "/zek.index" + ending) && FHLOSE(index, "KEEP") &&
+                          FHLOSE(raw, "DELETE");
     if (!replaced) {
         close_deleting(raw);
         close_deleting(index);
@@ -93,6 +101,10 @@ int32_t rebuild_directory(std::string_view directory) {
 }
 
 }  // namespace
+
+int32_t zek_build_private_index(std::string_view directory, std::string_view suffix) {
+    return rebuild_directory(directory, suffix);
+}
 
 bool zek_library_directory(std::string_view search_path, int32_t n, std::string& directory, bool& list) {
     std::array<char, kExpansionBufferLength> buffer{};

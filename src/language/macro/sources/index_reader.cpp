@@ -2,8 +2,10 @@
 // the open index and the directory in hand live in one shared record.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "language/macro/sources/library_index.h"
+#include "platform/os/process.h"
 #include "support/narrow.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -16,8 +18,29 @@ struct IndexReadRecord {
     int32_t token = 0;          // the open index, 0 when none
     int32_t next_directory = 0; // how many directories of the path are done
     bool list = false;
+    bool private_index = false; // the open index is this process's own, deleted at its end
     std::string directory;
 };
+
+void close_index(IndexReadRecord& record) {
+    if (record.token != 0) FHLOSE(record.token, record.private_index ? "DELETE" : "KEEP");
+    record.token = 0;
+    record.private_index = false;
+}
+
+// Another process is building the directory's first index: rather than miss
+// the library, this process builds and reads one of its own, named for the
+// process so that readers starting together do not meet.
+bool open_private_index(IndexReadRecord& record) {
+    const std::string suffix = "." + std::to_string(os::process_id());
+    if (zek_build_private_index(record.directory, suffix) != index_build::done) return false;
+    if (!FHFIND(record.directory + "/zek.index" + suffix, "OLD,READ", "ST,NOBLANKPAD", record.token)) {
+        record.token = 0;
+        return false;
+    }
+    record.private_index = true;
+    return true;
+}
 
 IndexReadRecord& index_read_record() {
     static IndexReadRecord record;
@@ -39,6 +62,12 @@ bool open_index(IndexReadRecord& record) {
     int32_t length = 0;
     int32_t status = 0;
     ZEKIXB(0, record.directory, directory, length, status);
+    if (status == index_build::being_rebuilt) {
+        // The other build may have ended meanwhile.
+        if (FHFIND(name, "OLD,READ", "ST,NOBLANKPAD", record.token)) return true;
+        record.token = 0;
+        return open_private_index(record);
+    }
     if (status != index_build::done) return false;
     if (FHFIND(name, "OLD,READ", "ST,NOBLANKPAD", record.token)) return true;
     record.token = 0;
@@ -52,7 +81,7 @@ int32_t ZEKIXR(int32_t& state, std::string_view search_path, std::span<char> tex
     bool take_next_directory = false;
     if (state == 0) {
         state = 1;
-        if (record.token != 0) FHLOSE(record.token, "KEEP");
+        close_index(record);
         record = IndexReadRecord{};
         take_next_directory = true;
     }
@@ -77,11 +106,11 @@ int32_t ZEKIXR(int32_t& state, std::string_view search_path, std::span<char> tex
                 return entry.ends_with('/') ? index_read::directory : index_read::file;
             }
             if (file_status() != "EOF") {
-                FHLOSE(record.token, "KEEP");
+                close_index(record);
                 return index_read::read_error;
             }
         }
-        if (record.token != 0) FHLOSE(record.token, "KEEP");
+        close_index(record);
         if (!record.list) return index_read::finished;
         take_next_directory = true;
     }

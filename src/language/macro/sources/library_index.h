@@ -48,6 +48,10 @@ enum : int32_t {
 // (mode 0); directory receives (blank-padded) the directory last in hand.
 void ZEKIXB(int32_t mode, std::string_view search_path, std::span<char> directory, int32_t& directory_length,
             int32_t& status);
+// Builds the index of the directory under the private name "zek.index" and
+// the suffix, through work files of that suffix, for a reader that finds no
+// index while another process builds it; the status as ZEKIXB's.
+int32_t zek_build_private_index(std::string_view directory, std::string_view suffix);
 // The next entry of the indexes of the path into text; state 0 starts a
 // pass. A missing index is built first.
 int32_t ZEKIXR(int32_t& state, std::string_view search_path, std::span<char> text, int32_t& length);

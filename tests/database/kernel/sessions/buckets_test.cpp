@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/interface/session_calls.h"
@@ -141,7 +142,17 @@ TEST_F(Buckets, TheFirstBucketOfANewMasterIsTheOneAfterItsExtractNumber) {
     EXPECT_EQ(std::vector<int32_t>(page.begin(), page.begin() + 6),
               (std::vector<int32_t>{1, -1, 5, bucket_word(2), 1, 42}));
 
-    // A second bucket for the same user is a contradiction the kernel reports.
+    // The user's entry left by a session of the slot that is gone is taken
+    // over as far as it was recorded.
+    Reference again{};
+    ASSERT_TRUE(take(again)) << db_last_error();
+    EXPECT_EQ(again, reference);
+    EXPECT_EQ(bucket_page()[2], 5);
+
+    // A second bucket for the user while this process hands out the first is
+    // a contradiction the kernel reports.
+    int32_t size = 2;
+    ASSERT_TRUE(db2_set_db_arr_att(7, kDbSelNextReference, Reference{bucket_word(2), 5}, size));
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(take(reference));
     std::fflush(stdout);

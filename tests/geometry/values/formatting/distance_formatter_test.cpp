@@ -179,6 +179,22 @@ TEST_F(DistanceFormatting, AFailedReadingIsReportedAndAnswersZero) {
     EXPECT_NE(output().find("The value typed is not a single number in range"), std::string::npos);
 }
 
+TEST_F(DistanceFormatting, ANumberBeyondAnyRealIsRefusedNotReadAsInfinite) {
+    for (const int32_t unit : {kMillimetreUnit, kInchUnit}) {
+        XDISUN(unit);
+        const DistanceFormatter formatter;
+        for (const std::string& text : std::vector<std::string>{"991E305", "1e39", std::string(41, '9'), "-2e308"}) {
+            bool ok = true;
+            EXPECT_EQ(formatter.parse(text, ok), 0.0) << text;
+            EXPECT_FALSE(ok) << text;
+        }
+        bool ok = false;
+        EXPECT_DOUBLE_EQ(formatter.parse("1e36", ok), unit == kInchUnit ? 1e36 * 25.4 : 1e36);
+        EXPECT_TRUE(ok);
+    }
+    EXPECT_NE(output().find("The value typed is not a single number in range"), std::string::npos);
+}
+
 TEST_F(DistanceFormatting, ValuesAreAnsweredOnlyWhenSet) {
     ZEKVariable* unset = temporary("REAL");
     ZEKVariable* set = real(4.5);

@@ -205,6 +205,59 @@ TEST_F(Library, AReaderNeverFindsTheIndexMissingWhileItIsRebuilt) {
     EXPECT_EQ(zek_file_manager().fileCount(), 40);
 }
 
+TEST_F(Library, AReaderFindsANewLibraryWhileAnotherProcessBuildsItsFirstIndex) {
+    const fs::path lib = folder("lib");
+    for (int i = 0; i < 41; ++i) touch(lib / ("f" + std::to_string(i) + ".zekfnc"));
+    // Another process's build under way: its work file, no index yet.
+    touch(lib / "zek.tndex");
+    library(lib.string());
+    EXPECT_EQ(reload(), "");
+    EXPECT_EQ(zek_file_manager().fileCount(), 41);
+    EXPECT_EQ(found("f40.zekfnc"), lib.string() + "/f40.zekfnc");
+    // Its own index was read and removed; the other build's file is left alone.
+    EXPECT_TRUE(fs::exists(lib / "zek.tndex"));
+    EXPECT_FALSE(fs::exists(lib / "zek.index"));
+    for (const auto& entry : fs::directory_iterator(lib)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".zekfnc") || name == "zek.tndex") << name << " was left";
+    }
+}
+
+TEST_F(Library, ReadersStartingTogetherOnANewLibraryAllFindItsFiles) {
+    constexpr int kFiles = 41;
+    constexpr int kReaders = 8;
+    // Fresh libraries, so that several readers meet the first build each time.
+    for (int round = 0; round < 3; ++round) {
+        const fs::path lib = folder("new" + std::to_string(round));
+        for (int i = 0; i < kFiles; ++i) touch(lib / ("f" + std::to_string(i) + ".zekfnc"));
+        library(lib.string());
+        std::vector<pid_t> readers;
+        for (int r = 0; r < kReaders; ++r) {
+            const pid_t reader = fork();
+            ASSERT_GE(reader, 0);
+            if (reader == 0) {
+                ::testing::internal::CaptureStderr();
+                zek_file_manager().reloadIndex();
+                ::testing::internal::GetCapturedStderr();
+                _exit(zek_file_manager().fileCount() == kFiles ? 0 : 1);
+            }
+            readers.push_back(reader);
+        }
+        int missed = 0;
+        for (const pid_t reader : readers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(reader, &status, 0), reader);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++missed;
+        }
+        EXPECT_EQ(missed, 0) << "round " << round;
+        EXPECT_TRUE(fs::exists(lib / "zek.index"));
+        for (const auto& entry : fs::directory_iterator(lib)) {
+            EXPECT_TRUE(entry.path().extension() == ".zekfnc" || entry.path().filename() == "zek.index")
+                << entry.path().filename() << " was left";
+        }
+    }
+}
+
 TEST_F(Library, UnderTraceBitSixteenTheTablesAreListedAndLookupsShown) {
     const fs::path lib = folder("lib");
     touch(lib / "t.zekmac");

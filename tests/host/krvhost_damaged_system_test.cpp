@@ -1,0 +1,122 @@
+// Damaged words, as a damaged file holds them: a system database whose DB
+// element holds a value no database can have is refused with a message that
+// names the damage and the database, never a wrong file error or an empty
+// message; a model reference that leads to no element, or to one of a type
+// its attribute cannot hold, is refused as a bad reference, not answered as
+// a name or followed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+uint32_t word_at(const std::string& bytes, std::size_t at) {
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST(DamagedSystemDatabase, AConcurrencyWordOutOfRangeIsReportedAsDamage) {
+    // The model's concurrency word is the one word that differs as its value
+    // does between the sample and a twin built with another concurrency.
+    SampleProject project;
+    SampleProject twin(SampleProject::password(), {{"ISTYP 1  CRCY 2", "ISTYP 1  CRCY 3"}});
+    ASSERT_TRUE(project.built() && twin.built()) << project.build_errors() << twin.build_errors();
+    const std::string file = project.dir().file("ABC/abc000/abcsys");
+    std::string bytes = read_whole_file(file);
+    const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abcsys"));
+    ASSERT_EQ(bytes.size(), other.size());
+    std::vector<std::size_t> found;
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+        if (word_at(bytes, at) == 2 && word_at(other, at) == 3) found.push_back(at);
+    }
+    ASSERT_EQ(found.size(), 1u);
+    const uint32_t damaged = 721420290;
+    for (std::size_t i = 0; i < 4; ++i) bytes[found[0] + i] = static_cast<char>(damaged >> (24 - 8 * i));
+    write_whole_file(file, bytes);
+
+    const HostRun run = run_on_design(project, "/BOXA\n");
+    EXPECT_TRUE(has(run.out + run.err,
+                    "(43,468) The system database is damaged: CRCY of /*TEAM/MODEL holds 721420290, which no "
+                    "database can have"))
+        << run.out << run.err;
+    EXPECT_FALSE(has(run.out + run.err, "FNF")) << run.out << run.err;
+    EXPECT_FALSE(has(run.out + run.err, "(0,0)")) << run.out << run.err;
+    EXPECT_FALSE(has(run.err, "runtime error")) << run.err;
+}
+
+TEST(DamagedSystemDatabase, AStoredPasswordThatNoStoreWritesIsReportedAsDamage) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string file = project.dir().file("ABC/abc000/abcsys");
+    std::string bytes = read_whole_file(file);
+    const std::size_t at = bytes.find("$argon2id$");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 7] = '9';
+    write_whole_file(file, bytes);
+
+    const HostRun run = run_on_design(project, "/BOXA\n");
+    EXPECT_TRUE(has(run.out + run.err,
+                    "(43,469) The system database is damaged: the stored password of the user cannot be checked"))
+        << run.out << run.err;
+    EXPECT_FALSE(has(run.out + run.err, "Unknown user or wrong password")) << run.out << run.err;
+}
+
+TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadReference) {
+    // The sequence word of /EL1's specification reference is the word after
+    // the catalogue's database word that differs from a twin's whose /EL1
+    // takes another specification, and not between two builds.
+    constexpr uint32_t kCatalogueWord = 8194;
+    // A second build of the sample tells the words that differ between any
+    // two builds (their times).
+    SampleProject project;
+    SampleProject again;
+    SampleProject twin(SampleProject::password(),
+                       {{"ANGL 90  SPRE /A1-ELBO-50-SR", "ANGL 90  SPRE /A1-TEE-50"}});
+    ASSERT_TRUE(project.built() && again.built() && twin.built()) << project.build_errors() << twin.build_errors();
+    const std::string file = project.dir().file("ABC/abc000/abc001");
+    std::string bytes = read_whole_file(file);
+    const std::string same = read_whole_file(again.dir().file("ABC/abc000/abc001"));
+    const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abc001"));
+    ASSERT_EQ(bytes.size(), other.size());
+    ASSERT_EQ(bytes.size(), same.size());
+    std::vector<std::size_t> found;
+    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+        if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
+            word_at(bytes, at - 4) == kCatalogueWord && word_at(other, at - 4) == kCatalogueWord) {
+            found.push_back(at);
+        }
+    }
+    // The reference is kept wherever the file keeps it: each place is damaged.
+    ASSERT_FALSE(found.empty());
+    for (std::size_t at : found) ASSERT_EQ(word_at(bytes, at), word_at(bytes, found[0]));
+    // A sequence no element has, and the catalogue's first element, a CATA
+    // that no specification reference may name.
+    for (const uint32_t damaged : {15794230u, 1u}) {
+        SCOPED_TRACE(damaged);
+        std::string written = bytes;
+        for (std::size_t at : found) {
+            for (std::size_t i = 0; i < 4; ++i) written[at + i] = static_cast<char>(damaged >> (24 - 8 * i));
+        }
+        write_whole_file(file, written);
+        const std::string refused = "(2,205)   =8194/" + std::to_string(damaged) +
+                                    " is not a valid element reference\n In line 5 of Command/Form Input\nQ SPRE\n";
+        const Exchange exchange{
+            {"/EL1", "/EL1\n"},
+            {"Q SPRE", refused},
+            {"Q LSTU", "LSTU /A1-TUBE-50\n"},
+        };
+        const HostRun run = run_on_design(project, typed_lines(exchange));
+        EXPECT_EQ(run.status, 0) << run.err;
+        expect_answers(run, exchange);
+        EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
+    }
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,101 @@
+// Several users writing one multiwrite model: every session of a slot,
+// whether after another one or beside others, creates and saves, and a later
+// reader finds all their elements.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A guard against a session that does not end, not a speed check.
+constexpr auto kSessionGuard = 120s;
+
+// The sample with its model and isometric databases multiwrite with implicit
+// claims, so that every design session may write them at once.
+const std::vector<std::pair<std::string, std::string>> kMultiwrite{
+    {"1    /*TEAM/MODEL    1 update", "1    /*TEAM/MODEL    1 multiwrite"},
+    {"3    /*TEAM/ISO      6 update", "3    /*TEAM/ISO      6 multiwrite"},
+    {"ISTYP 1  CRCY 2  CLAI 1  DBACC 0", "ISTYP 1  CRCY 2  CLAI 2  DBACC 1"},
+    {"ISTYP 6  CRCY 2  CLAI 1  DBACC 0", "ISTYP 6  CRCY 2  CLAI 2  DBACC 1"},
+};
+
+class KrvhostMultiwrite : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
+
+    std::vector<std::string> login() const {
+        return {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
+    }
+
+    // The names that a reader of the model cannot find.
+    std::vector<std::string> missing(const std::vector<std::string>& names) {
+        std::string input;
+        for (const std::string& name : names) input += name + "\n";
+        const HostRun reader = project.run(login(), input + "FINISH\n");
+        std::vector<std::string> lost;
+        for (const std::string& name : names) {
+            if (has(reader.out, "(2,109)   " + name + " cannot be found")) lost.push_back(name);
+        }
+        EXPECT_EQ(reader.status, 0) << reader.out;
+        return lost;
+    }
+
+    SampleProject project{SampleProject::password(), kMultiwrite};
+    std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+};
+
+TEST_F(KrvhostMultiwrite, TheNextSessionOfTheSlotCreatesAndSavesToo) {
+    const HostRun first = project.run(login(), "/S1\nNEW ZONE /ZA\nFINISH\n");
+    EXPECT_EQ(first.status, 0) << first.out;
+    const HostRun second = project.run(login(), "/S1\nNEW ZONE /ZB\nSAVEWORK\nNEW ZONE /ZC\nSAVEWORK\nFINISH\n");
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_FALSE(has(second.out, "INTERNAL CONSISTENCY ERROR")) << second.out;
+    EXPECT_FALSE(has(second.out, "(2,166)")) << second.out;
+    EXPECT_FALSE(has(second.log, "Database error")) << second.log;
+    EXPECT_EQ(missing({"/ZA", "/ZB", "/ZC"}), std::vector<std::string>{});
+}
+
+TEST_F(KrvhostMultiwrite, EightUsersAtOnceEachSaveSixZonesAfterAnEarlierSession) {
+    constexpr int kUsers = 8;
+    constexpr int kZones = 6;
+    // The slots' earlier sessions ended with their buckets given back.
+    const HostRun earlier = project.run(login(), "/S1\nNEW ZONE /Z0\nFINISH\n");
+    ASSERT_EQ(earlier.status, 0) << earlier.out;
+    std::vector<std::string> names{"/Z0"};
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (int user = 1; user <= kUsers; ++user) {
+        // Each user on a host of their own, as the slots tell them apart.
+        project.add_environment("SYUNIQ", "user-" + std::to_string(user));
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    for (int user = 1; user <= kUsers; ++user) {
+        std::string input = "/S1\n";
+        for (int zone = 1; zone <= kZones; ++zone) {
+            const std::string name = "/Z" + std::to_string(user) + "-" + std::to_string(zone);
+            names.push_back(name);
+            input += "NEW ZONE " + name + "\nSAVEWORK\n";
+        }
+        PipedHost& host = *hosts[static_cast<std::size_t>(user - 1)];
+        ASSERT_TRUE(host.type(input + "FINISH\n"));
+        host.close_input();
+    }
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+        EXPECT_FALSE(has(host->out(), "INTERNAL CONSISTENCY ERROR")) << host->out();
+        EXPECT_FALSE(has(host->out(), "(43,")) << host->out();
+        EXPECT_FALSE(has(host->out(), "(2,")) << host->out();
+    }
+    EXPECT_EQ(missing(names), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,32 @@
+// An integer-table attribute queried through krvhost on a fresh sample
+// project: its rows are answered, alone and in the listing of every
+// attribute, each as its key words, a bar and its data words.
+#include <gtest/gtest.h>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+TEST(TableQueriesOnTheSample, TheRowsOfASpoolTableAreAnswered) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string rows =
+        "SPLTBL \n {8193 19 0 | 1}\n {8193 19 1 | 2}\n {8193 20 0 | 3}\n {8193 20 1 | 4}\n {8193 21 0 | 5}\n";
+    const Exchange exchange{
+        {"/P2-SP1", "/P2-SP1\n"},
+        {"Q SPLTBL", rows},
+        // The rows list the elements the sample lists.
+        {"Q NAME OF =8193/19", "NAME /P2-E1\n"},
+        {"Q NAME OF =8193/21", "NAME /P2-FL1\n"},
+        {"/P2-FW1", "/P2-FW1\n"},
+        {"Q SPLTBL", "SPLTBL \n {8193 25 0 | 1}\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange) + "/P2-SP1\nQ ATT\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+    EXPECT_TRUE(has(run.out, "SPLNUM 12\n" + rows)) << run.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
