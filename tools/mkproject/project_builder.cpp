@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "checks/clash/mapboxlib/map_boxes.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -19,6 +20,7 @@
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
+#include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "element_writer.h"
 #include "platform/os/environment.h"
@@ -67,6 +69,7 @@ bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
 // The content of a design database made empty, and of the spooling
 // database, whose tables list design elements.
 constexpr int32_t kDesignDatabaseType = 1;
+constexpr int32_t kCatalogueDatabaseType = 2;
 constexpr int32_t kSpoolingDatabaseType = 6;
 constexpr std::string_view kWorldAlone = "WORL /*\n";
 
@@ -265,6 +268,11 @@ private:
             system_names_ = writer.named();
             if (!store_password(where, errors)) return false;
         }
+        if (entry.type == kDesignDatabaseType || entry.type == kCatalogueDatabaseType) mark_reference_tables(made);
+        // A design database's map is built with its content, against the
+        // catalogues made before it, so that the project opens with every
+        // map up to date.
+        if (entry.type == kDesignDatabaseType) krv::build_new_map(made.number(), catalogue_sessions());
         if (!made.saveWork(kSaveComment)) {
             errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
             add_message(made.returnError(), errors);
@@ -283,6 +291,25 @@ private:
         }
         made_.pop_back();
         return closed;
+    }
+
+    // The kernel keeps reference tables in every database it makes, which
+    // the map's updates rely on.
+    static void mark_reference_tables(const DB_DB& made) {
+        krv::DSWIT(made.number());
+        krv::GCWORL();
+        if (krv::db_last_error() == 0) krv::DPUTI(krv::name_code("RTAB"), 1);
+        krv::db_clear_error();
+    }
+
+    // The catalogue databases open so far with their extracts and sessions.
+    std::vector<int32_t> catalogue_sessions() const {
+        std::vector<int32_t> vector;
+        for (const std::unique_ptr<DB_DB>& db : made_) {
+            if (db->type() != kCatalogueDatabaseType) continue;
+            vector.insert(vector.end(), {db->number(), db->extractNumber(), db->currentSession()});
+        }
+        return vector;
     }
 
     std::unique_ptr<DB_DB> object_of(const DatabaseEntry& entry, const std::string& where, Errors& errors) {

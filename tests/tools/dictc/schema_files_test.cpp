@@ -119,7 +119,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",
                                  "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
                                  "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE", "TMPL", "DDSE", "DATA",
-                                 "CSEC", "CSLIST", "GSEC"};
+                                 "CSEC", "CSLIST", "GSEC", "MNUM"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -159,7 +159,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
         EXPECT_TRUE(equipment.count(pack_name(attribute))) << attribute;
     }
     EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
-              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("RLWL"), name_code("UNIT")}));
+              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("MNUM"), name_code("RLWL"),
+                                    name_code("UNIT")}));
 }
 
 }  // namespace
