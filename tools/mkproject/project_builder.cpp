@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "checks/clash/mapboxlib/map_boxes.h"
+#include "database/access/family_registration.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -139,6 +140,9 @@ public:
             return false;
         }
         attributes_ = true;
+        // The map's boxes read the catalogue's geometry as the module does.
+        krv::KRVPPG();
+        krv::CATPPG();
         const std::string junk = "%MUVOWK%/mkproject" + std::to_string(os::process_id()) + ".junk";
         if (!krv::FHFIND(junk, "NEW,MODIFY", "DB,BL 512", junk_)) {
             errors.push_back("the junk file " + junk + " cannot be made: " + std::string(krv::file_status()));
