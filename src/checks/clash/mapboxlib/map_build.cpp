@@ -6,6 +6,7 @@
 #include "checks/clash/clash_name_codes.h"
 #include "checks/clash/mapboxlib/map_boxes.h"
 #include "checks/clash/maplib/map_entries.h"
+#include "checks/clash/maplib/map_walks.h"
 #include "checks/clash/mapupdate/map_state_records.h"
 #include "checks/clash/mapupdate/map_status.h"
 #include "checks/clash/mapupdate/map_status_reads.h"
@@ -37,7 +38,7 @@ std::vector<ElementAndType> top_level_members() {
     std::vector<ElementAndType> members;
     const DB_StackGuard kept;
     GCWORL();
-    if (db_last_error() != 0) {
+    if (db_last_error() != 0 || current_element_type() != clash_codes::kWorldType) {
         db_clear_error();
         return members;
     }
@@ -56,8 +57,7 @@ std::vector<ElementAndType> top_level_members() {
 void record_build(int32_t dbno, std::span<const int32_t> catalogue_vector) {
     {
         const DB_StackGuard kept;
-        GCWORL();
-        if (db_last_error() == 0) {
+        if (go_to_world_here()) {
             DateStamp now{};
             MAKDTM(now, 1);
             if (BTSELE(clash_codes::kMapDate, false)) DPUTIA(clash_codes::kMapDate, now, 4);

@@ -58,4 +58,22 @@ int32_t map_class(int32_t type) {
 
 void walk_members(const std::function<WalkStep(int32_t type)>& visit) { walk_level(visit, 0); }
 
+bool go_to_world_here() {
+    ElementRef at = current_reference();
+    if (is_null_reference(at)) {
+        // Just switched to: the database's world by its name.
+        db_clear_error();
+        GCWORL();
+        const bool there = db_last_error() == 0 && current_element_type() == clash_codes::kWorldType;
+        db_clear_error();
+        return there;
+    }
+    for (int32_t step = 0; step < kMaxOwnerSteps && !is_null_reference(at); ++step) {
+        if (!go_to_reference(at)) return false;
+        if (current_element_type() == clash_codes::kWorldType) return true;
+        at = current_owner();
+    }
+    return false;
+}
+
 }  // namespace krv

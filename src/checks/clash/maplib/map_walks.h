@@ -21,6 +21,10 @@ int32_t map_class(int32_t type);
 // Whether the class could be read at all.
 bool map_class_known(int32_t type, int32_t& value);
 
+// Climbs from the current element to the world of its database; false,
+// with nothing moved, when the owners end before it.
+bool go_to_world_here();
+
 // What a walk does at a member it visits (current then): descend below it,
 // pass below it, or end the whole walk.
 enum class WalkStep { descend, skip, stop };

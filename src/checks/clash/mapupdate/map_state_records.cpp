@@ -11,6 +11,7 @@
 
 #include "checks/clash/clash_name_codes.h"
 #include "checks/clash/maplib/map_trace.h"
+#include "checks/clash/maplib/map_walks.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -92,10 +93,12 @@ bool go_to_state_element(bool make) {
     if (go_to_named(kStateName)) return true;
     db_clear_error();
     if (!make) return false;
-    GCWORL();
-    if (db_last_error() != 0) return false;
+    if (!go_to_world_here()) return false;
     DCREAT(kDbDirectionFromEnd, clash_codes::kMapStateType);
-    if (db_last_error() != 0) return false;
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return false;
+    }
     const std::vector<int32_t> name(kStateName.begin(), kStateName.end());
     int32_t length = static_cast<int32_t>(name.size());
     DPTNTA(kNameAttribute, name, length);

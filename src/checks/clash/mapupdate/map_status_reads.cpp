@@ -38,9 +38,8 @@ DatabaseSessions database_sessions(int32_t dbno) {
 
 int32_t world_integer(int32_t attribute) {
     const DB_StackGuard kept;
-    GCWORL();
     int32_t value = 0;
-    if (db_last_error() == 0) DGETI(attribute, value);
+    if (go_to_world_here()) DGETI(attribute, value);
     if (db_last_error() != 0) value = 0;
     db_clear_error();
     return value;

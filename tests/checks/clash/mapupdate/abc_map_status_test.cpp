@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/clash/clash_start.h"
+#include "checks/clash/mapboxlib/map_boxes.h"
 #include "checks/clash/maplib/map_entries.h"
 #include "checks/clash/maplib/volume_walk.h"
 #include "checks/clash/mapupdate/map_state_records.h"
@@ -244,6 +245,59 @@ TEST_F(ProjectSpatialMap, TheChangeListRefilesWhatTheUserChanged) {
               "/VESSEL\n"
               "owner moved /SADDLE1 own 47000 9400 1000 55000 10600 11000 | tube none\n"
               "/SHELL own 46000 5000 10000 56000 35000 20000 | tube none\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+int builds_and_checks() {
+    line("--- checks");
+    const std::array<int32_t, 2> saddle = sample_element("/SADDLE1");
+    int32_t status = 0;
+    DGOTO(saddle);
+    MAPDB(2);
+    MUSQRY(kDesign, status);
+    line("fresh: status " + std::to_string(status));
+    DGOTO(saddle);
+    MAPREM(false);
+    MAPDB(2);
+    MUSQRY(kDesign, status);
+    line("entry removed: status " + std::to_string(status) + ", " + entries_of("/SADDLE1"));
+    MAPDB(1);
+    MUSQRY(kDesign, status);
+    line("rebuilt: status " + std::to_string(status) + ", " + entries_of("/SADDLE1"));
+    DGOTO(saddle);
+    MAPINS(std::array<float, 6>{4595, 935, -5, 5405, 1065, 1005}, std::array<int32_t, 3>{0, -1, 0}, false);
+    MAPDB(2);
+    MUSQRY(kDesign, status);
+    line("entry enlarged: status " + std::to_string(status));
+    line("--- end");
+    return 0;
+}
+
+TEST_F(ProjectSpatialMap, ACheckCountsWhatABuildWouldMendAndRecordsItsFinding) {
+    const Outcome outcome = check_on_design(builds_and_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "Checking the spatial map of *TEAM/MODEL\n"
+              "0 differences found in the spatial map\n"
+              " \n"
+              " \n"
+              "fresh: status 1\n"
+              "Checking the spatial map of *TEAM/MODEL\n"
+              "The map entry of BOX /SADDLE1 is missing\n"
+              "1 differences found in the spatial map\n"
+              " \n"
+              " \n"
+              "entry removed: status 4, /SADDLE1 own none | tube none\n"
+              "Building the spatial map of *TEAM/MODEL\n"
+              "rebuilt: status 1, /SADDLE1 own 46000 9400 0 54000 10600 10000 | tube none\n"
+              "Checking the spatial map of *TEAM/MODEL\n"
+              "The map entry of BOX /SADDLE1 is larger than needed\n"
+              "1 differences found in the spatial map\n"
+              " \n"
+              " \n"
+              "entry enlarged: status 3\n"
               "--- end\n")
         << outcome.err;
 }
