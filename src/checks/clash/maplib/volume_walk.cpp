@@ -84,7 +84,7 @@ int32_t limited_tenths(float value) {
     return static_cast<int32_t>(std::clamp(tenths, -kLimit, kLimit));
 }
 
-bool passes(std::span<const int32_t> entry, const std::array<int32_t, 6>& volume, bool inside) {
+bool passes(std::span<const int32_t> entry, std::span<const int32_t, 6> volume, bool inside) {
     for (std::size_t i = 0; i < 3; ++i) {
         const int32_t low = entry[i];
         const int32_t high = entry[i + 3];
@@ -106,9 +106,10 @@ void add_item(int32_t list, std::span<const int32_t, 2> element, int32_t type) {
     HADDIA(list, 0, item, 3);
 }
 
-// The bands of one database: false when its map could not be read.
-bool walk_database(int32_t dbno, const std::array<int32_t, 6>& volume,
-                   const std::function<void(std::span<const int32_t, 2>, int32_t)>& found, bool inside) {
+}  // namespace
+
+bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool inside,
+                       const std::function<void(std::span<const int32_t, 2>, bool)>& found) {
     for (int32_t axis = 1; axis <= 3; ++axis) {
         const int32_t top = axis == 1 ? kMapTopLevel : kMapTopLevel - 1;
         for (int32_t level = 0; level <= top; ++level) {
@@ -134,15 +135,12 @@ bool walk_database(int32_t dbno, const std::array<int32_t, 6>& volume,
                     DSREND(token);
                     break;
                 }
-                if (entry_count < 6 || !passes(entry, volume, inside)) continue;
-                found(owner, number == 2 ? kTubeType : 0);
+                if (entry_count >= 6 && passes(entry, volume, inside)) found(owner, number == 2);
             }
         }
     }
     return true;
 }
-
-}  // namespace
 
 void MRFLIS(std::span<const int32_t> wanted, int32_t wanted_count, std::span<int32_t> owner_types,
             int32_t& owner_count, std::span<int32_t> container_types, int32_t& container_count, int32_t& status) {
@@ -183,8 +181,8 @@ void MAPELE(std::span<const float, 6> volume, int32_t& list, std::span<const int
     std::array<int32_t, 6> tenths{};
     for (std::size_t i = 0; i < 6; ++i) tenths[i] = limited_tenths(volume[i]);
     const DB_StackGuard kept;
-    const auto found = [&](std::span<const int32_t, 2> owner, int32_t tube_type) {
-        int32_t type = tube_type;
+    const auto found = [&](std::span<const int32_t, 2> owner, bool tube) {
+        int32_t type = tube ? kTubeType : 0;
         {
             const DB_StackGuard at_entry;
             if (!go_to_reference(owner)) return;
@@ -193,7 +191,7 @@ void MAPELE(std::span<const float, 6> volume, int32_t& list, std::span<const int
         MRFADD(list, owner, type, wanted, wanted_count, owner_types, owner_count, container_types, container_count);
     };
     for (const int32_t dbno : mdb_databases_of_type(kModelDatabaseType)) {
-        if (!walk_database(dbno, tenths, found, inside) && map_debug_level() > 0) {
+        if (!walk_database_map(dbno, tenths, inside, found) && map_debug_level() > 0) {
             MTRINT("MAPELE: map not read, database ", dbno, true);
         }
         db_clear_error();

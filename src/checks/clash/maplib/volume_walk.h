@@ -7,6 +7,7 @@
 // (reference, type) triples, each reference once.
 // Implemented in volume_walk.cpp.
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace krv {
@@ -23,6 +24,11 @@ void MRFLIS(std::span<const int32_t> wanted, int32_t wanted_count, std::span<int
 void MAPELE(std::span<const float, 6> volume, int32_t& list, std::span<const int32_t> wanted, int32_t wanted_count,
             std::span<const int32_t> owner_types, int32_t owner_count, std::span<const int32_t> container_types,
             int32_t container_count, bool inside);
+// The entries of one database's map that meet the volume (in tenths of a
+// millimetre; with inside, lie within it), each handed over with its element
+// and whether it is a tube entry; false when the map cannot be read.
+bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool inside,
+                       const std::function<void(std::span<const int32_t, 2>, bool)>& found);
 // Adds the elements that the entry of the element (of the type: the tube
 // type for a tube entry) stands for.
 void MRFADD(int32_t list, std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t> wanted,
