@@ -113,13 +113,30 @@ bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool in
     for (int32_t axis = 1; axis <= 3; ++axis) {
         const int32_t top = axis == 1 ? kMapTopLevel : kMapTopLevel - 1;
         for (int32_t level = 0; level <= top; ++level) {
+            // Below level 5 a box is narrower on the band's axis than the
+            // level's bound, so only minima from the volume's low side less
+            // that bound up to its high side can meet the volume; level 5
+            // is read whole.
+            int32_t from = kMapBandLow;
+            int32_t to = kMapBandHigh;
+            if (level < kMapTopLevel) {
+                const int64_t low_side = int64_t{volume[static_cast<std::size_t>(axis - 1)]} -
+                                         kMapLevelBounds[static_cast<std::size_t>(level)];
+                const int64_t high_side = volume[static_cast<std::size_t>(axis + 2)];
+                if (high_side < kMapBandLow || low_side > kMapBandHigh) continue;
+                from = static_cast<int32_t>(std::max<int64_t>(low_side, kMapBandLow));
+                to = static_cast<int32_t>(std::min<int64_t>(high_side, kMapBandHigh));
+            }
             std::array<int32_t, 1> low{};
             int32_t high = 0;
-            MAPKY2(axis, level, kMapBandLow, low[0]);
-            MAPKY2(axis, level, kMapBandHigh, high);
+            MAPKY2(axis, level, from, low[0]);
+            MAPKY2(axis, level, to, high);
             int32_t token = 0;
             DITSRC(dbno, clash_codes::kMapTable, low, 1, token);
-            if (db_last_error() != 0) return false;
+            if (db_last_error() != 0) {
+                db_clear_error();
+                return false;
+            }
             for (;;) {
                 std::array<int32_t, 1> key{};
                 int32_t key_count = 1;
@@ -130,7 +147,10 @@ bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool in
                 DITNXT(token, key, key_count, owner, number, entry, entry_count);
                 // An error here is the end of the table: no later band holds
                 // entries either.
-                if (db_last_error() != 0) return true;
+                if (db_last_error() != 0) {
+                    db_clear_error();
+                    return true;
+                }
                 if (key[0] > high) {
                     DSREND(token);
                     break;

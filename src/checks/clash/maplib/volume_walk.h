@@ -26,7 +26,8 @@ void MAPELE(std::span<const float, 6> volume, int32_t& list, std::span<const int
             int32_t container_count, bool inside);
 // The entries of one database's map that meet the volume (in tenths of a
 // millimetre; with inside, lie within it), each handed over with its element
-// and whether it is a tube entry; false when the map cannot be read.
+// and whether it is a tube entry; false when the map cannot be read. Each
+// band is searched only over the minima that can meet the volume.
 bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool inside,
                        const std::function<void(std::span<const int32_t, 2>, bool)>& found);
 // Adds the elements that the entry of the element (of the type: the tube
