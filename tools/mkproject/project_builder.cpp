@@ -12,6 +12,8 @@
 
 #include "checks/clash/mapboxlib/map_boxes.h"
 #include "database/access/family_registration.h"
+#include "database/changes/dbswilib/pseudo_routines.h"
+#include "model/catalogue/catalogue_parameters.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -140,9 +142,6 @@ public:
             return false;
         }
         attributes_ = true;
-        // The map's boxes read the catalogue's geometry as the module does.
-        krv::KRVPPG();
-        krv::CATPPG();
         const std::string junk = "%MUVOWK%/mkproject" + std::to_string(os::process_id()) + ".junk";
         if (!krv::FHFIND(junk, "NEW,MODIFY", "DB,BL 512", junk_)) {
             errors.push_back("the junk file " + junk + " cannot be made: " + std::string(krv::file_status()));
@@ -218,6 +217,7 @@ public:
                 break;
             }
         }
+        if (built) built = build_maps(errors);
         // What a failure left open, and the system database last.
         for (auto db = made_.rbegin(); db != made_.rend(); ++db) {
             if (!(*db)->close() && built) {
@@ -273,10 +273,6 @@ private:
             if (!store_password(where, errors)) return false;
         }
         if (entry.type == kDesignDatabaseType || entry.type == kCatalogueDatabaseType) mark_reference_tables(made);
-        // A design database's map is built with its content, against the
-        // catalogues made before it, so that the project opens with every
-        // map up to date.
-        if (entry.type == kDesignDatabaseType) krv::build_new_map(made.number(), catalogue_sessions());
         if (!made.saveWork(kSaveComment)) {
             errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
             add_message(made.returnError(), errors);
@@ -295,6 +291,39 @@ private:
         }
         made_.pop_back();
         return closed;
+    }
+
+    // Each design database's map, built once every database holds its
+    // content, against the catalogues, and saved as a session of its own, so
+    // that the project opens with every map up to date. The map's boxes read
+    // the catalogue's geometry as the module does; the families that give it
+    // are registered only now, so that no content was written through them.
+    bool build_maps(Errors& errors) {
+        // The caller's process (a test's) finds its registrations and the
+        // catalogue's parameter switch as they were.
+        const krv::PseudoRoutineTable registered = krv::pseudo_routine_table();
+        int32_t parameters = 0;
+        krv::QATINS(parameters);
+        krv::KRVPPG();
+        krv::CATPPG();
+        const bool built = build_each_map(errors);
+        krv::pseudo_routine_table() = registered;
+        krv::GATINS(parameters);
+        return built;
+    }
+
+    bool build_each_map(Errors& errors) {
+        const std::vector<int32_t> catalogues = catalogue_sessions();
+        for (const std::unique_ptr<DB_DB>& db : made_) {
+            if (db->type() != kDesignDatabaseType) continue;
+            krv::build_new_map(db->number(), catalogues);
+            if (!db->saveWork(kSaveComment)) {
+                errors.push_back("the map of database " + std::to_string(db->number()) + " cannot be saved:");
+                add_message(db->returnError(), errors);
+                return false;
+            }
+        }
+        return true;
     }
 
     // The kernel keeps reference tables in every database it makes, which

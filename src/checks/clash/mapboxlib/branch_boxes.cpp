@@ -20,11 +20,25 @@
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "graphics/drawlist/build/implied_tubes.h"
+#include "model/catalogue/catalogue_context.h"
 
 namespace krv {
 namespace {
 
 using Point = std::array<float, 3>;
+
+// The catalogue's evaluation context, as it was, again when this goes.
+class CatalogueContextKept {
+public:
+    CatalogueContextKept() { CGTCT2(element_, type_); }
+    ~CatalogueContextKept() { CSTCT2(element_, type_); }
+    CatalogueContextKept(const CatalogueContextKept&) = delete;
+    CatalogueContextKept& operator=(const CatalogueContextKept&) = delete;
+
+private:
+    std::array<int32_t, 2> element_{};
+    int32_t type_ = 0;
+};
 
 bool logical(int32_t word) { return (word & 1) != 0; }
 
@@ -59,8 +73,14 @@ void file_tube(const MapTransform& transform, bool clash_visible) {
     std::array<int32_t, 4> flags{};
     std::array<int32_t, 2> named{};
     std::array<float, 9> duct{};
-    GTTUBE(here, start, start_direction, start_bore, connection, flags[0], flags[1], named, end, end_direction,
-           end_bore, connection, flags[2], flags[3], duct);
+    {
+        // The ends' p-points are evaluated for the element as its own type;
+        // whoever evaluates next finds the context it left.
+        const CatalogueContextKept context;
+        CSTCT2(here, current_element_type());
+        GTTUBE(here, start, start_direction, start_bore, connection, flags[0], flags[1], named, end, end_direction,
+               end_bore, connection, flags[2], flags[3], duct);
+    }
     db_clear_error();
     bool aligned = false;
     const bool both = LIMPOK(start, start_direction, start_bore, logical(flags[0]), logical(flags[1]), end,
@@ -106,6 +126,7 @@ std::vector<Member> members_here() {
 
 void MBXCOM(std::span<const float, 12> member_transform, std::span<float, 6> box, bool& found,
             std::span<int32_t, 3> flags) {
+    const CatalogueContextKept context;
     int32_t ierr = 0;
     std::fill(flags.begin(), flags.end(), 0);
     BOXELE(current_element_type(), member_transform, box, flags, ierr);

@@ -18,6 +18,7 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/catalogue/catalogue_context.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -137,6 +138,9 @@ void MPBOX2(int32_t type, int32_t map_class_value, std::span<const float, 12> wo
     std::array<float, 6> box{};
     std::array<int32_t, 3> flags{};
     int32_t ierr = 0;
+    std::array<int32_t, 2> context{};
+    int32_t context_type = 0;
+    CGTCT2(context, context_type);
     BOXELE(type, world, box, flags, ierr);
     const bool present = ierr == 0;
     if (present && map_class_value == 5) {
@@ -161,6 +165,7 @@ void MPBOX2(int32_t type, int32_t map_class_value, std::span<const float, 12> wo
         DBEFOR();
         db_clear_error();
     }
+    CSTCT2(context, context_type);
     MBXGO(box, flags, false, present, clash_visible);
 }
 

@@ -11,7 +11,6 @@
 #include "checks/clash/mapupdate/map_status.h"
 #include "checks/clash/mapupdate/map_status_reads.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/modification_checks.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -28,6 +27,15 @@ namespace krv {
 namespace {
 
 using ElementAndType = std::pair<ElementRef, int32_t>;
+
+// Whether the current database already holds its map state element.
+bool go_to_state_record() {
+    const DB_StackGuard kept;
+    int32_t status = 0;
+    GCSMAP(status);
+    db_clear_error();
+    return status == 0;
+}
 
 bool top_level(int32_t type) {
     return type == clash_codes::kSiteType || type == clash_codes::kGroupWorldType ||
@@ -57,18 +65,26 @@ std::vector<ElementAndType> top_level_members() {
 void record_build(int32_t dbno, std::span<const int32_t> catalogue_vector) {
     {
         const DB_StackGuard kept;
+        db_clear_error();
         if (go_to_world_here()) {
+            db_clear_error();
             DateStamp now{};
             MAKDTM(now, 1);
-            if (BTSELE(clash_codes::kMapDate, false)) DPUTIA(clash_codes::kMapDate, now, 4);
+            if (map_may_change(clash_codes::kMapDate, false)) DPUTIA(clash_codes::kMapDate, now, 4);
             db_clear_error();
-            if (world_integer(clash_codes::kReferenceTables) == 1 && BTSELE(clash_codes::kReferenceTables, false)) {
+            if (world_integer(clash_codes::kReferenceTables) == 1 && map_may_change(clash_codes::kReferenceTables, false)) {
                 DPUTI(clash_codes::kReferenceTables, 2);
             }
         }
         db_clear_error();
     }
+    // A database with nothing to map agrees with any sessions: it is given
+    // no state element to hold them, which would stand among its world's
+    // members for nothing.
+    int32_t mapped = 0;
     int32_t status = 0;
+    MUMECN(dbno, 0, mapped, status);
+    if (mapped == 0 && !go_to_state_record()) return;
     MUSMCE(dbno, static_cast<int32_t>(catalogue_vector.size() / 3), catalogue_vector, status);
     MUSMES(dbno, status);
 }
@@ -129,8 +145,10 @@ void build_new_map(int32_t dbno, std::span<const int32_t> catalogue_vector) {
     DSWIT(dbno);
     if (db_last_error() != 0) return db_clear_error();
     MAPSET(false, false);
+    spatial_map_mode().untested = true;
     build_from_world();
     record_build(dbno, catalogue_vector);
+    spatial_map_mode().untested = false;
 }
 
 }  // namespace krv

@@ -36,13 +36,15 @@ int32_t geometry_kind() {
 }
 
 float tube_diameter(bool insulated) {
+    int32_t kept = 0;
+    QATINS(kept);
     GATINS(insulated ? kTrueWord : 0);
     float diameter = 0.0F;
     int32_t extra = 0;
     QTUBE(diameter, extra);
     const bool read = db_last_error() == 0;
     db_clear_error();
-    GATINS(kTrueWord);
+    GATINS(kept);
     return read ? diameter : 0.0F;
 }
 

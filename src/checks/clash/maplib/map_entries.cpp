@@ -8,7 +8,6 @@
 #include "checks/clash/maplib/map_trace.h"
 #include "checks/clash/maplib/spatial_map_keys.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/modification_checks.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "runtime/messages/message_routines.h"
@@ -119,7 +118,7 @@ void MAPINS(std::span<const float, 6> box, std::span<const int32_t, 3> flags, bo
         const bool larger = stored.data[kFlagsWord] == flags_word && encloses(stored, integers);
         return count_difference(larger ? (tube ? 112 : 113) : (tube ? 72 : 74));
     }
-    if (!BTSELE(kMapTable, true)) return;
+    if (!map_may_change(kMapTable, true)) return;
     std::array<int32_t, 1> key{};
     MAPKEY(integers, key[0]);
     std::array<int32_t, kDataWords> data{};
@@ -143,7 +142,7 @@ void MAPREM(bool tube) {
         ++mode.discrepancies;
         return;
     }
-    if (!BTSELE(kMapTable, true)) return;
+    if (!map_may_change(kMapTable, true)) return;
     DREMIT(kMapTable, number);
     db_clear_error();
 }

@@ -19,7 +19,13 @@ struct SpatialMapMode {
     bool report = false;
     int32_t discrepancies = 0;
     int32_t enclosures = 0;
+    // A database being made outside any session, which no user's access
+    // rules or claims cover yet: its entries are written untested.
+    bool untested = false;
 };
+// Whether the current element may be changed for the map (reporting a
+// refusal with report); always outside a session.
+bool map_may_change(int32_t attribute, bool report);
 SpatialMapMode& spatial_map_mode();
 
 // Files the box (world millimetres) with the three geometry flags (logical

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/clash/clash_start.h"
+#include "database/access/family_registration.h"
 #include "checks/clash/mapboxlib/map_boxes.h"
 #include "checks/clash/maplib/map_entries.h"
 #include "checks/clash/maplib/volume_walk.h"
@@ -94,7 +95,7 @@ TEST_F(ProjectSpatialMap, TheSampleOpensWithItsMapsBuiltAndUpToDate) {
               "/P100/EL1 own 49429 19429 28476 51524 20572 30572 | tube none\n"
               "/P100/B1 own none | tube 49429 19429 22000 50572 20572 28476\n"
               "/N1 own 49429 19429 20000 50572 20572 22000 | tube none\n"
-              "stored 2 1 2 status 0, map session 1/1 status 0\n"
+              "stored 2 1 2 status 0, map session 1/2 status 0\n"
               "status 1, rows 1\n"
               "The spatial map of *TEAM/MODEL is up to date\n"
               "usable -1\n"
@@ -217,6 +218,8 @@ int changes_followed() {
     // The module's database-event plugs, which fill the change list.
     DEMPGI();
     MPCNIT();
+    KRVPPG();
+    CATPPG();
     line("--- checks");
     line(entries_of("/SADDLE1"));
     type_command_line("/SADDLE1");
@@ -250,6 +253,9 @@ TEST_F(ProjectSpatialMap, TheChangeListRefilesWhatTheUserChanged) {
 }
 
 int builds_and_checks() {
+    // The catalogue's geometry as the host reads it.
+    KRVPPG();
+    CATPPG();
     line("--- checks");
     const std::array<int32_t, 2> saddle = sample_element("/SADDLE1");
     int32_t status = 0;

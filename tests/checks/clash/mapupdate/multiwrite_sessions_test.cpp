@@ -81,9 +81,11 @@ int second_session() {
 
 int next_session() {
     for (const char* name : {"/B1", "/B2"}) found(box_of(name));
-    int32_t status = 0;
-    MUSQRY(1, status);
-    found("status " + std::to_string(status));
+    // Other sessions' saves may leave the map unconfirmed (status 6), which
+    // may still be used.
+    int32_t usable = 0;
+    MAPSTA(0, usable);
+    found("usable " + std::to_string(usable));
     return 0;
 }
 
@@ -114,7 +116,7 @@ TEST_F(MultiwriteMap, TwoSessionsMoveOneBoxEachAndBothMovesAreKeptInTheMap) {
     const Outcome next = run_script(opened(), "", checking(next_session, "krv-map-next"));
     ASSERT_EQ(next.status, 0) << next.out << next.err;
     EXPECT_NE(next.out.find("FOUND /B1 -400 -500 0 600 500 1000\nFOUND /B2 4500 -300 0 5500 700 1000\n"
-                            "FOUND status 1\n"),
+                            "FOUND usable -1\n"),
               std::string::npos)
         << next.out;
 }
