@@ -217,7 +217,6 @@ public:
                 break;
             }
         }
-        if (built) built = build_maps(errors);
         // What a failure left open, and the system database last.
         for (auto db = made_.rbegin(); db != made_.rend(); ++db) {
             if (!(*db)->close() && built) {
@@ -273,6 +272,7 @@ private:
             if (!store_password(where, errors)) return false;
         }
         if (entry.type == kDesignDatabaseType || entry.type == kCatalogueDatabaseType) mark_reference_tables(made);
+        if (entry.type == kDesignDatabaseType) build_map(made);
         if (!made.saveWork(kSaveComment)) {
             errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
             add_message(made.returnError(), errors);
@@ -293,37 +293,21 @@ private:
         return closed;
     }
 
-    // Each design database's map, built once every database holds its
-    // content, against the catalogues, and saved as a session of its own, so
-    // that the project opens with every map up to date. The map's boxes read
-    // the catalogue's geometry as the module does; the families that give it
-    // are registered only now, so that no content was written through them.
-    bool build_maps(Errors& errors) {
-        // The caller's process (a test's) finds its registrations and the
-        // catalogue's parameter switch as they were.
+    // A design database's map, built with its content and saved with it,
+    // against the catalogues made before it, so that the project opens with
+    // every map up to date. The map's boxes read the catalogue's geometry as
+    // the module does; the families that give it are registered only for
+    // the build, so that no content is written through them and the caller's
+    // process (a test's) finds its registrations as they were.
+    void build_map(const DB_DB& made) const {
         const krv::PseudoRoutineTable registered = krv::pseudo_routine_table();
         int32_t parameters = 0;
         krv::QATINS(parameters);
         krv::KRVPPG();
         krv::CATPPG();
-        const bool built = build_each_map(errors);
+        krv::build_new_map(made.number(), catalogue_sessions());
         krv::pseudo_routine_table() = registered;
         krv::GATINS(parameters);
-        return built;
-    }
-
-    bool build_each_map(Errors& errors) {
-        const std::vector<int32_t> catalogues = catalogue_sessions();
-        for (const std::unique_ptr<DB_DB>& db : made_) {
-            if (db->type() != kDesignDatabaseType) continue;
-            krv::build_new_map(db->number(), catalogues);
-            if (!db->saveWork(kSaveComment)) {
-                errors.push_back("the map of database " + std::to_string(db->number()) + " cannot be saved:");
-                add_message(db->returnError(), errors);
-                return false;
-            }
-        }
-        return true;
     }
 
     // The kernel keeps reference tables in every database it makes, which

@@ -110,14 +110,13 @@ TEST_F(BuiltProject, EachFileAnswersItsNumberTypeAndAccessAndOpensOnItsWorld) {
         int32_t concurrency;
         int32_t latest;
     };
-    // The content is saved once after the creating session, and a design
-    // database's map once more; an overwrite database saves in place, in its
-    // one session.
+    // The content is saved once after the creating session; an overwrite
+    // database saves in place, in its one session.
     const Expected files[] = {{"/%ABC000%/abcsys", 8191, 10, 1, 3, 2},
                               {"/%ABC000%/abccom", 8190, 3, 2, 3, 1},
                               {"/%ABC000%/abcmis", 8189, 5, 2, 3, 1},
                               {"/%ABC000%/abc002", 2, 2, 0, 2, 2},
-                              {"/%ABC000%/abc001", 1, 1, 0, 2, 3},
+                              {"/%ABC000%/abc001", 1, 1, 0, 2, 2},
                               {"/%ABC000%/abc003", 3, 6, 0, 2, 2}};
     for (const Expected& file : files) {
         SCOPED_TRACE(file.name);

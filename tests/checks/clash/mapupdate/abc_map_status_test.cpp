@@ -95,7 +95,7 @@ TEST_F(ProjectSpatialMap, TheSampleOpensWithItsMapsBuiltAndUpToDate) {
               "/P100/EL1 own 49429 19429 28476 51524 20572 30572 | tube none\n"
               "/P100/B1 own none | tube 49429 19429 22000 50572 20572 28476\n"
               "/N1 own 49429 19429 20000 50572 20572 22000 | tube none\n"
-              "stored 2 1 2 status 0, map session 1/2 status 0\n"
+              "stored 2 1 2 status 0, map session 1/1 status 0\n"
               "status 1, rows 1\n"
               "The spatial map of *TEAM/MODEL is up to date\n"
               "usable -1\n"
