@@ -10,6 +10,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "checks/clash/mapboxlib/map_boxes.h"
+#include "database/access/family_registration.h"
+#include "database/changes/dbswilib/pseudo_routines.h"
+#include "model/catalogue/catalogue_parameters.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -19,6 +23,7 @@
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
+#include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "element_writer.h"
 #include "platform/os/environment.h"
@@ -67,6 +72,7 @@ bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
 // The content of a design database made empty, and of the spooling
 // database, whose tables list design elements.
 constexpr int32_t kDesignDatabaseType = 1;
+constexpr int32_t kCatalogueDatabaseType = 2;
 constexpr int32_t kSpoolingDatabaseType = 6;
 constexpr std::string_view kWorldAlone = "WORL /*\n";
 
@@ -265,6 +271,8 @@ private:
             system_names_ = writer.named();
             if (!store_password(where, errors)) return false;
         }
+        if (entry.type == kDesignDatabaseType || entry.type == kCatalogueDatabaseType) mark_reference_tables(made);
+        if (entry.type == kDesignDatabaseType) build_map(made);
         if (!made.saveWork(kSaveComment)) {
             errors.push_back(where + "the work on database " + std::to_string(entry.number) + " cannot be saved:");
             add_message(made.returnError(), errors);
@@ -283,6 +291,42 @@ private:
         }
         made_.pop_back();
         return closed;
+    }
+
+    // A design database's map, built with its content and saved with it,
+    // against the catalogues made before it, so that the project opens with
+    // every map up to date. The map's boxes read the catalogue's geometry as
+    // the module does; the families that give it are registered only for
+    // the build, so that no content is written through them and the caller's
+    // process (a test's) finds its registrations as they were.
+    void build_map(const DB_DB& made) const {
+        const krv::PseudoRoutineTable registered = krv::pseudo_routine_table();
+        int32_t parameters = 0;
+        krv::QATINS(parameters);
+        krv::KRVPPG();
+        krv::CATPPG();
+        krv::build_new_map(made.number(), catalogue_sessions());
+        krv::pseudo_routine_table() = registered;
+        krv::GATINS(parameters);
+    }
+
+    // The kernel keeps reference tables in every database it makes, which
+    // the map's updates rely on.
+    static void mark_reference_tables(const DB_DB& made) {
+        krv::DSWIT(made.number());
+        krv::GCWORL();
+        if (krv::db_last_error() == 0) krv::DPUTI(krv::name_code("RTAB"), 1);
+        krv::db_clear_error();
+    }
+
+    // The catalogue databases open so far with their extracts and sessions.
+    std::vector<int32_t> catalogue_sessions() const {
+        std::vector<int32_t> vector;
+        for (const std::unique_ptr<DB_DB>& db : made_) {
+            if (db->type() != kCatalogueDatabaseType) continue;
+            vector.insert(vector.end(), {db->number(), db->extractNumber(), db->currentSession()});
+        }
+        return vector;
     }
 
     std::unique_ptr<DB_DB> object_of(const DatabaseEntry& entry, const std::string& where, Errors& errors) {

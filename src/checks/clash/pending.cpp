@@ -1,13 +1,11 @@
 // ---- Clash start-up ----------------------------------------------------------------
-// Clash detection and the spatial map are not built: no list or map exists
-// to set up or check, and the clearance is 0.
+// The clash facility is not built: it has no work areas or settings to set
+// up, and the clearance is 0.
 #include "checks/clash/clash_start.h"
 
 namespace krv {
 
-void MPCNIT() {}
 void DCXINI() {}
-void MAPSTA(int32_t /*mode*/, int32_t& status) { status = 0; }
 float UQCLRN() { return 0.0F; }
 
 ClashDisplayRecord& clash_display_record() {
@@ -17,30 +15,13 @@ ClashDisplayRecord& clash_display_record() {
 
 }  // namespace krv
 
-// ---- Spatial-map lists and the obstruction list --------------------------------------
-// The spatial map keeps no lists yet and no clash run has left obstructions:
-// an element's change leaves nothing to update, and the list is empty.
+// ---- The obstruction list --------------------------------------
+// No clash run has left obstructions: the list is empty.
 #include "checks/clash/spatial_map_lists.h"
 
 namespace krv {
 
-void MLSADD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void MPDEL(std::span<const int32_t, 2> /*element*/) {}
-void VDEMPR(std::span<const int32_t, 2> /*element*/) {}
-void VDEMPR() {}
-void MUQCCE(int32_t /*dbno*/) {}
-
 void CLOOUT(int32_t& /*index*/, std::span<int32_t, 2> /*element*/, bool& /*tube*/, bool& ended) { ended = true; }
-
-}  // namespace krv
-
-// ---- Spatial-map transforms ----------------------------------------------------------
-// The spatial map keeps no transform stack yet: there is nothing to reset.
-#include "checks/clash/spatial_map_keys.h"
-
-namespace krv {
-
-void MAPINI() {}
 
 }  // namespace krv
 

@@ -63,12 +63,12 @@ void VKRVIR(PlugElement element, int32_t type, PlugElement /*old_owner*/, int32_
     const PlugTrace trace("krvcases/VKRVIR");
     EVALNW(element, type);
     set_database_changed();
-    MLSADD(element, type);
+    MLSADD(element, type, false);
 }
 
-void VKRVR1(PlugElement element, int32_t /*type*/) {
+void VKRVR1(PlugElement element, int32_t type) {
     const PlugTrace trace("krvcases/VKRVR1");
-    MPDEL(element);
+    MPDEL(element, type);
     if (!in_graphics_mode()) return;
     const DB_StackGuard keep;
     if (go_to_reference(element)) {
@@ -86,7 +86,7 @@ void VKRVRO(PlugElement element, int32_t type) {
     const PlugTrace trace("krvcases/VKRVRO");
     set_database_changed();
     EVALCD(element, kChangeRebuild);
-    MLSADD(element, type);
+    MLSADD(element, type, false);
 }
 
 void VKRVPF(PlugElement element, int32_t type, int32_t attribute, PlugElement reference) {
@@ -108,7 +108,7 @@ void VKRVPT(PlugElement element, int32_t type, int32_t attribute) {
     GTPINI();
     if (graphically_relevant(attribute)) {
         EVALAT(element, type, attribute);
-        MLSADD(element, type);
+        MLSADD(element, type, false);
     }
     fold_joint_offset(element, type, attribute);
     follow_colour_rules(element);

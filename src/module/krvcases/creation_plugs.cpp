@@ -44,7 +44,7 @@ void VKRVCR(PlugElement element, int32_t type) {
     SCSPOL(type, 0);
     DECSCD(element, type);
     if (KRVMOD() != kStartModeVelgrum) EVALNW(element, type);
-    MLSADD(element, type);
+    MLSADD(element, type, false);
     send_host_event(kHostElementCreated, reference_text(element), "");
 }
 
@@ -62,7 +62,7 @@ bool KRVCRT(std::span<const int32_t, 2> element, int32_t type) {
 void VKRVMC(PlugElement element, int32_t type, PlugElement /*source*/) {
     const PlugTrace trace("krvcases/VKRVMC");
     EVALNW(element, type);
-    MLSADD(element, type);
+    MLSADD(element, type, false);
     NWSCAN(element);
     set_database_changed();
 }
@@ -72,7 +72,7 @@ void VKRVAC(PlugElement element, int32_t type, PlugElement /*source*/) {
     pline_cache_clear();
     GTPINI();
     EVALCD(element, kChangeRebuild);
-    MLSADD(element, type);
+    MLSADD(element, type, false);
     set_database_changed();
     NWSCAN(element);
 }

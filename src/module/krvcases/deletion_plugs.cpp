@@ -83,7 +83,7 @@ void VKRVDL(PlugElement element, int32_t type) {
     if (IPCOMP(type) > 0) SCROUC(element, type);
     SCLREM(element, type);
     if (checking) DACON();
-    MPDEL(element);
+    MPDEL(element, type);
     // The change layer deletes the element with its members once every plug
     // has seen it whole.
     if (in_graphics_mode()) {
@@ -110,7 +110,7 @@ void KRVDLG(std::span<const int32_t, 2> element, int32_t type) {
 
 void VKRVI1(PlugElement element, int32_t type, PlugElement new_owner) {
     const PlugTrace trace("krvcases/VKRVI1");
-    MPDEL(element);
+    MPDEL(element, type);
     std::array<int32_t, 2> line_owner{};
     int32_t count = 0;
     int32_t index = 0;

@@ -81,13 +81,7 @@ void VKRVCM() {
     if (!UQBATC()) MACROS();
     macro_work_file_reopen();
     const int32_t module = current_module_code();
-    if (module != kSpoolModule && module != kNoMapModule) {
-        const DB_MDB* mdb = DB_MDB::instance();
-        for (int32_t index = 0; index < mdb->ndbs(); ++index) {
-            const DB_DB* database = mdb->getDB(index);
-            if (database != nullptr && database->isWrite()) MUQCCE(database->number());
-        }
-    }
+    if (module != kSpoolModule && module != kNoMapModule) MUSVMP();
     send_host_event(kHostWorkSaved, "", "");
 }
 

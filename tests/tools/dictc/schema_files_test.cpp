@@ -122,7 +122,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
-                                 "RPLG"};
+                                 "RPLG", "MNUM"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -162,8 +162,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
         EXPECT_TRUE(equipment.count(pack_name(attribute))) << attribute;
     }
     EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
-              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("RLWL"), name_code("UNIT"),
-                                    name_code("PLLB")}));
+              (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("MNUM"), name_code("RLWL"),
+                                    name_code("UNIT"), name_code("PLLB")}));
 }
 
 }  // namespace

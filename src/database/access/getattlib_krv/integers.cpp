@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "checks/clash/spatial_map_keys.h"
+#include "checks/clash/maplib/spatial_map_keys.h"
 #include "database/access/getattlib/family_outcome.h"
 #include "database/access/getattlib_krv/delegated_rows.h"
 #include "database/access/getattlib_krv/modelling_family.h"

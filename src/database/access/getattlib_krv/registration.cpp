@@ -1,6 +1,6 @@
 // The modelling family's registration: the caches its rows read are reset,
 // then its ten routines are registered for database type 1 in slot order.
-#include "checks/clash/spatial_map_keys.h"
+#include "checks/clash/maplib/spatial_map_keys.h"
 #include "database/access/family_registration.h"
 #include "database/access/getattlib_krv/modelling_family.h"
 #include "database/changes/dbswilib/pseudo_routines.h"

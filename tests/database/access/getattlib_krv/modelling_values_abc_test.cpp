@@ -266,8 +266,11 @@ TEST_F(ModellingValuesOnAbc, TransformsSlopesAndFixedAnswers) {
               "HASPP 2 0 -1\n"
               "HASPP 9 201 1\n"
               "CHHEI 5 237 ()\n"
-              // No spatial-map table on the element.
-              "MAPRA 223 ()\n"
+              // The elbow's map entry as the sample's build filed it: its
+              // catalogue box about the origin, no geometry flags (its
+              // catalogue primitives carry no obstruction level), and the key
+              // of a level-0 box on Z whose minimum is negative.
+              "MAPRA 0 (-302 -302 -302 508 508 302 0 1399999698 3 0 99999698)\n"
               // The elbow's geometry, the connection of its catalogue
               // p-point 1 and of p-point 2, the number of the member of kind 2.
               "GMTYPS 0 (SCTO)\n"

@@ -65,7 +65,7 @@ TEST_F(CallbackArguments, PrimitiveDefaultsAndSettings) {
     go("/E1X");
     Read r = prmpar();
     EXPECT_EQ(r.levels, (std::array<int32_t, 2>{0, 10}));
-    EXPECT_EQ(r.clash_class, 0);
+    EXPECT_EQ(r.clash_class, 2) << "a design primitive is hard unless told otherwise";
     EXPECT_EQ(r.logicals, (std::array<int32_t, 5>{0, -1, -1, 0, -1}));
 
     testing::put_integers("LEVE", {2, 5});

@@ -1,5 +1,5 @@
 // The split of a spatial-map key into its level, axis slot and value.
-#include "checks/clash/spatial_map_keys.h"
+#include "checks/clash/maplib/spatial_map_keys.h"
 
 namespace krv {
 

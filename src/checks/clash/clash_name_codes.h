@@ -1,0 +1,48 @@
+#pragma once
+// The element types, attributes and properties of the schema by which the
+// spatial map and the clash facility know the model: the map table, the map
+// state records, the class property of each type, and the types that the
+// map's walks treat in a way of their own.
+#include <cstdint>
+
+#include "system/text/name_codes.h"
+
+namespace krv::clash_codes {
+
+// The map table: entries 1 (element) and 2 (tube), one key and seven data
+// words each.
+inline constexpr int32_t kMapTable = name_code("SMAP");
+// How the map treats an element type (0 to 8).
+inline constexpr int32_t kMapClass = name_code("IMAP");
+// The geometry kind of a primitive: 1 soft, 2 hard, 0 neither.
+inline constexpr int32_t kGeometryKind = name_code("OBST");
+
+// The map state: the element "/**" (and the older "/***") with the stored
+// session vector and the extract and session of the map; on the world the
+// reference-table word and the date of the last build.
+inline constexpr int32_t kStoredSessions = name_code("MAPCSV");
+inline constexpr int32_t kMapSession = name_code("MAPEXS");
+inline constexpr int32_t kReferenceTables = name_code("RTAB");
+inline constexpr int32_t kMapDate = name_code("MAPDAT");
+inline constexpr int32_t kMapStateType = name_code("MNUM");
+
+// The world's members that a build visits, the one whose elements take part
+// in clash checks, and the type at which the climb for it stops.
+inline constexpr int32_t kSiteType = name_code("SITE");
+inline constexpr int32_t kGroupWorldType = name_code("GPWL");
+inline constexpr int32_t kSpecWorldType = name_code("SPWL");
+inline constexpr int32_t kWorldType = name_code("WORL");
+
+// Branch-like owners of component lists, the marker member and its logical,
+// and the element type that stands for an implied tube.
+inline constexpr int32_t kBranchType = name_code("BRAN");
+inline constexpr int32_t kHangerType = name_code("HANG");
+inline constexpr int32_t kMarkerType = name_code("ATTA");
+inline constexpr int32_t kMarkerIsReal = name_code("ATTY");
+inline constexpr int32_t kTubeType = name_code("TUBI");
+
+// The anchors whose frame structural members take their boxes in.
+inline constexpr int32_t kPanelType = name_code("PANE");
+inline constexpr int32_t kStructureType = name_code("STRU");
+
+}  // namespace krv::clash_codes
