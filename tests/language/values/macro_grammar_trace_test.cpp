@@ -61,6 +61,10 @@ TEST_F(MacroGrammarTrace, StatementsOperatorsConstantsAndArguments) {
          source + "<WORD>TRUE NXCONS/1 <WORD>OR <WORD>FALSE NXCONS/2 <WORD>AND <WORD>NOT <WORD>TRUE NXCONS/1 NXNOT/3 "
                   "NXAND/2 NXOR/1" + local_target, ""},
         {"!x = 1 EQ 2", source + "NUM1 <WORD>EQ NUM2 NXEQ/4" + local_target, ""},
+        // A BLOCK's evaluation: the value kept as the line's result, and the
+        // line ending with its expression.
+        {"VOSKEVALBLCK 1 + 2", "<WORD>VOSKEVALBLCK NUM1 <PLUS> NUM2 NXADD/15 NXIOBJ/15", ""},
+        {"VOSKEVALBLCK 1 NEW BOX", "", "(47,15)"},
         {"!x = 1 NEQ 2", source + "NUM1 <WORD>NEQ NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 NE 2", source + "NUM1 <WORD>NE NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 GE 2", source + "NUM1 <WORD>GE NUM2 NXEQ/6" + local_target, ""},

@@ -1,0 +1,89 @@
+// Macro values computed through krvhost on a fresh sample project: BLOCK
+// objects evaluated once and over arrays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class MacroValuesOnTheSample : public ExchangeOnTheSample {
+protected:
+    // An answer given as "(m,n)   text" alone is an error report: the line
+    // number and the line follow it (the session's first three lines log in).
+    void expect_answers(Exchange exchange) {
+        for (std::size_t i = 0; i < exchange.size(); ++i) {
+            auto& [line, answer] = exchange[i];
+            if (answer.starts_with("(") && !answer.ends_with("\n")) {
+                answer += "\n In line " + std::to_string(i + 4) + " of Command/Form Input\n" + line + "\n";
+            }
+        }
+        ExchangeOnTheSample::expect_answers(exchange);
+    }
+};
+
+TEST_F(MacroValuesOnTheSample, ABlockEvaluatesItsTextOrNamesWhyNot) {
+    expect_answers({
+        {"!B = OBJECT BLOCK('1 + 2')", ""},
+        {"!X = !B.EVALUATE()", ""},
+        {"Q VAR !X", "<REAL> 3\n"},
+        {"!S = '4 * 2'", ""},
+        {"!C = !S.BLOCK()", ""},
+        {"!Y = !C.EVALUATE('REAL')", ""},
+        {"Q VAR !Y", "<REAL> 8\n"},
+        {"!Z = !B.EVALUATE('STRING')", "(2,758)   The value is of the wrong type: STRING/REAL"},
+        {"!E = OBJECT BLOCK('')", ""},
+        {"!Z = !E.EVALUATE()", "(2,754)   Operand 1 of EVALUATE has no value"},
+        {"!Z = !B.EVALUATE('NOSUCHTYPE')", "(2,767)   NOSUCHTYPE is neither ANY nor a type of object"},
+        {"!D = OBJECT BLOCK('1 / 0')", ""},
+        {"!Z = !D.EVALUATE()", "(2,430)   Division by zero"},
+        {"Q VAR !Z", "Undefined\n"},
+    });
+}
+
+TEST_F(MacroValuesOnTheSample, AnArrayEvaluatesTheBlockOnceForEveryElement) {
+    expect_answers({
+        {"!A[1] = 1", ""},
+        {"!A[2] = 5", ""},
+        {"!A[4] = 7", ""},
+        {"!R = !A.EVALUATE(OBJECT BLOCK('!A[!EVALINDEX] * 2'))", ""},
+        {"!X = !R.SIZE() & ' ' & !R[1] & ' ' & !R[2] & ' ' & !R[4] & ' ' & DEFINED(!R[3])", ""},
+        {"Q VAR !X", "<STRING> '3 2 10 14 FALSE'\n"},
+        {"Q VAR !EVALINDEX", "Undefined\n"},
+        {"!Q = !A.EVALUATE(OBJECT BLOCK('!A[!EVALINDEX] / 0'))", "(2,430)   Division by zero"},
+        {"Q VAR !EVALINDEX", "Undefined\n"},
+        {"!A[0] = 1", ""},
+        {"!Q = !A.EVALUATE(OBJECT BLOCK('1'))", "(2,772)   The array has an element at index 0"},
+    });
+}
+
+// The text is cut to 243 characters: what the cut text parses to is the
+// value, and a cut that breaks the expression is its parse error. (A line
+// holds 256 characters: the texts are joined from pieces.)
+TEST_F(MacroValuesOnTheSample, ALongExpressionIsCutToItsFirst243Characters) {
+    const std::string spaces = "!P & !P & !P & !P & !P & !P";  // 234 blanks
+    expect_answers({
+        {"!P = '" + std::string(39, ' ') + "'", ""},
+        // 243 characters, "2" the last.
+        {"!T = '1' & " + spaces + " & '     + 2'", ""},
+        {"!B = !T.BLOCK()", ""},
+        {"!X = !B.EVALUATE()", ""},
+        {"Q VAR !X", "<REAL> 3\n"},
+        // 244: the operand is cut off.
+        {"!T = '1' & " + spaces + " & '      + 2'", ""},
+        {"!C = !T.BLOCK()", ""},
+        {"!Y = !C.EVALUATE()", "(47,62)   The command is not complete\n In line 1 of Internal Command Internal "
+                               "Command\nVOSKEVALBLCK 1" + std::string(240, ' ') + "+ ^^\n"},
+        {"Q VAR !Y", "Undefined\n"},
+        // What follows the expression is not a second command.
+        {"!D = OBJECT BLOCK('1 NEW BOX')", ""},
+        {"!Y = !D.EVALUATE()", "(47,15)   Command not recognised here\n In line 1 of Internal Command Internal "
+                               "Command\nVOSKEVALBLCK 1 ^^NEW BOX\n"},
+        {"Q VAR !Y", "Undefined\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
