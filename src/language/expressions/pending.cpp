@@ -1,12 +1,146 @@
 // Stand-ins of the expression language for the parts not built yet: the
-// built-in value types of the macro language.
+// routines of the plant value types' methods. Each answers an error that
+// names its routine, so a call says it is not available while the method
+// tables stay whole.
+#include <string>
+#include <string_view>
 
-// ---- Built-in value types of the macro language -------------------------------
-// The built-in value types are not offered to macros until they are built.
-#include "language/expressions/expression_start.h"
+#include "language/expressions/plant_value_methods.h"
+#include "language/macro/command_engine.h"
+#include "runtime/messages/mr_message.h"
+#include "runtime/output/query_buffer.h"
 
 namespace krv {
+namespace {
 
-void CXINI() {}
+int32_t method_not_available(std::string_view routine) {
+    QU_Buffer name;
+    name.Append(std::string(routine).c_str());
+    mr_routine_message()->Text(1, name);
+    return ZEKCEO(61, 899, true);
+}
+
+}  // namespace
+
+int32_t CXBORE(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXBORE");
+}
+int32_t CXREAL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXREAL");
+}
+int32_t CXSET(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXSET");
+}
+int32_t CXNMBR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXNMBR");
+}
+int32_t CXBORN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXBORN");
+}
+int32_t CXPOS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXPOS");
+}
+int32_t CXDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXDIR");
+}
+int32_t CXORI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXORI");
+}
+int32_t CXEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXEQ");
+}
+int32_t CXGEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXGEQ");
+}
+int32_t CXGT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXGT");
+}
+int32_t CXLEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXLEQ");
+}
+int32_t CXLT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXLT");
+}
+int32_t CXSTRG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXSTRG");
+}
+int32_t CXSTRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXSTRF");
+}
+int32_t CXWRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXWRT");
+}
+int32_t CXCOMP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXCOMP");
+}
+int32_t CXXDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXXDIR");
+}
+int32_t CXYDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXYDIR");
+}
+int32_t CXZDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXZDIR");
+}
+int32_t CXGMEM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXGMEM");
+}
+int32_t CXGALM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXGALM");
+}
+int32_t CXDBRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXDBRF");
+}
+int32_t CXRFAS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFAS");
+}
+int32_t CXRFMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFMM");
+}
+int32_t CXRFAM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFAM");
+}
+int32_t CXBREF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXBREF");
+}
+int32_t CXRFDL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFDL");
+}
+int32_t CXRFEV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFEV");
+}
+int32_t CXMCNT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXMCNT");
+}
+int32_t CXRFST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFST");
+}
+int32_t CXRFSG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFSG");
+}
+int32_t CXRFSF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXRFSF");
+}
+int32_t CXATAS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATAS");
+}
+int32_t CXATDR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATDR");
+}
+int32_t CXATIX(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATIX");
+}
+int32_t CXATQI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATQI");
+}
+int32_t CXATMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATMM");
+}
+int32_t CXATAM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATAM");
+}
+int32_t CXATGI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
+    return method_not_available("CXATGI");
+}
 
 }  // namespace krv
