@@ -87,3 +87,56 @@ TEST_F(MacroValuesOnTheSample, ALongExpressionIsCutToItsFirst243Characters) {
 
 }  // namespace
 }  // namespace krv::testing
+namespace krv::testing {
+namespace {
+
+// A text is read in the FORMAT's origin, the world without one: /ZONEA is
+// turned a quarter about U, its origin at E 9000 N 6000 of the world.
+TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
+    expect_answers({
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!A = !P.EAST & ' ' & !P.NORTH & ' ' & !P.UP", ""},
+        {"Q VAR !A", "<STRING> '10000 6000 500'\n"},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!B = !W.EAST & ' ' & !W.NORTH & ' ' & !W.UP & ' ' & !P.EAST", ""},
+        {"Q VAR !B", "<STRING> '1000 0 500 10000'\n"},
+        {"!V = !W.WRT(OBJECT DBREF('/*'))", ""},
+        {"!B2 = !V.EAST & ' ' & !V.NORTH & ' ' & !V.UP", ""},
+        {"Q VAR !B2", "<STRING> '10000 6000 500'\n"},
+        {"!U = OBJECT POSITION('E 5 N 7')", ""},
+        {"!B3 = !U.EAST & ' ' & !U.NORTH & ' ' & !U.UP", ""},
+        {"Q VAR !B3", "<STRING> '5 7 0'\n"},
+        {"!D = OBJECT DIRECTION('E')", ""},
+        {"!E = !D.WRT(!Z)", ""},
+        {"!C = !E.EAST & ' ' & !E.NORTH & ' ' & !E.UP", ""},
+        {"Q VAR !C", "<STRING> '0 -1 0'\n"},
+        {"!Q = OBJECT POSITION('E 100')", ""},
+        {"!F = !Q.COMPONENT(OBJECT DIRECTION('E 45 N'))", ""},
+        {"Q VAR !F", "<REAL> 70.7107\n"},
+        {"!D.NORTH = 1", ""},
+        {"!F2 = !Q.COMPONENT(!D)", ""},
+        {"Q VAR !F2", "<REAL> 100\n"},
+        {"!O = OBJECT ORIENTATION('Y IS N AND Z IS U')", ""},
+        {"!Y = !O.YDIR()", ""},
+        {"!G = !Y.EAST & ' ' & !Y.NORTH & ' ' & !Y.UP", ""},
+        {"Q VAR !G", "<STRING> '0 1 0'\n"},
+        {"!P.ATTRIBUTE('east') = 7", ""},
+        {"!N = !P.ATTRIBUTES()", ""},
+        {"!H = !P.EAST & ' ' & !N.SIZE()", ""},
+        {"Q VAR !H", "<STRING> '7 4'\n"},
+        {"!Q = OBJECT POSITION('N')", "(2,813)   The text is not a POSITION\n In line 1 of Internal Command Internal "
+                                      "Command\nVOSKCXCNVS POSITION N\n"},
+        {"!R = OBJECT POSITION('')", ""},
+        {"!I = SET(!R.EAST)", ""},
+        {"Q VAR !I", "<BOOLEAN> FALSE\n"},
+        {"!S = 'E 5 WRT /ZONEA'", ""},
+        {"!T = !S.POSITION()", ""},
+        {"!J = !T.EAST & ' ' & !T.NORTH", ""},
+        {"Q VAR !J", "<STRING> '10000 5005'\n"},
+        {"!Q = OBJECT POSITION('E 5 NONSENSE')", "(2,813)   The text is not a POSITION"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -37,15 +37,6 @@ int32_t CXNMBR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t&
 int32_t CXBORN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXBORN");
 }
-int32_t CXPOS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXPOS");
-}
-int32_t CXDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXDIR");
-}
-int32_t CXORI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXORI");
-}
 int32_t CXEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXEQ");
 }
@@ -66,33 +57,6 @@ int32_t CXSTRG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t&
 }
 int32_t CXSTRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXSTRF");
-}
-int32_t CXWRT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXWRT");
-}
-int32_t CXCOMP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXCOMP");
-}
-int32_t CXXDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXXDIR");
-}
-int32_t CXYDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXYDIR");
-}
-int32_t CXZDIR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXZDIR");
-}
-int32_t CXGMEM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXGMEM");
-}
-int32_t CXGALM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXGALM");
-}
-int32_t CXDBRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXDBRF");
-}
-int32_t CXRFAS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFAS");
 }
 int32_t CXRFMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXRFMM");

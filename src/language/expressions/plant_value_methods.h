@@ -55,6 +55,8 @@ CxMethod CXSTRF;
 // Positions, directions and orientations
 CxMethod CXWRT;
 CxMethod CXCOMP;
+// The axis (1 X, 2 Y, 3 Z) of an orientation as a DIRECTION.
+int32_t CXADIR(std::span<const int32_t> tokens, int32_t axis);
 CxMethod CXXDIR;
 CxMethod CXYDIR;
 CxMethod CXZDIR;

@@ -1,0 +1,43 @@
+#pragma once
+// What the plant value routines share: element references held in DBREF
+// members, the three numbers of a position, direction or orientation, and
+// the raising of an action's error.
+// Implemented in value_members.cpp.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "system/text/name_codes.h"
+
+namespace krv {
+
+inline constexpr int32_t kWorldType = name_code("WORL");
+
+// A DBREF's REF1, REF2 and TYPE; false when one is unset.
+bool cx_reference_of(int32_t dbref, std::array<int32_t, 2>& reference, int32_t& type);
+// Sets them (a null reference leaves them as they are).
+void cx_set_reference(int32_t dbref, std::span<const int32_t, 2> reference, int32_t type);
+// The member names of the three numbers of a value of the type.
+std::array<std::string_view, 3> cx_component_names(std::string_view type);
+// A new value of the type with the three numbers and, unless the reference is
+// null, its ORIGIN.
+int32_t cx_new_value(std::string_view type, std::span<const double, 3> values, std::span<const int32_t, 2> origin,
+                     int32_t origin_type);
+// The three numbers; false when one is unset.
+bool cx_components(int32_t value, std::array<double, 3>& values);
+// The ERROR object made pending and the command abandoned; the action's
+// step then ends.
+void cx_raise(int32_t error);
+// A new FORMAT with no member set.
+int32_t cx_new_format();
+// The text constructor of the type (POSITION, DIRECTION, ORIENTATION,
+// BORE, DBREF): the tokens of the call (a constructed owner, or the STRING
+// owner; then the text and a FORMAT), converted by the hidden command that
+// the lead begins. The value, or the ERROR object; a blank text gives the
+// value unset.
+int32_t cx_convert_text(std::string_view type, std::string_view lead, std::span<const int32_t> tokens);
+// The first line of the text: a line end never begins a second command.
+std::string_view cx_first_line(std::string_view text);
+
+}  // namespace krv
