@@ -91,7 +91,7 @@ namespace krv::testing {
 namespace {
 
 // A text is read in the FORMAT's origin, the world without one: /ZONEA is
-// turned a quarter about U, its origin at E 9000 N 6000 of the world.
+// turned a quarter about U, its origin at E 10000 N 5000 of the world.
 TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
     expect_answers({
         {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
@@ -135,6 +135,66 @@ TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
         {"!J = !T.EAST & ' ' & !T.NORTH", ""},
         {"Q VAR !J", "<STRING> '10000 5005'\n"},
         {"!Q = OBJECT POSITION('E 5 NONSENSE')", "(2,813)   The text is not a POSITION"},
+    });
+}
+
+// The sample's bore table pairs 1/25, 2/50, 3/80, 4/100, 6/150 and 8/200.
+TEST_F(MacroValuesOnTheSample, BoresKeepTheirNominalSizeInEitherUnit) {
+    expect_answers({
+        {"!P = OBJECT BORE(50)", ""},
+        {"!Q = OBJECT BORE(2.3)", ""},
+        {"!A = !P.SIZE & ' ' & !Q.SIZE & ' ' & REAL(!P) & ' ' & !P.REAL()", ""},
+        {"Q VAR !A", "<STRING> '50 2.3 50 50'\n"},
+        {"!T = TRUE", ""},
+        {"!U = FALSE", ""},
+        {"!B = !T.NOMBORE(2) & ' ' & !U.NOMBORE(50)", ""},
+        {"Q VAR !B", "<STRING> '50 2'\n"},
+        {"!R = OBJECT BORE(80)", ""},
+        {"!C = (!P EQ 50) & ' ' & (!P GT 50) & ' ' & (!P GE 50) & ' ' & (!P LT !R) & ' ' & (!P LE 50)", ""},
+        {"Q VAR !C", "<STRING> 'TRUE FALSE TRUE TRUE TRUE'\n"},
+        {"!N = 50.05", ""},
+        {"!D = !N.NEARESTBORE()", ""},
+        {"!E = !D.SIZE & ' ' & !D.SET() & ' ' & !N.BORE().SIZE", ""},
+        {"Q VAR !E", "<STRING> '50 TRUE 50'\n"},
+        {"!F = !T.NOMBORE(5)", "(2,473)   The bore is not in the bore table"},
+        {"UNITS DISTANCE INCH", ""},
+        {"!G = REAL(!P) & ' ' & (!P EQ 2)", ""},
+        {"Q VAR !G", "<STRING> '2 TRUE'\n"},
+        {"UNITS MM", ""},
+        {"UNITS BORE INCH", ""},
+        {"!H = OBJECT BORE(2)", ""},
+        {"!I = !H.SIZE", ""},
+        {"Q VAR !I", "<REAL> 50\n"},
+    });
+}
+
+// Positions compare by where they are in the plant, directions by their
+// numbers as stored.
+TEST_F(MacroValuesOnTheSample, GeometricValuesCompareInTheOwnersFrame) {
+    expect_answers({
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!A = (!P EQ OBJECT POSITION('E 10000 N 6000 U 500')) & ' ' & (!W EQ !P)", ""},
+        {"Q VAR !A", "<STRING> 'TRUE TRUE'\n"},
+        {"!Q = OBJECT POSITION('E 0.3')", ""},
+        {"!R = OBJECT POSITION('E 0')", ""},
+        {"!B = (!Q LT !R) & ' ' & (!R LT !Q) & ' ' & (!Q EQ !R)", ""},
+        {"Q VAR !B", "<STRING> 'FALSE FALSE FALSE'\n"},
+        {"!S = OBJECT POSITION('E 1')", ""},
+        {"!C = (!R LT !S) & ' ' & (!S LT !R)", ""},
+        {"Q VAR !C", "<STRING> 'TRUE FALSE'\n"},
+        {"!D = OBJECT DIRECTION('E')", ""},
+        {"!E = OBJECT DIRECTION('E')", ""},
+        {"!E.EAST = 2", ""},
+        {"!F = (!D EQ OBJECT DIRECTION('E')) & ' ' & (!D EQ !E)", ""},
+        {"Q VAR !F", "<STRING> 'TRUE FALSE'\n"},
+        {"!N = OBJECT POSITION()", ""},
+        {"!G = (!N EQ !P)", "(2,754)   Operand 2 of WRT has no value"},
+        {"!N = OBJECT POSITION('E 0.5')", ""},
+        {"!N.ORIGIN = OBJECT DBREF('/ZONEA')", ""},
+        {"!H = (!N EQ OBJECT POSITION('E 10000 N 5000.5'))", ""},
+        {"Q VAR !H", "<BOOLEAN> TRUE\n"},
     });
 }
 

@@ -22,36 +22,6 @@ int32_t method_not_available(std::string_view routine) {
 
 }  // namespace
 
-int32_t CXBORE(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXBORE");
-}
-int32_t CXREAL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXREAL");
-}
-int32_t CXSET(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXSET");
-}
-int32_t CXNMBR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXNMBR");
-}
-int32_t CXBORN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXBORN");
-}
-int32_t CXEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXEQ");
-}
-int32_t CXGEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXGEQ");
-}
-int32_t CXGT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXGT");
-}
-int32_t CXLEQ(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXLEQ");
-}
-int32_t CXLT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXLT");
-}
 int32_t CXSTRG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXSTRG");
 }

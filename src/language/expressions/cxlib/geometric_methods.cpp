@@ -27,10 +27,6 @@ constexpr std::size_t kMemberNameLimit = 64;
 using Transform = std::array<float, 12>;
 using Matrix = std::array<float, 9>;
 
-int32_t missing(int32_t position, std::string_view method) {
-    return NXERUS(position, method, static_cast<int32_t>(method.size()));
-}
-
 float millimetre_factor() {
     return plant_value_services().distance_unit() == kPlantMillimetres ? 1.0F : 25.4F;
 }
@@ -66,16 +62,16 @@ int32_t CXWRT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*er
     const NxTrace trace("CXWRT");
     std::array<int32_t, 2> from{};
     int32_t from_type = 0;
-    if (tokens.empty() || !origin_of(tokens[0], from, from_type)) return missing(1, "WRT");
+    if (tokens.empty() || !origin_of(tokens[0], from, from_type)) return cx_missing(1, "WRT");
     std::array<int32_t, 2> into{};
     int32_t into_type = 0;
-    if (tokens.size() < 2 || !cx_reference_of(tokens[1], into, into_type)) return missing(2, "WRT");
+    if (tokens.size() < 2 || !cx_reference_of(tokens[1], into, into_type)) return cx_missing(2, "WRT");
     Transform t{};
     int32_t status = 0;
     CSTRAM(t, into, from, status);
     if (status != 0) t = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     std::array<double, 3> values{};
-    if (!cx_components(tokens[0], values)) return missing(1, "WRT");
+    if (!cx_components(tokens[0], values)) return cx_missing(1, "WRT");
     const std::string type = nx_type_name(tokens[0]);
     std::array<double, 3> result{};
     if (type == "ORIENTATION") {
@@ -107,8 +103,8 @@ int32_t CXCOMP(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const NxTrace trace("CXCOMP");
     std::array<double, 3> position{};
     std::array<double, 3> direction{};
-    if (tokens.empty() || !cx_components(tokens[0], position)) return missing(1, "COMPONENT");
-    if (tokens.size() < 2 || !cx_components(tokens[1], direction)) return missing(2, "COMPONENT");
+    if (tokens.empty() || !cx_components(tokens[0], position)) return cx_missing(1, "COMPONENT");
+    if (tokens.size() < 2 || !cx_components(tokens[1], direction)) return cx_missing(2, "COMPONENT");
     const float dot = static_cast<float>(position[0]) * static_cast<float>(direction[0]) +
                       static_cast<float>(position[1]) * static_cast<float>(direction[1]) +
                       static_cast<float>(position[2]) * static_cast<float>(direction[2]);
@@ -122,7 +118,7 @@ int32_t CXADIR(std::span<const int32_t> tokens, int32_t axis) {
     int32_t origin_type = 0;
     std::array<double, 3> angles{};
     if (tokens.empty() || !origin_of(tokens[0], origin, origin_type) || !cx_components(tokens[0], angles)) {
-        return missing(1, kName);
+        return cx_missing(1, kName);
     }
     const Matrix m = orientation_matrix(angles);
     const auto first = static_cast<std::size_t>(std::clamp(axis, 1, 3) - 1) * 3;
@@ -147,7 +143,7 @@ int32_t CXZDIR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 int32_t CXGMEM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("CXGMEM");
     std::string name;
-    if (tokens.size() < 2 || !nx_string_value(tokens[1], name)) return missing(2, "ATTRIBUTE");
+    if (tokens.size() < 2 || !nx_string_value(tokens[1], name)) return cx_missing(2, "ATTRIBUTE");
     name.resize(std::min(name.size(), kMemberNameLimit));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -23,6 +23,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/zizoz/value_operands.h"
 #include "module/sp/input_processor.h"
+#include "runtime/messages/mr_message.h"
 
 namespace krv {
 namespace {
@@ -160,6 +161,50 @@ void element_reference() {
     ZEKPSH(kConvertStack, dbref);
 }
 
+// Step 7: the FORMAT the value-with-units grammar reads a bore with.
+void bore_format() {
+    const ConversionState& state = conversion_state();
+    const int32_t format = cx_new_format();
+    ZEKCPV(format, state.format);
+    std::string text;
+    if (member_text(format, "DIMENSION", text)) {
+        if (text != "L") return cx_raise(value_error(807));
+    } else if (const int32_t dimension = ZEKGSM(format, "DIMENSION"); dimension != 0) {
+        ZEKCPV(dimension, nx_new_string("L"));
+    }
+    if (!member_text(format, "UNITS", text)) {
+        if (const int32_t units = ZEKGSM(format, "UNITS"); units != 0) {
+            ZEKCPV(units, nx_new_string(plant_value_services().bore_unit() == kPlantMillimetres ? "MM" : "INCH"));
+        }
+    }
+    ZEKPSH(kConvertStack, format);
+}
+
+// Step 8: the length read, kept when it is a nominal bore of the column its
+// form names.
+void nominal_bore() {
+    const PlantValueServices& services = plant_value_services();
+    bool metric = true;
+    nx_boolean_value(ZEKPOP(kConvertStack), metric);
+    double length = 0.0;
+    const bool given = nx_real_value(ZEKPOP(kConvertStack), length);
+    const int32_t bore = ZEKCV(" ", 1, "BORE", 4, false);
+    if (!given) return ZEKPSH(kConvertStack, bore);
+    const double millimetres = services.distance_unit() == kPlantMillimetres ? length : length * 25.4;
+    const double looked_up = metric ? millimetres : millimetres / 25.4;
+    float nominal_mm = 0.0F;
+    float nominal_inches = 0.0F;
+    bool found = false;
+    services.nominal_bore(metric ? kPlantMillimetres : kPlantInches, static_cast<float>(looked_up), nominal_mm,
+                          nominal_inches, found);
+    if (!found) {
+        mr_routine_message()->Real(1, looked_up);
+        return cx_raise(value_error(metric ? 808 : 820));
+    }
+    ZEKSOR(bore, "SIZE", nominal_mm);
+    ZEKPSH(kConvertStack, bore);
+}
+
 // Step 9: the compiled expression's words, the first on top but for its
 // result type.
 void compiled_expression() {
@@ -242,6 +287,8 @@ void CXCNVS(int32_t& step) {
         case 4: return compiled_value(2, kDirection.type);
         case 5: return compiled_value(3, kOrientation.type);
         case 6: return element_reference();
+        case 7: return bore_format();
+        case 8: return nominal_bore();
         case 9: return compiled_expression();
         default: cx_raise(value_error(kUnknownStep));
     }

@@ -7,6 +7,7 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/values/expression_errors.h"
 
 namespace krv {
 
@@ -50,6 +51,10 @@ bool cx_components(int32_t value, std::array<double, 3>& values) {
         if (!ZEKGOR(value, names[i], values[i])) return false;
     }
     return true;
+}
+
+int32_t cx_missing(int32_t position, std::string_view method) {
+    return NXERUS(position, method, static_cast<int32_t>(method.size()));
 }
 
 void cx_raise(int32_t error) {

@@ -26,6 +26,9 @@ int32_t cx_new_value(std::string_view type, std::span<const double, 3> values, s
                      int32_t origin_type);
 // The three numbers; false when one is unset.
 bool cx_components(int32_t value, std::array<double, 3>& values);
+// The error (2, 754): the operand at the position (1 the owner) of the
+// method has no value.
+int32_t cx_missing(int32_t position, std::string_view method);
 // The ERROR object made pending and the command abandoned; the action's
 // step then ends.
 void cx_raise(int32_t error);
@@ -37,6 +40,9 @@ int32_t cx_new_format();
 // the lead begins. The value, or the ERROR object; a blank text gives the
 // value unset.
 int32_t cx_convert_text(std::string_view type, std::string_view lead, std::span<const int32_t> tokens);
+// A bore's SIZE as a number in the current distance unit: the nominal inch
+// size when the unit is not millimetres.
+double cx_bore_in_distance_unit(double size);
 // The first line of the text: a line end never begins a second command.
 std::string_view cx_first_line(std::string_view text);
 

@@ -9,18 +9,30 @@
 
 #include "command_trace.h"
 #include "language/expressions/expression_start.h"
+#include "language/expressions/cxlib/value_members.h"
 #include "language/expressions/plant_value_methods.h"
+#include "language/expressions/plant_value_services.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/macro_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_method.h"
 #include "language/values/expression_library.h"
+#include "model/catalogue/bore_tables.h"
+#include "model/catalogue/unit_settings.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 
 namespace krv::testing {
 namespace {
+
+std::string shown_error(int32_t token) {
+    int32_t module = 0;
+    int32_t message = 0;
+    ZEKQER(token, module, message);
+    return std::to_string(module) + "," + std::to_string(message);
+}
 
 // The methods the engine holds for each owner.
 std::map<std::string, int> methods_by_owner() {
@@ -131,7 +143,7 @@ TEST_F(ValueTypes, TheTypesHoldTheirMembers) {
 }
 
 // Bores compare member by member, within 1e-6; positions go through their
-// EQ method (here still a routine that says it is not available).
+// EQ method, which needs an ORIGIN to compare in.
 TEST_F(ValueTypes, BoresCompareByTheirMembersAndPositionsByTheirMethod) {
     const int32_t first = ZEKCV(" ", 1, "BORE", 4, false);
     const int32_t second = ZEKCV(" ", 1, "BORE", 4, false);
@@ -145,7 +157,34 @@ TEST_F(ValueTypes, BoresCompareByTheirMembersAndPositionsByTheirMethod) {
     ASSERT_TRUE(NXTKEQ(first, second, equal, error));
     EXPECT_FALSE(equal);
     const int32_t position = ZEKCV(" ", 1, "POSITION", 8, false);
-    EXPECT_FALSE(NXTKEQ(position, position, equal, error)) << "no EQ routine yet";
+    EXPECT_FALSE(NXTKEQ(position, position, equal, error));
+    EXPECT_EQ(shown_error(error), "2,754");
+}
+
+// What needs no command line: bores from numbers beyond single precision,
+// blank texts, and the one line a text may give a conversion.
+TEST_F(ValueTypes, ValuesBuiltWithoutACommandLine) {
+    PlantValueServices& services = plant_value_services();
+    services.bore_unit = [] { return QBORUN(); };
+    services.distance_unit = [] { return QDISUN(); };
+    services.nominal_bore = CNOMB2;
+    const int32_t huge = ZEKCV(" ", 1, "REAL", 4, false);
+    ZEKSRV(huge, 4e38);
+    const std::array<int32_t, 1> number{huge};
+    int32_t count = 1;
+    int32_t error = 0;
+    EXPECT_EQ(shown_error(CXBORE(number, count, error)), "2,437");
+    EXPECT_EQ(shown_error(CXBORN(number, count, error)), "2,437");
+    const int32_t blank = ZEKCV(" ", 1, "STRING", 6, false);
+    const std::array<int32_t, 1> text{blank};
+    for (const auto& [constructor, member] : {std::pair<CxMethod*, std::string_view>{CXBORE, "SIZE"}, {CXPOS, "EAST"}, {CXDIR, "UP"},
+                                              {CXORI, "ALPHA"}, {CXDBRF, "REF1"}}) {
+        double value = 0.0;
+        EXPECT_FALSE(ZEKGOR(constructor(text, count, error), member, value)) << member;
+    }
+    EXPECT_EQ(cx_first_line("E 100\nNEW BOX"), "E 100");
+    EXPECT_EQ(cx_first_line("E 100\r\nX"), "E 100");
+    EXPECT_EQ(cx_first_line("N 5 $!X"), "N 5 $!X") << "a $ stays in the line";
 }
 
 TEST_F(ValueTypes, CeIsAnUnsetDbrefAndASecondStartKeepsEverything) {
