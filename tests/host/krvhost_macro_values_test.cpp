@@ -198,5 +198,42 @@ TEST_F(MacroValuesOnTheSample, GeometricValuesCompareInTheOwnersFrame) {
     });
 }
 
+// The texts the module's queries write (positions in the query buffer's
+// command mode, without unit words); under a FORMAT, numbers are REAL's
+// STRING method's, which is not there yet.
+TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
+    expect_answers({
+        {"!B = OBJECT BORE(50)", ""},
+        {"!U = OBJECT BORE('')", ""},
+        {"!A = !B.STRING() & ' ' & !U.STRING() & ' ' & STRING(!B)", ""},
+        {"Q VAR !A", "<STRING> '50mm Unset 50mm'\n"},
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!C = !P.STRING()", ""},
+        {"Q VAR !C", "<STRING> 'E 10000 N 6000 U 500 WRT /*'\n"},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!D = !W.STRING()", ""},
+        {"Q VAR !D", "<STRING> 'E 1000 N 0 U 500 WRT /ZONEA'\n"},
+        {"!E = OBJECT DIRECTION('E')", ""},
+        {"!S = !E.WRT(!Z)", ""},
+        {"!F = !S.STRING()", ""},
+        {"Q VAR !F", "<STRING> 'S WRT /ZONEA'\n"},
+        {"!O = OBJECT ORIENTATION('Y IS N AND Z IS U')", ""},
+        {"!R = !O.WRT(!Z)", ""},
+        {"!G = !R.STRING()", ""},
+        {"Q VAR !G", "<STRING> 'Y is E WRT /ZONEA and Z is U WRT /ZONEA'\n"},
+        {"!N = OBJECT POSITION()", ""},
+        {"!H = !N.STRING()", ""},
+        {"Q VAR !H", "<STRING> 'Unset'\n"},
+        {"!X = OBJECT FORMAT()", ""},
+        {"!X.ENU = FALSE", ""},
+        {"!I = !E.STRING(!X)", ""},
+        {"Q VAR !I", "<STRING> 'X WRT /*'\n"},
+        {"!J = !U.STRING(!X)", ""},
+        {"Q VAR !J", "<STRING> ''\n"},
+        {"!K = !P.STRING(!X)", "(2,779)   No method fits the call <REAL>.STRING(<FORMAT>)"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

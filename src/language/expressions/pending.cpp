@@ -22,12 +22,6 @@ int32_t method_not_available(std::string_view routine) {
 
 }  // namespace
 
-int32_t CXSTRG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXSTRG");
-}
-int32_t CXSTRF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXSTRF");
-}
 int32_t CXRFMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXRFMM");
 }

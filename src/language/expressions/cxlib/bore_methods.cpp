@@ -22,19 +22,6 @@ namespace {
 constexpr double kLargestBore = 3.40282e38;
 constexpr std::string_view kBoreLead = "VOSKCXCNVS BORE ";
 
-struct Lookup {
-    float millimetres = 0.0F;
-    float inches = 0.0F;
-    bool found = false;
-};
-
-Lookup look_up(int32_t unit, double value) {
-    Lookup result;
-    plant_value_services().nominal_bore(unit, static_cast<float>(value), result.millimetres, result.inches,
-                                        result.found);
-    return result;
-}
-
 bool too_large(double value) { return std::fabs(value) > kLargestBore; }
 
 // The FORMAT a bore text is read with: the given one's copy, or a new one,
@@ -42,13 +29,8 @@ bool too_large(double value) { return std::fabs(value) > kLargestBore; }
 int32_t bore_format(std::span<const int32_t> tokens, std::size_t at) {
     const int32_t format = cx_new_format();
     if (at < tokens.size()) ZEKCPV(format, tokens[at]);
-    std::string text;
-    if (const int32_t dimension = ZEKGSM(format, "DIMENSION"); dimension != 0 && !nx_string_value(dimension, text)) {
-        ZEKCPV(dimension, nx_new_string("L"));
-    }
-    if (const int32_t units = ZEKGSM(format, "UNITS"); units != 0 && !nx_string_value(units, text)) {
-        ZEKCPV(units, nx_new_string(plant_value_services().bore_unit() == kPlantMillimetres ? "MM" : "INCH"));
-    }
+    cx_default_member(format, "DIMENSION", "L");
+    cx_default_member(format, "UNITS", plant_value_services().bore_unit() == kPlantMillimetres ? "MM" : "INCH");
     return format;
 }
 
@@ -56,7 +38,7 @@ int32_t bore_format(std::span<const int32_t> tokens, std::size_t at) {
 
 double cx_bore_in_distance_unit(double size) {
     if (plant_value_services().distance_unit() == kPlantMillimetres) return size;
-    return look_up(kPlantMillimetres, size).inches;
+    return cx_look_up_bore(kPlantMillimetres, size).inches;
 }
 
 int32_t CXBORE(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -78,7 +60,7 @@ int32_t CXBORE(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     double value = 0.0;
     if (!nx_real_value(source, value)) return constructing ? tokens[0] : ZEKCV(" ", 1, "BORE", 4, false);
     if (too_large(value)) return NXERR(2, 437);
-    const Lookup nominal = look_up(plant_value_services().bore_unit(), value);
+    const CxBoreLookup nominal = cx_look_up_bore(plant_value_services().bore_unit(), value);
     const int32_t result = constructing ? tokens[0] : ZEKCV(" ", 1, "BORE", 4, false);
     ZEKSOR(result, "SIZE", nominal.found ? nominal.millimetres : value);
     return result;
@@ -108,7 +90,7 @@ int32_t CXNMBR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     double value = 0.0;
     if (tokens.size() < 2 || !nx_real_value(tokens[1], value)) return cx_missing(2, "NOMBORE");
     if (too_large(value)) return NXERR(2, 437);
-    const Lookup nominal = look_up(inches ? kPlantInches : kPlantMillimetres, value);
+    const CxBoreLookup nominal = cx_look_up_bore(inches ? kPlantInches : kPlantMillimetres, value);
     if (!nominal.found) return NXERR(2, 473);
     return nx_new_real(inches ? nominal.millimetres : nominal.inches);
 }
@@ -119,7 +101,7 @@ int32_t CXBORN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     if (tokens.empty() || !nx_real_value(tokens[0], value)) return cx_missing(1, "NEARESTBORE");
     if (too_large(value)) return NXERR(2, 437);
     const int32_t bore = ZEKCV(" ", 1, "BORE", 4, false);
-    ZEKSOR(bore, "SIZE", look_up(plant_value_services().bore_unit(), value).millimetres);
+    ZEKSOR(bore, "SIZE", cx_look_up_bore(plant_value_services().bore_unit(), value).millimetres);
     return bore;
 }
 

@@ -37,14 +37,6 @@ std::array<float, 3> rotated(const Transform& t, const std::array<float, 3>& v) 
     return out;
 }
 
-Matrix orientation_matrix(const std::array<double, 3>& angles) {
-    Matrix m{};
-    const std::array<float, 3> single{static_cast<float>(angles[0]), static_cast<float>(angles[1]),
-                                      static_cast<float>(angles[2])};
-    GTORI1(m, single);
-    return m;
-}
-
 // The value's ORIGIN reference; false when a member of it is unset.
 bool origin_of(int32_t value, std::array<int32_t, 2>& reference, int32_t& type) {
     const int32_t origin = ZEKGSM(value, "ORIGIN");
@@ -75,7 +67,7 @@ int32_t CXWRT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*er
     const std::string type = nx_type_name(tokens[0]);
     std::array<double, 3> result{};
     if (type == "ORIENTATION") {
-        const Matrix m = orientation_matrix(values);
+        const Matrix m = cx_orientation_matrix(values);
         Matrix product{};
         for (std::size_t column = 0; column < 3; ++column) {
             const std::array<float, 3> turned = rotated(t, {m[column * 3], m[column * 3 + 1], m[column * 3 + 2]});
@@ -120,7 +112,7 @@ int32_t CXADIR(std::span<const int32_t> tokens, int32_t axis) {
     if (tokens.empty() || !origin_of(tokens[0], origin, origin_type) || !cx_components(tokens[0], angles)) {
         return cx_missing(1, kName);
     }
-    const Matrix m = orientation_matrix(angles);
+    const Matrix m = cx_orientation_matrix(angles);
     const auto first = static_cast<std::size_t>(std::clamp(axis, 1, 3) - 1) * 3;
     const std::array<double, 3> column{m[first], m[first + 1], m[first + 2]};
     const int32_t direction = cx_new_value("DIRECTION", column, std::array<int32_t, 2>{}, 0);

@@ -52,51 +52,18 @@ int32_t kind_error(std::string_view type) {
     return value_error(813);
 }
 
-// The member's text; false when it has none.
-bool member_text(int32_t object, std::string_view member, std::string& text) {
-    const int32_t token = ZEKGSM(object, member);
-    return token != 0 && nx_string_value(token, text);
-}
-
-// A method's BOOLEAN answer; false with the error when the call failed.
-bool invoke_set(int32_t token, bool& set, int32_t& error) {
-    const std::array<int32_t, 1> owner{token};
-    int32_t result = 0;
-    if (ZEKMIN("SET", owner, 1, result) != 1) {
-        error = result;
-        return false;
-    }
-    set = nx_boolean_value(result, set) && set;
-    return true;
-}
-
 // The origin from the FORMAT's ORIGINEXP, or the world.
 bool find_origin(ConversionState& state) {
     state.origin = {};
     state.origin_type = 0;
     int32_t error = 0;
-    bool set = false;
-    const int32_t block = ZEKGSM(state.format, "ORIGINEXP");
-    if (block != 0) {
-        if (!invoke_set(block, set, error)) {
-            cx_raise(error);
-            return false;
-        }
+    int32_t element = 0;
+    bool given = false;
+    if (!cx_format_origin(state.format, element, given, error)) {
+        cx_raise(error);
+        return false;
     }
-    if (set) {
-        const std::array<int32_t, 2> arguments{block, nx_new_string("DBREF")};
-        int32_t result = 0;
-        if (ZEKMIN("EVALUATE", arguments, 2, result) != 1) {
-            cx_raise(result);
-            return false;
-        }
-        bool evaluated = false;
-        if (!invoke_set(result, evaluated, error)) {
-            cx_raise(error);
-            return false;
-        }
-        if (evaluated && cx_reference_of(result, state.origin, state.origin_type)) return true;
-    }
+    if (given && cx_reference_of(element, state.origin, state.origin_type)) return true;
     std::array<int32_t, 2> world{};
     DNTGTS(0, name_code("NAME"), "/*", 2, world);
     if (const int32_t failure = db_last_error(); failure != 0) {
@@ -116,7 +83,7 @@ void origin_and_units() {
     const PlantValueServices& services = plant_value_services();
     state.saved_unit = services.distance_unit();
     std::string units;
-    if (!member_text(state.format, "UNITS", units)) return;
+    if (!cx_member_text(state.format, "UNITS", units)) return;
     if (units == "MM") {
         services.exchange_distance_unit(kPlantMillimetres);
     } else if (units == "FEET" || units == "FINCH" || units == "INCH") {
@@ -132,7 +99,7 @@ void compiled_value(int32_t kind, std::string_view type) {
     ConversionState& state = conversion_state();
     const PlantValueServices& services = plant_value_services();
     std::string dimension;
-    if (kind == 1 && member_text(state.format, "DIMENSION", dimension) && dimension != "L") {
+    if (kind == 1 && cx_member_text(state.format, "DIMENSION", dimension) && dimension != "L") {
         services.exchange_distance_unit(state.saved_unit);
         return cx_raise(value_error(818));
     }
@@ -167,16 +134,9 @@ void bore_format() {
     const int32_t format = cx_new_format();
     ZEKCPV(format, state.format);
     std::string text;
-    if (member_text(format, "DIMENSION", text)) {
-        if (text != "L") return cx_raise(value_error(807));
-    } else if (const int32_t dimension = ZEKGSM(format, "DIMENSION"); dimension != 0) {
-        ZEKCPV(dimension, nx_new_string("L"));
-    }
-    if (!member_text(format, "UNITS", text)) {
-        if (const int32_t units = ZEKGSM(format, "UNITS"); units != 0) {
-            ZEKCPV(units, nx_new_string(plant_value_services().bore_unit() == kPlantMillimetres ? "MM" : "INCH"));
-        }
-    }
+    if (cx_member_text(format, "DIMENSION", text) && text != "L") return cx_raise(value_error(807));
+    cx_default_member(format, "DIMENSION", "L");
+    cx_default_member(format, "UNITS", plant_value_services().bore_unit() == kPlantMillimetres ? "MM" : "INCH");
     ZEKPSH(kConvertStack, format);
 }
 

@@ -7,7 +7,10 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "geometry/values/mathlib_orientations.h"
+#include "language/expressions/plant_value_services.h"
 #include "language/values/expression_errors.h"
+#include "language/values/zizoz/value_operands.h"
 
 namespace krv {
 
@@ -60,6 +63,58 @@ int32_t cx_missing(int32_t position, std::string_view method) {
 void cx_raise(int32_t error) {
     ZEKSER(error);
     LABORT();
+}
+
+CxBoreLookup cx_look_up_bore(int32_t unit, double value) {
+    CxBoreLookup result;
+    plant_value_services().nominal_bore(unit, static_cast<float>(value), result.millimetres, result.inches,
+                                        result.found);
+    return result;
+}
+
+std::array<float, 9> cx_orientation_matrix(const std::array<double, 3>& angles) {
+    std::array<float, 9> m{};
+    const std::array<float, 3> single{static_cast<float>(angles[0]), static_cast<float>(angles[1]),
+                                      static_cast<float>(angles[2])};
+    GTORI1(m, single);
+    return m;
+}
+
+bool cx_member_text(int32_t object, std::string_view member, std::string& text) {
+    const int32_t token = ZEKGSM(object, member);
+    return token != 0 && nx_string_value(token, text);
+}
+
+void cx_default_member(int32_t object, std::string_view member, std::string_view text) {
+    std::string held;
+    if (cx_member_text(object, member, held)) return;
+    if (const int32_t token = ZEKGSM(object, member); token != 0) ZEKCPV(token, nx_new_string(text));
+}
+
+bool cx_is_set(int32_t token, bool& set, int32_t& error) {
+    const std::array<int32_t, 1> owner{token};
+    int32_t answer = 0;
+    if (ZEKMIN("SET", owner, 1, answer) != 1) {
+        error = answer;
+        return false;
+    }
+    set = nx_boolean_value(answer, set) && set;
+    return true;
+}
+
+bool cx_format_origin(int32_t format, int32_t& dbref, bool& given, int32_t& error) {
+    given = false;
+    const int32_t block = ZEKGSM(format, "ORIGINEXP");
+    if (block == 0) return true;
+    bool set = false;
+    if (!cx_is_set(block, set, error)) return false;
+    if (!set) return true;
+    const std::array<int32_t, 2> call{block, nx_new_string("DBREF")};
+    if (ZEKMIN("EVALUATE", call, 2, dbref) != 1) {
+        error = dbref;
+        return false;
+    }
+    return cx_is_set(dbref, given, error);
 }
 
 int32_t cx_new_format() { return ZEKCV(" ", 1, "FORMAT", 6, false); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "system/text/name_codes.h"
@@ -43,6 +44,24 @@ int32_t cx_convert_text(std::string_view type, std::string_view lead, std::span<
 // A bore's SIZE as a number in the current distance unit: the nominal inch
 // size when the unit is not millimetres.
 double cx_bore_in_distance_unit(double size);
+// A nominal-bore lookup in the unit's column.
+struct CxBoreLookup {
+    float millimetres = 0.0F;
+    float inches = 0.0F;
+    bool found = false;
+};
+CxBoreLookup cx_look_up_bore(int32_t unit, double value);
+// The rotation of three angles, by columns: the X, Y and Z axes.
+std::array<float, 9> cx_orientation_matrix(const std::array<double, 3>& angles);
+// A STRING member's text; false when it has none.
+bool cx_member_text(int32_t object, std::string_view member, std::string& text);
+// Sets the STRING member to the text unless it has one.
+void cx_default_member(int32_t object, std::string_view member, std::string_view text);
+// SET of the value; false with the error when the call failed.
+bool cx_is_set(int32_t token, bool& set, int32_t& error);
+// The element a FORMAT's ORIGINEXP gives: given true with its DBREF; false
+// with the error of a failing call.
+bool cx_format_origin(int32_t format, int32_t& dbref, bool& given, int32_t& error);
 // The first line of the text: a line end never begins a second command.
 std::string_view cx_first_line(std::string_view text);
 

@@ -2,6 +2,7 @@
 // filed owner by owner, the types compared member by member, and CE.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -73,6 +74,7 @@ protected:
         CommandLineTest::TearDown();
     }
     static inline bool started_ = false;
+    static inline bool fixture_bound_ = false;
     static inline std::map<std::string, int> before_;
     static inline std::map<std::string, int> after_;
 };
@@ -185,6 +187,69 @@ TEST_F(ValueTypes, ValuesBuiltWithoutACommandLine) {
     EXPECT_EQ(cx_first_line("E 100\nNEW BOX"), "E 100");
     EXPECT_EQ(cx_first_line("E 100\r\nX"), "E 100");
     EXPECT_EQ(cx_first_line("N 5 $!X"), "N 5 $!X") << "a $ stays in the line";
+}
+
+// REAL's STRING method with a FORMAT is a fixture here: two decimals.
+int32_t fixed_number(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
+    double value = 0.0;
+    ZEKGRV(tokens[0], value);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    const int32_t result = ZEKCV(" ", 1, "STRING", 6, false);
+    std::vector<int32_t> codes(text, text + std::strlen(text));
+    ZEKSSV(result, codes, static_cast<int32_t>(codes.size()));
+    return result;
+}
+
+std::string text_of(int32_t token) {
+    std::vector<int32_t> codes(300);
+    int32_t count = 0;
+    if (!ZEKGSV(token, codes, 300, count)) return "<" + shown_error(token) + ">";
+    return std::string(codes.begin(), codes.begin() + count);
+}
+
+TEST_F(ValueTypes, FormattedTextsPutWordsSignsAndSeparatorsAroundTheNumbers) {
+    PlantValueServices& services = plant_value_services();
+    services.bore_unit = [] { return QBORUN(); };
+    services.distance_unit = [] { return QDISUN(); };
+    services.nominal_bore = CNOMB2;
+    if (!fixture_bound_) {
+        zek_define_method("STRING", "REAL", "FORMAT", fixed_number);
+        fixture_bound_ = true;
+    }
+    const int32_t position = ZEKCV(" ", 1, "POSITION", 8, false);
+    ZEKSOR(position, "EAST", -100.0);
+    ZEKSOR(position, "NORTH", 0.0);
+    ZEKSOR(position, "UP", 2.5);
+    const int32_t format = ZEKCV(" ", 1, "FORMAT", 6, false);
+    int32_t count = 2;
+    int32_t error = 0;
+    const std::array<int32_t, 2> call{position, format};
+    EXPECT_EQ(text_of(CXSTRF(call, count, error)), "") << "no ORIGIN, no text";
+    const int32_t origin = ZEKGSM(position, "ORIGIN");
+    ZEKSOR(origin, "REF1", 0.0);
+    ZEKSOR(origin, "REF2", 0.0);
+    ZEKSOR(origin, "TYPE", 0.0);
+    const std::string plain = text_of(CXSTRF(call, count, error));
+    EXPECT_EQ(plain, "W 100.00 N 0.00 U 2.50 WRT =0/0");
+    const std::array<int32_t, 1> separator{','};
+    ZEKSOS(format, "COMPSEPARATOR", separator, 1);
+    EXPECT_EQ(text_of(CXSTRF(call, count, error)).substr(0, 22), "W 100.00,N 0.00,U 2.50");
+    const std::array<int32_t, 2> area{'L', '2'};
+    ZEKSOS(format, "DIMENSION", area, 2);
+    EXPECT_EQ(text_of(CXSTRF(call, count, error)), "<2,818>");
+    std::array<int32_t, 64> held{};
+    int32_t held_count = 0;
+    EXPECT_TRUE(ZEKGOS(format, "DIMENSION", held, 64, held_count));
+    EXPECT_EQ(held_count, 2) << "the caller's FORMAT stays as it was";
+    const int32_t bore = ZEKCV(" ", 1, "BORE", 4, false);
+    ZEKSOR(bore, "SIZE", 50.0);
+    const int32_t bore_format = ZEKCV(" ", 1, "FORMAT", 6, false);
+    const std::array<int32_t, 4> inch{'I', 'N', 'C', 'H'};
+    ZEKSOS(bore_format, "UNITS", inch, 4);
+    const std::array<int32_t, 2> bore_call{bore, bore_format};
+    // 50 mm pairs with 2 inches: the number is the nominal 50.8 mm.
+    EXPECT_EQ(text_of(CXSTRF(bore_call, count, error)), "50.80");
 }
 
 TEST_F(ValueTypes, CeIsAnUnsetDbrefAndASecondStartKeepsEverything) {
