@@ -235,5 +235,36 @@ TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
     });
 }
 
+TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
+    expect_answers({
+        {"!Z = OBJECT DBREF('/Z1')", ""},
+        {"!S = OBJECT DBREF('/S1')", ""},
+        {"!A = !Z.MCOUNT('EQUI') & ' ' & !S.MCOUNT('PIPE') & ' ' & !Z.BADREF() & ' ' & !Z.SET()", ""},
+        {"Q VAR !A", "<STRING> '3 0 FALSE TRUE'\n"},
+        {"!N = OBJECT DBREF('')", ""},
+        {"!B = !N.STRING() & ' ' & !N.BADREF() & ' ' & !N.SET()", ""},
+        {"Q VAR !B", "<STRING> 'Unset TRUE FALSE'\n"},
+        {"!E = OBJECT DBREF('/E2')", ""},
+        {"/E2", "/E2\n"},
+        {"!C = (!!CE.STRING() EQ !E.STRING()) & ' ' & !E.STRING().MATCH('=')", ""},
+        {"Q VAR !C", "<STRING> 'TRUE 1'\n"},
+        // CE moves the current element, which a block evaluated at another
+        // element puts back.
+        {"!!CE = OBJECT DBREF('/E1')", "/E1\n"},
+        {"Q NAME", "NAME /E1\n"},
+        {"!R = !E.EVALUATE(OBJECT BLOCK('!!CE.STRING() EQ !E.STRING()'))", "/E2\n/E1\n"},
+        {"Q VAR !R", "<BOOLEAN> TRUE\n"},
+        {"!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))", "/E2\n/E1\n(2,430)   Division by zero\n In line 19 of "
+                                                    "Command/Form Input\n!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))\n"},
+        {"Q NAME", "NAME /E1\n"},
+        {"!L = !E.ATTRIBUTES()", ""},
+        {"!D = !L[1] & ' ' & !L[!L.SIZE()]", ""},
+        {"Q VAR !D", "<STRING> 'NAME MEMBERS'\n"},
+        {"!X = !!CE.DELETE()", "(46,76)   The variable is held and may not be deleted"},
+        {"!Q = OBJECT DBREF('/NOSUCH')", "(2,109)   /NOSUCH cannot be found\n In line 1 of Internal Command Internal "
+                                         "Command\nVOSKCXCNVS DBREF /NOSUCH\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

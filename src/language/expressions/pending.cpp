@@ -22,33 +22,6 @@ int32_t method_not_available(std::string_view routine) {
 
 }  // namespace
 
-int32_t CXRFMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFMM");
-}
-int32_t CXRFAM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFAM");
-}
-int32_t CXBREF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXBREF");
-}
-int32_t CXRFDL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFDL");
-}
-int32_t CXRFEV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFEV");
-}
-int32_t CXMCNT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXMCNT");
-}
-int32_t CXRFST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFST");
-}
-int32_t CXRFSG(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFSG");
-}
-int32_t CXRFSF(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXRFSF");
-}
 int32_t CXATAS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXATAS");
 }

@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "system/text/name_codes.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 
 namespace krv {
-
-inline constexpr int32_t kWorldType = name_code("WORL");
 
 // A DBREF's REF1, REF2 and TYPE; false when one is unset.
 bool cx_reference_of(int32_t dbref, std::array<int32_t, 2>& reference, int32_t& type);
