@@ -266,5 +266,32 @@ TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
     });
 }
 
+// A handle writes through the guarded puts, and what it wrote is saved.
+TEST_F(MacroValuesOnTheSample, AttributeHandlesReadAndWriteTheModel) {
+    expect_answers({
+        {"!E = OBJECT DBREF('/E1')", ""},
+        {"!E.ATTRIBUTE('DESC') = 'feed pump'", ""},
+        {"!H = !E.ATTRIBUTE('DESC')", ""},
+        {"/E1", "/E1\n"},
+        {"Q DESC", "DESC feed pump\n"},
+        {"!T = !H", ""},
+        {"Q VAR !T", "<STRING> 'feed pump'\n"},
+        {"!B = OBJECT DBREF('/B1')", ""},
+        {"!K = !B.ATTRIBUTE('HPOS')", ""},
+        {"!P = !K", ""},
+        {"!A = !P.EAST & ' ' & !P.NORTH & ' ' & !P.UP & ' ' & !P.ORIGIN.STRING().MATCH('=')", ""},
+        {"Q VAR !A", "<STRING> '0 0 0 1'\n"},
+        {"!Q = OBJECT DBREF('/P1')", ""},
+        {"!C = !P.ORIGIN.STRING() EQ !Q.STRING()", ""},
+        {"Q VAR !C", "<BOOLEAN> TRUE\n"},
+        {"!N = !E.ATTRIBUTE('NOSUCHATTRIBUTE')", "(2,805)   NOSUCHATTRIBUTE is not an attribute of the dictionary"},
+        {"!E.ATTRIBUTE('DESC') = 5", "(2,791)   DESC cannot be given this value by a macro"},
+        {"SAVEWORK", ""},
+    });
+    const HostRun again = run_on_design(project, "/E1\nQ DESC\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(has(again.out, "* Q DESC\nDESC feed pump\n")) << again.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

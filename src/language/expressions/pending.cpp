@@ -22,24 +22,6 @@ int32_t method_not_available(std::string_view routine) {
 
 }  // namespace
 
-int32_t CXATAS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATAS");
-}
-int32_t CXATDR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATDR");
-}
-int32_t CXATIX(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATIX");
-}
-int32_t CXATQI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATQI");
-}
-int32_t CXATMM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATMM");
-}
-int32_t CXATAM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("CXATAM");
-}
 int32_t CXATGI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("CXATGI");
 }
