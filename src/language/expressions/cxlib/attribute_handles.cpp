@@ -30,6 +30,9 @@ constexpr int32_t kAttributeType = name_code("TYPE");
 constexpr int32_t kAttributeSize = name_code("SIZE");
 constexpr int32_t kAttributeQualifier = name_code("QUAL");
 constexpr int32_t kAttributeName = name_code("NAME");
+constexpr int32_t kAttributeUnit = name_code("UNIT");
+constexpr int32_t kDistanceDimension = name_code("DIST");
+constexpr int32_t kBoreDimension = name_code("BORE");
 constexpr int32_t kHandleNoValue = 223;
 constexpr int32_t kHandleFewerValues = 226;
 constexpr std::size_t kHandleTextLimit = 256;
@@ -98,11 +101,25 @@ double length_value(double value) {
     return plant_value_services().distance_unit() == kPlantMillimetres ? value : value / 25.4;
 }
 
-// One value as a macro variable of the kind.
-int32_t scalar(int32_t kind, int32_t integer, float real) {
+// The dimension word of a real attribute: DIST, BORE or none.
+int32_t dimension_of(int32_t attribute) {
+    int32_t unit = 0;
+    int32_t status = 0;
+    ATAHAS(attribute, kAttributeUnit, unit, status);
+    return status == 0 ? unit : 0;
+}
+
+// One value as a macro variable of the kind: a bore as a BORE (unset for
+// 0), a distance in the current distance unit.
+int32_t scalar(int32_t kind, int32_t integer, float real, int32_t dimension) {
     if (kind == kKindInteger) return nx_new_real(integer);
     if (kind == kKindLogical) return nx_new_boolean((integer & 1) != 0);
-    return nx_new_real(real);
+    if (dimension == kBoreDimension) {
+        const int32_t bore = ZEKCV(" ", 1, "BORE", 4, false);
+        if (real > 0.0F) ZEKSOR(bore, "SIZE", real);
+        return bore;
+    }
+    return nx_new_real(dimension == kDistanceDimension ? length_value(real) : real);
 }
 
 // The values from the first index to the last as one value or an ARRAY.
@@ -127,15 +144,16 @@ int32_t numbers(const Handle& handle, int32_t kind, int32_t first, int32_t last,
         return ZEKCEO(2, 752, true);
     }
     if (status != 0 && status != kHandleNoValue) return getter_error(status);
+    const int32_t dimension = kind == kKindReal ? dimension_of(handle.attribute) : 0;
     if (single) {
         if (status == kHandleNoValue || count < 1) return nx_new_unset(kind == kKindLogical ? "BOOLEAN" : "REAL");
-        return scalar(kind, integers[0], reals[0]);
+        return scalar(kind, integers[0], reals[0], dimension);
     }
     const int32_t array = nx_new_unset("ARRAY");
     for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < wanted; ++i) {
         int32_t failure = 0;
         const auto at = static_cast<std::size_t>(i);
-        ZEKRCE(array, i + 1, scalar(kind, integers[at], reals[at]), failure);
+        ZEKRCE(array, i + 1, scalar(kind, integers[at], reals[at], dimension), failure);
     }
     return array;
 }
@@ -267,9 +285,14 @@ bool put_value(const Handle& handle, int32_t kind, int32_t value, bool& ok) {
     }
     if ((kind == kKindReal || kind == kKindInteger) && nx_real_value(value, number)) {
         if (kind == kKindReal) {
-            const double millimetres =
-                plant_value_services().distance_unit() == kPlantMillimetres ? number : number * 25.4;
-            BPUTR(handle.attribute, static_cast<float>(millimetres), handle.element, handle.element_type, ok);
+            // Distances are given in the current distance unit, bores in the
+            // bore unit; the model holds millimetres.
+            const PlantValueServices& services = plant_value_services();
+            const int32_t dimension = dimension_of(handle.attribute);
+            const bool inches = (dimension == kDistanceDimension && services.distance_unit() != kPlantMillimetres) ||
+                                (dimension == kBoreDimension && services.bore_unit() != kPlantMillimetres);
+            BPUTR(handle.attribute, static_cast<float>(inches ? number * 25.4 : number), handle.element,
+                  handle.element_type, ok);
         } else {
             BPUTI(handle.attribute, static_cast<int32_t>(number), handle.element, handle.element_type, ok);
         }
