@@ -135,6 +135,13 @@ TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
         {"!J = !T.EAST & ' ' & !T.NORTH", ""},
         {"Q VAR !J", "<STRING> '10000 5005'\n"},
         {"!Q = OBJECT POSITION('E 5 NONSENSE')", "(2,813)   The text is not a POSITION"},
+        // Function forms: the owner is the first operand, an ERROR operand
+        // is the value without a call.
+        {"!V = OBJECT POSITION('U 500')", ""},
+        {"!K3 = COMPONENT(!V, OBJECT DIRECTION('U')) & ' ' & NOMBORE(TRUE, 2) & ' ' & BADREF(!Z)", ""},
+        {"Q VAR !K3", "<STRING> '500 50 FALSE'\n"},
+        {"!K4 = COMPONENT(!V, 1 / 0)", "(2,430)   Division by zero"},
+        {"!K4 = NOMBORE(TRUE, 5)", "(2,473)   The bore is not in the bore table"},
     });
 }
 
