@@ -38,7 +38,6 @@
 #include "system/text/terminal_writer.h"
 
 namespace krv {
-namespace {
 
 void install_plant_value_services() {
     PlantValueServices& services = plant_value_services();
@@ -54,8 +53,6 @@ void install_plant_value_services() {
     };
     services.make_current = NEWCE2;
 }
-
-}  // namespace
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
     SYEXON();

@@ -20,9 +20,8 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_method.h"
 #include "language/values/expression_library.h"
-#include "model/catalogue/bore_tables.h"
-#include "model/catalogue/unit_settings.h"
 #include "module/krvact/command_dispatch.h"
+#include "module/library_start.h"
 #include "module/sp/graph_interpreter.h"
 
 namespace krv::testing {
@@ -166,10 +165,7 @@ TEST_F(ValueTypes, BoresCompareByTheirMembersAndPositionsByTheirMethod) {
 // What needs no command line: bores from numbers beyond single precision,
 // blank texts, and the one line a text may give a conversion.
 TEST_F(ValueTypes, ValuesBuiltWithoutACommandLine) {
-    PlantValueServices& services = plant_value_services();
-    services.bore_unit = [] { return QBORUN(); };
-    services.distance_unit = [] { return QDISUN(); };
-    services.nominal_bore = CNOMB2;
+    install_plant_value_services();
     const int32_t huge = ZEKCV(" ", 1, "REAL", 4, false);
     ZEKSRV(huge, 4e38);
     const std::array<int32_t, 1> number{huge};
@@ -209,10 +205,7 @@ std::string text_of(int32_t token) {
 }
 
 TEST_F(ValueTypes, FormattedTextsPutWordsSignsAndSeparatorsAroundTheNumbers) {
-    PlantValueServices& services = plant_value_services();
-    services.bore_unit = [] { return QBORUN(); };
-    services.distance_unit = [] { return QDISUN(); };
-    services.nominal_bore = CNOMB2;
+    install_plant_value_services();
     if (!fixture_bound_) {
         zek_define_method("STRING", "REAL", "FORMAT", fixed_number);
         fixture_bound_ = true;
