@@ -48,15 +48,7 @@ Model& model() {
 // The kernel, the files, a site with a zone and two pieces of equipment, and
 // the macro language with the plant value types.
 bool set_up() {
-    if (!krv::fuzzing::new_design_database(kDbno, model().master)) return false;
-    krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"));
-    krv::db_get_reference(krv::kDbSettingReference, model().world);
-    krv::fuzzing::make_named(krv::name_code("SITE"), "/S1");
-    krv::fuzzing::make_named(krv::name_code("ZONE"), "/Z1");
-    krv::fuzzing::make_named(krv::name_code("EQUI"), "/E1");
-    krv::db_return();
-    krv::fuzzing::make_named(krv::name_code("EQUI"), "/E2");
-    if (krv::db_last_error() != 0) return false;
+    if (!krv::fuzzing::new_small_model(kDbno, model().master, model().world)) return false;
     krv::CISCIN();
     krv::CISMOD(krv::KRVSYN, krv::KRVACT);
     krv::PXINIT();
