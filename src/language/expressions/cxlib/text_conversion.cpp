@@ -129,7 +129,7 @@ void element_reference() {
 }
 
 // Step 7: the FORMAT the value-with-units grammar reads a bore with.
-void bore_format() {
+void bore_reading_format() {
     const ConversionState& state = conversion_state();
     const int32_t format = cx_new_format();
     ZEKCPV(format, state.format);
@@ -247,7 +247,7 @@ void CXCNVS(int32_t& step) {
         case 4: return compiled_value(2, kDirection.type);
         case 5: return compiled_value(3, kOrientation.type);
         case 6: return element_reference();
-        case 7: return bore_format();
+        case 7: return bore_reading_format();
         case 8: return nominal_bore();
         case 9: return compiled_expression();
         default: cx_raise(value_error(kUnknownStep));
