@@ -2,6 +2,7 @@
 // objects evaluated once and over arrays.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "host_run.h"
@@ -302,6 +303,19 @@ TEST_F(MacroValuesOnTheSample, AttributeHandlesReadAndWriteTheModel) {
     const HostRun again = run_on_design(project, "/E1\nQ DESC\n");
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_TRUE(has(again.out, "* Q DESC\nDESC feed pump\n")) << again.out;
+}
+
+// The sample library's demonstration macro prints the figures of the
+// position checks.
+TEST_F(MacroValuesOnTheSample, TheValuesMacroPrintsItsFigures) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string folder = project.run_in_folder("values");
+    std::filesystem::copy_file(KRV_VALUES_MACRO, std::filesystem::path(folder) / "valuesdemo.zekmac");
+    const HostRun run = run_on_design(project, "$M valuesdemo.zekmac\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "<STRING> 'E 1000 N 0 U 500 WRT /ZONEA | 10000 6000 500'\n<BOOLEAN> TRUE\n"
+                             "<STRING> 'S WRT /ZONEA'\n<REAL> 70.7107\n"))
+        << run.out;
 }
 
 }  // namespace
