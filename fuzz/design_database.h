@@ -14,6 +14,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/value_files.h"
@@ -72,6 +73,21 @@ inline void make_named(int32_t type, std::string_view name) {
     db_create_element(kDbDirectionFromEnd, type);
     int32_t characters = 0;
     db_put_name_table(name_code("NAME"), name, characters);
+}
+
+// A world with a site /S1, its zone /Z1 and the zone's equipment /E1 and
+// /E2 in a new design database; the world's reference. False on a kernel
+// error.
+inline bool new_small_model(int32_t dbno, int32_t& master, std::array<int32_t, 2>& world) {
+    if (!new_design_database(dbno, master)) return false;
+    db_create_element(kDbDirectionNoList, name_code("WORL"));
+    db_get_reference(kDbSettingReference, world);
+    make_named(name_code("SITE"), "/S1");
+    make_named(name_code("ZONE"), "/Z1");
+    make_named(name_code("EQUI"), "/E1");
+    db_return();
+    make_named(name_code("EQUI"), "/E2");
+    return db_last_error() == 0;
 }
 
 // The current element's reference; a failed read leaves no kernel error

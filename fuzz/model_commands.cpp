@@ -50,20 +50,10 @@ Model& model() {
 
 bool open_design() { return krv::fuzzing::open_design(kDbno, model().master); }
 
-void make(int32_t type, std::string_view name) { krv::fuzzing::make_named(type, name); }
-
 // The kernel, the files and a database of one site, zone and two pieces of
 // equipment, saved.
 bool set_up() {
-    if (!krv::fuzzing::new_design_database(kDbno, model().master)) return false;
-    krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"));
-    krv::db_get_reference(krv::kDbSettingReference, model().world);
-    make(krv::name_code("SITE"), "/S1");
-    make(krv::name_code("ZONE"), "/Z1");
-    make(krv::name_code("EQUI"), "/E1");
-    krv::db_return();
-    make(krv::name_code("EQUI"), "/E2");
-    if (krv::db_last_error() != 0) return false;
+    if (!krv::fuzzing::new_small_model(kDbno, model().master, model().world)) return false;
     if (krv::db_save_work(kDbno, "seed", 0) == 0) return false;
     krv::CISCIN();
     krv::CISMOD(krv::KRVSYN, krv::KRVACT);

@@ -16,6 +16,10 @@ void BASINI(std::string_view name, int32_t length, int32_t module);
 // and object types of the macro language, the communications file, the
 // selection, the expression compile actions and the administration commands.
 void LIBINI();
+// What the plant values of the macro language need of the module: the units,
+// the nominal bores, the identified element and the current element's move;
+// LIBINI installs them before the value types are defined.
+void install_plant_value_services();
 // The database library's start: the work directory (MUVOWK, required), the
 // junk file and the kernel's configuration, the second work file and the paged
 // lookup table, the pseudo-attribute families of the system, multi-location

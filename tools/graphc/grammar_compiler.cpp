@@ -233,8 +233,10 @@ private:
     }
 
     int32_t keyword_id(const Element& e) {
-        if (e.text.size() >= 10 && e.text.rfind("VOSK", 0) == 0)
-            throw GrammarError(e.line, "keywords of 10 or more letters beginning VOSK are kept for hidden commands");
+        // A hidden command's word is never listed, so nobody learns a short
+        // form of it: it is typed whole.
+        if (e.text.size() >= 10 && e.text.rfind("VOSK", 0) == 0 && e.minimum != static_cast<int32_t>(e.text.size()))
+            throw GrammarError(e.line, "keywords of 10 or more letters beginning VOSK are hidden and given whole");
         const KeywordEntry entry{e.expand ? -e.minimum : e.minimum, e.text};
         auto [it, added] = cx_.keyword_ids.emplace(entry, static_cast<int32_t>(cx_.keywords.size()));
         if (added) cx_.keywords.push_back(entry);

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up of the expression language: the library itself and the
 // built-in value types it adds to the macro language.
-// EXINI and EXBANN are implemented in exprlib/, CXINI in pending.cpp.
+// EXINI and EXBANN are implemented in exprlib/, CXINI in cxlib/.
 #include <cstdint>
 #include <span>
 
@@ -12,8 +12,9 @@ namespace krv {
 void EXINI();
 // "EXPRLIB 1.1", blank-padded, and its length (11).
 void EXBANN(std::span<char> text, int32_t& length);
-// Registers the built-in value object types and their methods, once at
-// module registration (after the system object types).
+// Registers the plant value object types and their methods, once at module
+// registration (after the system object types), and creates the global CE
+// as an unset DBREF when there is none.
 void CXINI();
 
 // The limits the library reads: the largest decimal exponent of a real, the

@@ -2,6 +2,7 @@
 // those objects are built: an area is named here by the file layer's token of
 // its open text file, and a record is one line of that file.
 #include <string>
+#include <utility>
 
 #include "language/objects/text_files.h"
 #include "runtime/console/console.h"
@@ -29,8 +30,10 @@ void TXFERR(std::string_view insert, int32_t area, int32_t status) {
 
 // ---- Start-up of the object types -----------------------------------------------
 // The text-file areas and the built-in object types are not offered to macros
-// until they are built; of the system object types only DBREF is defined,
-// since the current element is kept in one (CE), and none has methods yet.
+// until they are built; of the system object types only DBREF and FORMAT are
+// defined, since the current element is kept in one (CE) and conversions of
+// plant values take the other, and neither has methods yet. The report
+// object types are not registered.
 #include "language/macro/macro_objects.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
@@ -44,13 +47,44 @@ void DTOINI() {}
 void FOINI() {}
 
 void PXINIT() {
-    // A second start of the library keeps the type, and the variables of it.
-    if (ZEKSDX("DBREF")) return;
-    ZEKDFO("DBREF");
-    ZEKDMB("REF1", "REAL");
-    ZEKDMB("REF2", "REAL");
-    ZEKDMB("TYPE", "REAL");
-    ZEKEDO();
+    // A second start of the library keeps the types, and the variables of them.
+    if (!ZEKSDX("DBREF")) {
+        ZEKDFO("DBREF");
+        ZEKDMB("REF1", "REAL");
+        ZEKDMB("REF2", "REAL");
+        ZEKDMB("TYPE", "REAL");
+        ZEKEDO();
+    }
+    if (!ZEKSDX("FORMAT")) {
+        ZEKDFO("FORMAT");
+        for (const auto& [member, type] : {std::pair{"COMPSEPARATOR", "STRING"}, {"DENOMINATOR", "REAL"},
+                                           {"DIMENSION", "STRING"}, {"DP", "REAL"}, {"ENU", "BOOLEAN"},
+                                           {"FRACTION", "BOOLEAN"}, {"FTLABEL", "STRING"},
+                                           {"INCHSEPARATOR", "STRING"}, {"LABEL", "STRING"},
+                                           {"PADFRACTIONS", "BOOLEAN"}, {"UNITS", "STRING"},
+                                           {"ORIGINEXP", "BLOCK"}, {"ZEROS", "BOOLEAN"}}) {
+            ZEKDMB(member, type);
+        }
+        ZEKEDO();
+    }
 }
+
+void PXRPTI() {}
+
+}  // namespace krv
+
+// ---- Geometry objects -------------------------------------------------------------
+// The geometry objects and grids are not built: no method of theirs has a
+// routine yet, and none of their types a destructor.
+#include "language/objects/geometry_objects.h"
+
+namespace krv {
+
+GeometryMethod* geometry_method_routine(std::string_view /*owner*/, std::string_view /*method*/,
+                                        std::string_view /*arguments*/) {
+    return nullptr;
+}
+
+GeometryMethod* geometry_destructor(std::string_view /*type*/) { return nullptr; }
 
 }  // namespace krv

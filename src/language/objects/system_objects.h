@@ -7,5 +7,8 @@ namespace krv {
 void DTOINI();
 void FOINI();
 void PXINIT();
+// Registers the report object types (collection, expression, column, table,
+// column format, report, date format, undoable); called by CXINI.
+void PXRPTI();
 
 }  // namespace krv

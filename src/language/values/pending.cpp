@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-// ---- ARRAY and BLOCK methods --------------------------------------------------------
-// The ARRAY library beyond indexing, indices and size, and BLOCK evaluation,
-// are not built: each method answers an error that names its routine, so a
+// ---- ARRAY methods ------------------------------------------------------------------
+// The ARRAY library beyond indexing, indices, size and evaluation is not
+// built: each method answers an error that names its routine, so a
 // call says it is not available while the method table stays whole.
 #include "language/macro/command_engine.h"
 #include "language/values/zizoz/method_routines.h"
@@ -22,12 +22,6 @@ int32_t method_not_available(std::string_view routine) {
 
 }  // namespace
 
-int32_t NXBLCK(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXBLCK");
-}
-int32_t NXBKEV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXBKEV");
-}
 int32_t NXARAP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("NXARAP");
 }
@@ -51,9 +45,6 @@ int32_t NXARD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& 
 }
 int32_t NXAREM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("NXAREM");
-}
-int32_t NXAREV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return method_not_available("NXAREV");
 }
 int32_t NXARFD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return method_not_available("NXARFD");

@@ -3,16 +3,23 @@
 // start, with the module's fatal handler as the default, and the channels
 // before anything prints.
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "database/project/adminact/administration_start.h"
 #include "database/project/files/db_module_table.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/expression_start.h"
+#include "language/expressions/plant_value_services.h"
 #include "language/macro/variable_sorting.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
+#include "model/catalogue/bore_tables.h"
+#include "model/catalogue/unit_settings.h"
+#include "module/current_element.h"
+#include "module/element_identification.h"
 #include "module/fatal_handler.h"
 #include "module/font_setup.h"
 #include "module/library_start.h"
@@ -31,6 +38,21 @@
 #include "system/text/terminal_writer.h"
 
 namespace krv {
+
+void install_plant_value_services() {
+    PlantValueServices& services = plant_value_services();
+    services.distance_unit = [] { return QDISUN(); };
+    services.exchange_distance_unit = [](int32_t unit) { return XDISUN(unit); };
+    services.bore_unit = [] { return QBORUN(); };
+    services.nominal_bore = CNOMB2;
+    services.identified_element = [](std::span<int32_t, 2> reference, int32_t& type, int32_t& status) {
+        std::array<int32_t, 2> found{};
+        IDGTEV(found, type, status);
+        reference[0] = found[0];
+        reference[1] = found[1];
+    };
+    services.make_current = NEWCE2;
+}
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
     SYEXON();
@@ -54,6 +76,7 @@ void LIBINI() {
     DTOINI();
     FOINI();
     PXINIT();
+    install_plant_value_services();
     CXINI();
     create_comms_file_area();
     SELINI();

@@ -61,6 +61,14 @@ TEST_F(MacroGrammarTrace, StatementsOperatorsConstantsAndArguments) {
          source + "<WORD>TRUE NXCONS/1 <WORD>OR <WORD>FALSE NXCONS/2 <WORD>AND <WORD>NOT <WORD>TRUE NXCONS/1 NXNOT/3 "
                   "NXAND/2 NXOR/1" + local_target, ""},
         {"!x = 1 EQ 2", source + "NUM1 <WORD>EQ NUM2 NXEQ/4" + local_target, ""},
+        // A BLOCK's evaluation: the value kept as the line's result, and the
+        // line ending with its expression.
+        {"VOSKEVALBLCK 1 + 2", "<WORD>VOSKEVALBLCK NUM1 <PLUS> NUM2 NXADD/15 NXIOBJ/15", ""},
+        {"VOSKEVALBLCK 1 NEW BOX", "", "(47,15)"},
+        {"!x = COMPONENT(1, 2)", source + "<WORD>COMPONENT <LPAREN> NUM1 NXARGS/2 <COMMA> NUM2 NXARGS/3 <RPAREN> "
+                                          "CXFUNC/1" + local_target, ""},
+        {"!x = BADREF(1)", source + "<WORD>BADREF <LPAREN> NUM1 NXARGS/2 <RPAREN> CXFUNC/2" + local_target, ""},
+        {"!x = NOMBORE()", source + "<WORD>NOMBORE <LPAREN> <RPAREN> NXARGS/1 CXFUNC/3" + local_target, ""},
         {"!x = 1 NEQ 2", source + "NUM1 <WORD>NEQ NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 NE 2", source + "NUM1 <WORD>NE NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 GE 2", source + "NUM1 <WORD>GE NUM2 NXEQ/6" + local_target, ""},
@@ -162,6 +170,36 @@ TEST_F(MacroGrammarTrace, ABracketedExpressionValue) {
     EXPECT_EQ(r.items.substr(0, r.items.find(" <NEWLINE>")),
               "NXEXP/316542 VAL/1 <XDIGIT>1 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11 NXCONS/3 <RPAREN> NXEXP/514849 "
               "<LPAREN> NXEXP/1");
+}
+
+// The hidden conversion command of plant values: the FORMAT's step first,
+// then the steps of its kind, the value's own phrase between them.
+TEST_F(MacroGrammarTrace, TheConversionCommandTakesEveryKind) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    struct Case {
+        std::string line;
+        std::vector<std::string> steps;  // in order, among the items
+    };
+    const std::vector<Case> cases = {
+        {"VOSKCXCNVS POSITION E 100 WRT /Z1", {"CXCNVS/1", "CXCNVS/2", "DOPE/1", "CXCNVS/3"}},
+        {"VOSKCXCNVS DIRECTION N 45 E", {"CXCNVS/1", "CXCNVS/2", "DOPE/1", "CXCNVS/4"}},
+        {"VOSKCXCNVS ORIENTATION  Y IS N AND Z IS U", {"CXCNVS/1", "CXCNVS/2", "DOPE/1", "CXCNVS/5"}},
+        {"VOSKCXCNVS DBREF /E2", {"CXCNVS/1", "CXCNVS/6"}},
+        {"VOSKCXCNVS EXPRESSION (1 + 2)", {"CXCNVS/1", "EXPRG/1", "CXCNVS/9"}},
+    };
+    for (const Case& c : cases) {
+        const TraceRun r = run(c.line);
+        EXPECT_EQ(r.errors, "") << c.line;
+        std::size_t at = 0;
+        for (const std::string& step : c.steps) {
+            const std::size_t found = r.items.find(step, at);
+            EXPECT_NE(found, std::string::npos) << c.line << ": " << step << " in " << r.items;
+            if (found != std::string::npos) at = found + step.size();
+        }
+    }
+    EXPECT_NE(run("VOSKCXCNVS POSITION E 100 NEW BOX").errors.find("(47,15)"), std::string::npos);
 }
 
 }  // namespace

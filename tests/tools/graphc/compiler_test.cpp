@@ -99,7 +99,7 @@ TEST(GraphCompiler, RefusesWhatTheInterpreterWouldNotTakeAsMeant) {
         {root + "graph ACT\n  'AB1'\nend\n", 5, "1 to 120 letters"},
         {root + "graph ACT\n  '" + std::string(121, 'A') + "'\nend\n", 5, "1 to 120 letters"},
         {root + "graph ACT\n  '/AB'\nend\n", 5, "at most one '/'"},
-        {root + "graph ACT\n  'VOSKABCDEF'\nend\n", 5, "VOSK"},
+        {root + "graph ACT\n  'VOSK/ABCDEF'\nend\n", 5, "VOSK"},
         {root + "graph ACT\n  ( 'ABC/DEF' |\n 'AB/CX' )\nend\n", 6, "can match one word"},
         {root + "graph ACT\n  ( always | <2> )\nend\n", 5, "always node that is not the last"},
         {root + "graph ACT\n  ( <2> | 'ABC' )\nend\n", 5, "always takes first"},

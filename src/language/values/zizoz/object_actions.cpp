@@ -205,6 +205,11 @@ int32_t member_access() {
         }
     }
     if (result != 0) return result;
+    // A type without an ATTRIBUTE method of its own shows its members as
+    // they are.
+    if (!done) {
+        if (const int32_t found = ZEKGSM(object, member); found != 0) return found;
+    }
     zek_set_message_name(1, member);
     return NXERR(2, 759);
 }

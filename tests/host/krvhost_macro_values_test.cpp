@@ -1,0 +1,322 @@
+// Macro values computed through krvhost on a fresh sample project: BLOCK
+// objects evaluated once and over arrays.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class MacroValuesOnTheSample : public ExchangeOnTheSample {
+protected:
+    // An answer given as "(m,n)   text" alone is an error report: the line
+    // number and the line follow it (the session's first three lines log in).
+    void expect_answers(Exchange exchange) {
+        for (std::size_t i = 0; i < exchange.size(); ++i) {
+            auto& [line, answer] = exchange[i];
+            if (answer.starts_with("(") && !answer.ends_with("\n")) {
+                answer += "\n In line " + std::to_string(i + 4) + " of Command/Form Input\n" + line + "\n";
+            }
+        }
+        ExchangeOnTheSample::expect_answers(exchange);
+    }
+};
+
+TEST_F(MacroValuesOnTheSample, ABlockEvaluatesItsTextOrNamesWhyNot) {
+    expect_answers({
+        {"!B = OBJECT BLOCK('1 + 2')", ""},
+        {"!X = !B.EVALUATE()", ""},
+        {"Q VAR !X", "<REAL> 3\n"},
+        {"!S = '4 * 2'", ""},
+        {"!C = !S.BLOCK()", ""},
+        {"!Y = !C.EVALUATE('REAL')", ""},
+        {"Q VAR !Y", "<REAL> 8\n"},
+        {"!Z = !B.EVALUATE('STRING')", "(2,758)   The value is of the wrong type: STRING/REAL"},
+        {"!E = OBJECT BLOCK('')", ""},
+        {"!Z = !E.EVALUATE()", "(2,754)   Operand 1 of EVALUATE has no value"},
+        {"!Z = !B.EVALUATE('NOSUCHTYPE')", "(2,767)   NOSUCHTYPE is neither ANY nor a type of object"},
+        {"!D = OBJECT BLOCK('1 / 0')", ""},
+        {"!Z = !D.EVALUATE()", "(2,430)   Division by zero"},
+        {"Q VAR !Z", "Undefined\n"},
+    });
+}
+
+TEST_F(MacroValuesOnTheSample, AnArrayEvaluatesTheBlockOnceForEveryElement) {
+    expect_answers({
+        {"!A[1] = 1", ""},
+        {"!A[2] = 5", ""},
+        {"!A[4] = 7", ""},
+        {"!R = !A.EVALUATE(OBJECT BLOCK('!A[!EVALINDEX] * 2'))", ""},
+        {"!X = !R.SIZE() & ' ' & !R[1] & ' ' & !R[2] & ' ' & !R[4] & ' ' & DEFINED(!R[3])", ""},
+        {"Q VAR !X", "<STRING> '3 2 10 14 FALSE'\n"},
+        {"Q VAR !EVALINDEX", "Undefined\n"},
+        {"!Q = !A.EVALUATE(OBJECT BLOCK('!A[!EVALINDEX] / 0'))", "(2,430)   Division by zero"},
+        {"Q VAR !EVALINDEX", "Undefined\n"},
+        {"!A[0] = 1", ""},
+        {"!Q = !A.EVALUATE(OBJECT BLOCK('1'))", "(2,772)   The array has an element at index 0"},
+    });
+}
+
+// The text is cut to 243 characters: what the cut text parses to is the
+// value, and a cut that breaks the expression is its parse error. (A line
+// holds 256 characters: the texts are joined from pieces.)
+TEST_F(MacroValuesOnTheSample, ALongExpressionIsCutToItsFirst243Characters) {
+    const std::string spaces = "!P & !P & !P & !P & !P & !P";  // 234 blanks
+    expect_answers({
+        {"!P = '" + std::string(39, ' ') + "'", ""},
+        // 243 characters, "2" the last.
+        {"!T = '1' & " + spaces + " & '     + 2'", ""},
+        {"!B = !T.BLOCK()", ""},
+        {"!X = !B.EVALUATE()", ""},
+        {"Q VAR !X", "<REAL> 3\n"},
+        // 244: the operand is cut off.
+        {"!T = '1' & " + spaces + " & '      + 2'", ""},
+        {"!C = !T.BLOCK()", ""},
+        {"!Y = !C.EVALUATE()", "(47,62)   The command is not complete\n In line 1 of Internal Command Internal "
+                               "Command\nVOSKEVALBLCK 1" + std::string(240, ' ') + "+ ^^\n"},
+        {"Q VAR !Y", "Undefined\n"},
+        // What follows the expression is not a second command.
+        {"!D = OBJECT BLOCK('1 NEW BOX')", ""},
+        {"!Y = !D.EVALUATE()", "(47,15)   Command not recognised here\n In line 1 of Internal Command Internal "
+                               "Command\nVOSKEVALBLCK 1 ^^NEW BOX\n"},
+        {"Q VAR !Y", "Undefined\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
+namespace krv::testing {
+namespace {
+
+// A text is read in the FORMAT's origin, the world without one: /ZONEA is
+// turned a quarter about U, its origin at E 10000 N 5000 of the world.
+TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
+    expect_answers({
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!A = !P.EAST & ' ' & !P.NORTH & ' ' & !P.UP", ""},
+        {"Q VAR !A", "<STRING> '10000 6000 500'\n"},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!B = !W.EAST & ' ' & !W.NORTH & ' ' & !W.UP & ' ' & !P.EAST", ""},
+        {"Q VAR !B", "<STRING> '1000 0 500 10000'\n"},
+        {"!V = !W.WRT(OBJECT DBREF('/*'))", ""},
+        {"!B2 = !V.EAST & ' ' & !V.NORTH & ' ' & !V.UP", ""},
+        {"Q VAR !B2", "<STRING> '10000 6000 500'\n"},
+        {"!U = OBJECT POSITION('E 5 N 7')", ""},
+        {"!B3 = !U.EAST & ' ' & !U.NORTH & ' ' & !U.UP", ""},
+        {"Q VAR !B3", "<STRING> '5 7 0'\n"},
+        {"!D = OBJECT DIRECTION('E')", ""},
+        {"!E = !D.WRT(!Z)", ""},
+        {"!C = !E.EAST & ' ' & !E.NORTH & ' ' & !E.UP", ""},
+        {"Q VAR !C", "<STRING> '0 -1 0'\n"},
+        {"!Q = OBJECT POSITION('E 100')", ""},
+        {"!F = !Q.COMPONENT(OBJECT DIRECTION('E 45 N'))", ""},
+        {"Q VAR !F", "<REAL> 70.7107\n"},
+        {"!D.NORTH = 1", ""},
+        {"!F2 = !Q.COMPONENT(!D)", ""},
+        {"Q VAR !F2", "<REAL> 100\n"},
+        {"!O = OBJECT ORIENTATION('Y IS N AND Z IS U')", ""},
+        {"!Y = !O.YDIR()", ""},
+        {"!G = !Y.EAST & ' ' & !Y.NORTH & ' ' & !Y.UP", ""},
+        {"Q VAR !G", "<STRING> '0 1 0'\n"},
+        {"!P.ATTRIBUTE('east') = 7", ""},
+        {"!N = !P.ATTRIBUTES()", ""},
+        {"!H = !P.EAST & ' ' & !N.SIZE()", ""},
+        {"Q VAR !H", "<STRING> '7 4'\n"},
+        {"!Q = OBJECT POSITION('N')", "(2,813)   The text is not a POSITION\n In line 1 of Internal Command Internal "
+                                      "Command\nVOSKCXCNVS POSITION N\n"},
+        {"!R = OBJECT POSITION('')", ""},
+        {"!I = SET(!R.EAST)", ""},
+        {"Q VAR !I", "<BOOLEAN> FALSE\n"},
+        {"!S = 'E 5 WRT /ZONEA'", ""},
+        {"!T = !S.POSITION()", ""},
+        {"!J = !T.EAST & ' ' & !T.NORTH", ""},
+        {"Q VAR !J", "<STRING> '10000 5005'\n"},
+        {"!Q = OBJECT POSITION('E 5 NONSENSE')", "(2,813)   The text is not a POSITION"},
+        // Function forms: the owner is the first operand, an ERROR operand
+        // is the value without a call.
+        {"!V = OBJECT POSITION('U 500')", ""},
+        {"!K3 = COMPONENT(!V, OBJECT DIRECTION('U')) & ' ' & NOMBORE(TRUE, 2) & ' ' & BADREF(!Z)", ""},
+        {"Q VAR !K3", "<STRING> '500 50 FALSE'\n"},
+        {"!K4 = COMPONENT(!V, 1 / 0)", "(2,430)   Division by zero"},
+        {"!K4 = NOMBORE(TRUE, 5)", "(2,473)   The bore is not in the bore table"},
+    });
+}
+
+// The sample's bore table pairs 1/25, 2/50, 3/80, 4/100, 6/150 and 8/200.
+TEST_F(MacroValuesOnTheSample, BoresKeepTheirNominalSizeInEitherUnit) {
+    expect_answers({
+        {"!P = OBJECT BORE(50)", ""},
+        {"!Q = OBJECT BORE(2.3)", ""},
+        {"!A = !P.SIZE & ' ' & !Q.SIZE & ' ' & REAL(!P) & ' ' & !P.REAL()", ""},
+        {"Q VAR !A", "<STRING> '50 2.3 50 50'\n"},
+        {"!T = TRUE", ""},
+        {"!U = FALSE", ""},
+        {"!B = !T.NOMBORE(2) & ' ' & !U.NOMBORE(50)", ""},
+        {"Q VAR !B", "<STRING> '50 2'\n"},
+        {"!R = OBJECT BORE(80)", ""},
+        {"!C = (!P EQ 50) & ' ' & (!P GT 50) & ' ' & (!P GE 50) & ' ' & (!P LT !R) & ' ' & (!P LE 50)", ""},
+        {"Q VAR !C", "<STRING> 'TRUE FALSE TRUE TRUE TRUE'\n"},
+        {"!N = 50.05", ""},
+        {"!D = !N.NEARESTBORE()", ""},
+        {"!E = !D.SIZE & ' ' & !D.SET() & ' ' & !N.BORE().SIZE", ""},
+        {"Q VAR !E", "<STRING> '50 TRUE 50'\n"},
+        {"!F = !T.NOMBORE(5)", "(2,473)   The bore is not in the bore table"},
+        {"UNITS DISTANCE INCH", ""},
+        {"!G = REAL(!P) & ' ' & (!P EQ 2)", ""},
+        {"Q VAR !G", "<STRING> '2 TRUE'\n"},
+        {"UNITS MM", ""},
+        {"UNITS BORE INCH", ""},
+        {"!H = OBJECT BORE(2)", ""},
+        {"!I = !H.SIZE", ""},
+        {"Q VAR !I", "<REAL> 50\n"},
+    });
+}
+
+// Positions compare by where they are in the plant, directions by their
+// numbers as stored.
+TEST_F(MacroValuesOnTheSample, GeometricValuesCompareInTheOwnersFrame) {
+    expect_answers({
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!A = (!P EQ OBJECT POSITION('E 10000 N 6000 U 500')) & ' ' & (!W EQ !P)", ""},
+        {"Q VAR !A", "<STRING> 'TRUE TRUE'\n"},
+        {"!Q = OBJECT POSITION('E 0.3')", ""},
+        {"!R = OBJECT POSITION('E 0')", ""},
+        {"!B = (!Q LT !R) & ' ' & (!R LT !Q) & ' ' & (!Q EQ !R)", ""},
+        {"Q VAR !B", "<STRING> 'FALSE FALSE FALSE'\n"},
+        {"!S = OBJECT POSITION('E 1')", ""},
+        {"!C = (!R LT !S) & ' ' & (!S LT !R)", ""},
+        {"Q VAR !C", "<STRING> 'TRUE FALSE'\n"},
+        {"!D = OBJECT DIRECTION('E')", ""},
+        {"!E = OBJECT DIRECTION('E')", ""},
+        {"!E.EAST = 2", ""},
+        {"!F = (!D EQ OBJECT DIRECTION('E')) & ' ' & (!D EQ !E)", ""},
+        {"Q VAR !F", "<STRING> 'TRUE FALSE'\n"},
+        {"!N = OBJECT POSITION()", ""},
+        {"!G = (!N EQ !P)", "(2,754)   Operand 2 of WRT has no value"},
+        {"!N = OBJECT POSITION('E 0.5')", ""},
+        {"!N.ORIGIN = OBJECT DBREF('/ZONEA')", ""},
+        {"!H = (!N EQ OBJECT POSITION('E 10000 N 5000.5'))", ""},
+        {"Q VAR !H", "<BOOLEAN> TRUE\n"},
+    });
+}
+
+// The texts the module's queries write (positions in the query buffer's
+// command mode, without unit words); under a FORMAT, numbers are REAL's
+// STRING method's, which is not there yet.
+TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
+    expect_answers({
+        {"!B = OBJECT BORE(50)", ""},
+        {"!U = OBJECT BORE('')", ""},
+        {"!A = !B.STRING() & ' ' & !U.STRING() & ' ' & STRING(!B)", ""},
+        {"Q VAR !A", "<STRING> '50mm Unset 50mm'\n"},
+        {"!P = OBJECT POSITION('E 1000 N 0 U 500 WRT /ZONEA')", ""},
+        {"!C = !P.STRING()", ""},
+        {"Q VAR !C", "<STRING> 'E 10000 N 6000 U 500 WRT /*'\n"},
+        {"!Z = OBJECT DBREF('/ZONEA')", ""},
+        {"!W = !P.WRT(!Z)", ""},
+        {"!D = !W.STRING()", ""},
+        {"Q VAR !D", "<STRING> 'E 1000 N 0 U 500 WRT /ZONEA'\n"},
+        {"!E = OBJECT DIRECTION('E')", ""},
+        {"!S = !E.WRT(!Z)", ""},
+        {"!F = !S.STRING()", ""},
+        {"Q VAR !F", "<STRING> 'S WRT /ZONEA'\n"},
+        {"!O = OBJECT ORIENTATION('Y IS N AND Z IS U')", ""},
+        {"!R = !O.WRT(!Z)", ""},
+        {"!G = !R.STRING()", ""},
+        {"Q VAR !G", "<STRING> 'Y is E WRT /ZONEA and Z is U WRT /ZONEA'\n"},
+        {"!N = OBJECT POSITION()", ""},
+        {"!H = !N.STRING()", ""},
+        {"Q VAR !H", "<STRING> 'Unset'\n"},
+        {"!X = OBJECT FORMAT()", ""},
+        {"!X.ENU = FALSE", ""},
+        {"!I = !E.STRING(!X)", ""},
+        {"Q VAR !I", "<STRING> 'X WRT /*'\n"},
+        {"!J = !U.STRING(!X)", ""},
+        {"Q VAR !J", "<STRING> ''\n"},
+        {"!K = !P.STRING(!X)", "(2,779)   No method fits the call <REAL>.STRING(<FORMAT>)"},
+    });
+}
+
+TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
+    expect_answers({
+        {"!Z = OBJECT DBREF('/Z1')", ""},
+        {"!S = OBJECT DBREF('/S1')", ""},
+        {"!A = !Z.MCOUNT('EQUI') & ' ' & !S.MCOUNT('PIPE') & ' ' & !Z.BADREF() & ' ' & !Z.SET()", ""},
+        {"Q VAR !A", "<STRING> '3 0 FALSE TRUE'\n"},
+        {"!N = OBJECT DBREF('')", ""},
+        {"!B = !N.STRING() & ' ' & !N.BADREF() & ' ' & !N.SET()", ""},
+        {"Q VAR !B", "<STRING> 'Unset TRUE FALSE'\n"},
+        {"!E = OBJECT DBREF('/E2')", ""},
+        {"/E2", "/E2\n"},
+        {"!C = (!!CE.STRING() EQ !E.STRING()) & ' ' & !E.STRING().MATCH('=')", ""},
+        {"Q VAR !C", "<STRING> 'TRUE 1'\n"},
+        // CE moves the current element, which a block evaluated at another
+        // element puts back.
+        {"!!CE = OBJECT DBREF('/E1')", "/E1\n"},
+        {"Q NAME", "NAME /E1\n"},
+        {"!R = !E.EVALUATE(OBJECT BLOCK('!!CE.STRING() EQ !E.STRING()'))", "/E2\n/E1\n"},
+        {"Q VAR !R", "<BOOLEAN> TRUE\n"},
+        {"!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))", "/E2\n/E1\n(2,430)   Division by zero\n In line 19 of "
+                                                    "Command/Form Input\n!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))\n"},
+        {"Q NAME", "NAME /E1\n"},
+        {"!L = !E.ATTRIBUTES()", ""},
+        {"!D = !L[1] & ' ' & !L[!L.SIZE()]", ""},
+        {"Q VAR !D", "<STRING> 'NAME MEMBERS'\n"},
+        {"!X = !!CE.DELETE()", "(46,76)   The variable is held and may not be deleted"},
+        {"!Q = OBJECT DBREF('/NOSUCH')", "(2,109)   /NOSUCH cannot be found\n In line 1 of Internal Command Internal "
+                                         "Command\nVOSKCXCNVS DBREF /NOSUCH\n"},
+    });
+}
+
+// A handle writes through the guarded puts, and what it wrote is saved.
+TEST_F(MacroValuesOnTheSample, AttributeHandlesReadAndWriteTheModel) {
+    expect_answers({
+        {"!E = OBJECT DBREF('/E1')", ""},
+        {"!E.ATTRIBUTE('DESC') = 'feed pump'", ""},
+        {"!H = !E.ATTRIBUTE('DESC')", ""},
+        {"/E1", "/E1\n"},
+        {"Q DESC", "DESC feed pump\n"},
+        {"!T = !H", ""},
+        {"Q VAR !T", "<STRING> 'feed pump'\n"},
+        {"!B = OBJECT DBREF('/B1')", ""},
+        {"!K = !B.ATTRIBUTE('HPOS')", ""},
+        {"!P = !K", ""},
+        {"!A = !P.EAST & ' ' & !P.NORTH & ' ' & !P.UP & ' ' & !P.ORIGIN.STRING().MATCH('=')", ""},
+        {"Q VAR !A", "<STRING> '0 0 0 1'\n"},
+        {"!Q = OBJECT DBREF('/P1')", ""},
+        {"!C = !P.ORIGIN.STRING() EQ !Q.STRING()", ""},
+        {"Q VAR !C", "<BOOLEAN> TRUE\n"},
+        {"!X = OBJECT DBREF('/EL1')", ""},
+        {"!Y = !X.ATTRIBUTE('ABOR')", ""},
+        {"!D = !Y.SIZE & ' ' & !Y.STRING()", ""},
+        {"Q VAR !D", "<STRING> '50 50mm'\n"},
+        {"!N = !E.ATTRIBUTE('NOSUCHATTRIBUTE')", "(2,805)   NOSUCHATTRIBUTE is not an attribute of the dictionary"},
+        {"!E.ATTRIBUTE('DESC') = 5", "(2,791)   DESC cannot be given this value by a macro"},
+        {"SAVEWORK", ""},
+    });
+    const HostRun again = run_on_design(project, "/E1\nQ DESC\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_TRUE(has(again.out, "* Q DESC\nDESC feed pump\n")) << again.out;
+}
+
+// The sample library's demonstration macro prints the figures of the
+// position checks.
+TEST_F(MacroValuesOnTheSample, TheValuesMacroPrintsItsFigures) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string folder = project.run_in_folder("values");
+    std::filesystem::copy_file(KRV_VALUES_MACRO, std::filesystem::path(folder) / "valuesdemo.zekmac");
+    const HostRun run = run_on_design(project, "$M valuesdemo.zekmac\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "<STRING> 'E 1000 N 0 U 500 WRT /ZONEA | 10000 6000 500'\n<BOOLEAN> TRUE\n"
+                             "<STRING> 'S WRT /ZONEA'\n<REAL> 70.7107\n"))
+        << run.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
