@@ -33,5 +33,30 @@ TEST_F(KrvhostLines, ACommentThatInputEndsUnderTheOffsetDirectiveIsReportedOnceA
     EXPECT_FALSE(has(run.err, "AddressSanitizer")) << run.err;
 }
 
+// The refused line is a line of the input: the report counts and quotes it,
+// and the next line's report names the line after it.
+TEST_F(KrvhostLines, ALineTooLongIsCountedAndQuotedInTheReports) {
+    const std::string refused = "$P " + std::string(297, 'q');
+    const HostRun first = run_on_design(project, "NXET\n");
+    std::size_t at = first.out.find("^^NXET");
+    ASSERT_NE(at, std::string::npos) << first.out;
+    const std::size_t line_of_nxet = first.out.rfind(" In line ", at);
+    ASSERT_NE(line_of_nxet, std::string::npos) << first.out;
+    const int before = std::stoi(first.out.substr(line_of_nxet + 9));
+
+    const HostRun run = run_on_design(project, refused + "\nNXET\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t message = run.out.find("(47,14)");
+    ASSERT_NE(message, std::string::npos) << run.out;
+    const std::string report = run.out.substr(message, run.out.find("\n* ", message) - message);
+    EXPECT_TRUE(has(report, " In line " + std::to_string(before) + " of Command/Form Input\n")) << report;
+    EXPECT_TRUE(has(report, "\n" + refused.substr(0, 40))) << report;
+    EXPECT_FALSE(has(report, "EXIT")) << report;
+    at = run.out.find("^^NXET");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind(" In line ", at), run.out.find(" In line " + std::to_string(before + 1) + " of", message))
+        << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing
