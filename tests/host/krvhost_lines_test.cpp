@@ -58,5 +58,21 @@ TEST_F(KrvhostLines, ALineTooLongIsCountedAndQuotedInTheReports) {
         << run.out;
 }
 
+// Without --mdb the user chooses the MDB at the prompt; the commands typed
+// after it run in it, FINISH included.
+TEST_F(KrvhostLines, AnMdbChosenByCommandOpensForTheCommandsThatFollow) {
+    const HostRun run = project.run(login(), "MDB /DESIGN\nSTATUS\n/E1\nQ NAME\nFINISH\nQ NAME\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(has(run.out, "(47,15)")) << run.out;
+    EXPECT_TRUE(has(run.out, "MDB: /DESIGN\n")) << run.out;
+    EXPECT_TRUE(has(run.out, "* Q NAME\nNAME /E1\n")) << run.out;
+    EXPECT_EQ(count_of(run.out, "* Q NAME"), 1u) << "FINISH ended the program: " << run.out;
+    // As typed by the host: MDB, then EXIT on a line of its own.
+    const HostRun with_exit = project.run(login(), "MDB /DESIGN\nEXIT\n/E1\nQ NAME\n");
+    EXPECT_EQ(with_exit.status, 0) << with_exit.err;
+    EXPECT_TRUE(has(with_exit.out, "* Q NAME\nNAME /E1\n")) << with_exit.out;
+    EXPECT_FALSE(has(with_exit.out, "(47,")) << with_exit.out;
+}
+
 }  // namespace
 }  // namespace krv::testing
