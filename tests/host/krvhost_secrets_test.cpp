@@ -66,5 +66,24 @@ TEST(KrvhostSecrets, APasswordTypedIntoTheCommandWindowShowsAndStaysNowhere) {
     EXPECT_GT(files, 5u);
 }
 
+TEST(KrvhostSecrets, TheSystemDatabaseIsItsOwnersAloneWhateverTheCreationMask) {
+    const mode_t saved = ::umask(0);
+    const SampleProject project;
+    ::umask(saved);
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::filesystem::path system = project.dir().path() / "ABC" / "abc000" / "abcsys";
+    struct stat st {};
+    ASSERT_EQ(::stat(system.c_str(), &st), 0) << system;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << (st.st_mode & 0777);
+    // The ordinary databases keep what the mask allows.
+    ASSERT_EQ(::stat((project.dir().path() / "ABC" / "abc000" / "abc001").c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & 0077, 0u);
+    // A session that saves its work keeps the system database to its owner.
+    const HostRun run = run_on_design(project, "SAVEWORK\nFINISH\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(::stat(system.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << (st.st_mode & 0777);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -144,6 +144,10 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     const std::string blank_line = project.file_with("blank-password", "\n" + SampleProject::password() + "\n");
     const std::string blanks = project.file_with("blanks-password", "   \n");
     const std::string carriage_return = project.file_with("cr-password", "ab\rcd\n");
+    const std::string shared = project.file_with("shared-password", SampleProject::password() + "\n");
+    ::chmod(shared.c_str(), 0644);
+    const std::string group = project.file_with("group-password", SampleProject::password() + "\n");
+    ::chmod(group.c_str(), 0640);
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -161,6 +165,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(blank_line), {"password file " + blank_line, "empty"}},
         {with_password_file(blanks), {"password file " + blanks, "empty or blank"}},
         {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
+        {with_password_file(shared), {"password file " + shared, "others may read it", "chmod 600"}},
+        {with_password_file(group), {"password file " + group, "others may read it"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {

@@ -33,6 +33,12 @@ bool FHRENA(int32_t token, std::string_view new_name);
 // step, then brings the directory's entries to disc: a crash leaves one file
 // or the other under the new name, never neither.
 bool rename_token_replacing(int32_t token, std::string_view new_name);
+// The open file of the token readable and writable by its owner alone,
+// whatever the creation mask let through: for a file that keeps secrets.
+bool keep_file_to_owner(int32_t token);
+// The full name of the token's file, whole however long it is: empty, with
+// the status set, when the token is not valid or its file has no name.
+std::string token_full_name(int32_t token);
 // Answers attribute queries about a token, joined by commas.
 bool FHFKEY(int32_t token, std::string_view keywords, std::span<char> answer);
 
