@@ -389,6 +389,27 @@ TEST_F(Krvhost, TheFourthWrongPasswordInARowEndsTheProgram) {
     EXPECT_FALSE(has(run.out, "* STATUS")) << run.out;
 }
 
+// Installed at a path as long as users have them, krvhost still logs why it
+// ended: the program's path gives way in the log line, the reason does not.
+TEST_F(Krvhost, AtALongInstallPathTheLogKeepsTheWholeReason) {
+    std::filesystem::path folder = project.dir().path() / "install";
+    while (folder.string().size() < 200) folder /= "a-folder-with-a-rather-long-name";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "krvhost";
+    std::filesystem::create_symlink(KRV_KRVHOST, program);
+    project.run_krvhost_as(program.string());
+    const HostRun run = project.run({"--project", "ABC"}, "USER SYSTEM/wrong1\nUSER SYSTEM/wrong2\n"
+                                                          "USER SYSTEM/wrong3\nUSER SYSTEM/wrong4\n");
+    EXPECT_EQ(run.status, 3) << run.out << run.err;
+    const std::size_t at = run.log.find("Exiting : MUVO ERROR - too many attempts");
+    ASSERT_NE(at, std::string::npos) << run.log;
+    const std::size_t start = run.log.rfind('\n', at) + 1;
+    const std::string line = run.log.substr(start, run.log.find('\n', at) - start);
+    EXPECT_LE(line.size(), 256u) << line;
+    EXPECT_TRUE(has(line, " .../")) << line;
+    EXPECT_TRUE(has(line, "/krvhost Exiting : ")) << line;
+}
+
 // A damaged page that the kernel catches is reported and the session goes on;
 // a run on piped input then ends with a failure status, so that the script
 // that ran it learns of the damage.
