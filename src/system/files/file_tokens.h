@@ -5,12 +5,17 @@
 // fails; FLSTXT turns the code into its message.
 // Implemented in file_management.cpp, file_open.cpp, file_queries.cpp,
 // file_status.cpp, token_table.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace krv {
+
+// The longest file name, in characters, that the layer takes; a longer one
+// is refused with "FTL", never cut (a cut name could name another file).
+inline constexpr std::size_t kLongestFileName = 256;
 
 inline constexpr int32_t kFileTokenCount = 512;
 
