@@ -14,8 +14,10 @@
 namespace krv {
 
 // The longest file name, in characters, that the layer takes; a longer one
-// is refused with "FTL", never cut (a cut name could name another file).
-inline constexpr std::size_t kLongestFileName = 256;
+// is refused with "FTL", never cut (a cut name could name another file). A
+// checkout or a project folder lies as deep as users put it, and its files
+// are named by their full paths.
+inline constexpr std::size_t kLongestFileName = 1'024;
 
 inline constexpr int32_t kFileTokenCount = 512;
 

@@ -103,7 +103,7 @@ TEST_F(Directives, RefusedCommandFilesOpenNoLevel) {
         std::string error;
     } cases[] = {
         {"$M no_such_file.mac", "FNF"},
-        {"$M " + std::string(257, 'a'), "FTL"},
+        {"$M " + std::string(kDirectiveFileName + 1, 'a'), "FTL"},
         {"$M", "(47,29)"},
         {"$M x.mac 1 2 3 4 5 6 7 8 9 10", "(47,28)"},
         {"$M x.mac $<open", "(47,32)"},
