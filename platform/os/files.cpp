@@ -63,6 +63,7 @@ std::optional<FileInfo> info_of(const struct stat& st) {
     FileInfo info;
     info.directory = S_ISDIR(st.st_mode);
     info.read_only = (st.st_mode & S_IWUSR) == 0;
+    info.others_may_read = (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
     info.size = st.st_size;
     info.modified = st.st_mtime;
     info.owner = st.st_uid;
@@ -366,6 +367,14 @@ bool set_read_only(std::string_view path, bool read_only) {
     mode_t mode = st.st_mode & 07777;
     mode = read_only ? mode & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH} : mode | S_IWUSR;
     if (::chmod(name->c_str(), mode) != 0) {
+        set_last_error_from_errno();
+        return false;
+    }
+    return true;
+}
+
+bool keep_to_owner(Handle handle) {
+    if (retry_interrupted([&] { return ::fchmod(handle, S_IRUSR | S_IWUSR); }) != 0) {
         set_last_error_from_errno();
         return false;
     }

@@ -83,6 +83,7 @@ bool unlock_range(Handle handle, std::int64_t offset, std::int64_t length);
 struct FileInfo {
     bool directory = false;
     bool read_only = false;  // the owner may not write it
+    bool others_may_read = false;  // its group or anyone else may read it
     std::int64_t size = 0;
     std::time_t modified = 0;  // time of the last change of the content
     std::uint32_t owner = 0;
@@ -97,6 +98,9 @@ bool same_file(std::string_view first, std::string_view second);
 // Attributes and times.
 bool set_read_only(std::string_view path, bool read_only);
 bool set_modified_time(std::string_view path, std::time_t modified);
+// The open file readable and writable by its owner alone, whatever the
+// creation mask let through: for files that hold secrets.
+bool keep_to_owner(Handle handle);
 
 // Whole-file operations. With replace false an existing target fails with EEXIST.
 bool copy_file(std::string_view from, std::string_view to, bool replace);

@@ -210,7 +210,7 @@ HostRun SampleProject::run(const std::vector<std::string>& arguments, const std:
                            const std::string& work_folder_name) const {
     const std::string in = file_with("host.in", input);
     HostRun run;
-    run.status = run_program(KRV_KRVHOST, arguments, environment(work_folder_name), in, dir_.file("host.out"),
+    run.status = run_program(program_, arguments, environment(work_folder_name), in, dir_.file("host.out"),
                              dir_.file("host.err"), working_folder_);
     run.out = read_whole_file(dir_.file("host.out"));
     run.err = read_whole_file(dir_.file("host.err"));

@@ -70,6 +70,10 @@ public:
     // here); by default the test's own working folder. Its path.
     std::string run_in_folder(const std::string& name);
 
+    // The runs that follow start krvhost by this path (a link to it, say, in
+    // a folder as deep as an installation may be).
+    void run_krvhost_as(const std::string& path) { program_ = path; }
+
     // An environment variable for the runs that follow, beside the ones above.
     void add_environment(const std::string& name, const std::string& value);
     // A variable that the runs that follow go without.
@@ -90,6 +94,7 @@ private:
     std::vector<std::pair<std::string, std::string>> added_;
     std::vector<std::string> dropped_;
     std::string working_folder_;
+    std::string program_ = KRV_KRVHOST;
 };
 
 // Lines typed into krvhost on a sample project, each followed by the answer

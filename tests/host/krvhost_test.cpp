@@ -144,6 +144,10 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     const std::string blank_line = project.file_with("blank-password", "\n" + SampleProject::password() + "\n");
     const std::string blanks = project.file_with("blanks-password", "   \n");
     const std::string carriage_return = project.file_with("cr-password", "ab\rcd\n");
+    const std::string shared = project.file_with("shared-password", SampleProject::password() + "\n");
+    ::chmod(shared.c_str(), 0644);
+    const std::string group = project.file_with("group-password", SampleProject::password() + "\n");
+    ::chmod(group.c_str(), 0640);
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -161,6 +165,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(blank_line), {"password file " + blank_line, "empty"}},
         {with_password_file(blanks), {"password file " + blanks, "empty or blank"}},
         {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
+        {with_password_file(shared), {"password file " + shared, "others may read it", "chmod 600"}},
+        {with_password_file(group), {"password file " + group, "others may read it"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {
@@ -381,6 +387,27 @@ TEST_F(Krvhost, TheFourthWrongPasswordInARowEndsTheProgram) {
     EXPECT_TRUE(has(run.log, "Exiting : MUVO ERROR - too many attempts")) << run.log;
     EXPECT_FALSE(has(run.out + run.err, "not initialized")) << run.out << run.err;
     EXPECT_FALSE(has(run.out, "* STATUS")) << run.out;
+}
+
+// Installed at a path as long as users have them, krvhost still logs why it
+// ended: the program's path gives way in the log line, the reason does not.
+TEST_F(Krvhost, AtALongInstallPathTheLogKeepsTheWholeReason) {
+    std::filesystem::path folder = project.dir().path() / "install";
+    while (folder.string().size() < 200) folder /= "a-folder-with-a-rather-long-name";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "krvhost";
+    std::filesystem::create_symlink(KRV_KRVHOST, program);
+    project.run_krvhost_as(program.string());
+    const HostRun run = project.run({"--project", "ABC"}, "USER SYSTEM/wrong1\nUSER SYSTEM/wrong2\n"
+                                                          "USER SYSTEM/wrong3\nUSER SYSTEM/wrong4\n");
+    EXPECT_EQ(run.status, 3) << run.out << run.err;
+    const std::size_t at = run.log.find("Exiting : MUVO ERROR - too many attempts");
+    ASSERT_NE(at, std::string::npos) << run.log;
+    const std::size_t start = run.log.rfind('\n', at) + 1;
+    const std::string line = run.log.substr(start, run.log.find('\n', at) - start);
+    EXPECT_LE(line.size(), 256u) << line;
+    EXPECT_TRUE(has(line, " .../")) << line;
+    EXPECT_TRUE(has(line, "/krvhost Exiting : ")) << line;
 }
 
 // A damaged page that the kernel catches is reported and the session goes on;

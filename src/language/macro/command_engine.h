@@ -92,6 +92,13 @@ void zek_set_action_callback(ZekActionEntry action);
 // Cuts the text into lines and queues them in the top scope when it is a
 // command scope, otherwise in the bottom one.
 void zek_queue_command(const CommandText& text);
+// A line refused before it ran (too long for the line editor) is still a
+// line of the input: the scope that zek_queue_command would queue it in
+// counts it, and its start (given here) becomes the line that reports quote.
+void zek_count_refused_line(std::string_view start);
+// Once a line that carried a password has run: every scope's copies of its
+// current line and the input processor's buffers are overwritten.
+void zek_forget_secret_lines();
 // Drives the whole stack; 1 when an error was left pending (it has been
 // reported), else 0.
 int32_t zek_drive_stack();

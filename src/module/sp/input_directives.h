@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/files/file_tokens.h"
+
 namespace krv {
 
 // Runs the directive whose marked character is the reader's current one; the
@@ -67,7 +69,7 @@ void CIPRTX(std::span<const int32_t> text, int32_t length);
 // it is malformed.
 bool CIRNGN();
 
-// The longest file name a directive takes.
-inline constexpr int32_t kDirectiveFileName = 132;
+// The longest file name a directive takes: what the file layer takes.
+inline constexpr int32_t kDirectiveFileName = static_cast<int32_t>(kLongestFileName);
 
 }  // namespace krv

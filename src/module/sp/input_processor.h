@@ -27,6 +27,10 @@ void CIQUEU(std::string_view text, int32_t flags);
 // engine stops dispatching the line's items and the interpreter goes back to
 // the start of the line; the rest of the line is discarded in every case.
 void CISKIP();
+// Once a line that carried a password has been handled: what the line
+// buffer, the token array, the scanner's values and the queue hold of it
+// (and of earlier lines) is overwritten; text still to be read stays.
+void ci_forget_handled_line();
 
 // Runs a text as a command line in a new engine scope; its status.
 int32_t CIEXEC(std::string_view text);

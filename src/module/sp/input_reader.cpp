@@ -182,7 +182,24 @@ bool read_line() {
                room, length, status);
         line.keep_length = 0;
         if (status == kLineSourceEnd || length < 0) {
+            if (line.read_position > first) {
+                // A continued line ended by the end of input: what came before
+                // the end takes its escapes as any line does.
+                line.chars[static_cast<std::size_t>(line.read_position)] = kNewlineCode;
+                line.length = line.read_position;
+                line.read_position = first;
+                apply_line_escapes(line);
+                line.keep_length = 0;
+                line.read_position = line.length;
+            }
+            // What the end puts in the line is read text already: the escapes
+            // (an offset of 128 set earlier among them) must not change the
+            // marks that close it, or the comment never ends.
             end_of_input(line);
+            line.chars[static_cast<std::size_t>(line.length + 1)] = kNewlineCode;
+            ++line.length;
+            line.read_position = first;
+            return true;
         } else if (status != 0) {
             line.length = line.read_position - 1;
             CIERR(14);

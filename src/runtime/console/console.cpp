@@ -61,6 +61,7 @@ int input_byte() {
         if (read.outcome != os::InputOutcome::bytes) return kInputFailed;
         console.input.assign(chunk.data(), read.count);
         console.input_next = 0;
+        std::fill(chunk.begin(), chunk.end(), '\0');
     }
     return static_cast<unsigned char>(console.input[console.input_next++]);
 }
@@ -267,9 +268,20 @@ std::string last_standard_output() {
     return text;
 }
 
+// The bytes of the lines read so far go from the read-ahead buffer: a login
+// line's password must not outlive its line there.
+void forget_read_input() {
+    ConsoleRecord& console = console_state();
+    const std::size_t read = std::min(console.input_next, console.input.size());
+    std::fill(console.input.begin(), console.input.begin() + static_cast<std::ptrdiff_t>(read), '\0');
+}
+
 LineRead console_read_line(std::string& line, std::size_t limit) {
     set_echo(true);
     line.clear();
+    // Room for the whole line from the start: a line that grew would leave
+    // its earlier copies behind in memory given back.
+    line.reserve(limit + 2);
     bool too_long = false;
     int c = 0;
     bool any = false;
@@ -282,10 +294,11 @@ LineRead console_read_line(std::string& line, std::size_t limit) {
             too_long = true;
         }
     }
+    forget_read_input();
     if (!any || c == kInputFailed) return LineRead::end;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (too_long || line.size() > limit) {
-        line.clear();
+        line.resize(limit);
         return LineRead::too_long;
     }
     return LineRead::line;

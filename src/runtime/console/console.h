@@ -86,7 +86,8 @@ std::string last_standard_output();
 
 // Reads one line from the standard input into line, without its line end (a
 // new line, with a carriage return before it). A line of more than limit
-// characters is read to its end and refused as too long; end means the input
+// characters is read to its end and refused as too long, line then holding
+// its first limit characters; end means the input
 // has ended (or failed) before any character of a line.
 enum class LineRead { line, too_long, end };
 LineRead console_read_line(std::string& line, std::size_t limit);

@@ -190,4 +190,15 @@ bool rename_token_replacing(int32_t token, std::string_view new_name) {
     return trace_outcome("FHRENA", rename_token(token, new_name, true));
 }
 
+bool keep_file_to_owner(int32_t token) {
+    if (!token_valid(token)) return false;
+    const FileTokenEntry& entry = token_entry(token);
+    if (entry.handle < 0) return fh_fail("FIN");
+    if (!os::keep_to_owner(entry.handle)) {
+        FHSYSE();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace krv

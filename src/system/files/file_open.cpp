@@ -17,7 +17,7 @@ namespace {
 
 // The three letters that begin the names of temporary files.
 constexpr std::string_view kTemporaryPrefix = "krv";
-constexpr std::size_t kLongestWorkName = 255;
+constexpr std::size_t kLongestWorkName = kFileNameLength - 1;
 
 // Gives the token its name for the permanence; NONAME files are created here.
 bool prepare_name(int32_t token, std::string_view expanded) {

@@ -113,6 +113,12 @@ bool answer_query(int32_t token, std::string_view keywords, std::string& answer)
 
 }  // namespace
 
+std::string token_full_name(int32_t token) {
+    std::string name;
+    if (!token_valid(token) || !value_of(token, kFullName, name)) return {};
+    return name;
+}
+
 bool FHFKEY(int32_t token, std::string_view keywords, std::span<char> answer) {
     std::string text;
     bool ok = answer_query(token, keywords, text);

@@ -5,12 +5,19 @@
 // fails; FLSTXT turns the code into its message.
 // Implemented in file_management.cpp, file_open.cpp, file_queries.cpp,
 // file_status.cpp, token_table.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace krv {
+
+// The longest file name, in characters, that the layer takes; a longer one
+// is refused with "FTL", never cut (a cut name could name another file). A
+// checkout or a project folder lies as deep as users put it, and its files
+// are named by their full paths.
+inline constexpr std::size_t kLongestFileName = 1'024;
 
 inline constexpr int32_t kFileTokenCount = 512;
 
@@ -33,6 +40,12 @@ bool FHRENA(int32_t token, std::string_view new_name);
 // step, then brings the directory's entries to disc: a crash leaves one file
 // or the other under the new name, never neither.
 bool rename_token_replacing(int32_t token, std::string_view new_name);
+// The open file of the token readable and writable by its owner alone,
+// whatever the creation mask let through: for a file that keeps secrets.
+bool keep_file_to_owner(int32_t token);
+// The full name of the token's file, whole however long it is: empty, with
+// the status set, when the token is not valid or its file has no name.
+std::string token_full_name(int32_t token);
 // Answers attribute queries about a token, joined by commas.
 bool FHFKEY(int32_t token, std::string_view keywords, std::span<char> answer);
 

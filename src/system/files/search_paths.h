@@ -6,14 +6,17 @@
 #include <span>
 #include <string_view>
 
+#include "system/files/file_tokens.h"
+
 namespace krv {
 
 // Positions in the expansion buffer (1-based): the expanded name starts here,
-// the places before it are room for a search directory.
-inline constexpr int32_t kExpansionStart = 257;
-inline constexpr int32_t kExpansionBufferLength = 640;
+// the places before it are room for a search directory; both hold the
+// longest file name.
+inline constexpr int32_t kExpansionStart = static_cast<int32_t>(kLongestFileName) + 1;
+inline constexpr int32_t kExpansionBufferLength = kExpansionStart + static_cast<int32_t>(kLongestFileName) + 128;
 
-// Expands name into buffer from position 257; start and end give the
+// Expands name into buffer from kExpansionStart on; start and end give the
 // expanded text. True when search was asked for and the name begins with a
 // variable holding a list of directories: FHNPTH then gives the candidates.
 bool FHITER(bool search, std::string_view name, std::span<char> buffer, int32_t& start, int32_t& end);

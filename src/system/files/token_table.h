@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/os/pipes.h"
+#include "system/files/file_tokens.h"
 
 namespace krv {
 
@@ -38,7 +39,7 @@ inline constexpr int32_t no_blank_pad = 1 << 7;
 inline constexpr int32_t kRecordFormVariable = 2;
 inline constexpr int32_t kDefaultLineLength = 128;
 inline constexpr std::size_t kTransferBufferSize = 512;
-inline constexpr std::size_t kFileNameLength = 256;
+inline constexpr std::size_t kFileNameLength = kLongestFileName;
 // The prefix that marks the stored name of a pipe.
 inline constexpr std::string_view kPipePrefix = "\\\\.\\pipe\\";
 

@@ -41,6 +41,28 @@ std::string cut_line(std::string line) {
     return line;
 }
 
+// The line of the words before the program, the program and the text. A
+// long install path would push the text past the line's end, and the text
+// is what tells why a start failed: the program's path gives way first,
+// keeping its last components behind a cut mark, then the program goes
+// whole; only a text too long for the line on its own is cut.
+std::string line_with_program(const std::string& before, std::string_view program, std::string_view text) {
+    constexpr std::string_view kCutMark = "...";
+    const std::size_t fixed = before.size() + 1 + text.size();
+    if (fixed + program.size() <= kLogLineLength) return before + std::string(program) + " " + std::string(text);
+    std::string shown;
+    if (fixed + kCutMark.size() < kLogLineLength) {
+        const std::size_t room = kLogLineLength - fixed - kCutMark.size();
+        std::string_view tail = program.substr(program.size() - std::min(room, program.size()));
+        // Whole components only, where a separator leaves one.
+        if (const std::size_t separator = tail.find('/'); separator != std::string_view::npos) {
+            tail.remove_prefix(separator);
+        }
+        shown = std::string(kCutMark) + std::string(tail);
+    }
+    return cut_line(before + shown + " " + std::string(text));
+}
+
 // The user and this process: "user:unique".
 std::string user_and_process() {
     std::array<char, 64> user{};
@@ -93,7 +115,8 @@ LogRecord& log_record() {
 }
 
 std::string program_name() {
-    std::array<char, 256> argument{};
+    // The whole path, however deep the installation: the log cuts it to fit.
+    std::array<char, 4096> argument{};
     int32_t length = 0;
     PRGARG(0, argument, length);
     const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, narrow<int32_t>(argument.size())));
@@ -126,13 +149,16 @@ void SYLOGW(std::string_view text) {
         record.log_state = 0;
         std::array<char, 256> log_name{};
         record.logging = SYGENV("MUVOLOG", log_name) == 1;
-        if (record.logging) record.prefix = user_and_process() + " " + program_name();
+        if (record.logging) {
+            record.prefix = user_and_process() + " ";
+            record.program = program_name();
+        }
     }
     if (!record.logging) return;
 
     std::array<std::string, 3> lines;
     std::size_t count = 0;
-    lines[count++] = cut_line(time_columns() + record.prefix + " " + std::string(trim_right(text)));
+    lines[count++] = line_with_program(time_columns() + record.prefix, record.program, trim_right(text));
     if (text.starts_with("Exiting")) {
         std::string restores = exiting_count_line();
         if (!restores.empty()) lines[count++] = cut_line(std::move(restores));
@@ -162,11 +188,10 @@ void SYDEAD(std::string_view exit_text) {
     std::array<char, 8> clock{};
     SYDATE(date);
     SYCLCK(clock);
-    std::string line = std::string(view_of(date).substr(5, 6)) + " " + std::string(view_of(clock)) + " " +
-                       user_and_process() + " " + shortest(record.session[0]) + "/" + shortest(record.session[1]) +
-                       " " + shortest(record.slot) + " " + program_name() + " " +
-                       std::string(trim_right(exit_text));
-    const std::array<std::string, 1> lines{cut_line(std::move(line))};
+    const std::string before = std::string(view_of(date).substr(5, 6)) + " " + std::string(view_of(clock)) + " " +
+                               user_and_process() + " " + shortest(record.session[0]) + "/" +
+                               shortest(record.session[1]) + " " + shortest(record.slot) + " ";
+    const std::array<std::string, 1> lines{line_with_program(before, program_name(), trim_right(exit_text))};
     append_lines(file, lines);
 }
 

@@ -23,6 +23,7 @@ struct LogRecord {
     int32_t log_state = -1;  // -1 until the first SYLOGW, then 0
     bool logging = false;
     std::string prefix;      // from column 21 on, built at the first SYLOGW
+    std::string program;     // what follows the prefix, before the text
 
     int32_t option_state = -1;  // -1 unread; 0 off; -2 every category; else the option length
     std::array<char, kLogOptionLength> options{};
@@ -47,7 +48,8 @@ LogRecord& log_record();
 bool SYLOGQ(std::string_view category);
 
 // One line in the log file: date, time, user, process and program, then the
-// text (at most 256 characters in all). A text that begins with "Exiting" is
+// text (at most 256 characters in all; a long program path is cut from its
+// front, behind "...", before the text is). A text that begins with "Exiting" is
 // followed by the restore count and the banner. Nothing is written, and
 // nothing reported, when MUVOLOG is unset or its file cannot be opened.
 void SYLOGW(std::string_view text);

@@ -15,6 +15,7 @@
 #include "system/process/system_queries.h"
 #include "system/text/fixed_text.h"
 #include "system/text/name_codes.h"
+#include "system/text/passwords.h"
 #include "system/text/terminal_writer.h"
 #include "system/text/text_utilities.h"
 
@@ -52,8 +53,19 @@ int32_t TTYGTL(std::span<char> text) {
     std::array<int32_t, kCommandLineLength> line{};
     int32_t count = 0;
     TTYEDL(line, kCommandLineLength, count);
+    if (count == kLineTooLong) {
+        // The start of the refused line, for the report that names it.
+        const auto held = static_cast<std::size_t>(std::find(line.begin(), line.end(), 0) - line.begin());
+        INTTXT(std::span<const int32_t>(line).first(held), text);
+        wipe_secret(std::span<int32_t>(line));
+        return count;
+    }
     if (count <= 0) return count;
-    return INTTXT(std::span<const int32_t>(line).first(static_cast<std::size_t>(count)), text);
+    const int32_t copied = INTTXT(std::span<const int32_t>(line).first(static_cast<std::size_t>(count)), text);
+    // The caller's text is the one copy of the line left: a login's password
+    // must not stay behind in this one.
+    wipe_secret(std::span<int32_t>(line));
+    return copied;
 }
 
 void TTYLOG(std::span<const int32_t> line, int32_t count) {

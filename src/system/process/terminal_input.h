@@ -51,7 +51,8 @@ inline constexpr int32_t kLineTooLong = -1;
 
 // Writes "* ", reads one line with the editor and copies it into text (cut to
 // the text's length, blank-padded). Answers the count copied, 0 for an empty
-// line, or kLineTooLong (the text left alone).
+// line, or kLineTooLong (the text then holds the start of the refused line,
+// blank-padded).
 int32_t TTYGTL(std::span<char> text);
 
 // Edits one line of at most capacity characters (one per word) in line; count

@@ -129,7 +129,7 @@ TEST_F(FileTokens, ExistenceWordsDecideWhatIsCreated) {
     EXPECT_EQ(code(), "FWT");
     EXPECT_EQ(open("   ", "NEW", "ST"), 0);
     EXPECT_EQ(code(), "BFN");
-    EXPECT_EQ(open(path(std::string(300, 'n')), "NEW", "ST"), 0);
+    EXPECT_EQ(open(path(std::string(kLongestFileName + 1, 'n')), "NEW", "ST"), 0);
     EXPECT_EQ(code(), "FTL");
 }
 
@@ -298,7 +298,7 @@ TEST_F(FileTokens, RenameAClosedFile) {
     EXPECT_EQ(read_whole_file(path("taken")), "y");
     EXPECT_FALSE(FHRENA(token, "  "));
     EXPECT_EQ(code(), "BFN");
-    EXPECT_FALSE(FHRENA(token, path(std::string(300, 'z'))));
+    EXPECT_FALSE(FHRENA(token, path(std::string(kLongestFileName + 1, 'z'))));
     EXPECT_EQ(code(), "FTL");
     ASSERT_TRUE(FHSWIT(token, "READ"));
     EXPECT_FALSE(FHRENA(token, path("other")));
@@ -343,7 +343,7 @@ TEST_F(FileTokens, DeleteByNameAndAlongASearchPath) {
     EXPECT_EQ(code(), "FNF");
     EXPECT_FALSE(FHDELT(path("nodir/gone")));
     EXPECT_EQ(code(), "DNF");
-    EXPECT_FALSE(FHDELT(std::string(300, 'x')));
+    EXPECT_FALSE(FHDELT(std::string(kLongestFileName + 1, 'x')));
     EXPECT_EQ(code(), "FTL");
 
     fs::create_directories(dir.path() / "one");

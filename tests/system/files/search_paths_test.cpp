@@ -105,7 +105,7 @@ TEST_F(FileQueries, Existence) {
     EXPECT_EQ(code(), "FNF");
     EXPECT_FALSE(FHXIST(path("nodir/absent")));
     EXPECT_EQ(code(), "DNF");
-    EXPECT_FALSE(FHXIST(std::string(257, 'x')));
+    EXPECT_FALSE(FHXIST(std::string(kLongestFileName + 1, 'x')));
     EXPECT_EQ(code(), "FTL");
 }
 
@@ -135,7 +135,7 @@ TEST_F(FileQueries, FullNamesSplitIntoDirectoryAndName) {
     EXPECT_EQ(code(), "BTS");
     EXPECT_FALSE(FHFULL("file", base + "/missing", folder, folder_length, name, name_length));
     EXPECT_EQ(code(), "DNF");
-    EXPECT_FALSE(FHFULL(std::string(256, 'n'), "", folder, folder_length, name, name_length));
+    EXPECT_FALSE(FHFULL(std::string(kLongestFileName, 'n'), "", folder, folder_length, name, name_length));
     EXPECT_EQ(code(), "FTL");
 }
 

@@ -40,11 +40,13 @@ protected:
     Lines log_lines() const { return file_lines(log_file()); }
     // The log lines from column 21 on, without the user, process and program.
     Lines log_texts() const {
-        const std::string prefix = program_name() + " ";
+        // The program, whole or cut behind "..." at a long path, is the
+        // word after the user and process.
         Lines texts;
         for (const std::string& line : log_lines()) {
-            const std::size_t at = line.find(prefix);
-            texts.push_back(line.starts_with("  [") || at == std::string::npos ? line : line.substr(at + prefix.size()));
+            const std::size_t user = line.starts_with("  [") ? std::string::npos : line.find(' ', 20);
+            const std::size_t at = user == std::string::npos ? user : line.find(' ', user + 1);
+            texts.push_back(at == std::string::npos ? line : line.substr(at + 1));
         }
         return texts;
     }

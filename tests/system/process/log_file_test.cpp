@@ -1,4 +1,5 @@
 // The log file, its categories and the dead-users record, through real files.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <regex>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "log_fixture.h"
+#include "module/program_arguments.h"
 #include "system/process/system_queries.h"
 #include "system/text/fixed_text.h"
 
@@ -81,6 +83,40 @@ TEST_F(LogLines, LongTextIsCutAtTheLineLength) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].size(), 256u);
     EXPECT_EQ(lines[0].back(), 'y');
+}
+
+// An install path as long as users have them: the program's path gives way,
+// from its front and behind a cut mark, and the text stays whole.
+TEST_F(LogLines, ALongProgramPathGivesWayBeforeTheText) {
+    const ProgramArgumentsRecord saved = program_arguments();
+    std::string install = dir.path().string();
+    while (install.size() < 300) install += "/a-rather-long-folder-name";
+    const std::string program = install + "/bin/krvhost";
+    set_program_argument(program, 0, std::max(saved.count, 1));
+    log_to_file();
+    const std::string reason = "Exiting : (98,204) Too many users are logged in to the project: none may enter";
+    SYLOGW(reason);
+    ::setenv("QQQMAC", dir.path().c_str(), 1);
+    const std::array<int32_t, 3> project{'q', 'q', 'q'};
+    USPROJ(project);
+    const std::array<int32_t, 2> session{12, 34};
+    SYDEAI(session, 5);
+    SYDEAD("Killed by the user's hand, as a long reason may say");
+    program_arguments() = saved;
+
+    const Lines lines = file_lines(log_file());
+    ASSERT_FALSE(lines.empty());
+    const Lines dead = file_lines(dir.file("dead_users"));
+    ASSERT_EQ(dead.size(), 1u);
+    for (const auto& [line, text] : {std::pair{lines[0], reason},
+                                     std::pair{dead[0], std::string("Killed by the user's hand, as a long reason may say")}}) {
+        EXPECT_LE(line.size(), 256u) << line;
+        EXPECT_TRUE(line.ends_with(" " + text)) << line;
+        EXPECT_NE(line.find(" .../"), std::string::npos) << line;
+        EXPECT_NE(line.find("/bin/krvhost " + text), std::string::npos) << line;
+        EXPECT_EQ(line.find(install), std::string::npos) << line;
+    }
+    EXPECT_TRUE(lines[0].substr(20).starts_with(user_and_process() + " .../")) << lines[0];
 }
 
 TEST_F(LogLines, NothingWithoutTheVariableOrWithAFileThatCannotBeOpened) {

@@ -149,11 +149,8 @@ Db2FileTexts db2_file_texts(int32_t token) {
     const std::string status = FLSTXT();
     const std::string_view kept = trim_right(status).substr(0, texts.status.size() - 1);
     std::copy(kept.begin(), kept.end(), texts.status.begin());
-    std::array<char, 256> name{};
-    if (FHFKEY(token, "FULLNAME", name)) {
-        const std::string_view full = trim_right(view_of(name));
-        std::copy(full.begin(), full.end(), texts.name.begin());
-    }
+    const std::string full = token_full_name(token);
+    std::copy_n(full.begin(), std::min(full.size(), texts.name.size() - 1), texts.name.begin());
     return texts;
 }
 

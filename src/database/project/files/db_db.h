@@ -329,6 +329,9 @@ protected:
     virtual void specialCaseSavework();
     virtual void specialCaseGetwork();
     virtual void concrete() {}
+    // A database that holds the users' password hashes: its files are the
+    // owner's alone.
+    virtual bool keepsSecrets() const { return false; }
 
     // The MDB also points a database at its batch-mode copy.
     friend class DB_MDB;
@@ -451,6 +454,7 @@ public:
     std::string name() const override { return "System DB"; }
 
 protected:
+    bool keepsSecrets() const override { return true; }
     // Brings the view up without telling the listeners, tells the module and
     // drops the index of DB elements, which the new sessions may change.
     void specialCaseGetwork() override;

@@ -59,6 +59,14 @@ bool DB_DB::create() {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::create");
     if (openMode_ != "CLOSED") return false;
     if (!openFileNew()) return false;
+    if (keepsSecrets() && !krv::keep_file_to_owner(fileToken_)) {
+        setFileError(0);
+        int32_t status = 0;
+        krv::FUDEL(fileToken_, status);
+        openMode_ = "CLOSED";
+        fileToken_ = 0;
+        return false;
+    }
     if (krv::db_create_master_db(number_, fileToken_, extractNumber_, type_word(type_), access_, {}, 0) == 0) {
         refuseNewFile();
         return false;

@@ -113,9 +113,8 @@ bool GKFNNM(std::string_view name, int32_t font_number) {
 
 void GKFNDS(int32_t position, int32_t argument, std::span<char> text1, std::span<char> text2) {
     const FontRecord record = read_font_record(position);
-    std::array<char, kFontNameLength> answer{};
-    std::string name(kUnknown);
-    if (FHFKEY(record[font_record::kToken], "FULLNAME", answer)) name = trim_right(view_of(answer));
+    std::string name = token_full_name(record[font_record::kToken]);
+    if (name.empty()) name = kUnknown;
     std::string component(last_component(name));
     if (component.empty()) component = kUnknown;
     const int32_t number =

@@ -55,11 +55,9 @@ std::string held_text(int32_t element) {
     return text;
 }
 
-std::string full_name(int32_t token) {
-    std::array<char, kFontNameLength> name{};
-    if (!FHFKEY(token, "FULLNAME", name)) return {};
-    return std::string(trim_right(view_of(name)));
-}
+// The whole path, however deep the font folder: a name cut to a field
+// would answer another file's name, and its last component another font.
+std::string full_name(int32_t token) { return token_full_name(token); }
 
 }  // namespace
 

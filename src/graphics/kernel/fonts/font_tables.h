@@ -14,8 +14,6 @@ namespace krv {
 
 // Error 66 ("B"): a font file that cannot be read.
 inline constexpr int32_t kFontReadFailed = 'B';
-// The longest full name of a font file asked of the file layer.
-inline constexpr std::size_t kFontNameLength = 128;
 
 using FontRecord = std::array<int32_t, font_record::kWords>;
 using FontHeader = std::array<int32_t, kFontHeaderWords>;  // h1 at [0]

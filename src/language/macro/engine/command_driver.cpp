@@ -17,6 +17,7 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/scopes/line_trace.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "module/sp/input_processor.h"
 #include "system/process/command_mask.h"
 #include "system/process/process_timers.h"
 
@@ -157,6 +158,18 @@ void zek_queue_command(const CommandText& text) {
     queue_lines(top.isCommand() ? top : *zek_run_state().stack.front(), text);
 }
 
+void zek_count_refused_line(std::string_view start) {
+    if (!zek_need_scope()) return;
+    ZEKScope& top = zek_top_scope();
+    (top.isCommand() ? top : *zek_run_state().stack.front()).takeRefusedLine(CommandText(start));
+}
+
+void zek_forget_secret_lines() {
+    if (!zek_started()) return;
+    for (const std::unique_ptr<ZEKScope>& scope : zek_run_state().stack) scope->forgetCurrentLine();
+    ci_forget_handled_line();
+}
+
 int32_t zek_drive_stack() {
     if (!zek_need_scope()) return 1;
     ZekRunState& state = zek_run_state();
@@ -209,6 +222,11 @@ int32_t ZEKDO1(std::string_view text, int32_t length) {
     if (length > 0) zek_queue_command(CommandText(text.substr(0, count)));
     if (traced) zek_entry_trace(".(ZEKDO1  ->  '" + mask_command_line(text.substr(0, count)) + "')");
     const int32_t result = zek_drive_stack();
+    // A line with a password in it (a login) leaves no copy behind once the
+    // stack is back at the bottom and nothing of it runs any more.
+    if (zek_started() && zek_depth() <= 1 && mask_command_line(text.substr(0, count)) != text.substr(0, count)) {
+        zek_forget_secret_lines();
+    }
     if (traced) {
         const auto milliseconds = static_cast<int32_t>(SYTIMF(timer) * 1000.0F);
         zek_entry_trace(".(ZEKDO1  <-  " + std::to_string(result) + ") [" + std::to_string(milliseconds) + "msec]");

@@ -72,6 +72,21 @@ void ZEKScope::pushLine(const CommandText& line) {
     line_pending_ = true;
 }
 
+void ZEKScope::takeRefusedLine(const CommandText& line) {
+    source_.appendLine(line);
+    int32_t number = 0;
+    if (source_.nextLine(current_line_, number)) line_number_ = number;
+    read_line_ = current_line_;
+    replaced_ = false;
+}
+
+void ZEKScope::forgetCurrentLine() {
+    current_line_.wipe();
+    read_line_.wipe();
+    std::fill(work_text_.begin(), work_text_.end(), '\0');
+    if (work_ != nullptr) std::fill(work_->line.begin(), work_->line.end(), 0);
+}
+
 void ZEKScope::processLines() {
     ZekRunState& state = zek_run_state();
     finished_ = false;

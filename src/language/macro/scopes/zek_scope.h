@@ -134,6 +134,12 @@ public:
     void processLines();
     // The line becomes the current line, to be prepared before anything is read.
     void pushLine(const CommandText& line);
+    // The line, refused before it could run, is counted as read and becomes
+    // the current line; nothing of it runs.
+    void takeRefusedLine(const CommandText& line);
+    // Overwrites every copy the scope holds of its current line (shared with
+    // its source) once that line, which carried a password, has been handled.
+    void forgetCurrentLine();
     // The input processor's read: the prepared line or the next source line,
     // converted; length -1 when there is none. A line longer than the buffer
     // is not cut: its length comes back, above the buffer's size, and nothing

@@ -85,8 +85,17 @@ CommandText::~CommandText() { release(); }
 
 void CommandText::release() {
     if (block_ == nullptr) return;
-    if (--block_->holders == 0) command_text_pool().free.push_back(block_);
+    if (--block_->holders == 0) {
+        // A free block is taken again for shorter lines too: what it held
+        // must not stay in the part they leave.
+        std::fill(block_->codes.begin(), block_->codes.end(), 0);
+        command_text_pool().free.push_back(block_);
+    }
     block_ = nullptr;
+}
+
+void CommandText::wipe() {
+    if (block_ != nullptr) std::fill(block_->codes.begin(), block_->codes.end(), 0);
 }
 
 int32_t CommandText::length() const { return block_ == nullptr ? 0 : narrow<int32_t>(block_->codes.size()); }

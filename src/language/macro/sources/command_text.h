@@ -34,6 +34,9 @@ public:
     // Copies at most n characters into out (at most its size); answers the
     // number copied. A negative n is the engine's fatal precondition report.
     int32_t copyTo(std::span<int32_t> out, int32_t n) const;
+    // Overwrites the characters with zeros in place, for every holder of the
+    // text: a line that carried a password, once it has been handled.
+    void wipe();
     // Holders of the block; 0 for the empty text.
     int32_t holders() const;
 

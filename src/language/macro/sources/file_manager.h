@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "language/macro/sources/source_buffer.h"
+#include "system/files/file_tokens.h"
 
 namespace krv {
 
@@ -21,7 +22,8 @@ class ZEKMethod;
 class ZEKFileManager {
 public:
     static constexpr std::size_t kLongestFileName = 71;
-    static constexpr std::size_t kLongestPathName = 256;
+    // What the file layer takes: a library as deep as its folder lies.
+    static constexpr std::size_t kLongestPathName = krv::kLongestFileName;
 
     // A directory an index lists: its search directory and its path below it
     // ("/" for the search directory itself, else "/a/b/").

@@ -8,6 +8,7 @@
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/messages/message_routines.h"
 #include "support/narrow.h"
+#include "system/process/command_mask.h"
 #include "system/text/fixed_text.h"
 #include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmform/form_building.h"
@@ -99,7 +100,7 @@ int32_t FZXCBK(std::string_view text, int32_t object) {
         return 0;
     }
     kandor::UISTGI(kBusy, kBusyRunning);
-    forms_trace("command", text);
+    forms_trace("command", mask_command_line(text));
     const int32_t error = ZEKCBK(text, object);
     FZXUPD();
     return error;
@@ -107,7 +108,7 @@ int32_t FZXCBK(std::string_view text, int32_t object) {
 
 int32_t FZXCMD(std::string_view text) {
     kandor::UISTGI(kBusy, kBusyRunning);
-    forms_trace("command", text);
+    forms_trace("command", mask_command_line(text));
     const int32_t result = ZEKDO1(text, narrow<int32_t>(text.size()));
     FZXUPD();
     return result;

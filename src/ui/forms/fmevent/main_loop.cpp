@@ -15,6 +15,8 @@
 #include "support/narrow.h"
 #include "system/process/command_mask.h"
 #include "system/process/terminal_input.h"
+#include "system/text/fixed_text.h"
+#include "system/text/passwords.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/forms_update.h"
@@ -29,7 +31,14 @@ constexpr std::size_t kLongestPipedLine = kCommandLineLength;
 
 void run_line(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
 
-void refuse_long_line() {
+// Once a line that carried a password has run, the read buffer here keeps
+// no copy of it (the engine wipes its own).
+void forget_secret_line(std::span<char> line) { wipe_secret(line); }
+
+// The refused line counts as a line of the input, and the report quotes its
+// start (marked as cut), not the line before it.
+void refuse_long_line(std::string_view start) {
+    zek_count_refused_line(std::string(trim_right(start)) + "...");
     // Raised outside any command, so it is put out here.
     PRMESS(47, 14);
     zek_report_pending_error();
@@ -40,10 +49,13 @@ void refuse_long_line() {
     while (true) {
         const int32_t count = TTYGTL(text);
         if (count == kLineTooLong) {
-            refuse_long_line();
+            refuse_long_line(std::string_view(text.data(), text.size()));
             continue;
         }
-        run_line(std::string_view(text.data(), static_cast<std::size_t>(count)));
+        const std::string_view typed(text.data(), static_cast<std::size_t>(count));
+        const bool secret = mask_command_line(typed) != typed;
+        run_line(typed);
+        if (secret) forget_secret_line(text);
     }
 }
 
@@ -60,13 +72,15 @@ void terminal_main_loop(int32_t& done) {
         }
         if (read == LineRead::too_long) {
             CONOUT({});
-            refuse_long_line();
+            refuse_long_line(line);
             continue;
         }
         // The echo stands where the terminal shows what was typed: a login's
         // password must not show there.
-        CONOUT(mask_command_line(line));
+        const std::string shown = mask_command_line(line);
+        CONOUT(shown);
         run_line(line);
+        if (shown != line) forget_secret_line(line);
     }
 }
 

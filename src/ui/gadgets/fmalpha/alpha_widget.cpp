@@ -10,6 +10,8 @@
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
+#include "system/process/command_mask.h"
+#include "system/text/passwords.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
@@ -107,7 +109,7 @@ int32_t FUSALP(int32_t window, int32_t code) {
     const RoutineTrace<kFormsFlag> trace("fmalpha/FUSALP");
     const int32_t widget = alpha_widget(window);
     if (code != kActivated || widget == 0) return 0;
-    const std::string text = kandor::UI_get_char(widget, widget_text::VALUE);
+    std::string text = kandor::UI_get_char(widget, widget_text::VALUE);
     HPUTS1(window, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
     if (const std::string callback = forms_string(window, gadget_string::CALLBACK);
         !trimmed_channel(callback).empty()) {
@@ -116,8 +118,15 @@ int32_t FUSALP(int32_t window, int32_t code) {
         return FEXCBK(element, "SELECT");
     }
     if (text.empty()) return 0;
-    echo_command(text);
+    // The window shows, logs and keeps the line as every echo does: a
+    // password in it never reaches the screen, a snapshot or the log.
+    const std::string shown = mask_command_line(text);
+    echo_command(shown);
     FZXCMD(text);
+    if (shown != text) {
+        HPUTS1(window, gadget_string::VALUE, shown, narrow<int32_t>(shown.size()));
+        wipe_secret(text);
+    }
     return 0;
 }
 

@@ -16,7 +16,10 @@
 #include "database/project/session/db_mdb.h"
 #include "database/project/mdbact/project_commands.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/macro_errors.h"
+#include "language/macro/scopes/zek_scope.h"
+#include "module/sp/input_records.h"
 #include "module/sp/scanner_values.h"
 #include "project_commands_fixture.h"
 #include "support/temp_dir.h"
@@ -180,6 +183,36 @@ int history_without_password() {
         if (!clean()) return 42;
     }
     return 0;
+}
+
+// After the login line and shorter lines behind it, none of the module's
+// own buffers that a line passes through holds the password: the line
+// buffer, the token array, the scanner's values, the queue and each scope's
+// current line.
+int buffers_without_password() {
+    const std::string_view secret = "kettle";
+    const auto holds = [&](std::span<const int32_t> words) {
+        return std::search(words.begin(), words.end(), secret.begin(), secret.end(), [](int32_t word, char c) {
+                   return (word & 0xFF) == static_cast<unsigned char>(c);
+               }) != words.end();
+    };
+    if (holds(ci_line_buffer().chars)) return 50;
+    if (holds(ci_token_array().words)) return 51;
+    if (holds(ci_queue().words)) return 52;
+    const ScannerValues& values = scanner_values();
+    if (holds(values.name.text) || holds(values.word.text) || holds(values.number.text)) return 53;
+    for (const auto& scope : zek_run_state().stack) {
+        if (holds(scope->currentLine().codes())) return 54;
+    }
+    return history_without_password();
+}
+
+TEST_F(Commands, TheLoginLineLeavesNoCopyInTheModulesBuffers) {
+    RunOptions options;
+    options.check = buffers_without_password;
+    const Outcome outcome = run_script(login() + "MDB /DESIGN\nEXIT\nQ NAME\n", "", options);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "NAME /*")) << outcome.out;
 }
 
 TEST_F(Commands, ThePasswordAppearsNowhere) {

@@ -204,6 +204,22 @@ TEST_F(FontFiles, InquiryItems) {
     EXPECT_EQ(queued_text(1), "XYZ");
 }
 
+// A font folder as deep as a checkout may be: the path is answered whole and
+// the description still comes from the file's own name.
+TEST_F(FontFiles, AFontInADeepFolderAnswersItsWholePathAndItsOwnDescription) {
+    std::filesystem::path folder = dir_.path();
+    while (folder.string().size() < 200) folder /= "a-folder-with-a-rather-long-name";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / std::filesystem::path(stroke_font_path()).filename();
+    std::filesystem::copy_file(stroke_font_path(), path);
+    int32_t token = 0;
+    ASSERT_TRUE(FHFIND(path.string(), "OLD,RE", "DB,BL 32", token)) << FLSTXT();
+    opened_.push_back(token);
+    ASSERT_TRUE(bind(1, token));
+    EXPECT_EQ(query_text(1, -5), std::filesystem::canonical(path).string());
+    EXPECT_EQ(query_text(1, -6), "OLB00001");
+}
+
 TEST_F(FontFiles, ABadUserDataLengthIsAReadError) {
     const int32_t token = copy("f0100400001.gfb");
     // Record 25 is the first user-data record of the stroke font.

@@ -113,11 +113,15 @@ TEST_F(Library, TheFirstOfTwoSearchDirectoriesWinsAndTheDuplicateIsNamed) {
 TEST_F(Library, IndexEntriesInErrorArePassedOverWithTheirTexts) {
     const fs::path lib = folder("lib");
     const std::string long_name = std::string(72 - 7, 'n') + ".zekmac";
-    // Whatever the temporary root, this path is beyond 256 characters.
-    const std::string deep(190, 'd');
+    // Whatever the temporary root, this path is beyond what the file layer
+    // takes.
+    const std::string deep(1'000, 'd');
     const std::string longest = std::string(71 - 7, 'p') + ".zekmac";
+    // A folder deeper than 256 characters, as a checkout may be, is kept.
+    const std::string wide = std::string(200, 'w') + "/" + std::string(100, 'v');
     write_whole_file(lib / "zek.index", "/\nzek.index\nok.zekmac\n\n" + long_name + "\n/" + deep + "/\n" + longest +
-                                            "\n" + std::string(2000, 'x') + "\n/s/\nlast.zekmac\n");
+                                            "\n" + std::string(2000, 'x') + "\n/" + wide +
+                                            "/\nwide.zekmac\n/s/\nlast.zekmac\n");
     library(lib.string());
     const std::string errors = reload();
     EXPECT_NE(errors.find("old format ZEK index - please rebuild index in directory:\n " + lib.string() + "/\r"),
@@ -131,8 +135,9 @@ TEST_F(Library, IndexEntriesInErrorArePassedOverWithTheirTexts) {
     // The line beyond 1,024 characters is read cut, a name too long.
     EXPECT_NE(errors.find("Filename too long (max 71 chars) : \n" + std::string(1024, 'x') + "\n"), std::string::npos);
     EXPECT_EQ(found("last.zekmac"), lib.string() + "/s/last.zekmac");
+    EXPECT_EQ(found("wide.zekmac"), lib.string() + "/" + wide + "/wide.zekmac");
     EXPECT_EQ(found("zek.index"), "absent");
-    EXPECT_EQ(zek_file_manager().fileCount(), 2);
+    EXPECT_EQ(zek_file_manager().fileCount(), 3);
 }
 
 TEST_F(Library, WithoutZeklibTheTableStaysEmpty) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
 #include "runtime/trace/trace_flags.h"
+#include "support/temp_dir.h"
 
 namespace krv::testing {
 namespace {
@@ -79,13 +81,29 @@ TEST_F(Directives, MKEndsEveryLevel) {
     EXPECT_EQ(ci_input_stack().depth, 0);
 }
 
+// A checkout or project as deep as users have them: a command file named by
+// its full path of 200 characters and more runs, up to what the file layer
+// takes.
+TEST_F(Directives, ACommandFileInADeepFolderRunsByItsFullPath) {
+    const TempDir deep_root;
+    std::filesystem::path folder = deep_root.path();
+    while (folder.string().size() < 200) folder /= "a-folder-with-a-long-name";
+    const std::filesystem::path macro = folder / "deep.mac";
+    if (macro.string().size() > kDirectiveFileName) GTEST_SKIP() << "the temporary folder alone is too deep";
+    std::filesystem::create_directories(folder);
+    std::ofstream(macro) << "!!DEEP = 1\n";
+    EXPECT_EQ(run_macro({"$M " + macro.string()}), "");
+    EXPECT_EQ(global("DEEP"), "1");
+    EXPECT_EQ(ci_input_stack().depth, 0);
+}
+
 TEST_F(Directives, RefusedCommandFilesOpenNoLevel) {
     const struct {
         std::string line;
         std::string error;
     } cases[] = {
         {"$M no_such_file.mac", "FNF"},
-        {"$M " + std::string(133, 'a'), "FTL"},
+        {"$M " + std::string(kDirectiveFileName + 1, 'a'), "FTL"},
         {"$M", "(47,29)"},
         {"$M x.mac 1 2 3 4 5 6 7 8 9 10", "(47,28)"},
         {"$M x.mac $<open", "(47,32)"},
@@ -144,7 +162,7 @@ TEST_F(Directives, MacroTraceOptions) {
     EXPECT_TRUE(has(run_macro({"$R3"}), "(47,43)"));
     EXPECT_TRUE(has(run_macro({"$R5"}), "(47,46)"));
     EXPECT_TRUE(has(run_macro({"$R200"}), "(47,43)"));
-    EXPECT_TRUE(has(run_macro({"$R65 /tmp/" + std::string(130, 'a')}), "FTL"));
+    EXPECT_TRUE(has(run_macro({"$R65 /tmp/" + std::string(kDirectiveFileName, 'a')}), "FTL"));
     EXPECT_TRUE(has(run_macro({"$QR"}), " No Tracing options currently in force \n"));
     // An absolute name is kept as typed.
     char folder_template[] = "/tmp/krv_trace_XXXXXX";

@@ -1,0 +1,78 @@
+// Lines piped into krvhost on a fresh sample that the input processor must
+// take in its stride: a comment that the end of input closes under the
+// offset directive, a line too long to run, and an MDB chosen by command in
+// a session started without one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class KrvhostLines : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
+
+    std::vector<std::string> login() const {
+        return {"--project", "ABC", "--user", "SYSTEM", "--password-file",
+                project.file_with("password", SampleProject::password() + "\n")};
+    }
+
+    SampleProject project;
+};
+
+// The offset directive shifts what the end of input puts in the line to
+// close the comment; the comment must still close, once.
+TEST_F(KrvhostLines, ACommentThatInputEndsUnderTheOffsetDirectiveIsReportedOnceAndTheSessionGoesOn) {
+    const HostRun run = run_on_design(project, "$X+$(\n$X-\n/E1\nQ NAME\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(count_of(run.out, "(47,65)"), 1u) << run.out.substr(0, 2'000);
+    EXPECT_TRUE(has(run.out, "* Q NAME\nNAME /E1\n")) << run.out.substr(0, 2'000);
+    EXPECT_FALSE(has(run.err, "AddressSanitizer")) << run.err;
+}
+
+// The refused line is a line of the input: the report counts and quotes it,
+// and the next line's report names the line after it.
+TEST_F(KrvhostLines, ALineTooLongIsCountedAndQuotedInTheReports) {
+    const std::string refused = "$P " + std::string(297, 'q');
+    const HostRun first = run_on_design(project, "NXET\n");
+    std::size_t at = first.out.find("^^NXET");
+    ASSERT_NE(at, std::string::npos) << first.out;
+    const std::size_t line_of_nxet = first.out.rfind(" In line ", at);
+    ASSERT_NE(line_of_nxet, std::string::npos) << first.out;
+    const int before = std::stoi(first.out.substr(line_of_nxet + 9));
+
+    const HostRun run = run_on_design(project, refused + "\nNXET\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t message = run.out.find("(47,14)");
+    ASSERT_NE(message, std::string::npos) << run.out;
+    const std::string report = run.out.substr(message, run.out.find("\n* ", message) - message);
+    EXPECT_TRUE(has(report, " In line " + std::to_string(before) + " of Command/Form Input\n")) << report;
+    EXPECT_TRUE(has(report, "\n" + refused.substr(0, 40))) << report;
+    EXPECT_FALSE(has(report, "EXIT")) << report;
+    at = run.out.find("^^NXET");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind(" In line ", at), run.out.find(" In line " + std::to_string(before + 1) + " of", message))
+        << run.out;
+}
+
+// Without --mdb the user chooses the MDB at the prompt; the commands typed
+// after it run in it, FINISH included.
+TEST_F(KrvhostLines, AnMdbChosenByCommandOpensForTheCommandsThatFollow) {
+    const HostRun run = project.run(login(), "MDB /DESIGN\nSTATUS\n/E1\nQ NAME\nFINISH\nQ NAME\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(has(run.out, "(47,15)")) << run.out;
+    EXPECT_TRUE(has(run.out, "MDB: /DESIGN\n")) << run.out;
+    EXPECT_TRUE(has(run.out, "* Q NAME\nNAME /E1\n")) << run.out;
+    EXPECT_EQ(count_of(run.out, "* Q NAME"), 1u) << "FINISH ended the program: " << run.out;
+    // As typed by the host: MDB, then EXIT on a line of its own.
+    const HostRun with_exit = project.run(login(), "MDB /DESIGN\nEXIT\n/E1\nQ NAME\n");
+    EXPECT_EQ(with_exit.status, 0) << with_exit.err;
+    EXPECT_TRUE(has(with_exit.out, "* Q NAME\nNAME /E1\n")) << with_exit.out;
+    EXPECT_FALSE(has(with_exit.out, "(47,")) << with_exit.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
