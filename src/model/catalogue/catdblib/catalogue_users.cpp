@@ -2,6 +2,7 @@
 // attributes of its type, row by row of the work lists.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "database/access/branch_lists.h"
@@ -100,44 +101,105 @@ void walk_below(const std::function<void()>& visit) {
 }
 
 using Found = std::function<void(std::span<const int32_t, 2>, int32_t)>;
+using Reference = std::array<int32_t, 2>;
+using Hit = std::array<int32_t, 3>;  // reference, type
 
-// The elements of the database whose attribute holds the target.
-void search_database(int32_t dbno, int32_t attribute, std::span<const int32_t, 2> target, const Found& found) {
+// What one search asks: the elements whose attribute holds the target.
+struct Ask {
+    int32_t attribute = 0;
+    Reference target{};
+};
+// The hits of each ask, in the order of the asks.
+using HitsByAsk = std::vector<std::vector<Hit>>;
+
+// The asks of each attribute, by target, so that every element's attribute
+// is read once however many targets are asked.
+struct AskIndex {
+    std::vector<int32_t> attributes;
+    std::vector<std::map<Reference, std::vector<std::size_t>>> by_target;
+
+    explicit AskIndex(std::span<const Ask> asks) {
+        for (std::size_t n = 0; n < asks.size(); ++n) {
+            auto at = std::find(attributes.begin(), attributes.end(), asks[n].attribute);
+            if (at == attributes.end()) {
+                attributes.push_back(asks[n].attribute);
+                by_target.emplace_back();
+                at = attributes.end() - 1;
+            }
+            by_target[static_cast<std::size_t>(at - attributes.begin())][asks[n].target].push_back(n);
+        }
+    }
+};
+
+// The elements of the database that the asks find, in one walk for all of
+// them.
+void search_database(int32_t dbno, const AskIndex& index, HitsByAsk& hits) {
     const CatalogueStack stack;
     if (!go_to_world_of(dbno)) {
         db_clear_error();
         return;
     }
-    std::vector<std::array<int32_t, 3>> hits;
     walk_below([&] {
-        std::array<int32_t, 2> held{};
-        DGETF(attribute, held);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            return;
+        Hit own{};
+        bool own_read = false;
+        for (std::size_t i = 0; i < index.attributes.size(); ++i) {
+            Reference held{};
+            DGETF(index.attributes[i], held);
+            if (db_last_error() != 0) {
+                db_clear_error();
+                continue;
+            }
+            const auto asked = index.by_target[i].find(held);
+            if (asked == index.by_target[i].end()) continue;
+            if (!own_read) {
+                Reference reference{};
+                DGETF(name_code("REF"), reference);
+                int32_t type = 0;
+                DGETI(name_code("TYPE"), type);
+                db_clear_error();
+                own = {reference[0], reference[1], type};
+                own_read = true;
+            }
+            for (const std::size_t n : asked->second) hits[n].push_back(own);
         }
-        if (!EQREF(held, target)) return;
-        std::array<int32_t, 2> own{};
-        DGETF(name_code("REF"), own);
-        int32_t type = 0;
-        DGETI(name_code("TYPE"), type);
-        db_clear_error();
-        hits.push_back({own[0], own[1], type});
     });
-    for (const auto& hit : hits) found(std::array<int32_t, 2>{hit[0], hit[1]}, hit[2]);
 }
 
-// Every usable database of the kind in MDB order, or the one named.
-void search(int32_t kind, int32_t database, int32_t attribute, std::span<const int32_t, 2> target,
-            const Found& found) {
+// Every usable database of the kind in MDB order, or the one named: the
+// hits of each ask, database by database, as one search per ask finds them.
+HitsByAsk search_kind(int32_t kind, int32_t database, std::span<const Ask> asks) {
+    HitsByAsk hits(asks.size());
+    if (asks.empty()) return hits;
+    const AskIndex index(asks);
     if (database != 0) {
-        search_database(database, attribute, target, found);
-        return;
+        search_database(database, index, hits);
+        return hits;
     }
     for (int32_t at = mdb_usable_from(1, 1, kind); at != 0; at = mdb_usable_from(at + 1, 1, kind)) {
-        search_database(MDBINO(at), attribute, target, found);
+        search_database(MDBINO(at), index, hits);
     }
+    return hits;
 }
+
+std::vector<Ask> asks_of(std::span<const int32_t> attributes, std::span<const int32_t, 2> target) {
+    std::vector<Ask> asks;
+    for (const int32_t attribute : attributes) {
+        if (attribute != kLinkMarker) asks.push_back({attribute, {target[0], target[1]}});
+    }
+    return asks;
+}
+
+void report(const std::vector<Hit>& hits, const Found& found) {
+    for (const Hit& hit : hits) found(std::array<int32_t, 2>{hit[0], hit[1]}, hit[2]);
+}
+
+// The design databases' searches of the entries of a work list row, made
+// together once the row's entries are taken: their hits go to the found
+// users' row only, so that they are entered in the same order as when each
+// entry searched on its own.
+struct DesignSearches {
+    std::vector<Ask> asks;
+};
 
 template <typename List>
 bool holds(const List& list, int32_t value) {
@@ -197,9 +259,13 @@ bool MUAEWL(std::span<const int32_t, 2> element, int32_t type, bool users, bool 
     return true;
 }
 
-void MUPELE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, bool list_mode, int32_t database,
-            bool selective, int32_t list, int32_t& count, WorkLists& lists, int32_t& status) {
-    const RoutineTrace<kLibrariesFlag> trace("catdblib/MUPELE");
+namespace {
+
+// The users of the element; with deferred, its design searches are kept
+// there for the caller to make with those of the other entries of its row.
+void users_of(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, bool list_mode,
+              int32_t database, bool selective, int32_t list, int32_t& count, WorkLists& lists, int32_t& status,
+              DesignSearches* deferred) {
     status = 0;
     const TypeLists& kept = lists_of(type);
     const std::vector<int32_t> first = kept.first;
@@ -233,6 +299,10 @@ void MUPELE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
             }
         };
     };
+    // The catalogue's elements are walked once for every referring
+    // attribute; the hits are taken attribute by attribute.
+    const HitsByAsk catalogue_hits = search_kind(kCatalogueKind, 0, asks_of(first_asked, element));
+    std::size_t next_hits = 0;
     for (const int32_t referring_attribute : first_asked) {
         if (referring_attribute == kLinkMarker) {
             std::array<int32_t, 2> linked{};
@@ -248,13 +318,40 @@ void MUPELE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
             }
             continue;
         }
-        search(kCatalogueKind, 0, referring_attribute, element, take(false));
+        report(catalogue_hits[next_hits++], take(false));
     }
-    for (const int32_t referring_attribute : second_asked) {
-        search(kDesignKind, database, referring_attribute, element, take(true));
+    const std::vector<Ask> design_asks = asks_of(second_asked, element);
+    if (deferred != nullptr && grown) {
+        deferred->asks.insert(deferred->asks.end(), design_asks.begin(), design_asks.end());
+    } else if (deferred == nullptr) {
+        for (const std::vector<Hit>& hits : search_kind(kDesignKind, database, design_asks)) report(hits, take(true));
     }
     db_clear_error();
     if (!grown) status = 1;
+}
+
+// Enters the hits of the row's design searches in the found users' row,
+// the entries' searches in turn; status 1 when the row could not grow.
+void make_design_searches(DesignSearches& searches, int32_t database, WorkLists& lists, int32_t& status) {
+    const HitsByAsk hits = search_kind(kDesignKind, database, searches.asks);
+    searches.asks.clear();
+    for (const std::vector<Hit>& found : hits) {
+        for (const Hit& hit : found) {
+            if (!MUAEWL(std::array<int32_t, 2>{hit[0], hit[1]}, hit[2], true, true, lists)) {
+                status = 1;
+                return;
+            }
+        }
+    }
+    db_clear_error();
+}
+
+}  // namespace
+
+void MUPELE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, bool list_mode, int32_t database,
+            bool selective, int32_t list, int32_t& count, WorkLists& lists, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("catdblib/MUPELE");
+    users_of(element, type, attribute, list_mode, database, selective, list, count, lists, status, nullptr);
 }
 
 void MUPCME(int32_t database, bool selective, WorkLists& lists, int32_t& status) {
@@ -265,6 +362,7 @@ void MUPCME(int32_t database, bool selective, WorkLists& lists, int32_t& status)
         if (selective && !kSelectiveRows[static_cast<std::size_t>(row - 1)]) continue;
         const auto r = static_cast<std::size_t>(row - 1);
         std::array<int32_t, kWorkColumns> done{};
+        DesignSearches searches;
         // Each pass takes the entries from where the last one stopped; only
         // the row whose types refer among themselves is gone over again for
         // the entries its own walk added.
@@ -276,12 +374,15 @@ void MUPCME(int32_t database, bool selective, WorkLists& lists, int32_t& status)
                     std::array<int32_t, kEntryWords> entry{};
                     HGETIA(lists.handles[r][c], n * kEntryWords + 1, entry, kEntryWords);
                     int32_t entry_status = 0;
-                    MUPELE(std::array<int32_t, 2>{entry[0], entry[1]}, entry[2], 0, false, database, selective, 0,
-                           unused, lists, entry_status);
+                    users_of(std::array<int32_t, 2>{entry[0], entry[1]}, entry[2], 0, false, database, selective, 0,
+                             unused, lists, entry_status, &searches);
                     if (entry_status == 1) status = 1;
                 }
                 done[c] = held;
             }
+            // Those of the entries taken before a row could not grow are
+            // made too, as they were before the failure.
+            make_design_searches(searches, database, lists, status);
             if (row == kRepeatedRow) {
                 for (std::size_t c = 0; c < static_cast<std::size_t>(kWorkColumns); ++c) {
                     again = again || lists.counts[r][c] > done[c];
