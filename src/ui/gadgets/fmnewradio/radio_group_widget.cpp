@@ -46,10 +46,7 @@ void FZBNRG(int32_t group, int32_t& status) {
     set_widget_placement(group, widget);
     FZBLRB(group);
     FZUPRG(group);
-    if (HGETI1(group, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
-    if (HGETI1(group, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
-    const std::string tooltip = forms_string(group, gadget_string::TOOLTIP);
-    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(widget, widget_text::TOOLTIP, tooltip));
+    set_widget_flags(group, widget);
     if (HGETI1(group, gadget_word::CONTROLLED) == 1) FZGCOR(group);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
+#include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
@@ -131,10 +132,7 @@ void FZBRDB(int32_t group, int32_t toggle, int32_t& status) {
         kandor::UIARDB(widget, toggle, toolkit_name(toggle), forms_string(toggle, gadget_string::TAG));
     HPUTI1(toggle, gadget_word::WIDGET, button);
     if (button == 0) return;
-    if (HGETI1(toggle, gadget_word::ACTIVE) == 0) kandor::UISTIN(button, widget_property::SENSITIVE, 0);
-    if (HGETI1(toggle, gadget_word::VISIBLE) == 0) kandor::UISTIN(button, widget_property::MAPPED, 0);
-    const std::string tooltip = forms_string(toggle, gadget_string::TOOLTIP);
-    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(button, widget_text::TOOLTIP, tooltip));
+    set_widget_flags(toggle, button);
 }
 
 void FRTTGP(int32_t group, int32_t& index, int32_t& toggle) {

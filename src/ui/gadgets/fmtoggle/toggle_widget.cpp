@@ -57,10 +57,7 @@ void FZBTOG(int32_t gadget, int32_t& status) {
             if (const int32_t loaded = FDFPXS(widget, file, kPixmapSlots[i]); loaded > 0) status = loaded;
         }
     }
-    if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
-    if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
-    const std::string tooltip = forms_string(gadget, gadget_string::TOOLTIP);
-    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(widget, widget_text::TOOLTIP, tooltip));
+    set_widget_flags(gadget, widget);
     if (HGETI1(gadget, gadget_word::CONTROLLED) == 1) FZGCOR(gadget);
 }
 

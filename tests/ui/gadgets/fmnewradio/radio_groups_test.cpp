@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/kandor/toolkit_calls.h"
+#include "platform/kandor/widgets.h"
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -56,6 +57,14 @@ protected:
         std::string text;
         FQURGS(g, text);
         return text;
+    }
+    // The black pixels of the drawn form inside the rectangle.
+    static int32_t inked(const gdi::Raster& raster, const kandor::WidgetRect& r) {
+        int32_t count = 0;
+        for (int32_t y = r.y; y < r.y + r.height; ++y) {
+            for (int32_t x = r.x; x < r.x + r.width; ++x) count += raster.pixel(x, y) == 0 ? 1 : 0;
+        }
+        return count;
     }
     int32_t form_ = 0;
 };
@@ -112,6 +121,16 @@ TEST_F(RadioGroups, TheWidgetShowsTheSelectionAndAClickRunsTheGroupsOrTheButtons
     const int32_t first = group("!!N = 100", {{"A", "a", "!!N = 1"}, {"B", "b", "!!N = 2"}}, "FIRST");
     const int32_t second = group("X", {{"A", "a", "!!N = 1"}, {"B", "b", "!!N = 2"}}, "SECOND");
     ASSERT_NO_FATAL_FAILURE(show());
+    // Each button's tag is drawn inside its outline, within the group's frame.
+    const gdi::Raster raster = drawn(form_);
+    const kandor::WidgetRect frame = kandor::UI_get_rect(forms_word(first, gadget_word::WIDGET));
+    for (int32_t k = 1; k <= 2; ++k) {
+        int32_t button = 0;
+        ASSERT_EQ(FZCGTI(forms_word(first, rgroup_word::BUTTONS), k, rgroup_button::WIDGET, button), 0);
+        kandor::WidgetRect r = kandor::UI_get_rect(button);
+        r = {r.x + frame.x + 2, r.y + frame.y + 2, r.width - 4, r.height - 4};
+        EXPECT_GT(inked(raster, r), 10) << k;
+    }
     for (const auto& [g, c] : {std::pair{first, Case{"!!N = 100", 100.0}}, std::pair{second, Case{"X", 2.0}}}) {
         SCOPED_TRACE(c.group_callback);
         run("!!N = 0");
