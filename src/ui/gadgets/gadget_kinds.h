@@ -54,22 +54,24 @@ int32_t FQGFRT(int32_t frame);
 // A menu bar's number of menus and the characters of their titles.
 void FQBSIZ(int32_t bar, int32_t& menus, int32_t& characters);
 
-// ---- Radio groups of kind 11: the buttons added in order to the group's
-// container (word 19), each with its tag, own callback and value (texts 1
-// to 3); the selected button (from 1; refusal 1 for one it does not have),
-// the direction (1 horizontal, 2 vertical, which resets the spacing), the
-// frame flag and the spacing (at least 0).
+// ---- Radio groups of kind 11 (fmnewradio/): the buttons added in order to
+// the group's container (word 19), each with its tag, own callback and value
+// (texts 1 to 3); the selected button (from 1; refusal 1 for one it does not
+// have), the direction (1 horizontal, 2 vertical, which resets the spacing),
+// the frame flag and the spacing (at least 0).
 void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback);
 int32_t FSTRGI(int32_t group, int32_t n);
 void FSGRGD(int32_t group, int32_t direction);
 void FSGRGF(int32_t group);
 void FSGRGS(int32_t group, float spacing);
 
-// ---- Old-style radio groups (kind 15).
-// The size in characters and lines of the group being defined.
+// ---- Old-style radio groups (kind 15, fmradio/).
+// The size in characters and lines of the group being defined, its first
+// toggle switched on; the group being defined is closed.
 void FZFRGR(int32_t group, float& width, float& height);
-// The group's button of an index (from 1), or with index -1 the index of the
-// given button; 0 when there is none.
+// With index 0 or more the group's toggle at that place (from 0; 0 when
+// there is none); with a negative index the place of the given toggle in
+// index (-1 when it is not one of the group's).
 void FRTTGP(int32_t group, int32_t& index, int32_t& button);
 
 // ---- Building: the gadget's widget in its container (word 6); status 0.
@@ -114,7 +116,9 @@ void FRTTPV(int32_t pane);
 // Validates and converts a text field's text; the token of an error or 0.
 int32_t FZFITX(int32_t field, std::string_view text, bool check);
 void FZSBTV(int32_t button, std::string_view text);
-void FZSRGD(int32_t group, std::string_view text);
+// Selects the first button holding the value without touching the widget;
+// 1 when none holds it.
+int32_t FZSRGD(int32_t group, std::string_view text);
 // True when the list allows an empty selection.
 bool FQGLZS(int32_t list);
 

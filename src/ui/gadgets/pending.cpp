@@ -108,8 +108,6 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 #include "platform/kandor/toolkit_calls.h"
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
-#include "system/text/charset/escape_strings.h"
-#include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmgadget/gadget_layout.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
@@ -120,7 +118,6 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmscreen/workstation.h"
-#include "ui/forms/forms_containers.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
@@ -131,20 +128,6 @@ constexpr int32_t kPlainStrings = 7;
 // A text paragraph's size.
 constexpr int32_t kParagraphWidth = 17;
 constexpr int32_t kParagraphHeight = 18;
-// A radio group's own words.
-constexpr int32_t kGroupWords = 20;
-constexpr int32_t kGroupSelected = 16;
-constexpr int32_t kGroupDirection = 17;
-constexpr int32_t kGroupSpacing = 18;
-constexpr int32_t kGroupButtons = 19;
-constexpr int32_t kGroupFramed = 20;
-constexpr int32_t kHorizontal = 1;
-constexpr int32_t kVertical = 2;
-// A button of a group: its tag, own callback and value.
-constexpr int32_t kButtonTexts = 3;
-constexpr int32_t kButtonTag = 1;
-constexpr int32_t kButtonCallback = 2;
-constexpr int32_t kButtonValue = 3;
 
 void make_gadget(int32_t form, std::string_view name, int32_t kind, int32_t words, int32_t strings, int32_t& gadget) {
     gadget = 0;
@@ -186,42 +169,16 @@ void build_frame(int32_t gadget, int32_t& status) {
 
 }  // namespace
 
-void FZBTOG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBNRG(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBRAD(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
 void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
 
-void FDFTGL(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::TOGGLE, kPlainWords, gadget_string::OFF_VALUE, gadget);
-}
 void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
 }
 void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
     make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
 }
-void FDFNRG(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::RGROUP, kGroupWords, kPlainStrings, gadget);
-    if (gadget == 0) return;
-    HPUTI1(gadget, kGroupSelected, 1);
-    // A group follows the way the form places its gadgets: below one another
-    // when they go up or down.
-    const int32_t path = definition_layout().path;
-    HPUTI1(gadget, kGroupDirection, path == layout_path::UP || path == layout_path::DOWN ? kVertical : kHorizontal);
-    HPUTR1(gadget, kGroupSpacing, 0.0F);
-    HPUTI1(gadget, kGroupButtons, FZCRCN(gadget, forms_kind::RGROUP, 1, kButtonTexts));
-    HPUTI1(gadget, kGroupFramed, 1);
-}
-void FDFRGR(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::RADIO, kPlainWords, kPlainStrings, gadget);
-}
 
-void FSGTST(int32_t toggle, std::string_view on, std::string_view off) {
-    HPUTS1(toggle, gadget_string::ON_VALUE, on, narrow<int32_t>(on.size()));
-    HPUTS1(toggle, gadget_string::OFF_VALUE, off, narrow<int32_t>(off.size()));
-    HPUTS1(toggle, gadget_string::VALUE, off, narrow<int32_t>(off.size()));
-}
 void FSGPTX(int32_t paragraph, std::string_view text) {
     HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
@@ -231,96 +188,20 @@ void FSGPSZ(int32_t paragraph, float width, float height) {
     HPUTI1(paragraph, kParagraphHeight, static_cast<int32_t>(std::lround(height)));
 }
 
-// The group's size grows by a radio button's measured size with every
-// button, along its direction at the time.
-void FADRGB(int32_t group, std::string_view tag, std::string_view value, std::string_view callback) {
-    if (!HQEXST(group) || HQTYPE(group) != forms_kind::RGROUP) return;
-    const int32_t buttons = HGETI1(group, kGroupButtons);
-    const int32_t count = FZCNAD(buttons, 0);
-    if (count == 0) return;
-    static_cast<void>(FZCPTS(buttons, count, kButtonTag, tag));
-    static_cast<void>(FZCPTS(buttons, count, kButtonCallback, callback));
-    static_cast<void>(FZCPTS(buttons, count, kButtonValue, value));
-    const WorkstationRecord& w = workstation_record();
-    // Without a measured workstation there is no size to grow by.
-    if (w.character_width <= 0.0F || w.line_height <= 0.0F) return;
-    const WidgetAdjustment& button = adjustment(w, MeasuredWidget::radio_button);
-    const WidgetAdjustment& extra = adjustment(w, MeasuredWidget::radio_group_spacing);
-    const float button_width = static_cast<float>(tag.empty() ? 0 : CHMBCL(tag)) + button.horizontal / w.character_width;
-    const float button_height = button.vertical / w.line_height;
-    const float spacing = HGETRF(group, kGroupSpacing);
-    float width = HGETRF(group, gadget_word::WIDTH);
-    float height = HGETRF(group, gadget_word::HEIGHT);
-    if (HGETI1(group, kGroupDirection) == kVertical) {
-        width = std::max(width, button_width);
-        if (count > 1) height += spacing + extra.vertical / w.line_height;
-        height += button_height;
-    } else {
-        if (count > 1) width += spacing + extra.horizontal / w.character_width;
-        width += button_width;
-        height = button_height;
-    }
-    HPUTR1(group, gadget_word::WIDTH, width);
-    HPUTR1(group, gadget_word::HEIGHT, height);
-}
 
-int32_t FSTRGI(int32_t group, int32_t n) {
-    if (!HQEXST(group) || HQTYPE(group) != forms_kind::RGROUP) return 1;
-    const int32_t buttons = HGETI1(group, kGroupButtons);
-    std::string value;
-    if (FZCGTS(buttons, n, kButtonValue, value) != 0) return 1;
-    HPUTI1(group, kGroupSelected, n);
-    HPUTS1(group, gadget_string::VALUE, value, narrow<int32_t>(value.size()));
-    return 0;
-}
 
-void FSGRGD(int32_t group, int32_t direction) {
-    HPUTI1(group, kGroupDirection, direction);
-    HPUTR1(group, kGroupSpacing, 0.0F);
-}
-
-void FSGRGF(int32_t group) { HPUTI1(group, kGroupFramed, 1); }
-
-void FSGRGS(int32_t group, float spacing) { HPUTR1(group, kGroupSpacing, std::max(spacing, 0.0F)); }
 
 void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
     menus = 0;
     characters = 0;
 }
 
-void FZFRGR(int32_t group, float& width, float& height) {
-    width = HQEXST(group) ? HGETRF(group, gadget_word::WIDTH) : 0.0F;
-    height = HQEXST(group) ? HGETRF(group, gadget_word::HEIGHT) : 0.0F;
-}
 
-void FRTTGP(int32_t group, int32_t& index, int32_t& button) {
-    bool flag = false;
-    int32_t member = 0;
-    int32_t n = 0;
-    const int32_t wanted = index;
-    if (wanted == -1) index = 0;
-    for (FZNXMB(group, forms_kind::TOGGLE, flag, member); member != 0; FZNXMB(group, forms_kind::TOGGLE, flag, member)) {
-        ++n;
-        if (wanted == -1 && member == button) {
-            index = n;
-            return;
-        }
-        if (wanted != -1 && n == wanted) {
-            button = member;
-            return;
-        }
-    }
-    if (wanted != -1) button = 0;
-}
 
 void FZEPGR(int32_t /*paragraph*/) {}
-void FZUPRG(int32_t /*group*/) {}
 void FZRBAS(int32_t /*bar*/) {}
 void FZDBAR() {}
 
-void FZSRGD(int32_t group, std::string_view text) {
-    HPUTS1(group, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
-}
 
 }  // namespace krv
 
@@ -333,8 +214,6 @@ void FZSRGD(int32_t group, std::string_view text) {
 namespace krv {
 
 int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSTOG(int32_t /*element*/, int32_t /*code*/) { return 0; }
-int32_t FUSRGB(int32_t /*element*/, int32_t /*code*/) { return 0; }
 
 void FSHPOP(int32_t /*element*/) {}
 

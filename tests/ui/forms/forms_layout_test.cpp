@@ -145,7 +145,8 @@ TEST_F(FormsLayout, SizesByKindAndTag) {
         // loses the tag's space.
         {forms_kind::RGROUP, "Size", {}, {{4, 3.0F}, {5, 2.0F}}, 8.0F, 3.5F},
         {forms_kind::RGROUP, "", {}, {{4, 3.0F}, {5, 2.0F}}, 7.0F, 2.5F},
-        {forms_kind::RADIO, "", {}, {{4, 3.0F}, {5, 2.0F}}, 7.0F, 2.5F},
+        // An old-style group is as big as its toggles, whatever it held.
+        {forms_kind::RADIO, "", {}, {{4, 3.0F}, {5, 2.0F}}, 4.0F, 0.5F},
     };
     int32_t n = 0;
     for (const SizeCase& c : cases) {

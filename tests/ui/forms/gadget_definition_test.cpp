@@ -175,13 +175,14 @@ TEST_F(GadgetDefinition, AnOldStyleRadioToggleTakesOnlyItsOnValue) {
         HPUTS1(button, gadget_string::OFF_VALUE, "off", 3);
         buttons.push_back(button);
     }
+    // The group counts its toggles from 0.
     FZSGVL(buttons[0], "A");
-    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 1);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 0);
     FZSGVL(buttons[1], "not B");
-    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 1);
-    EXPECT_EQ(string_of(buttons[1], gadget_string::VALUE), "");
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 0);
+    EXPECT_EQ(string_of(buttons[1], gadget_string::VALUE), "OFF");
     FZSGVL(buttons[1], "B");
-    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 2);
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_SELECTION), 1);
     EXPECT_EQ(string_of(buttons[0], gadget_string::VALUE), "off");
     EXPECT_EQ(string_of(buttons[1], gadget_string::VALUE), "B");
 }

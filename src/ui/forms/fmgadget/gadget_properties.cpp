@@ -1,6 +1,8 @@
 #include "ui/forms/fmgadget/gadget_properties.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "graphics/managers/graphics_objects.h"
 #include "platform/kandor/toolkit_calls.h"
@@ -174,6 +176,13 @@ void set_widget_placement(int32_t gadget, int32_t widget) {
     if (const int32_t dock = HGETI1(gadget, gadget_word::DOCKING); dock != -1) {
         kandor::UISTIN(widget, widget_property::DOCKING, dock);
     }
+}
+
+void set_widget_flags(int32_t gadget, int32_t widget) {
+    if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
+    if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
+    const std::string tooltip = forms_string(gadget, gadget_string::TOOLTIP);
+    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(widget, widget_text::TOOLTIP, tooltip));
 }
 
 void FZGCOR(int32_t gadget) {

@@ -38,6 +38,8 @@ void FUPGDT(int32_t gadget);
 void FRFGDT(int32_t gadget);
 // The gadget's anchor and docking, those that are set, on its new widget.
 void set_widget_placement(int32_t gadget, int32_t widget);
+// The gadget's greyed and hidden states and its tooltip on a new widget.
+void set_widget_flags(int32_t gadget, int32_t widget);
 // Registers the gadget with the graphics object layer.
 void FZGCOR(int32_t gadget);
 // The file-selection command asks nothing of the forms core.

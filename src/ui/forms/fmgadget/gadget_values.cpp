@@ -24,7 +24,7 @@ void select_radio_button(int32_t group, int32_t toggle, std::string_view text) {
     if (text != on_value) return;
     int32_t selected = HGETI1(group, kind_word::GROUP_SELECTION);
     int32_t previous = 0;
-    if (selected > 0) FRTTGP(group, selected, previous);
+    if (selected >= 0) FRTTGP(group, selected, previous);
     if (previous != 0) put_value(previous, forms_string(previous, gadget_string::OFF_VALUE));
     int32_t index = -1;
     int32_t button = toggle;

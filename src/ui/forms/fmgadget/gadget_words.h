@@ -31,6 +31,7 @@ inline constexpr int32_t kCommonStrings = 6;
 namespace kind_word {
 inline constexpr int32_t GROUP_SELECTION = 16;  // old-style radio group: the selected button
 inline constexpr int32_t GROUP_SAVED = 20;      // and the one saved at show
+inline constexpr int32_t GROUP_COUNT = 19;      // old-style radio group: its toggles
 inline constexpr int32_t LIST_CHOICE = 16;      // lists: 1 single, 2 multiple choice
 inline constexpr int32_t LIST_STYLE = 17;       // lists: 1 the option style
 inline constexpr int32_t SELECTOR_FILL = 20;

@@ -1,10 +1,10 @@
 // The column headings of a multi-column list and the search of a column.
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "language/macro/command_engine.h"
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
@@ -13,9 +13,11 @@
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
+#include "ui/forms/fmlib/list_headings.h"
 #include "ui/forms/fmutils/forms_utilities.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmlist/list_storage.h"
+#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
 namespace {
@@ -46,7 +48,7 @@ int32_t FQGLHD(int32_t list) { return forms_word(list, list_word::HEADINGS); }
 
 int32_t FQGLNC(int32_t list) {
     const int32_t headings = FQGLHD(list);
-    return headings != 0 && HQEXST(headings) ? HQLNSA(headings) : 0;
+    return headings != 0 ? FQHNHD(headings) : 0;
 }
 
 void FSGLHD(int32_t list, int32_t array, int32_t& result) {
@@ -73,15 +75,8 @@ void FSGLHD(int32_t list, int32_t array, int32_t& result) {
         if (HQEXST(old)) FZDLEL(old);
         HPUTI1(list, list_word::HEADINGS, 0);
     }
-    int32_t headings = 0;
-    HCRTEL(forms_record().main_area, 1, count, headings);
+    const int32_t headings = FCRHDG(array);
     if (headings == 0) return;
-    HTYPEL(headings, forms_kind::HEADINGS);
-    HPUTI1(headings, 1, count);
-    for (int32_t i = 1; i <= count; ++i) {
-        const std::string text = forms_string(array, i);
-        HPUTS1(headings, i, text, narrow<int32_t>(text.size()));
-    }
     HINSEL(headings, list, forms_tree::kLastChild);
     HPUTI1(list, list_word::HEADINGS, headings);
     if (const int32_t widget = forms_word(list, gadget_word::WIDGET); widget != 0) {
@@ -98,10 +93,9 @@ void FZBLHD(int32_t list, int32_t widget) {
     const RoutineTrace<kFormsFlag> trace("fmlist/FZBLHD");
     const int32_t headings = FQGLHD(list);
     if (headings == 0 || !HQEXST(headings) || widget == 0) return;
-    std::array<char, kLongestFieldText> line{};
-    int32_t length = 0;
-    if (!FZSCDS(headings, kColumnSeparator, kLongestFieldText, line, length)) return;
-    kandor::UISTCH(widget, kandor::property::kHeadings, std::string_view(line.data(), static_cast<std::size_t>(length)));
+    std::string line;
+    FQHSTR(headings, line);
+    kandor::UISTCH(widget, kandor::property::kHeadings, line);
     HPUTI1(list, list_word::HEADINGS_SHOWN, 1);
 }
 

@@ -34,6 +34,7 @@
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/forms_containers.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
@@ -385,7 +386,16 @@ TEST_F(DefinitionCommands, ARadioGroupTakesTheTogglesOfItsLines) {
     const int32_t form = form_named("R");
     int32_t group = 0;
     ASSERT_EQ(FZNXGD(form, forms_kind::RADIO, group), forms_kind::RADIO);
-    for (const char* toggle : {"A", "B"}) EXPECT_NE(VFGNAM(form, toggle), 0) << toggle;
+    for (const char* toggle : {"A", "B"}) {
+        const int32_t button = VFGNAM(form, toggle);
+        int32_t parent = 0;
+        EXPECT_TRUE(HQTREE(button, forms_tree::kParent, parent)) << toggle;
+        EXPECT_EQ(parent, group) << toggle;
+    }
+    // Closing the group switches its first toggle on.
+    EXPECT_EQ(string_of(VFGNAM(form, "A"), gadget_string::VALUE), "ON");
+    EXPECT_EQ(string_of(VFGNAM(form, "B"), gadget_string::VALUE), "OFF");
+    EXPECT_EQ(HGETI1(group, kind_word::GROUP_COUNT), 2);
     EXPECT_EQ(forms_command_record().radio_group, 0);
 }
 
