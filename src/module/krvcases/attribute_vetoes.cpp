@@ -68,12 +68,14 @@ constexpr int32_t kSpoolReference = name_code("SPLREF");
 constexpr int32_t kSpoolOwnerType = name_code("SPLDRG");
 constexpr int32_t kBadOwner = 212;
 // A specification reference names a specification component whose
-// catalogue reference must suit the element.
+// catalogue reference must suit the element: a piping or hanger component
+// takes a component of the catalogue, a section any entry, other types
+// those their list names.
 constexpr int32_t kSpecificationReference = name_code("SPRE");
 constexpr int32_t kSpecificationComponent = name_code("SPCO");
 constexpr int32_t kCatalogueReference = name_code("CATR");
 constexpr int32_t kComponentCatalogueType = name_code("SCOM");
-constexpr int32_t kAnyCatalogueType = name_code("SPRF");
+constexpr int32_t kAnyCatalogueType = name_code("SCTN");
 constexpr int32_t kAllowedCatalogueTypes = name_code("CATYPS");
 constexpr std::size_t kMostAllowedTypes = 100;
 constexpr int32_t kWrongType = 52;
@@ -139,22 +141,25 @@ bool carries_one_of(VetoElement element, const std::array<int32_t, N>& attribute
     return carries;
 }
 
-bool catalogue_type_suits(int32_t type, VetoElement component) {
+bool catalogue_type_suits(VetoElement element, int32_t type, VetoElement component) {
     ElementRef catalogue{};
-    int32_t catalogue_type = 0;
     {
         const DB_StackGuard keep;
         if (go_to_reference(component)) read_reference(kCatalogueReference, catalogue);
         db_clear_error();
-        catalogue_type = is_null_reference(catalogue) ? 0 : type_of(catalogue);
     }
+    // A component without a catalogue entry yet has nothing to suit.
+    if (is_null_reference(catalogue)) return true;
+    const int32_t catalogue_type = type_of(catalogue);
     if (IPCOMP(type) > 0 || IHCOMP(type) > 0) return catalogue_type == kComponentCatalogueType;
     if (type == kAnyCatalogueType) return true;
+    // Other types name the catalogue types they take in their list; a type
+    // without one takes any.
     const DB_StackGuard keep;
     std::vector<int32_t> allowed;
-    if (go_to_reference(component)) allowed = read_integers(kAllowedCatalogueTypes, kMostAllowedTypes);
+    if (go_to_reference(element)) allowed = read_integers(kAllowedCatalogueTypes, kMostAllowedTypes);
     db_clear_error();
-    return std::find(allowed.begin(), allowed.end(), catalogue_type) != allowed.end();
+    return allowed.empty() || std::find(allowed.begin(), allowed.end(), catalogue_type) != allowed.end();
 }
 
 int32_t gate_only(int32_t type, int32_t attribute, int32_t& status) {
@@ -164,7 +169,7 @@ int32_t gate_only(int32_t type, int32_t attribute, int32_t& status) {
 
 }  // namespace
 
-int32_t VDELF(VetoElement /*element*/, int32_t type, int32_t attribute, VetoElement reference, int32_t& status) {
+int32_t VDELF(VetoElement element, int32_t type, int32_t attribute, VetoElement reference, int32_t& status) {
     const VetoTrace trace("bclkrv/VDELF");
     status = 0;
     if (!change_permitted(type, attribute)) return 0;
@@ -173,7 +178,7 @@ int32_t VDELF(VetoElement /*element*/, int32_t type, int32_t attribute, VetoElem
         return refuse_named(kVetoMessages, kBadOwner, attribute);
     }
     if (attribute == kSpecificationReference && type_of(reference) == kSpecificationComponent &&
-        !catalogue_type_suits(type, reference)) {
+        !catalogue_type_suits(element, type, reference)) {
         return refuse(kWrongType);
     }
     return 1;
