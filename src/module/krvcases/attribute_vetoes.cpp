@@ -12,6 +12,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "geometry/backend/spine_segments.h"
 #include "module/krvcases/change_vetoes.h"
 #include "module/krvcases/veto_support.h"
 #include "runtime/messages/message_routines.h"
@@ -81,8 +82,10 @@ constexpr std::size_t kMostAllowedTypes = 100;
 constexpr int32_t kWrongType = 52;
 
 // Reference arrays whose elements must stand somewhere, must be nodes, must
-// lie in a framework.
-constexpr std::array<int32_t, 3> kPlacedReferenceArrays{name_code("CRFA"), name_code("LNFA"), name_code("VXREF")};
+// lie in a framework (the vertices' link lists and the other arrays of this
+// dictionary refer to elements without a place of their own, and are free).
+constexpr std::array<int32_t, 3> kPlacedReferenceArrays{name_code("PLCRFA"), name_code("PLCRFB"),
+                                                        name_code("PLCRFC")};
 constexpr std::array<int32_t, 2> kPlaces{name_code("POS"), name_code("NPOS")};
 constexpr int32_t kNodeReferenceArray = name_code("NODREF");
 constexpr int32_t kNodeType = name_code("PNOD");
@@ -94,13 +97,14 @@ constexpr int32_t kBadWord = 21;
 constexpr std::array<int32_t, 2> kNotUnsetWords{name_code("BUNI"), name_code("DUNI")};
 constexpr int32_t kUnsetWord = name_code("UNKN");
 constexpr int32_t kCurveKind = name_code("CURTYP");
-constexpr std::array<int32_t, 9> kCurveKinds{name_code("CENT"), name_code("THRU"), name_code("RADI"),
-                                             name_code("ARC"),  name_code("LINE"), name_code("BULG"),
-                                             name_code("FILL"), name_code("CHAM"), name_code("TANG")};
-constexpr int32_t kRuleKind = name_code("RKIND");
+// The curve kinds the spine's segments are built from.
+constexpr std::array<int32_t, 8> kCurveKinds{kCurveStraight, kCurveRadius, kCurveThrough, kCurveBulge,
+                                             kCurvePole,     kCurveCentre, kCurveRadiusOnly, kCurveUnusable};
+// A drawing rule's kind is one of five.
+constexpr int32_t kRuleKind = name_code("DRKIND");
 constexpr std::array<int32_t, 5> kRuleKinds{name_code("ROUT"), name_code("SUPP"), name_code("CLEA"),
                                             name_code("SLOP"), name_code("BEND")};
-constexpr std::array<int32_t, 3> kWordArrays{name_code("ATTLIS"), name_code("MODATT"), name_code("DPTYPS")};
+constexpr std::array<int32_t, 3> kWordArrays{name_code("DPTYPS"), name_code("DPATTS"), name_code("DPKEYS")};
 constexpr std::array<int32_t, 7> kListedWords{name_code("ALL"),  name_code("NONE"), name_code("POS"),
                                               name_code("ORI"),  name_code("NAME"), name_code("DESC"),
                                               name_code("PURP")};
