@@ -32,6 +32,10 @@ void CRNOUR(int32_t type, int32_t position, std::span<const int32_t> name, int32
 // The same in the current element's list, without the search for an owner.
 void NOUNCR(int32_t owner_type, int32_t type, int32_t position, std::span<const int32_t> name, int32_t name_length,
             bool& done);
+// Climbs from the current element to the nearest one that may own an
+// element of the type (of its base type), or where the module says it goes;
+// false when there is none (printed, unless the module stops it silently).
+bool climb_to_creation_owner(int32_t type);
 // The module's vetoes allow the type here; false also for a type the kernel
 // does not define.
 bool LELCRE(int32_t owner_type, int32_t type);

@@ -1,6 +1,8 @@
 // The module's forms plugs and database-event plugs, installed over the
-// defaults at module start-up. The veto plugs (1 to 21) stay empty, so every
-// change is allowed; the plugs not listed here keep doing nothing.
+// defaults at module start-up: the change vetoes under plugs 1 to 21 (those
+// of the moves of the current element and of deleting members stay empty,
+// so those are never refused here); the plugs not listed here keep doing
+// nothing.
 #include <algorithm>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 #include "checks/clash/spatial_map_lists.h"
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/dbscroutines/module_queries.h"
+#include "database/changes/dbscroutines/veto_tests.h"
 #include "database/changes/dbscroutines/work_notifications.h"
 #include "geometry/modeller/gm_forms_output.h"
 #include "graphics/kernel/interface/kernel_interface.h"
@@ -17,6 +20,7 @@
 #include "model/catalogue/component_choice.h"
 #include "model/modelling/pins/pin_table.h"
 #include "module/finish_plug.h"
+#include "module/krvcases/change_vetoes.h"
 #include "module/krvcases/database_event_plugs.h"
 #include "module/module_plugs.h"
 #include "module/scmechanism/plug_table.h"
@@ -77,6 +81,25 @@ void KRVPLG() {
 
 void DEMPGI() {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/DEMPGI");
+    install<HierarchyCopyVetoRoutine>(kHierarchyCopyVetoPlug, &VDELCP);
+    install<AttributeCopyVetoRoutine>(kAttributeCopyVetoPlug, &VDELCA);
+    install<TypeVetoRoutine>(kCreationVetoPlug, &VDELCR);
+    install<TypeVetoRoutine>(kDeletionVetoPlug, &VDELDL);
+    install<MemberTypeVetoRoutine>(kMemberTypeVetoPlug, &VDELLT);
+    install<ElementVetoRoutine>(kReorderVetoPlug, &VDELOR);
+    install<PutVetoRoutine<std::span<const int32_t, 2>>>(kReferencePutVetoPlug, &VDELF);
+    install<ArrayPutVetoRoutine<int32_t>>(kReferenceArrayPutVetoPlug, &VDELFA);
+    install<PutVetoRoutine<int32_t>>(kIntegerPutVetoPlug, &VDELI);
+    install<ArrayPutVetoRoutine<int32_t>>(kIntegerArrayPutVetoPlug, &VDELIA);
+    install<ItemPutVetoRoutine>(kItemPutVetoPlug, &VDELIT);
+    install<PutVetoRoutine<int32_t>>(kLogicalPutVetoPlug, &VDELL);
+    install<ArrayPutVetoRoutine<int32_t>>(kLogicalArrayPutVetoPlug, &VDELLA);
+    install<NamePutVetoRoutine>(kNamePutVetoPlug, &VDELNA);
+    install<PutVetoRoutine<float>>(kRealPutVetoPlug, &VDELR);
+    install<ArrayPutVetoRoutine<float>>(kRealArrayPutVetoPlug, &VDELRA);
+    install<TextPutVetoRoutine>(kTextPutVetoPlug, &VDELTX);
+    install<PutVetoRoutine<int32_t>>(kWordPutVetoPlug, &VDELW);
+    install<ArrayPutVetoRoutine<int32_t>>(kWordArrayPutVetoPlug, &VDELWA);
     install<GeometryNoticeRoutine>(kGeometryNoticePlug, &VDEMPR);
     install<PinQueryRoutine>(kPinDirectionPlug, &VDEPTD);
     install<PinQueryRoutine>(kPinPositionPlug, &VDEPTP);

@@ -111,10 +111,22 @@ void name_new_element(std::span<const int32_t> name, int32_t name_length) {
     BPUTNA(name, name_length, current_reference(), current_element_type(), named);
 }
 
-// Climbs from the current element to the nearest one that may own the type;
-// false when the creation stops (printed, unless the module stops it
-// silently).
-bool owner_found(int32_t type) {
+template <typename Create>
+void create_named(std::span<const int32_t> name, int32_t name_length, bool& done, Create create) {
+    done = false;
+    int32_t status = 0;
+    create(status);
+    if (status != 0) {
+        MOLMES(status);
+        return;
+    }
+    name_new_element(name, name_length);
+    done = true;
+}
+
+}  // namespace
+
+bool climb_to_creation_owner(int32_t type) {
     int32_t base = 0;
     int32_t read = 0;
     ATNINT(type, kBaseTypeProperty, base, read);
@@ -133,25 +145,10 @@ bool owner_found(int32_t type) {
     return false;
 }
 
-template <typename Create>
-void create_named(std::span<const int32_t> name, int32_t name_length, bool& done, Create create) {
-    done = false;
-    int32_t status = 0;
-    create(status);
-    if (status != 0) {
-        MOLMES(status);
-        return;
-    }
-    name_new_element(name, name_length);
-    done = true;
-}
-
-}  // namespace
-
 void CRNOUN(int32_t type, int32_t position, std::span<const int32_t> name, int32_t name_length, bool& done) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbmodlib/CRNOUN");
     done = false;
-    if (!owner_found(type)) return;
+    if (!climb_to_creation_owner(type)) return;
     create_named(name, name_length, done,
                  [&](int32_t& status) { ELCREA(current_element_type(), type, position, status); });
 }
@@ -160,7 +157,7 @@ void CRNOUR(int32_t type, int32_t position, std::span<const int32_t> name, int32
             std::span<const int32_t, 2> reference, bool& done) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbmodlib/CRNOUR");
     done = false;
-    if (!owner_found(type)) return;
+    if (!climb_to_creation_owner(type)) return;
     create_named(name, name_length, done,
                  [&](int32_t& status) { ELCRER(current_element_type(), type, position, reference, status); });
 }
