@@ -52,8 +52,9 @@ TEST_F(OrderOnTheSample, IncludeTakesAnElementFromAnotherOwnerOnce) {
         {"INCLUDE /VESSEL",
          "(2,856)   EQUI /VESSEL is already a member here\n In line 7 of Command/Form Input\nINCLUDE /VESSEL\n"},
         {"/E1", "/E1\n"},
-        // Its own ancestor: the zone would hang below itself.
-        {"INCLUDE /Z1", "(2,858)   ZONE /Z1 cannot be included below itself\n In line 9 of Command/Form Input\n"
+        // Its own ancestor: the zone would hang below itself, which the
+        // module's move veto refuses before the include's own check.
+        {"INCLUDE /Z1", "(41,206)  =8193/2 cannot be moved below itself\n In line 9 of Command/Form Input\n"
                         "INCLUDE /Z1\n"},
         {"Q OWNER OF /Z1", "OWNER /S1\n"},
         {"INCLUDE /P1", "(2,851)   PIPE cannot be a member of EQUI\n In line 11 of Command/Form Input\nINCLUDE /P1\n"},
