@@ -118,8 +118,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "BOUN", "DRAW", "PVOL", "RPLA", "LOOP", "VERT", "POGO", "POIN", "IPOI",
                                  "TANP", "POLPTL", "POLPNT", "POLFAC", "POLOOP", "POLEDG", "FRMW", "SCTN",
                                  "SNOD", "SJOI", "PNOD", "PJOI", "GENSEC", "SPINE", "POINSP", "CURVE", "PLDATU",
-                                 "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE", "TMPL", "DDSE", "DATA",
-                                 "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
+                                 "JLDATU", "COFI", "PANE", "PLOO", "PALJ", "PAVE", "SELJ", "SEVE", "TMPL", "DDSE",
+                                 "DATA", "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
                                  "RPLG", "MNUM"};

@@ -1,7 +1,7 @@
 // The one place that decides an element's item class: by the item kind of
-// its type. The classes of structures, sections, joints, fittings, panels,
-// generic sections and datums are not built yet: their kinds make no item,
-// so those elements give no geometry rather than a wrong one.
+// its type. The classes of sections, joints, fittings, panels, generic
+// sections and fixings are not built yet: their kinds make no item, so those
+// elements give no geometry rather than a wrong one.
 #include <memory>
 
 #include "geometry/backend/access/element_access.h"
@@ -11,6 +11,7 @@
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_spine.h"
+#include "model/elements/items/db_structure_items.h"
 #include "model/elements/items/item_reads.h"
 
 namespace {
@@ -25,6 +26,18 @@ std::unique_ptr<DB_Item> make(const DB_Ref& reference, DB_Item* parent, int32_t 
 std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, int32_t depth) {
     const int32_t kind = krv::ovxKindOfType(krv::item_reads::type_of(reference));
     switch (kind) {
+        case 1:
+            return make<DB_Stru>(reference, parent, depth);
+        case 2:
+            return make<DB_Subs>(reference, parent, depth);
+        case 3:
+            return make<DB_Frmw>(reference, parent, depth);
+        case 4:
+            return make<DB_Sbfr>(reference, parent, depth);
+        case 6:
+            return make<DB_Pnod>(reference, parent, depth);
+        case 8:
+            return make<DB_Snod>(reference, parent, depth);
         case 22:
             return make<DB_DPrim>(reference, parent, depth);
         case 23:
@@ -53,9 +66,13 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Curve>(reference, parent, depth);
         case 42:
             return make<DB_Poinsp>(reference, parent, depth);
+        case 43:
+            return make<DB_Jldatu>(reference, parent, depth);
+        case 44:
+            return make<DB_Pldatu>(reference, parent, depth);
         default:
             // 0 and above 46, 24 and 25, and the kinds of the classes not
-            // built (1 to 21, 39, 43 to 45).
+            // built (5, 7, 9 to 21, 39, 45).
             return nullptr;
     }
 }

@@ -11,6 +11,7 @@
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_spine.h"
+#include "model/elements/items/db_structure_items.h"
 #include "runtime/console/console.h"
 
 namespace krv::testing {
@@ -30,7 +31,10 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
         {"/B1C1", typeid(DB_Item), 29},       {"/E1", typeid(DB_Item), 46},
         {"/PL", typeid(DB_MemberLine), 31},   {"/SPI", typeid(DB_Spine), 40},
         {"/CRV", typeid(DB_Curve), 41},       {"/PT1", typeid(DB_Poinsp), 42},
-        {"/TMP", typeid(DB_Item), 46},        {"/ST", typeid(void), 1},  // a structure: its class is not built
+        {"/TMP", typeid(DB_Item), 46},        {"/ST", typeid(DB_Stru), 1},
+        {"/FR", typeid(DB_Frmw), 3},          {"/ND", typeid(DB_Pnod), 6},
+        {"/SN", typeid(DB_Snod), 8},          {"/PD", typeid(DB_Pldatu), 44},
+        {"/JD", typeid(DB_Jldatu), 43},       {"/SC", typeid(void), 5},  // a section: its class is not built
     };
     for (const Row& row : rows) {
         const std::unique_ptr<DB_Item> item = DB_Item::makeItem(item_ref(row.element), nullptr, 0);
@@ -68,10 +72,13 @@ TEST_F(ItemFactory, MembersBecomeChildrenOneLevelDeeperInListOrder) {
     ASSERT_NE(cylinder->firstChild(), nullptr);
     EXPECT_EQ(cylinder->firstChild()->depth(), 2);
     EXPECT_EQ(equipment->findChild(item_ref("/HOLE")), nullptr);
-    // A structure gives no item, so the zone's tree leaves it out.
+    // A structure is in the zone's tree with its frame and the frame's node.
     const std::unique_ptr<DB_Item> zone = DB_Item::makeItem(ref("/Z1"), nullptr, 0);
     ASSERT_NE(zone, nullptr);
-    EXPECT_EQ(zone->findChild(item_ref("/ST")), nullptr);
+    const DB_Item* structure = zone->findChild(item_ref("/ST"));
+    ASSERT_NE(structure, nullptr);
+    ASSERT_NE(structure->findChild(item_ref("/FR")), nullptr);
+    EXPECT_NE(structure->findChild(item_ref("/FR"))->findChild(item_ref("/ND")), nullptr);
     EXPECT_NE(zone->findChild(ref("/E1")), nullptr);
 }
 

@@ -36,6 +36,19 @@ void ItemTree::SetUp() {
     add("PLIN", "/PL");
     ASSERT_NE(db_go_to_element(words("/Z1")), 0);
     add("STRU", "/ST");
+    add("FRMW", "/FR");
+    add("PNOD", "/ND");
+    db_return();
+    add("SCTN", "/SC");
+    add("SNOD", "/SN");
+    db_return();
+    db_return();
+    add("GENSEC", "/GS");
+    add("PLDATU", "/PD");
+    db_return();
+    add("JLDATU", "/JD");
+    db_return();
+    db_return();
     ASSERT_NE(db_go_to_element(words("world")), 0);
     db_clear_error();
 }

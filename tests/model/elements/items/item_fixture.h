@@ -6,7 +6,8 @@
 //         /TMP (TMPL) > /TBOX (BOX), /TCYL (CYLI),
 //         /SPI (SPINE) > /PT1 (POINSP, POS 1 2 3), /CRV (CURVE), /PT2 (POINSP),
 //         /PL (PLIN)
-//   /Z1 > /ST (STRU)
+//   /Z1 > /ST (STRU) > /FR (FRMW) > /ND (PNOD), /SC (SCTN) > /SN (SNOD),
+//                                  /GS (GENSEC) > /PD (PLDATU), /JD (JLDATU)
 //
 // The kernel's current element is the world, the only entry of its stack.
 #include <map>
