@@ -15,11 +15,11 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/expressions/plant_value_services.h"
 #include "language/objects/conversion_actions.h"
 #include "language/objects/pxlib/conversion_stack.h"
 #include "language/values/unit_settings.h"
 #include "language/values/zizoz/value_operands.h"
-#include "model/catalogue/unit_settings.h"
 #include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "system/text/fixed_text.h"
@@ -114,7 +114,7 @@ void append_digits(bool signed_allowed) {
     append_text(text);
 }
 
-bool millimetre_units() { return QDISUN() == kMillimetreUnit; }
+bool millimetre_units() { return plant_value_services().distance_unit() == kPlantMillimetres; }
 
 // The result and then the metric flag go on the stack.
 void push_result(double result) {
