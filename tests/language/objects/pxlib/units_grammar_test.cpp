@@ -19,6 +19,7 @@
 #include "language/objects/conversion_actions.h"
 #include "language/values/zizoz/value_operands.h"
 #include "model/catalogue/unit_settings.h"
+#include "module/library_start.h"
 #include "module/sp/scanner_values.h"
 
 namespace krv::testing {
@@ -65,6 +66,7 @@ protected:
     void SetUp() override {
         CommandLineTest::SetUp();
         if (!started_) {
+            install_plant_value_services();
             CXINI();
             started_ = true;
         }
