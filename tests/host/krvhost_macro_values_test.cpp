@@ -143,6 +143,10 @@ TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
         {"Q VAR !K3", "<STRING> '500 50 FALSE'\n"},
         {"!K4 = COMPONENT(!V, 1 / 0)", "(2,430)   Division by zero"},
         {"!K4 = NOMBORE(TRUE, 5)", "(2,473)   The bore is not in the bore table"},
+        // DISTANCE is the method of its first operand, a geometry method not
+        // yet available; a first operand without it has no such method.
+        {"!K5 = DISTANCE(!V, !V)", "(61,899)  Command action geometry method is not available"},
+        {"!K6 = DISTANCE(5, !V)", "(2,780)   No function fits the call DISTANCE(<REAL>,<POSITION>)"},
     });
 }
 
@@ -173,6 +177,30 @@ TEST_F(MacroValuesOnTheSample, BoresKeepTheirNominalSizeInEitherUnit) {
         {"!H = OBJECT BORE(2)", ""},
         {"!I = !H.SIZE", ""},
         {"Q VAR !I", "<REAL> 50\n"},
+    });
+}
+
+// A bore's text is a number with units: millimetres or inches by the bore
+// unit, feet and inches, fractions, metres; only nominal sizes are kept.
+TEST_F(MacroValuesOnTheSample, BoresFromTextReadTheNumberWithItsUnits) {
+    expect_answers({
+        {"!P = OBJECT BORE('50')", ""},
+        {"!Q = OBJECT BORE('2\"')", ""},
+        {"!R = OBJECT BORE('80 MM')", ""},
+        {"!S = OBJECT BORE('0.1 M')", ""},
+        {"!T = OBJECT BORE(|0'1\"|)", ""},
+        {"!A = !P.SIZE & ' ' & !Q.SIZE & ' ' & !R.SIZE & ' ' & !S.SIZE & ' ' & !T.SIZE", ""},
+        {"Q VAR !A", "<STRING> '50 50 80 100 25'\n"},
+        {"!U = OBJECT BORE('55')", "(2,808)   55 mm is not a nominal bore\n In line 1 of Internal Command Internal "
+                                   "Command\nVOSKCXCNVS BORE 55\n"},
+        {"!V = OBJECT BORE('1 1/2\"')", "(2,820)   1.5 inches is not a nominal bore\n In line 1 of Internal Command "
+                                       "Internal Command\nVOSKCXCNVS BORE 1 1/2\"\n"},
+        {"!W = OBJECT BORE('2 SQUARE M')", "(2,812)   The dimension does not suit the value\n In line 1 of Internal "
+                                         "Command Internal Command\nVOSKCXCNVS BORE 2 SQUARE M\n"},
+        {"UNITS BORE INCH", ""},
+        {"!X = OBJECT BORE('3')", ""},
+        {"!Y = !X.SIZE", ""},
+        {"Q VAR !Y", "<REAL> 80\n"},
     });
 }
 

@@ -4,6 +4,7 @@
 // CXCNVS is implemented in cxlib/text_conversion.cpp, CXFUNC in
 // cxlib/function_forms.cpp.
 #include <cstdint>
+#include <string_view>
 
 namespace krv {
 
@@ -13,5 +14,9 @@ void CXCNVS(int32_t& step);
 // COMPONENT (1), BADREF (2) and NOMBORE (3) in function form: the operands
 // and their count taken from EXPRSN, the method's value pushed there.
 void CXFUNC(int32_t& step);
+// A method written as a function: the operands of the call unpacked from
+// EXPRSN, the method invoked on the first with the others as arguments. The
+// method's value, or the error of unpacking or of a method not found.
+int32_t cx_method_as_function(std::string_view name);
 
 }  // namespace krv

@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kFunctionNames{"COMPONENT", "BADREF", "NOMBORE"};
 
-int32_t function_value(std::string_view name) {
+}  // namespace
+
+int32_t cx_method_as_function(std::string_view name) {
     std::array<int32_t, kNxMostOperands> operands{};
     int32_t count = -1;
     int32_t error = 0;
@@ -33,11 +35,9 @@ int32_t function_value(std::string_view name) {
     return result;
 }
 
-}  // namespace
-
 void CXFUNC(int32_t& step) {
     if (step < 1 || step > static_cast<int32_t>(kFunctionNames.size())) return cx_raise(ZEKCEO(2, 160, true));
-    ZEKPSH("EXPRSN", function_value(kFunctionNames[static_cast<std::size_t>(step - 1)]));
+    ZEKPSH("EXPRSN", cx_method_as_function(kFunctionNames[static_cast<std::size_t>(step - 1)]));
 }
 
 int32_t CXATGI(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
