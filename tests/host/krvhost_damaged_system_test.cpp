@@ -3,7 +3,7 @@
 // names the damage and the database, never a wrong file error or an empty
 // message; a model reference that leads to no element, or to one of a type
 // its attribute cannot hold, is refused as a bad reference, not answered as
-// a name or followed.
+// a name or followed, whether it is queried, listed or navigated through.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -115,6 +115,51 @@ TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadRefere
         EXPECT_EQ(run.status, 0) << run.err;
         expect_answers(run, exchange);
         EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
+    }
+}
+
+TEST(DamagedModel, NavigationThroughAReferenceThatLeadsNowhereIsRefused) {
+    // /N1's connection reference is the word that differs from a twin's whose
+    // /N1 connects to another branch, and not between two builds; the word
+    // before it is the design database's.
+    SampleProject project;
+    SampleProject again;
+    SampleProject twin(SampleProject::password(), {{"CREF /P100/B1", "CREF /P2/B2"}});
+    ASSERT_TRUE(project.built() && again.built() && twin.built()) << project.build_errors() << twin.build_errors();
+    // The design database's word of every reference to one of its elements.
+    constexpr uint32_t database = 8193;
+    const std::string file = project.dir().file("ABC/abc000/abc001");
+    const std::string bytes = read_whole_file(file);
+    const std::string same = read_whole_file(again.dir().file("ABC/abc000/abc001"));
+    const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abc001"));
+    ASSERT_EQ(bytes.size(), other.size());
+    ASSERT_EQ(bytes.size(), same.size());
+    std::vector<std::size_t> found;
+    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+        if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
+            word_at(bytes, at - 4) == database && word_at(other, at - 4) == database) {
+            found.push_back(at);
+        }
+    }
+    // The reference is kept wherever the file keeps it: each place is damaged.
+    ASSERT_FALSE(found.empty());
+    for (std::size_t at : found) ASSERT_EQ(word_at(bytes, at), word_at(bytes, found[0]));
+    // A sequence no element has: the connection cannot be found, and /N1
+    // stays current.
+    std::string written = bytes;
+    for (std::size_t at : found) {
+        for (std::size_t i = 0; i < 4; ++i) written[at + i] = static_cast<char>(15794230u >> (24 - 8 * i));
+    }
+    write_whole_file(file, written);
+    {
+        const std::string refused = "(2,107)   Element =8193/15794230 cannot be found";
+        const HostRun run = run_on_design(project, "/N1\nCREF\nQ NAME\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::size_t from = 0;
+        const std::string moved = answer_to(run, "CREF", from);
+        EXPECT_TRUE(has(moved, refused)) << run.out << run.err;
+        // The current element stays where it was.
+        EXPECT_EQ(answer_to(run, "Q NAME", from), "NAME /N1\n") << run.out;
     }
 }
 
