@@ -109,6 +109,9 @@ TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadRefere
         const Exchange exchange{
             {"/EL1", "/EL1\n"},
             {"Q SPRE", refused},
+            // A catalogue attribute read through it is not answered as unset.
+            {"Q CATR", "(2,232)   The catalogue element of ELBO /EL1 cannot be reached\n In line 6 of Command/Form "
+                       "Input\nQ CATR\n"},
             {"Q LSTU", "LSTU /A1-TUBE-50\n"},
         };
         const HostRun run = run_on_design(project, typed_lines(exchange));
