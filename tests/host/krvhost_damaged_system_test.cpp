@@ -118,6 +118,15 @@ TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadRefere
         EXPECT_EQ(run.status, 0) << run.err;
         expect_answers(run, exchange);
         EXPECT_FALSE(has(run.out, "Unknown Ref")) << run.out;
+
+        // The listing of every attribute says so too, and lists the rest.
+        const HostRun listing = run_on_design(project, "/EL1\nQ ATT\n");
+        std::size_t from = 0;
+        const std::string all = answer_to(listing, "Q ATT", from);
+        EXPECT_TRUE(has(all, "(2,205)   =8194/" + std::to_string(damaged) + " is not a valid element reference"))
+            << all;
+        EXPECT_TRUE(has(all, "LSTU /A1-TUBE-50")) << all;
+        EXPECT_FALSE(has(all, "Unknown Ref")) << all;
     }
 }
 
