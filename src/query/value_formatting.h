@@ -55,6 +55,11 @@ struct ValueBlock {
     int32_t attribute = 0;  // 0 when the value is not one attribute's
 };
 
+// The status of a single reference attribute whose value leads to no
+// element or to one of a type the attribute cannot hold (message inserts 1
+// and 2 are the reference's words).
+inline constexpr int32_t kBadReference = 205;
+
 // Evaluates the stream (tube: the current element is an implied tube) and
 // appends its value and a new line; status 223 when unset, or the
 // evaluation's error (nothing printed then).

@@ -9,10 +9,6 @@
 
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
-#include "database/kernel/attributes/definition_checks.h"
-#include "database/kernel/element_attributes/attribute_access.h"
-#include "database/kernel/element_attributes/element_attributes.h"
-#include "database/kernel/interface/error_state.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/operand_list.h"
@@ -51,9 +47,6 @@ constexpr int32_t kReferenceKind = name_code("REFC");
 constexpr int32_t kEvaluatedKind = name_code("EVAL");
 constexpr std::size_t kMostReferences = kValueBlockWords / kReferenceEntryWords;
 
-// The message of a reference that names no element.
-constexpr int32_t kBadReference = 205;
-
 struct Values {
     std::array<float, kValueBlockWords> reals{};
     std::array<int32_t, kValueBlockWords> integers{};
@@ -65,21 +58,8 @@ struct Values {
 // Whether the attribute's reference value names an element of a type the
 // attribute may hold; an implied tube's names its component.
 bool reference_fits(int32_t attribute, const Values& values) {
-    const std::span<const int32_t, 2> reference(values.integers.data(), 2);
-    const bool exists = CGETTY(reference) != 0;
-    db_clear_error();
-    if (!exists) return false;
-    // An attribute that lists no target types (OWNER) is never put by
-    // reference, and its value's type is not the kernel's to check.
-    Db4Descriptor descriptor;
-    const bool listed = db4_descriptor(attribute, descriptor) &&
-                        !(descriptor.words.size() > static_cast<std::size_t>(kDescTargetCount) &&
-                          descriptor.words[kDescTargetCount] == 0);
-    db_clear_error();
-    if (!listed) return true;
-    const bool fits = db4_check_el_type_against_ref_att(reference, attribute);
-    db_clear_error();
-    return fits;
+    return held_reference(std::span<const int32_t, 2>(values.integers.data(), 2), attribute) ==
+           HeldReference::fits;
 }
 
 // The code a value of the result kind takes when it is not one attribute's.

@@ -12,6 +12,7 @@
 #include "query/query_codes.h"
 #include "query/attribute_queries.h"
 #include "query/value_formatting.h"
+#include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
@@ -66,8 +67,10 @@ void QATTRS() {
         int32_t kind = 0;
         EXPLUG(attribute, 0, 1, 0, stream, kind, status);
         if (status != 0) continue;
-        // A value that cannot be read is left out of the listing.
+        // A value that cannot be read is left out of the listing; a damaged
+        // reference is said, as a query of the attribute alone says it.
         QEXPGO(stream, tube, kind, 1, status);
+        if (status == kBadReference) MOLMES(status);
     }
     QPTRUL(false);
 }

@@ -5,6 +5,9 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/element_attributes/attribute_access.h"
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -82,6 +85,23 @@ int32_t CGETTY(std::span<const int32_t, 2> reference) {
     if (is_null_reference(reference)) return 0;
     const DB_StackGuard guard;
     return go_to_reference(reference) ? current_element_type() : 0;
+}
+
+HeldReference held_reference(std::span<const int32_t, 2> reference, int32_t attribute) {
+    const bool exists = CGETTY(reference) != 0;
+    db_clear_error();
+    if (!exists) return HeldReference::nowhere;
+    // An attribute that lists no target types (OWNER) is never put by
+    // reference, and its value's type is not the kernel's to check.
+    Db4Descriptor descriptor;
+    const bool listed = db4_descriptor(attribute, descriptor) &&
+                        !(descriptor.words.size() > static_cast<std::size_t>(kDescTargetCount) &&
+                          descriptor.words[kDescTargetCount] == 0);
+    db_clear_error();
+    if (!listed) return HeldReference::fits;
+    const bool fits = db4_check_el_type_against_ref_att(reference, attribute);
+    db_clear_error();
+    return fits ? HeldReference::fits : HeldReference::wrong_type;
 }
 
 void CGETF(int32_t attribute, std::span<int32_t, 2> reference, int32_t& type) {

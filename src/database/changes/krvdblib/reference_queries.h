@@ -13,6 +13,11 @@ namespace krv {
 void CGETEL(int32_t type, int32_t& status, std::span<int32_t, 2> reference);
 // The element type of the element; 0 when it cannot be reached.
 int32_t CGETTY(std::span<const int32_t, 2> reference);
+// What a non-null reference held in a reference attribute leads to: an
+// element the attribute may hold, none (a damaged file's reference), or an
+// element of a type the attribute cannot hold. The kernel error is cleared.
+enum class HeldReference { fits, nowhere, wrong_type };
+HeldReference held_reference(std::span<const int32_t, 2> reference, int32_t attribute);
 // The reference held in the current element's reference attribute and the
 // type of the element it names; the type is 0 when it cannot be had, and
 // the reference null when it cannot be read.

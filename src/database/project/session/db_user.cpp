@@ -4,7 +4,9 @@
 #include <string>
 
 #include "database/dictionary/element_types.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/project/files/db_db.h"
+#include "database/project/files/db_element_fields.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/session/db_session_support.h"
 #include "database/project/sysdblib/name_forms.h"
@@ -55,6 +57,27 @@ PasswordCheck check_password(const DB_Element& user, std::string_view password) 
     return check;
 }
 
+constexpr int kDamagedTeamList = 470;
+
+// The first team of the user's team list that is no team, as a damaged
+// system database leaves a reference; null when each one is a team.
+DB_Element team_that_is_none(const DB_Element& user) {
+    DB_Element none;
+    for (DB_Element list = user->mrbFirstMember(); !list.isNull() && none.isNull(); list = list->mrbNext()) {
+        if (!krv::is_element_of_type(list, krv::name_code("USTMLS"))) continue;
+        for (DB_Element entry = list->mrbFirstMember(); !entry.isNull(); entry = entry->mrbNext()) {
+            DB_Element team;
+            if (!entry->mrbGetAtt(krv::name_code("TEAMRF"), team) || team.isNull()) continue;
+            if (!krv::is_element_of_type(team, krv::name_code("TEAM"))) {
+                none = team;
+                break;
+            }
+        }
+    }
+    krv::db_clear_error();
+    return none;
+}
+
 }  // namespace
 
 DB_User* DB_User::instance() {
@@ -92,6 +115,15 @@ DB_Element DB_User::checkedUser(std::string_view name, std::string_view password
     const PasswordCheck check = check_password(user, password);
     if (check == PasswordCheck::matches) {
         failedTries_ = 0;
+        // A team the user would silently not be in is damage, said before
+        // the session is shaped without it.
+        if (const DB_Element none = team_that_is_none(user); !none.isNull()) {
+            error_.Reset(kLoginModule, kDamagedTeamList);
+            error_.Name(1, krv::dbele_name(user));
+            error_.Int(1, none->asPointer()[0]);
+            error_.Int(2, none->asPointer()[1]);
+            return DB_Element();
+        }
         error_.Reset(0, 0);
         return user;
     }

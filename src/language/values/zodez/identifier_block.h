@@ -80,6 +80,8 @@ inline constexpr int32_t kCountInTubeMode = 122;
 inline constexpr int32_t kNoPlineOrClosest = 132;
 inline constexpr int32_t kDatabaseError = 150;
 inline constexpr int32_t kOwnerUnreachable = 151;
+// A reference attribute's value names an element the attribute cannot hold.
+inline constexpr int32_t kBadReference = 205;
 inline constexpr int32_t kTextTooLong = 221;
 }  // namespace identifier_status
 

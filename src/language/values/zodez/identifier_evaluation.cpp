@@ -14,6 +14,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/counted_finds.h"
 #include "database/changes/krvdblib/member_steps.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/line_identifiers.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/nounlib/noun_classes.h"
@@ -151,6 +152,20 @@ int32_t by_attribute(Evaluation& e, int32_t qualifier, int32_t attribute, int32_
     if (count < 1 || is_null_reference(found)) {
         e.null_result = true;
         return 0;
+    }
+    // A damaged file's reference is not followed: one that leads to no
+    // element cannot be found, one to an element the attribute cannot hold
+    // is a bad reference.
+    switch (held_reference(found, attribute)) {
+        case HeldReference::fits: break;
+        case HeldReference::nowhere:
+            MRSINT(1, found[0]);
+            MRSINT(2, found[1]);
+            return failure::kNotFound;
+        case HeldReference::wrong_type:
+            MRSINT(1, found[0]);
+            MRSINT(2, found[1]);
+            return failure::kBadReference;
     }
     return reach(found, Unreachable::by_error);
 }

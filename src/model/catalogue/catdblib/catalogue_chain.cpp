@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/ppoint_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -108,6 +109,13 @@ void GATCAT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
     }
     if (catalogue_null(found)) {
         status = catalogue_status::kNullReference;
+        return;
+    }
+    // A damaged file's reference, to no element or to one the link cannot
+    // hold, leads to no catalogue element: it is not followed, nor taken for
+    // an unset value.
+    if (held_reference(found, link) != HeldReference::fits) {
+        status = catalogue_status::kSpecSideMissing;
         return;
     }
     if (attribute == names::kSpecReference) {
