@@ -19,6 +19,7 @@
 #include "database/project/mdblib/mdb_queries.h"
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/element_boxes.h"
+#include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "geometry/backend/computed_values.h"
 #include "geometry/backend/element_boxes.h"
 #include "geometry/backend/spatial_map_access.h"
@@ -41,11 +42,6 @@ constexpr int32_t kWorldHanger = name_code("HANG");
 constexpr int32_t kWorldPanel = name_code("PANE");
 constexpr int32_t kWorldStructure = name_code("STRU");
 constexpr WorldTransform kIdentity{1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F};
-
-bool is_world_leaf(int32_t type, int32_t property) {
-    return property == 0 || type == name_code("GRDM") || type == name_code("BOUN") || type == name_code("DRAW") ||
-           type == name_code("POLY");
-}
 
 bool is_container(int32_t type) { return type == name_code("GROU") || type == name_code("GPWL"); }
 
@@ -233,7 +229,7 @@ void BOXALL(std::span<const int32_t, 2> reference, std::span<float, 6> box, int3
             }
             db_clear_error();
         }
-        descend = !is_world_leaf(type, property);
+        descend = !is_box_walk_leaf(type, property);
         return true;
     });
     if (failure != 0) {
