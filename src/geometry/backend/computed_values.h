@@ -4,7 +4,7 @@
 // with the p-line lookups and section frames of pline_lookups.h and
 // section_frames.h. Statuses: 0 success, 210 an element the p-lines do not
 // serve.
-// Implemented in pending.cpp.
+// Implemented in boxes/world_boxes.cpp.
 #include <cstdint>
 #include <span>
 
@@ -13,12 +13,11 @@
 
 namespace krv {
 
-// The world box (minimum x, y, z, maximum x, y, z) of the element and its
-// members; -1 at the end of the data.
+// The world box (minimum x, y, z, maximum x, y, z) of the element of the
+// type: by its box property, the stored map box, the box of its hierarchy
+// or its box computed from its attributes; a container's box is that of
+// what lies inside it. Status 0 with a box, 1 when nothing was boxed, 2 when
+// the element cannot be reached.
 void BOXWOR(std::span<const int32_t, 2> element, int32_t type, std::span<float, 6> box, int32_t& status);
-// The box of the current element and its members to the level, carried by
-// the transform; status 1 when there is no geometry.
-void BOXAL2(int32_t type, std::span<const float, 12> transform, int32_t level, std::span<float, 6> box,
-            int32_t& status);
 
 }  // namespace krv

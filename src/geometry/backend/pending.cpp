@@ -1,26 +1,3 @@
-// ---- Spatial map --------------------------------------------------------
-// The spatial map is not built: it holds no element, so every query finds
-// nothing and no element has a box there.
-#include <algorithm>
-
-#include "geometry/backend/spatial_map_query.h"
-
-namespace krv {
-
-void MAPVO2(std::span<const float, 6> /*box*/, int32_t& list, std::span<const int32_t> /*types*/,
-            int32_t /*count*/, bool /*inside*/) {
-    list = 0;
-}
-
-void MAPVOL(std::span<const float, 6> box, int32_t& list) { MAPVO2(box, list, {}, 0, false); }
-
-void SPLBOX(std::span<const int32_t, 2> /*element*/, std::span<float, 6> box, int32_t& status) {
-    std::fill(box.begin(), box.end(), 0.0F);
-    status = 1;
-}
-
-}  // namespace krv
-
 // ---- Loops ---------------------------------------------------------------------
 // Loops have no shapes yet: no loop holds a vertex.
 #include "geometry/backend/loop_vertices.h"
@@ -33,43 +10,6 @@ void LOOPVP(int32_t /*number*/, std::span<float, 3> position, int32_t& status) {
 }
 
 int32_t NLOOPT() { return 0; }
-
-}  // namespace krv
-
-// ---- Boxes below elements ------------------------------------------------------
-// Nothing below an element has a box yet.
-#include <algorithm>
-
-#include "geometry/backend/element_boxes.h"
-
-namespace krv {
-
-void BOXALL(std::span<const int32_t, 2> /*reference*/, std::span<float, 6> box, int32_t& status) {
-    std::fill(box.begin(), box.end(), 0.0F);
-    status = 1;
-}
-
-}  // namespace krv
-
-// ---- Values the computed attributes read -------------------------------------------
-// No element has a world box yet: the world box reaches the end of the data
-// at once and the box of a hierarchy finds no geometry.
-#include <algorithm>
-
-#include "geometry/backend/computed_values.h"
-
-namespace krv {
-
-void BOXWOR(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<float, 6> box, int32_t& status) {
-    std::fill(box.begin(), box.end(), 0.0F);
-    status = -1;
-}
-
-void BOXAL2(int32_t /*type*/, std::span<const float, 12> /*transform*/, int32_t /*level*/, std::span<float, 6> box,
-            int32_t& status) {
-    std::fill(box.begin(), box.end(), 0.0F);
-    status = 1;
-}
 
 }  // namespace krv
 

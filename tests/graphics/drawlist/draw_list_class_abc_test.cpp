@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "checks/clash/clash_display.h"
+#include "checks/clash/clash_start.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/drawlist/krv_observable.h"
 #include "project_commands_fixture.h"
 #include "model/elements/wrappers/muvo_element.h"
+#include "module/module_plugs.h"
 #include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -174,6 +176,10 @@ std::vector<DB_Element> equipment_row(int count) {
 
 int list_limit_checks() {
     start_draw_list();
+    // The limits come from the spatial map, which files the new elements
+    // through its change list as after the module start.
+    DEMPGI();
+    MPCNIT();
     const int32_t view = automatic_view();
     KRV_DrawList& list = *KRV_DrawList::instance();
     const std::vector<DB_Element> row = equipment_row(600);

@@ -8,6 +8,7 @@
 #include "checks/clash/clash_name_codes.h"
 #include "checks/clash/mapboxlib/branch_boxes.h"
 #include "checks/clash/mapboxlib/map_boxes.h"
+#include "checks/clash/maplib/map_access.h"
 #include "checks/clash/maplib/map_walks.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
@@ -79,6 +80,7 @@ int32_t map_change_list() { return change_list_record().root; }
 
 void MPCNIT() {
     const RoutineTrace<kClashDetectionFlag> trace("maplist/MPCNIT");
+    install_spatial_map_access();
     new_root();
     change_list_record().any_added = false;
     GLSAIN();

@@ -14,6 +14,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "geometry/backend/boxes/element_boxes.h"
+#include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "geometry/backend/computed_values.h"
 
 namespace krv::modelling_rows {
@@ -23,9 +24,7 @@ constexpr int32_t kWorldBox = name_code("WVOL");
 constexpr int32_t kMembersBox = name_code("LVOL");
 constexpr int32_t kElementBox = name_code("EVOL");
 constexpr int32_t kBoxValues = 6;
-// The answers of the box routines for no box: the world box's end of the
-// data, the others' element without geometry.
-constexpr int32_t kEndOfData = -1;
+// The box routines' answer for an element with nothing boxed.
 constexpr int32_t kNoGeometry = 1;
 constexpr int32_t kCatalogueReference = name_code("SPRE");
 
@@ -69,7 +68,7 @@ void world_box_row(RealRequest& request) {
     db_clear_error();
     if (status != 0) {
         request.found = false;
-        request.status = status == kEndOfData ? getter_status::not_answered : getter_status::no_value;
+        request.status = status == kNoGeometry ? getter_status::not_answered : getter_status::no_value;
         return;
     }
     answer_box(request, box);
@@ -83,7 +82,7 @@ void members_box_row(RealRequest& request) {
     {
         const GetterFrame frame;
         DGOTO(request.element);
-        BOXAL2(request.type, transform, -1, box, status);
+        BOXAL2(request.type, transform, true, box, status);
     }
     db_clear_error();
     if (status != 0) {
@@ -118,10 +117,10 @@ void element_box_row(RealRequest& request) {
         const GetterFrame frame;
         if (request.type == member_type) {
             DGOTO(request.element);
-            BOXAL2(request.type, transform, -1, box, status);
+            BOXAL2(request.type, transform, true, box, status);
         } else if (has_catalogue && has_member) {
             DGOTO(member);
-            BOXAL2(member_type, transform, -1, box, status);
+            BOXAL2(member_type, transform, true, box, status);
         } else {
             DGOTO(request.element);
             std::array<int32_t, 3> flags{};

@@ -34,11 +34,6 @@ constexpr int32_t kHeadPosition = name_code("HPOS");
 constexpr int32_t kTailPosition = name_code("TPOS");
 constexpr int32_t kPositionAttribute = name_code("POS");
 
-bool is_leaf_type(int32_t type, int32_t property) {
-    return property == 0 || type == name_code("GRDM") || type == name_code("BOUN") || type == name_code("DRAW") ||
-           type == name_code("POLY");
-}
-
 int32_t box_property(int32_t type) {
     int32_t value = 0;
     int32_t status = 0;
@@ -66,7 +61,7 @@ public:
             BOXELE(type, transform, local, flags, ierr);
             if (ierr == 0) merge(local);
         }
-        if (!walk_ || is_leaf_type(type, property) || depth >= kMaxOwnerSteps) return;
+        if (!walk_ || is_box_walk_leaf(type, property) || depth >= kMaxOwnerSteps) return;
         DBEFOR();
         // A type that owns no members (a nozzle, a fitting) has nothing below
         // it to box.
@@ -161,6 +156,11 @@ bool frame_holder(int32_t type, ElementRef& holder) {
 }
 
 }  // namespace
+
+bool is_box_walk_leaf(int32_t type, int32_t property) {
+    return property == 0 || type == name_code("GRDM") || type == name_code("BOUN") || type == name_code("DRAW") ||
+           type == name_code("POLY");
+}
 
 void BOXAL2(int32_t type, std::span<const float, 12> t, bool walk, std::span<float, 6> box, int32_t& ierr) {
     const DB_StackGuard kept;

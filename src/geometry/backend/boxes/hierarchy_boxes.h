@@ -11,6 +11,9 @@
 
 namespace krv {
 
+// Whether a walk stops below an element of the type with that box property.
+bool is_box_walk_leaf(int32_t type, int32_t property);
+
 // The box of the current element of the type in the frame of t, and with
 // walk of its descendants: ierr 0 with a box, 1 when nothing was boxed. The
 // current element is kept.
