@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "module/sp/command_tables.h"
+#include "module/sp/scanner_values.h"
 
 namespace krv {
 
@@ -39,6 +40,9 @@ inline constexpr int32_t kClassComment = -40;
 // Each token in the token array: class, start column, 0, length in
 // characters, value length n, then n value words.
 inline constexpr int32_t kTokenHeaderWords = 5;
+// Words the token array holds behind its limit, for one file name as long as
+// the file layer takes (packed, with its length word).
+inline constexpr int32_t kFileNameReserveWords = kPackedFileNameWords;
 
 // The largest sizes the start-up gives the records.
 inline constexpr int32_t kLineBufferWords = 4'000;
@@ -104,7 +108,7 @@ CiLineBuffer& ci_line_buffer();
 struct CiTokenArray {
     // words[1 .. used]: the tokens of the line, 1-based as positions are
     // recorded in the output lists; sized by the token-array limit.
-    std::vector<int32_t> words = std::vector<int32_t>(201, 0);
+    std::vector<int32_t> words = std::vector<int32_t>(201 + kFileNameReserveWords, 0);
     int32_t used = 0;
     int32_t current = 0;  // position of the token being stored (0: none)
 };

@@ -21,7 +21,7 @@ constexpr int32_t kStartupLevelNumber = 1'001;
 
 void size_token_array(int32_t words) {
     CiTokenArray& tokens = ci_token_array();
-    tokens.words.assign(static_cast<std::size_t>(words) + 1, 0);
+    tokens.words.assign(static_cast<std::size_t>(words) + 1 + kFileNameReserveWords, 0);
     tokens.used = 0;
     tokens.current = 0;
 }

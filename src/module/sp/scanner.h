@@ -67,6 +67,11 @@ int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValue
 // Fills the value buffer of a class above 2 from value words (as CISTOR
 // wrote them); length is the number of value words.
 void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value);
+// Characters packed four to a word, the first in the most significant byte,
+// as word tokens and long file names are stored; the number of words. And
+// back: at most count characters, as many as letters and words hold.
+int32_t pack_letters(std::span<const int32_t> letters, std::span<int32_t> words);
+int32_t unpack_letters(std::span<const int32_t> words, int32_t count, std::span<int32_t> letters);
 
 // Makes a delivered token item current: a word's letters are unpacked into
 // the word buffer, classes above 2 go through CISETV, 0 and 1 do nothing.

@@ -11,6 +11,7 @@ namespace krv::scanning {
 namespace {
 
 constexpr int32_t kNameTooLong = 6;  // of the input processor
+constexpr int32_t kFileNameTooLong = 67;
 constexpr int32_t kStarTextTooLong = 7;
 constexpr int32_t kVariableNameTooLong = 29;  // of module 46
 constexpr int32_t kVariableWithoutLetter = 59;
@@ -28,17 +29,23 @@ void make_pending(int32_t number) { ZEKSER(ZEKCEO(46, number, false)); }
 
 // The rest of an element name up to a blank, a newline or an escape; a "*"
 // after its second character stands for the star text.
-int32_t read_name_rest(ValueText<kNameCharacters>& name) {
+// A name where a command names a file may be as long as the file layer
+// takes; any other names an element.
+int32_t read_name_rest(ValueText<kFileNameCharacters>& name) {
     const std::string& star = ci_line_buffer().star_text;
+    const bool file_name = names_a_file();
+    const int32_t longest = file_name ? kFileNameCharacters : kNameCharacters;
+    const int32_t too_long = file_name ? kFileNameTooLong : kNameTooLong;
+    const auto add = [&](int32_t c) { return name.length < longest && append(name, c); };
     for (;;) {
         const int32_t c = read_next();
         if (is_sentinel(c)) return kClassFailed;
         if (ends_name(c)) break;
         if (c == '*' && name.length > kLiteralStarLength) {
             for (const char s : star)
-                if (!append(name, static_cast<unsigned char>(s))) return fail_input(kStarTextTooLong);
-        } else if (!append(name, c)) {
-            return fail_input(kNameTooLong);
+                if (!add(static_cast<unsigned char>(s))) return fail_input(kStarTextTooLong);
+        } else if (!add(c)) {
+            return fail_input(too_long);
         }
     }
     give_back();
@@ -129,14 +136,14 @@ int32_t scan_name(bool after_blank) {
     // A slash that digits ran into ("3/X") stands alone, as one before a blank.
     const bool after_digits = !after_blank && (previous_class() == kClassSdigit || previous_class() == kClassXdigit);
     if (ends_name(c) || after_digits) return kClassSlash;
-    ValueText<kNameCharacters>& name = scanner_values().name;
+    ValueText<kFileNameCharacters>& name = scanner_values().name;
     name.length = 0;
     append(name, '/');
     return read_name_rest(name);
 }
 
 int32_t scan_star() {
-    ValueText<kNameCharacters>& name = scanner_values().name;
+    ValueText<kFileNameCharacters>& name = scanner_values().name;
     name.length = 0;
     for (const char s : ci_line_buffer().star_text)
         if (!append(name, static_cast<unsigned char>(s))) return fail_input(kStarTextTooLong);

@@ -58,6 +58,9 @@ int32_t scan_number(int32_t first, bool after_blank);
 int32_t scan_sign(int32_t sign, bool after_blank);
 int32_t scan_reference();
 int32_t scan_name(bool after_blank);
+// Whether the name being scanned is where the command names a file
+// (file_name_positions.cpp).
+bool names_a_file();
 int32_t scan_star();
 int32_t scan_point(bool after_blank);
 int32_t scan_variable();

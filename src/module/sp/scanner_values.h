@@ -8,17 +8,25 @@
 #include <cstdint>
 #include <span>
 
+#include "system/files/file_tokens.h"
+
 namespace krv {
 
 inline constexpr int32_t kWordLetters = 120;         // class 2
-inline constexpr int32_t kNameCharacters = 120;      // class 4
+inline constexpr int32_t kNameCharacters = 120;      // class 4, naming an element
+// A class 4 token where a command names a file takes what the file layer
+// takes; it is held packed four characters to a word behind its negative
+// length, so that it fits the token array.
+inline constexpr int32_t kFileNameCharacters = static_cast<int32_t>(kLongestFileName);
+inline constexpr int32_t kPackedFileNameWords = 1 + (kFileNameCharacters + 3) / 4;
 inline constexpr int32_t kNumberCharacters = 256;    // classes 3, 6, 21, 70, 72
 inline constexpr int32_t kShortNameCharacters = 64;  // classes 19, 20, 22, 23
 inline constexpr int32_t kColonNameCharacters = 12;  // a user-defined attribute name; the ".:" form counts its colon
 
 // Value words of one token as CISTOR stores them: at most the number-and-text
 // buffer's characters, or a word token's count and packed letters.
-inline constexpr int32_t kMaxTokenValueWords = kNumberCharacters;
+inline constexpr int32_t kMaxTokenValueWords =
+    kNumberCharacters > kPackedFileNameWords ? kNumberCharacters : kPackedFileNameWords;
 
 template <int32_t Capacity>
 struct ValueText {
@@ -30,7 +38,7 @@ struct ValueText {
 
 struct ScannerValues {
     ValueText<kWordLetters> word;              // upper case
-    ValueText<kNameCharacters> name;           // begins with "/"
+    ValueText<kFileNameCharacters> name;       // begins with "/"; over kNameCharacters only as a file name
     ValueText<kNumberCharacters> number;       // digits (a leading "-"), or a text
     ValueText<kShortNameCharacters> point;     // after ".", upper case; or ":" and a name
     ValueText<kShortNameCharacters> underscore;

@@ -11,7 +11,15 @@
 namespace krv {
 namespace {
 
-int32_t capacity(const CiTokenArray& tokens) { return static_cast<int32_t>(tokens.words.size()) - 1; }
+int32_t capacity(const CiTokenArray& tokens) {
+    return static_cast<int32_t>(tokens.words.size()) - 1 - kFileNameReserveWords;
+}
+
+// A long file name may use the room kept behind the limit for it, so that a
+// file is named by its whole path whatever the limit of the array.
+bool is_packed_file_name(const CiTokenArray& tokens, std::span<const int32_t> value) {
+    return tokens.words[static_cast<std::size_t>(tokens.current)] == kClassName && !value.empty() && value[0] < 0;
+}
 
 // The class of the next token: the scanner's, a directive's, or one of the
 // input processor's own ends.
@@ -106,7 +114,8 @@ bool CIPLCE(std::span<const int32_t> value) {
     const int32_t old_length = tokens.words[at + 4];
     const auto new_length = static_cast<int32_t>(value.size());
     const int32_t grow = new_length - old_length;
-    if (tokens.used + grow > capacity(tokens)) {
+    const int32_t room = capacity(tokens) + (is_packed_file_name(tokens, value) ? kFileNameReserveWords : 0);
+    if (tokens.used + grow > room) {
         CIERR(16);
         return false;
     }

@@ -55,20 +55,51 @@ int32_t packed_word_count(int32_t letters) { return (letters + kLettersPerWord -
 int32_t pack_word(std::span<int32_t> words) {
     const ValueText<kWordLetters>& word = scanner_values().word;
     words[0] = word.length;
-    const int32_t packed = packed_word_count(word.length);
+    return 1 + pack_letters(word.view(), words.subspan(1));
+}
+
+// A file name longer than an element name: its negative length, then its
+// characters packed as a word's letters are, so that it fits the token array.
+int32_t pack_file_name(std::span<int32_t> words) {
+    const ValueText<kFileNameCharacters>& name = scanner_values().name;
+    words[0] = -name.length;
+    return 1 + pack_letters(name.view(), words.subspan(1));
+}
+
+bool unpack_file_name(std::span<const int32_t> value) {
+    if (value.empty() || value[0] >= 0) return false;
+    ValueText<kFileNameCharacters>& name = scanner_values().name;
+    name.length = unpack_letters(value.subspan(1), -value[0], name.text);
+    return true;
+}
+
+}  // namespace
+
+int32_t pack_letters(std::span<const int32_t> letters, std::span<int32_t> words) {
+    const auto count = static_cast<int32_t>(letters.size());
+    const int32_t packed = packed_word_count(count);
     for (int32_t w = 0; w < packed; ++w) {
         uint32_t value = 0;
         for (int32_t k = 0; k < kLettersPerWord; ++k) {
             const int32_t i = w * kLettersPerWord + k;
-            const uint32_t letter = i < word.length ? static_cast<uint32_t>(word.text[static_cast<std::size_t>(i)]) & 0xffu : 0u;
+            const uint32_t letter = i < count ? static_cast<uint32_t>(letters[static_cast<std::size_t>(i)]) & 0xffu : 0u;
             value = (value << 8) | letter;
         }
-        words[static_cast<std::size_t>(w + 1)] = static_cast<int32_t>(value);
+        words[static_cast<std::size_t>(w)] = static_cast<int32_t>(value);
     }
-    return 1 + packed;
+    return packed;
 }
 
-}  // namespace
+int32_t unpack_letters(std::span<const int32_t> words, int32_t count, std::span<int32_t> letters) {
+    const auto room = static_cast<int32_t>(std::min(letters.size(), words.size() * kLettersPerWord));
+    const int32_t n = std::clamp(count, 0, room);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto packed = static_cast<uint32_t>(words[static_cast<std::size_t>(i / kLettersPerWord)]);
+        const int shift = 8 * (kLettersPerWord - 1 - i % kLettersPerWord);
+        letters[static_cast<std::size_t>(i)] = static_cast<int32_t>((packed >> shift) & 0xffu);
+    }
+    return n;
+}
 
 int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValueWords> words) {
     int32_t count = 0;
@@ -78,6 +109,8 @@ int32_t token_value_words(int32_t token_class, std::span<int32_t, kMaxTokenValue
     };
     if (token_class == kClassWord) {
         count = pack_word(words);
+    } else if (token_class == kClassName && scanner_values().name.length > kNameCharacters) {
+        count = pack_file_name(words);
     } else if (with_text_buffer(token_class, copy_text)) {
         // copied
     } else if (const auto* pair = pair_of(token_class)) {
@@ -98,6 +131,7 @@ void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value)
     if (token_class <= kClassWord) return;
     const auto available = static_cast<int32_t>(value.size());
     const int32_t n = std::clamp(length, 0, available);
+    if (token_class == kClassName && unpack_file_name(value.first(static_cast<std::size_t>(n)))) return;
     if (with_text_buffer(token_class, [&](auto& buffer) {
             buffer.length = std::min<int32_t>(n, static_cast<int32_t>(buffer.text.size()));
             std::copy_n(value.begin(), buffer.length, buffer.text.begin());
@@ -120,14 +154,8 @@ void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value)
     }
     if (token_class != kClassWord || length < 1 || value.empty()) return;
     ValueText<kWordLetters>& word = scanner_values().word;
-    const int32_t words = std::min<int32_t>(length, static_cast<int32_t>(value.size())) - 1;
-    const int32_t letters = std::clamp(value[0], 0, std::min(kWordLetters, words * kLettersPerWord));
-    for (int32_t i = 0; i < letters; ++i) {
-        const auto packed = static_cast<uint32_t>(value[static_cast<std::size_t>(1 + i / kLettersPerWord)]);
-        const int shift = 8 * (kLettersPerWord - 1 - i % kLettersPerWord);
-        word.text[static_cast<std::size_t>(i)] = static_cast<int32_t>((packed >> shift) & 0xffu);
-    }
-    word.length = letters;
+    const auto words = static_cast<std::size_t>(std::min<int32_t>(length, static_cast<int32_t>(value.size())));
+    word.length = unpack_letters(value.subspan(1, words - 1), value[0], word.text);
 }
 
 }  // namespace krv

@@ -3,6 +3,7 @@
 // stored with them, and the errors that end a line.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,7 @@ TEST_F(Scanner, ErrorsEndTheLine) {
         {"3/0", "zero denominator"},
         {"A " + std::string(121, 'B'), "longer than 120 letters"},
         {"/" + std::string(120, 'N'), "element name is longer than 120"},
+        {"LIST /" + std::string(1'024, 'N'), "file name is longer than 1024"},
         {"'" + std::string(257, 'T') + "'", "too long"},
         {" " + std::string(257, '7'), "too long"},
         {"=99999999999", "too long"},
@@ -152,6 +154,32 @@ TEST_F(Scanner, ErrorsEndTheLine) {
         tokens(c.line);
         EXPECT_EQ(status(), 2) << c.line;
         EXPECT_NE(errors().find(c.message), std::string::npos) << c.line;
+    }
+}
+
+// The line is tokenised before a graph reads it: the command words before a
+// name tell a file name, which is kept packed, from an element name.
+TEST_F(Scanner, ANameWhereACommandNamesAFileIsLongerThanAnElementsName) {
+    const std::string name = "/" + std::string(199, 'F');
+    for (const std::string_view command : {"LIST", "LIS", "ALPHA LOG", "ALP LOG", "ALPHA REPORT", "ALPHA REP", "FILE"}) {
+        SCOPED_TRACE(command);
+        const std::vector<Token> found = tokens(std::string(command) + " " + name + " NEW");
+        ASSERT_EQ(status(), 0) << errors();
+        ASSERT_GE(found.size(), 3u);
+        const Token& stored = found[found.size() - 3];
+        ASSERT_EQ(stored.token_class, kClassName);
+        ASSERT_EQ(stored.value.size(), 1u + 50u);
+        EXPECT_EQ(stored.value[0], -200);
+        // Made current again, the token reads back whole.
+        CISETV(kClassName, static_cast<int32_t>(stored.value.size()), stored.value);
+        std::array<char, 256> field{};
+        ASSERT_EQ(TKNAMT(field), 200);
+        EXPECT_EQ(std::string(field.data(), 200), name);
+    }
+    for (const std::string& line : std::vector<std::string>{"NEW ZONE " + name, "LIST NEW " + name, "LOG " + name, "ALPHA " + name}) {
+        tokens(line);
+        EXPECT_EQ(status(), 2) << line;
+        EXPECT_NE(errors().find("element name is longer than 120"), std::string::npos) << line;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "system/files/file_tokens.h"
+
 namespace krv {
 
 // The message module of the alpha log, report file and listing refusals.
@@ -56,7 +58,7 @@ DatePartRecord& date_part_state();
 
 // ALPHA's report file settings. The name is kept as typed; its local form,
 // which is what names the file, is at most kFileNameBytes long.
-inline constexpr std::size_t kFileNameBytes = 200;
+inline constexpr std::size_t kFileNameBytes = kLongestFileName;
 struct AlphaReportRecord {
     std::string report_name;
     int32_t report_mode = 0;  // 1 to 3 once a mode step ran

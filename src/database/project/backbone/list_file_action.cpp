@@ -18,7 +18,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kCannotList = 279;
-constexpr std::size_t kListNameBytes = 256;
+constexpr std::size_t kListNameBytes = kLongestFileName;
 constexpr std::size_t kLineLength = 256;
 
 void refuse_listing(const NameToken& name) {

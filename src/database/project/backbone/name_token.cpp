@@ -7,7 +7,7 @@
 
 namespace krv {
 
-NameToken::NameToken() : length_(std::clamp(TKNAMA(words_), 0, kNameCharacters)) {}
+NameToken::NameToken() : length_(std::clamp(TKNAMA(words_), 0, kFileNameCharacters)) {}
 
 std::string NameToken::text() const {
     std::string bytes;

@@ -28,7 +28,7 @@ public:
 private:
     std::size_t count() const { return static_cast<std::size_t>(length_); }
 
-    std::array<int32_t, kNameCharacters> words_{};
+    std::array<int32_t, kFileNameCharacters> words_{};
     int32_t length_ = 0;
 };
 

@@ -68,7 +68,7 @@ TEST_F(NameLookupsTest, MdbsAreFoundByTheirNameAsTyped) {
 }
 
 TEST_F(NameLookupsTest, TheMdbOfTheCommandsNameToken) {
-    ValueText<kNameCharacters>& token = scanner_values().name;
+    ValueText<kFileNameCharacters>& token = scanner_values().name;
     const auto name_token = [&token](std::string_view text) {
         token.length = 0;
         for (const char c : text) token.text[static_cast<std::size_t>(token.length++)] = static_cast<unsigned char>(c);

@@ -13,7 +13,7 @@ namespace krv::testing {
 namespace {
 
 void set_name(std::string_view text) {
-    ValueText<kNameCharacters>& name = scanner_values().name;
+    ValueText<kFileNameCharacters>& name = scanner_values().name;
     name.length = 0;
     for (const char c : text) name.text[static_cast<std::size_t>(name.length++)] = static_cast<unsigned char>(c);
 }
