@@ -20,6 +20,9 @@ void LIBINI();
 // the nominal bores, the identified element and the current element's move;
 // LIBINI installs them before the value types are defined.
 void install_plant_value_services();
+// What the element wrappers show above the model: a new current element in
+// the views and forms, and the error alert of a refused change.
+void install_wrapper_plugs();
 // The database library's start: the work directory (MUVOWK, required), the
 // junk file and the kernel's configuration, the second work file and the paged
 // lookup table, the pseudo-attribute families of the system, multi-location

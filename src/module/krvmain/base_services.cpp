@@ -10,6 +10,8 @@
 
 #include "database/project/adminact/administration_start.h"
 #include "database/project/files/db_module_table.h"
+#include "graphics/drawlist/error_alerts.h"
+#include "graphics/drawlist/krv_observable.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/expression_start.h"
 #include "language/expressions/plant_value_services.h"
@@ -18,6 +20,7 @@
 #include "language/objects/text_files.h"
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/unit_settings.h"
+#include "model/elements/wrappers/wrapper_plugs.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
 #include "module/fatal_handler.h"
@@ -36,6 +39,7 @@
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/terminal_writer.h"
+#include "ui/forms/forms_update.h"
 
 namespace krv {
 
@@ -52,6 +56,15 @@ void install_plant_value_services() {
         reference[1] = found[1];
     };
     services.make_current = NEWCE2;
+}
+
+void install_wrapper_plugs() {
+    WrapperPlugs& plugs = wrapper_plugs();
+    plugs.show_current_element = [] {
+        KRV_Observable::instance()->Notify(nullptr);
+        FZXUPD();
+    };
+    plugs.error_alert = krv_error_alert_text;
 }
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
@@ -77,6 +90,7 @@ void LIBINI() {
     FOINI();
     PXINIT();
     install_plant_value_services();
+    install_wrapper_plugs();
     CXINI();
     create_comms_file_area();
     SELINI();

@@ -8,12 +8,11 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "graphics/drawlist/krv_observable.h"
 #include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
+#include "model/elements/wrappers/wrapper_plugs.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 #include "module/current_element.h"
-#include "ui/forms/forms_update.h"
 
 namespace {
 
@@ -51,8 +50,7 @@ void make_end_current(const MUVO_Element* neighbour, const MUVO_Element& end, bo
     }
     krv::NEWCE();
     if (!update) return;
-    KRV_Observable::instance()->Notify(nullptr);
-    krv::FZXUPD();
+    krv::wrapper_show_current_element();
 }
 
 }  // namespace

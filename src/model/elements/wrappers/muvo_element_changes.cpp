@@ -7,15 +7,13 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
-#include "graphics/drawlist/error_alerts.h"
-#include "graphics/drawlist/krv_observable.h"
 #include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_branch_ends.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/wrapper_errors.h"
+#include "model/elements/wrappers/wrapper_plugs.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 #include "module/current_element.h"
-#include "ui/forms/forms_update.h"
 
 namespace {
 
@@ -34,8 +32,7 @@ void MUVO_Element::setCE() const {
     const WrapperTrace trace("MUVO_Element::setCE");
     if (!made_current(getRef())) return;
     krv::NEWCE();
-    KRV_Observable::instance()->Notify(nullptr);
-    krv::FZXUPD();
+    krv::wrapper_show_current_element();
 }
 
 void MUVO_Element::setCE_NoUpdate() const {
@@ -60,7 +57,7 @@ bool MUVO_Element::deleted(bool update) {
     // deletes; saying nothing is what the views expect.
     if (element_.isNull() || krv::is_attr_element(element_) || krv::is_tubi_element(element_)) return false;
     if (!element_->elDelete()) {
-        krv::krv_error_alert_text(krv::wrapper_error_text());
+        krv::wrapper_error_alert(krv::wrapper_error_text());
         return false;
     }
     if (update) setCE();

@@ -7,11 +7,11 @@
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "graphics/drawlist/error_alerts.h"
 #include "model/elements/wrappers/branch_walk.h"
 #include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "model/elements/wrappers/wrapper_errors.h"
+#include "model/elements/wrappers/wrapper_plugs.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 #include "piping/autorouter/router/component_placing.h"
 #include "piping/router/router/specification_choice.h"
@@ -30,7 +30,7 @@ std::array<float, 3> singles(double x, double y, double z) {
 void alert_last_error() {
     const std::string text = krv::wrapper_error_text();
     krv::db_clear_error();
-    krv::krv_error_alert_text(text);
+    krv::wrapper_error_alert(text);
 }
 
 // Deletes a creation that could not be finished; a refusal leaves the

@@ -5,6 +5,8 @@
 #include "database/access/getattlib/pseudo_dispatch.h"
 #include "database/changes/dbswilib/pseudo_routines.h"
 #include "database/kernel/interface/error_state.h"
+#include "model/elements/wrappers/wrapper_plugs.h"
+#include "module/library_start.h"
 #include "system/text/name_codes.h"
 #include "tests/database/changes/dbswilib/dbswilib_resets.h"
 
@@ -78,11 +80,13 @@ void WrapperDatabase::SetUp() {
     DesignDatabase::SetUp();
     computed_values() = ComputedValues{};
     register_wrapper_families();
+    install_wrapper_plugs();
     MUVO_Element::setFactory(&factory);
 }
 
 void WrapperDatabase::TearDown() {
     MUVO_Element::setFactory(nullptr);
+    wrapper_plugs() = WrapperPlugs{};
     reset_pseudo_routine_table();
     computed_values() = ComputedValues{};
     DesignDatabase::TearDown();
