@@ -26,9 +26,13 @@ set(KRV_LIBRARY_CODE_OPTIONS -fno-semantic-interposition)
 # both sanitizers, which is where undefined behaviour matters, while the checks
 # UBSan adds to every GoogleTest assertion cost about a third of a sanitized test
 # file's compile time. Programs still link both runtimes, as the library needs.
+# Nor does test code check its own locals for use after their scope: that
+# check's markings around every local of a GoogleTest assertion cost a fifth to
+# a third of a test unit's compile time, while the heap, the library's stack and
+# the overflows of the test's own buffers stay checked.
 set(KRV_TEST_CODE_OPTIONS "")
 if(KRV_SANITIZE)
-  set(KRV_TEST_CODE_OPTIONS -fno-sanitize=undefined)
+  set(KRV_TEST_CODE_OPTIONS -fno-sanitize=undefined -fno-sanitize-address-use-after-scope)
 endif()
 # Shared libraries that must not leave a symbol open link with this. Clang
 # links the sanitizer runtime into programs only, so its sanitized shared
