@@ -2,7 +2,8 @@
 # Builds everything with the sanitizers and runs every test: the library, the
 # platform layer, the tools and the test support with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the test programs' and fuzz replays' own files
-# with AddressSanitizer alone (KRV_TEST_CODE_OPTIONS, cmake/krv.cmake); every
+# with AddressSanitizer alone, locals unchecked after their scope
+# (KRV_TEST_CODE_OPTIONS, cmake/krv.cmake); every
 # program links both runtimes. Each test program runs whole in one process,
 # its tests in an order GoogleTest shuffles with one seed for the whole run:
 # KRV_TEST_SEED (1 to 99999) when it is set, else one drawn now. The seed is
