@@ -96,6 +96,24 @@ struct Z2QTraceFlags {
     int32_t kcurveLevel = 0;
 };
 
+// The geometry of one edge as the intersection routines see it: its start and
+// finish and, for an arc, the radius and centre of its circle.
+struct EdgeSpan {
+    double startX = 0.0, startY = 0.0;
+    double finishX = 0.0, finishY = 0.0;
+    double radius = 0.0;
+    double centreX = 0.0, centreY = 0.0;
+};
+
+// The pair of edges being intersected: edge 1, loaded once for all its partners, and edge 2.
+struct Z2QPairRegisters {
+    int32_t edgeOne = 0;
+    int32_t edgeOneCentre = 0;
+    EdgeSpan spanOne;
+    int32_t edgeTwo = 0;
+    EdgeSpan spanTwo;
+};
+
 enum class Z2QTable { loops, edges, vertices, intersections };
 
 struct Z2QWorkArea {
@@ -125,6 +143,7 @@ struct Z2QWorkArea {
     KCurveBuilder builder;
     ReadCursor cursor;
     Z2QTraceFlags trace;
+    Z2QPairRegisters pair;
 
     // What a refused record access hands out in place of a table word.
     int32_t refusedWord = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/planar/setops/z2q_edge_intersection.h"
 #include "geometry/planar/setops/z2q_geometry.h"
 #include "geometry/planar/setops/z2q_trace.h"
 #include "geometry/planar/setops/z2q_work_area.h"
@@ -115,5 +116,29 @@ protected:
         return ::testing::internal::GetCapturedStdout();
     }
 };
+
+}  // namespace krv::testing
+
+namespace krv::testing {
+
+// True when the edge has a side that is not deleted.
+inline bool z2q_live_edge(int32_t edge) {
+    return (side_word(side1_of(edge), SideField::flags) & kDeleted) == 0 ||
+           (side_word(side2_of(edge), SideField::flags) & kDeleted) == 0;
+}
+
+// The intersection phase of the two-object operation on the top two objects:
+// every live edge of the lower object against every live edge of the top one.
+inline void run_edge_intersections() {
+    const Z2QWorkArea& w = z2q_work_area();
+    const int32_t first_a = w.objects[static_cast<std::size_t>(w.objectCount - 2)].firstEdge;
+    const int32_t first_b = w.objects[static_cast<std::size_t>(w.objectCount - 1)].firstEdge;
+    for (int32_t a = first_a; a < first_b; a += kEdgeSize) {
+        if (!z2q_live_edge(a)) continue;
+        INTS2(a);
+        for (int32_t b = first_b; b <= w.lastEdge; b += kEdgeSize)
+            if (z2q_live_edge(b)) INT2D(b);
+    }
+}
 
 }  // namespace krv::testing
