@@ -127,6 +127,14 @@ inline bool z2q_live_edge(int32_t edge) {
            (side_word(side2_of(edge), SideField::flags) & kDeleted) == 0;
 }
 
+// The structure check passes silently.
+inline bool z2q_tables_sound() {
+    ::testing::internal::CaptureStdout();
+    const bool good = ASDS2D();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    return good;
+}
+
 // The intersection phase of the two-object operation on the top two objects:
 // every live edge of the lower object against every live edge of the top one.
 inline void run_edge_intersections() {

@@ -20,15 +20,6 @@ std::vector<int32_t> chain_of(int32_t loop) {
     return sides;
 }
 
-bool sound() {
-    bool good = false;
-    ::testing::internal::CaptureStdout();
-    good = ASDS2D();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "");
-    return good;
-}
-
 TEST_F(Z2QChainEditingTest, CuttingAnEdgeInsertsTheFirstPiece) {
     ASSERT_TRUE(append_object({square(0, 0)}));
     const int32_t v = z2q_new_vertex(5, 10);
@@ -42,7 +33,7 @@ TEST_F(Z2QChainEditingTest, CuttingAnEdgeInsertsTheFirstPiece) {
     EXPECT_EQ(edge_word(41, EdgeField::linkHead), -41);
     EXPECT_EQ(side_word(47, SideField::flags), kDeleted) << "the piece's side 2 joins the deleted side";
     EXPECT_EQ(side_word(47, SideField::next), 0);
-    EXPECT_TRUE(sound());
+    EXPECT_TRUE(z2q_tables_sound());
     // An arc's pieces share its centre.
     const int32_t centre = z2q_new_vertex(5, 5);
     edge_word(21, EdgeField::centre) = centre;
@@ -62,7 +53,7 @@ TEST_F(Z2QChainEditingTest, ReplacingAndInsertingSides) {
     side_word(7, SideField::flags) = 0;
     side_word(3, SideField::flags) = kDeleted;
     EXPECT_EQ(loop_word(1, LoopField::firstSide), 7);
-    EXPECT_TRUE(sound());
+    EXPECT_TRUE(z2q_tables_sound());
     // Inserting next to a deleted side only copies its flags.
     const int32_t e = z2q_new_edge(0);
     side_word(side1_of(e), SideField::flags) = 0;
@@ -119,7 +110,7 @@ TEST_F(Z2QChainEditingTest, CombiningCoincidentEdges) {
     EXPECT_EQ(side_word(43, SideField::flags) & kDeleted, kDeleted);
     EXPECT_EQ(side_word(47, SideField::flags) & kDeleted, kDeleted);
     EXPECT_EQ(edge_word(41, EdgeField::linkHead), -41);
-    EXPECT_TRUE(sound());
+    EXPECT_TRUE(z2q_tables_sound());
     // The overlap, now linked twice from edge 21, turned congruent.
     int32_t links = 0;
     for (int32_t link = edge_word(21, EdgeField::linkHead); link > 0 && links < 20; link = z2q_next_link(link)) {
@@ -160,7 +151,7 @@ TEST_F(Z2QChainEditingTest, CompactionClosesTheGaps) {
     EXPECT_EQ(chain_of(6), (std::vector<int32_t>{43, 53, 63, 73}));
     EXPECT_EQ(vertex_x(z2q_edge_finish(1)), 20.0);
     EXPECT_EQ(side_word(7, SideField::flags), kDeleted);
-    EXPECT_TRUE(sound());
+    EXPECT_TRUE(z2q_tables_sound());
 }
 
 }  // namespace
