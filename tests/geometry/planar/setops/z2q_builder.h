@@ -150,3 +150,88 @@ inline void run_edge_intersections() {
 }
 
 }  // namespace krv::testing
+
+#include "geometry/planar/setops/z2q_edge_cutting.h"
+
+namespace krv::testing {
+
+// Prepares the top two objects for a two-object operation as the operation's
+// preparation step does: every edge's chain emptied, every loop's sides marked
+// with their object and each loop given a twin loop running its sides' twins
+// backwards.
+inline void prepare_operands() {
+    Z2QWorkArea& w = z2q_work_area();
+    const ObjectEntry a = w.objects[static_cast<std::size_t>(w.objectCount - 2)];
+    const ObjectEntry b = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
+    for (int32_t e = a.firstEdge; e <= w.lastEdge; e += kEdgeSize)
+        if (z2q_live_edge(e)) edge_word(e, EdgeField::linkHead) = -e;
+    const int32_t old_last = w.lastLoop;
+    const int32_t count = (old_last - a.firstLoop) / kLoopSize + 1;
+    int32_t twin_loop = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t l = z2q_new_loop();
+        if (i == 0) twin_loop = l;
+    }
+    for (int32_t loop = a.firstLoop; loop <= old_last; loop += kLoopSize) {
+        if ((loop_word(loop, LoopField::flags) & kDeleted) != 0) continue;
+        const int32_t member = loop < b.firstLoop ? kInA : kInB;
+        int32_t& flags = loop_word(loop, LoopField::flags);
+        flags = (flags & ~0x700) | member;
+        int32_t side = loop_word(loop, LoopField::firstSide);
+        if (side <= 0) continue;
+        const int32_t t = twin_loop;
+        twin_loop += kLoopSize;
+        int32_t linked = 0;
+        for (; side > 0; side = side_word(side, SideField::next)) {
+            int32_t& side_flags = side_word(side, SideField::flags);
+            side_flags = (side_flags & ~0x700) | member;
+            const int32_t twin = twin_of(side);
+            side_word(twin, SideField::flags) = 0;
+            if (linked == 0) {
+                side_word(twin, SideField::next) = -t;
+                loop_word(t, LoopField::lastSide) = twin;
+            } else {
+                side_word(twin, SideField::next) = linked;
+                side_word(linked, SideField::previous) = twin;
+            }
+            linked = twin;
+        }
+        side_word(linked, SideField::previous) = -t;
+        loop_word(t, LoopField::firstSide) = linked;
+    }
+}
+
+// True for a live intersection record whose kind is an overlap (or not).
+inline bool z2q_live_record(int32_t r, bool overlap) {
+    const int32_t flags = intersection_word(r, IntersectionField::flags);
+    return (flags & kDeleted) == 0 && ((flags & kKindMask) != 0) == overlap;
+}
+
+// The two-object operation's phases from the intersections on, up to the
+// merge at simple points, on the top two objects; `after` runs after each
+// phase.
+template <typename After>
+void run_intersect_and_merge(After after) {
+    prepare_operands();
+    run_edge_intersections();
+    after("intersections");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection; r += kIntersectionSize)
+        if (z2q_live_record(r, true)) CHCOL2(r);
+    after("colinear chop");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection; r += kIntersectionSize) {
+        if (!z2q_live_record(r, true)) continue;
+        COLMG2(r);
+        intersection_word(r, IntersectionField::flags) |= kDeleted;
+    }
+    after("colinear merge");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection && z2q_work_area().errorWord == 0; r += kIntersectionSize)
+        if (z2q_live_record(r, false)) PRCIN2(r);
+    after("normal merge");
+    if (z2q_work_area().trace.assertionLevel > 0) ASCL2D(z2q_work_area().objects[static_cast<std::size_t>(z2q_work_area().objectCount - 2)].firstLoop);
+}
+
+inline void run_intersect_and_merge() {
+    run_intersect_and_merge([](const char*) {});
+}
+
+}  // namespace krv::testing
