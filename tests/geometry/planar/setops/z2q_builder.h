@@ -152,6 +152,7 @@ inline void run_edge_intersections() {
 }  // namespace krv::testing
 
 #include "geometry/planar/setops/z2q_edge_cutting.h"
+#include "geometry/planar/setops/z2q_knitting.h"
 
 namespace krv::testing {
 
@@ -207,8 +208,8 @@ inline bool z2q_live_record(int32_t r, bool overlap) {
     return (flags & kDeleted) == 0 && ((flags & kKindMask) != 0) == overlap;
 }
 
-// The two-object operation's phases from the intersections on, up to the
-// merge at simple points, on the top two objects; `after` runs after each
+// The two-object operation's phases from the intersections through the
+// knitting and the loop-circuit check, on the top two objects; `after` runs after each
 // phase.
 template <typename After>
 void run_intersect_and_merge(After after) {
@@ -227,7 +228,10 @@ void run_intersect_and_merge(After after) {
     for (int32_t r = 1; r <= z2q_work_area().lastIntersection && z2q_work_area().errorWord == 0; r += kIntersectionSize)
         if (z2q_live_record(r, false)) PRCIN2(r);
     after("normal merge");
-    if (z2q_work_area().trace.assertionLevel > 0) ASCL2D(z2q_work_area().objects[static_cast<std::size_t>(z2q_work_area().objectCount - 2)].firstLoop);
+    const int32_t first_loop = z2q_work_area().objects[static_cast<std::size_t>(z2q_work_area().objectCount - 2)].firstLoop;
+    KNIT2D(first_loop);
+    after("knitting");
+    if (z2q_work_area().trace.assertionLevel > 0) ASCL2D(first_loop);
 }
 
 inline void run_intersect_and_merge() {
