@@ -5,6 +5,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "geometry/planar/line_extent.h"
 #include "runtime/trace/mtr_tracer.h"
 
 D3_Line::D3_Line(const D3_Point& point, const D3_Vector& vector, int type)
@@ -44,33 +45,18 @@ D3_Point D3_Line::project(const D3_Point& p) const {
 D3_Point D3_Line::closestPoint(const D3_Point& p) const {
     const double t = parameter(p);
     if (t == DBL_MAX) return start_;
-    switch (type_) {
-        case semiWithStart:
-            return t < 0.0 ? start_ : pointAt(t);
-        case semiWithEnd:
-            return t > 1.0 ? end_ : pointAt(t);
-        case finite:
-            if (t < 0.0) return start_;
-            return t > 1.0 ? end_ : pointAt(t);
-        default:
-            return pointAt(t);
+    switch (line_extent_nearest(type_, t)) {
+        case LineExtentPlace::start:
+            return start_;
+        case LineExtentPlace::end:
+            return end_;
+        case LineExtentPlace::within:
+            break;
     }
+    return pointAt(t);
 }
 
-bool D3_Line::containsParameter(double t) const {
-    switch (type_) {
-        case infinite:
-            return true;
-        case semiWithStart:
-            return t >= 0.0;
-        case semiWithEnd:
-            return t <= 1.0;
-        case finite:
-            return t >= 0.0 && t <= 1.0;
-        default:
-            return false;
-    }
-}
+bool D3_Line::containsParameter(double t) const { return line_extent_contains(type_, t); }
 
 bool D3_Line::isParallel(const D3_Line& other, double tolerance) const {
     return vector().angle(other.vector()) <= tolerance;

@@ -34,13 +34,18 @@ int32_t& z2q_next_link(int32_t link) {
                              link_is_first_edge(link) ? IntersectionField::next1 : IntersectionField::next2);
 }
 
+bool z2q_link_step(int32_t link, int32_t& steps_left) {
+    if (steps_left-- <= 0 || !z2q_is_intersection(record_of_link(link))) {
+        z2q_work_area().errorWord = kZ2QLinkCycle;
+        return false;
+    }
+    return true;
+}
+
 int32_t z2q_link_owner(int32_t link) {
     int32_t value = link;
-    for (int32_t steps = z2q_link_walk_limit(); value > 0; --steps) {
-        if (steps <= 0 || !z2q_is_intersection(record_of_link(value))) {
-            z2q_work_area().errorWord = kZ2QLinkCycle;
-            return 0;
-        }
+    for (int32_t steps = z2q_link_walk_limit(); value > 0;) {
+        if (!z2q_link_step(value, steps)) return 0;
         value = z2q_next_link(value);
         if (value == link) {
             z2q_work_area().errorWord = kZ2QLinkCycle;
@@ -146,11 +151,8 @@ void CMBED2(const int32_t& e1, const int32_t& e2, const int32_t& dir) {
         side_word(side, SideField::flags) |= kChanged;
     }
     int32_t link = edge_word(e2, EdgeField::linkHead);
-    for (int32_t steps = z2q_link_walk_limit(); link > 0; --steps) {
-        if (steps <= 0 || !z2q_is_intersection(record_of_link(link))) {
-            z2q_work_area().errorWord = kZ2QLinkCycle;
-            break;
-        }
+    for (int32_t steps = z2q_link_walk_limit(); link > 0;) {
+        if (!z2q_link_step(link, steps)) break;
         const int32_t record = record_of_link(link);
         const int32_t after = z2q_next_link(link);
         int32_t& flags = intersection_word(record, IntersectionField::flags);

@@ -27,6 +27,9 @@ void EDGSH2(const int32_t& first_edge);
 // The edge whose intersection chain holds the link word, found at the chain's
 // negative end; 0, with errorWord -16, for a chain that runs into itself.
 int32_t z2q_link_owner(int32_t link);
+// One step of a walk along an intersection chain: false, with errorWord -16,
+// once the walk has run longer than the table allows or the link names no record.
+bool z2q_link_step(int32_t link, int32_t& steps_left);
 // The link word after this one in its chain.
 int32_t& z2q_next_link(int32_t link);
 

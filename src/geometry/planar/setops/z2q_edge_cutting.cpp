@@ -82,11 +82,8 @@ void CUTEDG(const int32_t& record, const int32_t& v, const int32_t& role, const 
     second = edge;
     int32_t previous = 0;
     int32_t link = edge_word(edge, EdgeField::linkHead);
-    for (int32_t steps = z2q_link_walk_limit(); link > 0; --steps) {
-        if (steps <= 0 || !z2q_is_intersection(record_of_link(link))) {
-            z2q_work_area().errorWord = kZ2QLinkCycle;
-            return;
-        }
+    for (int32_t steps = z2q_link_walk_limit(); link > 0;) {
+        if (!z2q_link_step(link, steps)) return;
         const int32_t j = record_of_link(link);
         const int32_t after = z2q_next_link(link);
         int32_t& flags = intersection_word(j, IntersectionField::flags);

@@ -1,6 +1,8 @@
 #include "geometry/planar/setops/z2q_edge_intersection.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <utility>
 
 #include "geometry/planar/setops/z2q_output.h"
@@ -154,6 +156,56 @@ void TOTUPM(Z2QPoint& p1, Z2QPoint& p2, int32_t& n, IntersectionCode& k1, Inters
     }
     if (!store_point(p1, k1)) return;
     if (n == 2) store_point(p2, k2);
+}
+
+}  // namespace krv
+
+namespace krv {
+
+bool z2q_live_edge(int32_t edge) {
+    return (side_word(side1_of(edge), SideField::flags) & kDeleted) == 0 ||
+           (side_word(side2_of(edge), SideField::flags) & kDeleted) == 0;
+}
+
+namespace {
+
+struct XRange {
+    double low = 0.0, high = 0.0;
+    int32_t edge = 0;
+};
+
+// An edge's x range is its ends' (arcs lie within one quadrant).
+XRange x_range(int32_t edge) {
+    const double x1 = vertex_x(z2q_edge_start(edge)), x2 = vertex_x(z2q_edge_finish(edge));
+    return {std::min(x1, x2), std::max(x1, x2), edge};
+}
+
+}  // namespace
+
+void z2q_intersect_objects(int32_t first_a, int32_t first_b) {
+    const Z2QWorkArea& w = z2q_work_area();
+    std::vector<XRange> top;
+    for (int32_t e = first_b; e <= w.lastEdge; e += kEdgeSize)
+        if (z2q_live_edge(e)) top.push_back(x_range(e));
+    std::sort(top.begin(), top.end(), [](const XRange& a, const XRange& b) { return a.low < b.low; });
+    double widest = 0.0;
+    for (const XRange& r : top) widest = std::max(widest, r.high - r.low);
+    std::vector<int32_t> partners;
+    for (int32_t a = first_a; a < first_b && a <= w.lastEdge; a += kEdgeSize) {
+        if (!z2q_live_edge(a)) continue;
+        INTS2(a);
+        // Within the tolerance of INT2D's box test, with margin: a superset of
+        // the edges whose boxes it accepts.
+        const XRange ra = x_range(a);
+        const double t = 2.0 * w.linearTolerance;
+        partners.clear();
+        auto it = std::lower_bound(top.begin(), top.end(), ra.low - widest - t,
+                                   [](const XRange& r, double x) { return r.low < x; });
+        for (; it != top.end() && it->low <= ra.high + t; ++it)
+            if (it->high >= ra.low - t) partners.push_back(it->edge);
+        std::sort(partners.begin(), partners.end());
+        for (const int32_t b : partners) INT2D(b);
+    }
 }
 
 }  // namespace krv

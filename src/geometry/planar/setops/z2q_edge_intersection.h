@@ -22,6 +22,16 @@ void TOTUPM(Z2QPoint& p1, Z2QPoint& p2, int32_t& n, IntersectionCode& k1, Inters
 // The vertex of the first end the code names, or 0.
 int32_t LINEND(const IntersectionCode& k);
 
+// The intersection phase of a two-object operation: every live edge of the
+// lower object (edges from first_a up to first_b) as edge 1 against every
+// live edge of the top object (from first_b on). Only the top object's edges
+// whose x range meets edge 1's reach INT2D, in ascending edge number, so the
+// records and their numbers are those of the plain all-pairs loop.
+void z2q_intersect_objects(int32_t first_a, int32_t first_b);
+
+// True when the edge has a side that is not deleted.
+bool z2q_live_edge(int32_t edge);
+
 // The start vertex of an edge (its side 2's) and its finish vertex (side 1's).
 int32_t z2q_edge_start(int32_t edge);
 int32_t z2q_edge_finish(int32_t edge);

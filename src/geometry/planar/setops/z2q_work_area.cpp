@@ -42,6 +42,23 @@ int32_t element_of(const Z2QWorkArea& w, Z2QTable table) {
     return w.intersectionElement;
 }
 
+// The empty tables' last-record words, no objects, no error and the
+// set-operation tolerances of a fresh start.
+void reset_state(Z2QWorkArea& w) {
+    w.lastLoop = kNoLoop;
+    w.lastEdge = kNoEdge;
+    w.lastVertex = kNoVertex;
+    w.lastIntersection = kNoIntersection;
+    w.objectCount = 0;
+    w.errorWord = 0;
+    w.errorWord2 = 0;
+    w.linearTolerance = 1e-8;
+    w.squaredTolerance = 1e-16;
+    w.nullHoleHead = 0;
+    w.builder = {};
+    w.cursor = {};
+}
+
 void set_length(int32_t element, int32_t words) {
     if (element != 0) HLENIR(element, words);
 }
@@ -69,18 +86,7 @@ void INIGM2() {
     HPLGER(w.area, ERHP2D);
     create_tables(w);
     w.initialised = true;
-    w.lastLoop = kNoLoop;
-    w.lastEdge = kNoEdge;
-    w.lastVertex = kNoVertex;
-    w.lastIntersection = kNoIntersection;
-    w.errorWord = 0;
-    w.errorWord2 = 0;
-    w.objectCount = 0;
-    w.linearTolerance = 1e-8;
-    w.squaredTolerance = 1e-16;
-    w.nullHoleHead = 0;
-    w.builder = {};
-    w.cursor = {};
+    reset_state(w);
     double scale = 1.0;
     INIG2D(scale);
     UPLC2D();
@@ -94,18 +100,7 @@ void RSTGM2() {
     set_length(w.edgeElement, 1);
     set_length(w.intersectionElement, 1);
     set_length(w.vertexElement, kVertexHeadWords);
-    w.lastLoop = kNoLoop;
-    w.lastEdge = kNoEdge;
-    w.lastVertex = kNoVertex;
-    w.lastIntersection = kNoIntersection;
-    w.objectCount = 0;
-    w.errorWord = 0;
-    w.errorWord2 = 0;
-    w.linearTolerance = 1e-8;
-    w.squaredTolerance = 1e-16;
-    w.nullHoleHead = 0;
-    w.builder = {};
-    w.cursor = {};
+    reset_state(w);
     UPLC2D();
 }
 

@@ -229,3 +229,38 @@ TEST_F(Z2QIntersectionTest, NeighbourFilterLeavesASimplePoint) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(Z2QIntersectionTest, ThePhaseGivesThePlainLoopsRecords) {
+    const std::vector<std::vector<Z2QCurve>> layouts[] = {
+        {{square(0, 0)}, {square(5, 5)}},
+        {{square(0, 0)}, {square(10, 0)}},
+        {{square(0, 0)}, {square(0, 0, 5), square(2, 6, 3)}},
+        {{{{0, 0}, {0, 10}, {3, 0}, {6, 10}, {9, 0}}}, {{{-1, 3}, {-1, 7}, {10, 7}, {10, 3}}}},
+    };
+    for (const auto& layout : layouts) {
+        std::string dumps[2];
+        for (int way = 0; way < 2; ++way) {
+            RSTGM2();
+            ASSERT_TRUE(append_object(layout[0]));
+            ASSERT_TRUE(append_object(layout[1]));
+            if (way == 0) {
+                run_edge_intersections();
+            } else {
+                z2q_intersect_objects(1, z2q_work_area().objects[1].firstEdge);
+            }
+            dumps[way] = printed([] {
+                DMPIN2(0);
+                DMPED2(0);
+                DMPVX2(0);
+            });
+        }
+        EXPECT_EQ(dumps[0], dumps[1]);
+        EXPECT_NE(dumps[0].find("I   1:"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace krv::testing
