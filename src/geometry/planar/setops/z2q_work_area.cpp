@@ -1,6 +1,9 @@
 #include "geometry/planar/setops/z2q_work_area.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "geometry/planar/setops/z2q_geometry.h"
 #include "geometry/planar/setops/z2q_output.h"
@@ -59,6 +62,24 @@ void reset_state(Z2QWorkArea& w) {
     w.cursor = {};
 }
 
+constexpr std::string_view kAreaTag = "Z2Q WORK AREA";
+
+// Whether the area made earlier is still there: a restart of the memory-area
+// manager forgets every area, and its number may since name another's.
+bool area_still_ours(const Z2QWorkArea& w) {
+    if (!w.initialised) return false;
+    KestroUsage usage;
+    HUSAGE(w.area, usage);
+    if (usage.live_elements == 0) return false;
+    std::array<char, kKestroTagLength> tag{};
+    HQATAG(w.area, tag);
+    std::string padded(kAreaTag);
+    padded.resize(kKestroTagLength, ' ');
+    if (std::string_view(tag.data(), tag.size()) != padded) return false;
+    return HQEXST(w.loopElement) && HQEXST(w.edgeElement) && HQEXST(w.vertexElement) &&
+           HQEXST(w.intersectionElement);
+}
+
 void set_length(int32_t element, int32_t words) {
     if (element != 0) HLENIR(element, words);
 }
@@ -77,12 +98,14 @@ void ERHP2D(int32_t /*routine*/, int32_t error, std::string_view message) {
 void INIGM2() {
     const Z2QFrame frame("INIGM2");
     Z2QWorkArea& w = z2q_work_area();
-    if (w.initialised) {
+    if (area_still_ours(w)) {
         RSTGM2();
         return;
     }
+    w.initialised = false;
     HCRTAR(" ", w.area);
     if (w.area == 0) return;
+    HTAGAR(w.area, kAreaTag);
     HPLGER(w.area, ERHP2D);
     create_tables(w);
     w.initialised = true;

@@ -167,3 +167,27 @@ TEST_F(Z2QWorkAreaTest, MemoryAreaErrorsAreReportedAndKept) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(Z2QWorkAreaTest, StartingAgainAfterTheMemoryManagerRestartsMakesANewArea) {
+    ASSERT_TRUE(append_object({square(0, 0)}));
+    const int32_t area = z2q_work_area().area;
+    INIGM2();  // the area is still there: the tables are only emptied
+    EXPECT_EQ(z2q_work_area().area, area);
+    EXPECT_EQ(z2q_work_area().lastEdge, kNoEdge);
+    ASSERT_TRUE(append_object({square(0, 0)}));
+    HINIT(kestro_default_handler);
+    int32_t other = 0;
+    HCRTAR(" ", other);  // another owner may now hold the old number
+    EXPECT_EQ(printed([] { INIGM2(); }), "");
+    EXPECT_NE(z2q_work_area().area, other);
+    EXPECT_EQ(z2q_work_area().lastEdge, kNoEdge);
+    ASSERT_TRUE(append_object({square(0, 0)}));
+    EXPECT_EQ(z2q_work_area().errorWord, 0);
+    EXPECT_EQ(z2q_table_words(Z2QTable::edges), 41);
+}
+
+}  // namespace
+}  // namespace krv::testing
