@@ -12,11 +12,6 @@
 
 namespace krv {
 
-Z2QWorkArea& z2q_work_area() {
-    static Z2QWorkArea area;
-    return area;
-}
-
 namespace {
 
 
@@ -127,12 +122,34 @@ void RSTGM2() {
     UPLC2D();
 }
 
+namespace {
+
+std::span<int32_t>& words_of(Z2QWorkArea& w, Z2QTable table) {
+    switch (table) {
+        case Z2QTable::loops:
+            return w.loopWords;
+        case Z2QTable::edges:
+            return w.edgeWords;
+        case Z2QTable::vertices:
+            return w.vertexWords;
+        case Z2QTable::intersections:
+            break;
+    }
+    return w.intersectionWords;
+}
+
+// The direct access to one table, after its element changed size.
+void refresh(Z2QWorkArea& w, Z2QTable table) {
+    const int32_t element = element_of(w, table);
+    words_of(w, table) = element != 0 ? HQIXIR(element) : std::span<int32_t>();
+}
+
+}  // namespace
+
 void UPLC2D() {
     Z2QWorkArea& w = z2q_work_area();
-    w.loopWords = w.loopElement != 0 ? HQIXIR(w.loopElement) : std::span<int32_t>();
-    w.edgeWords = w.edgeElement != 0 ? HQIXIR(w.edgeElement) : std::span<int32_t>();
-    w.vertexWords = w.vertexElement != 0 ? HQIXIR(w.vertexElement) : std::span<int32_t>();
-    w.intersectionWords = w.intersectionElement != 0 ? HQIXIR(w.intersectionElement) : std::span<int32_t>();
+    for (Z2QTable table : {Z2QTable::loops, Z2QTable::edges, Z2QTable::vertices, Z2QTable::intersections})
+        refresh(w, table);
 }
 
 int32_t z2q_table_words(Z2QTable table) {
@@ -164,10 +181,11 @@ int32_t z2q_append(Z2QTable table, int32_t count) {
         case Z2QTable::intersections:
             break;
     }
-    const int32_t before = HQLNIR(element);
+    // Only this table's element changes size, so only its access is re-derived.
+    const std::size_t before = words_of(w, table).size();
     HEXTIR(element, 0, count * words_per_record);
-    UPLC2D();
-    if (HQLNIR(element) != before + count * words_per_record) return 0;
+    refresh(w, table);
+    if (words_of(w, table).size() != before + static_cast<std::size_t>(count * words_per_record)) return 0;
     const int32_t first = *last + size;
     *last += size * count;
     return first;

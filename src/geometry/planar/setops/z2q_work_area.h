@@ -11,7 +11,9 @@
 // sets errorWord to -15 and touches nothing of the table.
 // Implemented in z2q_work_area.cpp, z2q_tables.cpp.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -148,7 +150,10 @@ struct Z2QWorkArea {
     // What a refused record access hands out in place of a table word.
     int32_t refusedWord = 0;
 };
-Z2QWorkArea& z2q_work_area();
+// The one work area, a shared record of the process, constant-initialised so
+// that reaching it costs nothing.
+inline constinit Z2QWorkArea z2q_work_area_record{};
+inline Z2QWorkArea& z2q_work_area() { return z2q_work_area_record; }
 
 // ---- Life of the work area -------------------------------------------------
 
@@ -185,27 +190,86 @@ void z2q_grow_tolerance(double x, double y);
 // Cuts the tables back to before the top object and unstacks it.
 void z2q_remove_top_object();
 
-// True when the number names a record of the table (for the edge table an
-// edge; sides are checked through their edge).
-bool z2q_is_loop(int32_t loop);
-bool z2q_is_edge(int32_t edge);
-bool z2q_is_side(int32_t side);
-bool z2q_is_vertex(int32_t vertex);
-bool z2q_is_intersection(int32_t record);
-
 // Chain walks stop after as many steps as the table has records, so that a
 // link cycle left by a fault cannot hang the module: sides ((lastEdge + 9) / 5)
 // and intersection links (twice the records).
 int32_t z2q_side_walk_limit();
 int32_t z2q_link_walk_limit();
 
-// The checked accessors.
-int32_t& loop_word(int32_t loop, LoopField field);
-int32_t& edge_word(int32_t edge, EdgeField field);
-int32_t& side_word(int32_t side, SideField field);
-int32_t& intersection_word(int32_t record, IntersectionField field);
-double vertex_x(int32_t vertex);
-double vertex_y(int32_t vertex);
+// What a refused access hands out: a word of the work area, zeroed, with
+// errorWord set to -15.
+int32_t& z2q_refused_word();
+
+namespace z2q_detail {
+inline bool in_table(int32_t record, int32_t last, int32_t size, std::size_t words) {
+    return record >= 1 && record <= last && (record - 1) % size == 0 &&
+           static_cast<std::size_t>(record) + static_cast<std::size_t>(size) <= words;
+}
+// The word index of real number `real` (1-based) in the vertex element.
+inline std::size_t vertex_word_index(int32_t real) {
+    return static_cast<std::size_t>(kVertexHeadWords) + 2 * static_cast<std::size_t>(real - 1);
+}
+inline double read_real(int32_t real) {
+    double value = 0.0;
+    std::memcpy(&value, z2q_work_area().vertexWords.data() + vertex_word_index(real), sizeof value);
+    return value;
+}
+}  // namespace z2q_detail
+
+// The checked accessors, inline because they run in the innermost loops.
+// True when the number names a record of the table (for the edge table an
+// edge; sides are checked through their edge).
+inline bool z2q_is_loop(int32_t loop) {
+    const Z2QWorkArea& w = z2q_work_area();
+    return z2q_detail::in_table(loop, w.lastLoop, kLoopSize, w.loopWords.size());
+}
+inline bool z2q_is_edge(int32_t edge) {
+    const Z2QWorkArea& w = z2q_work_area();
+    return z2q_detail::in_table(edge, w.lastEdge, kEdgeSize, w.edgeWords.size());
+}
+inline bool z2q_is_side(int32_t side) {
+    return (side % 10 == 3 || side % 10 == 7) && z2q_is_edge(edge_of_side(side));
+}
+inline bool z2q_is_vertex(int32_t vertex) {
+    const Z2QWorkArea& w = z2q_work_area();
+    return vertex >= 1 && vertex <= w.lastVertex && vertex % 2 == 1 &&
+           z2q_detail::vertex_word_index(vertex + 1) + 2 <= w.vertexWords.size();
+}
+inline bool z2q_is_intersection(int32_t record) {
+    const Z2QWorkArea& w = z2q_work_area();
+    return z2q_detail::in_table(record, w.lastIntersection, kIntersectionSize, w.intersectionWords.size());
+}
+
+inline int32_t& loop_word(int32_t loop, LoopField field) {
+    if (!z2q_is_loop(loop)) [[unlikely]] return z2q_refused_word();
+    return z2q_work_area().loopWords[static_cast<std::size_t>(loop + static_cast<int32_t>(field))];
+}
+inline int32_t& edge_word(int32_t edge, EdgeField field) {
+    if (!z2q_is_edge(edge)) [[unlikely]] return z2q_refused_word();
+    return z2q_work_area().edgeWords[static_cast<std::size_t>(edge + static_cast<int32_t>(field))];
+}
+inline int32_t& side_word(int32_t side, SideField field) {
+    if (!z2q_is_side(side)) [[unlikely]] return z2q_refused_word();
+    return z2q_work_area().edgeWords[static_cast<std::size_t>(side + static_cast<int32_t>(field))];
+}
+inline int32_t& intersection_word(int32_t record, IntersectionField field) {
+    if (!z2q_is_intersection(record)) [[unlikely]] return z2q_refused_word();
+    return z2q_work_area().intersectionWords[static_cast<std::size_t>(record + static_cast<int32_t>(field))];
+}
+inline double vertex_x(int32_t vertex) {
+    if (!z2q_is_vertex(vertex)) [[unlikely]] {
+        z2q_refused_word();
+        return 0.0;
+    }
+    return z2q_detail::read_real(vertex);
+}
+inline double vertex_y(int32_t vertex) {
+    if (!z2q_is_vertex(vertex)) [[unlikely]] {
+        z2q_refused_word();
+        return 0.0;
+    }
+    return z2q_detail::read_real(vertex + 1);
+}
 void set_vertex(int32_t vertex, double x, double y);
 
 }  // namespace krv
