@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "geometry/planar/d2_fline.h"
+#include "geometry/planar/line_extent.h"
 
 D2_Line::D2_Line(const D2_Point& point, const D2_Vector& vector, int type)
     : PlaneLineOps(type == semiWithEnd ? point - vector : point, type == semiWithEnd ? point : point + vector),
@@ -10,35 +11,20 @@ D2_Line::D2_Line(const D2_Point& point, const D2_Vector& vector, int type)
 
 D2_Line::D2_Line(const D2_FLine& line, int type) : PlaneLineOps(line.start(), line.end()), type_(type) {}
 
-bool D2_Line::containsParameter(double t) const {
-    switch (type_) {
-        case infinite:
-            return true;
-        case semiWithStart:
-            return t >= 0.0;
-        case semiWithEnd:
-            return t <= 1.0;
-        case finite:
-            return t >= 0.0 && t <= 1.0;
-        default:
-            return false;
-    }
-}
+bool D2_Line::containsParameter(double t) const { return line_extent_contains(type_, t); }
 
 D2_Point D2_Line::closestPoint(const D2_Point& p) const {
     const double t = parameter(p);
     if (t == DBL_MAX) return start();
-    switch (type_) {
-        case semiWithStart:
-            return t >= 0.0 ? pointAt(t) : start();
-        case semiWithEnd:
-            return t > 1.0 ? end() : pointAt(t);
-        case finite:
-            if (t < 0.0) return start();
-            return t > 1.0 ? end() : pointAt(t);
-        default:
-            return pointAt(t);
+    switch (line_extent_nearest(type_, t)) {
+        case LineExtentPlace::start:
+            return start();
+        case LineExtentPlace::end:
+            return end();
+        case LineExtentPlace::within:
+            break;
     }
+    return pointAt(t);
 }
 
 void D2_Line::reverse() {

@@ -31,14 +31,3 @@ const D2_Point& D2_LabelledPolyLine::firstPoint() const { return element(points_
 const D2_Point& D2_LabelledPolyLine::lastPoint() const { return element(points_, numberOfPoints() - 1, "point"); }
 
 int D2_LabelledPolyLine::label(int i) const { return element(labels_, i, "label"); }
-
-// ---- 2D set-operation start-up -----------------------------------------------------
-// The routine-layer front end of the 2D set operations is not built: it has no
-// work area to create yet.
-#include "geometry/planar/planar_start.h"
-
-namespace krv {
-
-void INIGM2() {}
-
-}  // namespace krv

@@ -1,0 +1,195 @@
+#pragma once
+// Test and benchmark code only: puts objects of straight closed curves into
+// the set-operation tables exactly as the library's object builder stores
+// them (one vertex per span end, side 2 of every edge deleted, the first
+// edge's side-2 vertex set when the curve closes), and runs the two-object
+// operation's phases on them.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry/planar/setops/z2q_edge_cutting.h"
+#include "geometry/planar/setops/z2q_edge_intersection.h"
+#include "geometry/planar/setops/z2q_geometry.h"
+#include "geometry/planar/setops/z2q_knitting.h"
+#include "geometry/planar/setops/z2q_trace.h"
+#include "geometry/planar/setops/z2q_work_area.h"
+
+namespace krv::testing {
+
+using Z2QCurve = std::vector<Z2QPoint>;
+
+inline bool z2q_usable(const Z2QPoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 1e150 && std::fabs(p.y) <= 1e150;
+}
+
+// Stores the straight span from the vertex v1 (at p1) to p2; v1 becomes p2's vertex.
+inline void store_straight_span(const Z2QPoint& p1, int32_t& v1, const Z2QPoint& p2) {
+    Z2QWorkArea& w = z2q_work_area();
+    if (std::fabs(p1.x - p2.x) < 1e-8 && std::fabs(p1.y - p2.y) < 1e-8) return;
+    const int32_t v2 = z2q_new_vertex(p2.x, p2.y);
+    if (v2 == 0) return;
+    const int32_t e = z2q_new_edge(0);
+    if (e == 0) return;
+    const int32_t loop = w.lastLoop;
+    const int32_t side = side1_of(e);
+    const int32_t old_last = loop_word(loop, LoopField::lastSide);
+    side_word(side, SideField::vertex) = v2;
+    side_word(side, SideField::next) = -loop;
+    side_word(side, SideField::previous) = old_last;
+    side_word(side, SideField::flags) = 0;
+    side_word(side2_of(e), SideField::vertex) = v1;
+    side_word(side2_of(e), SideField::next) = 0;
+    side_word(side2_of(e), SideField::previous) = 0;
+    side_word(side2_of(e), SideField::flags) = kDeleted;
+    if (old_last > 0) {
+        side_word(old_last, SideField::next) = side;
+    } else {
+        loop_word(loop, LoopField::firstSide) = side;
+    }
+    loop_word(loop, LoopField::lastSide) = side;
+    v1 = v2;
+}
+
+// Appends one closed curve to the object being built; false for a point
+// that is not finite or whose square would overflow, before anything is stored.
+inline bool append_kcurve(const Z2QCurve& points) {
+    for (const Z2QPoint& p : points)
+        if (!z2q_usable(p)) return false;
+    if (z2q_new_loop() == 0 || points.empty()) return false;
+    Z2QWorkArea& w = z2q_work_area();
+    const int32_t loop = w.lastLoop;
+    int32_t v = 0;
+    z2q_grow_tolerance(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        z2q_grow_tolerance(points[i].x, points[i].y);
+        store_straight_span(points[i - 1], v, points[i]);
+    }
+    store_straight_span(points.back(), v, points.front());
+    const int32_t first = loop_word(loop, LoopField::firstSide);
+    if (first > 0) side_word(side2_of(edge_of_side(first)), SideField::vertex) = v;
+    return w.errorWord == 0;
+}
+
+// Stacks a new object of the given curves; false when a point is refused.
+inline bool append_object(const std::vector<Z2QCurve>& curves) {
+    for (const Z2QCurve& c : curves)
+        for (const Z2QPoint& p : c)
+            if (!z2q_usable(p)) return false;
+    Z2QWorkArea& w = z2q_work_area();
+    if (w.objectCount >= kMaxObjects) return false;
+    w.objects[static_cast<std::size_t>(w.objectCount)] = {w.lastLoop + kLoopSize, w.lastVertex + kVertexSize,
+                                                          w.lastEdge + kEdgeSize};
+    ++w.objectCount;
+    for (const Z2QCurve& c : curves)
+        if (!append_kcurve(c)) return false;
+    return true;
+}
+
+// The square of side 10 with its lower-left corner at (x, y), clockwise.
+inline Z2QCurve square(double x, double y, double side = 10.0) {
+    return {{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}};
+}
+
+
+// The intersection phase of the two-object operation on the top two objects
+// as a plain loop: every live edge of the lower object against every live
+// edge of the top one. The library's phase must give the same records.
+inline void run_edge_intersections() {
+    const Z2QWorkArea& w = z2q_work_area();
+    const int32_t first_a = w.objects[static_cast<std::size_t>(w.objectCount - 2)].firstEdge;
+    const int32_t first_b = w.objects[static_cast<std::size_t>(w.objectCount - 1)].firstEdge;
+    for (int32_t a = first_a; a < first_b; a += kEdgeSize) {
+        if (!z2q_live_edge(a)) continue;
+        INTS2(a);
+        for (int32_t b = first_b; b <= w.lastEdge; b += kEdgeSize)
+            if (z2q_live_edge(b)) INT2D(b);
+    }
+}
+
+
+// Prepares the top two objects for a two-object operation as the operation's
+// preparation step does: every edge's chain emptied, every loop's sides marked
+// with their object and each loop given a twin loop running its sides' twins
+// backwards.
+inline void prepare_operands() {
+    Z2QWorkArea& w = z2q_work_area();
+    const ObjectEntry a = w.objects[static_cast<std::size_t>(w.objectCount - 2)];
+    const ObjectEntry b = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
+    for (int32_t e = a.firstEdge; e <= w.lastEdge; e += kEdgeSize)
+        if (z2q_live_edge(e)) edge_word(e, EdgeField::linkHead) = -e;
+    const int32_t old_last = w.lastLoop;
+    const int32_t count = (old_last - a.firstLoop) / kLoopSize + 1;
+    int32_t twin_loop = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t l = z2q_new_loop();
+        if (i == 0) twin_loop = l;
+    }
+    for (int32_t loop = a.firstLoop; loop <= old_last; loop += kLoopSize) {
+        if ((loop_word(loop, LoopField::flags) & kDeleted) != 0) continue;
+        const int32_t member = loop < b.firstLoop ? kInA : kInB;
+        int32_t& flags = loop_word(loop, LoopField::flags);
+        flags = (flags & ~0x700) | member;
+        int32_t side = loop_word(loop, LoopField::firstSide);
+        if (side <= 0) continue;
+        const int32_t t = twin_loop;
+        twin_loop += kLoopSize;
+        int32_t linked = 0;
+        for (; side > 0; side = side_word(side, SideField::next)) {
+            int32_t& side_flags = side_word(side, SideField::flags);
+            side_flags = (side_flags & ~0x700) | member;
+            const int32_t twin = twin_of(side);
+            side_word(twin, SideField::flags) = 0;
+            if (linked == 0) {
+                side_word(twin, SideField::next) = -t;
+                loop_word(t, LoopField::lastSide) = twin;
+            } else {
+                side_word(twin, SideField::next) = linked;
+                side_word(linked, SideField::previous) = twin;
+            }
+            linked = twin;
+        }
+        side_word(linked, SideField::previous) = -t;
+        loop_word(t, LoopField::firstSide) = linked;
+    }
+}
+
+// True for a live intersection record whose kind is an overlap (or not).
+inline bool z2q_live_record(int32_t r, bool overlap) {
+    const int32_t flags = intersection_word(r, IntersectionField::flags);
+    return (flags & kDeleted) == 0 && ((flags & kKindMask) != 0) == overlap;
+}
+
+// The two-object operation's phases from the intersections through the
+// knitting and the loop-circuit check, on the top two objects; `after` runs after each
+// phase.
+template <typename After>
+void run_intersect_and_merge(After after) {
+    prepare_operands();
+    const Z2QWorkArea& w = z2q_work_area();
+    z2q_intersect_objects(w.objects[static_cast<std::size_t>(w.objectCount - 2)].firstEdge,
+                          w.objects[static_cast<std::size_t>(w.objectCount - 1)].firstEdge);
+    after("intersections");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection; r += kIntersectionSize)
+        if (z2q_live_record(r, true)) CHCOL2(r);
+    after("colinear chop");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection; r += kIntersectionSize) {
+        if (!z2q_live_record(r, true)) continue;
+        COLMG2(r);
+        intersection_word(r, IntersectionField::flags) |= kDeleted;
+    }
+    after("colinear merge");
+    for (int32_t r = 1; r <= z2q_work_area().lastIntersection && z2q_work_area().errorWord == 0; r += kIntersectionSize)
+        if (z2q_live_record(r, false)) PRCIN2(r);
+    after("normal merge");
+    const int32_t first_loop = z2q_work_area().objects[static_cast<std::size_t>(z2q_work_area().objectCount - 2)].firstLoop;
+    KNIT2D(first_loop);
+    after("knitting");
+    if (z2q_work_area().trace.assertionLevel > 0) ASCL2D(first_loop);
+}
+
+inline void run_intersect_and_merge() {
+    run_intersect_and_merge([](const char*) {});
+}
+
+}  // namespace krv::testing
