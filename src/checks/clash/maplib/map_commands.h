@@ -21,6 +21,8 @@ void MDUMP(int32_t& step);
 // Writes the entries of every model database's map on the axis (1 to 3, 0
 // all) from the lowest level to the highest, to the current channel.
 void MPDUMP(int32_t axis, int32_t lowest_level, int32_t highest_level);
+// The same for one database's map.
+void dump_database_map(int32_t dbno, int32_t axis, int32_t lowest_level, int32_t highest_level);
 // Writes the change list's nodes through the debug output.
 void dump_map_change_list();
 

@@ -109,15 +109,19 @@ MapDumpRecord& map_dump_record() {
     return record;
 }
 
+void dump_database_map(int32_t dbno, int32_t axis, int32_t lowest_level, int32_t highest_level) {
+    for (int32_t a = 1; a <= 3; ++a) {
+        if (axis != 0 && a != axis) continue;
+        if (!write_axis(dbno, a, lowest_level, highest_level)) break;
+    }
+    db_clear_error();
+}
+
 void MPDUMP(int32_t axis, int32_t lowest_level, int32_t highest_level) {
     const RoutineTrace<kClashDetectionFlag> trace("maplib/MPDUMP");
     for (const int32_t dbno : mdb_databases_of_type(kModelDatabaseType)) {
-        for (int32_t a = 1; a <= 3; ++a) {
-            if (axis != 0 && a != axis) continue;
-            if (!write_axis(dbno, a, lowest_level, highest_level)) break;
-        }
+        dump_database_map(dbno, axis, lowest_level, highest_level);
     }
-    db_clear_error();
 }
 
 void dump_map_change_list() {
