@@ -4,13 +4,12 @@
 #include <array>
 #include <string>
 
-#include "checks/clash/clash_name_codes.h"
+#include "checks/clash/maplib/map_bands.h"
 #include "checks/clash/maplib/map_commands.h"
 #include "checks/clash/maplib/map_walks.h"
 #include "checks/clash/maplib/spatial_map_keys.h"
 #include "checks/clash/maplist/change_list.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/table_calls.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
@@ -19,7 +18,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kDumpedWords = 7;
 constexpr int32_t kKeyColumn = 60;
 constexpr int32_t kKeyWidth = 11;
 constexpr int32_t kValueWidth = 10;
@@ -43,37 +41,13 @@ void write_entry(std::span<const int32_t, 2> element, int32_t key, std::span<con
 // The entries of one band; false when its search could not start.
 bool write_band(int32_t dbno, int32_t axis, int32_t level, int32_t& count) {
     count = 0;
-    std::array<int32_t, 1> low{};
-    int32_t high = 0;
-    MAPKY2(axis, level, kMapBandLow, low[0]);
-    MAPKY2(axis, level, kMapBandHigh, high);
-    int32_t token = 0;
-    DITSRC(dbno, clash_codes::kMapTable, low, 1, token);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return false;
-    }
-    for (;;) {
-        std::array<int32_t, 1> key{};
-        int32_t key_count = 1;
-        std::array<int32_t, 2> element{};
-        int32_t number = 0;
-        std::array<int32_t, kDumpedWords> entry{};
-        int32_t entry_count = kDumpedWords;
-        DITNXT(token, key, key_count, element, number, entry, entry_count);
-        if (db_last_error() != 0) {
-            db_clear_error();
-            break;
-        }
-        if (key[0] > high) {
-            DSREND(token);
-            break;
-        }
-        ++count;
-        const auto words = static_cast<std::size_t>(std::clamp(entry_count, 0, kDumpedWords));
-        write_entry(element, key[0], std::span<const int32_t>(entry).first(words), number == 2);
-    }
-    return true;
+    const BandEnd end = walk_map_band(
+        dbno, axis, level, kMapBandLow, kMapBandHigh,
+        [&](int32_t key, std::span<const int32_t, 2> element, int32_t number, std::span<const int32_t> entry) {
+            ++count;
+            write_entry(element, key, entry, number == 2);
+        });
+    return end != BandEnd::not_started;
 }
 
 constexpr std::array<const char*, 3> kAxisHeadings{"X axis $/", "Y axis $/", "Z axis $/"};
