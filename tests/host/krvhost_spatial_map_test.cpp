@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kSessionGuard = 120s;
+constexpr auto kMapSessionGuard = 120s;
 
 const std::string kUpToDate = "The spatial map of *TEAM/MODEL is up to date\n";
 
@@ -176,8 +176,8 @@ TEST_F(SpatialMapBesideAnotherSession, ABuildBesideAnotherWritingSessionKeepsBot
     ASSERT_TRUE(updater.type("SAVEWORK\nFINISH\n"));
     updater.close_input();
     mover.close_input();
-    EXPECT_EQ(updater.end(kSessionGuard), 0) << updater.out();
-    EXPECT_EQ(mover.end(kSessionGuard), 0) << mover.out();
+    EXPECT_EQ(updater.end(kMapSessionGuard), 0) << updater.out();
+    EXPECT_EQ(mover.end(kMapSessionGuard), 0) << mover.out();
     EXPECT_TRUE(has(updater.out(), "Building the spatial map of *TEAM/MODEL\nSpatial map build complete\n"))
         << updater.out();
     for (const PipedHost* host : {&updater, &mover}) {
