@@ -4,8 +4,8 @@
 // and seven words), and the map state element "/**" (and now and then the
 // older "/***") any session vector and map session words. The map's readers
 // then read them back: the state records with their conversion, every band
-// of the map searched and each entry's box and its element, and each box
-// refiled over whatever it held. Nothing may crash, hang or read outside the
+// of the map searched and each entry's box and its element, the dump of the
+// bands, and each box refiled over whatever it held. Nothing may crash, hang or read outside the
 // words; no kernel error is left behind.
 #include <algorithm>
 #include <array>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "checks/clash/clash_name_codes.h"
+#include "checks/clash/maplib/map_commands.h"
 #include "checks/clash/maplib/map_entries.h"
 #include "checks/clash/maplib/spatial_map_keys.h"
 #include "checks/clash/maplib/volume_walk.h"
@@ -23,6 +24,7 @@
 #include "database/kernel/interface/table_calls.h"
 #include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
+#include "runtime/output/channels.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 
@@ -163,6 +165,16 @@ void read_bands() {
     krv::fuzzing::forget_error();
 }
 
+// The dump of every band, into a channel that goes nowhere.
+void dump_bands(FuzzInput& input) {
+    krv::OCPUSH();
+    krv::OCOPEN("FUZZMAPDUMP");
+    krv::OCSEL("FUZZMAPDUMP");
+    krv::dump_database_map(kDbno, input.small(0, 3), input.small(-1, 7), input.small(-1, 7));
+    krv::OCPOP();
+    require(krv::db_last_error() == 0, "the dump leaves no kernel error");
+}
+
 void refile(const Ref& box) {
     krv::DGOTO(box);
     for (const bool tube : {false, true}) {
@@ -188,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::DGOTO(m.world);
     read_states();
     read_bands();
+    dump_bands(input);
     krv::MAPSET(input.small(0, 1) == 0, false);
     for (const Ref& box : m.boxes) refile(box);
     krv::MAPSET(false, false);

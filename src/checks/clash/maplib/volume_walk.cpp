@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/clash/clash_name_codes.h"
+#include "checks/clash/maplib/map_bands.h"
 #include "checks/clash/maplib/map_trace.h"
 #include "checks/clash/maplib/map_walks.h"
 #include "checks/clash/maplib/spatial_map_keys.h"
@@ -34,7 +35,6 @@ using clash_codes::kTubeType;
 constexpr int32_t kOwnerList = name_code("OWNER");
 constexpr int32_t kMembersList = name_code("MEM");
 constexpr std::size_t kMostListedTypes = 1000;
-constexpr int32_t kEntryWords = 7;
 
 std::span<const int32_t> first(std::span<const int32_t> types, int32_t count) {
     return types.first(std::min(static_cast<std::size_t>(std::max(count, 0)), types.size()));
@@ -127,36 +127,13 @@ bool walk_database_map(int32_t dbno, std::span<const int32_t, 6> volume, bool in
                 from = static_cast<int32_t>(std::max<int64_t>(low_side, kMapBandLow));
                 to = static_cast<int32_t>(std::min<int64_t>(high_side, kMapBandHigh));
             }
-            std::array<int32_t, 1> low{};
-            int32_t high = 0;
-            MAPKY2(axis, level, from, low[0]);
-            MAPKY2(axis, level, to, high);
-            int32_t token = 0;
-            DITSRC(dbno, clash_codes::kMapTable, low, 1, token);
-            if (db_last_error() != 0) {
-                db_clear_error();
-                return false;
-            }
-            for (;;) {
-                std::array<int32_t, 1> key{};
-                int32_t key_count = 1;
-                std::array<int32_t, 2> owner{};
-                int32_t number = 0;
-                std::array<int32_t, kEntryWords> entry{};
-                int32_t entry_count = kEntryWords;
-                DITNXT(token, key, key_count, owner, number, entry, entry_count);
-                // An error here is the end of the table: no later band holds
-                // entries either.
-                if (db_last_error() != 0) {
-                    db_clear_error();
-                    return true;
-                }
-                if (key[0] > high) {
-                    DSREND(token);
-                    break;
-                }
-                if (entry_count >= 6 && passes(entry, volume, inside)) found(owner, number == 2);
-            }
+            const BandEnd end = walk_map_band(
+                dbno, axis, level, from, to,
+                [&](int32_t, std::span<const int32_t, 2> owner, int32_t number, std::span<const int32_t> entry) {
+                    if (entry.size() >= 6 && passes(entry, volume, inside)) found(owner, number == 2);
+                });
+            if (end == BandEnd::not_started) return false;
+            if (end == BandEnd::table_ended) return true;
         }
     }
     return true;

@@ -40,9 +40,6 @@ constexpr std::string_view kStateName = "/**";
 constexpr std::string_view kOlderStateName = "/***";
 constexpr int32_t kNameAttribute = name_code("NAME");
 
-void state_trace(std::string_view text, int32_t code) {
-    if (map_state_tracing()) MTRINT(text, code, true);
-}
 void state_note(std::string_view text) {
     if (map_state_tracing()) MTRTXT(text, "", true);
 }
@@ -54,7 +51,7 @@ bool switch_to(int32_t dbno, std::string_view failure) {
     DSWIT(dbno);
     const int32_t code = db_last_error();
     if (code == 0) return true;
-    state_trace(failure, code);
+    map_state_line(failure, code);
     db_clear_error();
     return false;
 }
@@ -177,7 +174,7 @@ void MUCNSM(int32_t& count, std::span<int32_t> vector, int32_t& extract, int32_t
             if (code == 0) {
                 state_note("MUCNSM - Attempt to delete SMAP successful");
             } else {
-                state_trace("MUCNSM - Attempt to delete SMAP failed - KERROR ", code);
+                map_state_line("MUCNSM - Attempt to delete SMAP failed - KERROR ", code);
             }
         }
     }
@@ -204,7 +201,7 @@ void MUQMCE(int32_t dbno, int32_t extract, int32_t session, int32_t& count, std:
         db_clear_error();
         old = code == 0;
         if (code != 0 && code != kOldSessionGone) {
-            state_trace("MUQMCE: KERROR from DSWIT/DSWOLD ", code);
+            map_state_line("MUQMCE: KERROR from DSWIT/DSWOLD ", code);
             status = 5;
             return;
         }
@@ -212,14 +209,14 @@ void MUQMCE(int32_t dbno, int32_t extract, int32_t session, int32_t& count, std:
     int32_t found = 0;
     GCSMAP(found);
     if (found != 0) {
-        state_trace("MUQMCE: KERROR from GCSMAP ", db_last_error());
+        map_state_line("MUQMCE: KERROR from GCSMAP ", db_last_error());
         db_clear_error();
         status = 3;
     } else {
         int32_t code = 0;
         const std::vector<int32_t> words = read_words(kStoredSessions, code);
         if (code != 0) {
-            state_trace("MUQMCE: KERROR from DGETIA ", code);
+            map_state_line("MUQMCE: KERROR from DGETIA ", code);
             status = code == kTooSmall ? 1 : 4;
         } else if (words.empty()) {
             int32_t ignored_extract = 0;
@@ -252,7 +249,7 @@ void MUSMCE(int32_t dbno, int32_t count, std::span<const int32_t> vector, int32_
     if (found == 0 && stored_count > 0) MUCCSV(stored_count, stored, count, vector, 0, result);
     if (result == 0) return;
     if (!go_to_state_element(true)) {
-        state_trace("MUSMCE: KERROR from GCSMAP ", db_last_error());
+        map_state_line("MUSMCE: KERROR from GCSMAP ", db_last_error());
         db_clear_error();
         status = 3;
         return;
@@ -260,7 +257,7 @@ void MUSMCE(int32_t dbno, int32_t count, std::span<const int32_t> vector, int32_
     const std::size_t triples = std::min(static_cast<std::size_t>(std::max(count, 0)), vector.size() / 3);
     int32_t code = 0;
     if (!write_words(kStoredSessions, vector.first(3 * triples), code)) {
-        state_trace("MUSMCE: KERROR from DPUTIA ", code);
+        map_state_line("MUSMCE: KERROR from DPUTIA ", code);
         status = code == kTooSmall ? 1 : 4;
     }
 }
@@ -280,7 +277,7 @@ void MUQMES(int32_t dbno, int32_t& extract, int32_t& session, int32_t& status) {
     int32_t code = 0;
     const std::vector<int32_t> pair = found == 0 ? read_words(kMapSession, code) : std::vector<int32_t>{};
     if (code != 0) {
-        state_trace("MUQMES: KERROR from DGETIA ", code);
+        map_state_line("MUQMES: KERROR from DGETIA ", code);
         status = 4;
         return;
     }
@@ -302,7 +299,7 @@ void MUSMES(int32_t dbno, int32_t& status) {
     db_clear_error();
     const DB_DB* database = DB_DB::findDB(here);
     if (database == nullptr) {
-        state_trace("MUSMES: KERROR from MQDB ", 0);
+        map_state_line("MUSMES: KERROR from MQDB ", 0);
         status = 6;
         return;
     }
@@ -310,7 +307,7 @@ void MUSMES(int32_t dbno, int32_t& status) {
     int32_t current = 0;
     DGETCS(here, current);
     if (const int32_t code = db_last_error(); code != 0) {
-        state_trace("MUSMES: KERROR from DGETCS ", code);
+        map_state_line("MUSMES: KERROR from DGETCS ", code);
         db_clear_error();
         status = 7;
         return;
@@ -321,7 +318,7 @@ void MUSMES(int32_t dbno, int32_t& status) {
     MUQMES(0, stored_extract, stored_session, found);
     if (found == 0 && stored_extract == extract && stored_session == agreeing_session(here, current)) return;
     if (!go_to_state_element(true)) {
-        state_trace("MUSMES: KERROR from GCSMAP ", db_last_error());
+        map_state_line("MUSMES: KERROR from GCSMAP ", db_last_error());
         db_clear_error();
         status = 3;
         return;

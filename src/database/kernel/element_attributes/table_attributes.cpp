@@ -73,7 +73,11 @@ bool change_row(int32_t dbno, int32_t name, const std::vector<int32_t>* old_key,
 }
 
 std::vector<int32_t> with_element(std::span<const int32_t> words, const Db4StackEntry& top) {
-    std::vector<int32_t> key(words.begin(), words.end());
+    std::vector<int32_t> key;
+    // Room for the entry number that an integer table's key takes too: one
+    // allocation a lookup.
+    key.reserve(words.size() + 3);
+    key.assign(words.begin(), words.end());
     key.push_back(top.reference[0]);
     key.push_back(top.reference[1]);
     return key;

@@ -22,6 +22,7 @@ constexpr int32_t kNameCharacters = 512;
 constexpr std::size_t kNameWords = 128;
 // The reference and the number that follow an integer table row's keys.
 constexpr int32_t kRowTail = 3;
+constexpr int32_t kSmallRowWords = 16;
 
 bool is_system_table(int32_t table) { return table == kDbIndexTable || table == kDbClaimTable; }
 
@@ -61,7 +62,16 @@ bool next_row(int32_t token, std::span<int32_t> key, int32_t& key_size, std::spa
 bool next_int_row(int32_t token, std::span<int32_t> keys, int32_t& key_count, std::span<int32_t, 2> reference,
                   int32_t& number, std::span<int32_t> values, int32_t& value_count) {
     const int32_t count = std::max(key_count, 0);
-    std::vector<int32_t> buffer(static_cast<std::size_t>(count + kRowTail));
+    // A search hands out rows one by one, often many thousands in a volume
+    // query: a row of a few keys is taken into words on the stack.
+    std::array<int32_t, kSmallRowWords> small{};
+    std::vector<int32_t> large;
+    std::span<int32_t> buffer(small);
+    if (count + kRowTail > kSmallRowWords) {
+        large.resize(static_cast<std::size_t>(count + kRowTail));
+        buffer = large;
+    }
+    buffer = buffer.first(static_cast<std::size_t>(count + kRowTail));
     int32_t size = count + kRowTail;
     if (!next_row(token, buffer, size, values, value_count)) return false;
     key_count = std::max(size - kRowTail, 0);

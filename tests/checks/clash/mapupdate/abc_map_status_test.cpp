@@ -194,6 +194,10 @@ int volumes() {
     line("vessel " + found_in({4000, 500, 0, 6000, 3500, 2000}, {name_code("EQUI")}, false));
     line("head tube " + found_in({4990, 1990, 2300, 5010, 2010, 2400}, {name_code("TUBI")}, false));
     line("nothing " + found_in({-100, -100, -100, -50, -50, -50}, boxes, false));
+    const std::array<float, 6> row{19000, -1000, -100, 21000, 1000, 1100};
+    line("row touching " + found_in(row, boxes, false));
+    line("row inside " + found_in(row, boxes, true));
+    line("row's equipment " + found_in(row, {name_code("EQUI")}, false));
     line("--- end");
     return 0;
 }
@@ -210,6 +214,10 @@ TEST_F(ProjectSpatialMap, VolumesFindTheirElementsThroughTheMap) {
               "vessel status 0: /VESSEL=EQUI\n"
               "head tube status 0: /P100/B1=TUBI\n"
               "nothing status 0:\n"
+              // /BC2 reaches into the volume from 20400 on; /BC1 lies within.
+              "row touching status 0: /BC1=BOX /BC2=BOX\n"
+              "row inside status 0: /BC1=BOX\n"
+              "row's equipment status 0: /EQC1=EQUI /EQC2=EQUI\n"
               "--- end\n")
         << outcome.err;
 }
@@ -278,6 +286,60 @@ int builds_and_checks() {
     line("entry enlarged: status " + std::to_string(status));
     line("--- end");
     return 0;
+}
+
+// The same findings through the commands a user types.
+int typed_checks() {
+    KRVPPG();
+    CATPPG();
+    line("--- checks");
+    int32_t status = 0;
+    DGOTO(sample_element("/BC3"));
+    MAPREM(false);
+    type_command_line("MAP CHECK");
+    MUSQRY(kDesign, status);
+    line("removed: status " + std::to_string(status));
+    type_command_line("QUERY MAP");
+    type_command_line("MAP BUILD");
+    MUSQRY(kDesign, status);
+    line("rebuilt: status " + std::to_string(status) + ", " + entries_of("/BC3"));
+    // /BC1 filed 5 mm larger on every side.
+    DGOTO(sample_element("/BC1"));
+    MAPINS(std::array<float, 6>{19495, -505, -5, 20505, 505, 1005}, std::array<int32_t, 3>{0, -1, 0}, false);
+    type_command_line("MAP CHECK");
+    MUSQRY(kDesign, status);
+    line("enlarged: status " + std::to_string(status));
+    type_command_line("QUERY MAP");
+    line("--- end");
+    return 0;
+}
+
+TEST_F(ProjectSpatialMap, TypedChecksCountWithoutWritingAndQueryMapTellsTheirFinding) {
+    const Outcome outcome = check_on_design(typed_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "Checking the spatial map of *TEAM/MODEL\n"
+              "The map entry of BOX /BC3 is missing\n"
+              "1 differences found in the spatial map\n"
+              " \n"
+              " \n"
+              "Spatial map check complete\n"
+              "removed: status 4\n"
+              "The spatial map of *TEAM/MODEL has discrepancies and cannot be used\n"
+              "Building the spatial map of *TEAM/MODEL\n"
+              "Spatial map build complete\n"
+              "rebuilt: status 1, /BC3 own 218990 -5000 0 228990 5000 10000 | tube none\n"
+              "Checking the spatial map of *TEAM/MODEL\n"
+              "The map entry of BOX /BC1 is larger than needed\n"
+              "1 differences found in the spatial map\n"
+              " \n"
+              " \n"
+              "Spatial map check complete\n"
+              "enlarged: status 3\n"
+              "The spatial map of *TEAM/MODEL has entries larger than needed\n"
+              "--- end\n")
+        << outcome.err;
 }
 
 TEST_F(ProjectSpatialMap, ACheckCountsWhatABuildWouldMendAndRecordsItsFinding) {
