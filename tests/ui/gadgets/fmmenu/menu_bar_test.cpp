@@ -102,6 +102,21 @@ TEST_F(MenuBar, EntriesAreCheckedSizedAndBuiltWithTheForm) {
     EXPECT_TRUE(labels(FQUMFW(file_entry)).empty());
     EXPECT_EQ(FUSMNU(file_entry, 18), 0);
     EXPECT_EQ(labels(FQUMFW(file_entry)), (std::vector<std::string>{"New"}));
+    // Drawn, a closed pulldown shows only its title; an open one its column
+    // of entries below the bar's row.
+    const int32_t pulldown = FQUMFW(file_entry);
+    const kandor::WidgetRect cell = kandor::UI_get_rect(pulldown);
+    const auto inked_row = [&](const gdi::Raster& picture, int32_t top) {
+        int32_t dark = 0;
+        for (int32_t y = top + 1; y < top + kandor::kMenuRowHeight - 1; ++y) {
+            for (int32_t x = cell.x + 16; x < cell.x + 40; ++x) dark += picture.pixel(x, y) == 0 ? 1 : 0;
+        }
+        return dark;
+    };
+    const int32_t closed = inked_row(drawn(form_), kandor::kMenuRowHeight);
+    kandor::UI_set_int(pulldown, kandor::kMenuOpen, 1);
+    EXPECT_GT(inked_row(drawn(form_), kandor::kMenuRowHeight), closed + 10) << "New";
+    kandor::UI_set_int(pulldown, kandor::kMenuOpen, 0);
 
     // Inserting before the first entry of a shown bar rebuilds every pulldown
     // in the new order, their menus' items forgotten.
@@ -132,7 +147,8 @@ TEST_F(MenuBar, TheHelpEntryTheWindowListAndAnEntryWithoutAMenu) {
     const int32_t window = FSHMFS(bar_, 6, "WINDOW", menu_field_string::NAME);
     EXPECT_EQ(FUSMNU(window, 18), 0);
     EXPECT_EQ(labels(FQUMFW(window)), (std::vector<std::string>{"", "Main"}));
-    ASSERT_NO_FATAL_FAILURE(show(child));
+    ASSERT_EQ(FCHFDS(child, show_mode::kPlain, 0, 0), 0);
+    ASSERT_EQ(FZSHOW(), 0);
     EXPECT_EQ(FUSMNU(window, 18), 0);
     EXPECT_EQ(labels(FQUMFW(window)), (std::vector<std::string>{"", "Main", "The child"}));
     // A window field names its form by handle.
