@@ -3,6 +3,7 @@
 // only when a menu opens, popups over gadgets and picks on their fields.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,6 +155,14 @@ TEST_F(Menus, FieldsAreNamedPlacedAndCleared) {
     std::vector<std::string> order;
     for (const int32_t f : menu_fields_from(m, 0)) order.push_back(name_of(f));
     EXPECT_EQ(order, (std::vector<std::string>{"**4", "Open", "Save", "Copy", "Quit"}));
+
+    // The count stops at its largest value: no name is made twice.
+    HPUTI1(m, menu_word::NAME_COUNTER, std::numeric_limits<int32_t>::max());
+    FAPMFL(m, "", "Last", "", "CALLBACK", field, result);
+    EXPECT_EQ(field, 0);
+    EXPECT_EQ(message_of(result), 566);
+    EXPECT_EQ(forms_word(m, menu_word::NAME_COUNTER), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(FQMFNO(m), 5);
 
     // Clearing from a field takes it and every later one.
     EXPECT_FALSE(FCLMFL(m, "Paste", menu_field_string::NAME));
