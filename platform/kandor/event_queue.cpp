@@ -151,6 +151,11 @@ void kandor_queue_identifier_event(int32_t identifier, int32_t code, const Event
 
 void kandor_queue_activate(int32_t widget) { queue(widget, false, 4, {}); }
 void kandor_queue_release(int32_t widget) { queue(widget, false, 5, {}); }
+
+void kandor_queue_toggle(int32_t widget) {
+    const bool on = UI_get_int(widget, property::kValue) == 0;
+    queue(widget, false, on ? 4 : 5, {}, [widget, on] { UI_set_int(widget, property::kValue, on ? 1 : 0); });
+}
 void kandor_queue_type_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), true); }
 void kandor_queue_set_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), false); }
 

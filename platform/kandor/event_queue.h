@@ -74,6 +74,8 @@ void kandor_queue_identifier_event(int32_t identifier, int32_t code, const Event
 // The events of a user's actions.
 void kandor_queue_activate(int32_t widget);  // 4
 void kandor_queue_release(int32_t widget);   // 5
+// A toggle clicked: its value switched, 4 when it is on then, 5 when off.
+void kandor_queue_toggle(int32_t widget);
 // Typing appends the text to the widget's text property 10 and sends 16
 // once; setting the text replaces it and sends 16 once.
 void kandor_queue_type_text(int32_t widget, std::string_view text);
@@ -92,6 +94,13 @@ void kandor_queue_focus(int32_t identifier);                                    
 void kandor_queue_external(int32_t widget, std::string_view text, int32_t value);
 // A pick in a popup menu: 4 on the item, then 20 on the popup.
 void kandor_queue_popup_pick(int32_t item, int32_t popup);
+// Menus (menu_events.cpp): a pulldown opened (18) or a pull-right (19),
+// the others of its row closed; an entry chosen (4; a toggle entry switched,
+// 4 on and 5 off), its menus closed after it and 20 on its popup; the popup
+// button pressed over a widget at (x, y) of its window (24).
+void kandor_queue_menu_open(int32_t entry);
+void kandor_queue_menu_select(int32_t entry);
+void kandor_queue_popup_press(int32_t widget, int32_t x, int32_t y);
 
 // Moves the stand-in clock on (milliseconds since the toolkit's reset).
 void kandor_advance_clock(int32_t milliseconds);

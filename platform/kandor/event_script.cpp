@@ -98,14 +98,15 @@ struct Form {
     std::size_t words;  // after the verb, the modifiers of key left out
 };
 
-constexpr std::array<Form, 13> kForms{{
+constexpr std::array<Form, 16> kForms{{
     {"activate", ScriptAction::activate, 1}, {"release", ScriptAction::release, 1},
     {"type", ScriptAction::type, 2},         {"set", ScriptAction::set, 2},
     {"key", ScriptAction::key, 2},           {"wheel", ScriptAction::wheel, 2},
     {"pick", ScriptAction::pick, 2},         {"close", ScriptAction::close, 1},
     {"resize", ScriptAction::resize, 3},     {"external", ScriptAction::external, 3},
     {"alert", ScriptAction::alert, 1},       {"snapshot", ScriptAction::snapshot, 1},
-    {"advance", ScriptAction::advance, 1},
+    {"advance", ScriptAction::advance, 1},   {"select", ScriptAction::select, 1},
+    {"popup", ScriptAction::popup, 3},       {"toggle", ScriptAction::toggle, 1},
 }};
 
 // The event of a line's words, or the reason it is refused.
@@ -188,6 +189,14 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
             event.second = *height;
             break;
         }
+        case ScriptAction::popup: {
+            const auto x = number(words[2], 0, kMaxWindowSide);
+            const auto y = number(words[3], 0, kMaxWindowSide);
+            if (!x || !y) return std::string("a popup's point is 0 to 16384 pixels each way");
+            event.first = *x;
+            event.second = *y;
+            break;
+        }
         case ScriptAction::external: {
             const auto value = number(words[2], INT32_MIN, INT32_MAX);
             if (!value || !words[3].quoted) return std::string("external takes a number and a quoted text");
@@ -247,6 +256,9 @@ void play(const ScriptEvent& event, const std::string& directory) {
         case ScriptAction::close: kandor_queue_close(widget); break;
         case ScriptAction::resize: kandor_queue_resize(widget, event.first, event.second); break;
         case ScriptAction::external: kandor_queue_external(widget, event.text, event.first); break;
+        case ScriptAction::select: kandor_queue_menu_select(widget); break;
+        case ScriptAction::popup: kandor_queue_popup_press(widget, event.first, event.second); break;
+        case ScriptAction::toggle: kandor_queue_toggle(widget); break;
         default: break;
     }
 }

@@ -5,6 +5,8 @@
 //   key W code [CTRL] [SHIFT] [ALT] | wheel W UP|DOWN
 //   pick W n | close F | resize F w h | external W n 'text'
 //   alert 1|2|12|'text' | snapshot NAME | advance ms | # a comment
+//   select M (a menu's entry: a pulldown opened, an entry chosen)
+//   popup W x y (the popup button at a point of W's window) | toggle W
 // W and F are toolkit names ("!!VOSKSYS.VOSKCOM", in either case), looked up
 // when their event is played, since the widget may come to exist only through earlier events.
 // A quoted text doubles a quote it holds ('it''s'). A script is read whole
@@ -19,7 +21,8 @@
 namespace kandor {
 
 enum class ScriptAction {
-    activate, release, type, set, key, wheel, pick, close, resize, external, alert, snapshot, advance,
+    activate, release, type, set, key, wheel, pick, close, resize, external, alert, snapshot, advance, select,
+    popup, toggle,
 };
 
 struct ScriptEvent {

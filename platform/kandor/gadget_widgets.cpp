@@ -32,11 +32,24 @@ int32_t tagged(WidgetKind kind, int32_t parent, int32_t client, std::string_view
     return sized(kind, parent, client, name, x, y, tag, length_of(tag), 1);
 }
 
-// Menu entries stack down their menu, one button's height each.
+// A menu bar's entries stand side by side in its one row, the first 8
+// pixels in and each padded by 16; a menu's entries stack one character row
+// each, below the bar's row for a pulldown and beside a pull-right.
 int32_t menu_entry(WidgetKind kind, int32_t menu, int32_t client, std::string_view name, std::string_view tag) {
-    const int32_t row = static_cast<int32_t>(UI_get_children(menu).size());
-    WidgetRect r = kandor_sample_size(kind, length_of(tag), 1);
-    r.y = row * r.height;
+    const std::vector<int32_t> earlier = UI_get_children(menu);
+    const auto row = static_cast<int32_t>(earlier.size());
+    WidgetRect r;
+    if (UI_get_kind(menu) == WidgetKind::menu_bar) {
+        r = {kMenuBarFirstOffset, 0, length_of(tag) * kCharacterWidth + kMenuTitlePadding, kMenuRowHeight};
+        if (!earlier.empty()) {
+            const WidgetRect last = UI_get_rect(earlier.back());
+            r.x = last.x + last.width;
+        }
+    } else {
+        r = {0, row * kMenuRowHeight, length_of(tag) * kCharacterWidth + kMenuItemPadding, kMenuRowHeight};
+        if (UI_get_kind(menu) == WidgetKind::pulldown) r.y += kMenuRowHeight;
+        if (UI_get_kind(menu) == WidgetKind::pull_right) r.x = UI_get_rect(menu).width;
+    }
     return UI_create_widget(kind, menu, client, name, tag, r);
 }
 

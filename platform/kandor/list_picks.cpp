@@ -34,7 +34,9 @@ void kandor_queue_pick(int32_t widget, int32_t item) {
         if (static_cast<std::size_t>(item) <= w->items.size()) pick_line(*w, widget, item - 1);
         return;
     }
-    if (w->kind != WidgetKind::option || static_cast<std::size_t>(item) > w->children.size()) return;
+    // An option's item or a radio group's button, chosen as a click does.
+    const bool group = w->kind == WidgetKind::radio_group || w->kind == WidgetKind::framed_radio_group;
+    if ((w->kind != WidgetKind::option && !group) || static_cast<std::size_t>(item) > w->children.size()) return;
     const int32_t chosen = w->children[static_cast<std::size_t>(item - 1)];
     QueuedEvent event;
     event.target = chosen;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/list_lines.h"
@@ -105,10 +106,86 @@ gdi::Colour table_colour(int32_t index) {
            static_cast<gdi::Colour>(channel(blue)) << 16;
 }
 
+bool is_menu_entry(WidgetKind kind) {
+    return kind == WidgetKind::menu_item || kind == WidgetKind::toggle_item || kind == WidgetKind::pull_right ||
+           kind == WidgetKind::separator;
+}
+
+bool is_menu_holder(WidgetKind kind) {
+    return kind == WidgetKind::pulldown || kind == WidgetKind::pull_right || kind == WidgetKind::popup;
+}
+
+int32_t integer_of(const Widget& w, int32_t code) {
+    const auto found = w.integers.find(code);
+    return found != w.integers.end() ? found->second : 0;
+}
+
+void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas);
+
+// One entry of an open menu, a row of the column's width: a separator's line
+// across the middle, a toggle's check box (filled while on), then the label.
+void draw_menu_entry(const Widget& w, int32_t x, int32_t y, int32_t width, bool sensitive, Canvas& canvas) {
+    const gdi::Colour ink = sensitive && w.sensitive ? kBlack : kGrey;
+    if (w.kind == WidgetKind::separator) {
+        for (int32_t column = x + 2; column < x + width - 2; ++column) canvas.put(column, y + kMenuRowHeight / 2, ink);
+        return;
+    }
+    if (w.kind == WidgetKind::toggle_item) {
+        const WidgetRect box{x + 3, y + 3, 10, 10};
+        canvas.outline(box);
+        if (integer_of(w, property::kValue) == 1) canvas.fill({box.x + 2, box.y + 2, 6, 6}, ink);
+    }
+    canvas.text(x + 16, y, w.text, ink);
+    if (w.kind == WidgetKind::pull_right) canvas.text(x + width - kCharacterWidth - 2, y, ">", ink);
+}
+
+// The entries of an open pulldown, pull-right or popup as a framed column
+// where they stand, all as wide as the widest.
+void draw_menu_column(const Widget& holder, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
+    std::vector<const Widget*> entries;
+    WidgetRect box{0, 0, 0, 0};
+    for (const int32_t child : holder.children) {
+        const Widget* entry = find_widget(child);
+        if (entry == nullptr || !entry->mapped || !is_menu_entry(entry->kind)) continue;
+        if (entries.empty()) box = {entry->rect.x, entry->rect.y, 0, 0};
+        entries.push_back(entry);
+        box.width = std::max(box.width, entry->rect.width);
+        box.height = entry->rect.y + entry->rect.height - box.y;
+    }
+    if (entries.empty()) return;
+    const WidgetRect at{x + box.x, y + box.y, box.width, box.height};
+    canvas.fill(at, kWhite);
+    canvas.outline(at);
+    for (const Widget* entry : entries) {
+        draw_menu_entry(*entry, x + entry->rect.x, y + entry->rect.y, box.width, sensitive, canvas);
+        if (entry->kind == WidgetKind::pull_right && integer_of(*entry, kMenuOpen) == 1) {
+            draw_menu_column(*entry, x + entry->rect.x, y + entry->rect.y, sensitive && entry->sensitive, canvas);
+        }
+    }
+}
+
+// A menu bar's row of titles, then the pulldown that is open.
+void draw_menu_bar(const Widget& bar, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
+    canvas.outline({x, y, bar.rect.width, bar.rect.height});
+    const Widget* open = nullptr;
+    for (const int32_t child : bar.children) {
+        const Widget* entry = find_widget(child);
+        if (entry == nullptr || !entry->mapped) continue;
+        canvas.text(x + entry->rect.x + kMenuTitlePadding / 2, y + entry->rect.y, entry->text,
+                    sensitive && entry->sensitive ? kBlack : kGrey);
+        if (integer_of(*entry, kMenuOpen) == 1) open = entry;
+    }
+    if (open != nullptr) draw_menu_column(*open, x + open->rect.x, y + open->rect.y, sensitive && open->sensitive, canvas);
+}
+
 // Draws a widget whose rectangle's corner lies at (x, y) of the canvas.
 void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
     const WidgetRect at{x, y, w.rect.width, w.rect.height};
     sensitive = sensitive && w.sensitive;
+    if (w.kind == WidgetKind::menu_bar) return draw_menu_bar(w, x, y, sensitive, canvas);
+    // A popup is shown at its place, its corner where it was called up.
+    if (w.kind == WidgetKind::popup) return draw_menu_column(w, x, y, sensitive, canvas);
+    if (is_menu_entry(w.kind) || is_menu_holder(w.kind)) return;
     const auto colour = w.integers.find(property::kColour);
     const bool coloured = colour != w.integers.end() && colour->second > 0;
     if (w.kind == WidgetKind::panel) {

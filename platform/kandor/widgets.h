@@ -120,6 +120,15 @@ void kandor_report_error(int32_t widget, std::string_view type, std::string_view
 // Metrics: the screen (1280 x 1024 until set) and the 8 x 16 character cell.
 inline constexpr int32_t kCharacterWidth = 8;
 inline constexpr int32_t kCharacterHeight = 16;
+// Menus: one character row for the bar and for every entry of a menu; a
+// bar's first title 8 pixels in, each title padded by 16; an entry padded by
+// 24, its check box's room included.
+inline constexpr int32_t kMenuRowHeight = 16;
+inline constexpr int32_t kMenuBarFirstOffset = 8;
+inline constexpr int32_t kMenuTitlePadding = 16;
+inline constexpr int32_t kMenuItemPadding = 24;
+// Integer property of a pulldown or pull-right: 1 while it is open.
+inline constexpr int32_t kMenuOpen = 'o';
 inline constexpr int32_t kDefaultScreenWidth = 1280;
 inline constexpr int32_t kDefaultScreenHeight = 1024;
 void kandor_set_screen(int32_t width, int32_t height);

@@ -78,6 +78,50 @@ TEST_F(KrvhostGraphics, TheDemoSessionLeavesTheGoldenScreen) {
     EXPECT_FALSE(std::filesystem::exists(snapshots_ / "demo-DEMO.png")) << "the demo form is off the screen";
 }
 
+// The sample form's menus: File opened before each field is chosen, the
+// units switched, the toggle clicked and the paragraph's popup called up.
+TEST_F(KrvhostGraphics, TheMenusSessionRunsEachFieldInTurnAndShowsThePopupAtTheClick) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const HostRun run = run_events(KRV_MENUS_EVENTS);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    const std::string dump = read_whole_file(snapshots_ / "menus.dump");
+    std::vector<std::string> said;
+    for (const std::string& line : lines_of(dump)) {
+        if (line.starts_with("    line ")) said.push_back(line.substr(9));
+    }
+    const auto at = [&](const std::string& text) {
+        return std::find(said.begin(), said.end(), "\"" + text + "\"") - said.begin();
+    };
+    const auto count = static_cast<std::ptrdiff_t>(said.size());
+    EXPECT_LT(at("new"), at("Shaded")) << dump;
+    EXPECT_LT(at("Shaded"), count) << dump;
+    EXPECT_EQ(std::count(said.begin(), said.end(), "\"Shaded\""), 2) << "switched on, then off";
+    EXPECT_LT(at("units"), count) << dump;
+    EXPECT_LT(at("shade"), count) << dump;
+    EXPECT_TRUE(has(dump, "Panel \"!!CHILD\"")) << "More... shows the child form";
+    // The popup's corner lies at the click, its one field below it.
+    EXPECT_TRUE(has(dump, "Popup \"!!MENUS.POPUPBASE\" client=")) << dump;
+    const std::size_t popup = dump.find("Popup \"!!MENUS.POPUPBASE\"");
+    ASSERT_NE(popup, std::string::npos);
+    EXPECT_TRUE(dump.substr(popup, dump.find('\n', popup) - popup).find(" x=220 y=40 ") != std::string::npos) << dump;
+    EXPECT_TRUE(has(dump, "MenuItem \"!!MENUS.POP.PICK\"")) << dump;
+    // The bar's row: each title in its cell of the 8 x 16 font, 8 pixels in
+    // and padded by 16, "File" then "Help".
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "menus-MENUS.png").string(), picture));
+    const auto inked = [&](int32_t x0, int32_t characters) {
+        int32_t dark = 0;
+        for (int32_t y = 1; y < 16; ++y) {
+            for (int32_t x = x0; x < x0 + characters * 8; ++x) dark += picture.pixel(x, y) == 0 ? 1 : 0;
+        }
+        return dark;
+    };
+    EXPECT_GT(inked(16, 4), 20) << "File";
+    EXPECT_GT(inked(64, 4), 20) << "Help";
+    EXPECT_EQ(inked(100, 4), 0) << "nothing after the last title";
+}
+
 // Each line entered in the command window shows there before what it answers;
 // Enter on an empty line runs and shows nothing.
 TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer) {

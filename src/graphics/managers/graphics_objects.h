@@ -1,7 +1,8 @@
 #pragma once
 // What the forms layer tells the graphics object layer: the forms and
 // gadgets it controls, its 3D views' events, the main form's swaps, and
-// the buttons the graphics toolbar may act on.
+// the buttons the graphics toolbar may act on, and the menu items bound to
+// its commands.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <string_view>
@@ -18,5 +19,10 @@ void gfx_views_kill_all();
 // A pressed button without a callback: true when its name is one of the
 // graphics toolbar's and the toolbar acted.
 bool gfx_toolbar_button(int32_t button);
+// A menu field's item entered in the graphics command table (item kinds 0
+// command, 1 toggle, 2 separator, 3 pull-right): a name beginning "E", "S"
+// or "V" binds it to the edit, setting or view command the rest of the name
+// after its first two characters names.
+void gfx_menu_tag(int32_t field, int32_t widget, int32_t item_kind, std::string_view name);
 
 }  // namespace krv

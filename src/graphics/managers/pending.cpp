@@ -23,5 +23,7 @@ void gfx_view_kill(int32_t /*view*/) {}
 void gfx_views_kill_all() {}
 // No graphics toolbar exists yet: no button is one of its.
 bool gfx_toolbar_button(int32_t /*button*/) { return false; }
+// No graphics command table exists yet: a bound item runs no command.
+void gfx_menu_tag(int32_t /*field*/, int32_t /*widget*/, int32_t /*item_kind*/, std::string_view /*name*/) {}
 
 }  // namespace krv

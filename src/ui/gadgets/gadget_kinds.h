@@ -90,7 +90,9 @@ void FZBGAL(int32_t gadget, int32_t& status);
 void FZBBAR(int32_t form, int32_t bar, int32_t& status);
 
 // ---- Refreshing the widget from the element.
-void FZEPGR(int32_t paragraph);
+// A paragraph's widget shows its text again; status 0 or the pixmap
+// loader's.
+void FZEPGR(int32_t paragraph, int32_t& status);
 void FZPLIS(int32_t list);
 void FZUPLS(int32_t list);
 void FZPSEL(int32_t selector);

@@ -95,135 +95,13 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 
 }  // namespace krv
 
-// ---- Gadget kinds ----------------------------------------------------------------------
-// Until each gadget kind is built, a gadget is its element: the word and
-// string counts of its kind, the common words and the common members.
-// Old-style radio groups keep the size they were given, and refreshing a
-// widget or reading a value back does nothing beyond the element's value
-// text.
-#include <array>
-#include <cmath>
-
-#include "graphics/managers/graphics_objects.h"
-#include "platform/kandor/toolkit_calls.h"
-#include "support/narrow.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmgadget/gadget_definition.h"
-#include "ui/forms/fmgadget/gadget_layout.h"
-#include "ui/forms/fmgadget/gadget_properties.h"
-#include "ui/forms/fmgadget/layout_metrics.h"
-#include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmlib/forms_store.h"
-#include "ui/forms/fmlib/forms_tree.h"
-#include "ui/forms/fmscreen/workstation.h"
-#include "ui/gadgets/gadget_kinds.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kPlainWords = 16;
-constexpr int32_t kPlainStrings = 7;
-// A text paragraph's size.
-constexpr int32_t kParagraphWidth = 17;
-constexpr int32_t kParagraphHeight = 18;
-
-void make_gadget(int32_t form, std::string_view name, int32_t kind, int32_t words, int32_t strings, int32_t& gadget) {
-    gadget = 0;
-    if (!HQEXST(form)) return;
-    HCRTEL(forms_record().main_area, words, strings, gadget);
-    if (gadget == 0) return;
-    HTYPEL(gadget, kind);
-    HPUTS1(gadget, gadget_string::NAME, name, narrow<int32_t>(name.size()));
-    HINSEL(gadget, form, forms_tree::kLastChild);
-    FZGDIN(gadget, 0);
-    FZAGDY(gadget);
-}
-
-// The gadget's widget: a frame of its laid-out size where the layout puts
-// it, showing its tag, with the common words applied.
-void build_frame(int32_t gadget, int32_t& status) {
-    status = 0;
-    if (!HQEXST(gadget)) return;
-    const LayoutMetrics m = layout_metrics();
-    int32_t parent = 0;
-    kandor::WidgetRect rect;
-    FZGPIX(gadget, parent, rect.x, rect.y);
-    rect.width = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::WIDTH) * m.character_width));
-    rect.height = static_cast<int32_t>(std::lround(HGETRF(gadget, gadget_word::HEIGHT) * m.line_height));
-    const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::frame, parent, gadget, toolkit_name(gadget),
-                                                    forms_string(gadget, gadget_string::TAG), rect);
-    HPUTI1(gadget, gadget_word::WIDGET, widget);
-    if (widget == 0) return;
-    set_widget_placement(gadget, widget);
-    if (const int32_t colour = HGETI1(gadget, gadget_word::COLOUR); colour > 0) {
-        kandor::UISTIN(widget, widget_property::COLOUR, colour);
-    }
-    if (HGETI1(gadget, gadget_word::ACTIVE) == 0) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
-    if (HGETI1(gadget, gadget_word::VISIBLE) == 0) kandor::UISTIN(widget, widget_property::MAPPED, 0);
-    const std::string tooltip = forms_string(gadget, gadget_string::TOOLTIP);
-    if (!tooltip.empty()) static_cast<void>(kandor::UISTCH(widget, widget_text::TOOLTIP, tooltip));
-    if (HGETI1(gadget, gadget_word::CONTROLLED) == 1) FZGCOR(gadget);
-}
-
-}  // namespace
-
-void FZBPGR(int32_t gadget, int32_t& status) { build_frame(gadget, status); }
-void FZBBAR(int32_t /*form*/, int32_t bar, int32_t& status) { build_frame(bar, status); }
-
-void FDFBAR(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::BAR, kPlainWords, kPlainStrings, gadget);
-}
-void FDFPGR(int32_t form, std::string_view name, int32_t& gadget) {
-    make_gadget(form, name, forms_kind::PARAGRAPH, kPlainWords, kPlainStrings, gadget);
-}
-
-void FSGPTX(int32_t paragraph, std::string_view text) {
-    HPUTS1(paragraph, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
-}
-void FSGPSZ(int32_t paragraph, float width, float height) {
-    if (!HQEXST(paragraph) || HQTYPE(paragraph) != forms_kind::PARAGRAPH) return;
-    HPUTI1(paragraph, kParagraphWidth, static_cast<int32_t>(std::lround(width)));
-    HPUTI1(paragraph, kParagraphHeight, static_cast<int32_t>(std::lround(height)));
-}
-
-
-
-
-void FQBSIZ(int32_t /*bar*/, int32_t& menus, int32_t& characters) {
-    menus = 0;
-    characters = 0;
-}
-
-
-
-void FZEPGR(int32_t /*paragraph*/) {}
-void FZRBAS(int32_t /*bar*/) {}
-void FZDBAR() {}
-
-
-}  // namespace krv
-
-// ---- Gadget and view events --------------------------------------------------------
-// The kinds' event routines answer 0 until their kinds are built.
-#include "ui/forms/fmplug/forms_plugs.h"
-#include "ui/gadgets/gadget_events.h"
-#include "ui/gadgets/gadget_kinds.h"
-
-namespace krv {
-
-int32_t FUSMNU(int32_t /*element*/, int32_t /*code*/) { return 0; }
-
-void FSHPOP(int32_t /*element*/) {}
-
-}  // namespace krv
-
 // ---- Input modes of views ----------------------------------------------------------
 // Until input modes act on picks, one is only a child of its view holding
 // its name and text, entered in the view's dictionary.
 #include "ui/forms/fmdict/name_dictionary.h"
+#include "system/memory/memory_areas.h"
 #include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmlib/forms_store.h"
 #include "ui/forms/fmlib/forms_tree.h"
 #include "ui/gadgets/view_input_modes.h"

@@ -60,8 +60,11 @@ TEST(EventScriptReading, EveryLineFormIsReadWithItsValues) {
         "alert 12\n"
         "alert 'typed answer'\n"
         "snapshot after-1.0\n"
-        "advance 250\n");
-    ASSERT_EQ(script.events.size(), 14U);
+        "advance 250\n"
+        "select !!F.M.FIELD\n"
+        "popup !!F.P 12 34\n"
+        "toggle !!F.T\n");
+    ASSERT_EQ(script.events.size(), 17U);
     const ScriptEvent& type = script.events[2];
     EXPECT_EQ(type.action, ScriptAction::type);
     EXPECT_EQ(type.text, "it's") << "a doubled quote stands for one";
@@ -78,6 +81,12 @@ TEST(EventScriptReading, EveryLineFormIsReadWithItsValues) {
     EXPECT_EQ(script.events[11].text, "typed answer");
     EXPECT_EQ(script.events[12].widget, "after-1.0");
     EXPECT_EQ(script.events[13].first, 250);
+    EXPECT_EQ(script.events[14].action, ScriptAction::select);
+    EXPECT_EQ(script.events[14].widget, "!!F.M.FIELD");
+    EXPECT_EQ(script.events[15].action, ScriptAction::popup);
+    EXPECT_EQ(script.events[15].first, 12);
+    EXPECT_EQ(script.events[15].second, 34);
+    EXPECT_EQ(script.events[16].action, ScriptAction::toggle);
 }
 
 TEST(EventScriptReading, AMalformedLineIsNamedWithItsNumberAndReason) {
@@ -103,6 +112,9 @@ TEST(EventScriptReading, AMalformedLineIsNamedWithItsNumberAndReason) {
         {"alert 3\n", "events line 1: an alert answer is 1, 2, 12 or a quoted text"},
         {"snapshot ../escape\n", "events line 1: a snapshot name is letters, digits, '-', '_' and '.'"},
         {"advance -1\n", "events line 1: advance takes milliseconds from 0 to 86400000"},
+        {"popup !!F.P 1 -1\n", "events line 1: a popup's point is 0 to 16384 pixels each way"},
+        {"popup !!F.P 1\n", "events line 1: popup takes 3 values"},
+        {"select 'F'\n", "events line 1: a widget name begins with !! and has at most 256 characters"},
         {"type !!F.T 'a\tb\x01'\n", "events line 1: a control character"},
         {"type !!F.T '" + std::string(5000, 'x') + "'\n", "events line 1: a line has at most 4096 characters"},
     };

@@ -113,7 +113,8 @@ TEST_F(GadgetDefinition, CommonSettersKeepTheirRules) {
     FSGTTL(gadget, "Stop");
     FSGTTL(paragraph, "after");
     EXPECT_EQ(kandor::UI_get_char(widget, widget_text::LABEL), "Stop");
-    EXPECT_EQ(kandor::UI_get_char(HGETI1(paragraph, gadget_word::WIDGET), widget_text::LABEL), "before");
+    // A paragraph shows no tag: its pane keeps the empty one it was made with.
+    EXPECT_EQ(kandor::UI_get_char(HGETI1(paragraph, gadget_word::WIDGET), widget_text::LABEL), " ");
     EXPECT_EQ(string_of(paragraph, gadget_string::TAG), "after");
     FSGAST(gadget, 0);
     EXPECT_EQ(kandor::UIGTIN(widget, widget_property::SENSITIVE), 0);

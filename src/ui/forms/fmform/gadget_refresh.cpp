@@ -45,7 +45,11 @@ void VFGUPD(int32_t /*form*/, int32_t gadget) {
                 set_widget(widget, widget_property::VALUE, on ? 1 : 0);
             }
             break;
-        case forms_kind::PARAGRAPH: FZEPGR(gadget); break;
+        case forms_kind::PARAGRAPH: {
+            int32_t status = 0;
+            FZEPGR(gadget, status);
+            break;
+        }
         case forms_kind::LIST: FZPLIS(gadget); break;
         case forms_kind::RGROUP: FZUPRG(gadget); break;
         case forms_kind::TEXTPANE: FZUTPI(gadget); break;

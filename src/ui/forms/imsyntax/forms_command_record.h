@@ -54,6 +54,23 @@ struct WindowRequest {
     float height = 0.7F;
 };
 
+// The parts of the menu commands: the bar entry being given, the menu that
+// takes fields and the field being given.
+struct MenuCommandParts {
+    std::string entry_title;
+    std::string entry_menu;
+    bool help_given = false;
+    bool window_given = false;
+    int32_t menu_type = 0;
+    int32_t current_menu = 0;
+    std::string field_name;
+    std::string field_text;
+    std::string field_target;
+    std::string field_kind = "CALLBACK";
+    bool toggle_on = false;
+    bool graphics_command = false;
+};
+
 // The parts of the text field command; width, type code and type name are
 // not reset by its start.
 struct TextFieldParts {
@@ -116,6 +133,8 @@ struct FormsCommandRecord {
     std::string off_value = "OFF";
     std::string paragraph_text;
     std::string paragraph_file;
+    std::string gadget_popup;  // the popup menu named on a gadget's line
+    MenuCommandParts menus;
     int32_t radio_group = 0;  // the old-style group open for its toggles
     std::string variable_type;  // of the form variable being defined
     int32_t button_group = 0;   // the RGROUP being given its buttons

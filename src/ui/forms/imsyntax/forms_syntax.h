@@ -6,7 +6,7 @@
 // those that abandon the command say so where they are raised.
 // Implemented in name_commands.cpp, form_setup.cpp, form_commands.cpp,
 // variable_command.cpp, information_command.cpp, gadget_subcommands.cpp and
-// one file for each gadget command, form_management.cpp, form_editing.cpp,
+// one file for each gadget command, menu_commands.cpp, form_management.cpp, form_editing.cpp,
 // gadget_editing.cpp, input_mode_command.cpp, refresh_commands.cpp,
 // list_commands.cpp, selector_command.cpp and view_commands.cpp.
 #include <cstdint>
@@ -46,6 +46,11 @@ void FPARA(int32_t& step);
 void FRDIO(int32_t& step);
 void FNRDIO(int32_t& step);
 void FTXED(int32_t& step);
+
+// ---- Menus of a form: the bar and its entries, a menu, a menu's field.
+void FBAR(int32_t& step);
+void MENU(int32_t& step);
+void FMENU(int32_t& step);
 
 // ---- Lists, selectors and views of a form.
 void FLIST(int32_t& step);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/project/command_abort.h"
+#include "language/macro/macro_errors.h"
 #include "runtime/messages/message_routines.h"
 #include "ui/forms/fmform/form_attributes.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
@@ -12,6 +13,7 @@
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/imsyntax/forms_command_record.h"
 #include "ui/forms/imvshape/view_shape.h"
+#include "ui/gadgets/fmmenu/menus.h"
 
 namespace krv {
 
@@ -28,6 +30,7 @@ void start_gadget_command(StartShape shape) {
     record.gadget_docking = -1;
     record.position = {kPositionNotGiven, kPositionNotGiven};
     record.pixmap = false;
+    record.gadget_popup.clear();
     FMGFSN(0.0F, 0);
     if (shape == StartShape::empty) VSHBEG(0.0F, 0.0F);
     if (shape == StartShape::one_line) VSHBEG(0.0F, 1.0F);
@@ -53,6 +56,16 @@ void apply_anchor_and_docking(int32_t gadget) {
     const FormsCommandRecord& record = forms_command_record();
     if (record.anchor != -1) FSGANC(gadget, record.anchor);
     if (record.gadget_docking != -1) FSGDOC(gadget, record.gadget_docking);
+}
+
+void apply_popup(int32_t gadget) {
+    const FormsCommandRecord& record = forms_command_record();
+    if (record.gadget_popup.empty()) return;
+    int32_t menu = 0;
+    int32_t result = 0;
+    FZCRMN(gadget, record.gadget_popup, menu_type::POPUP, kReference, menu, result);
+    if (result == 0) FSTPOP(gadget, menu, result);
+    if (result != 0) ZEKOPE(result);
 }
 
 void apply_pixmaps(int32_t gadget) {

@@ -20,6 +20,9 @@ int32_t create_gadget(int32_t kind, bool abort);
 void apply_position(int32_t gadget);
 void apply_pixmaps(int32_t gadget);
 void apply_anchor_and_docking(int32_t gadget);
+// The popup menu named on the gadget's line, made by the reference when it
+// is not yet defined; a menu that cannot be a popup is reported.
+void apply_popup(int32_t gadget);
 // Finish and place; a failed placement writes (61, 603) with the gadget's
 // toolkit name and does not abandon the command.
 void FZGPER(int32_t gadget);

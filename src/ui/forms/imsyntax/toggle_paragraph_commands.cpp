@@ -1,5 +1,6 @@
 // TOGGLE .name [ON 'v'] [OFF 'v'] and PARAGRAPH .name TEXT 'text' or
-// PIXMAP /file: a paragraph is as wide as its text unless told otherwise.
+// PIXMAP /file, each with its POPUP .menu: a paragraph is as wide as its
+// text unless told otherwise.
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +30,7 @@ void define_toggle(const FormsCommandRecord& record) {
         apply_anchor_and_docking(toggle);
         apply_pixmaps(toggle);
         FSGTST(toggle, record.on_value, record.off_value);
+        apply_popup(toggle);
         FSGCTL(toggle, record.controlled);
         finish_gadget(toggle);
     }
@@ -47,6 +49,7 @@ void define_paragraph(const FormsCommandRecord& record) {
             FSGPSZ(paragraph, std::round(VGTWID()), std::max(1.0F, std::round(VGTHEI())));
             FSGCOL(paragraph, record.colour);
         }
+        apply_popup(paragraph);
         FSGCTL(paragraph, record.controlled);
         finish_gadget(paragraph);
     }
@@ -67,6 +70,7 @@ void FTOGL(int32_t& step) {
         case 2: record.off_value = command_text(); break;
         case 3: record.on_value = command_text(); break;
         case 4: define_toggle(record); break;
+        case 5: record.gadget_popup = record.gadget_name; break;
         default: break;
     }
 }
@@ -91,6 +95,7 @@ void FPARA(int32_t& step) {
             record.pixmap = true;
             VSTPIX();
             break;
+        case 6: record.gadget_popup = record.gadget_name; break;
         default: break;
     }
 }

@@ -22,10 +22,6 @@ constexpr std::string_view kMenuType = "MENU";
 
 bool is_field(int32_t field) { return HQEXST(field) && HQTYPE(field) == forms_kind::MENUFIELD; }
 
-bool has_type(int32_t field, std::string_view type) {
-    return trim_right(forms_string(field, menu_field_string::TYPE)) == type;
-}
-
 void put_text(int32_t field, int32_t index, std::string_view text) {
     HPUTS1(field, index, text, narrow<int32_t>(text.size()));
 }
@@ -43,6 +39,10 @@ void set_flag(int32_t field, int32_t word, int32_t property, int32_t flag, int32
 int32_t word_of(int32_t field, int32_t word) { return is_field(field) ? HGETI1(field, word) : 0; }
 
 }  // namespace
+
+bool field_has_type(int32_t field, std::string_view type) {
+    return trim_right(forms_string(field, menu_field_string::TYPE)) == type;
+}
 
 void FZCRMF(std::string_view type, std::string_view name, std::string_view label, std::string_view action,
             int32_t value, int32_t& field) {
@@ -83,16 +83,16 @@ bool FQUMFV(int32_t field) { return word_of(field, menu_field_word::VISIBLE) == 
 
 void FSTMFT(int32_t field, int32_t flag, int32_t update) {
     const RoutineTrace<kFormsFlag> trace("fmmenu/FSTMFT");
-    if (is_field(field) && has_type(field, kToggleType)) {
+    if (is_field(field) && field_has_type(field, kToggleType)) {
         set_flag(field, menu_field_word::VALUE, widget_property::VALUE, flag, update);
     }
 }
 bool FQUMFT(int32_t field) {
-    return is_field(field) && has_type(field, kToggleType) && HGETI1(field, menu_field_word::VALUE) == 1;
+    return is_field(field) && field_has_type(field, kToggleType) && HGETI1(field, menu_field_word::VALUE) == 1;
 }
 
 int32_t FQUMFS(int32_t field) {
-    return is_field(field) && has_type(field, kMenuType) ? HGETI1(field, menu_field_word::VALUE) : 0;
+    return is_field(field) && field_has_type(field, kMenuType) ? HGETI1(field, menu_field_word::VALUE) : 0;
 }
 
 int32_t FSHMFS(int32_t menu, int32_t length, std::string_view text, int32_t index) {

@@ -29,6 +29,9 @@ inline constexpr int32_t ACTION = 4;
 void FZCRMF(std::string_view type, std::string_view name, std::string_view label, std::string_view action,
             int32_t value, int32_t& field);
 
+// Whether the field's type word (trailing blanks aside) is the type.
+bool field_has_type(int32_t field, std::string_view type);
+
 void FSTMFW(int32_t field, int32_t widget);
 int32_t FQUMFW(int32_t field);
 void FSTMFC(int32_t field, int32_t value);
