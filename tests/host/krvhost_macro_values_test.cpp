@@ -346,5 +346,45 @@ TEST_F(MacroValuesOnTheSample, TheValuesMacroPrintsItsFigures) {
         << run.out;
 }
 
+// The system constants read the administration databases of ABC: one
+// MDB, one team, one user, the team's databases in order, this session.
+TEST_F(MacroValuesOnTheSample, SystemConstantsDescribeTheProject) {
+    expect_answers({
+        {"!T = TEAMS", ""},
+        {"!A = !T.SIZE() & ' ' & !T[1].NAME & ' ' & !T[1].REFNO.LENGTH().GT(2)", ""},
+        {"Q VAR !A", "<STRING> '1 TEAM TRUE'\n"},
+        {"!U = USERS", ""},
+        {"!B = !U.SIZE() & ' ' & !U[1].NAME & ' ' & !U[1].ACCESS", ""},
+        {"Q VAR !B", "<STRING> '1 SYSTEM Free'\n"},
+        {"!M = MDBS", ""},
+        {"!C = !M.SIZE() & ' ' & !M[1].NAME", ""},
+        {"Q VAR !C", "<STRING> '1 /DESIGN'\n"},
+        {"!D = DBS", ""},
+        {"!E = !D[1].NAME & ' ' & !D[2].NAME & ' ' & !D[3].NAME & ' ' & !D[1].PROJECT", ""},
+        {"Q VAR !E", "<STRING> '/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO ABC'\n"},
+        {"!F = (!D[1].REF1 GT 0) & ' ' & (!D[1].REF2 GT 0) & ' ' & (!D[1].REF2 NE !D[2].REF2)", ""},
+        {"Q VAR !F", "<STRING> 'TRUE TRUE TRUE'\n"},
+        {"!P = CURRENTPROJECT", ""},
+        {"Q VAR !P.EVAR", "<STRING> 'ABC000'\n"},
+        {"!S = SESSIONS", ""},
+        {"!N = CURRENTSESSION", ""},
+        {"!G = !S.SIZE() & ' ' & !S[1].ISCURRENT & ' ' & !S[1].ISREMOTE & ' ' & !N.ISCURRENT", ""},
+        {"Q VAR !G", "<STRING> '1 TRUE FALSE TRUE'\n"},
+        {"!L = !N.LOGIN.LENGTH() GT 0", ""},
+        {"Q VAR !L", "<BOOLEAN> TRUE\n"},
+        {"!H = MACROS", ""},
+        {"Q VAR !H", "<ARRAY> - Unset and Empty\n"},
+        {"!I = PROJECTS", ""},
+        {"!O = !I.SIZE() & ' ' & !I[1].EVAR", ""},
+        {"Q VAR !O", "<STRING> '1 ABC000'\n"},
+        {"!J = TERMINALMODE", ""},
+        {"Q VAR !J", "<BOOLEAN> TRUE\n"},
+        {"!K = BANNER", ""},
+        {"!Q = !K.LIBRARIES", ""},
+        {"!R = !Q[1] & '|' & !Q[7] & '|' & !K.NAME", ""},
+        {"Q VAR !R", "<STRING> 'Morbeck  MRB2_11_3_ntopt|ZEK library 3adev08|SOLTIRA MUVO KORVAL'\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -25,6 +25,8 @@ struct PlantValueServices {
     // Makes the element, already gone to in the kernel, the module's current
     // element with its name, type and path.
     void (*make_current)(std::span<const int32_t, 2> reference, int32_t type) = nullptr;
+    // The type of the device the module works on: 11 at a terminal.
+    int32_t (*device_type)() = nullptr;
 };
 
 PlantValueServices& plant_value_services();

@@ -33,6 +33,7 @@
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
+#include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/terminal_writer.h"
@@ -52,6 +53,7 @@ void install_plant_value_services() {
         reference[1] = found[1];
     };
     services.make_current = NEWCE2;
+    services.device_type = QRYDEV;
 }
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
