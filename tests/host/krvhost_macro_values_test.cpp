@@ -386,5 +386,37 @@ TEST_F(MacroValuesOnTheSample, SystemConstantsDescribeTheProject) {
     });
 }
 
+// Module notation inside macro expressions: attributes are read, elements
+// and positions become values, p-points attribute handles.
+TEST_F(MacroValuesOnTheSample, ModuleNotationBecomesValues) {
+    expect_answers({
+        {"/BOXA", "/BOXA\n"},
+        // A name runs to the next blank: a bracket after it is set apart.
+        {"!X = XLEN & ' ' & (XLEN OF /SADDLE1 ) & ' ' & NAME & ' ' & (NAME OF /E2 )", ""},
+        {"Q VAR !X", "<STRING> '400 120 /BOXA /E2'\n"},
+        {"!L = (LEVE[1 + 1] OF /SADDLE1 ) & ' ' & LEVE[2]", ""},
+        {"Q VAR !L", "<STRING> '10 10'\n"},
+        {"!E = /E1", ""},
+        {"!O = OBJECT DBREF('/E1')", ""},
+        {"!R = (!E.STRING() EQ !O.STRING()) & ' ' & !E.BADREF()", ""},
+        {"Q VAR !R", "<STRING> 'TRUE FALSE'\n"},
+        // A position in command syntax is always held in the world.
+        {"!Q = E 100 N 50 WRT /ZONEA", ""},
+        {"!S = !Q.STRING()", ""},
+        {"Q VAR !S", "<STRING> 'E 9950 N 5100 U 0 WRT /*'\n"},
+        {"!F = POS WRT /*", ""},
+        {"!G = !F.STRING()", ""},
+        {"Q VAR !G", "<STRING> 'E 10000 N 6000 U 750 WRT /*'\n"},
+        // A p-point's value in its element's owner's frame.
+        {"!A = PPOS 2 OF /EL2", ""},
+        {"!B = !A.STRING()", ""},
+        {"Q VAR !B", "<STRING> 'E 985.12 N 14.88 U 0 WRT /B1'\n"},
+        {"!D = DESC[2]", "(2,806)   The attribute is not an array: it cannot be indexed"},
+        {"!H = XLEN OF /NOSUCH", "(2,109)   /NOSUCH cannot be found"},
+        {"!I = PPCO 1 OF /EL2", "(2,260)   No p-point or p-line has been given"},
+        {"!K = XLEN OF /E1", "(2,201)   Attribute XLEN of EQUI /E1 cannot be read"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

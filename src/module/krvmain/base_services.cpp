@@ -17,6 +17,7 @@
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "model/catalogue/bore_tables.h"
+#include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/unit_settings.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
@@ -54,6 +55,8 @@ void install_plant_value_services() {
     };
     services.make_current = NEWCE2;
     services.device_type = QRYDEV;
+    services.implied_tube = [] { return CETUBI() != 0; };
+    services.finished_phrase = PPGTST;
 }
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
