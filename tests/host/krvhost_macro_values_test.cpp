@@ -418,5 +418,28 @@ TEST_F(MacroValuesOnTheSample, ModuleNotationBecomesValues) {
     });
 }
 
+// Handles read identifier lists and write words and geometry, the
+// geometry carried into the frame the attribute is held in.
+TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
+    expect_answers({
+        {"!B = OBJECT DBREF('/BOXA')", ""},
+        {"!B.ATTRIBUTE('POS') = OBJECT POSITION('E 5 N 6 U 7')", ""},
+        {"/BOXA", "/BOXA\n"},
+        {"Q POS WRT /*", "POS E 5mm N 6mm U 7mm\n"},
+        {"!E = OBJECT DBREF('/E1')", ""},
+        {"!E.ATTRIBUTE('PURP') = 'pump'", ""},
+        {"/E1", "/E1\n"},
+        {"Q PURP", "PURP PUMP\n"},
+        {"!L = OBJECT DBREF('/B1')", ""},
+        {"!L.ATTRIBUTE('HDIR') = OBJECT DIRECTION('N')", ""},
+        {"/B1", "/B1\n"},
+        {"Q HDIR", "HDIR N\n"},
+        {"!L.ATTRIBUTE('HDIR') = 5", "(2,791)   HDIR cannot be given this value by a macro"},
+        {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')", "(2,791)   HDIR cannot be given this value by a macro"},
+        {"!L.ATTRIBUTE('HCON') = 'fbd'", ""},
+        {"Q HCON", "HCON FBD\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -13,6 +13,7 @@
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/user_attributes.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/cxlib/value_members.h"
 #include "language/expressions/plant_value_methods.h"
@@ -22,6 +23,9 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/values/zizoz/value_operands.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -31,6 +35,9 @@ constexpr int32_t kAttributeSize = name_code("SIZE");
 constexpr int32_t kAttributeQualifier = name_code("QUAL");
 constexpr int32_t kAttributeName = name_code("NAME");
 constexpr int32_t kAttributeUnit = name_code("UNIT");
+constexpr int32_t kIdentifierList = name_code("IDLIST");
+// An identifier list's entry: the reference and the element type.
+constexpr int32_t kIdentifierEntryWords = 3;
 constexpr int32_t kDistanceDimension = name_code("DIST");
 constexpr int32_t kBoreDimension = name_code("BORE");
 constexpr int32_t kHandleNoValue = 223;
@@ -221,17 +228,79 @@ int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t q
     return single ? nx_new_unset("STRING") : array;
 }
 
-int32_t reference_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single) {
-    const auto wanted = static_cast<std::size_t>(std::max(last - first + 1, 1));
-    std::vector<int32_t> references(wanted * 2);
+bool is_identifier_list(int32_t attribute) {
+    bool listed = false;
+    int32_t status = 0;
+    ATALOG(attribute, kIdentifierList, listed, status);
+    return status == 0 && listed;
+}
+
+// The scratch element an identifier list is read into, freed on every path.
+class ScratchList {
+public:
+    explicit ScratchList(int32_t words) {
+        PCRTAR();
+        PCRTEL(std::max(words, kIdentifierEntryWords), 0, element_);
+    }
+    ~ScratchList() {
+        if (element_ != 0) HDLTEL(element_);
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    int32_t element() const { return element_; }
+
+private:
+    int32_t element_ = 0;
+};
+
+// The elements an identifier list names, with their types: two reference
+// words and the type an entry.
+bool identified_elements(const Handle& handle, int32_t qualifier, int32_t size, std::vector<int32_t>& entries,
+                         int32_t& error) {
+    const ScratchList list(std::max(size, 1) * kIdentifierEntryWords);
     int32_t count = 0;
     int32_t status = 0;
-    GATREF(handle.element, handle.element_type, handle.attribute, first, last, qualifier, references, count, status);
-    if (status != 0 && status != kHandleNoValue) return getter_error(status);
+    GATIDR(handle.element, handle.element_type, handle.attribute, qualifier, list.element(), count, status);
+    if (status != 0 && status != kHandleNoValue) {
+        error = getter_error(status);
+        return false;
+    }
+    const int32_t held = std::max(HQLNIR(list.element()), 0) / kIdentifierEntryWords;
+    const int32_t n = status == 0 ? std::clamp(count, 0, held) : 0;
+    entries.assign(static_cast<std::size_t>(n) * kIdentifierEntryWords, 0);
+    if (n > 0) HGETIA(list.element(), 1, entries, static_cast<int32_t>(entries.size()));
+    return true;
+}
+
+int32_t reference_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single,
+                         int32_t size) {
+    const auto wanted = static_cast<std::size_t>(std::max(last - first + 1, 1));
+    std::vector<int32_t> references(wanted * 2);
+    std::vector<int32_t> types;
+    int32_t count = 0;
+    int32_t status = 0;
+    if (is_identifier_list(handle.attribute)) {
+        std::vector<int32_t> entries;
+        int32_t error = 0;
+        if (!identified_elements(handle, qualifier, size, entries, error)) return error;
+        // The list's entries from the first index to the last.
+        for (std::size_t at = static_cast<std::size_t>(std::max(first, 1) - 1) * kIdentifierEntryWords;
+             at + kIdentifierEntryWords <= entries.size() && static_cast<std::size_t>(count) < wanted;
+             at += kIdentifierEntryWords) {
+            references[static_cast<std::size_t>(count) * 2] = entries[at];
+            references[static_cast<std::size_t>(count) * 2 + 1] = entries[at + 1];
+            types.push_back(entries[at + 2]);
+            ++count;
+        }
+    } else {
+        GATREF(handle.element, handle.element_type, handle.attribute, first, last, qualifier, references, count,
+               status);
+        if (status != 0 && status != kHandleNoValue) return getter_error(status);
+    }
     const auto dbref = [&](std::size_t i) {
         const int32_t value = ZEKCV(" ", 1, "DBREF", 5, false);
         const std::array<int32_t, 2> reference{references[i * 2], references[i * 2 + 1]};
-        cx_set_reference(value, reference, CGETTY(reference));
+        cx_set_reference(value, reference, i < types.size() ? types[i] : CGETTY(reference));
         return value;
     };
     if (single) return count < 1 ? ZEKCV(" ", 1, "DBREF", 5, false) : dbref(0);
@@ -260,10 +329,45 @@ int32_t dereference(const Handle& handle, int32_t token) {
         case kKindReal:
         case kKindLogical: return numbers(handle, kind, first, last, qualifier, single, size);
         case kKindText: return text_value(handle, qualifier);
-        case kKindReference: return reference_values(handle, first, last, qualifier, single);
+        case kKindReference: return reference_values(handle, first, last, qualifier, single, size);
         case kKindWord: return word_values(handle, first, last, qualifier, single);
         default: return geometric(handle, kind, qualifier);
     }
+}
+
+std::string_view geometric_type(int32_t kind) {
+    switch (kind) {
+        case kKindPosition: return "POSITION";
+        case kKindDirection: return "DIRECTION";
+        case kKindOrientation: return "ORIENTATION";
+        default: return {};
+    }
+}
+
+// A position, direction or orientation brought into the frame the attribute
+// is held in, the element's owner; positions in millimetres. False when the
+// value has no frame or numbers.
+bool in_attribute_frame(const Handle& handle, int32_t value, int32_t kind, std::array<float, 3>& numbers) {
+    std::array<int32_t, 2> owner{};
+    int32_t owner_type = 0;
+    int32_t status = 0;
+    DBOWNR(handle.element, handle.element_type, owner, owner_type, status);
+    if (status != 0) {
+        db_set_error(0);
+        return false;
+    }
+    const int32_t frame = ZEKCV(" ", 1, "DBREF", 5, false);
+    cx_set_reference(frame, owner, owner_type);
+    const std::array<int32_t, 2> call{value, frame};
+    int32_t moved = 0;
+    if (ZEKMIN("WRT", call, 2, moved) != 1 || moved == 0 || nx_type_name(moved) == "ERROR") return false;
+    std::array<double, 3> values{};
+    if (!cx_components(moved, values)) return false;
+    const bool inches = kind == kKindPosition && plant_value_services().distance_unit() != kPlantMillimetres;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = static_cast<float>(inches ? values[i] * 25.4 : values[i]);
+    }
+    return true;
 }
 
 // The value written through the put of the attribute's kind; false when the
@@ -300,6 +404,30 @@ bool put_value(const Handle& handle, int32_t kind, int32_t value, bool& ok) {
     }
     if (kind == kKindLogical && nx_boolean_value(value, logical)) {
         BPUTL(handle.attribute, logical ? -1 : 0, handle.element, handle.element_type, ok);
+        return true;
+    }
+    if (kind == kKindWord && nx_string_value(value, text)) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::vector<int32_t> codes(text.begin(), text.end());
+        int32_t word = 0;
+        HSHPK6(codes, static_cast<int32_t>(codes.size()), word);
+        // The word put acts on the current element.
+        const CxSavedStack saved;
+        DGOTO(handle.element);
+        if (db_last_error() != 0) {
+            db_set_error(0);
+            ok = false;
+            return true;
+        }
+        BPUTW(handle.attribute, word, handle.element, handle.element_type, ok);
+        return true;
+    }
+    if (const std::string_view wanted = geometric_type(kind); !wanted.empty()) {
+        if (type != wanted) return false;
+        std::array<float, 3> numbers{};
+        if (!in_attribute_frame(handle, value, kind, numbers)) return false;
+        BPUTRA(handle.attribute, numbers, 3, handle.element, handle.element_type, ok);
         return true;
     }
     std::array<int32_t, 2> reference{};
