@@ -438,6 +438,11 @@ TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
         {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')", "(2,791)   HDIR cannot be given this value by a macro"},
         {"!L.ATTRIBUTE('HCON') = 'fbd'", ""},
         {"Q HCON", "HCON FBD\n"},
+        // A distance is read in the current distance unit.
+        {"UNITS DISTANCE INCH", ""},
+        {"!X = !B.ATTRIBUTE('XLEN')", ""},
+        {"Q VAR !X", "<REAL> 15.748\n"},
+        {"UNITS MM", ""},
     });
 }
 

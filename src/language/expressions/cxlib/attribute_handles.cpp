@@ -15,6 +15,8 @@
 #include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/table_calls.h"
+#include "language/expressions/element_operands.h"
 #include "language/expressions/cxlib/value_members.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/expressions/plant_value_services.h"
@@ -40,6 +42,10 @@ constexpr int32_t kIdentifierList = name_code("IDLIST");
 constexpr int32_t kIdentifierEntryWords = 3;
 constexpr int32_t kDistanceDimension = name_code("DIST");
 constexpr int32_t kBoreDimension = name_code("BORE");
+constexpr int32_t kAreaDimension = name_code("SQDI");
+constexpr int32_t kVolumeDimension = name_code("CUDI");
+// A value in bore units that is not a nominal bore.
+constexpr int32_t kSpecialBoreDimension = name_code("DONE");
 constexpr int32_t kHandleNoValue = 223;
 constexpr int32_t kHandleFewerValues = 226;
 constexpr std::size_t kHandleTextLimit = 256;
@@ -126,7 +132,15 @@ int32_t scalar(int32_t kind, int32_t integer, float real, int32_t dimension) {
         if (real > 0.0F) ZEKSOR(bore, "SIZE", real);
         return bore;
     }
-    return nx_new_real(dimension == kDistanceDimension ? length_value(real) : real);
+    const PlantValueServices& services = plant_value_services();
+    const bool inches = services.distance_unit() != kPlantMillimetres;
+    if (dimension == kDistanceDimension) return nx_new_real(inches ? real / 25.4 : real);
+    if (dimension == kAreaDimension) return nx_new_real(inches ? real / (25.4 * 25.4) : real);
+    if (dimension == kVolumeDimension) return nx_new_real(inches ? real / (25.4 * 25.4 * 25.4) : real);
+    if (dimension == kSpecialBoreDimension && services.bore_unit() != kPlantMillimetres) {
+        return nx_new_real(real / 25.4);
+    }
+    return nx_new_real(real);
 }
 
 // The values from the first index to the last as one value or an ARRAY.
@@ -137,21 +151,27 @@ int32_t numbers(const Handle& handle, int32_t kind, int32_t first, int32_t last,
     std::vector<float> reals(wanted);
     int32_t count = 0;
     int32_t status = 0;
+    int32_t dimension = 0;
     if (kind == kKindInteger) {
         GATINT(handle.element, handle.element_type, handle.attribute, first, last, qualifier, integers, count, status);
     } else if (kind == kKindLogical) {
         GATLOG(handle.element, handle.element_type, handle.attribute, first, last, qualifier, integers, count, status);
     } else {
-        const std::array<int32_t, 2> world{};
-        GATREA(handle.element, handle.element_type, handle.attribute, first, last, qualifier, world, 0, reals, count,
-               status);
+        // Reals are read in the world's frame.
+        std::array<int32_t, 2> world{};
+        DNTGTS(0, name_code("NAME"), "/*", 2, world);
+        if (const int32_t failure = db_last_error(); failure != 0) {
+            db_set_error(0);
+            return ZEKCEO(6, failure, true);
+        }
+        dimension = read_real_attribute(handle.element, handle.element_type, handle.attribute, first, last, qualifier,
+                                        world, reals, count, status);
     }
     if (status == kHandleNoValue && single && size > 1) {
         zek_set_message_name(1, std::to_string(first));
         return ZEKCEO(2, 752, true);
     }
     if (status != 0 && status != kHandleNoValue) return getter_error(status);
-    const int32_t dimension = kind == kKindReal ? dimension_of(handle.attribute) : 0;
     if (single) {
         if (status == kHandleNoValue || count < 1) return nx_new_unset(kind == kKindLogical ? "BOOLEAN" : "REAL");
         return scalar(kind, integers[0], reals[0], dimension);
