@@ -435,6 +435,9 @@ TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
         {"/B1", "/B1\n"},
         {"Q HDIR", "HDIR N\n"},
         {"!L.ATTRIBUTE('HDIR') = 5", "(2,791)   HDIR cannot be given this value by a macro"},
+        // The element's own structure is not a macro's to set.
+        {"!L.ATTRIBUTE('OWNER') = OBJECT DBREF('/P2')", "(2,791)   OWNER cannot be given this value by a macro"},
+        {"Q OWNER", "OWNER /P1\n"},
         {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')", "(2,791)   HDIR cannot be given this value by a macro"},
         {"!L.ATTRIBUTE('HCON') = 'fbd'", ""},
         {"Q HCON", "HCON FBD\n"},

@@ -2,6 +2,9 @@
 // value of the attribute's kind and written back through the guarded puts,
 // so that access control, claims and locks refuse as for an attribute line.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <array>
 #include <cctype>
 #include <string>
@@ -27,6 +30,7 @@
 #include "language/values/zizoz/value_operands.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
+#include "system/text/fixed_text.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -38,12 +42,22 @@ constexpr int32_t kAttributeQualifier = name_code("QUAL");
 constexpr int32_t kAttributeName = name_code("NAME");
 constexpr int32_t kAttributeUnit = name_code("UNIT");
 constexpr int32_t kIdentifierList = name_code("IDLIST");
+constexpr int32_t kMacroSettable = name_code("MACSET");
 // An identifier list's entry: the reference and the element type.
 constexpr int32_t kIdentifierEntryWords = 3;
 constexpr int32_t kDistanceDimension = name_code("DIST");
 constexpr int32_t kBoreDimension = name_code("BORE");
 constexpr int32_t kAreaDimension = name_code("SQDI");
 constexpr int32_t kVolumeDimension = name_code("CUDI");
+// The dimensions a text of the typed-text dimension is read by: the
+// getter leaves the value's own dimension in the slot.
+constexpr int32_t kTypedTextDimension = name_code("EVAL");
+constexpr int32_t kPlainDimension = name_code("NONE");
+constexpr int32_t kUnknownDimension = name_code("UNKN");
+constexpr int32_t kLogicalDimension = name_code("LOGI");
+constexpr int32_t kReferenceDimension = name_code("REFC");
+constexpr int32_t kElementDimension = name_code("ELEM");
+constexpr int32_t kWordDimension = name_code("NAMC");
 // A value in bore units that is not a nominal bore.
 constexpr int32_t kSpecialBoreDimension = name_code("DONE");
 constexpr int32_t kHandleNoValue = 223;
@@ -213,17 +227,66 @@ int32_t geometric(const Handle& handle, int32_t kind, int32_t qualifier) {
     return cx_new_value(type, numbers, owner, owner_type);
 }
 
+// The whole text as a number.
+bool text_number(const std::string& text, double& number) {
+    const std::string_view trimmed = trim_right(text);
+    if (trimmed.empty()) return false;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [stop, failure] = std::from_chars(trimmed.data(), end, number);
+    return failure == std::errc() && stop == end && std::isfinite(number);
+}
+
+// A text of the typed-text dimension as the value of the dimension the
+// getter left in the slot; a text that does not convert stays a STRING.
+int32_t typed_text(const std::string& text, int32_t dimension) {
+    double number = 0.0;
+    const bool real = text_number(text, number);
+    if (dimension == kBoreDimension && real) return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    if ((dimension == kDistanceDimension || dimension == kPlainDimension || dimension == kUnknownDimension) && real) {
+        return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    }
+    if (dimension == kLogicalDimension) {
+        if (text == "TRUE ") return nx_new_boolean(true);
+        if (text == "FALSE") return nx_new_boolean(false);
+    }
+    if (dimension == kReferenceDimension || dimension == kElementDimension) {
+        std::array<int32_t, 2> reference{};
+        char slash = 0;
+        char equals = 0;
+        if (std::sscanf(text.c_str(), " %c%d%c%d", &equals, &reference[0], &slash, &reference[1]) == 4 &&
+            equals == '=' && slash == '/') {
+            const int32_t dbref = ZEKCV(" ", 1, "DBREF", 5, false);
+            cx_set_reference(dbref, reference, CGETTY(reference));
+            return dbref;
+        }
+    }
+    if (dimension == kWordDimension && real && number == std::trunc(number)) {
+        std::array<int32_t, kHandleTextLimit> name{};
+        int32_t length = 0;
+        HSHTXT(static_cast<int32_t>(number), name, static_cast<int32_t>(name.size()), length);
+        std::string word;
+        for (int32_t i = 0; i < length; ++i) word += static_cast<char>(name[static_cast<std::size_t>(i)]);
+        return nx_new_string(word);
+    }
+    return nx_new_string(text);
+}
+
 int32_t text_value(const Handle& handle, int32_t qualifier) {
     std::array<int32_t, kHandleTextLimit> text{};
     int32_t length = 0;
     int32_t status = 0;
+    const bool typed = dimension_of(handle.attribute) == kTypedTextDimension;
+    if (typed) GATPSV(kPlainDimension);
     GATTXT(handle.element, handle.element_type, handle.attribute, qualifier, text, length, status);
     if (status != 0 && status != kHandleNoValue) return getter_error(status);
     std::string value;
     for (int32_t i = 0; i < length && static_cast<std::size_t>(i) < text.size(); ++i) {
         value += static_cast<char>(text[static_cast<std::size_t>(i)]);
     }
-    return nx_new_string(value);
+    if (!typed) return nx_new_string(value);
+    int32_t dimension = kPlainDimension;
+    GATPGT(dimension);
+    return typed_text(value, dimension);
 }
 
 int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single) {
@@ -247,6 +310,10 @@ int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t q
     }
     return single ? nx_new_unset("STRING") : array;
 }
+
+// User-defined attributes are not in the dictionary: their own definitions
+// say what they take.
+bool is_user_defined(int32_t attribute) { return attribute > kLastPlainNameCode; }
 
 bool is_identifier_list(int32_t attribute) {
     bool listed = false;
@@ -478,6 +545,16 @@ int32_t CXATAS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         return error;
     };
     if (is_qualifier_handle(handle)) return refuse(qualifier_error(handle));
+    if (!is_user_defined(handle.attribute)) {
+        bool settable = true;
+        int32_t status = 0;
+        ATALOG(handle.attribute, kMacroSettable, settable, status);
+        if (status != 0) return refuse(getter_error(status));
+        if (!settable) {
+            zek_set_message_name(1, attribute_name(handle.attribute));
+            return refuse(ZEKCEO(2, 791, true));
+        }
+    }
     int32_t kind = 0;
     int32_t size = 1;
     int32_t error = 0;
