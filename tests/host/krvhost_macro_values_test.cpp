@@ -415,6 +415,7 @@ TEST_F(MacroValuesOnTheSample, ModuleNotationBecomesValues) {
         {"!H = XLEN OF /NOSUCH", "(2,109)   /NOSUCH cannot be found"},
         {"!I = PPCO 1 OF /EL2", "(2,260)   No p-point or p-line has been given"},
         {"!K = XLEN OF /E1", "(2,201)   Attribute XLEN of EQUI /E1 cannot be read"},
+        {"!K = XLEN OF NULREF", "(2,102)   A null reference cannot be used here"},
     });
 }
 
