@@ -322,29 +322,12 @@ bool is_identifier_list(int32_t attribute) {
     return status == 0 && listed;
 }
 
-// The scratch element an identifier list is read into, freed on every path.
-class ScratchList {
-public:
-    explicit ScratchList(int32_t words) {
-        PCRTAR();
-        PCRTEL(std::max(words, kIdentifierEntryWords), 0, element_);
-    }
-    ~ScratchList() {
-        if (element_ != 0) HDLTEL(element_);
-    }
-    ScratchList(const ScratchList&) = delete;
-    ScratchList& operator=(const ScratchList&) = delete;
-    int32_t element() const { return element_; }
-
-private:
-    int32_t element_ = 0;
-};
-
 // The elements an identifier list names, with their types: two reference
 // words and the type an entry.
 bool identified_elements(const Handle& handle, int32_t qualifier, int32_t size, std::vector<int32_t>& entries,
                          int32_t& error) {
-    const ScratchList list(std::max(size, 1) * kIdentifierEntryWords);
+    // Read into a scratch element, freed on every path.
+    const ScratchElement list(std::max(size, 1) * kIdentifierEntryWords, 0);
     int32_t count = 0;
     int32_t status = 0;
     GATIDR(handle.element, handle.element_type, handle.attribute, qualifier, list.element(), count, status);

@@ -184,15 +184,7 @@ int32_t banner() {
     return object;
 }
 
-int32_t current_project() {
-    std::array<int32_t, 3> letters{};
-    UQPROJ(letters);
-    std::string variable;
-    for (const int32_t letter : letters) {
-        if (letter > 0) variable.push_back(static_cast<char>(letter));
-    }
-    return project_of(variable + "000");
-}
+int32_t current_project() { return project_of(px_project_letters() + "000"); }
 
 void push(int32_t token) { ZEKPSH("EXPRSN", token); }
 

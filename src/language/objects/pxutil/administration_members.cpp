@@ -14,7 +14,6 @@
 #include "language/objects/administration_objects.h"
 #include "language/objects/pxutil/object_fields.h"
 #include "system/files/file_names.h"
-#include "system/files/project_id.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -36,16 +35,6 @@ void set_names(int32_t token, std::span<const int32_t, 2> element, std::size_t s
     if (const auto description = px_element_text(element, kDescription)) {
         px_set_text(token, "DESCRIPTION", *description);
     }
-}
-
-std::string project_letters() {
-    std::array<int32_t, 3> letters{};
-    UQPROJ(letters);
-    std::string text;
-    for (const int32_t letter : letters) {
-        if (letter > 0) text.push_back(static_cast<char>(letter));
-    }
-    return text;
 }
 
 // A DB object of the database copied into the member.
@@ -109,7 +98,7 @@ bool PXGDB(int32_t token, std::span<const int32_t, 2> descriptor) {
     px_set_text(token, "NAME", px_element_text(descriptor, 0).value_or(std::string()));
     ZEKSOR(token, "REF1", descriptor[0]);
     ZEKSOR(token, "REF2", descriptor[1]);
-    px_set_text(token, "PROJECT", project_letters());
+    px_set_text(token, "PROJECT", px_project_letters());
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "database/project/sysdblib/kept_position.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "system/files/project_id.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -52,6 +53,16 @@ std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, 
     const KeptPosition kept;
     if (!reach(element)) return std::nullopt;
     return px_current_text(attribute);
+}
+
+std::string px_project_letters() {
+    std::array<int32_t, 3> letters{};
+    UQPROJ(letters);
+    std::string text;
+    for (const int32_t letter : letters) {
+        if (letter > 0) text.push_back(static_cast<char>(letter));
+    }
+    return text;
 }
 
 int32_t px_new_object(std::string_view type, bool global) {

@@ -21,6 +21,8 @@ std::string px_reference_text(std::span<const int32_t, 2> reference);
 std::optional<std::string> px_current_text(int32_t attribute);
 // The same of the element, gone to and back.
 std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, int32_t attribute);
+// The current project's three letters; empty while no project is set.
+std::string px_project_letters();
 // A new variable of the type, global or of the current scope.
 int32_t px_new_object(std::string_view type, bool global);
 
