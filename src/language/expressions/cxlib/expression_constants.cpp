@@ -36,8 +36,8 @@ namespace krv {
 namespace notation {
 namespace {
 
-constexpr int32_t kTypeProperty = name_code("TYPE");
-constexpr int32_t kSizeProperty = name_code("SIZE");
+constexpr int32_t kValueKindProperty = name_code("TYPE");
+constexpr int32_t kValueCountProperty = name_code("SIZE");
 // The qualifier ATCATT gives when the syntax read none.
 constexpr int32_t kNoQualifier = 776966;
 // A phrase's block holds at most an identification list.
@@ -214,7 +214,7 @@ void geometric_constant() {
 }
 
 // Step 7.
-void element_reference() {
+void notation_element() {
     std::array<int32_t, 2> element{};
     int32_t type = 0;
     int32_t error = 0;
@@ -229,8 +229,8 @@ void attribute_handle() {
     int32_t size = 0;
     int32_t kind = 0;
     int32_t status = 0;
-    ATAINT(state.attribute, kSizeProperty, size, status);
-    if (status == 0) ATAINT(state.attribute, kTypeProperty, kind, status);
+    ATAINT(state.attribute, kValueCountProperty, size, status);
+    if (status == 0) ATAINT(state.attribute, kValueKindProperty, kind, status);
     const bool single_kind = kind == 4 || kind == 7 || kind == 8 || kind == 9;
     const bool array = status == 0 && size > 1 && !single_kind;
     const int32_t handle = array ? ZEKCV(" ", 1, "DBARRATT", 8, false) : ZEKCV(" ", 1, "DBATT", 5, false);
@@ -253,7 +253,7 @@ void attribute_handle() {
 void phrase_attribute_size(ConstantsState& state) {
     int32_t size = 0;
     int32_t status = 0;
-    ATAINT(state.attribute, kSizeProperty, size, status);
+    ATAINT(state.attribute, kValueCountProperty, size, status);
     if (status != 0) {
         state.error = kPpointRefused;
         return;
@@ -341,7 +341,7 @@ void CXCONS(int32_t& step) {
         case 4: return dereferenced();
         case 5: return relative_value();
         case 6: return geometric_constant();
-        case 7: return element_reference();
+        case 7: return notation_element();
         case 8: return attribute_handle();
         case 9: return ppoint_attribute();
         case 10: return pline_attribute();
