@@ -346,5 +346,109 @@ TEST_F(MacroValuesOnTheSample, TheValuesMacroPrintsItsFigures) {
         << run.out;
 }
 
+// The system constants read the administration databases of ABC: one
+// MDB, one team, one user, the team's databases in order, this session.
+TEST_F(MacroValuesOnTheSample, SystemConstantsDescribeTheProject) {
+    expect_answers({
+        {"!T = TEAMS", ""},
+        {"!A = !T.SIZE() & ' ' & !T[1].NAME & ' ' & !T[1].REFNO.LENGTH().GT(2)", ""},
+        {"Q VAR !A", "<STRING> '1 TEAM TRUE'\n"},
+        {"!U = USERS", ""},
+        {"!B = !U.SIZE() & ' ' & !U[1].NAME & ' ' & !U[1].ACCESS", ""},
+        {"Q VAR !B", "<STRING> '1 SYSTEM Free'\n"},
+        {"!M = MDBS", ""},
+        {"!C = !M.SIZE() & ' ' & !M[1].NAME", ""},
+        {"Q VAR !C", "<STRING> '1 /DESIGN'\n"},
+        {"!D = DBS", ""},
+        {"!E = !D[1].NAME & ' ' & !D[2].NAME & ' ' & !D[3].NAME & ' ' & !D[1].PROJECT", ""},
+        {"Q VAR !E", "<STRING> '/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO ABC'\n"},
+        {"!F = (!D[1].REF1 GT 0) & ' ' & (!D[1].REF2 GT 0) & ' ' & (!D[1].REF2 NE !D[2].REF2)", ""},
+        {"Q VAR !F", "<STRING> 'TRUE TRUE TRUE'\n"},
+        {"!P = CURRENTPROJECT", ""},
+        {"Q VAR !P.EVAR", "<STRING> 'ABC000'\n"},
+        {"!S = SESSIONS", ""},
+        {"!N = CURRENTSESSION", ""},
+        {"!G = !S.SIZE() & ' ' & !S[1].ISCURRENT & ' ' & !S[1].ISREMOTE & ' ' & !N.ISCURRENT", ""},
+        {"Q VAR !G", "<STRING> '1 TRUE FALSE TRUE'\n"},
+        {"!L = !N.LOGIN.LENGTH() GT 0", ""},
+        {"Q VAR !L", "<BOOLEAN> TRUE\n"},
+        {"!H = MACROS", ""},
+        {"Q VAR !H", "<ARRAY> - Unset and Empty\n"},
+        {"!I = PROJECTS", ""},
+        {"!O = !I.SIZE() & ' ' & !I[1].EVAR", ""},
+        {"Q VAR !O", "<STRING> '1 ABC000'\n"},
+        {"!J = TERMINALMODE", ""},
+        {"Q VAR !J", "<BOOLEAN> TRUE\n"},
+        {"!K = BANNER", ""},
+        {"!Q = !K.LIBRARIES", ""},
+        {"!R = !Q[1] & '|' & !Q[7] & '|' & !K.NAME", ""},
+        {"Q VAR !R", "<STRING> 'Morbeck  MRB2_11_3_ntopt|ZEK library 3adev08|SOLTIRA MUVO KORVAL'\n"},
+    });
+}
+
+// Module notation inside macro expressions: attributes are read, elements
+// and positions become values, p-points attribute handles.
+TEST_F(MacroValuesOnTheSample, ModuleNotationBecomesValues) {
+    expect_answers({
+        {"/BOXA", "/BOXA\n"},
+        // A name runs to the next blank: a bracket after it is set apart.
+        {"!X = XLEN & ' ' & (XLEN OF /SADDLE1 ) & ' ' & NAME & ' ' & (NAME OF /E2 )", ""},
+        {"Q VAR !X", "<STRING> '400 120 /BOXA /E2'\n"},
+        {"!L = (LEVE[1 + 1] OF /SADDLE1 ) & ' ' & LEVE[2]", ""},
+        {"Q VAR !L", "<STRING> '10 10'\n"},
+        {"!E = /E1", ""},
+        {"!O = OBJECT DBREF('/E1')", ""},
+        {"!R = (!E.STRING() EQ !O.STRING()) & ' ' & !E.BADREF()", ""},
+        {"Q VAR !R", "<STRING> 'TRUE FALSE'\n"},
+        // A position in command syntax is always held in the world.
+        {"!Q = E 100 N 50 WRT /ZONEA", ""},
+        {"!S = !Q.STRING()", ""},
+        {"Q VAR !S", "<STRING> 'E 9950 N 5100 U 0 WRT /*'\n"},
+        {"!F = POS WRT /*", ""},
+        {"!G = !F.STRING()", ""},
+        {"Q VAR !G", "<STRING> 'E 10000 N 6000 U 750 WRT /*'\n"},
+        // A p-point's value in its element's owner's frame.
+        {"!A = PPOS 2 OF /EL2", ""},
+        {"!B = !A.STRING()", ""},
+        {"Q VAR !B", "<STRING> 'E 985.12 N 14.88 U 0 WRT /B1'\n"},
+        {"!D = DESC[2]", "(2,806)   The attribute is not an array: it cannot be indexed"},
+        {"!H = XLEN OF /NOSUCH", "(2,109)   /NOSUCH cannot be found"},
+        {"!I = PPCO 1 OF /EL2", "(2,260)   No p-point or p-line has been given"},
+        {"!K = XLEN OF /E1", "(2,201)   Attribute XLEN of EQUI /E1 cannot be read"},
+        {"!K = XLEN OF NULREF", "(2,102)   A null reference cannot be used here"},
+    });
+}
+
+// Handles read identifier lists and write words and geometry, the
+// geometry carried into the frame the attribute is held in.
+TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
+    expect_answers({
+        {"!B = OBJECT DBREF('/BOXA')", ""},
+        {"!B.ATTRIBUTE('POS') = OBJECT POSITION('E 5 N 6 U 7')", ""},
+        {"/BOXA", "/BOXA\n"},
+        {"Q POS WRT /*", "POS E 5mm N 6mm U 7mm\n"},
+        {"!E = OBJECT DBREF('/E1')", ""},
+        {"!E.ATTRIBUTE('PURP') = 'pump'", ""},
+        {"/E1", "/E1\n"},
+        {"Q PURP", "PURP PUMP\n"},
+        {"!L = OBJECT DBREF('/B1')", ""},
+        {"!L.ATTRIBUTE('HDIR') = OBJECT DIRECTION('N')", ""},
+        {"/B1", "/B1\n"},
+        {"Q HDIR", "HDIR N\n"},
+        {"!L.ATTRIBUTE('HDIR') = 5", "(2,791)   HDIR cannot be given this value by a macro"},
+        // The element's own structure is not a macro's to set.
+        {"!L.ATTRIBUTE('OWNER') = OBJECT DBREF('/P2')", "(2,791)   OWNER cannot be given this value by a macro"},
+        {"Q OWNER", "OWNER /P1\n"},
+        {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')", "(2,791)   HDIR cannot be given this value by a macro"},
+        {"!L.ATTRIBUTE('HCON') = 'fbd'", ""},
+        {"Q HCON", "HCON FBD\n"},
+        // A distance is read in the current distance unit.
+        {"UNITS DISTANCE INCH", ""},
+        {"!X = !B.ATTRIBUTE('XLEN')", ""},
+        {"Q VAR !X", "<REAL> 15.748\n"},
+        {"UNITS MM", ""},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -89,4 +89,12 @@ void EXPFGT(std::span<int32_t, 2> reference);
 void GATPSV(int32_t dimension);
 void GATPGT(int32_t& dimension);
 
+// A real attribute's values in the frame of the element, as the getter reads
+// them, and their dimension: the dictionary's, decided by a second element
+// for the two attributes that depend on one, the special bore's, or what the
+// getter of the four attributes that give their own left in the slot.
+int32_t read_real_attribute(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t first,
+                            int32_t last, int32_t qualifier, std::span<const int32_t, 2> frame, std::span<float> values,
+                            int32_t& count, int32_t& status);
+
 }  // namespace krv

@@ -25,6 +25,13 @@ struct PlantValueServices {
     // Makes the element, already gone to in the kernel, the module's current
     // element with its name, type and path.
     void (*make_current)(std::span<const int32_t, 2> reference, int32_t type) = nullptr;
+    // The type of the device the module works on: 11 at a terminal.
+    int32_t (*device_type)() = nullptr;
+    // Whether the current element is an implied tube.
+    bool (*implied_tube)() = nullptr;
+    // The p-point or p-line phrase the command finished last, with the kind
+    // of its value; status 0 or why there is none.
+    void (*finished_phrase)(std::span<int32_t> block, int32_t& kind, int32_t& status) = nullptr;
 };
 
 PlantValueServices& plant_value_services();

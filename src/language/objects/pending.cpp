@@ -32,8 +32,11 @@ void TXFERR(std::string_view insert, int32_t area, int32_t status) {
 // The text-file areas and the built-in object types are not offered to macros
 // until they are built; of the system object types only DBREF and FORMAT are
 // defined, since the current element is kept in one (CE) and conversions of
-// plant values take the other, and neither has methods yet. The report
-// object types are not registered.
+// plant values take the other, and neither has methods yet, with the
+// administration objects that the system constants give. The report object
+// types are not registered.
+#include <initializer_list>
+
 #include "language/macro/macro_objects.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
@@ -67,6 +70,34 @@ void PXINIT() {
         }
         ZEKEDO();
     }
+    // The administration objects that the system constants fill, with their
+    // members and no methods.
+    using Members = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto define = [](const char* type, Members members) {
+        if (ZEKSDX(type)) return;
+        ZEKDFO(type);
+        for (const auto& [member, member_type] : members) ZEKDMB(member, member_type);
+        ZEKEDO();
+    };
+    define("MDB", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"DESCRIPTION", "STRING"}});
+    define("TEAM", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"DESCRIPTION", "STRING"}});
+    define("USER", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"ACCESS", "STRING"}, {"DESCRIPTION", "STRING"}});
+    define("DB", {{"NAME", "STRING"}, {"REF1", "REAL"}, {"REF2", "REAL"}, {"PROJECT", "STRING"}});
+    define("MACRO", {{"NUMBER", "REAL"}, {"FILENAME", "STRING"}, {"TO", "DB"}, {"FROM", "DB"}});
+    define("SESSION", {{"UNIQUEID", "STRING"},
+                       {"LOGIN", "STRING"},
+                       {"NAME", "STRING"},
+                       {"HOST", "STRING"},
+                       {"ENTERED", "STRING"},
+                       {"ISCURRENT", "BOOLEAN"},
+                       {"ISREMOTE", "BOOLEAN"},
+                       {"LOCATIONNAME", "STRING"}});
+    define("PROJECT", {{"EVAR", "STRING"}});
+    define("BANNER", {{"NAME", "STRING"},
+                      {"SHORT", "STRING"},
+                      {"COPYRIGHT", "STRING"},
+                      {"STATUS", "STRING"},
+                      {"LIBRARIES", "ARRAY"}});
 }
 
 void PXRPTI() {}

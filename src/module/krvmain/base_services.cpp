@@ -19,6 +19,7 @@
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "model/catalogue/bore_tables.h"
+#include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/unit_settings.h"
 #include "model/elements/wrappers/wrapper_plugs.h"
 #include "module/current_element.h"
@@ -36,6 +37,7 @@
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
+#include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/terminal_writer.h"
@@ -56,6 +58,9 @@ void install_plant_value_services() {
         reference[1] = found[1];
     };
     services.make_current = NEWCE2;
+    services.device_type = QRYDEV;
+    services.implied_tube = [] { return CETUBI() != 0; };
+    services.finished_phrase = PPGTST;
 }
 
 void install_wrapper_plugs() {

@@ -87,4 +87,8 @@ void CIECHO();
 // The start-up of the input processor during module registration.
 void CISCIN();
 
+// The input processor's fixed version text, blank-padded into the field
+// (20 characters are its room).
+void SCVERS(std::span<char> text);
+
 }  // namespace krv

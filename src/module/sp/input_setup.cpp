@@ -12,6 +12,7 @@
 #include "module/sp/input_records.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/fixed_text.h"
 #include "ui/forms/input_modes.h"
 
 namespace krv {
@@ -195,5 +196,7 @@ void CISCIN() {
     NXFLAG(trace_flag(kExpressionTestFlag));
     SCURIN(false);
 }
+
+void SCVERS(std::span<char> text) { put_padded(text, "KRVSP 3.2"); }
 
 }  // namespace krv

@@ -69,6 +69,17 @@ TEST_F(MacroGrammarTrace, StatementsOperatorsConstantsAndArguments) {
                                           "CXFUNC/1" + local_target, ""},
         {"!x = BADREF(1)", source + "<WORD>BADREF <LPAREN> NUM1 NXARGS/2 <RPAREN> CXFUNC/2" + local_target, ""},
         {"!x = NOMBORE()", source + "<WORD>NOMBORE <LPAREN> <RPAREN> NXARGS/1 CXFUNC/3" + local_target, ""},
+        {"!x = MDBS", source + "<WORD>MDBS PXCONS/1 PXCONS/2" + local_target, ""},
+        {"!x = DBS", source + "<WORD>DBS PXCONS/1 PXCONS/3" + local_target, ""},
+        {"!x = TEAMS", source + "<WORD>TEAMS PXCONS/1 PXCONS/4" + local_target, ""},
+        {"!x = USERS", source + "<WORD>USERS PXCONS/1 PXCONS/5" + local_target, ""},
+        {"!x = MACROS", source + "<WORD>MACROS PXCONS/1 PXCONS/6" + local_target, ""},
+        {"!x = SESSIONS", source + "<WORD>SESSIONS PXCONS/1 PXCONS/10" + local_target, ""},
+        {"!x = CURRENTSESSION", source + "<WORD>CURRENTSESSION PXCONS/1 PXCONS/11" + local_target, ""},
+        {"!x = PROJECTS", source + "<WORD>PROJECTS PXCONS/1 PXCONS/12" + local_target, ""},
+        {"!x = TERMINALMODE", source + "<WORD>TERMINALMODE PXCONS/1 PXCONS/13" + local_target, ""},
+        {"!x = BANNER", source + "<WORD>BANNER PXCONS/1 PXCONS/14" + local_target, ""},
+        {"!x = CURRENTPROJECT", source + "<WORD>CURRENTPROJECT PXCONS/1 PXCONS/15" + local_target, ""},
         {"!x = 1 NEQ 2", source + "NUM1 <WORD>NEQ NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 NE 2", source + "NUM1 <WORD>NE NUM2 NXEQ/5" + local_target, ""},
         {"!x = 1 GE 2", source + "NUM1 <WORD>GE NUM2 NXEQ/6" + local_target, ""},
@@ -200,6 +211,43 @@ TEST_F(MacroGrammarTrace, TheConversionCommandTakesEveryKind) {
         }
     }
     EXPECT_NE(run("VOSKCXCNVS POSITION E 100 NEW BOX").errors.find("(47,15)"), std::string::npos);
+}
+
+// Module notation inside macro expressions, its items as the scanner gives
+// them (numbers written out): a p-point's value, an attribute read, an
+// element, a position in the world, an attribute indexed, of an element and
+// WRT one, a p-line's value.
+TEST_F(MacroGrammarTrace, ModuleNotationReachesEveryStepOfItsAction) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    const std::string source = "NXASGN/316542 NXASGN/10 ";
+    const std::string target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4 "
+                               "<NEWLINE>";
+    const std::string two = "VAL/1 <XDIGIT>2 VAL/5 VAL/8 VLEXUN/1 VLEXUN/2 VLEXUN/11";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"!x = PPOS 2 OF /EL2", "CXPPOI/1 <WORD>PPOS VAL/1 <XDIGIT>2 VAL/5 VAL/8 INT/9 CXPPID/6 CXPPID/8 CXPPID/13 <WORD>OF "
+                                "GID/1 <NAME>/EL2 ID/2 GID/2 CXPPID/10 CXPPOI/2 CXCONS/9 CXCONS/8 CXCONS/4"},
+        {"!x = XLEN", "ATQNUM/1 <ANYATT>810996 ATQNUM/2 CXCONS/1 CXCONS/8 CXCONS/4"},
+        {"!x = /E1", "GID/1 <NAME>/E1 ID/2 GID/2 CXCONS/7"},
+        {"!x = E 100 WRT /Z1", "DOPTPS/1 DOPBAS/1 <WORD>E DOPAX/1 EXPRR/1 VAL/1 <XDIGIT>100 VAL/5 VAL/8 VLEXUN/1 "
+                               "VLEXUN/2 VLEXUN/11 EXPRR/5 DOPBAS/2 <WORD>WRT GID/1 <NAME>/Z1 ID/2 GID/2 DOPWRP/2 "
+                               "DOPFRM/1 DOPBAS/4 DOPTPS/3 CXCONS/6"},
+        {"!x = LEVE[2] OF /E1 WRT /Z1", "ATQNUM/1 <ANYATT>646041 ATQNUM/2 CXCONS/1 CXCONS/8 <LBRACKET> " + two +
+                                            " NXCONS/3 <RBRACKET> CXCONS/2 <WORD>OF GID/1 <NAME>/E1 ID/2 GID/2 "
+                                            "CXCONS/3 CXCONS/4 <WORD>WRT GID/1 <NAME>/Z1 ID/2 GID/2 CXCONS/5"},
+        {"!x = PPLINE TOS OF /B1", "PLINE/1 <WORD>PPLINE <WORD>TOS PLNID/1 <WORD>OF GID/1 <NAME>/B1 ID/2 GID/2 "
+                                   "PLNID/2 PLINE/2 CXCONS/10 CXCONS/8 CXCONS/4"},
+    };
+    for (const auto& [line, items] : cases) {
+        const TraceRun r = run(line);
+        std::string got = r.items;
+        for (std::size_t at = got.find("<SDIGIT>"); at != std::string::npos; at = got.find("<SDIGIT>", at)) {
+            got.replace(at, 8, "<XDIGIT>");
+        }
+        EXPECT_EQ(got, source + items + target) << line;
+        EXPECT_EQ(r.errors, "") << line;
+    }
 }
 
 }  // namespace

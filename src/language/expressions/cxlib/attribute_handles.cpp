@@ -2,6 +2,9 @@
 // value of the attribute's kind and written back through the guarded puts,
 // so that access control, claims and locks refuse as for an attribute line.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <array>
 #include <cctype>
 #include <string>
@@ -13,7 +16,10 @@
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/user_attributes.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/table_calls.h"
+#include "language/expressions/element_operands.h"
 #include "language/expressions/cxlib/value_members.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/expressions/plant_value_services.h"
@@ -22,6 +28,10 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/values/zizoz/value_operands.h"
+#include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
+#include "system/text/fixed_text.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -31,8 +41,25 @@ constexpr int32_t kAttributeSize = name_code("SIZE");
 constexpr int32_t kAttributeQualifier = name_code("QUAL");
 constexpr int32_t kAttributeName = name_code("NAME");
 constexpr int32_t kAttributeUnit = name_code("UNIT");
+constexpr int32_t kIdentifierList = name_code("IDLIST");
+constexpr int32_t kMacroSettable = name_code("MACSET");
+// An identifier list's entry: the reference and the element type.
+constexpr int32_t kIdentifierEntryWords = 3;
 constexpr int32_t kDistanceDimension = name_code("DIST");
 constexpr int32_t kBoreDimension = name_code("BORE");
+constexpr int32_t kAreaDimension = name_code("SQDI");
+constexpr int32_t kVolumeDimension = name_code("CUDI");
+// The dimensions a text of the typed-text dimension is read by: the
+// getter leaves the value's own dimension in the slot.
+constexpr int32_t kTypedTextDimension = name_code("EVAL");
+constexpr int32_t kPlainDimension = name_code("NONE");
+constexpr int32_t kUnknownDimension = name_code("UNKN");
+constexpr int32_t kLogicalDimension = name_code("LOGI");
+constexpr int32_t kReferenceDimension = name_code("REFC");
+constexpr int32_t kElementDimension = name_code("ELEM");
+constexpr int32_t kWordDimension = name_code("NAMC");
+// A value in bore units that is not a nominal bore.
+constexpr int32_t kSpecialBoreDimension = name_code("DONE");
 constexpr int32_t kHandleNoValue = 223;
 constexpr int32_t kHandleFewerValues = 226;
 constexpr std::size_t kHandleTextLimit = 256;
@@ -119,7 +146,15 @@ int32_t scalar(int32_t kind, int32_t integer, float real, int32_t dimension) {
         if (real > 0.0F) ZEKSOR(bore, "SIZE", real);
         return bore;
     }
-    return nx_new_real(dimension == kDistanceDimension ? length_value(real) : real);
+    const PlantValueServices& services = plant_value_services();
+    const bool inches = services.distance_unit() != kPlantMillimetres;
+    if (dimension == kDistanceDimension) return nx_new_real(inches ? real / 25.4 : real);
+    if (dimension == kAreaDimension) return nx_new_real(inches ? real / (25.4 * 25.4) : real);
+    if (dimension == kVolumeDimension) return nx_new_real(inches ? real / (25.4 * 25.4 * 25.4) : real);
+    if (dimension == kSpecialBoreDimension && services.bore_unit() != kPlantMillimetres) {
+        return nx_new_real(real / 25.4);
+    }
+    return nx_new_real(real);
 }
 
 // The values from the first index to the last as one value or an ARRAY.
@@ -130,21 +165,27 @@ int32_t numbers(const Handle& handle, int32_t kind, int32_t first, int32_t last,
     std::vector<float> reals(wanted);
     int32_t count = 0;
     int32_t status = 0;
+    int32_t dimension = 0;
     if (kind == kKindInteger) {
         GATINT(handle.element, handle.element_type, handle.attribute, first, last, qualifier, integers, count, status);
     } else if (kind == kKindLogical) {
         GATLOG(handle.element, handle.element_type, handle.attribute, first, last, qualifier, integers, count, status);
     } else {
-        const std::array<int32_t, 2> world{};
-        GATREA(handle.element, handle.element_type, handle.attribute, first, last, qualifier, world, 0, reals, count,
-               status);
+        // Reals are read in the world's frame.
+        std::array<int32_t, 2> world{};
+        DNTGTS(0, name_code("NAME"), "/*", 2, world);
+        if (const int32_t failure = db_last_error(); failure != 0) {
+            db_set_error(0);
+            return ZEKCEO(6, failure, true);
+        }
+        dimension = read_real_attribute(handle.element, handle.element_type, handle.attribute, first, last, qualifier,
+                                        world, reals, count, status);
     }
     if (status == kHandleNoValue && single && size > 1) {
         zek_set_message_name(1, std::to_string(first));
         return ZEKCEO(2, 752, true);
     }
     if (status != 0 && status != kHandleNoValue) return getter_error(status);
-    const int32_t dimension = kind == kKindReal ? dimension_of(handle.attribute) : 0;
     if (single) {
         if (status == kHandleNoValue || count < 1) return nx_new_unset(kind == kKindLogical ? "BOOLEAN" : "REAL");
         return scalar(kind, integers[0], reals[0], dimension);
@@ -186,17 +227,66 @@ int32_t geometric(const Handle& handle, int32_t kind, int32_t qualifier) {
     return cx_new_value(type, numbers, owner, owner_type);
 }
 
+// The whole text as a number.
+bool text_number(const std::string& text, double& number) {
+    const std::string_view trimmed = trim_right(text);
+    if (trimmed.empty()) return false;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [stop, failure] = std::from_chars(trimmed.data(), end, number);
+    return failure == std::errc() && stop == end && std::isfinite(number);
+}
+
+// A text of the typed-text dimension as the value of the dimension the
+// getter left in the slot; a text that does not convert stays a STRING.
+int32_t typed_text(const std::string& text, int32_t dimension) {
+    double number = 0.0;
+    const bool real = text_number(text, number);
+    if (dimension == kBoreDimension && real) return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    if ((dimension == kDistanceDimension || dimension == kPlainDimension || dimension == kUnknownDimension) && real) {
+        return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    }
+    if (dimension == kLogicalDimension) {
+        if (text == "TRUE ") return nx_new_boolean(true);
+        if (text == "FALSE") return nx_new_boolean(false);
+    }
+    if (dimension == kReferenceDimension || dimension == kElementDimension) {
+        std::array<int32_t, 2> reference{};
+        char slash = 0;
+        char equals = 0;
+        if (std::sscanf(text.c_str(), " %c%d%c%d", &equals, &reference[0], &slash, &reference[1]) == 4 &&
+            equals == '=' && slash == '/') {
+            const int32_t dbref = ZEKCV(" ", 1, "DBREF", 5, false);
+            cx_set_reference(dbref, reference, CGETTY(reference));
+            return dbref;
+        }
+    }
+    if (dimension == kWordDimension && real && number == std::trunc(number)) {
+        std::array<int32_t, kHandleTextLimit> name{};
+        int32_t length = 0;
+        HSHTXT(static_cast<int32_t>(number), name, static_cast<int32_t>(name.size()), length);
+        std::string word;
+        for (int32_t i = 0; i < length; ++i) word += static_cast<char>(name[static_cast<std::size_t>(i)]);
+        return nx_new_string(word);
+    }
+    return nx_new_string(text);
+}
+
 int32_t text_value(const Handle& handle, int32_t qualifier) {
     std::array<int32_t, kHandleTextLimit> text{};
     int32_t length = 0;
     int32_t status = 0;
+    const bool typed = dimension_of(handle.attribute) == kTypedTextDimension;
+    if (typed) GATPSV(kPlainDimension);
     GATTXT(handle.element, handle.element_type, handle.attribute, qualifier, text, length, status);
     if (status != 0 && status != kHandleNoValue) return getter_error(status);
     std::string value;
     for (int32_t i = 0; i < length && static_cast<std::size_t>(i) < text.size(); ++i) {
         value += static_cast<char>(text[static_cast<std::size_t>(i)]);
     }
-    return nx_new_string(value);
+    if (!typed) return nx_new_string(value);
+    int32_t dimension = kPlainDimension;
+    GATPGT(dimension);
+    return typed_text(value, dimension);
 }
 
 int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single) {
@@ -221,17 +311,66 @@ int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t q
     return single ? nx_new_unset("STRING") : array;
 }
 
-int32_t reference_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single) {
-    const auto wanted = static_cast<std::size_t>(std::max(last - first + 1, 1));
-    std::vector<int32_t> references(wanted * 2);
+// User-defined attributes are not in the dictionary: their own definitions
+// say what they take.
+bool is_user_defined(int32_t attribute) { return attribute > kLastPlainNameCode; }
+
+bool is_identifier_list(int32_t attribute) {
+    bool listed = false;
+    int32_t status = 0;
+    ATALOG(attribute, kIdentifierList, listed, status);
+    return status == 0 && listed;
+}
+
+// The elements an identifier list names, with their types: two reference
+// words and the type an entry.
+bool identified_elements(const Handle& handle, int32_t qualifier, int32_t size, std::vector<int32_t>& entries,
+                         int32_t& error) {
+    // Read into a scratch element, freed on every path.
+    const ScratchElement list(std::max(size, 1) * kIdentifierEntryWords, 0);
     int32_t count = 0;
     int32_t status = 0;
-    GATREF(handle.element, handle.element_type, handle.attribute, first, last, qualifier, references, count, status);
-    if (status != 0 && status != kHandleNoValue) return getter_error(status);
+    GATIDR(handle.element, handle.element_type, handle.attribute, qualifier, list.element(), count, status);
+    if (status != 0 && status != kHandleNoValue) {
+        error = getter_error(status);
+        return false;
+    }
+    const int32_t held = std::max(HQLNIR(list.element()), 0) / kIdentifierEntryWords;
+    const int32_t n = status == 0 ? std::clamp(count, 0, held) : 0;
+    entries.assign(static_cast<std::size_t>(n) * kIdentifierEntryWords, 0);
+    if (n > 0) HGETIA(list.element(), 1, entries, static_cast<int32_t>(entries.size()));
+    return true;
+}
+
+int32_t reference_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single,
+                         int32_t size) {
+    const auto wanted = static_cast<std::size_t>(std::max(last - first + 1, 1));
+    std::vector<int32_t> references(wanted * 2);
+    std::vector<int32_t> types;
+    int32_t count = 0;
+    int32_t status = 0;
+    if (is_identifier_list(handle.attribute)) {
+        std::vector<int32_t> entries;
+        int32_t error = 0;
+        if (!identified_elements(handle, qualifier, size, entries, error)) return error;
+        // The list's entries from the first index to the last.
+        for (std::size_t at = static_cast<std::size_t>(std::max(first, 1) - 1) * kIdentifierEntryWords;
+             at + kIdentifierEntryWords <= entries.size() && static_cast<std::size_t>(count) < wanted;
+             at += kIdentifierEntryWords) {
+            references[static_cast<std::size_t>(count) * 2] = entries[at];
+            references[static_cast<std::size_t>(count) * 2 + 1] = entries[at + 1];
+            types.push_back(entries[at + 2]);
+            ++count;
+        }
+    } else {
+        GATREF(handle.element, handle.element_type, handle.attribute, first, last, qualifier, references, count,
+               status);
+        if (status != 0 && status != kHandleNoValue) return getter_error(status);
+    }
     const auto dbref = [&](std::size_t i) {
         const int32_t value = ZEKCV(" ", 1, "DBREF", 5, false);
         const std::array<int32_t, 2> reference{references[i * 2], references[i * 2 + 1]};
-        cx_set_reference(value, reference, CGETTY(reference));
+        cx_set_reference(value, reference, i < types.size() ? types[i] : CGETTY(reference));
         return value;
     };
     if (single) return count < 1 ? ZEKCV(" ", 1, "DBREF", 5, false) : dbref(0);
@@ -260,10 +399,45 @@ int32_t dereference(const Handle& handle, int32_t token) {
         case kKindReal:
         case kKindLogical: return numbers(handle, kind, first, last, qualifier, single, size);
         case kKindText: return text_value(handle, qualifier);
-        case kKindReference: return reference_values(handle, first, last, qualifier, single);
+        case kKindReference: return reference_values(handle, first, last, qualifier, single, size);
         case kKindWord: return word_values(handle, first, last, qualifier, single);
         default: return geometric(handle, kind, qualifier);
     }
+}
+
+std::string_view geometric_type(int32_t kind) {
+    switch (kind) {
+        case kKindPosition: return "POSITION";
+        case kKindDirection: return "DIRECTION";
+        case kKindOrientation: return "ORIENTATION";
+        default: return {};
+    }
+}
+
+// A position, direction or orientation brought into the frame the attribute
+// is held in, the element's owner; positions in millimetres. False when the
+// value has no frame or numbers.
+bool in_attribute_frame(const Handle& handle, int32_t value, int32_t kind, std::array<float, 3>& numbers) {
+    std::array<int32_t, 2> owner{};
+    int32_t owner_type = 0;
+    int32_t status = 0;
+    DBOWNR(handle.element, handle.element_type, owner, owner_type, status);
+    if (status != 0) {
+        db_set_error(0);
+        return false;
+    }
+    const int32_t frame = ZEKCV(" ", 1, "DBREF", 5, false);
+    cx_set_reference(frame, owner, owner_type);
+    const std::array<int32_t, 2> call{value, frame};
+    int32_t moved = 0;
+    if (ZEKMIN("WRT", call, 2, moved) != 1 || moved == 0 || nx_type_name(moved) == "ERROR") return false;
+    std::array<double, 3> values{};
+    if (!cx_components(moved, values)) return false;
+    const bool inches = kind == kKindPosition && plant_value_services().distance_unit() != kPlantMillimetres;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = static_cast<float>(inches ? values[i] * 25.4 : values[i]);
+    }
+    return true;
 }
 
 // The value written through the put of the attribute's kind; false when the
@@ -302,6 +476,30 @@ bool put_value(const Handle& handle, int32_t kind, int32_t value, bool& ok) {
         BPUTL(handle.attribute, logical ? -1 : 0, handle.element, handle.element_type, ok);
         return true;
     }
+    if (kind == kKindWord && nx_string_value(value, text)) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::vector<int32_t> codes(text.begin(), text.end());
+        int32_t word = 0;
+        HSHPK6(codes, static_cast<int32_t>(codes.size()), word);
+        // The word put acts on the current element.
+        const CxSavedStack saved;
+        DGOTO(handle.element);
+        if (db_last_error() != 0) {
+            db_set_error(0);
+            ok = false;
+            return true;
+        }
+        BPUTW(handle.attribute, word, handle.element, handle.element_type, ok);
+        return true;
+    }
+    if (const std::string_view wanted = geometric_type(kind); !wanted.empty()) {
+        if (type != wanted) return false;
+        std::array<float, 3> numbers{};
+        if (!in_attribute_frame(handle, value, kind, numbers)) return false;
+        BPUTRA(handle.attribute, numbers, 3, handle.element, handle.element_type, ok);
+        return true;
+    }
     std::array<int32_t, 2> reference{};
     int32_t reference_type = 0;
     if (kind == kKindReference && type == "DBREF") {
@@ -330,6 +528,16 @@ int32_t CXATAS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         return error;
     };
     if (is_qualifier_handle(handle)) return refuse(qualifier_error(handle));
+    if (!is_user_defined(handle.attribute)) {
+        bool settable = true;
+        int32_t status = 0;
+        ATALOG(handle.attribute, kMacroSettable, settable, status);
+        if (status != 0) return refuse(getter_error(status));
+        if (!settable) {
+            zek_set_message_name(1, attribute_name(handle.attribute));
+            return refuse(ZEKCEO(2, 791, true));
+        }
+    }
     int32_t kind = 0;
     int32_t size = 1;
     int32_t error = 0;

@@ -52,22 +52,7 @@ std::string text_of(std::span<const int32_t> codes, int32_t length) {
 
 int32_t status_error(int32_t status) { return ZEKCEO(2, status, true); }
 
-// The current-element stack saved while an element is probed, restored on
-// every way out; a kernel error met on the way is cleared.
-class SavedStack {
-public:
-    SavedStack() { DSAVE(number_); }
-    ~SavedStack() {
-        db_set_error(0);
-        DRESTO(number_);
-        db_set_error(0);
-    }
-    SavedStack(const SavedStack&) = delete;
-    SavedStack& operator=(const SavedStack&) = delete;
-
-private:
-    int32_t number_ = 0;
-};
+using SavedStack = CxSavedStack;
 
 bool reached(std::span<const int32_t, 2> reference) {
     DGOTO(reference);

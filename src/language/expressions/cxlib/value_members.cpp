@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/project/command_abort.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
@@ -120,5 +122,13 @@ bool cx_format_origin(int32_t format, int32_t& dbref, bool& given, int32_t& erro
 int32_t cx_new_format() { return ZEKCV(" ", 1, "FORMAT", 6, false); }
 
 std::string_view cx_first_line(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+CxSavedStack::CxSavedStack() { DSAVE(number_); }
+
+CxSavedStack::~CxSavedStack() {
+    db_set_error(0);
+    DRESTO(number_);
+    db_set_error(0);
+}
 
 }  // namespace krv

@@ -63,4 +63,17 @@ bool cx_format_origin(int32_t format, int32_t& dbref, bool& given, int32_t& erro
 // The first line of the text: a line end never begins a second command.
 std::string_view cx_first_line(std::string_view text);
 
+// The current-element stack saved while an element is visited, restored on
+// every way out; a kernel error met on the way is cleared.
+class CxSavedStack {
+public:
+    CxSavedStack();
+    ~CxSavedStack();
+    CxSavedStack(const CxSavedStack&) = delete;
+    CxSavedStack& operator=(const CxSavedStack&) = delete;
+
+private:
+    int32_t number_ = 0;
+};
+
 }  // namespace krv

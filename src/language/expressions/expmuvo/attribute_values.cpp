@@ -145,17 +145,30 @@ void integer_values(std::span<const int32_t, 2> element, int32_t type, int32_t a
     EXPUIA(values, count, status);
 }
 
+}  // namespace
+
+int32_t read_real_attribute(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t first,
+                            int32_t last, int32_t qualifier, std::span<const int32_t, 2> frame, std::span<float> values,
+                            int32_t& count, int32_t& status) {
+    count = 0;
+    const bool saved = saves_dimension(attribute);
+    if (saved) GATPSV(unit_code::kPlain);
+    if (status == 0) GATREA(element, type, attribute, first, last, qualifier, frame, 0, values, count, status);
+    count = std::clamp(count, 0, static_cast<int32_t>(values.size()));
+    int32_t found = dimension_of(element, attribute, status);
+    if (saved) GATPGT(found);
+    return found;
+}
+
+namespace {
+
 void real_values(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t first, int32_t last,
                  int32_t qualifier, std::span<const int32_t, 2> frame, bool one, int32_t& status) {
     std::array<float, kGetterRealRoom> values;  // the getter writes what it counts
     values[0] = 0.0f;
     int32_t count = 0;
-    const bool saved = saves_dimension(attribute);
-    if (saved) GATPSV(unit_code::kPlain);
-    if (status == 0) GATREA(element, type, attribute, first, last, qualifier, frame, 0, values, count, status);
-    count = std::clamp(count, 0, kGetterRealRoom);
-    int32_t found = dimension_of(element, attribute, status);
-    if (saved) GATPGT(found);
+    const int32_t found = read_real_attribute(element, type, attribute, first, last, qualifier, frame, values, count,
+                                              status);
     const int32_t unit = unit_for(found, type, std::span<float>(values).first(static_cast<std::size_t>(count)));
     if (one) return push_one(count, status, [&](int32_t s) { EXPURE(values[0], unit, s); });
     EXPURA(values, count, unit, status);

@@ -11,6 +11,7 @@
 #include "command_trace.h"
 #include "language/expressions/expression_start.h"
 #include "language/expressions/cxlib/value_members.h"
+#include "language/expressions/plant_value_actions.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/expressions/plant_value_services.h"
 #include "language/macro/command_engine.h"
@@ -20,6 +21,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_method.h"
 #include "language/values/expression_library.h"
+#include "language/values/zizoz/value_operands.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/library_start.h"
 #include "module/sp/graph_interpreter.h"
@@ -255,6 +257,22 @@ TEST_F(ValueTypes, CeIsAnUnsetDbrefAndASecondStartKeepsEverything) {
     CXINI();
     EXPECT_EQ(methods_by_owner(), counts);
     EXPECT_EQ(ZEKGTO("CE", 2, true, type), token);
+}
+
+// Module notation's action abandons the command at a step it does not know;
+// an index on a value that is no array handle is an ERROR value, not an
+// abandoned command.
+TEST_F(ValueTypes, ModuleNotationRefusesUnknownStepsAndIndexesOnlyArrayHandles) {
+    ZEKTER();
+    int32_t step = 11;
+    CXCONS(step);
+    EXPECT_EQ(shown_error(ZEKTER()), "2,160");
+    ZEKPSH("EXPRSN", ZEKCV(" ", 1, "DBATT", 5, false));
+    ZEKPSH("EXPRSN", nx_new_real(2.0));
+    step = 2;
+    CXCONS(step);
+    EXPECT_EQ(shown_error(ZEKPOP("EXPRSN")), "2,806");
+    EXPECT_EQ(ZEKTER(), 0);
 }
 
 }  // namespace

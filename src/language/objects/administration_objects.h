@@ -1,0 +1,48 @@
+#pragma once
+// The macro language's objects of the project's administration: MDBs,
+// databases, teams, users, macros, sessions, the project and the banner,
+// filled from the system, comms and macro databases and the start-up data.
+// Every filler checks the variable's type first and answers false, changing
+// nothing, for a variable of another type. Routines that move the current
+// element put it back.
+// Implemented in pxutil/.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// The global CE's REF1, REF2 and TYPE, truncated; false with a null
+// reference and type 0 when there is no CE.
+bool PXQUCE(std::span<int32_t, 2> reference, int32_t& type);
+
+// MDB, TEAM and USER objects from their elements of the system database;
+// a name or description that cannot be read is left unset.
+bool PXGMDB(int32_t token, std::span<const int32_t, 2> element);
+bool PXGTM(int32_t token, std::span<const int32_t, 2> element);
+bool PXGUS(int32_t token, std::span<const int32_t, 2> element);
+// A DB object from the database's descriptor element.
+bool PXGDB(int32_t token, std::span<const int32_t, 2> descriptor);
+// A MACRO object from the current element, which the caller makes the macro
+// element.
+bool PXGMAC(int32_t token, std::span<const int32_t, 2> element);
+// Appends a DB object (of the global flag) for every database of every team
+// below the current element, the team world.
+bool PXADB(int32_t array, bool global);
+
+// A SESSION object from the current element, the session's slot.
+bool PXGSES(int32_t token, std::span<const int32_t, 2> session, bool current);
+// Whether the current element is the slot of a live session.
+bool PXOKSS(std::span<const int32_t, 2> session);
+// One SESSION object (of the global flag) per live session into the array.
+bool PXASES(int32_t array, bool global);
+// A new ARRAY of the live sessions, or the ERROR object (1, 129) when the
+// PROJECT given (0 for none) is another project's.
+int32_t PXPSES(int32_t project);
+// A new SESSION object of this session, the ERROR object of another
+// project, or 0 when the PROJECT given has no EVAR.
+int32_t PXPCSS(int32_t project);
+
+// A BANNER object from the start-up texts and the components' versions.
+bool PXGBAN(int32_t token);
+
+}  // namespace krv

@@ -1,0 +1,29 @@
+#pragma once
+// What the administration fillers share: the type check of a variable, the
+// members set from plain texts, and the texts of the current element read
+// with their failure.
+// Implemented in object_fields.cpp.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+// Whether the variable's type is the name (compared as a blank-padded text).
+bool px_is_type(int32_t token, std::string_view type);
+void px_set_text(int32_t token, std::string_view member, std::string_view text);
+// "=first/second" of an element reference.
+std::string px_reference_text(std::span<const int32_t, 2> reference);
+// A text attribute, or the stored name (attribute 0), of the current
+// element; nothing when the kernel cannot read it (its error cleared).
+std::optional<std::string> px_current_text(int32_t attribute);
+// The same of the element, gone to and back.
+std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, int32_t attribute);
+// The current project's three letters; empty while no project is set.
+std::string px_project_letters();
+// A new variable of the type, global or of the current scope.
+int32_t px_new_object(std::string_view type, bool global);
+
+}  // namespace krv
