@@ -13,6 +13,7 @@
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_cc_transforms.h"
 #include "database/objects/stack_guard.h"
+#include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
 #include "system/text/name_codes.h"
 
@@ -83,9 +84,14 @@ int32_t DB_Scan_to_OVX::primitivePiece(const DB_Ref& element, bool catalogue, in
     DB_Item* item = currentItem();
     const DB_Ref reference = item != nullptr ? item->reference() : element;
     const int32_t type = item != nullptr ? item->type() : element_access::element_type();
-    if (catalogue && (type == kSectionType || type == kGenericSectionType)) {
+    if (catalogue && type == kGenericSectionType) {
+        // The profile is swept along the spine by the section's own item.
+        auto* section = dynamic_cast<DB_Gensec*>(item);
+        return section != nullptr ? section->do_solid_segments(reference, transform) : 0;
+    }
+    if (catalogue && type == kSectionType) {
         // Section and joint items are not made yet, so no item has the end
-        // planes or solid segments these need.
+        // planes these need.
         return 0;
     }
     if (!wantPiece(item, reference, type, primitive_kind())) return 0;
@@ -171,11 +177,11 @@ int32_t DB_Scan_to_OVX::centreLine(D3_Transform& transform) {
     if (!inScope()) return 0;
     DB_Item* item = currentItem();
     if (item == nullptr || !wantPiece(item, item->reference(), item->type(), kSectionKind)) return 0;
-    if (item->type() != kSectionType) {
-        // A generic section builds its own line segments; its item class is
-        // not made yet.
-        return 0;
+    if (item->type() == kGenericSectionType) {
+        auto* section = dynamic_cast<DB_Gensec*>(item);
+        return section != nullptr ? section->do_line_segments(transform) : 0;
     }
+    if (item->type() != kSectionType) return 0;
     transform.setIdentity();
     const DB_StackGuard saved;
     if (!element_access::go_to(item->reference())) return 0;

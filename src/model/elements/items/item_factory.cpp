@@ -1,12 +1,13 @@
 // The one place that decides an element's item class: by the item kind of
-// its type. The classes of sections, joints, fittings, panels, generic
-// sections and fixings are not built yet: their kinds make no item, so those
+// its type. The classes of sections, joints, fittings, panels and fixings
+// are not built yet: their kinds make no item, so those
 // elements give no geometry rather than a wrong one.
 #include <memory>
 
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/access/element_kinds.h"
 #include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
@@ -60,6 +61,8 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_CPrim>(reference, parent, depth);
         case 38:
             return make<DB_NegCPrim>(reference, parent, depth);
+        case 39:
+            return make<DB_Gensec>(reference, parent, depth);
         case 40:
             return make<DB_Spine>(reference, parent, depth);
         case 41:
@@ -72,7 +75,7 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Pldatu>(reference, parent, depth);
         default:
             // 0 and above 46, 24 and 25, and the kinds of the classes not
-            // built (5, 7, 9 to 21, 39, 45).
+            // built (5, 7, 9 to 21, 45).
             return nullptr;
     }
 }
