@@ -1,6 +1,6 @@
 // The one place that decides an element's item class: by the item kind of
-// its type. The classes of sections, joints, fittings, panels and fixings
-// are not built yet: their kinds make no item, so those
+// its type. The classes of joints, fittings, panels and fixings are not
+// built yet: their kinds make no item, so those
 // elements give no geometry rather than a wrong one.
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_sctn.h"
 #include "model/elements/items/db_spine.h"
 #include "model/elements/items/db_structure_items.h"
 #include "model/elements/items/item_reads.h"
@@ -35,6 +36,8 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Frmw>(reference, parent, depth);
         case 4:
             return make<DB_Sbfr>(reference, parent, depth);
+        case 5:
+            return make<DB_Sctn>(reference, parent, depth);
         case 6:
             return make<DB_Pnod>(reference, parent, depth);
         case 8:
@@ -75,7 +78,7 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Pldatu>(reference, parent, depth);
         default:
             // 0 and above 46, 24 and 25, and the kinds of the classes not
-            // built (5, 7, 9 to 21, 45).
+            // built (7, 9 to 21, 45).
             return nullptr;
     }
 }

@@ -1,8 +1,8 @@
-// Generic sections on ABC: /RAIL, which has no profile, drawn by its centre
-// line; a knee of two straights made in the child with the beam's profile,
-// its solid, its mitre planes and its placed profile; spines that fold back
-// or hold curves back to back, which give no solid, a message and leave no
-// library object behind.
+// Sections on ABC: the beam /BEAM1 between its square ends; /RAIL, which
+// has no profile, drawn by its centre line; a knee of two straights made in
+// the child with the beam's profile, its solid, its mitre planes and its
+// placed profile; spines that fold back or hold curves back to back, which
+// give no solid, a message and leave no library object behind.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -171,6 +171,11 @@ int gensec_checks() {
                       world_limits(rail.id, "/RAIL"));
     gm_RemoveTree(rail.id);
 
+    // The beam: its profile along its 4000, the ends square.
+    const Built beam = geometry("/BEAM1");
+    check_output_line("/BEAM1 " + std::to_string(beam.code) + " " + shape(beam.id) + " volume " +
+                      rounded(volume(beam.id), 1.0) + " " + world_limits(beam.id, "/BEAM1"));
+    gm_RemoveTree(beam.id);
     const Built knee = geometry("/KNEE");
     check_output_line("/KNEE " + std::to_string(knee.code) + " " + shape(knee.id));
     // 20,000 a millimetre of spine, less twice the profile's centroid's
@@ -265,6 +270,9 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
               "--- checks\n"
               // No profile: the centre line, the arc through (1000 6000).
               "/RAIL 4 10{41} (0 5000 3000)-(2000 6000 3000)\n"
+              // On its neutral axis, 100 below its top of steel; the p-lines'
+              // group beside it is empty, none being asked for.
+              "/BEAM1 4 10{10{10{27} 10}} volume 80000000 (0 -50 2800)-(4000 50 3000)\n"
               // Two extrusions, each with the piece out to its mitre plane
               // and cut there; the ends square to the spine are not cut.
               "/KNEE 4 10{10{35{33{20{47} 20{47}} 46} 35{33{20{47} 20{47}} 46}}}\n"

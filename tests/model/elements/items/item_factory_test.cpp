@@ -10,6 +10,7 @@
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_sctn.h"
 #include "model/elements/items/db_spine.h"
 #include "model/elements/items/db_structure_items.h"
 #include "runtime/console/console.h"
@@ -34,7 +35,7 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
         {"/TMP", typeid(DB_Item), 46},        {"/ST", typeid(DB_Stru), 1},
         {"/FR", typeid(DB_Frmw), 3},          {"/ND", typeid(DB_Pnod), 6},
         {"/SN", typeid(DB_Snod), 8},          {"/PD", typeid(DB_Pldatu), 44},
-        {"/JD", typeid(DB_Jldatu), 43},       {"/SC", typeid(void), 5},  // a section: its class is not built
+        {"/JD", typeid(DB_Jldatu), 43},       {"/SC", typeid(DB_Sctn), 5},
     };
     for (const Row& row : rows) {
         const std::unique_ptr<DB_Item> item = DB_Item::makeItem(item_ref(row.element), nullptr, 0);
