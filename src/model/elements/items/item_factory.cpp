@@ -1,6 +1,6 @@
 // The one place that decides an element's item class: by the item kind of
-// its type. The classes of joints, fittings, panels and fixings are not
-// built yet: their kinds make no item, so those
+// its type. The classes of fittings, panels and fixings are not built
+// yet: their kinds make no item, so those
 // elements give no geometry rather than a wrong one.
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "model/elements/items/db_curve.h"
 #include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
+#include "model/elements/items/db_joints.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_sctn.h"
@@ -40,8 +41,22 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Sctn>(reference, parent, depth);
         case 6:
             return make<DB_Pnod>(reference, parent, depth);
+        case 7:
+            return make<DB_Pjoi>(reference, parent, depth);
         case 8:
             return make<DB_Snod>(reference, parent, depth);
+        case 9:
+            return make<DB_Sjoi>(reference, parent, depth);
+        case 17:
+            return make<DB_Pcoj>(reference, parent, depth);
+        case 18:
+            return make<DB_Scoj>(reference, parent, depth);
+        case 19:
+            return make<DB_Subj>(reference, parent, depth);
+        case 20:
+            return make<DB_Palj>(reference, parent, depth);
+        case 21:
+            return make<DB_Selj>(reference, parent, depth);
         case 22:
             return make<DB_DPrim>(reference, parent, depth);
         case 23:
@@ -78,7 +93,7 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Pldatu>(reference, parent, depth);
         default:
             // 0 and above 46, 24 and 25, and the kinds of the classes not
-            // built (7, 9 to 21, 45).
+            // built (10 to 16, 45).
             return nullptr;
     }
 }
