@@ -61,6 +61,13 @@ inline constexpr int32_t kCurve = 3635364;
 inline constexpr int32_t kGeneralProfile = 840259;
 inline constexpr int32_t kRectangularProfile = 594640;
 inline constexpr int32_t kAnnularProfile = 817255;
+// Panel fittings: plate, copied and compound plate fittings; the copied
+// fitting's reference to what it copies; the panel.
+inline constexpr int32_t kPlateFitting = 931840;
+inline constexpr int32_t kCopiedFitting = 713370;
+inline constexpr int32_t kCompoundPlateFitting = 661557;
+inline constexpr int32_t kCopiedElement = 643156;
+inline constexpr int32_t kPanel = 640105;
 // Representation attributes.
 inline constexpr int32_t kLevels = 646041;
 inline constexpr int32_t kCentreLineFlag = 772338;

@@ -1,8 +1,9 @@
-// Sections on ABC: the beam /BEAM1 between its square ends; /RAIL, which
-// has no profile, drawn by its centre line; a knee of two straights made in
-// the child with the beam's profile, its solid, its mitre planes and its
-// placed profile; spines that fold back or hold curves back to back, which
-// give no solid, a message and leave no library object behind.
+// Structure on ABC: a deck made in the child with a round hole, as laid and
+// centred on its loop; the beam /BEAM1 between its square ends; /RAIL,
+// which has no profile, drawn by its centre line; a knee of two straights
+// made in the child with the beam's profile, its solid, its mitre planes
+// and its placed profile; spines that fold back or hold curves back to
+// back, which give no solid, a message and leave no library object behind.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -152,6 +153,25 @@ void show_failing(std::string_view name) {
                       (GM_ObjectRegistry::instance().size() == objects ? "" : " objects left"));
 }
 
+// A deck of 4000 x 1000 x 10 with a round hole of 200 through it.
+void make_deck() {
+    type_command_line("/FRAME1");
+    type_command_line("NEW PANE /DECK");
+    type_command_line("POS E 0 S 500 U 3000");
+    type_command_line("NEW PLOO /DECK-L");
+    type_command_line("HEIG 10");
+    for (const char* corner : {"E 0 N 0 U 0", "E 4000 N 0 U 0", "E 4000 N 1000 U 0", "E 0 N 1000 U 0"}) {
+        type_command_line("NEW PAVE");
+        type_command_line(std::string("POS ") + corner);
+        type_command_line("END");
+    }
+    type_command_line("END");
+    type_command_line("NEW NCYL /DECK-H");
+    type_command_line("POS E 2000 N 500 U 5");
+    type_command_line("DIAM 200");
+    type_command_line("HEIG 100");
+}
+
 int gensec_checks() {
     KRVPPG();
     CATPPG();
@@ -165,7 +185,21 @@ int gensec_checks() {
                       rounded(1000.0 * std::sin(fold), 1e-6) + " U 0"},
                  "E", "W");
     make_section("/TWOCURVES", "E 0 N 6000 U 0", {"E 0 N 0 U 0", "CURVE", "CURVE", "E 1000 N 0 U 0"}, "E", "W");
+    make_deck();
     check_output_line("--- checks");
+    // The plate less the hole faceted with 72 sides; centred on its loop
+    // it stands 5 lower.
+    for (const char* justification : {"", "CENT"}) {
+        if (*justification != 0) {
+            type_command_line("/DECK-L");
+            type_command_line(std::string("SJUS ") + justification);
+        }
+        const Built deck = geometry("/DECK");
+        check_output_line("/DECK " + std::string(justification) + " " + std::to_string(deck.code) + " " +
+                          shape(deck.id) + " volume " + rounded(volume(deck.id), 0.01) + " " +
+                          world_limits(deck.id, "/DECK"));
+        gm_RemoveTree(deck.id);
+    }
     const Built rail = geometry("/RAIL");
     check_output_line("/RAIL " + std::to_string(rail.code) + " " + shape(rail.id) + " " +
                       world_limits(rail.id, "/RAIL"));
@@ -268,6 +302,11 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
     }
     EXPECT_EQ(checks_of(kept),
               "--- checks\n"
+              // 40,000,000 less 10 x 36 x 100 x 100 x sin(5 degrees); the
+              // loop's plate placed by the panel, the hole cut from it.
+              "/DECK  4 33{33{20{47}} 29} volume 39686240 (0 -500 3000)-(4000 500 3010)\n"
+              "/DECK-L\n"
+              "/DECK CENT 4 33{33{20{47}} 29} volume 39686240 (0 -500 2995)-(4000 500 3005)\n"
               // No profile: the centre line, the arc through (1000 6000).
               "/RAIL 4 10{41} (0 5000 3000)-(2000 6000 3000)\n"
               // On its neutral axis, 100 below its top of steel; the p-lines'
