@@ -17,6 +17,7 @@
 #include "model/elements/items/db_spine.h"
 #include "model/elements/items/gensec_support.h"
 #include "model/elements/items/item_codes.h"
+#include "model/elements/items/member_ends.h"
 #include "model/elements/items/item_reads.h"
 #include "model/elements/items/item_walk.h"
 #include "runtime/messages/message_routines.h"
@@ -59,35 +60,10 @@ DB_Gensec::DB_Gensec(const DB_Ref& reference, DB_Item* parent, int32_t depth) : 
         }
     }
     if (s_traceLevel >= 1) line("]");
-    m_startItem = makeEndItem(codes::kStartConnection, m_startOwner);
-    m_endItem = makeEndItem(codes::kEndConnection, m_endOwner);
-    const int32_t number = ea::integer_attribute_of(m_ref, codes::kMemberLineNumber);
-    if (number != 0) {
-        const DB_StackGuard guard;
-        DB_Ref pline;
-        DB_Ref set;
-        if (krv::item_reads::make_current(m_ref)) ea::pline_id(number, pline, set);
-        if (!pline.isNull()) {
-            m_memberLineItem = makeItem(pline, this, m_depth);
-            if (auto* member_line = dynamic_cast<DB_MemberLine*>(m_memberLineItem.get()))
-                member_line->setPlineNumber(number);
-        }
-    }
+    m_startItem = krv::member_ends::end_item(m_ref, codes::kStartConnection, codes::kFixing, m_depth, m_startOwner);
+    m_endItem = krv::member_ends::end_item(m_ref, codes::kEndConnection, codes::kFixing, m_depth, m_endOwner);
+    m_memberLineItem = krv::member_ends::member_line_item(*this, m_depth);
     collectSegments();
-}
-
-std::unique_ptr<DB_Item> DB_Gensec::makeEndItem(int32_t attribute, std::unique_ptr<DB_Item>& owner) {
-    DB_Ref end;
-    if (!ea::reference_attribute_of(m_ref, attribute, end) || end.isNull()) return nullptr;
-    DB_Ref end_owner;
-    ea::reference_attribute_of(end, codes::kOwner, end_owner);
-    const DB_StackGuard guard;
-    DB_Item* parent = nullptr;
-    if (ea::type_of(end) == codes::kFixing && !end_owner.isNull()) {
-        owner = makeItem(end_owner, nullptr, m_depth);
-        parent = owner.get();
-    }
-    return makeItem(end, parent, m_depth);
 }
 
 void DB_Gensec::collectSegments() {
@@ -191,19 +167,11 @@ void DB_Gensec::DB_setCatData(D3_Transform& transform, int32_t /*negative*/) {
     transform.setIdentity();
 }
 
-int32_t DB_Gensec::auxiliaryId() {
-    auto* member_line = dynamic_cast<DB_MemberLine*>(m_memberLineItem.get());
-    return member_line != nullptr ? member_line->plineNumber() : 0;
-}
+int32_t DB_Gensec::auxiliaryId() { return krv::member_ends::member_line_number(m_memberLineItem.get()); }
 
 void DB_Gensec::representationFlags(krv::OVX_PieceArguments& arguments) {
     DB_Item::representationFlags(arguments);
-    if (ea::element_type() == codes::kGenericSection) {
-        arguments.levels = {0, 20};
-        arguments.flags[0] = false;
-        arguments.flags[3] = true;
-        arguments.flags[4] = true;
-    }
+    krv::member_ends::member_arguments(codes::kGenericSection, arguments);
 }
 
 void DB_Gensec::print() const {

@@ -94,9 +94,6 @@ public:
     static int traceLevel() { return s_traceLevel; }
 
 private:
-    // The item of the element a connection reference names; a fixing's owner
-    // is built first as its parent, kept in owner.
-    std::unique_ptr<DB_Item> makeEndItem(int32_t attribute, std::unique_ptr<DB_Item>& owner);
     void collectSegments();
     // The message of module 73 about this section, at trace level 0 only.
     void report(int32_t number) const;

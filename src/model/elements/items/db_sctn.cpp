@@ -9,6 +9,7 @@
 #include "geometry/backend/elements/db_scan.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/item_codes.h"
+#include "model/elements/items/member_ends.h"
 #include "model/elements/items/item_reads.h"
 #include "model/elements/items/item_walk.h"
 
@@ -41,34 +42,9 @@ DB_Sctn::DB_Sctn(const DB_Ref& reference, DB_Item* parent, int32_t depth) : DB_I
         m_endPoint = points[1];
         m_endDirection = directions[1];
     }
-    m_startItem = makeEndItem(codes::kStartConnection, m_startOwner);
-    m_endItem = makeEndItem(codes::kEndConnection, m_endOwner);
-    const int32_t number = ea::integer_attribute_of(m_ref, codes::kMemberLineNumber);
-    if (number != 0) {
-        const DB_StackGuard guard;
-        DB_Ref pline;
-        DB_Ref set;
-        if (krv::item_reads::make_current(m_ref)) ea::pline_id(number, pline, set);
-        if (!pline.isNull()) {
-            m_memberLineItem = makeItem(pline, this, m_depth);
-            if (auto* member_line = dynamic_cast<DB_MemberLine*>(m_memberLineItem.get()))
-                member_line->setPlineNumber(number);
-        }
-    }
-}
-
-std::unique_ptr<DB_Item> DB_Sctn::makeEndItem(int32_t attribute, std::unique_ptr<DB_Item>& owner) {
-    DB_Ref end;
-    if (!ea::reference_attribute_of(m_ref, attribute, end) || end.isNull()) return nullptr;
-    DB_Ref end_owner;
-    ea::reference_attribute_of(end, codes::kOwner, end_owner);
-    const DB_StackGuard guard;
-    DB_Item* parent = nullptr;
-    if (ea::type_of(end) == codes::kSubJoint && !end_owner.isNull()) {
-        owner = makeItem(end_owner, nullptr, m_depth);
-        parent = owner.get();
-    }
-    return makeItem(end, parent, m_depth);
+    m_startItem = krv::member_ends::end_item(m_ref, codes::kStartConnection, codes::kSubJoint, m_depth, m_startOwner);
+    m_endItem = krv::member_ends::end_item(m_ref, codes::kEndConnection, codes::kSubJoint, m_depth, m_endOwner);
+    m_memberLineItem = krv::member_ends::member_line_item(*this, m_depth);
 }
 
 DB_Sctn::~DB_Sctn() {
@@ -90,19 +66,11 @@ void DB_Sctn::DB_setCatData(D3_Transform& transform, int32_t /*negative*/) {
     if (ea::go_to(m_ref)) ea::standard_transform(m_ref, transform);
 }
 
-int32_t DB_Sctn::auxiliaryId() {
-    auto* member_line = dynamic_cast<DB_MemberLine*>(m_memberLineItem.get());
-    return member_line != nullptr ? member_line->plineNumber() : 0;
-}
+int32_t DB_Sctn::auxiliaryId() { return krv::member_ends::member_line_number(m_memberLineItem.get()); }
 
 void DB_Sctn::representationFlags(krv::OVX_PieceArguments& arguments) {
     DB_Item::representationFlags(arguments);
-    if (ea::element_type() == codes::kSection) {
-        arguments.levels = {0, 20};
-        arguments.flags[3] = true;
-        arguments.flags[4] = true;
-        arguments.flags[0] = false;
-    }
+    krv::member_ends::member_arguments(codes::kSection, arguments);
 }
 
 void DB_Sctn::print() const {
@@ -123,7 +91,6 @@ int32_t DB_Sctn::DB_makeCSG(D3_Transform& transform) {
     if (m_built != 0 || m_scan == nullptr) return 0;
     m_built = 1;
     m_scan->setCurrentItem(this);
-    int32_t group = m_scan->newCombination5();
     {
         const DB_StackGuard guard;
         DB_Ref set;
@@ -141,6 +108,10 @@ int32_t DB_Sctn::DB_makeCSG(D3_Transform& transform) {
     } else {
         cut = endPreparation(1, profile, true);
     }
+    // The complex that holds the cut solid and the member line is made only
+    // once there is a solid: a section drawn by its line would leave it
+    // behind.
+    int32_t group = m_scan->newCombination5();
     if (m_memberLineItem) {
         m_memberLineItem->setScan(m_scan);
         m_scan->setCurrentItem(m_memberLineItem.get());

@@ -36,8 +36,6 @@ public:
     int32_t endPreparation(int which, int32_t seed, bool make_section);
 
 private:
-    std::unique_ptr<DB_Item> makeEndItem(int32_t attribute, std::unique_ptr<DB_Item>& owner);
-
     // The compound joints made as parents of sub-joint end items: nobody
     // else holds them, and they go after the end items.
     std::unique_ptr<DB_Item> m_startOwner;
