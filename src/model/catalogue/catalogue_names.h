@@ -23,9 +23,6 @@ inline constexpr int32_t kImpliedTube = name_code("TUBI");  // the branch-contex
 inline constexpr int32_t kSpecReference = name_code("SPRE");
 inline constexpr int32_t kCatalogueReference = name_code("CATR");
 inline constexpr int32_t kGeometrySetReference = name_code("GMRE");
-// A profile component's profile set and p-line set.
-inline constexpr int32_t kProfileSetReference = name_code("GSTR");
-inline constexpr int32_t kPlineSetReference = name_code("PSTR");
 inline constexpr int32_t kNegativeGeometrySetReference = name_code("NGMR");
 inline constexpr int32_t kOwnReference = name_code("REF");
 inline constexpr int32_t kElementType = name_code("TYPE");

@@ -23,9 +23,9 @@ constexpr int32_t kMaxLinks = 100;
 constexpr std::array<int32_t, 3> kComponentTypes{names::kComponent, names::kProfile, names::kFitting};
 constexpr std::array<int32_t, 5> kCatalogueSideTypes{names::kComponent, names::kProfile, names::kFitting,
                                                      ppoint_attributes::kSetType, names::kGeometrySet};
-constexpr std::array<int32_t, 6> kSetReferences{names::kCatalogueReference,        ppoint_attributes::kSetReference,
-                                                names::kGeometrySetReference,       names::kNegativeGeometrySetReference,
-                                                names::kProfileSetReference,        names::kPlineSetReference};
+constexpr std::array<int32_t, 4> kSetReferences{names::kCatalogueReference, ppoint_attributes::kSetReference,
+                                                names::kGeometrySetReference,
+                                                names::kNegativeGeometrySetReference};
 
 struct SelfPair {
     int32_t type;

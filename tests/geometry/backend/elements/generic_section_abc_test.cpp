@@ -40,7 +40,7 @@ namespace {
 using Ref = std::array<int32_t, 2>;
 using Twelve = std::array<float, 12>;
 
-std::string rounded(double value, double step = 1e-3) {
+std::string rounded_to(double value, double step = 1e-3) {
     const double r = std::round(value / step) * step;
     char text[40];
     std::snprintf(text, sizeof text, "%.10g", r + 0.0);
@@ -48,7 +48,7 @@ std::string rounded(double value, double step = 1e-3) {
 }
 
 std::string triple(double x, double y, double z, double step = 1e-3) {
-    return "(" + rounded(x, step) + " " + rounded(y, step) + " " + rounded(z, step) + ")";
+    return "(" + rounded_to(x, step) + " " + rounded_to(y, step) + " " + rounded_to(z, step) + ")";
 }
 
 std::string vector_text(const D3_Vector& v) { return triple(v.x(), v.y(), v.z(), 1e-7); }
@@ -72,14 +72,14 @@ bool every_piece(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, 
     return true;
 }
 
-struct Built {
+struct SectionBuilt {
     int32_t code = 0;
     int32_t id = 0;
 };
 
-Built geometry(std::string_view name) {
+SectionBuilt built_geometry(std::string_view name) {
     DGOTO(sample_element(name));
-    Built b;
+    SectionBuilt b;
     Twelve t{};
     ovx_push_geometry_callback(every_piece);
     b.code = GTGEOM(b.id, t);
@@ -87,7 +87,7 @@ Built geometry(std::string_view name) {
     return b;
 }
 
-std::string world_limits(int32_t id, std::string_view name) {
+std::string limits_in_world(int32_t id, std::string_view name) {
     DGOTO(sample_element(name));
     Twelve world{};
     int32_t status = 0;
@@ -98,7 +98,7 @@ std::string world_limits(int32_t id, std::string_view name) {
     return triple(low[0], low[1], low[2], 0.01) + "-" + triple(high[0], high[1], high[2], 0.01);
 }
 
-double volume(int32_t id) {
+double solid_volume(int32_t id) {
     float v = 0.0F;
     float area = 0.0F;
     std::array<float, 3> centre{};
@@ -146,7 +146,7 @@ std::unique_ptr<DB_Gensec> item_of(std::string_view name) {
 // what it held before.
 void show_failing(std::string_view name) {
     const int32_t objects = GM_ObjectRegistry::instance().size();
-    const Built built = geometry(name);
+    const SectionBuilt built = built_geometry(name);
     const std::string made = built.id != 0 ? shape(built.id) : "0";
     if (built.id != 0) gm_RemoveTree(built.id);
     check_output_line(std::string(name) + " " + std::to_string(built.code) + " " + made +
@@ -181,8 +181,8 @@ int gensec_checks() {
     const double fold = 4.0 * std::acos(-1.0) / 180.0;
     make_section("/FOLD", "E 0 N 4000 U 0",
                  {"E 0 N 0 U 0", "E 1000 N 0 U 0",
-                  "E " + rounded(1000.0 - 1000.0 * std::cos(fold), 1e-6) + " N " +
-                      rounded(1000.0 * std::sin(fold), 1e-6) + " U 0"},
+                  "E " + rounded_to(1000.0 - 1000.0 * std::cos(fold), 1e-6) + " N " +
+                      rounded_to(1000.0 * std::sin(fold), 1e-6) + " U 0"},
                  "E", "W");
     make_section("/TWOCURVES", "E 0 N 6000 U 0", {"E 0 N 0 U 0", "CURVE", "CURVE", "E 1000 N 0 U 0"}, "E", "W");
     make_deck();
@@ -194,29 +194,29 @@ int gensec_checks() {
             type_command_line("/DECK-L");
             type_command_line(std::string("SJUS ") + justification);
         }
-        const Built deck = geometry("/DECK");
+        const SectionBuilt deck = built_geometry("/DECK");
         check_output_line("/DECK " + std::string(justification) + " " + std::to_string(deck.code) + " " +
-                          shape(deck.id) + " volume " + rounded(volume(deck.id), 0.01) + " " +
-                          world_limits(deck.id, "/DECK"));
+                          shape(deck.id) + " volume " + rounded_to(solid_volume(deck.id), 0.01) + " " +
+                          limits_in_world(deck.id, "/DECK"));
         gm_RemoveTree(deck.id);
     }
-    const Built rail = geometry("/RAIL");
+    const SectionBuilt rail = built_geometry("/RAIL");
     check_output_line("/RAIL " + std::to_string(rail.code) + " " + shape(rail.id) + " " +
-                      world_limits(rail.id, "/RAIL"));
+                      limits_in_world(rail.id, "/RAIL"));
     gm_RemoveTree(rail.id);
 
     // The beam: its profile along its 4000, the ends square.
-    const Built beam = geometry("/BEAM1");
+    const SectionBuilt beam = built_geometry("/BEAM1");
     check_output_line("/BEAM1 " + std::to_string(beam.code) + " " + shape(beam.id) + " volume " +
-                      rounded(volume(beam.id), 1.0) + " " + world_limits(beam.id, "/BEAM1"));
+                      rounded_to(solid_volume(beam.id), 1.0) + " " + limits_in_world(beam.id, "/BEAM1"));
     gm_RemoveTree(beam.id);
-    const Built knee = geometry("/KNEE");
+    const SectionBuilt knee = built_geometry("/KNEE");
     check_output_line("/KNEE " + std::to_string(knee.code) + " " + shape(knee.id));
     // 20,000 a millimetre of spine, less twice the profile's centroid's
     // offset d from the spine in the bend plane (outwards negative).
-    const double knee_volume = volume(knee.id);
-    check_output_line("  volume " + rounded(knee_volume, 1.0) + " d " + rounded((2000.0 - knee_volume / 20000.0) / 2.0));
-    check_output_line("  limits " + world_limits(knee.id, "/KNEE"));
+    const double knee_volume = solid_volume(knee.id);
+    check_output_line("  volume " + rounded_to(knee_volume, 1.0) + " d " + rounded_to((2000.0 - knee_volume / 20000.0) / 2.0));
+    check_output_line("  limits " + limits_in_world(knee.id, "/KNEE"));
     gm_RemoveTree(knee.id);
 
     const std::unique_ptr<DB_Gensec> item = item_of("/KNEE");
@@ -251,10 +251,10 @@ int gensec_checks() {
                                      : -1;
         const D2_Limits box = profile.limits();
         check_output_line(std::string(turned ? "mirrored, turned" : "placed") + " " + std::to_string(error) +
-                          " (" + rounded(box.min().x()) + " " + rounded(box.min().y()) + ")-(" +
-                          rounded(box.max().x()) + " " + rounded(box.max().y()) + ") top " +
-                          std::to_string(top_id) + " origin (" + rounded(placed->profileOrigin().x()) + " " +
-                          rounded(placed->profileOrigin().y()) + ")");
+                          " (" + rounded_to(box.min().x()) + " " + rounded_to(box.min().y()) + ")-(" +
+                          rounded_to(box.max().x()) + " " + rounded_to(box.max().y()) + ") top " +
+                          std::to_string(top_id) + " origin (" + rounded_to(placed->profileOrigin().x()) + " " +
+                          rounded_to(placed->profileOrigin().y()) + ")");
         if (profile_id != 0) gm_RemoveObject(profile_id);
     }
     type_command_line("/KNEE");
