@@ -9,6 +9,7 @@
 
 #include "item_fixture.h"
 #include "model/elements/items/db_gensec.h"
+#include "recording_scan.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 
@@ -92,6 +93,29 @@ TEST_F(GensecGeometry, AProfileBeyondTheSpinAxisCannotBeRevolved) {
     DB_Gensec traced(DB_Ref(), nullptr, 0);
     EXPECT_TRUE(traced.crossesSpinAxis(square(0, 101.0), 100.0));
     EXPECT_NE(last_standard_output().find("crossesSpinAxis [ yOffset 100"), std::string::npos);
+}
+
+TEST_F(GensecGeometry, PlinesFollowOnlyTheCatalogueTheSolidWasBuiltFrom) {
+    DB_Gensec section(DB_Ref(), nullptr, 0);
+    RecordingScan scan;
+    section.setScan(&scan);
+    const std::string_view mismatch = "!!! cat_ref not same as m_cat_ref !!!";
+    const auto said = [&mismatch] {
+        const std::string out = last_standard_output();
+        int count = 0;
+        for (std::size_t at = out.find(mismatch); at != std::string::npos; at = out.find(mismatch, at + 1)) ++count;
+        return count;
+    };
+    const int before = said();
+    EXPECT_EQ(section.buildMemberLines(item_ref("/PL")), 0);
+    EXPECT_EQ(said(), before + 1);
+    // The catalogue last handed over, with no segments: nothing, quietly.
+    EXPECT_EQ(section.buildMemberLines(DB_Ref()), 0);
+    EXPECT_EQ(said(), before + 1);
+    D3_Transform transform;
+    EXPECT_EQ(section.do_line_segments(transform), 0);
+    EXPECT_EQ(section.DB_makeCSG(transform), 0);
+    EXPECT_EQ(section.DB_makeCSG(transform), 0);
 }
 
 }  // namespace
