@@ -17,6 +17,7 @@
 #include "fuzz/design_database.h"
 #include "fuzz/element_building.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/solid_builds.h"
 #include "fuzz/solid_values.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
@@ -167,39 +168,6 @@ void frame_member(FuzzInput& input) {
     }
 }
 
-int32_t answer_bits = 0;
-bool by_input(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::span<int32_t, 2>,
-              int32_t&, int32_t&, int32_t& label) {
-    label = answer_bits & 0xff;
-    answer_bits = (answer_bits >> 1) | ((answer_bits & 1) << 30);
-    return (answer_bits & 1) != 0 || (answer_bits & 2) != 0;
-}
-
-int32_t live_objects() { return GM_ObjectRegistry::instance().size(); }
-
-// GTGEOM of the current element and of each element below it; what a call
-// leaves in the library beyond its tree is a leak.
-void build_each(int32_t& calls) {
-    const int32_t before = live_objects();
-    int32_t id = 0;
-    std::array<float, 12> transform{};
-    const int32_t code = krv::GTGEOM(id, transform);
-    require(code >= -1 && code <= 6, "a result code of the table");
-    require(id == 0 || code > 0, "an item only with a positive code");
-    if (id != 0) gm_RemoveTree(id);
-    require(live_objects() <= before, "no library object is left behind");
-    if (++calls > 200) return;
-    for (bool first = true;; first = false) {
-        krv::DFIND(first ? krv::kDbDirectionFromStart : krv::kDbDirectionForward, 1);
-        if (krv::db_last_error() != 0) {
-            krv::fuzzing::forget_error();
-            return;
-        }
-        build_each(calls);
-        back();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -218,13 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         back();
     }
     krv::ovx_set_scan_options(input.small(0, 1), input.small(0, 2), input.small(0, 1), input.small(0, 1), 0, 0);
-    answer_bits = input.word() | 1;
+    krv::fuzzing::answer_bits() = input.word() | 1;
 
     krv::DGOTO(structure);
     krv::fuzzing::forget_error();
     int32_t stacks_before = 0;
     krv::DQNSTK(stacks_before);
-    krv::ovx_push_geometry_callback(by_input);
+    krv::ovx_push_geometry_callback(krv::fuzzing::answer_by_bits);
     // The back end's shared items come with the first build.
     int32_t warm = 0;
     std::array<float, 12> transform{};
@@ -233,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::DGOTO(structure);
     krv::fuzzing::forget_error();
     int32_t calls = 0;
-    build_each(calls);
+    krv::fuzzing::build_each(calls, true);
     krv::ovx_pop_geometry_callback();
     krv::DGOTO(structure);
     krv::fuzzing::forget_error();
